@@ -1,0 +1,157 @@
+#include "app/application.h"
+
+#include "app/debug_log.h"
+#include "app/folders.h"
+#include "app/operation_settings.h"
+#include "app/preferences.h"
+#include "app/translator.h"
+#include "cam/cam_operation.h"
+#include "cam/operation_data.h"
+#include "probing/cnc_definition/base.h"
+#include "probing/output/output_generation.h"
+#include "probing/registry.h"
+
+#include <afxwin.h>
+#include <torvane/machine_groups.h>
+
+#include <json/value.h>
+
+#include <ctime>
+#include <filesystem>
+
+namespace {
+
+// Owns the one object; at library unload it destroys what is left, pointer cleared first.
+struct application_holder {
+    std::unique_ptr<ProbingApplication> object;
+    ~application_holder() { destroy_application(); }
+};
+
+std::unique_ptr<ProbingApplication>& application_storage()
+{
+    static application_holder holder;
+    return holder.object;
+}
+
+// "<temp>/Torvane Probing/<local time>.log", or just the file name without a temp folder.
+std::wstring new_log_path()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    wchar_t temp[MAX_PATH + 1] = {};
+    const DWORD length = GetTempPathW(MAX_PATH, temp);
+    std::filesystem::path folder;
+    if (length > 0 && length < MAX_PATH) {
+        folder = std::filesystem::path(temp) / L"Torvane Probing";
+        std::error_code ignored;
+        std::filesystem::create_directory(folder, ignored);
+    }
+    std::tm time{};
+    time.tm_year = now.wYear - 1900;
+    time.tm_mon = now.wMonth - 1;
+    time.tm_mday = now.wDay;
+    time.tm_hour = now.wHour;
+    time.tm_min = now.wMinute;
+    time.tm_sec = now.wSecond;
+    wchar_t name[64] = {};
+    std::wcsftime(name, 64, L"%Y-%m-%d %H-%M-%S", &time);
+    return (folder / (std::wstring(name) + L".log")).wstring();
+}
+
+}  // namespace
+
+ProbingApplication::ProbingApplication()
+{
+    utility::set_log_path(new_log_path());
+    probing::preferences::load();
+}
+
+ProbingApplication::~ProbingApplication() { utility::set_log_path(L""); }
+
+ProbingApplication* probing_app() { return application_storage().get(); }
+
+void destroy_application()
+{
+    std::unique_ptr<ProbingApplication> old = std::move(application_storage());
+    old.reset();
+}
+
+bool acquire_application(bool take_settings_from_operation)
+{
+    auto& application = application_storage();
+    if (!application)
+        application = std::make_unique<ProbingApplication>();
+    if (application->initialise(take_settings_from_operation))
+        return true;
+    destroy_application();
+    return false;
+}
+
+bool ProbingApplication::initialise(bool take_settings_from_operation)
+{
+    utility::write_log(L"Initializing...\n");
+    probing::load_translator();
+    migrate_shared_directory();
+    if (Hvn::OpMgr::OpGroupsAPI::IsEmpty()) {
+        show_message_box(L"Torvane Probing", probing::translate(L"PleaseSelectMachine"), MB_OK);
+        return false;
+    }
+    if (!CurMachineIsOfType(host::machine_mill) && !CurMachineIsOfType(host::machine_router) &&
+        !CurMachineIsOfType(host::machine_lathe)) {
+        show_message_box(L"Torvane Probing", probing::translate(L"MachineTypeNotSupported"), MB_OK);
+        return false;
+    }
+    ProbingAppSettings fresh;
+    if (!fresh.load_from_post()) {
+        utility::write_log(L"Failed to read post XML!\n");
+        return false;
+    }
+    apply_operation_settings(fresh, take_settings_from_operation);
+    settings.assign(fresh);
+    if (!probing::create_cnc_definition(settings, controller)) {
+        utility::write_log(L"Failed to initializa cnc control!\n");
+        return false;
+    }
+    operation_manager.refresh(false);
+    variables.reset();
+    label_lower = settings.restart_id_min;
+    label_next = settings.restart_id_min;
+    label_upper = settings.restart_id_max;
+    return true;
+}
+
+void ProbingApplication::apply_operation_settings(ProbingAppSettings& target, bool take)
+{
+    if (!take)
+        return;
+    const std::vector<char> data = cam::Operation::get_probing_data();
+    if (data.empty()) {
+        utility::write_log(L"No probing data available!\n");
+        return;
+    }
+    apply_stored_controller_settings(std::string(data.begin(), data.end()), target);
+}
+
+int ProbingApplication::current_operation_kind() const
+{
+    const auto op = operation_manager.current_operation();
+    switch (op ? op->operation_kind : 0) {
+    case 3: return 1;
+    case 4: return 2;
+    case 5: return 3;
+    default: return 0;
+    }
+}
+
+int show_message_box(const std::wstring& caption, const std::wstring& text, UINT style)
+{
+    if (ProbingApplication* app = probing_app(); app && app->silent)
+        return IDOK;
+    CWnd* main_window = AfxGetMainWnd();
+    if (main_window)
+        main_window->EnableWindow(FALSE);
+    const int result = MessageBoxW(nullptr, text.c_str(), caption.c_str(), style);
+    if (main_window)
+        main_window->EnableWindow(TRUE);
+    return result;
+}

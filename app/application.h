@@ -1,0 +1,88 @@
+// The one application object and the gate every command passes.
+#pragma once
+
+#include "app/settings.h"
+#include "cam/operation_manager.h"
+#include "cam/variable_registry.h"
+#include "probing/custom_log.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Json {
+class Value;
+}
+namespace probing {
+class output_generation;
+}
+namespace probing::cnc_definition {
+class base;
+}
+
+class ProbingApplication {
+public:
+    ProbingApplication();
+    ~ProbingApplication();
+    ProbingApplication(const ProbingApplication&) = delete;
+    ProbingApplication& operator=(const ProbingApplication&) = delete;
+
+    // Re-reads the post's settings and rebuilds the controller; false stops the command.
+    bool initialise(bool take_settings_from_operation);
+    // Takes controller settings stored with the last operation of the machine group.
+    void apply_operation_settings(ProbingAppSettings& target, bool take);
+    // Command kind of the current operation: 3 -> 1, 4 -> 2, 5 -> 3, else 0.
+    int current_operation_kind() const;
+
+    using text_pairs = std::vector<std::pair<std::wstring, std::wstring>>;
+
+    int kind = 0;
+    ProbingAppSettings settings;
+    std::shared_ptr<probing::cnc_definition::base> controller;
+    OperationManager operation_manager;
+    VariableRegistry variables;
+    std::map<std::wstring, std::uint64_t> label_keys;
+    std::uint64_t label_lower = 0;
+    std::uint64_t label_upper = 999999999;
+    std::uint64_t label_next = 0;
+    std::unique_ptr<probing::output_generation> posting_context;
+    std::vector<int> posting_operation_ids;
+    bool mill_turn = false;
+    int m_unique_id = 294960000;
+    std::array<std::unique_ptr<Json::Value>, 13> json_slots;
+    bool silent = false;
+    bool item_changed = false;
+    bool posting_refresh = false;
+    bool preview = false;
+    std::wstring result_sets_guid = L"3A6550C5-328D-4DE7-BDBC-8D61DD1A7920";
+    std::wstring report_list_guid = L"549aecc5-8e6e-4ece-834c-92b2bbd7e938";
+    std::wstring report_settings_guid = L"cba6c3d3-f34b-497c-ac8c-825297e68ff4";
+    std::vector<probing::custom_log> custom_logs;
+    probing::custom_log edited_custom_log;
+    int edited_custom_log_index = -1;
+    std::array<std::map<int, text_pairs>, 3> custom_log_choices;
+    std::map<int, HICON> icons;
+    std::wstring custom_definition_folder;
+    std::vector<int> pending_deletions;
+    std::vector<std::wstring> result_set_keys;
+    text_pairs result_sets;
+};
+
+// The application object, or null when none exists.
+ProbingApplication* probing_app();
+
+// Creates the object when needed and initialises it; on failure the object is destroyed.
+bool acquire_application(bool take_settings_from_operation);
+
+// Clears the global pointer, then destroys the object (when there is one).
+void destroy_application();
+
+// The add-in's message box: nothing is shown (answer IDOK) while the object is silent;
+// the host main window is disabled while the box is open.
+int show_message_box(const std::wstring& caption, const std::wstring& text, UINT style);

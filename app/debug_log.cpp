@@ -1,0 +1,37 @@
+#include "app/debug_log.h"
+
+#include "app/utf8.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace utility {
+namespace {
+
+// Namespace scope, so it outlives the application object, whose destructor empties it.
+std::wstring log_file_path;
+
+}  // namespace
+
+const std::wstring& log_path() { return log_file_path; }
+
+void set_log_path(const std::wstring& path) { log_file_path = path; }
+
+void write_log(const std::wstring& text)
+{
+    if (text.empty())
+        return;
+    if (!log_file_path.empty()) {
+        // UTF-8; opened and closed per line so the file is complete even if the host dies.
+        if (std::FILE* file = std::fopen(std::filesystem::path(log_file_path).c_str(), "ab")) {
+            const std::string bytes = wide_to_utf8(text);
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
+            std::fclose(file);
+        }
+    }
+    OutputDebugStringW(text.c_str());
+}
+
+}  // namespace utility

@@ -1,0 +1,27 @@
+// The functions the host binds by name.
+#pragma once
+
+#define TORVANE_EXPORT extern "C" __attribute__((visibility("default")))
+
+TORVANE_EXPORT unsigned m_version(unsigned host_version);
+TORVANE_EXPORT int m_open();
+TORVANE_EXPORT int RibbonGroupProbingLauncher();
+
+TORVANE_EXPORT int RibbonGroupProbing();
+TORVANE_EXPORT int is_multi_threadable();
+TORVANE_EXPORT int is_no_tool();
+TORVANE_EXPORT int m_geom_calibration();
+TORVANE_EXPORT int m_geom_surface();
+TORVANE_EXPORT int m_geom_tool_setter();
+TORVANE_EXPORT int m_tool_probing();
+
+TORVANE_EXPORT int m_param();
+TORVANE_EXPORT int m_param_calibration();
+TORVANE_EXPORT int m_param_surface();
+TORVANE_EXPORT int m_param_tool_setter();
+TORVANE_EXPORT int m_geom();
+
+TORVANE_EXPORT int m_regen();
+TORVANE_EXPORT int m_regen_calibration();
+TORVANE_EXPORT int m_regen_surface();
+TORVANE_EXPORT int m_regen_tool_setter();

@@ -1,0 +1,16 @@
+#include "app/guid.h"
+
+namespace utility {
+
+GUID guid_from_string(const std::wstring& text) {
+    GUID guid{};
+    if (text.empty()) {
+        CoCreateGuid(&guid);
+        return guid;
+    }
+    std::wstring braced = text.front() == L'{' ? text : L"{" + text + L"}";
+    CLSIDFromString(braced.c_str(), &guid);
+    return guid;
+}
+
+}  // namespace utility

@@ -1,0 +1,14 @@
+// GUIDs from texts.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace utility {
+
+// An empty text gives a new GUID; otherwise the text, braced when it does not start with
+// "{", is parsed as "{8-4-4-4-12}" (a text that does not parse gives the zero GUID).
+GUID guid_from_string(const std::wstring& text);
+
+}  // namespace utility

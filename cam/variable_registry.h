@@ -1,0 +1,7 @@
+// Variable numbers of measurement results.
+#pragma once
+
+class VariableRegistry {
+public:
+    void reset() {}
+};

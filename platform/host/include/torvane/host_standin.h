@@ -1,0 +1,10 @@
+// Controls of the host stand-in for tests.
+#pragma once
+
+namespace host {
+
+// Back to a fresh host: no machine groups, no ribbon insertions, cur_op, post_mode and
+// post_args zeroed.
+void reset();
+
+}  // namespace host

@@ -1,0 +1,107 @@
+#include "probing/post/post_file_info.h"
+
+#include "app/application.h"
+
+#include <torvane/machine_groups.h>
+
+#include <cwctype>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// The text after the last backslash (else slash), without the part from the last ".".
+std::wstring stem_of(const std::wstring& path)
+{
+    auto slash = path.find_last_of(L'\\');
+    if (slash == std::wstring::npos)
+        slash = path.find_last_of(L'/');
+    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const auto dot = name.find_last_of(L'.');
+    return dot == std::wstring::npos ? name : name.substr(0, dot);
+}
+
+std::wstring folder_of(const std::wstring& path)
+{
+    const auto slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+std::wstring lowered(const std::wstring& text)
+{
+    std::wstring out = text;
+    for (auto& c : out)
+        if (c >= L'A' && c <= L'Z')
+            c = c - L'A' + L'a';
+    return out;
+}
+
+bool is_section_line(const std::wstring& lower, const wchar_t* mark)
+{
+    return lower.rfind(mark, 0) == 0 && lower.find(L"_probing") != std::wstring::npos;
+}
+
+}  // namespace
+
+void PostFileInfo::clear()
+{
+    machine_description.clear();
+    machine_definition_path.clear();
+    machine_definition_name.clear();
+    control_definition_path.clear();
+    control_definition_name.clear();
+    post_path.clear();
+    post_name.clear();
+}
+
+bool PostFileInfo::read()
+{
+    if (Hvn::OpMgr::OpGroupsAPI::IsEmpty())
+        return false;
+    if (!CurMachineIsOfType(host::machine_mill) && !CurMachineIsOfType(host::machine_router) &&
+        !CurMachineIsOfType(host::machine_lathe))
+        return false;
+    const host::machine_group* group = host::current_machine_group();
+    if (!group)
+        return false;
+    kind = static_cast<std::int16_t>(group->control_kind);
+    machine_definition_path = group->machine_definition_path;
+    machine_definition_name = stem_of(machine_definition_path);
+    post_path = PostProcFile();
+    post_name = stem_of(post_path);
+    if (post_path == L"MTMachine Group uses Extensions") {
+        if (ProbingApplication* app = probing_app())
+            app->mill_turn = true;
+        post_path = folder_of(machine_definition_path) + L"Probing.config";
+        post_name = L"Probing.config";
+    }
+    return true;
+}
+
+std::wstring PostFileInfo::read_probing_section() const
+{
+    if (post_path.empty())
+        return {};
+    // Narrow post text, one byte per character.
+    std::ifstream file(std::filesystem::path(post_path), std::ios::binary);
+    if (!file)
+        return {};
+    std::wstring section;
+    bool capturing = false;
+    std::string raw;
+    while (std::getline(file, raw)) {
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
+        std::wstring line(raw.begin(), raw.end());
+        for (auto& c : line)
+            c = static_cast<unsigned char>(c);
+        const std::wstring lower = lowered(line);
+        if (is_section_line(lower, L"#<"))
+            capturing = true;
+        if (capturing && line.size() >= 2)
+            section += line.substr(1);
+        if (is_section_line(lower, L"#</"))
+            break;
+    }
+    return section;
+}

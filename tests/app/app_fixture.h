@@ -1,0 +1,86 @@
+// A fresh host, Win32 stand-in and add-in module for each test.
+#pragma once
+
+#include "app/application.h"
+#include "app/debug_log.h"
+#include "app/module.h"
+#include "app/resources.h"
+
+#include <afx_standin.h>
+#include <torvane/host_standin.h>
+#include <torvane/machine_groups.h>
+#include <win32_standin.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+class AppFixture : public ::testing::Test {
+public:
+    // A post file text with a probing section of `version` naming `control`.
+    static std::string post_with_section(const std::string& version, const std::string& control)
+    {
+        return "# Post\n"
+               "#<torvane_probing version=\"" + version + "\">\n"
+               "#  <settings>\n"
+               "#    <post>\n"
+               "#      <controlname>" + control + "</controlname>\n"
+               "#    </post>\n"
+               "#  </settings>\n"
+               "#</torvane_probing>\n"
+               "fprmt\n";
+    }
+
+protected:
+    void SetUp() override
+    {
+        win32::reset();
+        host::reset();
+        afx::clear_freed_libraries();
+        afx::set_main_window(&main_window);
+        AfxSetResourceHandle(nullptr);
+        folder = std::filesystem::temp_directory_path() /
+                 ("torvane-app-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "temp");
+        win32::set_temp_path((folder / "temp").wstring());
+        win32::set_local_time(SYSTEMTIME{2026, 12, 4, 17, 9, 5, 7, 0});
+        module = win32::create_module(L"TorvaneProbing");
+        win32::register_resources(module, probing::resources::table_begin(), probing::resources::table_size());
+        ASSERT_TRUE(DllMain(module, DLL_PROCESS_ATTACH, nullptr));
+    }
+
+    void TearDown() override
+    {
+        destroy_application();
+        DllMain(module, DLL_PROCESS_DETACH, nullptr);
+        win32::release_module(module);
+        afx::set_main_window(nullptr);
+        host::reset();
+        win32::reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    // A machine group whose post file holds `post_text`.
+    void use_machine_with_post(const std::string& post_text, int machine_type = host::machine_mill)
+    {
+        const auto post = folder / "machine.pst";
+        std::ofstream(post, std::ios::binary) << post_text;
+        host::set_machine_groups({{1, L"Machine Group-1", machine_type, 0, L"", post.wstring()}}, 0);
+    }
+
+    static std::string read_file(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path log_folder() const { return folder / "temp" / "Torvane Probing"; }
+
+    std::filesystem::path folder;
+    HMODULE module = nullptr;
+    CWnd main_window;
+};

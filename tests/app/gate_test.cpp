@@ -1,0 +1,191 @@
+#include "app/exports.h"
+#include "app/translator.h"
+#include "app_fixture.h"
+#include "probing/cnc_definition/base.h"
+
+#include <algorithm>
+
+namespace {
+
+using GateTest = AppFixture;
+
+int count_of(const std::wstring& text, const std::wstring& part)
+{
+    int count = 0;
+    for (auto at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+TEST_F(GateTest, TwoCommandsConstructOnceAndInitialiseTwice)
+{
+    use_machine_with_post(post_with_section("2.1", "Fanuc_31i"));
+    EXPECT_EQ(m_regen(), 3);
+    ProbingApplication* first = probing_app();
+    ASSERT_NE(first, nullptr);
+    const auto first_controller = first->controller;
+    ASSERT_TRUE(first_controller);
+    EXPECT_EQ(first_controller->id(), L"fanuc");
+    EXPECT_FALSE(first->operation_manager.busy);
+
+    use_machine_with_post(post_with_section("2.2", "heidenhain_tnc640"));
+    EXPECT_EQ(m_regen(), 3);
+    EXPECT_EQ(probing_app(), first);
+    EXPECT_NE(first->controller, first_controller);
+    EXPECT_EQ(first->controller->id(), L"heidenhain");
+    EXPECT_DOUBLE_EQ(first->settings.version, 2.2);
+    EXPECT_FALSE(first->operation_manager.busy);
+    EXPECT_EQ(first->label_lower, 1999000u);
+    EXPECT_EQ(first->label_next, 1999000u);
+    EXPECT_EQ(first->label_upper, 1999999u);
+    EXPECT_EQ(count_of(win32::debug_output(), L"Initializing...\n"), 2);
+    EXPECT_TRUE(win32::message_boxes().empty());
+}
+
+TEST_F(GateTest, EditingShowsUnableToLoadWithTheMainWindowDisabled)
+{
+    use_machine_with_post(post_with_section("2.1", "haas"));
+    for (auto command : {m_param, m_param_calibration, m_param_surface, m_param_tool_setter, m_geom}) {
+        win32::clear_message_boxes();
+        EXPECT_EQ(command(), 0);
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        const win32::message_box_call& box = win32::message_boxes()[0];
+        EXPECT_EQ(box.caption, L"Torvane Probing");
+        EXPECT_EQ(box.text, probing::translate(L"UnableToLoadOperationData"));
+        EXPECT_EQ(box.style, MB_OK);
+        EXPECT_EQ(box.owner, nullptr);
+        EXPECT_FALSE(box.main_window_enabled);
+        EXPECT_TRUE(main_window.IsWindowEnabled());
+        EXPECT_FALSE(probing_app()->operation_manager.busy);
+    }
+}
+
+TEST_F(GateTest, ConstantExportsDoNothing)
+{
+    for (auto constant : {RibbonGroupProbing, is_multi_threadable, is_no_tool, m_geom_calibration, m_geom_surface,
+                          m_geom_tool_setter, m_tool_probing})
+        EXPECT_EQ(constant(), 0);
+    EXPECT_EQ(probing_app(), nullptr);
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_TRUE(win32::debug_output().empty());
+}
+
+struct failure_case {
+    const char* name;
+    bool machine;
+    int machine_type;
+    std::string post;
+    std::wstring box;        // expected box text, empty for none
+    std::wstring trace;      // expected trace line, empty for none
+};
+
+class GateFailureTest : public AppFixture, public ::testing::WithParamInterface<failure_case> {};
+
+TEST_P(GateFailureTest, FailsWithItsBoxAndTraceAndLeavesNoObject)
+{
+    const failure_case& c = GetParam();
+    if (c.machine)
+        use_machine_with_post(c.post, c.machine_type);
+    EXPECT_EQ(m_regen(), 3);
+    EXPECT_EQ(probing_app(), nullptr);
+    if (c.box.empty()) {
+        EXPECT_TRUE(win32::message_boxes().empty());
+    } else {
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_EQ(win32::message_boxes()[0].text, c.box);
+        EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+    }
+    if (!c.trace.empty())
+        EXPECT_NE(win32::debug_output().find(c.trace), std::wstring::npos) << win32::debug_output().size();
+}
+
+TEST_P(GateFailureTest, SilentModeShowsNothingButStillFails)
+{
+    const failure_case& c = GetParam();
+    use_machine_with_post(post_with_section("2.1", "fanuc"));
+    ASSERT_TRUE(acquire_application(false));
+    probing_app()->silent = true;
+    if (c.machine)
+        use_machine_with_post(c.post, c.machine_type);
+    else
+        host::set_machine_groups({});
+    EXPECT_EQ(m_regen(), 3);
+    EXPECT_EQ(probing_app(), nullptr);
+    EXPECT_TRUE(win32::message_boxes().empty());
+}
+
+const std::string unparsable = "#<torvane_probing version=\"2.1\">\n#  <settings>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GateFailureTest,
+    ::testing::Values(
+        failure_case{"NoMachineGroup", false, 0, "", probing::translate(L"PleaseSelectMachine"), L""},
+        failure_case{"WireMachine", true, 4, "", probing::translate(L"MachineTypeNotSupported"), L""},
+        failure_case{"NoSection", true, host::machine_mill, "# no probing here\n",
+                     probing::translate(L"PostDoesNotSupportProbing"), L"Failed to read post XML!\n"},
+        failure_case{"Unparsable", true, host::machine_router, unparsable,
+                     probing::translate(L"PostDoesNotSupportProbing"), L"Failed to read post XML!\n"},
+        failure_case{"Outdated", true, host::machine_lathe, AppFixture::post_with_section("2.09", "fanuc"),
+                     probing::translate(L"PostSectionOutdated") + L"\n" + probing::translate(L"RequiredVersion") +
+                         L" 2.1",
+                     L"Failed to read post XML!\n"},
+        failure_case{"NoVersion", true, host::machine_mill,
+                     "#<torvane_probing>\n#<settings><post><controlname>fanuc</controlname></post></settings>\n"
+                     "#</torvane_probing>\n",
+                     probing::translate(L"PostSectionOutdated") + L"\n" + probing::translate(L"RequiredVersion") +
+                         L" 2.1",
+                     L"Failed to read post XML!\n"},
+        failure_case{"UnknownControl", true, host::machine_mill, AppFixture::post_with_section("2.1", "Acme_CNC"),
+                     probing::translate(L"Unknown cnc definition id") + L" 'Acme_CNC'",
+                     L"Failed to initializa cnc control!\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GateTest, AFailedGateMakesTheNextObjectWriteANewLogFile)
+{
+    EXPECT_EQ(m_regen(), 3);  // no machine group
+    EXPECT_EQ(probing_app(), nullptr);
+    EXPECT_TRUE(utility::log_path().empty());
+    const auto first_log = log_folder() / L"2026-12-17 09-05-07.log";
+    EXPECT_EQ(read_file(first_log), "Initializing...\n");
+
+    use_machine_with_post(post_with_section("2.1", "siemens_840d"));
+    win32::set_local_time(SYSTEMTIME{2026, 12, 4, 17, 9, 6, 30, 0});
+    EXPECT_EQ(m_regen(), 3);
+    ASSERT_NE(probing_app(), nullptr);
+    const auto second_log = log_folder() / L"2026-12-17 09-06-30.log";
+    EXPECT_EQ(utility::log_path(), second_log.wstring());
+    EXPECT_EQ(read_file(second_log), "Initializing...\n");
+    EXPECT_EQ(probing_app()->settings.post.tool_call_type, 1u);
+}
+
+TEST_F(GateTest, WithoutATempFolderTheLogFileHasNoFolder)
+{
+    win32::set_temp_path(std::nullopt);
+    ProbingApplication app;
+    EXPECT_EQ(utility::log_path(), L"2026-12-17 09-05-07.log");
+}
+
+TEST_F(GateTest, OkumaControlGetsItsRestartRange)
+{
+    use_machine_with_post(post_with_section("2.1", "OKUMA_OSP"));
+    EXPECT_EQ(m_regen(), 3);
+    ASSERT_NE(probing_app(), nullptr);
+    EXPECT_EQ(probing_app()->label_lower, 0u);
+    EXPECT_EQ(probing_app()->label_upper, 40000u);
+}
+
+TEST_F(GateTest, MillTurnPostReadsProbingConfigBesideTheMachineDefinition)
+{
+    const auto machine_folder = folder / "machines";
+    std::filesystem::create_directories(machine_folder);
+    std::ofstream(machine_folder / "Probing.config", std::ios::binary) << post_with_section("2.1", "mazak");
+    host::set_machine_groups({{7, L"MT", host::machine_lathe, 4, (machine_folder / "lathe.mmd").wstring(),
+                               L"MTMachine Group uses Extensions"}});
+    EXPECT_EQ(m_regen(), 3);
+    ASSERT_NE(probing_app(), nullptr);
+    EXPECT_TRUE(probing_app()->mill_turn);
+    EXPECT_EQ(probing_app()->settings.files.post_name, L"Probing.config");
+    EXPECT_EQ(probing_app()->controller->id(), L"mazak");
+}
+
+}  // namespace

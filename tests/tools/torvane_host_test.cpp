@@ -1,0 +1,100 @@
+// Runs the built torvane-host and checks what it prints and how it exits.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct run_result {
+    int exit_code;
+    std::string out;
+};
+
+// Runs a shell command; standard error goes to /dev/null unless the command redirects it.
+run_result run(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, ""};
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+const std::string host = std::string(TORVANE_BIN_DIR) + "/torvane-host";
+const std::string addin = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbing.so";
+
+TEST(TorvaneHostTest, VersionPrintsTheAnswerAtBothEndsOfTheRange)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2799", "2800\n"}, {"2800", "2800\n"}, {"2899", "2899\n"}, {"2900", "2800\n"}, {"4294967295", "2800\n"}};
+    for (const auto& [argument, expected] : cases) {
+        const run_result result = run(host + " version " + argument + " 2>/dev/null");
+        EXPECT_EQ(result.exit_code, 0) << argument;
+        EXPECT_EQ(result.out, expected) << argument;
+    }
+}
+
+TEST(TorvaneHostTest, BadArgumentsAndUnknownCommandsExitTwoWithOneLine)
+{
+    for (const char* arguments : {"version", "version -1", "version 4294967296", "version 12x", "version 1 2",
+                                  "ribbon extra", "frobnicate", ""}) {
+        const run_result result = run(host + " " + arguments + " 2>&1 >/dev/null");
+        EXPECT_EQ(result.exit_code, 2) << arguments;
+        EXPECT_FALSE(result.out.empty()) << arguments;
+    }
+}
+
+TEST(TorvaneHostTest, AMissingAddinExitsOne)
+{
+    const run_result result = run(host + " --addin /nonexistent/libTorvaneProbing.so version 2800 2>/dev/null");
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_TRUE(result.out.empty());
+}
+
+TEST(TorvaneHostTest, RibbonPrintsTheXmlAndOneLineFeed)
+{
+    const run_result result = run(host + " --addin " + addin + " ribbon 2>/dev/null");
+    ASSERT_EQ(result.exit_code, 0);
+    ASSERT_FALSE(result.out.empty());
+    EXPECT_EQ(result.out.back(), '\n');
+    EXPECT_EQ(result.out.find('\n'), result.out.size() - 1);
+    EXPECT_EQ(result.out.rfind("<?xml version=\"1.0\" encoding=\"utf - 8\"?><Ribbon>  <Tabs>", 0), 0u);
+    EXPECT_NE(result.out.find("<Button FTCommand=\"TorvaneProbing.m_main_custom_cycle_builder\" KeyTip=\"X\" "
+                              "LargeMode=\"Default\" />          </Elements>"),
+              std::string::npos);
+}
+
+TEST(ExportTableTest, TheLibraryExportsExactlyTheListedNames)
+{
+    std::set<std::string> listed;
+    std::ifstream list(std::string(TORVANE_SOURCE_DIR) + "/app/exports.txt");
+    for (std::string name; std::getline(list, name);)
+        if (!name.empty())
+            listed.insert(name);
+    ASSERT_FALSE(listed.empty());
+
+    const run_result symbols = run("nm -D --defined-only " + addin);
+    ASSERT_EQ(symbols.exit_code, 0);
+    std::set<std::string> exported;
+    std::istringstream lines(symbols.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string address, kind, name;
+        fields >> address >> kind >> name;
+        if (!name.empty())
+            exported.insert(name);
+    }
+    EXPECT_EQ(exported, listed);
+}
+
+}  // namespace

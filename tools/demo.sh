@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Tries the built add-in through the command-line host.
+set -euo pipefail
+host=${1:-build/bin/torvane-host}
+for v in 2799 2800 2850 2899 2900; do
+  printf 'torvane-host version %s -> ' "$v"
+  "$host" version "$v"
+done
+echo "torvane-host ribbon:"
+"$host" ribbon

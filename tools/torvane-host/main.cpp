@@ -1,0 +1,65 @@
+// torvane-host: loads the add-in by its exported names and runs one command.
+#include "addin.h"
+#include "command.h"
+#include "utf8_out.h"
+
+#include <win32_standin.h>
+
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+void print_usage(std::ostream& out)
+{
+    out << "usage: torvane-host [--addin PATH] COMMAND [ARGUMENTS]\ncommands:\n";
+    for (const host_command& command : host_commands())
+        out << "  " << command.usage << '\n';
+}
+
+// Message boxes are answered with their default (IDOK) and shown on standard error.
+void report_message_boxes()
+{
+    win32::set_message_box_listener([](const win32::message_box_call& call) {
+        std::cerr << utf8_out(call.caption) << ": " << utf8_out(call.text) << '\n';
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::filesystem::path addin_path = default_addin_path();
+    if (arguments.size() >= 2 && arguments[0] == "--addin") {
+        addin_path = arguments[1];
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
+    if (arguments.empty() || arguments[0] == "--help") {
+        print_usage(arguments.empty() ? std::cerr : std::cout);
+        return arguments.empty() ? exit_usage : exit_success;
+    }
+    const host_command* command = nullptr;
+    for (const host_command& candidate : host_commands())
+        if (arguments[0] == candidate.name)
+            command = &candidate;
+    if (!command) {
+        std::cerr << "torvane-host: unknown command '" << arguments[0] << "'\n";
+        return exit_usage;
+    }
+    report_message_boxes();
+    try {
+        loaded_addin addin(addin_path);
+        if (!addin.loaded()) {
+            std::cerr << "torvane-host: cannot load the add-in " << addin_path.string() << '\n';
+            return exit_failure;
+        }
+        return command->run(addin, {arguments.begin() + 1, arguments.end()});
+    } catch (const usage_error& error) {
+        std::cerr << "torvane-host: " << error.message << '\n';
+        return exit_usage;
+    } catch (const command_failure& error) {
+        std::cerr << "torvane-host: " << error.message << '\n';
+        return exit_failure;
+    }
+}
