@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace utility {
@@ -33,7 +34,10 @@ std::filesystem::path file_system_path(const std::wstring& path) {
 }
 
 bool file_exists(const std::wstring& path) {
-    std::ifstream file(file_system_path(path));
+    std::filesystem::path file_path = file_system_path(path);
+    std::error_code error;
+    if (std::filesystem::is_directory(file_path, error)) return false;  // a folder is not opened as a file
+    std::ifstream file(file_path);
     return file.is_open();
 }
 

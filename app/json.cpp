@@ -1,0 +1,83 @@
+#include "app/json.h"
+
+#include "app/debug_log.h"
+#include "app/files.h"
+#include "app/format.h"
+#include "app/text.h"
+
+#include <afxwin.h>
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <fstream>
+#include <memory>
+
+namespace utility {
+
+namespace {
+
+constexpr UINT json_resource_id = 6405;
+
+// The resource's bytes, or false when it is missing.
+bool resource_bytes(const char*& begin, const char*& end) {
+    HMODULE module = AfxGetResourceHandle();
+    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(json_resource_id), L"JSON");
+    if (!resource) return false;
+    HGLOBAL data = LoadResource(module, resource);
+    const void* bytes = data ? LockResource(data) : nullptr;
+    if (!bytes) return false;
+    begin = static_cast<const char*>(bytes);
+    end = begin + SizeofResource(module, resource);
+    return true;
+}
+
+}  // namespace
+
+bool read_json_file(const std::wstring& path, Json::Value& value) {
+    std::ifstream file(file_system_path(path), std::ios::binary);
+    if (!file.is_open()) return false;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    return Json::parseFromStream(builder, file, &value, &errors);
+}
+
+bool write_json_file(const std::wstring& path, const Json::Value& value) {
+    std::ofstream file(file_system_path(path), std::ios::binary | std::ios::trunc);
+    if (!file.is_open()) return false;
+    // The styled writer is deprecated, but its output is the file format.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    Json::StyledWriter writer;
+    file << writer.write(value);
+#pragma GCC diagnostic pop
+    return true;
+}
+
+bool variant_to_json(Json::Value& target, const variant& value) {
+    switch (value.type()) {
+    case variant::double_type: target = Json::Value(value.to_double()); return true;
+    case variant::int_type: target = Json::Value(value.to_int()); return true;
+    case variant::string_type: target = Json::Value(to_utf8(value.to_wstring())); return true;
+    case variant::null_type:
+    case variant::unsigned_type:
+    case variant::vector_type: break;
+    }
+    target = Json::Value();
+    return false;
+}
+
+bool load_json_resource(Json::Value& value) {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    bool parsed = false;
+    std::string errors;
+    if (resource_bytes(begin, end)) {
+        std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        parsed = reader->parse(begin, end, &value, &errors);
+    }
+    write_log(format(L"ResourceParseSucces %d\n", parsed ? 1 : 0));
+    if (!parsed) write_log(format(L"%s\n", string_to_wstring(errors, CP_UTF8)));
+    return parsed;
+}
+
+}  // namespace utility

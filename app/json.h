@@ -1,0 +1,24 @@
+// JSON files and values. Files are UTF-8 and written in the styled form (three blanks of
+// indentation, lines broken at 74 columns, a final line feed).
+#pragma once
+
+#include "app/variant.h"
+
+#include <json/value.h>
+
+#include <string>
+
+namespace utility {
+
+// Parses the whole file into `value`. False when the file cannot be opened (the value is
+// left alone) or does not parse (the value holds what the reader left).
+bool read_json_file(const std::wstring& path, Json::Value& value);
+// Replaces the file with the styled text of `value`; false, writing nothing, when it cannot be opened.
+bool write_json_file(const std::wstring& path, const Json::Value& value);
+// Doubles, ints and texts are stored (true); null, unsigned and vector values store null (false).
+bool variant_to_json(Json::Value& target, const variant& value);
+// Parses the resource "JSON" 6405 of MFC's current resource module and traces the outcome;
+// a missing resource is a failed parse.
+bool load_json_resource(Json::Value& value);
+
+}  // namespace utility

@@ -1,0 +1,246 @@
+#include "app/variant.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+using utility::variant;
+using utility::vector_3d;
+
+namespace {
+
+variant of_unsigned(unsigned value) {
+    variant v;
+    v = value;
+    return v;
+}
+
+variant of_vector(double x, double y, double z) {
+    variant v;
+    v = vector_3d(x, y, z);
+    return v;
+}
+
+std::string describe(const variant& v) {
+    return std::to_string(v.type()) + ":" + std::string(v.to_wstring().begin(), v.to_wstring().end());
+}
+
+}  // namespace
+
+TEST(Variant, EqualityNeedsTheSameTagAndValue) {
+    struct row {
+        variant a, b;
+        bool equal;
+    } rows[] = {
+        {variant(1), variant(1.0), false},
+        {variant(1.0), variant(1.0 + 5e-10), true},
+        {variant(1.0), variant(1.0 + 2e-9), false},
+        {variant(1), of_unsigned(1), false},
+        {variant(-1), variant(-1), true},
+        {of_unsigned(7), of_unsigned(7), true},
+        {of_unsigned(7), of_unsigned(8), false},
+        {variant(L"abc"), variant(L"abc"), true},
+        {variant(L"abc"), variant(L"ABC"), false},
+        {of_vector(1, 2, 3), of_vector(1, 2, 3 + 5e-10), true},
+        {of_vector(1, 2, 3), of_vector(1, 2, 3 + 2e-9), false},
+        {variant(), variant(), true},
+        {variant(), variant(0), false},
+        {variant(L""), variant(), false},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(r.a == r.b, r.equal) << describe(r.a) << " == " << describe(r.b);
+        EXPECT_EQ(r.a != r.b, !r.equal) << describe(r.a) << " != " << describe(r.b);
+    }
+}
+
+TEST(Variant, OrderingOverEveryPairOfNumberKinds) {
+    struct row {
+        variant a, b;
+        bool less, greater;
+    } rows[] = {
+        // double on the left: tolerance 1e-9
+        {variant(1.0), variant(1.0 + 5e-10), false, false},
+        {variant(1.0), variant(1.0 + 2e-9), true, false},
+        {variant(2.0), variant(1), false, true},
+        {variant(1.0 + 5e-10), variant(1), false, false},
+        {variant(-1.0), of_unsigned(0), true, false},
+        {variant(4294967295.0), of_unsigned(4294967295u), false, false},
+        // int on the left
+        {variant(1), variant(1.0 + 5e-10), true, false},
+        {variant(1), variant(1.0 - 5e-10), false, true},
+        {variant(-2), variant(3), true, false},
+        {variant(3), variant(-2), false, true},
+        {variant(-3), of_unsigned(5), true, false},
+        {variant(7), of_unsigned(4000000000u), true, false},
+        {variant(2147483647), of_unsigned(2147483648u), true, false},
+        {variant(9), of_unsigned(5), false, true},
+        // unsigned on the left
+        {of_unsigned(1), variant(1.0 + 5e-10), true, false},
+        {of_unsigned(2), variant(1.5), false, true},
+        {of_unsigned(5), variant(-3), false, true},
+        {of_unsigned(4000000000u), variant(7), false, true},
+        {of_unsigned(3), variant(7), true, false},
+        {of_unsigned(3), of_unsigned(4), true, false},
+        {of_unsigned(4000000000u), of_unsigned(4), false, true},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(r.a < r.b, r.less) << describe(r.a) << " < " << describe(r.b);
+        EXPECT_EQ(r.a > r.b, r.greater) << describe(r.a) << " > " << describe(r.b);
+    }
+}
+
+TEST(Variant, OrderingIsFalseWhenANonNumberTakesPart) {
+    const variant others[] = {variant(), variant(L"5"), of_vector(1, 2, 3)};
+    const variant numbers[] = {variant(1.0), variant(1), of_unsigned(1)};
+    for (const variant& other : others) {
+        for (const variant& number : numbers) {
+            EXPECT_FALSE(other < number) << describe(other);
+            EXPECT_FALSE(other > number) << describe(other);
+            EXPECT_FALSE(number < other) << describe(other);
+            EXPECT_FALSE(number > other) << describe(other);
+        }
+        EXPECT_FALSE(other < other);
+        EXPECT_FALSE(other > other);
+    }
+}
+
+TEST(Variant, SumAndDifferenceFollowTheResultKinds) {
+    struct row {
+        variant a, b;
+        variant sum, difference;
+    } rows[] = {
+        {variant(2.5), variant(0.5), variant(3.0), variant(2.0)},
+        {variant(2.5), variant(2), variant(4.5), variant(0.5)},
+        {variant(2.5), of_unsigned(2), variant(4.5), variant(0.5)},
+        {variant(2), variant(0.5), variant(2.5), variant(1.5)},
+        {variant(2), variant(3), variant(5), variant(-1)},
+        {variant(2147483647), variant(1), variant(-2147483647 - 1), variant(2147483646)},
+        {variant(2), of_unsigned(3), of_unsigned(5), of_unsigned(4294967295u)},
+        {variant(-1), of_unsigned(0), of_unsigned(4294967295u), of_unsigned(4294967295u)},
+        {of_unsigned(3), variant(0.5), variant(3.5), variant(2.5)},
+        {of_unsigned(3), variant(-4), of_unsigned(4294967295u), of_unsigned(7)},
+        {of_unsigned(4294967295u), of_unsigned(2), of_unsigned(1), of_unsigned(4294967293u)},
+    };
+    for (const row& r : rows) {
+        variant sum = r.a + r.b;
+        variant difference = r.a - r.b;
+        EXPECT_EQ(sum.type(), r.sum.type()) << describe(r.a) << " + " << describe(r.b);
+        EXPECT_TRUE(sum == r.sum) << describe(r.a) << " + " << describe(r.b) << " = " << describe(sum);
+        EXPECT_EQ(difference.type(), r.difference.type()) << describe(r.a) << " - " << describe(r.b);
+        EXPECT_TRUE(difference == r.difference)
+            << describe(r.a) << " - " << describe(r.b) << " = " << describe(difference);
+    }
+}
+
+TEST(Variant, SumAndDifferenceOfNonNumbersAreTheIntZero) {
+    const variant values[] = {variant(), variant(L"5"), of_vector(1, 2, 3), variant(2), variant(2.0), of_unsigned(2)};
+    for (const variant& a : values) {
+        for (const variant& b : values) {
+            if ((a.is_int() || a.is_double() || a.is_unsigned()) && (b.is_int() || b.is_double() || b.is_unsigned()))
+                continue;
+            EXPECT_TRUE((a + b).is_int() && (a + b).to_int() == 0) << describe(a) << " + " << describe(b);
+            EXPECT_TRUE((a - b).is_int() && (a - b).to_int() == 0) << describe(a) << " - " << describe(b);
+        }
+    }
+}
+
+TEST(Variant, TextForms) {
+    EXPECT_EQ(variant().to_wstring(), L"null");
+    EXPECT_EQ(variant(2.0).to_wstring(), L"2.000000");
+    EXPECT_EQ(variant(-0.0).to_wstring(), L"-0.000000");
+    EXPECT_EQ(variant(-1.2345678).to_wstring(), L"-1.234568");
+    EXPECT_EQ(variant(-42).to_wstring(), L"-42");
+    EXPECT_EQ(of_unsigned(4294967295u).to_wstring(), L"4294967295");
+    EXPECT_EQ(of_vector(1, 2, 3).to_wstring(), L"(1.000000, 2.000000, 3.000000)");
+    EXPECT_EQ(variant(L"text").to_wstring(), L"text");
+}
+
+TEST(Variant, TextFormsIgnoreTheProcessLocale) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma";
+    EXPECT_EQ(variant(2.5).to_wstring(), L"2.500000");
+    EXPECT_DOUBLE_EQ(variant(L"2.5").to_double(), 2.5);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(Variant, Conversions) {
+    EXPECT_DOUBLE_EQ(variant(L"  3.5abc").to_double(), 3.5);
+    EXPECT_DOUBLE_EQ(variant(L"abc").to_double(), 0.0);
+    EXPECT_DOUBLE_EQ(variant(L"-1e3").to_double(), -1000.0);
+    EXPECT_DOUBLE_EQ(variant(7).to_double(), 7.0);
+    EXPECT_DOUBLE_EQ(of_unsigned(4294967295u).to_double(), 4294967295.0);
+    EXPECT_DOUBLE_EQ(of_vector(1, 2, 3).to_double(), 0.0);
+    EXPECT_DOUBLE_EQ(variant().to_double(), 0.0);
+
+    EXPECT_EQ(variant(-2.7).to_int(), -2);
+    EXPECT_EQ(variant(2.7).to_int(), 2);
+    EXPECT_EQ(of_unsigned(4294967295u).to_int(), -1);
+    EXPECT_EQ(variant(L" -12x").to_int(), -12);
+    EXPECT_EQ(variant(L"99999999999").to_int(), 2147483647);
+    EXPECT_EQ(variant(L"-99999999999").to_int(), -2147483647 - 1);
+    EXPECT_EQ(variant(L"x1").to_int(), 0);
+    EXPECT_EQ(of_vector(1, 2, 3).to_int(), 0);
+
+    EXPECT_EQ(variant(-0.5).to_unsigned(), 0u);
+    EXPECT_EQ(variant(std::numeric_limits<double>::quiet_NaN()).to_unsigned(), 0u);
+    EXPECT_EQ(variant(3.9).to_unsigned(), 3u);
+    EXPECT_EQ(variant(-3).to_unsigned(), 0u);
+    EXPECT_EQ(variant(3).to_unsigned(), 3u);
+    EXPECT_EQ(variant(L"0x10").to_unsigned(), 16u);
+    EXPECT_EQ(variant(L"010").to_unsigned(), 8u);
+    EXPECT_EQ(variant(L"42").to_unsigned(), 42u);
+    EXPECT_EQ(variant(L"-1").to_unsigned(), 4294967295u);
+    EXPECT_EQ(variant(L"4294967296").to_unsigned(), 4294967295u);
+    EXPECT_EQ(variant(L"-4294967296").to_unsigned(), 4294967295u);
+    EXPECT_EQ(variant(L"none").to_unsigned(), 0u);
+
+    EXPECT_TRUE(of_vector(1, 2, 3).to_vector() == vector_3d(1, 2, 3));
+    EXPECT_TRUE(variant(1.0).to_vector() == vector_3d());
+}
+
+TEST(Variant, TypeTestsAndSetters) {
+    variant v;
+    EXPECT_TRUE(v.is_null());
+    v = 1.5;
+    EXPECT_TRUE(v.is_double());
+    v = 2;
+    EXPECT_TRUE(v.is_int());
+    v = 3u;
+    EXPECT_TRUE(v.is_unsigned());
+    v = std::wstring(L"t");
+    EXPECT_TRUE(v.is_string());
+    v = L"u";
+    EXPECT_TRUE(v.is_string());
+    v = vector_3d(1, 2, 3);
+    EXPECT_TRUE(v.is_vector());
+    v = nullptr;
+    EXPECT_TRUE(v.is_null());
+    EXPECT_EQ(v.type(), variant::null_type);
+}
+
+TEST(Variant, AssignmentsReplaceTextAndCopiesAreIndependent) {
+    variant text(L"owned");
+    text = 2.0;
+    EXPECT_TRUE(text.is_double());
+    EXPECT_EQ(text.to_wstring(), L"2.000000");
+
+    variant original(L"abc");
+    variant copy = original;
+    copy.set_string(L"changed");
+    EXPECT_EQ(original.to_wstring(), L"abc");
+    EXPECT_EQ(copy.to_wstring(), L"changed");
+
+    variant assigned;
+    assigned = original;
+    assigned = assigned;
+    EXPECT_TRUE(assigned == original);
+
+    variant moved(std::move(copy));
+    EXPECT_EQ(moved.to_wstring(), L"changed");
+    copy = variant(5);
+    EXPECT_EQ(copy.to_int(), 5);
+}
