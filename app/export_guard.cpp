@@ -1,13 +1,15 @@
 #include "app/export_guard.h"
 
-#include "app/utf8.h"
+#include "app/text.h"
+
+#include <windows.h>
 
 namespace detail {
 
 void trace_export_failure(const char* export_name, const char* what)
 {
     try {
-        utility::write_log(utility::utf8_to_wide(export_name) + L"() - Exception: " + utility::utf8_to_wide(what) +
+        utility::write_log(utility::to_wstring(export_name, CP_UTF8) + L"() - Exception: " + utility::to_wstring(what, CP_UTF8) +
                            L"\n");
     } catch (...) {
         // Nothing can be reported when even the trace fails.

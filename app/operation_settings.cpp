@@ -2,7 +2,9 @@
 
 #include "app/debug_log.h"
 #include "app/settings.h"
-#include "app/utf8.h"
+#include "app/text.h"
+
+#include <windows.h>
 
 #include <json/reader.h>
 #include <json/value.h>
@@ -20,7 +22,7 @@ bool is_cut_number(const std::string& name)
 std::wstring utf8_text(const Json::Value& member, const char* key)
 {
     const Json::Value& value = member[key];
-    return value.isString() ? utility::utf8_to_wide(value.asString()) : std::wstring();
+    return value.isString() ? utility::to_wstring(value.asString(), CP_UTF8) : std::wstring();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/settings.h"
+#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/base.h"
 
@@ -18,21 +19,13 @@ constexpr std::array<const wchar_t*, 17> controller_keys = {
     L"haas",    L"makino", L"mazak",       L"millplus",  L"mitsubishi",    L"okuma",
     L"siemens", L"doosan", L"matsuura",    L"kineticcontrol", L"roeders"};
 
-std::wstring lowered(std::wstring text)
-{
-    for (auto& c : text)
-        if (c >= L'A' && c <= L'Z')
-            c = c - L'A' + L'a';
-    return text;
-}
-
 }  // namespace
 
 bool create_cnc_definition(const ProbingAppSettings& settings,
                            std::shared_ptr<cnc_definition::base>& output)
 {
     output.reset();
-    const std::wstring name = lowered(settings.post.control_name);
+    const std::wstring name = utility::to_lower(settings.post.control_name);
     for (const wchar_t* key : controller_keys) {
         if (name.rfind(key, 0) == 0) {
             output = std::make_shared<cnc_definition::base>(key);

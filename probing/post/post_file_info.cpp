@@ -1,40 +1,15 @@
 #include "probing/post/post_file_info.h"
 
 #include "app/application.h"
+#include "app/files.h"
+#include "app/text.h"
 
 #include <torvane/machine_groups.h>
 
-#include <cwctype>
 #include <filesystem>
 #include <fstream>
 
 namespace {
-
-// The text after the last backslash (else slash), without the part from the last ".".
-std::wstring stem_of(const std::wstring& path)
-{
-    auto slash = path.find_last_of(L'\\');
-    if (slash == std::wstring::npos)
-        slash = path.find_last_of(L'/');
-    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    const auto dot = name.find_last_of(L'.');
-    return dot == std::wstring::npos ? name : name.substr(0, dot);
-}
-
-std::wstring folder_of(const std::wstring& path)
-{
-    const auto slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
-}
-
-std::wstring lowered(const std::wstring& text)
-{
-    std::wstring out = text;
-    for (auto& c : out)
-        if (c >= L'A' && c <= L'Z')
-            c = c - L'A' + L'a';
-    return out;
-}
 
 bool is_section_line(const std::wstring& lower, const wchar_t* mark)
 {
@@ -66,13 +41,13 @@ bool PostFileInfo::read()
         return false;
     kind = static_cast<std::int16_t>(group->control_kind);
     machine_definition_path = group->machine_definition_path;
-    machine_definition_name = stem_of(machine_definition_path);
+    machine_definition_name = utility::file_stem(machine_definition_path);
     post_path = PostProcFile();
-    post_name = stem_of(post_path);
+    post_name = utility::file_stem(post_path);
     if (post_path == L"MTMachine Group uses Extensions") {
         if (ProbingApplication* app = probing_app())
             app->mill_turn = true;
-        post_path = folder_of(machine_definition_path) + L"Probing.config";
+        post_path = utility::parent_folder(machine_definition_path) + L"Probing.config";
         post_name = L"Probing.config";
     }
     return true;
@@ -95,7 +70,7 @@ std::wstring PostFileInfo::read_probing_section() const
         std::wstring line(raw.begin(), raw.end());
         for (auto& c : line)
             c = static_cast<unsigned char>(c);
-        const std::wstring lower = lowered(line);
+        const std::wstring lower = utility::to_lower(line);
         if (is_section_line(lower, L"#<"))
             capturing = true;
         if (capturing && line.size() >= 2)

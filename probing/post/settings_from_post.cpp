@@ -1,7 +1,7 @@
 #include "app/application.h"
 #include "app/settings.h"
 #include "app/translator.h"
-#include "app/utf8.h"
+#include "app/text.h"
 
 #include <windows.h>
 
@@ -12,14 +12,6 @@
 #include <locale.h>
 
 namespace {
-
-std::string lowered(std::string text)
-{
-    for (auto& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 bool is_probing_root(const std::string& name)
 {
@@ -38,7 +30,7 @@ std::wstring element_text(const pugi::xml_node& node)
 {
     for (pugi::xml_node child : node.children())
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            return utility::utf8_to_wide(child.value());
+            return utility::to_wstring(child.value(), CP_UTF8);
     return {};
 }
 
@@ -47,10 +39,10 @@ void read_post(ProbingAppSettings& settings, const pugi::xml_node& post)
     for (pugi::xml_node child : post.children()) {
         if (child.type() != pugi::node_element)
             continue;
-        const std::string name = lowered(child.name());
+        const std::string name = utility::to_lower(child.name());
         if (name == "controlname") {
             settings.post.control_name = element_text(child);
-            const std::string lower = lowered(utility::wide_to_utf8(settings.post.control_name));
+            const std::string lower = utility::to_lower(utility::to_utf8(settings.post.control_name));
             if (lower.find("okuma") != std::string::npos) {
                 settings.restart_id_min = 0;
                 settings.restart_id_max = 40000;
@@ -76,16 +68,16 @@ bool ProbingAppSettings::read_xml(const std::string& text)
         return false;
     bool has_settings = false;
     for (pugi::xml_node root : document.children()) {
-        if (root.type() != pugi::node_element || !is_probing_root(lowered(root.name())))
+        if (root.type() != pugi::node_element || !is_probing_root(utility::to_lower(root.name())))
             continue;
         if (pugi::xml_attribute attribute = root.attribute("version"))
             version = c_strtod(attribute.value());
         for (pugi::xml_node settings : root.children()) {
-            if (settings.type() != pugi::node_element || lowered(settings.name()) != "settings")
+            if (settings.type() != pugi::node_element || utility::to_lower(settings.name()) != "settings")
                 continue;
             has_settings = true;
             for (pugi::xml_node post : settings.children())
-                if (post.type() == pugi::node_element && lowered(post.name()) == "post")
+                if (post.type() == pugi::node_element && utility::to_lower(post.name()) == "post")
                     read_post(*this, post);
         }
     }
@@ -97,7 +89,7 @@ bool ProbingAppSettings::load_from_post()
     reset();
     if (!files.read())
         return false;
-    const std::string section = utility::wide_to_utf8(files.read_probing_section());
+    const std::string section = utility::to_utf8(files.read_probing_section());
     if (section.empty() || !read_xml(section)) {
         show_post_message(probing::translate(L"PostDoesNotSupportProbing"));
         return false;
