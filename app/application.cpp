@@ -91,7 +91,7 @@ bool ProbingApplication::initialise(bool take_settings_from_operation)
 {
     utility::write_log(L"Initializing...\n");
     probing::load_translator();
-    migrate_shared_directory();
+    probing::migrate_shared_directory();
     if (Hvn::OpMgr::OpGroupsAPI::IsEmpty()) {
         show_message_box(L"Torvane Probing", probing::translate(L"PleaseSelectMachine"), MB_OK);
         return false;

@@ -75,8 +75,8 @@ bool load_json_resource(Json::Value& value) {
         std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
         parsed = reader->parse(begin, end, &value, &errors);
     }
-    write_log(format(L"ResourceParseSucces %d\n", parsed ? 1 : 0));
-    if (!parsed) write_log(format(L"%s\n", string_to_wstring(errors, CP_UTF8)));
+    write_log(utility::format(L"ResourceParseSucces %d\n", parsed ? 1 : 0));
+    if (!parsed) write_log(utility::format(L"%s\n", string_to_wstring(errors, CP_UTF8)));
     return parsed;
 }
 

@@ -1,5 +1,7 @@
 #include "app/module.h"
 
+#include "app/translator.h"
+
 #include <afxwin.h>
 
 namespace {
@@ -20,6 +22,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
         held_module = instance;
         return TRUE;
     case DLL_PROCESS_DETACH:
+        probing::delete_global_translator();
         if (held_module) {
             AfxFreeLibrary(held_module);
             held_module = nullptr;

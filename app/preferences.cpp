@@ -1,5 +1,13 @@
 #include "app/preferences.h"
 
+#include "app/debug_log.h"
+#include "app/folders.h"
+#include "app/json.h"
+
+#include <json/value.h>
+
+#include <string>
+
 namespace probing::preferences {
 
 bool show_only_lollipop_mills = true;
@@ -7,12 +15,86 @@ bool automatic_plane_selection = false;
 bool use_wcs_origin = true;
 bool generate_test_files = false;
 bool load_settings_from_op = false;
-std::uint8_t toolpath_inactive_color = 8;
-std::uint8_t toolpath_measuring_color = 1;
-std::uint8_t toolpath_transitioning_color = 14;
-std::uint8_t inspect_geometry_line_color = 11;
+std::uint8_t inactive = 8;
+std::uint8_t measuring = 1;
+std::uint8_t transitioning = 14;
+std::uint8_t geometry_line = 11;
 
-// There is no shared folder to read preferences.json from yet: the values stay.
-void load() {}
+namespace {
+
+struct flag {
+    const char* key;
+    bool& value;
+};
+
+const flag flags[] = {
+    {"show_only_lollipop_mills", show_only_lollipop_mills},
+    {"automatic_plane_selection", automatic_plane_selection},
+    {"use_wcs_origin", use_wcs_origin},
+    {"generate_test_files", generate_test_files},
+    {"load_settings_from_op", load_settings_from_op},
+};
+
+struct colour {
+    const char* group;
+    const char* key;
+    std::uint8_t& value;
+};
+
+const colour colours[] = {
+    {"toolpath_colors", "inactive", inactive},
+    {"toolpath_colors", "measuring", measuring},
+    {"toolpath_colors", "transitioning", transitioning},
+    {"probing_inspect_colors", "geometry_line", geometry_line},
+};
+
+// The file's path; empty, with a trace naming `function`, when there is no shared folder.
+std::wstring preferences_path(const wchar_t* function)
+{
+    const std::wstring folder = shared_directory();
+    if (folder.empty()) {
+        utility::write_log(std::wstring(function) + L"() - No shared directory, preferences.json skipped\n");
+        return {};
+    }
+    return join_path(folder, {L"preferences.json"});
+}
+
+const Json::Value* member(const Json::Value& object, const char* key)
+{
+    if (!object.isObject())
+        return nullptr;
+    const Json::Value* value = object.find(key, key + std::char_traits<char>::length(key));
+    return value && !value->isNull() ? value : nullptr;
+}
+
+}  // namespace
+
+void load()
+{
+    const std::wstring path = preferences_path(L"preferences::load");
+    Json::Value root;
+    if (path.empty() || !utility::read_json_file(path, root) || !root.isObject())
+        return;
+    for (const flag& entry : flags)
+        if (const Json::Value* value = member(root, entry.key); value && value->isConvertibleTo(Json::booleanValue))
+            entry.value = value->asBool();
+    for (const colour& entry : colours)
+        if (const Json::Value* group = member(root, entry.group))
+            if (const Json::Value* value = member(*group, entry.key); value && value->isConvertibleTo(Json::intValue))
+                entry.value = static_cast<std::uint8_t>(value->asInt());
+}
+
+void save()
+{
+    const std::wstring path = preferences_path(L"preferences::save");
+    if (path.empty())
+        return;
+    Json::Value root(Json::objectValue);
+    for (const flag& entry : flags)
+        root[entry.key] = entry.value;
+    for (const colour& entry : colours)
+        root[entry.group][entry.key] = static_cast<int>(entry.value);
+    utility::write_json_file(path, root);
+}
 
 }  // namespace probing::preferences

@@ -1,4 +1,4 @@
-// Process-wide user switches and colour numbers, read from preferences.json.
+// Process-wide user switches and host colour numbers, kept in preferences.json of the shared folder.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +10,17 @@ extern bool automatic_plane_selection;
 extern bool use_wcs_origin;
 extern bool generate_test_files;
 extern bool load_settings_from_op;
-extern std::uint8_t toolpath_inactive_color;
-extern std::uint8_t toolpath_measuring_color;
-extern std::uint8_t toolpath_transitioning_color;
-extern std::uint8_t inspect_geometry_line_color;
+// "toolpath_colors"
+extern std::uint8_t inactive;
+extern std::uint8_t measuring;
+extern std::uint8_t transitioning;
+// "probing_inspect_colors"
+extern std::uint8_t geometry_line;
 
+// Each key present in the file replaces its value; a missing or unparsable file, or a member
+// that does not convert to the value's kind (or is null), keeps the current value.
 void load();
+// Writes all nine values over the file.
+void save();
 
 }  // namespace probing::preferences

@@ -1,20 +1,56 @@
 // Everything the add-in takes from the current machine group's post processor.
 #pragma once
 
+#include "app/variant.h"
 #include "probing/custom_log.h"
 #include "probing/post/post_file_info.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+// The controller settings of the probing section.
 struct PostSettings {
     std::wstring control_name;
     std::wstring control_sub_name;
+    std::wstring machine_type;
     std::wstring control_version;
+    std::wstring control_language;
+    std::wstring macro_version;
     std::uint32_t tool_call_type = 0;  // 0 by number, 1 by name, 2 number as name
+    bool use_plane_relative = false;
+    bool use_label_numbers = false;
+    bool dprint_on_probe_commands = false;
+    std::uint32_t pre_position = 0;  // 0 feed/feed, 1 rapid/rapid, 2 rapid/feed
+    utility::variant tooltip_center;
+    // Which optional elements the section writer writes.
+    bool has_tool_call_type = false;
+    bool has_use_plane_relative = false;
+    bool has_use_label_numbers = false;
+    bool has_dprint_on_probe_commands = false;
+    bool has_tooltip_center = false;
+    bool has_simulation = false;
+    bool has_pre_position = false;
 
     void reset();
+};
+
+// Number-format patterns of the NC output.
+struct OutputFormats {
+    std::wstring integer = L"+1.0";
+    std::wstring real = L"+0.4";
+    std::wstring coordinate = L"+0.4";
+    std::wstring angle = L"+0.4";
+    std::wstring vector = L"+0.8";
+
+    void reset();
+};
+
+// One range of variable numbers.
+struct variable_range {
+    std::int32_t min = 0;
+    std::int32_t max = 2147483647;
 };
 
 struct ProbingAppSettings {
@@ -22,12 +58,28 @@ struct ProbingAppSettings {
     std::string name = "probing_app_settings";
     PostFileInfo files;
     PostSettings post;
+    double simulation_value = 0;
+    OutputFormats formats;
+    bool has_restart_id_range = false;
     std::uint32_t restart_id_min = 1999000;
     std::uint32_t restart_id_max = 1999999;
+    bool has_variable_range = false;
+    std::vector<variable_range> variable_ranges;
+    bool use_deviation_data_format = true;
+    bool has_probe_on = false;
+    bool has_probe_off = false;
+    std::vector<std::wstring> probe_on;
+    std::vector<std::wstring> probe_off;
     std::vector<std::wstring> custom_extensions;
+    probing::custom_log surface_probing;
+    std::vector<probing::custom_log> custom_logs;
+    std::map<std::int32_t, std::int32_t> tool_calibrations;  // tool number to calibration
+    std::map<std::wstring, std::int32_t> axis_combinations;  // combination name to work offset
 
     ProbingAppSettings();
+    // Back to the defaults, except variable_ranges, surface_probing and custom_logs.
     void reset();
+    // Copies every field of `other`.
     void assign(const ProbingAppSettings& other);
 
     // Resets the record and reads the probing section of the current machine group's post.

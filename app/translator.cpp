@@ -1,10 +1,206 @@
 #include "app/translator.h"
 
+#include "app/debug_log.h"
+#include "app/files.h"
+#include "app/folders.h"
+#include "app/format.h"
+#include "app/json.h"
+#include "app/message_box.h"
+#include "app/resource_switch.h"
+#include "app/text.h"
+
+#include <windows.h>
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
 namespace probing {
 
-// No language tables are loaded yet: every key stands for itself.
-bool load_translator() { return true; }
+namespace {
 
-std::wstring translate(const std::wstring& key) { return key; }
+constexpr wchar_t caption[] = L"Torvane Probing";
+
+std::unique_ptr<translator> the_translator;
+
+std::int64_t file_time_of(const std::wstring& path)
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(utility::file_system_path(path), error);
+    if (error)
+        return 0;
+    const auto system_time = std::chrono::file_clock::to_sys(time);
+    return std::chrono::floor<std::chrono::seconds>(system_time).time_since_epoch().count();
+}
+
+std::wstring from_utf8(const std::string& text) { return utility::to_wstring(text, CP_UTF8); }
+
+// Copies the string members of a JSON object into `table`.
+void add_string_members(const Json::Value& object, text_table& table)
+{
+    if (!object.isObject())
+        return;
+    for (auto member = object.begin(); member != object.end(); ++member)
+        if (member->isString())
+            table[from_utf8(member.name())] = from_utf8(member->asString());
+}
+
+// The language file under `folder`; empty, with a trace, when the folder has no value.
+std::wstring language_file_in(const std::wstring& folder, const wchar_t* which, const std::wstring& code)
+{
+    if (folder.empty()) {
+        utility::write_log(utility::format(L"language_file_path() - No %s directory, skipped\n", which));
+        return {};
+    }
+    return join_path(folder, {L"translation", code + L".json"});
+}
+
+}  // namespace
+
+translator::translator() = default;
+translator::~translator() = default;
+
+std::wstring translator::translate(const std::wstring& key)
+{
+    for (const text_table* table : {&language_table, &custom_table, use_builtin ? &builtin_table : nullptr,
+                                    &missing_keys})
+        if (table)
+            if (auto found = table->find(key); found != table->end())
+                return found->second;
+    if (utility::is_number(key))
+        return key;
+    return missing_keys.emplace(key, key).first->second;
+}
+
+std::wstring translator::language_file_path(const std::wstring& code) const
+{
+    const std::wstring installed = language_file_in(app_directory(), L"app", code);
+    if (!installed.empty() && utility::file_exists(installed))
+        return installed;
+    return language_file_in(shared_directory(), L"shared", code);
+}
+
+bool translator::load(const std::wstring& code)
+{
+    language.clear();
+    file_time = 0;
+    language_table.clear();
+    custom_table.clear();
+    missing_keys.clear();
+    const std::wstring path = language_file_path(code);
+    if (path.empty() || !utility::file_exists(path)) {
+        message_box(caption, utility::format(L"Failed to load language %s", code));
+        return false;
+    }
+    auto parsed = std::make_unique<Json::Value>();
+    if (!utility::read_json_file(path, *parsed)) {
+        message_box(caption, utility::format(L"Failed to parse language %s", code));
+        return false;
+    }
+    language = code;
+    document = std::move(parsed);
+    file_time = file_time_of(path);
+    add_string_members(*document, language_table);
+    return true;
+}
+
+bool translator::load_custom_translations(const std::wstring& path)
+{
+    if (path.empty()) {
+        message_box(caption, L"Failed to load custom translation");
+        return false;
+    }
+    Json::Value root;
+    if (!utility::file_exists(path)) {
+        message_box(caption, L"Failed to load language translation");
+        return false;
+    }
+    if (!utility::read_json_file(path, root)) {
+        message_box(caption, L"Failed to parse language translation");
+        return false;
+    }
+    if (!root.isObject())
+        return true;
+    std::vector<std::string> codes = root.getMemberNames();
+    std::sort(codes.begin(), codes.end());
+    for (const std::string& code : codes) {
+        const Json::Value& texts = root[code];
+        if (!texts.isObject())
+            continue;
+        text_table table;
+        add_string_members(texts, table);
+        for (const auto& [key, text] : table)
+            custom_table[key] = text;
+        custom_tables_by_language[from_utf8(code)] = std::move(table);
+    }
+    return true;
+}
+
+int translator::char_width() const
+{
+    return language == L"ja" || language == L"ko" || language == L"zh" ? 14 : 7;
+}
+
+translator* global_translator() { return the_translator.get(); }
+
+translator& ensure_global_translator()
+{
+    if (!the_translator)
+        the_translator = std::make_unique<translator>();
+    return *the_translator;
+}
+
+void delete_global_translator() { the_translator.reset(); }
+
+std::wstring translate(const std::wstring& key)
+{
+    return the_translator ? the_translator->translate(key) : std::wstring();
+}
+
+std::wstring translate_format(const std::wstring& key)
+{
+    std::wstring english = key;
+    if (the_translator)
+        if (auto found = the_translator->builtin_table.find(key); found != the_translator->builtin_table.end())
+            english = found->second;
+    const std::wstring translated = translate(key);
+    const auto expected = utility::format_specifiers(english);
+    const auto given = utility::format_specifiers(translated);
+    const bool same = std::equal(expected.begin(), expected.end(), given.begin(), given.end(),
+                                 [](const auto& a, const auto& b) { return a.kind == b.kind; });
+    return same ? translated : english;
+}
+
+bool load_translator()
+{
+    resource_handle_switch use_addin_resources;
+    if (!the_translator) {
+        the_translator = std::make_unique<translator>();
+        the_translator->builtin_table = load_builtin_translations();
+    }
+    std::wstring code = read_app_language();
+    if (code.empty())
+        code = L"en";
+    if (code == the_translator->language &&
+        file_time_of(the_translator->language_file_path(code)) == the_translator->file_time)
+        return true;
+    return the_translator->load(code);
+}
+
+void set_use_builtin_translations(bool use) { ensure_global_translator().use_builtin = use; }
+
+text_table builtin_translations() { return ensure_global_translator().builtin_table; }
+
+text_table load_builtin_translations()
+{
+    text_table table;
+    Json::Value root;
+    if (utility::load_json_resource(root))
+        add_string_members(root, table);
+    return table;
+}
 
 }  // namespace probing

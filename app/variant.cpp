@@ -194,11 +194,11 @@ unsigned variant::to_unsigned() const {
 
 std::wstring variant::to_wstring() const {
     switch (tag_) {
-    case double_type: return format(L"%f", double_value_);
-    case int_type: return format(L"%d", int_value_);
-    case unsigned_type: return format(L"%u", unsigned_value_);
+    case double_type: return utility::format(L"%f", double_value_);
+    case int_type: return utility::format(L"%d", int_value_);
+    case unsigned_type: return utility::format(L"%u", unsigned_value_);
     case string_type: return text_;
-    case vector_type: return format(L"(%f, %f, %f)", vector_.x(), vector_.y(), vector_.z());
+    case vector_type: return utility::format(L"(%f, %f, %f)", vector_.x(), vector_.y(), vector_.z());
     case null_type: break;
     }
     return L"null";

@@ -21,6 +21,7 @@ public:
     };
 
     variant() = default;
+    variant(std::nullptr_t) {}
     variant(const wchar_t* text);  // a null pointer gives the empty text
     variant(const std::wstring& text);
     variant(int value);

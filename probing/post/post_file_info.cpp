@@ -3,8 +3,11 @@
 #include "app/application.h"
 #include "app/files.h"
 #include "app/text.h"
+#include "cam/machine_group.h"
 
+#include <torvane/entities.h>
 #include <torvane/machine_groups.h>
+#include <torvane/record_fields.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,12 +39,20 @@ bool PostFileInfo::read()
     if (!CurMachineIsOfType(host::machine_mill) && !CurMachineIsOfType(host::machine_router) &&
         !CurMachineIsOfType(host::machine_lathe))
         return false;
-    const host::machine_group* group = host::current_machine_group();
+    const Hvn::OpMgr::OpGroup* group = probing::cam::current_machine_group();
     if (!group)
         return false;
-    kind = static_cast<std::int16_t>(group->control_kind);
-    machine_definition_path = group->machine_definition_path;
+    kind = static_cast<std::int16_t>(probing::cam::CurrentMachineProductKind());
+    machine_definition_path = host::get_text(group->machine_definition);
     machine_definition_name = utility::file_stem(machine_definition_path);
+    for (const DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry; entry = entry->next) {
+        if (entry->e.h.association == 22 && entry->e.u.machine.group_id == group->id) {
+            machine_description = host::get_text(entry->e.u.machine.description);
+            control_definition_path = host::get_text(entry->e.u.machine.control_definition);
+            control_definition_name = utility::file_stem(control_definition_path);
+            break;
+        }
+    }
     post_path = PostProcFile();
     post_name = utility::file_stem(post_path);
     if (post_path == L"MTMachine Group uses Extensions") {

@@ -48,6 +48,7 @@ protected:
         std::filesystem::create_directories(folder / "temp");
         win32::set_temp_path((folder / "temp").wstring());
         win32::set_local_time(SYSTEMTIME{2026, 12, 4, 17, 9, 5, 7, 0});
+        install_folders();
         module = win32::create_module(L"TorvaneProbing");
         win32::register_resources(module, probing::resources::table_begin(), probing::resources::table_size());
         ASSERT_TRUE(DllMain(module, DLL_PROCESS_ATTACH, nullptr));
@@ -69,8 +70,29 @@ protected:
     {
         const auto post = folder / "machine.pst";
         std::ofstream(post, std::ios::binary) << post_text;
-        host::set_machine_groups({{1, L"Machine Group-1", machine_type, 0, L"", post.wstring()}}, 0);
+        host::clear_groups();
+        host::machine_group_config group;
+        group.name = L"Machine Group-1";
+        group.machine_type = machine_type;
+        group.product_number = 0;
+        group.post_file = post.wstring();
+        host::set_active_group(host::add_machine_group(group));
     }
+
+    // What the installer leaves: an installation folder with an empty English language file
+    // and a shared folder, both named in the add-in's registry key.
+    void install_folders()
+    {
+        std::filesystem::create_directories(install_folder() / "translation");
+        std::filesystem::create_directories(shared_folder());
+        std::ofstream(install_folder() / "translation" / "en.json", std::ios::binary) << "{}";
+        const wchar_t* key = L"SOFTWARE\\Vandrel\\Torvane Probing 2026";
+        win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"Directory", install_folder().wstring() + L"/");
+        win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"SharedDirectory", shared_folder().wstring());
+    }
+
+    std::filesystem::path install_folder() const { return folder / "install"; }
+    std::filesystem::path shared_folder() const { return folder / "shared"; }
 
     static std::string read_file(const std::filesystem::path& path)
     {

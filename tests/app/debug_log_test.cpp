@@ -16,16 +16,18 @@ TEST_F(DebugLogTest, LinesLandInTheFileInOrderAsUtf8AndEmptyLinesWriteNothing)
     auto app = std::make_unique<ProbingApplication>();
     const std::filesystem::path path = utility::log_path();
     EXPECT_EQ(path, log_folder() / L"2026-12-17 09-05-07.log");
+    const std::string constructor_lines = read_file(path);  // the preference load's traces
+    win32::clear_debug_output();
     utility::write_log(L"first\n");
     utility::write_log(L"");
     utility::write_log(L"Zweite Zeile: Maß ü\n");
-    EXPECT_EQ(read_file(path), "first\nZweite Zeile: Ma\xc3\x9f \xc3\xbc\n");
+    EXPECT_EQ(read_file(path), constructor_lines + "first\nZweite Zeile: Ma\xc3\x9f \xc3\xbc\n");
     EXPECT_EQ(win32::debug_output(), L"first\nZweite Zeile: Maß ü\n");
 
     app.reset();  // the destructor empties the path first
     EXPECT_TRUE(utility::log_path().empty());
     utility::write_log(L"after\n");
-    EXPECT_EQ(read_file(path), "first\nZweite Zeile: Ma\xc3\x9f \xc3\xbc\n");
+    EXPECT_EQ(read_file(path), constructor_lines + "first\nZweite Zeile: Ma\xc3\x9f \xc3\xbc\n");
 }
 
 TEST_F(DebugLogTest, AnUnwritableLogFileIsSkippedSilently)

@@ -108,7 +108,7 @@ TEST_P(GateFailureTest, SilentModeShowsNothingButStillFails)
     if (c.machine)
         use_machine_with_post(c.post, c.machine_type);
     else
-        host::set_machine_groups({});
+        host::clear_groups();
     EXPECT_EQ(m_regen(), 3);
     EXPECT_EQ(probing_app(), nullptr);
     EXPECT_TRUE(win32::message_boxes().empty());
@@ -119,24 +119,22 @@ const std::string unparsable = "#<torvane_probing version=\"2.1\">\n#  <settings
 INSTANTIATE_TEST_SUITE_P(
     Rows, GateFailureTest,
     ::testing::Values(
-        failure_case{"NoMachineGroup", false, 0, "", probing::translate(L"PleaseSelectMachine"), L""},
-        failure_case{"WireMachine", true, 4, "", probing::translate(L"MachineTypeNotSupported"), L""},
+        failure_case{"NoMachineGroup", false, 0, "", L"Please select a machine", L""},
+        failure_case{"WireMachine", true, 4, "", L"Machine type not supported", L""},
         failure_case{"NoSection", true, host::machine_mill, "# no probing here\n",
-                     probing::translate(L"PostDoesNotSupportProbing"), L"Failed to read post XML!\n"},
+                     L"The selected post processor does not support probing", L"Failed to read post XML!\n"},
         failure_case{"Unparsable", true, host::machine_router, unparsable,
-                     probing::translate(L"PostDoesNotSupportProbing"), L"Failed to read post XML!\n"},
+                     L"The selected post processor does not support probing", L"Failed to read post XML!\n"},
         failure_case{"Outdated", true, host::machine_lathe, AppFixture::post_with_section("2.09", "fanuc"),
-                     probing::translate(L"PostSectionOutdated") + L"\n" + probing::translate(L"RequiredVersion") +
-                         L" 2.1",
+                     L"Post section is outdated\nRequired version: 2.1",
                      L"Failed to read post XML!\n"},
         failure_case{"NoVersion", true, host::machine_mill,
                      "#<torvane_probing>\n#<settings><post><controlname>fanuc</controlname></post></settings>\n"
                      "#</torvane_probing>\n",
-                     probing::translate(L"PostSectionOutdated") + L"\n" + probing::translate(L"RequiredVersion") +
-                         L" 2.1",
+                     L"Post section is outdated\nRequired version: 2.1",
                      L"Failed to read post XML!\n"},
         failure_case{"UnknownControl", true, host::machine_mill, AppFixture::post_with_section("2.1", "Acme_CNC"),
-                     probing::translate(L"Unknown cnc definition id") + L" 'Acme_CNC'",
+                     L"Unknown cnc definition id 'Acme_CNC'",
                      L"Failed to initializa cnc control!\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -146,7 +144,7 @@ TEST_F(GateTest, AFailedGateMakesTheNextObjectWriteANewLogFile)
     EXPECT_EQ(probing_app(), nullptr);
     EXPECT_TRUE(utility::log_path().empty());
     const auto first_log = log_folder() / L"2026-12-17 09-05-07.log";
-    EXPECT_EQ(read_file(first_log), "Initializing...\n");
+    EXPECT_NE(read_file(first_log).find("\nInitializing...\n"), std::string::npos);
 
     use_machine_with_post(post_with_section("2.1", "siemens_840d"));
     win32::set_local_time(SYSTEMTIME{2026, 12, 4, 17, 9, 6, 30, 0});
@@ -154,15 +152,20 @@ TEST_F(GateTest, AFailedGateMakesTheNextObjectWriteANewLogFile)
     ASSERT_NE(probing_app(), nullptr);
     const auto second_log = log_folder() / L"2026-12-17 09-06-30.log";
     EXPECT_EQ(utility::log_path(), second_log.wstring());
-    EXPECT_EQ(read_file(second_log), "Initializing...\n");
+    EXPECT_NE(read_file(second_log).find("\nInitializing...\n"), std::string::npos);
     EXPECT_EQ(probing_app()->settings.post.tool_call_type, 1u);
 }
 
 TEST_F(GateTest, WithoutATempFolderTheLogFileHasNoFolder)
 {
     win32::set_temp_path(std::nullopt);
-    ProbingApplication app;
-    EXPECT_EQ(utility::log_path(), L"2026-12-17 09-05-07.log");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);  // the log lands in the current folder
+    {
+        ProbingApplication app;
+        EXPECT_EQ(utility::log_path(), L"2026-12-17 09-05-07.log");
+    }
+    std::filesystem::current_path(previous);
 }
 
 TEST_F(GateTest, OkumaControlGetsItsRestartRange)
@@ -179,8 +182,13 @@ TEST_F(GateTest, MillTurnPostReadsProbingConfigBesideTheMachineDefinition)
     const auto machine_folder = folder / "machines";
     std::filesystem::create_directories(machine_folder);
     std::ofstream(machine_folder / "Probing.config", std::ios::binary) << post_with_section("2.1", "mazak");
-    host::set_machine_groups({{7, L"MT", host::machine_lathe, 4, (machine_folder / "lathe.mmd").wstring(),
-                               L"MTMachine Group uses Extensions"}});
+    host::machine_group_config group;
+    group.name = L"MT";
+    group.machine_type = host::machine_lathe;
+    group.product_number = 4;
+    group.machine_definition_path = (machine_folder / "lathe.mmd").wstring();
+    group.post_file = L"MTMachine Group uses Extensions";
+    ASSERT_EQ(host::add_machine_group(group, 7), 7);
     EXPECT_EQ(m_regen(), 3);
     ASSERT_NE(probing_app(), nullptr);
     EXPECT_TRUE(probing_app()->mill_turn);

@@ -40,6 +40,7 @@ TEST_F(OperationSettingsTest, NotTakingOrNoDataLeavesTheSettings)
 {
     use_machine_with_post(post_with_section("2.1", "fanuc"));
     ProbingApplication app;
+    win32::clear_debug_output();  // the constructor's preference trace
     ProbingAppSettings settings;
     settings.post.control_name = L"kept";
     app.apply_operation_settings(settings, false);

@@ -220,6 +220,8 @@ TEST(Variant, TypeTestsAndSetters) {
     v = nullptr;
     EXPECT_TRUE(v.is_null());
     EXPECT_EQ(v.type(), variant::null_type);
+    EXPECT_TRUE(variant(nullptr).is_null());
+    EXPECT_TRUE(variant(static_cast<const wchar_t*>(nullptr)) == variant(L""));
 }
 
 TEST(Variant, AssignmentsReplaceTextAndCopiesAreIndependent) {

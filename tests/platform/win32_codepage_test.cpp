@@ -25,10 +25,10 @@ std::string to_bytes(UINT code_page, const std::wstring& text) {
 }  // namespace
 
 TEST(Win32CodePage, Utf8RoundTripsEveryPlane) {
-    const std::wstring text = L"A\u00E9\u20AC\U0001F600\u0000z";
+    const std::wstring text(L"A\u00E9\u20AC\U0001F600\0z", 6);
     const std::string utf8("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\0z", 12);
-    EXPECT_EQ(to_bytes(CP_UTF8, std::wstring(text.data(), 6)), utf8);
-    EXPECT_EQ(to_wide(CP_UTF8, utf8), std::wstring(text.data(), 6));
+    EXPECT_EQ(to_bytes(CP_UTF8, text), utf8);
+    EXPECT_EQ(to_wide(CP_UTF8, utf8), text);
 }
 
 TEST(Win32CodePage, MalformedUtf8BecomesReplacementCharacters) {

@@ -1,14 +1,29 @@
 #include "addin.h"
 
+#include <torvane/addin_registry.h>
+
 #include <climits>
 #include <unistd.h>
 
-loaded_addin::loaded_addin(const std::filesystem::path& file) : module_(LoadLibraryW(file.wstring().c_str())) {}
+namespace {
+// The file name the add-in's operation records carry.
+const wchar_t* const addin_file_name = L"TorvaneProbing.dll";
+}  // namespace
+
+loaded_addin::loaded_addin(const std::filesystem::path& file) : module_(LoadLibraryW(file.wstring().c_str()))
+{
+    if (module_)
+        host::register_addin(addin_file_name, [module = module_](const std::string& name) {
+            return reinterpret_cast<host::addin_entry>(GetProcAddress(module, name.c_str()));
+        });
+}
 
 loaded_addin::~loaded_addin()
 {
-    if (module_)
+    if (module_) {
+        host::unregister_addin(addin_file_name);
         FreeLibrary(module_);
+    }
 }
 
 std::filesystem::path default_addin_path()

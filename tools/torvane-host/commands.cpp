@@ -1,5 +1,6 @@
 #include "addin.h"
 #include "command.h"
+#include "document_loader.h"
 #include "utf8_out.h"
 
 #include <torvane/ribbon.h>
@@ -60,6 +61,7 @@ const std::vector<host_command>& host_commands()
     static const std::vector<host_command> commands = {
         {"version", "version N        print the add-in's answer to host version N", version_command},
         {"ribbon", "ribbon           print the ribbon XML the add-in inserts", ribbon_command},
+        {"document", "document DOC.json load a host document and print a summary of it", document_command},
     };
     return commands;
 }

@@ -1,6 +1,7 @@
 // torvane-host: loads the add-in by its exported names and runs one command.
 #include "addin.h"
 #include "command.h"
+#include "install.h"
 #include "utf8_out.h"
 
 #include <win32_standin.h>
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
         return exit_usage;
     }
     report_message_boxes();
+    install_addin_folders();
     try {
         loaded_addin addin(addin_path);
         if (!addin.loaded()) {

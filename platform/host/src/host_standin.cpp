@@ -1,5 +1,5 @@
+#include <torvane/document.h>
 #include <torvane/host_standin.h>
-#include <torvane/machine_groups.h>
 #include <torvane/operation.h>
 #include <torvane/ribbon.h>
 
@@ -8,7 +8,7 @@
 namespace host {
 
 void reset() {
-    set_machine_groups({});
+    reset_document();
     clear_ribbon_insertions();
     post_mode = 0;
     std::memset(post_args, 0, sizeof post_args);

@@ -218,3 +218,6 @@ HINSTANCE ShellExecuteW(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR paramete
                         int show);
 
 #include <win32_codepage.h>
+#include <win32_memory.h>
+#include <win32_gdi.h>
+#include <winuser.h>

@@ -3,8 +3,8 @@
 
 namespace host {
 
-// Back to a fresh host: no machine groups, no ribbon insertions, cur_op, post_mode and
-// post_args zeroed.
+// Back to a fresh host: an empty document (reset_document), no ribbon insertions, cur_op,
+// post_mode and post_args zeroed.
 void reset();
 
 }  // namespace host

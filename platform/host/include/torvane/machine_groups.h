@@ -1,43 +1,125 @@
-// Machine groups of the host document.
+// Operation groups and machine groups of the host document, with their paths.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Hvn::OpMgr {
+
+// An operation group. Groups form a tree; machine groups are at its top and carry the
+// machine's configuration, which their sub-groups share. The id at 0 and the machine number
+// at 8032 are the host's; the other offsets are the stand-in's. Texts are UTF-16 with a
+// terminating zero inside the field.
+struct OpGroup {
+    std::int32_t id;
+    std::int32_t parent_id;       // 0 for a group at the top of the tree
+    std::int32_t machine_group;   // 1 for a machine group
+    std::int32_t machine_type;    // machine groups: 1 mill, 2 mill-turn, 3 router (others: any number)
+    std::int32_t product_number;  // the control kind of the type-24 record; -1 for none
+    char16_t name[128];
+    char16_t post_file[512];      // or "MTMachine Group uses Extensions"
+    char16_t machine_definition[512];
+    char16_t control_definition[512];
+    char16_t description[256];
+    char16_t post_prefix[512];
+    char16_t nc_prefix[512];
+    char16_t nci_prefix[512];
+    char16_t tool_library[512];
+    unsigned char reserved_7956[76];
+    std::int32_t machine_number;
+};
+static_assert(offsetof(OpGroup, id) == 0);
+static_assert(offsetof(OpGroup, machine_number) == 8032);
+static_assert(sizeof(OpGroup) == 8036);
+
+struct OpGroupsAPI {
+    // The active group, or null. The flag is not used.
+    static OpGroup* GetActiveGroupPtr(bool flag);
+    // The machine group holding the group (a machine group holds itself); null when none.
+    static OpGroup* GetRootGroupPtr(int group_id);
+    // Every machine group, in document order. The flag is not used.
+    static std::vector<OpGroup*> GetMachineGroupPtrs(bool flag);
+    // The direct children of a group, in document order.
+    static std::vector<int> GetChildGroupIds(int group_id, bool flag);
+    // Every ancestor of a group, its parent first.
+    static std::vector<int> GetParentGroupIds(int group_id, bool flag);
+    static OpGroup* GetGroupPtr(int group_id);  // null when unknown
+    // True when the document has no groups at all.
+    static bool IsEmpty();
+    // Ids of the listed operations of the group and of its sub-groups, in list order.
+    static std::vector<int> GetOperationIdsFromGroup(int group_id, bool flag);
+};
+
+}  // namespace Hvn::OpMgr
+
+// Path and machine functions. A null group stands for the current one: the machine group
+// holding the active group, else the first machine group. A sub-group answers with its
+// machine group's values. Without a group the texts are empty.
+std::wstring PostProcFile(const Hvn::OpMgr::OpGroup* group = nullptr);
+std::wstring PostProcPrefix(const Hvn::OpMgr::OpGroup* group = nullptr);
+std::wstring NCIPrefix(const Hvn::OpMgr::OpGroup* group = nullptr);
+std::wstring ToolLibrary(const Hvn::OpMgr::OpGroup* group = nullptr);
+// NC folder and NC file name of a listed operation: `folder` gets the NC prefix of the
+// operation's machine group, `name` the operation's NC file name (host::set_nc_file_name).
+// Each buffer holds nc_file_buffer_length characters and is cut to fit. False for an
+// unknown operation (both buffers then empty).
+constexpr std::size_t nc_file_buffer_length = 260;
+bool NCFile(int operation_id, wchar_t* folder, wchar_t* name);
+// Whether the current machine group's type is `type` (1 mill, 2 mill-turn, 3 router).
+bool CurMachineIsOfType(int type);
+// The host's settings by name: only "UserDir", the user folder (host::settings). Copies at
+// most size - 1 characters and a zero; 0 when the value is not set, else 1.
+int getStringFromRegistry(const wchar_t* name, int size, wchar_t* buffer);
+// Whether the document is metric (host::settings).
+bool IsMetric();
 
 namespace host {
 
 // Machine types as CurMachineIsOfType asks for them.
 enum machine_type : int { machine_mill = 1, machine_lathe = 2, machine_router = 3 };
 
-struct machine_group {
-    int id = 0;
+// Every machine group has a machine-definition record (association type 22, records.h:
+// machine_definition_data) with its id, machine number, description and control definition
+// path; a group with a product number has a type-24 record (control_kind_data) just before it.
+// Both are owned by no operation.
+struct machine_group_config {
     std::wstring name;
-    int machine_type = machine_mill;      // 1 mill, 2 lathe and mill-turn, 3 router
-    int control_kind = 0;                 // 0 mill, 1 router, 2 lathe, 3 wire, 4 mill-turn
+    int machine_type = machine_mill;
+    int machine_number = 0;  // 0: one more than the largest machine number so far
+    std::optional<std::uint16_t> product_number;  // 0 mill, 1 router, 2 lathe, 3 wire, 4 mill-turn
+    std::wstring post_file;
     std::wstring machine_definition_path;
-    std::wstring post_file_path;
+    std::wstring control_definition_path;
+    std::wstring description;
+    std::wstring post_prefix;
+    std::wstring nc_prefix;
+    std::wstring nci_prefix;
+    std::wstring tool_library;
 };
 
-// Replaces the document's machine groups; `active` indexes the group that holds the
-// active operation group, or is nullopt when no group is active (an index past the end
-// counts as none).
-void set_machine_groups(std::vector<machine_group> groups, std::optional<std::size_t> active = std::nullopt);
-const std::vector<machine_group>& machine_groups();
-std::optional<std::size_t> active_machine_group();
-// The group holding the active group, else the first one, else none.
-const machine_group* current_machine_group();
+// Adds a machine group at the end of the document's groups and stores its records (type 24
+// when it has a product number, then type 22). `id` 0 takes the next id (largest + 1). Texts
+// are cut to their fields. Returns the id, or 0 when the id is taken or a record could not be
+// stored.
+int add_machine_group(const machine_group_config& config, int id = 0);
+// Adds an operation group under `parent_id` (0: at the top). Returns the id, or 0 when the id
+// is taken or the parent is unknown.
+int add_group(const std::wstring& name, int parent_id, int id = 0);
+// The configuration a machine group was made with (read back from its record).
+machine_group_config machine_group_configuration(const Hvn::OpMgr::OpGroup& group);
+// Every group in document order.
+std::vector<const Hvn::OpMgr::OpGroup*> all_groups();
+// Removes every group with its records; no group is active afterwards.
+void clear_groups();
+// The active group; 0 or an unknown id makes none active.
+void set_active_group(int group_id);
+int active_group_id();  // 0 when none
+
+// The NC file name NCFile gives for an operation (empty when not set).
+void set_nc_file_name(int operation_id, const std::wstring& name);
+std::wstring nc_file_name(int operation_id);
 
 }  // namespace host
-
-namespace Hvn::OpMgr {
-struct OpGroupsAPI {
-    // True when the document has no groups at all.
-    static bool IsEmpty();
-};
-}  // namespace Hvn::OpMgr
-
-// Whether the current machine group's machine is of `type` (1 mill, 2 lathe/mill-turn, 3 router).
-bool CurMachineIsOfType(int type);
-// The post file path of the current group; empty when there is none.
-std::wstring PostProcFile();

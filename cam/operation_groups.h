@@ -1,0 +1,23 @@
+// Walks of the host's operation groups and operation list.
+#pragma once
+
+#include <vector>
+
+namespace probing::cam {
+
+// Appends the ids of every group below `group_id`, depth first, each id before its
+// descendants; the group itself is not appended.
+void CollectChildGroupIds(int group_id, std::vector<int>& ids);
+// The ids of every group below the current machine group.
+std::vector<int> ChildGroupIdsOfCurrentMachineGroup();
+// The ids of the listed operations in groups below the current machine group, in list order;
+// operations directly in the machine group are left out.
+std::vector<int> OperationIdsOfCurrentMachineGroup();
+// The same for every machine group, one machine group after the other.
+std::vector<int> OperationIdsOfAllMachineGroups();
+// Whether `ancestor_id` is among the ancestors of `group_id`.
+bool IsInsideGroup(int group_id, int ancestor_id);
+// The operation's 1-based position in the list; 0 when it is not listed.
+int OperationPosition(int operation_id);
+
+}  // namespace probing::cam

@@ -1,0 +1,206 @@
+#include <torvane/entities.h>
+#include <torvane/geometry_standin.h>
+
+#include "geometry_reset.h"
+
+#include <algorithm>
+#include <cstring>
+#include <list>
+#include <map>
+
+namespace host {
+namespace {
+
+struct entity_store {
+    std::list<DB_LIST_ENT> nodes;                         // storage order
+    std::map<int, std::vector<DB_LIST_ENT*>> by_owner;    // associated records by operation id
+    int next_id = 1;
+    bool refuse_store_ent = false;
+    int refuse_assoc_countdown = 0;  // 0: off; 1: the next store_ent_assoc fails
+    bool rotate_tp = false;
+};
+
+entity_store& store()
+{
+    static entity_store instance;
+    return instance;
+}
+
+bool is_associated(const ent& record) { return record.h.association != 0 && record.h.owner > 0; }
+
+DB_LIST_ENT* append(const ent& record)
+{
+    entity_store& s = store();
+    DB_LIST_ENT* previous = s.nodes.empty() ? nullptr : &s.nodes.back();
+    DB_LIST_ENT& node = s.nodes.emplace_back();
+    node.e = record;
+    node.e.h.eptr = &node;
+    node.next = nullptr;
+    if (previous != nullptr)
+        previous->next = &node;
+    if (is_associated(node.e))
+        s.by_owner[node.e.h.owner].push_back(&node);
+    return &node;
+}
+
+// Gives the record the next id and appends it; the caller's record learns its id and entry.
+DB_LIST_ENT* store_new(ent* record)
+{
+    record->h.id = store().next_id++;
+    record->h.key = record->h.id;
+    DB_LIST_ENT* entry = append(*record);
+    record->h.eptr = entry;
+    return entry;
+}
+
+std::list<DB_LIST_ENT>::iterator listed(const DB_LIST_ENT* entry)
+{
+    auto& nodes = store().nodes;
+    return std::find_if(nodes.begin(), nodes.end(), [entry](const DB_LIST_ENT& node) { return &node == entry; });
+}
+
+}  // namespace
+
+DB_LIST_ENT* insert_entity(const ent& record)
+{
+    if (record.h.id > 0) {
+        if (find_entity(record.h.id) != nullptr)
+            return nullptr;
+        store().next_id = std::max(store().next_id, record.h.id + 1);
+        return append(record);
+    }
+    ent copy = record;
+    return store_new(&copy);
+}
+
+DB_LIST_ENT* find_entity(int id)
+{
+    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
+        if (entry->e.h.id == id)
+            return entry;
+    return nullptr;
+}
+
+std::size_t entity_count() { return store().nodes.size(); }
+
+void order_entities_by_id()
+{
+    entity_store& s = store();
+    s.nodes.sort([](const DB_LIST_ENT& a, const DB_LIST_ENT& b) { return a.e.h.id < b.e.h.id; });
+    s.by_owner.clear();
+    DB_LIST_ENT* previous = nullptr;
+    for (DB_LIST_ENT& node : s.nodes) {
+        if (previous != nullptr)
+            previous->next = &node;
+        node.next = nullptr;
+        if (is_associated(node.e))
+            s.by_owner[node.e.h.owner].push_back(&node);
+        previous = &node;
+    }
+}
+
+void refuse_next_store_ent() { store().refuse_store_ent = true; }
+void refuse_store_ent_assoc(int nth) { store().refuse_assoc_countdown = std::max(nth, 0); }
+void rotate_tp_entities(bool on) { store().rotate_tp = on; }
+
+void reset_geometry()
+{
+    store() = entity_store{};
+    reset_views();
+    reset_levels();
+    planes_control::set_standard_planes();
+    reset_surface_switches();
+    reset_main_attributes();
+}
+
+}  // namespace host
+
+DB_LIST_ENT* Hvn::Globals::Database::DbStart()
+{
+    auto& nodes = host::store().nodes;
+    return nodes.empty() ? nullptr : &nodes.front();
+}
+
+void store_ent(ent* entity, std::int16_t sub_type, unsigned char color, std::int32_t level, attributes attrib,
+               bool* ok, bool)
+{
+    host::entity_store& s = host::store();
+    if (s.refuse_store_ent) {
+        s.refuse_store_ent = false;
+        *ok = false;
+        return;
+    }
+    entity->h.sub_type = sub_type;
+    entity->h.color = color;
+    entity->h.level = level;
+    entity->h.attrib = attrib;
+    host::store_new(entity);
+    *ok = true;
+}
+
+void store_ent_assoc(ent* entity, DB_LIST_ENT** entry, std::int32_t association, bool* ok)
+{
+    host::entity_store& s = host::store();
+    if (s.refuse_assoc_countdown > 0 && --s.refuse_assoc_countdown == 0) {
+        *ok = false;
+        return;
+    }
+    entity->h.association = association;
+    DB_LIST_ENT* stored = host::store_new(entity);
+    if (entry != nullptr)
+        *entry = stored;
+    *ok = true;
+}
+
+bool get_ent_from_eptr(const DB_LIST_ENT* entry, ent* entity)
+{
+    if (entry == nullptr)
+        return false;
+    *entity = entry->e;
+    return true;
+}
+
+bool DeleteEntity(DB_LIST_ENT* entry, bool, bool, bool, bool, bool)
+{
+    host::entity_store& s = host::store();
+    const auto node = host::listed(entry);
+    if (node == s.nodes.end())
+        return false;
+    if (host::is_associated(node->e)) {
+        auto& owned = s.by_owner[node->e.h.owner];
+        owned.erase(std::remove(owned.begin(), owned.end(), entry), owned.end());
+        if (owned.empty())
+            s.by_owner.erase(node->e.h.owner);
+    }
+    if (node != s.nodes.begin())
+        std::prev(node)->next = node->next;
+    s.nodes.erase(node);
+    return true;
+}
+
+std::vector<ent_tp> GetAllTpEntities(long operation_id, ent*, bool)
+{
+    std::vector<ent_tp> result;
+    const host::entity_store& s = host::store();
+    const auto owned = s.by_owner.find(static_cast<int>(operation_id));
+    if (owned == s.by_owner.end())
+        return result;
+    for (const DB_LIST_ENT* entry : owned->second) {
+        ent_tp& tp = result.emplace_back();
+        std::memcpy(&tp, &entry->e, sizeof tp);
+    }
+    if (s.rotate_tp && result.size() > 1)
+        std::rotate(result.begin(), result.end() - 1, result.end());
+    return result;
+}
+
+int tp_del_all(long operation_id, bool, bool)
+{
+    const auto owned = host::store().by_owner.find(static_cast<int>(operation_id));
+    if (owned == host::store().by_owner.end())
+        return 0;
+    const std::vector<DB_LIST_ENT*> entries = owned->second;
+    for (DB_LIST_ENT* entry : entries)
+        DeleteEntity(entry, false, false, false, false, false);
+    return static_cast<int>(entries.size());
+}

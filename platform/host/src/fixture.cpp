@@ -1,0 +1,266 @@
+#include "fixture.h"
+
+#include <torvane/document.h>
+
+#include <json/json.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace host {
+namespace {
+
+const char base64_digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int base64_value(char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    return -1;
+}
+
+bool from_base64(const std::string& text, std::vector<unsigned char>& bytes)
+{
+    if (text.size() % 4 != 0)
+        return false;
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        int values[4];
+        int padding = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = text[i + static_cast<std::size_t>(k)];
+            if (c == '=' && last && k >= 2) {
+                values[k] = 0;
+                ++padding;
+                continue;
+            }
+            if (padding > 0 || (values[k] = base64_value(c)) < 0)
+                return false;
+        }
+        const unsigned triple = (values[0] << 18) | (values[1] << 12) | (values[2] << 6) | values[3];
+        bytes.push_back(static_cast<unsigned char>(triple >> 16));
+        if (padding < 2)
+            bytes.push_back(static_cast<unsigned char>(triple >> 8));
+        if (padding < 1)
+            bytes.push_back(static_cast<unsigned char>(triple));
+    }
+    return true;
+}
+
+const char* type_name(const Json::Value& value)
+{
+    switch (value.type()) {
+    case Json::nullValue: return "null";
+    case Json::intValue:
+    case Json::uintValue:
+    case Json::realValue: return "a number";
+    case Json::stringValue: return "a text";
+    case Json::booleanValue: return "true or false";
+    case Json::arrayValue: return "an array";
+    case Json::objectValue: return "an object";
+    }
+    return "a value";
+}
+
+// Sections in loading order; their keys are the only top-level keys.
+const std::initializer_list<const char*> document_keys = {
+    "host", "levels", "views", "planes", "surfaces", "entities", "axis_combinations",
+    "groups", "active_group", "operations", "nci", "data_store", "script"};
+
+}  // namespace
+
+void fixture_context::fail(const std::string& json_path, const std::string& message) const
+{
+    throw document_error(file.string() + ": " + json_path + ": " + message);
+}
+
+void fixture_context::object(const Json::Value& value, const std::string& json_path,
+                             std::initializer_list<const char*> keys, std::initializer_list<const char*> required) const
+{
+    if (!value.isObject())
+        fail(json_path, std::string("expected an object, not ") + type_name(value));
+    for (const std::string& name : value.getMemberNames()) {
+        bool known = false;
+        for (const char* key : keys)
+            known = known || name == key;
+        if (!known)
+            fail(member_path(json_path, name.c_str()), "unknown key");
+    }
+    for (const char* key : required)
+        if (!value.isMember(key))
+            fail(member_path(json_path, key), "missing required value");
+}
+
+void fixture_context::array(const Json::Value& value, const std::string& json_path) const
+{
+    if (!value.isArray())
+        fail(json_path, std::string("expected an array, not ") + type_name(value));
+}
+
+int fixture_context::integer(const Json::Value& value, const std::string& json_path) const
+{
+    if (!value.isInt())
+        fail(json_path, std::string("expected a 32-bit integer, not ") + type_name(value));
+    return value.asInt();
+}
+
+double fixture_context::number(const Json::Value& value, const std::string& json_path) const
+{
+    if (!value.isNumeric())
+        fail(json_path, std::string("expected a number, not ") + type_name(value));
+    return value.asDouble();
+}
+
+bool fixture_context::boolean(const Json::Value& value, const std::string& json_path) const
+{
+    if (!value.isBool())
+        fail(json_path, std::string("expected true or false, not ") + type_name(value));
+    return value.asBool();
+}
+
+std::wstring fixture_context::text(const Json::Value& value, const std::string& json_path) const
+{
+    if (!value.isString())
+        fail(json_path, std::string("expected a text, not ") + type_name(value));
+    return from_utf8(value.asString());
+}
+
+std::wstring fixture_context::path(const Json::Value& value, const std::string& json_path) const
+{
+    const std::wstring name = text(value, json_path);
+    if (name.empty() || std::filesystem::path(name).is_absolute())
+        return name;
+    return (folder / std::filesystem::path(name)).lexically_normal().wstring();
+}
+
+std::vector<unsigned char> fixture_context::bytes(const Json::Value& value, const std::string& json_path,
+                                                  std::size_t size) const
+{
+    if (!value.isString())
+        fail(json_path, std::string("expected base64 text, not ") + type_name(value));
+    std::vector<unsigned char> result;
+    if (!from_base64(value.asString(), result))
+        fail(json_path, "not valid base64");
+    if (size != 0 && result.size() != size)
+        fail(json_path, "expected " + std::to_string(size) + " bytes, not " + std::to_string(result.size()));
+    return result;
+}
+
+std::string member_path(const std::string& json_path, const char* key) { return json_path + "." + key; }
+
+std::string element_path(const std::string& json_path, std::size_t index)
+{
+    return json_path + "[" + std::to_string(index) + "]";
+}
+
+std::string to_utf8(const std::wstring& text)
+{
+    std::string out;
+    for (const wchar_t c : text) {
+        const auto code = static_cast<char32_t>(c);
+        if (code < 0x80) {
+            out.push_back(static_cast<char>(code));
+        } else if (code < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::wstring from_utf8(const std::string& text)
+{
+    std::wstring out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 4;
+        bool valid = extra < 4 && i + extra < text.size();
+        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (std::size_t k = 1; valid && k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        out.push_back(valid ? static_cast<wchar_t>(code) : static_cast<wchar_t>(0xFFFD));
+        i += valid ? extra + 1 : 1;
+    }
+    return out;
+}
+
+std::string to_base64(const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::string out;
+    for (std::size_t i = 0; i < size; i += 3) {
+        const unsigned b0 = bytes[i];
+        const unsigned b1 = i + 1 < size ? bytes[i + 1] : 0;
+        const unsigned b2 = i + 2 < size ? bytes[i + 2] : 0;
+        const unsigned triple = (b0 << 16) | (b1 << 8) | b2;
+        out.push_back(base64_digits[(triple >> 18) & 63]);
+        out.push_back(base64_digits[(triple >> 12) & 63]);
+        out.push_back(i + 1 < size ? base64_digits[(triple >> 6) & 63] : '=');
+        out.push_back(i + 2 < size ? base64_digits[triple & 63] : '=');
+    }
+    return out;
+}
+
+void load_document(const std::filesystem::path& file)
+{
+    reset_document();
+    try {
+        fixture_context context{file, std::filesystem::absolute(file).parent_path()};
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            context.fail("$", "cannot read the file");
+        Json::CharReaderBuilder builder;
+        builder["failIfExtra"] = true;
+        builder["rejectDupKeys"] = true;
+        Json::Value document;
+        std::string errors;
+        if (!Json::parseFromStream(builder, in, &document, &errors))
+            context.fail("$", "not valid JSON: " + errors.substr(0, errors.find_last_not_of("\n") + 1));
+        context.object(document, "$", document_keys);
+        load_geometry_sections(document, context);
+        load_group_sections(document, context);
+        load_operation_sections(document, context);
+        load_store_sections(document, context);
+    } catch (const document_error&) {
+        reset_document();
+        throw;
+    }
+}
+
+void save_document(const std::filesystem::path& file)
+{
+    Json::Value document(Json::objectValue);
+    save_geometry_sections(document);
+    save_group_sections(document);
+    save_operation_sections(document);
+    save_store_sections(document);
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "  ";
+    builder["emitUTF8"] = true;
+    std::ofstream out(file, std::ios::binary);
+    out << Json::writeString(builder, document) << '\n';
+    if (!out)
+        throw document_error(file.string() + ": cannot write the file");
+}
+
+}  // namespace host

@@ -1,0 +1,174 @@
+// Controls of the headless window layer for the test driver, the window layer above and tests:
+// input, the virtual clock, idle steps, the pre-translate hook, the menu script, the screen and
+// the recorders. Nothing here exists on Windows.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Input. Each call puts messages into the input queue; they are taken by the next pump pass.
+// A mouse call moves the cursor to its screen point first. A click is down then up; a
+// double-click queues down, up, double-click, up. Key calls go to the focus window when taken.
+enum class button { left, right };
+void mouse_down(POINT screen, button which = button::left);
+void mouse_up(POINT screen, button which = button::left);
+void click(POINT screen, button which = button::left);
+void double_click(POINT screen, button which = button::left);
+void mouse_move(POINT screen);
+void wheel(POINT screen, int delta);  // WHEEL_DELTA per notch, positive away from the user
+void key_down(int key);
+void key_up(int key);
+void press_key(int key);       // down then up; TranslateMessage makes the character
+void type_text(const std::wstring& text);  // one WM_CHAR per character
+// A user's move or resize of a window: WM_ENTERSIZEMOVE, the change (with WM_GETMINMAXINFO for a
+// top-level window with a sizing frame, then WM_MOVE / WM_SIZE), WM_EXITSIZEMOVE.
+void user_move(HWND window, int x, int y);
+void user_resize(HWND window, int width, int height);
+
+// Dispatches until nothing is pending: posted window messages, input, paint and due timers.
+// Thread messages stay queued; idle steps are not run; the clock does not move.
+void pump();
+
+// The virtual clock, in milliseconds from 0. Advancing it also moves the tick source and the
+// local time of the Win32 stand-in by the same amount (pinning them first when they follow the
+// real clocks), so GetLocalTime, QueryPerformanceCounter and the timers agree.
+void advance_clock(DWORD milliseconds);
+DWORD clock_ms();
+
+// Idle steps: run one at a time by a waiting loop (a modal dialog's loop, GetMessageW) when
+// nothing else is pending.
+void queue_idle_step(std::function<void()> step);
+std::size_t idle_steps_left();
+
+// The one pre-translate hook, offered every posted or input message before a loop dispatches it
+// (the MFC layer's PreTranslateMessage walk). TRUE consumes the message. Empty for none.
+void set_pre_translate_hook(std::function<BOOL(MSG*)> hook);
+
+// The id of the WM_TIMER an open combo box list posts to itself for each item the highlight
+// passes.
+constexpr UINT_PTR combo_list_timer = 0x7F01;
+
+// A hung window: SendMessageTimeoutW answers 0 at once without calling it.
+void set_hung(HWND window, bool hung);
+
+// Screen: the dpi of GetDeviceCaps LOGPIXELSX / LOGPIXELSY (96 at start); the monitors (the
+// first is the primary one, its rectangle the desktop's; work areas 40 pixels shorter).
+void set_dpi(int dpi);
+int dpi();
+void set_monitors(const std::vector<RECT>& monitors);
+
+// Menus. A snapshot of a tracked menu: the tree of items with ids (a submenu title's id is its
+// submenu handle), flags and texts (an owner-drawn item's data read as a wide text).
+struct menu_item {
+    UINT_PTR id;
+    UINT flags;
+    std::wstring text;
+    std::vector<menu_item> items;  // of a submenu
+};
+struct menu_snapshot {
+    HMENU menu;
+    HWND owner;
+    POINT point;
+    UINT flags;
+    std::vector<menu_item> items;
+};
+// One step of the menu script. Hovering follows item texts from the top menu down, opening the
+// submenus it enters. Choosing finds the first item of that id or text anywhere in the tree; a
+// separator, submenu title, disabled item or missing item chooses nothing (0). An empty script
+// closes the menu.
+struct menu_step {
+    enum kind_t { choose_id, choose_text, hover, close } kind;
+    UINT_PTR id = 0;
+    std::wstring text;
+    std::vector<std::wstring> path;
+    static menu_step choose(UINT_PTR id) { return {choose_id, id, {}, {}}; }
+    static menu_step choose(std::wstring text) { return {choose_text, 0, std::move(text), {}}; }
+    static menu_step hover_path(std::vector<std::wstring> path) { return {hover, 0, {}, std::move(path)}; }
+    static menu_step close_menu() { return {close, 0, {}, {}}; }
+};
+void script_menu(std::vector<menu_step> steps);  // appended to the queue
+const std::optional<menu_snapshot>& last_menu();
+
+// Recorders.
+struct timeout_send {
+    HWND window;
+    UINT message;
+    WPARAM wparam;
+    LPARAM lparam;
+    UINT flags;
+    UINT timeout;
+};
+const std::vector<timeout_send>& timeout_sends();
+struct scroll_call {
+    HWND window;
+    int dx, dy;
+};
+const std::vector<scroll_call>& scroll_calls();
+
+// One entry of a DC's display list. `op` is the GDI call's name: "FillRect", "FrameRect",
+// "Rectangle", "DrawTextW", "TextOutW", "DrawStateW", "BitBlt", "StretchBlt", "SetTextColor",
+// "SetBkColor", "SetBkMode" or "SelectObject".
+struct draw_call {
+    std::string op;
+    RECT rect{};               // target rectangle (TextOutW: the point in left, top)
+    std::wstring text;         // DrawTextW / TextOutW: the text as shown (prefix rule applied)
+    UINT flags = 0;            // DrawTextW and DrawStateW flags, raster operation, background mode
+    COLORREF colour = 0;       // the brush's colour, or the colour set
+    HGDIOBJ object = nullptr;  // brush, selected object, bitmap or icon
+    int underline = -1;        // DrawTextW: the underlined character, -1 for none
+};
+// The last erase list (WM_ERASEBKGND) and paint list (BeginPaint) of a window; empty for none.
+const std::vector<draw_call>& erase_list(HWND window);
+const std::vector<draw_call>& paint_list(HWND window);
+const std::vector<draw_call>& display_list(HDC dc);
+
+// Rich edit runs: maximal ranges of equal character format.
+struct rich_run {
+    LONG start, length;
+    bool bold;
+    LONG height;  // twips
+    std::wstring face;
+    COLORREF colour;
+};
+std::vector<rich_run> rich_edit_runs(HWND rich_edit);
+// LVM_ENSUREVISIBLE calls of a list view, the items in order.
+std::vector<int> ensured_visible(HWND list_view);
+// Image list drag calls in order: "BeginDrag", "DragEnter", "DragMove", "DragLeave", "EndDrag",
+// "DragShowNolock", each with its integer arguments.
+struct image_list_call {
+    std::string name;
+    std::vector<std::intptr_t> args;
+};
+const std::vector<image_list_call>& image_list_calls();
+
+// ActiveX control sites (a template control whose class is a class id in braces). Property puts
+// and method calls that reach a site are recorded with their dispatch id and their arguments as
+// text. A site delivers an event to its container (the site's parent) through the event handler
+// that the window layer above installs: container, control id, dispatch id, arguments.
+constexpr WORD dispatch_method = 1;
+constexpr WORD dispatch_property_put = 4;
+struct site_call {
+    long dispid;
+    WORD flags;
+    std::vector<std::wstring> args;
+};
+std::wstring control_site_class_id(HWND site);
+void control_site_invoke(HWND site, long dispid, WORD flags, std::vector<std::wstring> args);
+const std::vector<site_call>& control_site_calls(HWND site);
+using control_event_handler =
+    std::function<void(HWND container, int control_id, long dispid, const std::vector<std::wstring>& args)>;
+void set_control_event_handler(control_event_handler handler);
+void fire_control_event(HWND site, long dispid, std::vector<std::wstring> args);
+
+// Back to the start: every window, menu, DC and GDI object of this layer gone (their handles stay
+// stale), queues, timers, idle steps, script, hook and recorders empty, no focus or capture,
+// cursor at (0, 0), clock at 0, 96 dpi, the default monitor.
+void reset();
+
+}  // namespace ui

@@ -1,0 +1,144 @@
+// Shared between the window layer's sources; not part of its interface.
+#pragma once
+
+#include <commctrl.h>
+#include <ui_standin.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui::detail {
+
+// Per-window state of a control class, owned by the window record.
+struct control_state {
+    virtual ~control_state() = default;
+};
+
+struct scroll_bar {
+    int min = 0, max = 0, page = 0, pos = 0, track = 0;
+};
+
+struct window {
+    HWND handle = nullptr;
+    std::wstring class_name;  // as registered
+    DWORD style = 0, ex_style = 0;
+    int id = 0;
+    HWND parent = nullptr;  // children only
+    HWND owner = nullptr;   // top-level windows only
+    RECT rect{};            // parent client coordinates (screen for top-level windows)
+    std::wstring text;
+    WPARAM font = 0;
+    HICON big_icon = nullptr, small_icon = nullptr;
+    scroll_bar bars[3];  // SB_HORZ, SB_VERT, SB_CTL
+    std::uint64_t order = 0;
+    bool hung = false;
+    bool destroying = false;
+    bool needs_paint = false, needs_erase = false;
+    WNDPROC proc = nullptr;
+    HBRUSH background = nullptr;
+    LONG_PTR user_data = 0;
+    std::vector<LONG_PTR> extra;  // dialog words: DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER
+    std::vector<HWND> children;   // creation order
+    std::vector<ui::draw_call> erase_list, paint_list;
+    std::unique_ptr<control_state> state;
+};
+
+std::uintptr_t new_handle();
+window* find(HWND handle);  // null for a stale or unknown handle
+std::vector<window*> top_level_windows();  // creation order
+HWND desktop();
+
+template <class T>
+T& state_of(HWND handle) {
+    window* w = find(handle);
+    if (!w->state) w->state = std::make_unique<T>();
+    return static_cast<T&>(*w->state);
+}
+
+bool is_dialog(const window& w);
+bool is_control_child_dialog(const window& w);  // a DS_CONTROL child of another window
+bool has_style(HWND handle, DWORD bits);
+
+// Geometry (geometry.cpp).
+struct frame {
+    int left, top, right, bottom;
+};
+frame nonclient(const window& w);
+RECT screen_rect(const window& w);
+POINT client_origin(const window& w);  // screen coordinates
+SIZE client_size(const window& w);
+void set_position(HWND handle, int x, int y, int cx, int cy, bool move, bool size);
+void invalidate(HWND handle, bool erase);
+void paint_now(HWND handle);
+bool take_paint(MSG& msg);
+
+// Queue (message.cpp).
+enum class source { posted, input, paint, timer };
+bool take_message(MSG& msg, source& from, bool thread_messages);
+bool pending_window_work();
+// One loop step for a taken message: the hook, then IsDialogMessageW of `dialog` (or of the
+// message's root dialog when null), else translation and dispatch.
+void dispatch_in_loop(const MSG& msg, source from, HWND dialog);
+bool run_idle_step();
+HWND root_dialog(HWND handle);
+
+// Input (input.cpp).
+bool take_input(MSG& msg);
+void queue_translated_char(HWND window, wchar_t c);
+void drop_window_input(HWND handle);  // focus, capture and mouse tracking inside a destroyed window
+DWORD now_ms();
+
+// Timers (timer.cpp).
+bool take_due_timer(MSG& msg);
+void drop_timers(HWND handle);
+
+// DCs (gdi.cpp): a DC of a window (or none) and its display list, given up with the DC.
+HDC make_dc(HWND owner);
+std::vector<ui::draw_call> close_dc(HDC dc);
+std::vector<window*> all_windows();  // parents before children, creation order
+
+// Notifications to the parent.
+LRESULT command_parent(HWND control, WORD code);
+LRESULT notify_parent(HWND control, NMHDR& header, UINT code);
+HBRUSH control_colour(HWND control, UINT message, HDC dc);
+
+// Text metric: each character ceil(|height| / 2) wide, |height| high; 16 for a font of height 0,
+// an unknown font or none.
+struct text_metric {
+    int width, height;
+};
+text_metric metric_of_font(HFONT font);
+text_metric metric_of_window(HWND handle);
+// Win32's prefix rule: "&&" shows "&", a lone "&" is dropped and underlines what follows.
+std::wstring shown_text(const std::wstring& text, int* underline = nullptr);
+
+// Class procedures of the system classes.
+LRESULT CALLBACK button_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK static_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK edit_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK rich_edit_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK combo_box_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK combo_list_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK list_view_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK tree_view_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK tab_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK scroll_bar_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK trackbar_proc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK control_site_proc(HWND, UINT, WPARAM, LPARAM);
+
+// Resets of the parts (reset.cpp calls them).
+void reset_windows();
+void reset_queue();
+void reset_input();
+void reset_timers();
+void reset_screen();
+void reset_menus();
+void reset_gdi();
+void reset_geometry();
+void reset_image_lists();
+void reset_control_sites();
+
+}  // namespace ui::detail

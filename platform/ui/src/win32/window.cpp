@@ -1,0 +1,475 @@
+// Window records: classes, creation, destruction, relations, texts and window words.
+#include "internal.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+using ui::detail::window;
+
+std::uintptr_t last_handle = 0x100000;
+std::uint64_t last_order = 0;
+std::unordered_map<std::uintptr_t, std::unique_ptr<window>> windows;
+
+struct class_info {
+    std::wstring name;
+    WNDPROC proc;
+    HBRUSH background;
+    int extra;
+};
+
+std::wstring upper(std::wstring text) {
+    for (auto& c : text) c = static_cast<wchar_t>(std::towupper(c));
+    return text;
+}
+
+std::map<std::wstring, class_info>& user_classes() {
+    static std::map<std::wstring, class_info> classes;
+    return classes;
+}
+
+const class_info* find_class(const std::wstring& name) {
+    using namespace ui::detail;
+    static const std::map<std::wstring, class_info> system = [] {
+        const HBRUSH face = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BTNFACE + 1));
+        const class_info table[] = {
+            {L"Button", button_proc, nullptr, 0},
+            {L"Static", static_proc, nullptr, 0},
+            {L"Edit", edit_proc, nullptr, 0},
+            {L"RichEdit20W", rich_edit_proc, nullptr, 0},
+            {L"ComboBox", combo_box_proc, nullptr, 0},
+            {L"ComboLBox", combo_list_proc, nullptr, 0},
+            {WC_LISTVIEWW, list_view_proc, nullptr, 0},
+            {WC_TREEVIEWW, tree_view_proc, nullptr, 0},
+            {WC_TABCONTROLW, tab_proc, nullptr, 0},
+            {L"ScrollBar", scroll_bar_proc, nullptr, 0},
+            {TRACKBAR_CLASSW, trackbar_proc, nullptr, 0},
+            {L"#32770", DefDlgProcW, face, 3},
+            {L"ControlSite", control_site_proc, nullptr, 0},
+        };
+        std::map<std::wstring, class_info> classes;
+        for (const auto& info : table) classes.emplace(upper(info.name), info);
+        return classes;
+    }();
+    const std::wstring key = upper(name == L"MfcButton" ? std::wstring(L"Button") : name);
+    if (auto found = user_classes().find(key); found != user_classes().end()) return &found->second;
+    if (auto found = system.find(key); found != system.end()) return &found->second;
+    return nullptr;
+}
+
+HWND top_level_of(HWND handle) {
+    window* w = ui::detail::find(handle);
+    while (w && (w->style & WS_CHILD) && w->parent) w = ui::detail::find(w->parent);
+    return w ? w->handle : nullptr;
+}
+
+void collect_descendants(window& w, std::vector<HWND>& out) {
+    for (HWND child : w.children) {
+        out.push_back(child);
+        if (window* c = ui::detail::find(child)) collect_descendants(*c, out);
+    }
+}
+
+void send_destroy(HWND handle) {
+    SendMessageW(handle, WM_DESTROY, 0, 0);
+    window* w = ui::detail::find(handle);
+    if (!w) return;
+    const std::vector<HWND> children = w->children;
+    for (HWND child : children)
+        if (ui::detail::find(child)) send_destroy(child);
+}
+
+void send_nc_destroy_and_erase(HWND handle) {
+    window* w = ui::detail::find(handle);
+    if (!w) return;
+    const std::vector<HWND> children = w->children;
+    for (HWND child : children) send_nc_destroy_and_erase(child);
+    SendMessageW(handle, WM_NCDESTROY, 0, 0);
+    ui::detail::drop_timers(handle);
+    w = ui::detail::find(handle);
+    if (!w) return;
+    if (window* parent = ui::detail::find(w->parent)) std::erase(parent->children, handle);
+    windows.erase(reinterpret_cast<std::uintptr_t>(handle));
+}
+
+}  // namespace
+
+namespace ui::detail {
+
+std::uintptr_t new_handle() { return ++last_handle; }
+
+window* find(HWND handle) {
+    auto found = windows.find(reinterpret_cast<std::uintptr_t>(handle));
+    return found == windows.end() ? nullptr : found->second.get();
+}
+
+std::vector<window*> top_level_windows() {
+    const HWND screen = desktop();
+    std::vector<window*> result;
+    for (auto& [key, w] : windows)
+        if (!(w->style & WS_CHILD) && w->handle != screen) result.push_back(w.get());
+    std::sort(result.begin(), result.end(), [](window* a, window* b) { return a->order < b->order; });
+    return result;
+}
+
+HWND desktop() {
+    static HWND handle = nullptr;
+    if (!find(handle)) {
+        auto record = std::make_unique<window>();
+        record->handle = handle = reinterpret_cast<HWND>(new_handle());
+        record->class_name = L"#32769";
+        record->style = WS_POPUP | WS_VISIBLE;
+        record->proc = DefWindowProcW;
+        record->rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        windows.emplace(reinterpret_cast<std::uintptr_t>(handle), std::move(record));
+    }
+    return handle;
+}
+
+bool is_dialog(const window& w) { return upper(w.class_name) == L"#32770"; }
+
+bool is_control_child_dialog(const window& w) {
+    return is_dialog(w) && (w.style & DS_CONTROL) && (w.style & WS_CHILD) && find(w.parent);
+}
+
+bool has_style(HWND handle, DWORD bits) {
+    const window* w = find(handle);
+    return w && (w->style & bits) == bits;
+}
+
+void reset_windows() {
+    std::vector<HWND> roots;
+    for (window* w : top_level_windows()) roots.push_back(w->handle);
+    for (HWND handle : roots)
+        if (find(handle)) DestroyWindow(handle);
+    windows.clear();
+    user_classes().clear();
+}
+
+}  // namespace ui::detail
+
+ATOM RegisterClassW(const WNDCLASSW* window_class) {
+    if (!window_class || !window_class->lpszClassName || !window_class->lpfnWndProc) return 0;
+    const std::wstring key = upper(window_class->lpszClassName);
+    if (user_classes().count(key)) return 0;
+    user_classes()[key] = {window_class->lpszClassName, window_class->lpfnWndProc, window_class->hbrBackground,
+                           window_class->cbWndExtra};
+    return static_cast<ATOM>(0xC000 + user_classes().size());
+}
+
+BOOL UnregisterClassW(LPCWSTR class_name, HINSTANCE) {
+    return class_name && user_classes().erase(upper(class_name)) ? TRUE : FALSE;
+}
+
+BOOL GetClassInfoW(HINSTANCE, LPCWSTR class_name, WNDCLASSW* window_class) {
+    const class_info* info = class_name ? find_class(class_name) : nullptr;
+    if (!info || !window_class) return FALSE;
+    *window_class = WNDCLASSW{};
+    window_class->lpfnWndProc = info->proc;
+    window_class->hbrBackground = info->background;
+    window_class->cbWndExtra = info->extra;
+    window_class->lpszClassName = class_name;
+    return TRUE;
+}
+
+HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+    using namespace ui::detail;
+    if (!class_name) return nullptr;
+    const class_info* info = find_class(class_name);
+    if (!info) return nullptr;
+    if ((style & WS_CHILD) && !find(parent)) return nullptr;
+    if (parent && !find(parent)) return nullptr;
+
+    auto record = std::make_unique<window>();
+    window& w = *record;
+    w.handle = reinterpret_cast<HWND>(new_handle());
+    w.class_name = info->name;
+    w.style = style;
+    w.ex_style = ex_style;
+    w.proc = info->proc;
+    w.background = info->background;
+    w.extra.assign(static_cast<std::size_t>(std::max(info->extra, 0)), 0);
+    w.order = ++last_order;
+    if (x == CW_USEDEFAULT) x = y = 0;
+    if (width == CW_USEDEFAULT) width = height = 0;
+    w.rect = {x, y, x + width, y + height};
+    w.text = window_name && !IS_INTRESOURCE(window_name) ? window_name : L"";
+    if (style & WS_CHILD) {
+        w.parent = parent;
+        w.id = static_cast<int>(reinterpret_cast<std::intptr_t>(menu));
+    } else if (parent) {
+        w.owner = top_level_of(parent);
+    }
+    const HWND handle = w.handle;
+    windows.emplace(reinterpret_cast<std::uintptr_t>(handle), std::move(record));
+    if (window* p = find(parent); p && (style & WS_CHILD)) p->children.push_back(handle);
+
+    CREATESTRUCTW create{param,  instance, menu, parent,           height,    width,
+                         y,      x,        static_cast<LONG>(style), window_name, class_name, ex_style};
+    if (!(style & WS_CHILD)) {
+        MINMAXINFO limits{};
+        limits.ptMaxSize = {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        limits.ptMinTrackSize = {136, 39};
+        limits.ptMaxTrackSize = {GetSystemMetrics(SM_CXSCREEN) + 12, GetSystemMetrics(SM_CYSCREEN) + 12};
+        SendMessageW(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    }
+    if (!find(handle) || !SendMessageW(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) ||
+        SendMessageW(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+        if (find(handle)) DestroyWindow(handle);
+        return nullptr;
+    }
+    if (!find(handle)) return nullptr;
+    if (style & WS_VISIBLE) invalidate(handle, true);
+    return handle;
+}
+
+BOOL DestroyWindow(HWND handle) {
+    using namespace ui::detail;
+    window* w = find(handle);
+    if (!w || w->destroying) return FALSE;
+    w->destroying = true;
+    std::vector<HWND> owned;
+    for (window* top : top_level_windows())
+        if (top->owner == handle) owned.push_back(top->handle);
+    for (HWND popup : owned)
+        if (find(popup)) DestroyWindow(popup);
+    std::vector<HWND> inside{handle};
+    collect_descendants(*w, inside);
+    for (HWND each : inside) drop_window_input(each);
+    send_destroy(handle);
+    send_nc_destroy_and_erase(handle);
+    return TRUE;
+}
+
+BOOL IsWindow(HWND handle) { return ui::detail::find(handle) ? TRUE : FALSE; }
+
+BOOL IsChild(HWND parent, HWND handle) {
+    using ui::detail::find;
+    for (window* w = find(handle); w && (w->style & WS_CHILD); w = find(w->parent))
+        if (w->parent == parent) return TRUE;
+    return FALSE;
+}
+
+HWND GetParent(HWND handle) {
+    const window* w = ui::detail::find(handle);
+    if (!w) return nullptr;
+    if (w->style & WS_CHILD) return w->parent;
+    return (w->style & WS_POPUP) ? w->owner : nullptr;
+}
+
+HWND SetParent(HWND handle, HWND new_parent) {
+    using ui::detail::find;
+    window* w = find(handle);
+    if (!w || (new_parent && !find(new_parent))) return nullptr;
+    const HWND old = w->parent;
+    if (window* p = find(old)) std::erase(p->children, handle);
+    w->parent = new_parent;
+    if (window* p = find(new_parent)) {
+        p->children.push_back(handle);
+        w->style = (w->style & ~WS_POPUP) | WS_CHILD;
+    } else {
+        w->style &= ~WS_CHILD;
+    }
+    return old ? old : ui::detail::desktop();
+}
+
+HWND GetWindow(HWND handle, UINT relation) {
+    using ui::detail::find;
+    const window* w = find(handle);
+    if (!w) return nullptr;
+    if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
+    if (relation == GW_OWNER) return w->owner;
+    std::vector<HWND> siblings;
+    if (const window* p = find(w->parent); p && (w->style & WS_CHILD)) {
+        siblings = p->children;
+    } else {
+        for (window* top : ui::detail::top_level_windows()) siblings.push_back(top->handle);
+    }
+    auto at = std::find(siblings.begin(), siblings.end(), handle);
+    switch (relation) {
+    case GW_HWNDFIRST: return siblings.front();
+    case GW_HWNDLAST: return siblings.back();
+    case GW_HWNDNEXT: return at + 1 < siblings.end() ? *(at + 1) : nullptr;
+    case GW_HWNDPREV: return at > siblings.begin() ? *(at - 1) : nullptr;
+    default: return nullptr;
+    }
+}
+
+HWND GetAncestor(HWND handle, UINT flags) {
+    using ui::detail::find;
+    const window* w = find(handle);
+    if (!w) return nullptr;
+    if (flags == GA_PARENT) return (w->style & WS_CHILD) ? w->parent : ui::detail::desktop();
+    HWND root = top_level_of(handle);
+    if (flags == GA_ROOTOWNER)
+        while (const window* r = find(root)) {
+            if (!r->owner) break;
+            root = top_level_of(r->owner);
+        }
+    return root;
+}
+
+HWND GetDlgItem(HWND dialog, int id) {
+    const window* w = ui::detail::find(dialog);
+    if (!w) return nullptr;
+    for (HWND child : w->children)
+        if (ui::detail::find(child)->id == id) return child;
+    return nullptr;
+}
+
+int GetDlgCtrlID(HWND handle) {
+    const window* w = ui::detail::find(handle);
+    return w ? w->id : 0;
+}
+
+HWND GetDesktopWindow() { return ui::detail::desktop(); }
+
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data) {
+    window* w = ui::detail::find(parent);
+    if (!w || !callback) return FALSE;
+    std::vector<HWND> all;
+    collect_descendants(*w, all);
+    for (HWND each : all)
+        if (ui::detail::find(each) && !callback(each, data)) break;
+    return TRUE;
+}
+
+BOOL SetWindowTextW(HWND handle, LPCWSTR text) {
+    if (!IsWindow(handle)) return FALSE;
+    return SendMessageW(handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : L"")) ? TRUE : FALSE;
+}
+
+int GetWindowTextW(HWND handle, LPWSTR buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = L'\0';
+    return static_cast<int>(SendMessageW(handle, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+}
+
+int GetWindowTextLengthW(HWND handle) { return static_cast<int>(SendMessageW(handle, WM_GETTEXTLENGTH, 0, 0)); }
+
+int GetClassNameW(HWND handle, LPWSTR buffer, int size) {
+    const window* w = ui::detail::find(handle);
+    if (!w || !buffer || size <= 0) return 0;
+    const std::size_t length = std::min(w->class_name.size(), static_cast<std::size_t>(size - 1));
+    w->class_name.copy(buffer, length);
+    buffer[length] = L'\0';
+    return static_cast<int>(length);
+}
+
+BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text) { return SetWindowTextW(GetDlgItem(dialog, id), text); }
+
+UINT GetDlgItemTextW(HWND dialog, int id, LPWSTR buffer, int size) {
+    return static_cast<UINT>(GetWindowTextW(GetDlgItem(dialog, id), buffer, size));
+}
+
+LONG_PTR GetWindowLongPtrW(HWND handle, int index) {
+    const window* w = ui::detail::find(handle);
+    if (!w) return 0;
+    switch (index) {
+    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWLP_ID: return w->id;
+    case GWL_STYLE: return static_cast<LONG>(w->style);
+    case GWL_EXSTYLE: return static_cast<LONG>(w->ex_style);
+    case GWLP_USERDATA: return w->user_data;
+    case GWLP_HINSTANCE: return 0;
+    default: {
+        const std::size_t slot = static_cast<std::size_t>(index) / sizeof(LONG_PTR);
+        return index >= 0 && slot < w->extra.size() ? w->extra[slot] : 0;
+    }
+    }
+}
+
+LONG_PTR SetWindowLongPtrW(HWND handle, int index, LONG_PTR value) {
+    window* w = ui::detail::find(handle);
+    if (!w) return 0;
+    const LONG_PTR old = GetWindowLongPtrW(handle, index);
+    switch (index) {
+    case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
+    case GWLP_ID: w->id = static_cast<int>(value); break;
+    case GWL_STYLE: w->style = static_cast<DWORD>(value); break;
+    case GWL_EXSTYLE: w->ex_style = static_cast<DWORD>(value); break;
+    case GWLP_USERDATA: w->user_data = value; break;
+    default: {
+        const std::size_t slot = static_cast<std::size_t>(index) / sizeof(LONG_PTR);
+        if (index < 0 || slot >= w->extra.size()) return 0;
+        w->extra[slot] = value;
+    }
+    }
+    return old;
+}
+
+LONG GetWindowLongW(HWND handle, int index) { return static_cast<LONG>(GetWindowLongPtrW(handle, index)); }
+LONG SetWindowLongW(HWND handle, int index, LONG value) {
+    return static_cast<LONG>(SetWindowLongPtrW(handle, index, index == GWL_STYLE || index == GWL_EXSTYLE
+                                                                   ? static_cast<LONG_PTR>(static_cast<DWORD>(value))
+                                                                   : value));
+}
+
+BOOL ShowWindow(HWND handle, int command) {
+    window* w = ui::detail::find(handle);
+    if (!w) return FALSE;
+    const bool was_visible = (w->style & WS_VISIBLE) != 0;
+    const bool show = command != SW_HIDE;
+    if (show != was_visible) {
+        if (show) w->style |= WS_VISIBLE;
+        else w->style &= ~WS_VISIBLE;
+        SendMessageW(handle, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+        if (show) ui::detail::invalidate(handle, true);
+    }
+    return was_visible ? TRUE : FALSE;
+}
+
+BOOL IsWindowVisible(HWND handle) {
+    using ui::detail::find;
+    for (const window* w = find(handle); w; w = (w->style & WS_CHILD) ? find(w->parent) : nullptr) {
+        if (!(w->style & WS_VISIBLE)) return FALSE;
+        if (!(w->style & WS_CHILD)) return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL EnableWindow(HWND handle, BOOL enable) {
+    window* w = ui::detail::find(handle);
+    if (!w) return FALSE;
+    const bool was_disabled = (w->style & WS_DISABLED) != 0;
+    if (was_disabled == !enable) return was_disabled ? TRUE : FALSE;
+    if (enable) w->style &= ~WS_DISABLED;
+    else w->style |= WS_DISABLED;
+    const HWND focus = GetFocus();
+    if (!enable && (focus == handle || IsChild(handle, focus))) SetFocus(nullptr);
+    SendMessageW(handle, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    ui::detail::invalidate(handle, true);
+    return was_disabled ? TRUE : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND handle) {
+    const window* w = ui::detail::find(handle);
+    return w && !(w->style & WS_DISABLED) ? TRUE : FALSE;
+}
+
+namespace ui {
+
+void set_hung(HWND handle, bool hung) {
+    if (detail::window* w = detail::find(handle)) w->hung = hung;
+}
+
+}  // namespace ui
+
+namespace ui::detail {
+
+std::vector<window*> all_windows() {
+    std::vector<window*> result;
+    std::function<void(window*)> walk = [&](window* w) {
+        result.push_back(w);
+        for (HWND child : w->children)
+            if (window* c = find(child)) walk(c);
+    };
+    for (window* top : top_level_windows()) walk(top);
+    return result;
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,38 @@
+// Controls of the Win32 stand-in's fonts, icons and global memory for hosts and tests.
+// Nothing here exists on Windows.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace win32 {
+
+// One CreateFontW call, in the order of its arguments.
+struct font_call {
+    int height, width, escapement, orientation, weight;
+    DWORD italic, underline, strike_out, char_set, out_precision, clip_precision, quality, pitch_and_family;
+    std::wstring face;
+    HFONT result;
+};
+const std::vector<font_call>& font_calls();
+// Every DeleteObject argument, in order, whether it was a live font or not.
+const std::vector<HGDIOBJ>& deleted_objects();
+bool is_live_font(HFONT font);
+void set_font_creation_fails(bool fails);
+// Forgets the records and the failure switch; live fonts stay live.
+void clear_font_records();
+
+struct icon_size {
+    int width, height;
+};
+// The size of a live icon; nothing for a destroyed or unknown handle.
+std::optional<icon_size> icon_info(HICON icon);
+std::size_t live_icons();
+// Global memory blocks not yet freed.
+std::size_t live_global_blocks();
+
+}  // namespace win32

@@ -1,0 +1,59 @@
+// PNG headers to bitmaps and icons.
+#include <gdiplus.h>
+
+#include "gdi_internal.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Gdiplus {
+
+class GpBitmap {
+public:
+    int width;
+    int height;
+};
+
+}  // namespace Gdiplus
+
+namespace {
+
+std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+}  // namespace
+
+Gdiplus::Status GdipCreateBitmapFromStream(IStream* stream, Gdiplus::GpBitmap** bitmap) {
+    if (!stream || !bitmap) return Gdiplus::InvalidParameter;
+    *bitmap = nullptr;
+    std::string bytes;
+    char chunk[4096];
+    ULONG read = 0;
+    while (stream->Read(chunk, sizeof chunk, &read) >= 0 && read > 0) bytes.append(chunk, read);
+
+    // Signature, then the first chunk: length 13, type "IHDR", width, height.
+    static const std::string signature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || bytes.compare(0, 8, signature) != 0 || big_endian(bytes, 8) != 13 ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        return Gdiplus::InvalidParameter;
+    std::uint32_t width = big_endian(bytes, 16);
+    std::uint32_t height = big_endian(bytes, 20);
+    if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return Gdiplus::InvalidParameter;
+    *bitmap = new Gdiplus::GpBitmap{static_cast<int>(width), static_cast<int>(height)};
+    return Gdiplus::Ok;
+}
+
+Gdiplus::Status GdipCreateHICONFromBitmap(Gdiplus::GpBitmap* bitmap, HICON* icon) {
+    if (!bitmap || !icon) return Gdiplus::InvalidParameter;
+    *icon = win32::detail::make_icon(bitmap->width, bitmap->height);
+    return Gdiplus::Ok;
+}
+
+Gdiplus::Status GdipDisposeImage(Gdiplus::GpBitmap* bitmap) {
+    if (!bitmap) return Gdiplus::InvalidParameter;
+    delete bitmap;
+    return Gdiplus::Ok;
+}

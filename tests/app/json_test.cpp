@@ -1,0 +1,171 @@
+#include "app/json.h"
+
+#include <afxwin.h>
+#include <win32_standin.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <vector>
+
+namespace {
+
+class JsonFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("torvane-json-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::wstring path(const char* name) const { return (folder / name).wstring(); }
+
+    std::string read(const char* name) const {
+        std::ifstream in(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path folder;
+};
+
+class JsonResource : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win32::reset();
+        previous = AfxGetResourceHandle();
+    }
+    void TearDown() override {
+        AfxSetResourceHandle(previous);
+        for (HMODULE m : modules) win32::release_module(m);
+        win32::reset();
+    }
+
+    HMODULE module_with(const std::string& json) {
+        texts.push_back(json);
+        blobs.push_back({L"JSON", nullptr, 6405, texts.back().data(), texts.back().size()});
+        HMODULE m = win32::create_module(L"module" + std::to_wstring(modules.size()));
+        win32::register_resources(m, &blobs.back(), 1);
+        modules.push_back(m);
+        return m;
+    }
+
+    HINSTANCE previous = nullptr;
+    std::vector<HMODULE> modules;
+    std::list<std::string> texts;
+    std::list<win32::resource_blob> blobs;
+};
+
+}  // namespace
+
+TEST_F(JsonFiles, WrittenValueReadsBackEqualInTheStyledForm) {
+    Json::Value value;
+    value["name"] = "Größe";
+    value["count"] = 3;
+    value["ratio"] = 0.5;
+    value["list"].append(1);
+    value["list"].append("two");
+    value["nested"]["flag"] = true;
+    ASSERT_TRUE(utility::write_json_file(path("a.json"), value));
+
+    const std::string text = read("a.json");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_NE(text.find("\n   \"count\" : 3,\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n   \"nested\" : {\n      \"flag\" : true\n   }"), std::string::npos) << text;
+
+    Json::Value back;
+    ASSERT_TRUE(utility::read_json_file(path("a.json"), back));
+    EXPECT_EQ(back, value);
+}
+
+TEST_F(JsonFiles, WritingReplacesTheOldContent) {
+    Json::Value big;
+    for (int i = 0; i < 50; ++i) big["key" + std::to_string(i)] = i;
+    ASSERT_TRUE(utility::write_json_file(path("b.json"), big));
+    ASSERT_TRUE(utility::write_json_file(path("b.json"), Json::Value(7)));
+    EXPECT_EQ(read("b.json"), "7\n");
+}
+
+TEST_F(JsonFiles, LongArraysBreakAtTheMargin) {
+    Json::Value list(Json::arrayValue);
+    for (int i = 0; i < 30; ++i) list.append(1000 + i);
+    ASSERT_TRUE(utility::write_json_file(path("c.json"), list));
+    const std::string text = read("c.json");
+    EXPECT_EQ(text.substr(0, 8), "[\n   100") << text;
+}
+
+TEST_F(JsonFiles, MissingOrBrokenFiles) {
+    Json::Value target;
+    target["kept"] = 1;
+    EXPECT_FALSE(utility::read_json_file(path("missing.json"), target));
+    EXPECT_EQ(target["kept"].asInt(), 1);
+
+    std::ofstream(folder / "broken.json") << "{\"a\": ";
+    EXPECT_FALSE(utility::read_json_file(path("broken.json"), target));
+
+    EXPECT_FALSE(utility::write_json_file(path("no-such-folder/x.json"), Json::Value(1)));
+    EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
+}
+
+TEST(VariantToJson, FollowsTheTagTable) {
+    Json::Value target = "old";
+    utility::variant v;
+    v = 5u;
+    EXPECT_FALSE(utility::variant_to_json(target, v));
+    EXPECT_TRUE(target.isNull());
+
+    EXPECT_TRUE(utility::variant_to_json(target, utility::variant(5)));
+    EXPECT_TRUE(target.isInt());
+    EXPECT_EQ(target.asInt(), 5);
+
+    EXPECT_TRUE(utility::variant_to_json(target, utility::variant(5.0)));
+    EXPECT_EQ(target.type(), Json::realValue);
+    EXPECT_EQ(target.asDouble(), 5.0);
+
+    EXPECT_TRUE(utility::variant_to_json(target, utility::variant(L"Größe")));
+    EXPECT_EQ(target.asString(), "Gr\xC3\xB6\xC3\x9F" "e");
+
+    v = utility::vector_3d(1, 2, 3);
+    EXPECT_FALSE(utility::variant_to_json(target, v));
+    EXPECT_TRUE(target.isNull());
+    target = 1;
+    EXPECT_FALSE(utility::variant_to_json(target, utility::variant()));
+    EXPECT_TRUE(target.isNull());
+}
+
+TEST_F(JsonResource, ParsesTheResourceOfTheCurrentResourceModule) {
+    AfxSetResourceHandle(module_with("{\"Hello\": \"Hallo\"}"));
+    Json::Value value;
+    EXPECT_TRUE(utility::load_json_resource(value));
+    EXPECT_EQ(value["Hello"].asString(), "Hallo");
+    EXPECT_EQ(win32::debug_output(), L"ResourceParseSucces 1\n");
+}
+
+TEST_F(JsonResource, BrokenResourceTracesTheReadersMessages) {
+    AfxSetResourceHandle(module_with("{\"Hello\": }"));
+    Json::Value value;
+    EXPECT_FALSE(utility::load_json_resource(value));
+    const std::wstring trace = win32::debug_output();
+    EXPECT_EQ(trace.substr(0, 22), L"ResourceParseSucces 0\n");
+    EXPECT_NE(trace.find(L"Line 1"), std::wstring::npos) << trace;
+    EXPECT_EQ(trace.back(), L'\n');
+}
+
+TEST_F(JsonResource, OtherModuleOrNoneFindsNothing) {
+    module_with("{\"Hello\": \"Hallo\"}");
+    HMODULE other = win32::create_module(L"other");
+    modules.push_back(other);
+    Json::Value value;
+    for (HMODULE current : {other, static_cast<HMODULE>(nullptr)}) {
+        AfxSetResourceHandle(current);
+        win32::clear_debug_output();
+        EXPECT_FALSE(utility::load_json_resource(value));
+        EXPECT_EQ(win32::debug_output().substr(0, 22), L"ResourceParseSucces 0\n");
+        EXPECT_TRUE(value.isNull());
+    }
+}

@@ -1,0 +1,34 @@
+#include "app/message_box.h"
+#include "app_fixture.h"
+
+namespace {
+
+using ProbingMessageBox = AppFixture;
+
+}  // namespace
+
+TEST_F(ProbingMessageBox, ShowsOneOkBoxWithTheMainWindowDisabled) {
+    win32::script_message_box_answers({IDCANCEL});
+    EXPECT_EQ(probing::message_box(L"Caption", L"Text"), IDCANCEL);
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    const win32::message_box_call& call = win32::message_boxes()[0];
+    EXPECT_EQ(call.owner, nullptr);
+    EXPECT_EQ(call.caption, L"Caption");
+    EXPECT_EQ(call.text, L"Text");
+    EXPECT_EQ(call.style, MB_OK);
+    EXPECT_FALSE(call.main_window_enabled);
+    EXPECT_TRUE(main_window.IsWindowEnabled());
+}
+
+TEST_F(ProbingMessageBox, SilentApplicationShowsNothing) {
+    use_machine_with_post(post_with_section("2.1", "fanuc"));
+    ASSERT_TRUE(acquire_application(false));
+    probing_app()->silent = true;
+    win32::clear_message_boxes();
+    win32::script_message_box_answers({IDCANCEL});
+    EXPECT_EQ(probing::message_box(L"Caption", L"Text"), 1);
+    EXPECT_TRUE(win32::message_boxes().empty());
+    probing_app()->silent = false;
+    EXPECT_EQ(probing::message_box(L"Caption", L"Text"), IDCANCEL);
+    EXPECT_EQ(win32::message_boxes().size(), 1u);
+}

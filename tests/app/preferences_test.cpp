@@ -1,0 +1,153 @@
+#include "app/folders.h"
+#include "app/preferences.h"
+#include "app_fixture.h"
+
+namespace {
+
+namespace prefs = probing::preferences;
+
+class PreferencesTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        prefs::show_only_lollipop_mills = true;
+        prefs::automatic_plane_selection = false;
+        prefs::use_wcs_origin = true;
+        prefs::generate_test_files = false;
+        prefs::load_settings_from_op = false;
+        prefs::inactive = 8;
+        prefs::measuring = 1;
+        prefs::transitioning = 14;
+        prefs::geometry_line = 11;
+    }
+    std::filesystem::path file() const { return shared_folder() / "preferences.json"; }
+    void write_preferences(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
+    static void expect_initial_colours()
+    {
+        EXPECT_EQ(prefs::inactive, 8);
+        EXPECT_EQ(prefs::measuring, 1);
+        EXPECT_EQ(prefs::transitioning, 14);
+        EXPECT_EQ(prefs::geometry_line, 11);
+    }
+};
+
+TEST_F(PreferencesTest, OnlyThePresentKeysChange)
+{
+    write_preferences("{\"use_wcs_origin\": false}");
+    prefs::load();
+    EXPECT_FALSE(prefs::use_wcs_origin);
+    EXPECT_TRUE(prefs::show_only_lollipop_mills);
+    EXPECT_FALSE(prefs::automatic_plane_selection);
+    EXPECT_FALSE(prefs::generate_test_files);
+    EXPECT_FALSE(prefs::load_settings_from_op);
+    expect_initial_colours();
+}
+
+TEST_F(PreferencesTest, EveryKeyIsRead)
+{
+    write_preferences(R"({"show_only_lollipop_mills": false, "automatic_plane_selection": true,
+        "use_wcs_origin": false, "generate_test_files": true, "load_settings_from_op": true,
+        "toolpath_colors": {"inactive": 3, "measuring": 4, "transitioning": 5},
+        "probing_inspect_colors": {"geometry_line": 6}})");
+    prefs::load();
+    EXPECT_FALSE(prefs::show_only_lollipop_mills);
+    EXPECT_TRUE(prefs::automatic_plane_selection);
+    EXPECT_FALSE(prefs::use_wcs_origin);
+    EXPECT_TRUE(prefs::generate_test_files);
+    EXPECT_TRUE(prefs::load_settings_from_op);
+    EXPECT_EQ(prefs::inactive, 3);
+    EXPECT_EQ(prefs::measuring, 4);
+    EXPECT_EQ(prefs::transitioning, 5);
+    EXPECT_EQ(prefs::geometry_line, 6);
+}
+
+TEST_F(PreferencesTest, ColoursKeepTheirLowByteAndMissingGroupsKeepTheirValues)
+{
+    write_preferences(R"({"probing_inspect_colors": {"geometry_line": 264}})");
+    prefs::load();
+    EXPECT_EQ(prefs::geometry_line, 8);
+    EXPECT_EQ(prefs::inactive, 8);
+    EXPECT_EQ(prefs::measuring, 1);
+    EXPECT_EQ(prefs::transitioning, 14);
+
+    write_preferences(R"({"toolpath_colors": {"measuring": 2}})");
+    prefs::load();
+    EXPECT_EQ(prefs::measuring, 2);
+    EXPECT_EQ(prefs::inactive, 8);
+    EXPECT_EQ(prefs::geometry_line, 8);
+}
+
+TEST_F(PreferencesTest, UnusableFilesAndMembersKeepTheValues)
+{
+    const char* files[] = {
+        "{ not json",
+        "[true, false]",
+        R"({"use_wcs_origin": "no", "show_only_lollipop_mills": null, "automatic_plane_selection": [1]})",
+        R"({"toolpath_colors": {"inactive": "red", "measuring": 1e12, "transitioning": {}},
+            "probing_inspect_colors": 5})",
+    };
+    for (const char* text : files) {
+        write_preferences(text);
+        prefs::load();
+        EXPECT_TRUE(prefs::use_wcs_origin) << text;
+        EXPECT_TRUE(prefs::show_only_lollipop_mills) << text;
+        EXPECT_FALSE(prefs::automatic_plane_selection) << text;
+        expect_initial_colours();
+    }
+    std::filesystem::remove(file());
+    prefs::load();
+    EXPECT_TRUE(prefs::use_wcs_origin);
+}
+
+TEST_F(PreferencesTest, SaveWritesAllNineValuesInTheStyledForm)
+{
+    prefs::generate_test_files = true;
+    prefs::transitioning = 200;
+    prefs::save();
+    EXPECT_EQ(read_file(file()), "{\n"
+                                 "   \"automatic_plane_selection\" : false,\n"
+                                 "   \"generate_test_files\" : true,\n"
+                                 "   \"load_settings_from_op\" : false,\n"
+                                 "   \"probing_inspect_colors\" : {\n"
+                                 "      \"geometry_line\" : 11\n"
+                                 "   },\n"
+                                 "   \"show_only_lollipop_mills\" : true,\n"
+                                 "   \"toolpath_colors\" : {\n"
+                                 "      \"inactive\" : 8,\n"
+                                 "      \"measuring\" : 1,\n"
+                                 "      \"transitioning\" : 200\n"
+                                 "   },\n"
+                                 "   \"use_wcs_origin\" : true\n"
+                                 "}\n");
+    prefs::generate_test_files = false;
+    prefs::transitioning = 14;
+    prefs::load();
+    EXPECT_TRUE(prefs::generate_test_files);
+    EXPECT_EQ(prefs::transitioning, 200);
+}
+
+TEST_F(PreferencesTest, WithoutASharedFolderNothingIsReadOrWritten)
+{
+    write_preferences("{\"use_wcs_origin\": false}");
+    win32::clear_registry();
+    win32::clear_debug_output();
+    prefs::load();
+    prefs::save();
+    EXPECT_TRUE(prefs::use_wcs_origin);
+    EXPECT_EQ(win32::debug_output(), L"Failed to get shared directory from registry\n"
+                                     L"preferences::load() - No shared directory, preferences.json skipped\n"
+                                     L"Failed to get shared directory from registry\n"
+                                     L"preferences::save() - No shared directory, preferences.json skipped\n");
+    EXPECT_FALSE(std::filesystem::exists("preferences.json"));
+    EXPECT_FALSE(std::filesystem::exists("/preferences.json"));
+}
+
+TEST_F(PreferencesTest, TheApplicationObjectLoadsThemWhenItIsMade)
+{
+    write_preferences("{\"load_settings_from_op\": true}");
+    ProbingApplication app;
+    EXPECT_TRUE(prefs::load_settings_from_op);
+}
+
+}  // namespace

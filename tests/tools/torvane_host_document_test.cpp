@@ -1,0 +1,133 @@
+// torvane-host document DOC.json on the examples and on faulty copies of them.
+#include <json/json.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct host_output {
+    int exit_code;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TorvaneHostDocument : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("torvane-host-document-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    host_output document(const fs::path& file) const
+    {
+        const fs::path out = folder / "out.txt", err = folder / "err.txt";
+        const std::string command = std::string(TORVANE_BIN_DIR) + "/torvane-host document '" + file.string() +
+                                    "' >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+    }
+
+    fs::path folder;
+};
+
+const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "examples";
+
+TEST_F(TorvaneHostDocument, EveryExamplePrintsItsSummary)
+{
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(examples)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        ++count;
+        const host_output result = document(entry.path());
+        EXPECT_EQ(result.exit_code, 0) << entry.path() << result.err;
+        for (const char* heading : {"machine groups: ", "groups: ", "operations: ", "entities: ", "planes: ", "levels: "})
+            EXPECT_NE(result.out.find(heading), std::string::npos) << entry.path() << heading;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST_F(TorvaneHostDocument, TheMillExampleSummary)
+{
+    const host_output result = document(examples / "mill_document.json");
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "machine groups: 1\n"
+              "  1 \"Machine Group-1\": mill, machine 1\n"
+              "groups: 3\n"
+              "  1 \"Machine Group-1\" (machine group)\n"
+              "  2 \"Toolpath Group-1\" in 1\n"
+              "  3 \"Drilling\" in 2\n"
+              "active group: 2\n"
+              "operations: 3\n"
+              "  1 type 1 in group 2 \"Face mill top\"\n"
+              "  2 type 1 in group 3 \"Drill holes\"\n"
+              "  3 type 16 in group 3 \"Probing Operation 3\"\n"
+              "entities: 11\n"
+              "  point: 2\n"
+              "  line: 2\n"
+              "  arc: 1\n"
+              "  surface: 2\n"
+              "  solid: 1\n"
+              "  associated: 3\n"
+              "planes: 8\n"
+              "  1 \"Top\" view 1\n"
+              "  2 \"Front\" view 2\n"
+              "  3 \"Back\" view 3\n"
+              "  4 \"Bottom\" view 4\n"
+              "  5 \"Right\" view 5\n"
+              "  6 \"Left\" view 6\n"
+              "  7 \"Isometric\" view 7\n"
+              "  8 \"Rotated C30\" view 8\n"
+              "levels: 2\n"
+              "  1 \"Main\" visible\n"
+              "  10 \"Fixtures\" hidden\n");
+}
+
+TEST_F(TorvaneHostDocument, AFaultyCopyNamesTheFileAndThePathAndExitsOne)
+{
+    Json::Value good;
+    std::istringstream(slurp(examples / "mill_document.json")) >> good;
+    const struct {
+        const char* name;
+        void (*change)(Json::Value&);
+        const char* json_path;
+    } faults[] = {
+        {"short_record",
+         [](Json::Value& d) { d["operations"][2]["record"] = d["operations"][2]["record"].asString().substr(0, 16000); },
+         "$.operations[2].record"},
+        {"unknown_view", [](Json::Value& d) { d["entities"][4]["view"] = 42; }, "$.entities[4].view"},
+        {"unknown_key", [](Json::Value& d) { d["groups"][0]["colour"] = "red"; }, "$.groups[0].colour"},
+    };
+    for (const auto& fault : faults) {
+        Json::Value copy = good;
+        fault.change(copy);
+        const fs::path file = folder / (std::string(fault.name) + ".json");
+        std::ofstream(file, std::ios::binary) << copy.toStyledString();
+        const host_output result = document(file);
+        EXPECT_EQ(result.exit_code, 1) << fault.name;
+        EXPECT_TRUE(result.out.empty()) << fault.name;
+        EXPECT_NE(result.err.find(file.string() + ": " + fault.json_path + ": "), std::string::npos)
+            << fault.name << ": " << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+}
+
+}  // namespace

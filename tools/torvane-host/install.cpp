@@ -1,0 +1,63 @@
+#include "install.h"
+
+#include "addin.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+const wchar_t* const addin_key = L"SOFTWARE\\Vandrel\\Torvane Probing 2026";
+
+// TORVANE_SHARED_DIRECTORY when set, else $XDG_DATA_HOME/torvane-probing, else
+// ~/.local/share/torvane-probing, else torvane-probing in the temp folder.
+std::filesystem::path shared_folder()
+{
+    auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    if (const std::string chosen = variable("TORVANE_SHARED_DIRECTORY"); !chosen.empty())
+        return chosen;
+    if (const std::string data = variable("XDG_DATA_HOME"); !data.empty())
+        return std::filesystem::path(data) / "torvane-probing";
+    if (const std::string home = variable("HOME"); !home.empty())
+        return std::filesystem::path(home) / ".local" / "share" / "torvane-probing";
+    return std::filesystem::temp_directory_path() / "torvane-probing";
+}
+
+// A folder as the registry holds it: native, with a final separator.
+std::wstring folder_value(const std::filesystem::path& folder)
+{
+    std::wstring text = folder.wstring();
+    if (text.empty() || text.back() != L'/')
+        text += L'/';
+    return text;
+}
+
+void set_value(HKEY key, const wchar_t* name, const std::wstring& value)
+{
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * 2));  // UTF-16 bytes with the terminator
+}
+
+}  // namespace
+
+void install_addin_folders()
+{
+    const std::filesystem::path data = default_addin_path().parent_path() / "data";
+    const std::filesystem::path shared = shared_folder();
+    std::error_code ignored;
+    std::filesystem::create_directories(shared, ignored);
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, addin_key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+        return;
+    set_value(key, L"Directory", folder_value(data));
+    set_value(key, L"SharedDirectory", folder_value(shared));
+    RegCloseKey(key);
+}
