@@ -39,11 +39,9 @@ bool store_circle(const utility::vector_3d& centre, float radius, int view, DB_L
     return store(record, entry, attrib, color, level);
 }
 
-// A reference to the stored entity when storing succeeded and gave the expected kind.
-bool make_ref(bool stored, const DB_LIST_ENT* entry, std::int32_t kind, CamEntityRef& ref)
+// A reference to the entity just stored, when it has the expected kind.
+bool make_ref(const DB_LIST_ENT* entry, std::int32_t kind, CamEntityRef& ref)
 {
-    if (!stored)
-        return false;
     ref = CamEntityRef(entry->e.h.id, -1);
     return ref.kind == kind;
 }
@@ -95,21 +93,21 @@ bool StorePointRef(double x, double y, double z, CamEntityRef& ref, const attrib
                    std::int32_t level)
 {
     DB_LIST_ENT* entry = nullptr;
-    return make_ref(StorePointWithAttributes(x, y, z, entry, attrib, color, level), entry, kind_point, ref);
+    return StorePointWithAttributes(x, y, z, entry, attrib, color, level) && make_ref(entry, kind_point, ref);
 }
 
 bool StoreCircleRef(const utility::vector_3d& centre, float radius, long plane_id, CamEntityRef& ref,
                     const attributes& attrib, unsigned char color, std::int32_t level)
 {
     DB_LIST_ENT* entry = nullptr;
-    return make_ref(StoreCircleInPlane(centre, radius, plane_id, entry, attrib, color, level), entry, kind_arc, ref);
+    return StoreCircleInPlane(centre, radius, plane_id, entry, attrib, color, level) && make_ref(entry, kind_arc, ref);
 }
 
 bool StoreLineRef(const utility::vector_3d& start, const utility::vector_3d& end, CamEntityRef& ref,
                   const attributes& attrib, unsigned char color, std::int32_t level)
 {
     DB_LIST_ENT* entry = nullptr;
-    return make_ref(StoreLine(start, end, entry, attrib, color, level), entry, kind_line, ref);
+    return StoreLine(start, end, entry, attrib, color, level) && make_ref(entry, kind_line, ref);
 }
 
 void DeleteReferencedEntities(const std::deque<CamEntityRef>& refs)

@@ -1,30 +1,15 @@
-// Fixture for the add-in's host utilities: every test starts and ends with an empty host
-// document, and small helpers put geometry into it.
+// Fixture for the add-in's host utilities: the host geometry fixture with helpers that put
+// points, surfaces and solids into the document.
 #pragma once
 
-#include <torvane/document.h>
-#include <torvane/entities.h>
+#include "platform/host_geometry_fixture.h"
+
 #include <torvane/geometry_standin.h>
-#include <torvane/records.h>
 
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <numbers>
 
-class HostDocument : public ::testing::Test {
+class HostDocument : public HostGeometry {
 protected:
-    void SetUp() override { host::reset_document(); }
-    void TearDown() override { host::reset_document(); }
-
-    static ent blank(std::int32_t type)
-    {
-        ent record;
-        std::memset(&record, 0, sizeof record);
-        record.h.type = type;
-        return record;
-    }
-
     // Lists a record and returns its id.
     static int add(const ent& record) { return host::insert_entity(record)->e.h.id; }
 
@@ -69,14 +54,14 @@ protected:
         return add(record);
     }
 
-    // A solid of body tag 100 whose faces 1, 2, ... have the surfaces given.
+    // A solid whose faces 1, 2, ... have the surfaces given; body tags are 100 apart.
     static int add_solid(std::initializer_list<surf_type> faces)
     {
         ent record = blank(host::entity_solid);
-        record.u.solid.body_tag = 100;
+        record.u.solid.body_tag = 100 * static_cast<std::int32_t>(host::entity_count() + 1);
         for (const surf_type& s : faces) {
             solid_face& face = record.u.solid.faces[record.u.solid.face_count++];
-            face.tag = 100 + record.u.solid.face_count;
+            face.tag = record.u.solid.body_tag + record.u.solid.face_count;
             face.surface = s;
         }
         return add(record);

@@ -46,8 +46,8 @@ TEST_F(HostLevels, ResetRestoresTheMainAttributes)
     main_attrib.width = 3;
     host::reset_document();
     EXPECT_TRUE(host::levels().empty());
-    EXPECT_EQ(main_color, 10);
-    EXPECT_EQ(main_level, 1);
+    EXPECT_EQ(main_color, 0);
+    EXPECT_EQ(main_level, 0);
     EXPECT_EQ(main_attrib.width, 0);
 }
 

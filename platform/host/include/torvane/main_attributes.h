@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-// Defaults (also after host::reset_geometry): colour 10, level 1, attributes all zero.
+// Defaults (also after host::reset_geometry): colour 0, level 0, attributes all zero.
 extern unsigned char main_color;
 extern std::int32_t main_level;
 extern attributes main_attrib;

@@ -92,7 +92,7 @@ void draw_item(HWND combo, HDC dc, int item, RECT rect, UINT state_bits) {
     }
 }
 
-void paint_list(HWND list) {
+void paint_open_list(HWND list) {
     const HWND combo = ui::detail::state_of<list_state>(list).combo;
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(list, &ps);
@@ -277,7 +277,7 @@ LRESULT CALLBACK combo_list_proc(HWND handle, UINT message, WPARAM wparam, LPARA
         }
         return 0;
     case WM_TIMER: return 0;
-    case WM_PAINT: paint_list(handle); return 0;
+    case WM_PAINT: paint_open_list(handle); return 0;
     default: return DefWindowProcW(handle, message, wparam, lparam);
     }
 }

@@ -72,7 +72,7 @@ TVITEMW item_record(tree_state& state, HTREEITEM item) {
 }
 
 // Moves the selection; false when TVN_SELCHANGING refused it.
-bool select(HWND handle, HTREEITEM item, UINT action) {
+bool select_item(HWND handle, HTREEITEM item, UINT action) {
     tree_state& state = tree_of(handle);
     if (item && !node_of(state, item)) return false;
     const HTREEITEM old = state.selection;
@@ -112,7 +112,7 @@ void erase(tree_state& state, HTREEITEM item) {
 BOOL delete_item(HWND handle, HTREEITEM item) {
     tree_state& state = tree_of(handle);
     if (item == TVI_ROOT || item == nullptr) {
-        if (state.selection) select(handle, nullptr, TVC_UNKNOWN);
+        if (state.selection) select_item(handle, nullptr, TVC_UNKNOWN);
         tree_state& now = tree_of(handle);
         for (HTREEITEM root : std::vector<HTREEITEM>(now.roots)) erase(now, root);
         now.selection = nullptr;
@@ -124,7 +124,7 @@ BOOL delete_item(HWND handle, HTREEITEM item) {
         HTREEITEM next = sibling(state, item, 1);
         if (!next) next = sibling(state, item, -1);
         if (!next) next = node_of(state, item)->parent;
-        select(handle, next, TVC_UNKNOWN);
+        select_item(handle, next, TVC_UNKNOWN);
     }
     tree_state& now = tree_of(handle);
     if (contains(now, item, now.selection)) now.selection = nullptr;
@@ -234,7 +234,7 @@ LRESULT CALLBACK tree_view_proc(HWND handle, UINT message, WPARAM wparam, LPARAM
             return TRUE;
         }
         if (wparam != TVGN_CARET) return FALSE;
-        return select(handle, item, TVC_UNKNOWN) ? TRUE : FALSE;
+        return select_item(handle, item, TVC_UNKNOWN) ? TRUE : FALSE;
     case TVM_EXPAND: {
         node* n = node_of(state, item);
         if (!n) return FALSE;
@@ -311,7 +311,7 @@ LRESULT CALLBACK tree_view_proc(HWND handle, UINT message, WPARAM wparam, LPARAM
         const HTREEITEM pressed = std::exchange(state.pressed, nullptr);
         NMHDR click;
         if (notify_parent(handle, click, NM_CLICK) || !IsWindow(handle)) return 0;
-        if (pressed) select(handle, pressed, TVC_BYMOUSE);
+        if (pressed) select_item(handle, pressed, TVC_BYMOUSE);
         return 0;
     }
     case WM_RBUTTONUP: {
@@ -325,8 +325,8 @@ LRESULT CALLBACK tree_view_proc(HWND handle, UINT message, WPARAM wparam, LPARAM
         visible_rows(state, state.roots, 0, rows);
         auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == state.selection; });
         if (at == rows.end()) return 0;
-        if (wparam == VK_UP && at != rows.begin()) select(handle, (at - 1)->first, TVC_BYKEYBOARD);
-        if (wparam == VK_DOWN && at + 1 != rows.end()) select(handle, (at + 1)->first, TVC_BYKEYBOARD);
+        if (wparam == VK_UP && at != rows.begin()) select_item(handle, (at - 1)->first, TVC_BYKEYBOARD);
+        if (wparam == VK_DOWN && at + 1 != rows.end()) select_item(handle, (at + 1)->first, TVC_BYKEYBOARD);
         return 0;
     }
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;

@@ -1,0 +1,240 @@
+// Sent and posted messages, the queue order, focus, nested loops, wheel and context menu routing.
+#include "ui_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT thread_wake = 32808;
+
+class UiMessages : public UiTest {
+protected:
+    std::vector<std::string> log;
+
+    handler logging(const std::string& name, std::initializer_list<UINT> messages) {
+        std::vector<UINT> wanted(messages);
+        return [this, name, wanted](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (std::find(wanted.begin(), wanted.end(), message) != wanted.end())
+                log.push_back(name + " " + std::to_string(message));
+            return std::nullopt;
+        };
+    }
+};
+
+TEST_F(UiMessages, SendMessageTimeoutSkipsHungAndDestroyedWindowsAndRecordsEveryCall) {
+    int calls = 0;
+    HWND target = make_window(WS_VISIBLE, {0, 0, 100, 100}, nullptr, 0,
+                              [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                                  if (message != WM_APP) return std::nullopt;
+                                  ++calls;
+                                  return 77;
+                              });
+    DWORD_PTR result = 5;
+    EXPECT_NE(SendMessageTimeoutW(target, WM_APP, 1, 2, SMTO_ABORTIFHUNG, 5000, &result), 0);
+    EXPECT_EQ(result, 77u);
+
+    ui::set_hung(target, true);
+    result = 5;
+    EXPECT_EQ(SendMessageTimeoutW(target, WM_APP, 1, 2, SMTO_ABORTIFHUNG, 5000, &result), 0);
+    EXPECT_EQ(result, 0u);
+    EXPECT_EQ(calls, 1);
+
+    ui::set_hung(target, false);
+    DestroyWindow(target);
+    result = 5;
+    EXPECT_EQ(SendMessageTimeoutW(target, WM_APP, 0, 0, SMTO_NORMAL, 10, &result), 0);
+    EXPECT_EQ(result, 0u);
+
+    const auto& sent = ui::timeout_sends();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].flags, SMTO_ABORTIFHUNG);
+    EXPECT_EQ(sent[0].timeout, 5000u);
+    EXPECT_EQ(sent[2].timeout, 10u);
+    EXPECT_EQ(sent[2].window, target);
+}
+
+TEST_F(UiMessages, AStaleHandleReachesNoNewWindow) {
+    HWND first = make_window(0, {0, 0, 10, 10});
+    DestroyWindow(first);
+    HWND second = make_window(0, {0, 0, 10, 10});
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_FALSE(SetWindowTextW(first, L"x"));
+    EXPECT_FALSE(PostMessageW(first, WM_APP, 0, 0));
+}
+
+TEST_F(UiMessages, APostedNoticeRunsBeforeTheButtonUpThatFollows) {
+    HWND window = make_window(WS_VISIBLE, {0, 0, 100, 100}, nullptr, 0,
+                              [&](HWND self, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                                  if (message == WM_LBUTTONDOWN) {
+                                      log.push_back("down");
+                                      PostMessageW(self, WM_APP, 0, 0);
+                                  }
+                                  if (message == WM_APP) log.push_back("notice");
+                                  if (message == WM_LBUTTONUP) log.push_back("up");
+                                  return std::nullopt;
+                              });
+    ui::click(screen(window, 10, 10));
+    ui::pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "notice", "up"}));
+}
+
+TEST_F(UiMessages, SetFocusSendsKillFocusBeforeSetFocus) {
+    HWND a = make_window(WS_VISIBLE, {0, 0, 10, 10});
+    HWND b = make_window(WS_VISIBLE, {20, 0, 30, 10});
+    std::vector<std::pair<std::string, WPARAM>> seen;
+    auto record = [&](const char* name) {
+        return [&, name](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_KILLFOCUS) seen.push_back({std::string(name) + " kill", wparam});
+            if (message == WM_SETFOCUS) seen.push_back({std::string(name) + " set", wparam});
+            return std::nullopt;
+        };
+    };
+    handlers()[a] = record("a");
+    handlers()[b] = record("b");
+    SetFocus(a);
+    seen.clear();
+    EXPECT_EQ(SetFocus(b), a);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (std::pair<std::string, WPARAM>{"a kill", reinterpret_cast<WPARAM>(b)}));
+    EXPECT_EQ(seen[1], (std::pair<std::string, WPARAM>{"b set", reinterpret_cast<WPARAM>(a)}));
+    EXPECT_EQ(GetFocus(), b);
+}
+
+TEST_F(UiMessages, AnEditsPostedKillFocusNoticeArrivesBeforeTheClickOfTheButtonTakingTheFocus) {
+    HWND parent = make_window(WS_VISIBLE, {0, 0, 300, 200});
+    HWND edit = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, parent,
+                                reinterpret_cast<HMENU>(10), nullptr, nullptr);
+    HWND button = CreateWindowExW(0, L"Button", L"OK", WS_CHILD | WS_VISIBLE, 10, 50, 80, 24, parent,
+                                  reinterpret_cast<HMENU>(11), nullptr, nullptr);
+    handlers()[parent] = [&](HWND self, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_COMMAND && wparam == MAKEWPARAM(10, EN_KILLFOCUS)) PostMessageW(self, WM_APP, 10, 0);
+        if (message == WM_APP) log.push_back("edit value taken");
+        if (message == WM_COMMAND && wparam == MAKEWPARAM(11, BN_CLICKED)) log.push_back("button clicked");
+        return std::nullopt;
+    };
+    ui::click(screen(edit, 5, 5));
+    ui::type_text(L"42");
+    ui::click(screen(button, 5, 5));
+    ui::pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"edit value taken", "button clicked"}));
+    wchar_t text[16];
+    GetWindowTextW(edit, text, 16);
+    EXPECT_STREQ(text, L"42");
+    EXPECT_EQ(GetFocus(), button);
+}
+
+TEST_F(UiMessages, ThreadMessagesSurviveAModalDialogAMenuAndAMessageBoxInOrder) {
+    add_template(100, "DIALOG 0 0 100 50\nSTYLE 0x80C00000\n");
+    HWND window = make_window(WS_VISIBLE, {0, 0, 50, 50}, nullptr, 0,
+                              [&](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+                                  if (message == WM_APP) log.push_back("window " + std::to_string(wparam));
+                                  return std::nullopt;
+                              });
+    PostMessageW(nullptr, thread_wake, 3, 0);
+    PostThreadMessageW(GetCurrentThreadId(), thread_wake, 4, 0);
+
+    PostMessageW(window, WM_APP, 1, 0);
+    HWND dialog = nullptr;
+    ui::queue_idle_step([&] { EndDialog(dialog, IDOK); });
+    const INT_PTR modal = run_modal(100, window, [&](HWND self, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_INITDIALOG) dialog = self;
+        return std::nullopt;
+    });
+    EXPECT_EQ(modal, IDOK);
+    ASSERT_NE(dialog, nullptr);
+
+    PostMessageW(window, WM_APP, 2, 0);
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 7, L"Item");
+    ui::script_menu({ui::menu_step::close_menu()});
+    EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, 0, 0, 0, window, nullptr), 0);
+
+    PostMessageW(window, WM_APP, 3, 0);
+    MessageBoxW(window, L"text", L"caption", MB_OK);
+    EXPECT_EQ(log, (std::vector<std::string>{"window 1", "window 2"}));
+
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, thread_wake);
+    EXPECT_EQ(msg.wParam, 3u);
+    ASSERT_TRUE(PeekMessageW(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 4u);
+    EXPECT_FALSE(PeekMessageW(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.hwnd, window);
+    EXPECT_EQ(msg.wParam, 3u);  // posted while the message box was up: the box pumped nothing
+}
+
+TEST_F(UiMessages, TheWheelClimbsToParentAndGrandparentWithTheSameParameters) {
+    HWND grandparent = make_window(WS_VISIBLE, {100, 100, 500, 400});
+    HWND parent = make_window(WS_CHILD | WS_VISIBLE, {10, 10, 300, 200}, grandparent, 1);
+    HWND child = make_window(WS_CHILD | WS_VISIBLE, {20, 20, 120, 60}, parent, 2);
+    std::vector<std::tuple<HWND, WPARAM, LPARAM, HWND>> wheels;
+    auto record = [&](HWND, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
+        if (message == WM_MOUSEWHEEL)
+            wheels.push_back({parent, wparam, lparam, WindowFromPoint({GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)})});
+        return std::nullopt;
+    };
+    handlers()[parent] = record;
+    handlers()[grandparent] = [&](HWND, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
+        if (message == WM_MOUSEWHEEL) wheels.push_back({grandparent, wparam, lparam, nullptr});
+        return std::nullopt;
+    };
+    const POINT over = screen(child, 5, 5);
+    ui::wheel(over, -WHEEL_DELTA);
+    ui::pump();
+    ASSERT_EQ(wheels.size(), 2u);
+    EXPECT_EQ(std::get<0>(wheels[1]), grandparent);
+    EXPECT_EQ(std::get<1>(wheels[0]), std::get<1>(wheels[1]));
+    EXPECT_EQ(std::get<2>(wheels[0]), std::get<2>(wheels[1]));
+    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(std::get<1>(wheels[0])), -WHEEL_DELTA);
+    EXPECT_EQ(std::get<2>(wheels[0]), MAKELPARAM(over.x, over.y));
+    EXPECT_EQ(std::get<3>(wheels[0]), child);
+}
+
+TEST_F(UiMessages, ARightButtonUpMakesOneContextMenuThatClimbs) {
+    HWND grandparent = make_window(WS_VISIBLE, {0, 0, 400, 300});
+    HWND parent = make_window(WS_CHILD | WS_VISIBLE, {10, 10, 300, 200}, grandparent, 1);
+    HWND child = make_window(WS_CHILD | WS_VISIBLE, {20, 20, 120, 60}, parent, 2);
+    std::vector<std::pair<HWND, WPARAM>> menus;
+    for (HWND w : {grandparent, parent, child})
+        handlers()[w] = [&, w](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_CONTEXTMENU) menus.push_back({w, wparam});
+            return std::nullopt;
+        };
+    ui::click(screen(child, 3, 4), ui::button::right);
+    ui::pump();
+    const auto from = reinterpret_cast<WPARAM>(child);
+    EXPECT_EQ(menus, (std::vector<std::pair<HWND, WPARAM>>{{child, from}, {parent, from}, {grandparent, from}}));
+}
+
+TEST_F(UiMessages, TheMouseLeavesTheWindowThatHadTheLastMove) {
+    HWND a = make_window(WS_VISIBLE, {0, 0, 50, 50}, nullptr, 0, logging("a", {WM_MOUSEMOVE, WM_MOUSELEAVE}));
+    HWND b = make_window(WS_VISIBLE, {100, 0, 150, 50}, nullptr, 0, logging("b", {WM_MOUSEMOVE, WM_MOUSELEAVE}));
+    ui::mouse_move(screen(a, 5, 5));
+    ui::mouse_move(screen(b, 5, 5));
+    ui::pump();
+    const auto move = std::to_string(WM_MOUSEMOVE), leave = std::to_string(WM_MOUSELEAVE);
+    EXPECT_EQ(log, (std::vector<std::string>{"a " + move, "a " + leave, "b " + move}));
+    POINT cursor;
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, screen(b, 5, 5).x);
+}
+
+TEST_F(UiMessages, ThePreTranslateHookConsumesPostedAndInputMessages) {
+    HWND window = make_window(WS_VISIBLE, {0, 0, 50, 50}, nullptr, 0, logging("w", {WM_APP, WM_LBUTTONDOWN}));
+    std::vector<UINT> offered;
+    ui::set_pre_translate_hook([&](MSG* msg) {
+        offered.push_back(msg->message);
+        return msg->message == WM_APP ? TRUE : FALSE;
+    });
+    PostMessageW(window, WM_APP, 0, 0);
+    ui::mouse_down(screen(window, 1, 1));
+    ui::pump();
+    EXPECT_EQ(offered, (std::vector<UINT>{WM_APP, WM_LBUTTONDOWN}));
+    EXPECT_EQ(log, (std::vector<std::string>{"w " + std::to_string(WM_LBUTTONDOWN)}));
+}
+
+}  // namespace
