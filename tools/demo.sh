@@ -8,3 +8,5 @@ for v in 2799 2800 2850 2899 2900; do
 done
 echo "torvane-host ribbon:"
 "$host" ribbon
+echo "torvane-host document examples/mill_document.json:"
+"$host" document "$(dirname "$0")/../examples/mill_document.json"
