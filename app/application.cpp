@@ -143,11 +143,11 @@ int ProbingApplication::current_operation_kind() const
     }
 }
 
-int show_message_box(const std::wstring& caption, const std::wstring& text, UINT style)
+int show_message_box(const std::wstring& caption, const std::wstring& text, UINT style, bool disable_main_window)
 {
     if (ProbingApplication* app = probing_app(); app && app->silent)
         return IDOK;
-    CWnd* main_window = AfxGetMainWnd();
+    CWnd* main_window = disable_main_window ? AfxGetMainWnd() : nullptr;
     if (main_window)
         main_window->EnableWindow(FALSE);
     const int result = MessageBoxW(nullptr, text.c_str(), caption.c_str(), style);

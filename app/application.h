@@ -84,5 +84,6 @@ bool acquire_application(bool take_settings_from_operation);
 void destroy_application();
 
 // The add-in's message box: nothing is shown (answer IDOK) while the object is silent;
-// the host main window is disabled while the box is open.
-int show_message_box(const std::wstring& caption, const std::wstring& text, UINT style);
+// the host main window is disabled while the box is open, unless `disable_main_window` is false.
+int show_message_box(const std::wstring& caption, const std::wstring& text, UINT style,
+                     bool disable_main_window = true);

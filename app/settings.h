@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace pugi {
+class xml_node;
+}
+
 // The controller settings of the probing section.
 struct PostSettings {
     std::wstring control_name;
@@ -84,6 +88,38 @@ struct ProbingAppSettings {
 
     // Resets the record and reads the probing section of the current machine group's post.
     bool load_from_post();
-    // Parses a probing section (UTF-8) into the record; false when it is not XML.
+    // Reads a probing section (UTF-8) into the record; true when it parsed and a probing root
+    // held a settings element. Presence flags of the writer are not touched.
     bool read_xml(const std::string& text);
+    // Readers of the section's elements; element names are compared lower-cased.
+    bool read_settings(const pugi::xml_node& settings);
+    void read_post_element(const pugi::xml_node& post);
+    void read_simulation(const pugi::xml_node& simulation);
+    void read_output_formats(const pugi::xml_node& formats);
+    void read_restart_id_range(const pugi::xml_node& range);
+    void read_variable_range(const pugi::xml_node& range);
+    void read_tool_calibrations(const pugi::xml_node& calibrations);
+    void read_axis_combinations(const pugi::xml_node& combinations);
+    // Appends the entries of the "output" children; `joined`: the substrings of an output
+    // become one entry, each followed by "\r\n", else an entry each.
+    void read_outputs(const pugi::xml_node& element, std::vector<std::wstring>& lines, bool joined);
+    void read_substrings(const pugi::xml_node& output, std::vector<std::wstring>& lines, bool joined);
+    void read_extensions(const pugi::xml_node& extensions);
+    void read_surface_probing(const pugi::xml_node& surface);
+    // Appends each log with an id not yet in custom_logs.
+    void read_custom_logs(const pugi::xml_node& logs);
+    // The control's sub name is exactly "Lathe".
+    bool is_lathe_sub_control() const;
+
+    // Rewrite the probing section of the post at files.post_path from the record (the
+    // section writer) or from the application's custom_logs; false, after one message box,
+    // when the section was not written. write_to_post is also false for a section without a
+    // settings element holding a post element.
+    bool write_to_post();
+    bool write_custom_logs_to_post();
+    // Rewrites the controller children of one post element.
+    bool write_post_element(pugi::xml_node& post);
+    // shared directory/backups/<post_name>/2026, created with its parents; empty without a
+    // shared directory.
+    std::wstring backup_folder() const;
 };

@@ -4,19 +4,28 @@
 #include "app/files.h"
 #include "app/text.h"
 #include "cam/machine_group.h"
+#include "probing/post/control_definition.h"
+#include "probing/post/decimal_text.h"
+#include "probing/post/machine_entry.h"
 
-#include <torvane/entities.h>
 #include <torvane/machine_groups.h>
 #include <torvane/record_fields.h>
 
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
-bool is_section_line(const std::wstring& lower, const wchar_t* mark)
+// Two double quotes alone stand for an empty text.
+std::wstring unquoted(const std::wstring& text) { return text == L"\"\"" ? std::wstring() : text; }
+
+template <class Value>
+void fill_slots(misc_slots<Value>& slots, const probing::misc_texts& texts)
 {
-    return lower.rfind(mark, 0) == 0 && lower.find(L"_probing") != std::wstring::npos;
+    for (std::size_t i = 0; i < 10; ++i) {
+        slots.texts[i] = unquoted(texts.labels[i]);
+        slots.enabled[i] = !slots.texts[i].empty();
+        slots.infos[i] = unquoted(texts.infos[i]);
+        if (!texts.values[i].empty())
+            probing::read_decimal(utility::to_utf8(texts.values[i]), slots.values[i]);
+    }
 }
 
 }  // namespace
@@ -45,13 +54,10 @@ bool PostFileInfo::read()
     kind = static_cast<std::int16_t>(probing::cam::CurrentMachineProductKind());
     machine_definition_path = host::get_text(group->machine_definition);
     machine_definition_name = utility::file_stem(machine_definition_path);
-    for (const DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry; entry = entry->next) {
-        if (entry->e.h.association == 22 && entry->e.u.machine.group_id == group->id) {
-            machine_description = host::get_text(entry->e.u.machine.description);
-            control_definition_path = host::get_text(entry->e.u.machine.control_definition);
-            control_definition_name = utility::file_stem(control_definition_path);
-            break;
-        }
+    if (const machine_definition_data* entry = probing::machine_definition_entry(group->id)) {
+        machine_description = host::get_text(entry->description);
+        control_definition_path = host::get_text(entry->control_definition);
+        control_definition_name = utility::file_stem(control_definition_path);
     }
     post_path = PostProcFile();
     post_name = utility::file_stem(post_path);
@@ -61,33 +67,10 @@ bool PostFileInfo::read()
         post_path = utility::parent_folder(machine_definition_path) + L"Probing.config";
         post_name = L"Probing.config";
     }
-    return true;
-}
-
-std::wstring PostFileInfo::read_probing_section() const
-{
-    if (post_path.empty())
-        return {};
-    // Narrow post text, one byte per character.
-    std::ifstream file(std::filesystem::path(post_path), std::ios::binary);
-    if (!file)
-        return {};
-    std::wstring section;
-    bool capturing = false;
-    std::string raw;
-    while (std::getline(file, raw)) {
-        if (!raw.empty() && raw.back() == '\r')
-            raw.pop_back();
-        std::wstring line(raw.begin(), raw.end());
-        for (auto& c : line)
-            c = static_cast<unsigned char>(c);
-        const std::wstring lower = utility::to_lower(line);
-        if (is_section_line(lower, L"#<"))
-            capturing = true;
-        if (capturing && line.size() >= 2)
-            section += line.substr(1);
-        if (is_section_line(lower, L"#</"))
-            break;
+    probing::control_definition_texts texts;
+    if (probing::read_control_definition_text(texts)) {
+        fill_slots(misc_integer_slots, texts.integers);
+        fill_slots(misc_real_slots, texts.reals);
     }
-    return section;
+    return true;
 }

@@ -77,12 +77,9 @@ TEST_F(HostNci, EveryCodeHasTheOneRecordSize)
         EXPECT_EQ(bnci_bytes(code, 0), 6368) << code;
 }
 
-TEST_F(HostNci, AnEmptyNciReadsAsNoRecords) { EXPECT_TRUE(read().empty()); }
-
 TEST_F(HostNci, TwoRegenerationsLeaveTheHeaderOnceAndTheSecondMovesOnly)
 {
     host::set_nci_records(id, {record(1011), record(1016), record(1002), record(0, 1), record(1, 2)});
-    host::set_nci_dirty(id, true);
 
     for (const double x : {10.0, 20.0}) {
         std::vector<nci_bin> buffer = read();

@@ -98,7 +98,19 @@ TEST_F(TorvaneHostDocument, TheMillExampleSummary)
               "  8 \"Rotated C30\" view 8\n"
               "levels: 2\n"
               "  1 \"Main\" visible\n"
-              "  10 \"Fixtures\" hidden\n");
+              "  10 \"Fixtures\" hidden\n"
+              "tools: 2\n"
+              "  {6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405162} assembly \"Touch probe 6 mm\" in machine group 1: tool 20 type 18 "
+              "\"Lollipop probe 6 mm\"\n"
+              "    holder {6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405170} \"Probe shank HSK63\" length 45, 2 segments\n"
+              "  {6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405164} assembly \"Face mill 50\" in machine group 1: tool 1 type 5 "
+              "\"Face mill 50\"\n"
+              "holders: 1\n"
+              "  {6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405171} \"Extension 100\" length 100, 1 segments\n"
+              "holder libraries: 1\n"
+              "  \"tools/probe_holders.json\": 2 holders\n"
+              "    {6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405170} \"Probe shank HSK63\" length 45, 2 segments\n"
+              "    {6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405172} \"Probe shank SK40\" length 38, 1 segments\n");
 }
 
 TEST_F(TorvaneHostDocument, AFaultyCopyNamesTheFileAndThePathAndExitsOne)

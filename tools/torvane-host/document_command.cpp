@@ -1,6 +1,7 @@
 // torvane-host document DOC.json: loads a document and prints what it holds.
 #include "command.h"
 #include "document_loader.h"
+#include "document_tools.h"
 #include "utf8_out.h"
 
 #include <torvane/document.h>
@@ -105,6 +106,7 @@ int document_command(loaded_addin&, const std::vector<std::string>& arguments)
     print_operations();
     print_entities();
     print_planes_and_levels();
+    print_tools_and_holders();
     return exit_success;
 }
 

@@ -20,6 +20,7 @@ void reset_document()
     reset_nci();
     reset_data_store();
     reset_script();
+    reset_tools();
     reset_groups();
     reset_geometry();
     settings() = document_settings{};

@@ -8,5 +8,6 @@ void reset_groups();
 void reset_nci();
 void reset_data_store();
 void reset_script();
+void reset_tools();
 
 }  // namespace host

@@ -73,7 +73,7 @@ const char* type_name(const Json::Value& value)
 // Sections in loading order; their keys are the only top-level keys.
 const std::initializer_list<const char*> document_keys = {
     "host", "levels", "views", "planes", "surfaces", "entities", "axis_combinations",
-    "groups", "active_group", "operations", "nci", "data_store", "script"};
+    "groups", "active_group", "operations", "nci", "data_store", "script", "tools", "holder_libraries"};
 
 }  // namespace
 
@@ -241,6 +241,7 @@ void load_document(const std::filesystem::path& file)
         load_group_sections(document, context);
         load_operation_sections(document, context);
         load_store_sections(document, context);
+        load_tool_sections(document, context);
     } catch (const document_error&) {
         reset_document();
         throw;
@@ -254,6 +255,7 @@ void save_document(const std::filesystem::path& file)
     save_group_sections(document);
     save_operation_sections(document);
     save_store_sections(document);
+    save_tool_sections(document);
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;

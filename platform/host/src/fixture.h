@@ -55,5 +55,7 @@ void load_operation_sections(const Json::Value& document, fixture_context& conte
 void save_operation_sections(Json::Value& document);
 void load_store_sections(const Json::Value& document, fixture_context& context);  // data store, script
 void save_store_sections(Json::Value& document);
+void load_tool_sections(const Json::Value& document, fixture_context& context);  // tools, holder libraries
+void save_tool_sections(Json::Value& document);
 
 }  // namespace host

@@ -1,4 +1,5 @@
 #include "document_parts.h"
+#include "nci_header.h"
 
 #include <torvane/nci.h>
 #include <torvane/op_list.h>
@@ -53,10 +54,13 @@ bool run(int operation_id, int function, nci_bin* record, long* position)
     case 11:
         return true;
     case 0: {
-        if (*position < 0 || static_cast<std::size_t>(*position) >= nci.records.size() ||
-            is_move(nci.records[static_cast<std::size_t>(*position)]))
+        const std::vector<nci_bin> fresh =
+            nci.records.empty() || nci.dirty ? plane_header(operation_id) : std::vector<nci_bin>{};
+        const std::vector<nci_bin>& records = fresh.empty() ? nci.records : fresh;
+        if (*position < 0 || static_cast<std::size_t>(*position) >= records.size() ||
+            is_move(records[static_cast<std::size_t>(*position)]))
             return false;
-        *record = nci.records[static_cast<std::size_t>(*position)];
+        *record = records[static_cast<std::size_t>(*position)];
         ++*position;
         return true;
     }

@@ -2,6 +2,20 @@
 
 #include <cmath>
 
+bool P3D::IsEqual(const P3D& other, double tolerance) const
+{
+    return std::abs(x - other.x) <= tolerance && std::abs(y - other.y) <= tolerance &&
+           std::abs(z - other.z) <= tolerance;
+}
+
+bool P3D::v_parallel_3D(const P3D& other) const
+{
+    const double cx = y * other.z - z * other.y;
+    const double cy = z * other.x - x * other.z;
+    const double cz = x * other.y - y * other.x;
+    return std::sqrt(cx * cx + cy * cy + cz * cz) < 1e-9;
+}
+
 Matrix33::Matrix33() : rows_{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}} {}
 
 Matrix33::Matrix33(const P3D& row0, const P3D& row1, const P3D& row2) : rows_{row0, row1, row2} {}

@@ -3,6 +3,8 @@
 
 #include <afxwin.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace afx {
@@ -15,5 +17,16 @@ void set_main_window(CWnd* window);
 // Modules handed to AfxFreeLibrary, in order.
 const std::vector<HINSTANCE>& freed_libraries();
 void clear_freed_libraries();
+
+// File dialogs: the answers of the next DoModal calls, in order (a path for IDOK, nothing for
+// IDCANCEL), and the record of each call.
+void script_file_dialog(std::optional<std::wstring> answer);
+struct file_dialog_call {
+    bool open;
+    std::wstring filter, default_extension, file_name;
+    DWORD flags;
+};
+const std::vector<file_dialog_call>& file_dialogs();
+void reset_file_dialogs();  // script and record empty
 
 }  // namespace afx

@@ -173,6 +173,13 @@ struct NMITEMACTIVATE {
     UINT uKeyFlags;
 };
 using LPNMITEMACTIVATE = NMITEMACTIVATE*;
+// The end of a cell edit, as the grid kit above reports it to the list's parent.
+constexpr UINT LVN_ENDLABELEDITW = LVN_FIRST - 76;
+struct NMLVDISPINFOW {
+    NMHDR hdr;
+    LVITEMW item;
+};
+using LV_DISPINFO = NMLVDISPINFOW;
 
 // Tree view ("SysTreeView32"). Rows are 18 pixels high, 19 pixels of indent per level; a state
 // image list puts a 16-pixel state icon before the label. Selecting sends TVN_SELCHANGING, then

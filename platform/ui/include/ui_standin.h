@@ -45,6 +45,8 @@ DWORD clock_ms();
 // nothing else is pending.
 void queue_idle_step(std::function<void()> step);
 std::size_t idle_steps_left();
+// Runs the next idle step (for a waiting loop outside this layer); false when none is left.
+bool run_idle_step();
 
 // The one pre-translate hook, offered every posted or input message before a loop dispatches it
 // (the MFC layer's PreTranslateMessage walk). TRUE consumes the message. Empty for none.

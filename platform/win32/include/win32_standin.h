@@ -54,6 +54,7 @@ void set_registry_value(HKEY hive, const std::wstring& sub_key, const std::wstri
 void set_temp_path(const std::optional<std::wstring>& folder);
 void use_default_temp_path();
 void set_local_time(const std::optional<SYSTEMTIME>& time);     // nullopt: the real clock
+void set_local_time_fails(bool fails);  // localtime_s fails while set; GetLocalTime cannot fail
 void set_ticks(const std::optional<std::int64_t>& ticks);       // nullopt: a real monotonic clock
 
 // Debug output capture.
@@ -93,7 +94,7 @@ void clear_shell_calls();
 void script_shell_result(INT_PTR result);
 
 // Back to the start state: no registry root (memory emptied, files untouched), writes allowed,
-// default temp folder, real clocks, empty recorders and captures, no scripts, queries or
+// default temp folder, real clocks that do not fail, empty recorders and captures, no scripts, queries or
 // listeners, random GUIDs, shell result 42. Loaded and created modules stay.
 void reset();
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 
 using BOOL = int;
 using BYTE = unsigned char;
@@ -189,6 +190,11 @@ LSTATUS RegCloseKey(HKEY key);
 // (or null), 0 when no temp folder is available (win32::set_temp_path).
 DWORD GetTempPathW(DWORD size, LPWSTR buffer);
 void GetLocalTime(SYSTEMTIME* time);
+// The C runtime's localtime_s: the local time of `*time` into `*result`; 0 on success, EINVAL
+// (every field of `*result` set to -1) for a null argument or while
+// win32::set_local_time_fails(true). While win32::set_local_time pins a time, that time is the
+// answer for every `*time` (the stand-in has one clock; callers ask for "now").
+int localtime_s(std::tm* result, const std::time_t* time);
 // High-resolution ticks in 100-nanosecond units (frequency 10^7).
 union LARGE_INTEGER {
     struct {

@@ -8,6 +8,7 @@ void reset() {
     set_registry_write_denied(false);
     use_default_temp_path();
     set_local_time(std::nullopt);
+    set_local_time_fails(false);
     set_ticks(std::nullopt);
     clear_debug_output();
     set_debug_listener(nullptr);

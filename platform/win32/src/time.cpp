@@ -3,6 +3,7 @@
 
 #include <win32_standin.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +15,7 @@ std::mutex mutex;
 bool default_temp = true;
 std::optional<std::wstring> temp_folder;
 std::optional<SYSTEMTIME> local_time;
+bool local_time_fails = false;
 std::optional<std::int64_t> ticks;
 
 std::optional<std::wstring> current_temp_folder() {
@@ -46,6 +48,11 @@ void use_default_temp_path() {
 void set_local_time(const std::optional<SYSTEMTIME>& time) {
     std::lock_guard lock(mutex);
     local_time = time;
+}
+
+void set_local_time_fails(bool fails) {
+    std::lock_guard lock(mutex);
+    local_time_fails = fails;
 }
 
 void set_ticks(const std::optional<std::int64_t>& value) {
@@ -86,6 +93,35 @@ void GetLocalTime(SYSTEMTIME* time) {
              static_cast<WORD>(parts.tm_wday),        static_cast<WORD>(parts.tm_mday),
              static_cast<WORD>(parts.tm_hour),        static_cast<WORD>(parts.tm_min),
              static_cast<WORD>(parts.tm_sec),         static_cast<WORD>(millis)};
+}
+
+int localtime_s(std::tm* result, const std::time_t* time) {
+    std::optional<SYSTEMTIME> pinned;
+    bool fails;
+    {
+        std::lock_guard lock(mutex);
+        pinned = local_time;
+        fails = local_time_fails;
+    }
+    if (result && (fails || !time)) {
+        result->tm_sec = result->tm_min = result->tm_hour = result->tm_mday = result->tm_mon = -1;
+        result->tm_year = result->tm_wday = result->tm_yday = result->tm_isdst = -1;
+    }
+    if (!result || !time || fails) return EINVAL;
+    if (!pinned) return localtime_r(time, result) ? 0 : EINVAL;
+    std::tm parts{};
+    parts.tm_year = pinned->wYear - 1900;
+    parts.tm_mon = pinned->wMonth - 1;
+    parts.tm_mday = pinned->wDay;
+    parts.tm_hour = pinned->wHour;
+    parts.tm_min = pinned->wMinute;
+    parts.tm_sec = pinned->wSecond;
+    std::tm normalised = parts;
+    timegm(&normalised);  // week day and year day of the pinned date
+    parts.tm_wday = normalised.tm_wday;
+    parts.tm_yday = normalised.tm_yday;
+    *result = parts;
+    return 0;
 }
 
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {

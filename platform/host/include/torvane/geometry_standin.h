@@ -60,6 +60,8 @@ struct planes_control {
     static bool set_active(int type, long id);
     static long active(int type);
     static const std::list<Plane>& planes();
+    // Sets the view number a plane carries.
+    static void set_view(Plane& plane, int view);
 };
 // The seven standard planes 1 Top to 7 Isometric.
 std::vector<Plane> standard_planes();

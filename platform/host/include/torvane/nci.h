@@ -55,13 +55,29 @@ private:
 //   5, 2 do nothing (ok);
 //   0  copies the next header record into `record` and moves on; ok tells whether there was
 //      one. A read gives only the header: the records before the first move (codes 0 to 3),
-//      so that rewriting what was read and new moves does not repeat old moves. An empty NCI
-//      reads as no records;
+//      so that rewriting what was read and new moves does not repeat old moves. An NCI that
+//      is empty, or dirty (code 21 of operation_manager) since its last write, reads as the
+//      fresh header of the operation's plane (below), so that a regeneration after a plane
+//      change never reads a header that names the old plane;
 //   11 ends a read (ok);
 //   1  appends `record` to the pending buffer;
 //   4  makes the pending buffer the operation's NCI and clears its dirty mark.
 // Fails (ok false) for an operation that is not listed, an unknown function, or a write
 // function (3, 1, 4) while host::fail_nci_writes is on.
+//
+// The fresh header (stand-in rule): the records 1011, 1013, 1014, 1016, 1017, 20010, 20011,
+// 20012, 20013 and 1002, each with its code, the operation id and its size, made from the
+// plane that the operation's view record at 2160 names (its plane id, views.h):
+//   20010, 20012  the plane's name, 20011, 20013 its second text: UTF-16 at 32, up to 121
+//                 characters and a zero;
+//   1016          16-bit: plane id at 112, work offset at 74, view number at 40 (the view of
+//                 the plane's matrix, TorvanePlanes::GetShortViewNo); doubles at 48, 56, 64:
+//                 the origin in the plane's view coordinates;
+//   1013          16-bit view number at 58; doubles at 64, 72, 80: the same origin;
+//   1014, 1017    the plane's rows, nine doubles from 32, row by row.
+// When the record names no listed plane, the header carries the view record's own view
+// number, rows and origin (turned into its view coordinates), plane id 0, work offset -1 and
+// empty texts. 1011 and 1002 carry nothing else.
 void nci_manager(int operation_id, int function, nci_bin* record, long* position, bool* ok);
 
 namespace host {

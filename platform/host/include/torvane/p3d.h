@@ -14,6 +14,11 @@ struct P3D {
 
     double operator[](int index) const { return index == 0 ? x : index == 1 ? y : z; }
     double& operator[](int index) { return index == 0 ? x : index == 1 ? y : z; }
+
+    // Equal when every component differs by at most `tolerance`.
+    bool IsEqual(const P3D& other, double tolerance) const;
+    // Parallel (or opposite) when the cross product is shorter than 1e-9.
+    bool v_parallel_3D(const P3D& other) const;
 };
 
 // Three rows; for a plane or a view they are its x, y and z axes in world coordinates, so

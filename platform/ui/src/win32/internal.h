@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ struct window {
 };
 
 std::uintptr_t new_handle();
+// Called once with each new window before its first message (the window layer above attaches
+// its object there). Empty for none; reset with the windows.
+void set_creation_hook(std::function<void(HWND)> hook);
 window* find(HWND handle);  // null for a stale or unknown handle
 std::vector<window*> top_level_windows();  // creation order
 HWND desktop();

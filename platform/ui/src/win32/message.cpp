@@ -279,6 +279,7 @@ void pump() {
 
 void queue_idle_step(std::function<void()> step) { idle_steps.push_back(std::move(step)); }
 std::size_t idle_steps_left() { return idle_steps.size(); }
+bool run_idle_step() { return detail::run_idle_step(); }
 void set_pre_translate_hook(std::function<BOOL(MSG*)> hook) { pre_translate_hook = std::move(hook); }
 const std::vector<timeout_send>& timeout_sends() { return timeout_calls; }
 

@@ -13,6 +13,7 @@ using ui::detail::window;
 std::uintptr_t last_handle = 0x100000;
 std::uint64_t last_order = 0;
 std::unordered_map<std::uintptr_t, std::unique_ptr<window>> windows;
+std::function<void(HWND)> creation_hook;
 
 struct class_info {
     std::wstring name;
@@ -101,6 +102,8 @@ namespace ui::detail {
 
 std::uintptr_t new_handle() { return ++last_handle; }
 
+void set_creation_hook(std::function<void(HWND)> hook) { creation_hook = std::move(hook); }
+
 window* find(HWND handle) {
     auto found = windows.find(reinterpret_cast<std::uintptr_t>(handle));
     return found == windows.end() ? nullptr : found->second.get();
@@ -147,6 +150,7 @@ void reset_windows() {
         if (find(handle)) DestroyWindow(handle);
     windows.clear();
     user_classes().clear();
+    creation_hook = nullptr;
 }
 
 }  // namespace ui::detail
@@ -207,6 +211,7 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
     const HWND handle = w.handle;
     windows.emplace(reinterpret_cast<std::uintptr_t>(handle), std::move(record));
     if (window* p = find(parent); p && (style & WS_CHILD)) p->children.push_back(handle);
+    if (creation_hook) creation_hook(handle);
 
     CREATESTRUCTW create{param,  instance, menu, parent,           height,    width,
                          y,      x,        static_cast<LONG>(style), window_name, class_name, ex_style};

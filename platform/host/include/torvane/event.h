@@ -1,0 +1,72 @@
+// The host's event wait and its event record, with the scripted host events of the stand-in.
+//
+// get_event(prompt, event, mask, filter, flag, result flag, callback) records the prompt and
+// waits for the next event whose kind the mask admits (a mask is the sum of the kinds):
+// 1 position pick, 2 entity pick, 8 key (27 Escape, 13 Enter), 32 window selection, 256 cursor
+// move, 512 wake value, 8192 and 16384 picks on solids. While it waits it pumps the window
+// layer's messages, pre-translation included, and takes the thread messages in order: a posted
+// 32808 becomes an event of kind 512 whose value is its wParam, when the mask admits 512 (else
+// it stays queued); other thread messages are dropped. Each pass then delivers the first scripted
+// host event the mask admits; events it does not admit stay queued, in their order. When nothing
+// is pending it runs the next idle step of the window layer. When both are exhausted, or a
+// scripted abort is next, it answers 1 (the stand-in's choice: "no event will come"), so no test
+// hangs; 0 when an event was delivered. A cursor move also moves the window layer's cursor. The
+// result flag is set for an event that carries a pick (kinds 1, 2, 32, 8192, 16384), cleared
+// otherwise. Filter, flag and callback are recorded, not used.
+#pragma once
+
+#include <torvane/p3d.h>
+#include <torvane/records.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int event_position = 1;
+constexpr int event_entity = 2;
+constexpr int event_key = 8;
+constexpr int event_window_selection = 32;
+constexpr int event_cursor_move = 256;
+constexpr int event_wake = 512;
+constexpr int event_solid_face = 8192;
+constexpr int event_solid_pick = 16384;
+constexpr unsigned wake_message = 32808;
+
+struct TvEvent {
+    int type = 0;                          // the kind
+    int key = 0;                           // kind 8
+    long value = 0;                        // kind 512: the wake value
+    P3D position{0, 0, 0};                 // kinds 1, 256 and picks
+    DB_LIST_ENT* eptr = nullptr;           // the picked entity's entry (kinds 2, 8192, 16384)
+    long tag = 0;                          // the solid face tag
+    std::vector<DB_LIST_ENT*> entries;     // kind 32: the window selection
+};
+
+using event_callback = void*;
+int get_event(const wchar_t* prompt, TvEvent* event, int mask, int filter, int flag, bool* result_flag,
+              event_callback callback);
+void CleanEvent(TvEvent* event);  // back to an empty record
+void clearprompt();
+
+namespace host::events {
+
+// The scripted host events, consumed by get_event in order.
+void push_position(double x, double y, double z);
+void push_entity(long id);                    // an entity pick of the document's entity `id`
+void push_face(long id, long tag, int kind = event_solid_pick);  // a pick on a solid's face
+void push_key(int key);
+void push_window_selection(const std::vector<long>& ids);
+void push_cursor_move(int x, int y);          // screen point of the window layer's cursor
+void push_abort();                            // the wait answers non-zero when it comes to it
+std::size_t pending();
+
+struct wait_call {
+    std::wstring prompt;
+    int mask, filter, flag;
+    bool callback;
+};
+const std::vector<wait_call>& waits();
+const std::vector<std::wstring>& prompts();  // every prompt shown; clearprompt adds ""
+void reset();
+
+}  // namespace host::events

@@ -1,0 +1,46 @@
+// CFileDialog: scripted answers and the record of calls.
+#include <afx_standin.h>
+#include <afxdlgs.h>
+
+#include <deque>
+
+namespace {
+std::deque<std::optional<std::wstring>> answers;
+std::vector<afx::file_dialog_call> calls;
+std::wstring text_of(LPCWSTR text) { return text ? text : L""; }
+}  // namespace
+
+namespace afx {
+void script_file_dialog(std::optional<std::wstring> answer) { answers.push_back(std::move(answer)); }
+const std::vector<file_dialog_call>& file_dialogs() { return calls; }
+void reset_file_dialogs() {
+    answers.clear();
+    calls.clear();
+}
+}  // namespace afx
+
+CFileDialog::CFileDialog(BOOL open, LPCWSTR default_extension, LPCWSTR file_name, DWORD flags, LPCWSTR filter,
+                         CWnd* parent)
+    : CDialog(0, parent), m_bOpenFileDialog(open), m_default_extension(text_of(default_extension)),
+      m_file_name(text_of(file_name)), m_filter(text_of(filter)), m_flags(flags) {}
+
+INT_PTR CFileDialog::DoModal() {
+    calls.push_back({m_bOpenFileDialog != FALSE, m_filter, m_default_extension, m_file_name, m_flags});
+    if (answers.empty()) return IDCANCEL;
+    auto answer = std::move(answers.front());
+    answers.pop_front();
+    if (!answer) return IDCANCEL;
+    path_ = *answer;
+    return IDOK;
+}
+
+std::wstring CFileDialog::GetFileName() const {
+    const auto slash = path_.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? path_ : path_.substr(slash + 1);
+}
+
+std::wstring CFileDialog::GetFileExt() const {
+    const std::wstring name = GetFileName();
+    const auto dot = name.find_last_of(L'.');
+    return dot == std::wstring::npos ? std::wstring() : name.substr(dot + 1);
+}

@@ -1,0 +1,133 @@
+// Cycle parameters: a value with either a closed list of choices or a numeric range.
+#pragma once
+
+#include "app/variant.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Json {
+class Value;
+}
+
+namespace probing::cycle {
+
+// What choosing an option does to another parameter of a user-defined cycle.
+struct linked_value_option {
+    std::wstring id;  // the other parameter's key
+    int index = -1;
+    bool optional = false;
+    bool enabled = false;
+    bool visible = false;
+};
+
+struct parameter_option {
+    utility::variant value;
+    std::wstring name;  // English text, translated when shown
+    std::vector<linked_value_option> linked_value_options;
+};
+
+// The five flags a parameter starts with, given together.
+struct parameter_state {
+    bool optional;
+    bool enabled;
+    bool automatic;
+    bool visible;
+    bool saved_as_default;
+};
+
+// The presets by their "state" names: "default", "optional", "optional_disabled",
+// "disabled", "hidden", "hidden_disabled".
+inline constexpr parameter_state state_default{false, true, false, true, true};
+inline constexpr parameter_state state_optional{true, true, false, true, true};
+inline constexpr parameter_state state_optional_disabled{true, false, false, true, true};
+inline constexpr parameter_state state_disabled{false, false, false, true, true};
+inline constexpr parameter_state state_hidden{false, true, false, false, true};
+inline constexpr parameter_state state_hidden_disabled{false, false, false, false, true};
+
+// The preset of a "state" name (exact); nothing for any other text.
+std::optional<parameter_state> parameter_state_by_name(const std::wstring& name);
+
+// Value kinds: 0 none, 1 integer, 2 coordinate, 3 angle, 4 real, 5 vector, 6 string.
+// "None" ... "String"; "Unknown" for any other kind.
+std::wstring value_kind_name(int value_kind);
+
+// A {min, max} pair for the limits constructor.
+struct limits {
+    utility::variant min;
+    utility::variant max;
+
+    static limits unbounded();     // -99999.9999 to 99999.9999
+    static limits non_negative();  // 0 to 99999.9999
+    static limits angle_360();     // -360 to 360
+    static limits angle_180();     // -180 to 180
+};
+
+// Never assigned directly: every change passes `is_allowed`.
+class parameter {
+public:
+    parameter(int id, std::wstring key, std::wstring label, const utility::variant& default_value,
+              std::vector<parameter_option> options, int value_kind, const parameter_state& state,
+              std::wstring help_image, std::wstring help_text, bool additional_input);
+    parameter(int id, std::wstring key, std::wstring label, const utility::variant& default_value,
+              const limits& range, int value_kind, const parameter_state& state, std::wstring help_image,
+              std::wstring help_text, bool additional_input);
+
+    // With options: one option's value equals the value as a number (numbers of any tag,
+    // doubles within 1e-9) or, for texts and vectors, by the tagged equality. Without
+    // options: neither below `min` nor above `max` in the tagged ordering.
+    bool is_allowed(const utility::variant& value) const;
+    // An allowed value moves the current one into previous_value; a refused one changes nothing.
+    void set_value(const utility::variant& new_value);
+    void set_help_keys(const std::wstring& image, const std::wstring& text);
+    // A copy of the user-defined cycle's output conditions; null when none are set.
+    Json::Value conditions() const;
+    void set_conditions(const Json::Value& conditions);
+
+    int id;
+    std::wstring key;
+    std::wstring label;
+    utility::variant previous_value;
+    utility::variant value;
+    std::vector<parameter_option> options;
+    utility::variant min;
+    utility::variant max;
+    bool optional;
+    bool enabled;
+    bool automatic;  // stored as "auto"
+    bool visible;
+    bool saved_as_default;
+    int value_kind;
+    std::wstring custom_value_formatting;
+    std::wstring help_image;
+    std::wstring help_text;
+    std::wstring formatting;
+    bool excluded_from_cycle_lines = false;
+    bool required = false;
+    bool always_outputted = false;
+    bool only_when_formatted = false;
+    bool additional_input;
+
+private:
+    // Shared and never changed in place, so copies of a parameter stay independent.
+    std::shared_ptr<const Json::Value> conditions_;
+
+public:
+    bool all_conditions_must_be_valid = false;
+};
+
+using parameter_ptr = std::shared_ptr<parameter>;
+
+// Not optional, or optional and enabled.
+bool is_active(const parameter& p);
+// The value of an active parameter that holds one; the empty variant otherwise (also for
+// an empty pointer).
+utility::variant active_value(const parameter_ptr& p);
+// An active parameter whose value reads as the integer 1 ("Yes").
+bool is_yes(const parameter_ptr& p);
+// An active parameter with a value that reads as the integer 3 (the Z axis).
+bool is_axis_z(const parameter_ptr& p);
+
+}  // namespace probing::cycle

@@ -1,0 +1,16 @@
+#include "probing/log_format.h"
+
+#include "app/debug_log.h"
+#include "app/format.h"
+
+namespace probing {
+
+void log_format(const std::wstring& format, const std::wstring& argument) {
+    utility::write_log(utility::format(format, argument));
+}
+
+void log_format2(const std::wstring& format, const std::wstring& first, const std::wstring& second) {
+    utility::write_log(utility::format(format, first, second));
+}
+
+}  // namespace probing

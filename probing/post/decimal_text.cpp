@@ -1,0 +1,81 @@
+#include "probing/post/decimal_text.h"
+
+#include "app/c_locale.h"
+#include "app/format.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <stdlib.h>
+
+namespace probing {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The sign and the digits' value, saturated above the 32-bit range; false without digits.
+bool read_integer(const std::string& text, bool& negative, std::uint64_t& magnitude)
+{
+    std::size_t i = 0;
+    while (i < text.size() && is_blank(text[i]))
+        ++i;
+    negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    const std::size_t digits = i;
+    magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        magnitude = std::min<std::uint64_t>(magnitude * 10 + static_cast<unsigned>(text[i] - '0'), 1ull << 33);
+    return i > digits;
+}
+
+}  // namespace
+
+bool read_decimal(const std::string& text, std::int32_t& value)
+{
+    bool negative;
+    std::uint64_t magnitude;
+    if (!read_integer(text, negative, magnitude))
+        return false;
+    const std::int64_t number = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+        return false;
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
+
+bool read_decimal(const std::string& text, std::uint32_t& value)
+{
+    bool negative;
+    std::uint64_t magnitude;
+    if (!read_integer(text, negative, magnitude) || (negative && magnitude != 0) ||
+        magnitude > std::numeric_limits<std::uint32_t>::max())
+        return false;
+    value = static_cast<std::uint32_t>(magnitude);
+    return true;
+}
+
+double c_strtod(const std::string& text) { return strtod_l(text.c_str(), nullptr, utility::c_locale()); }
+
+bool read_decimal(const std::string& text, double& value)
+{
+    char* end = nullptr;
+    errno = 0;
+    const double number = strtod_l(text.c_str(), &end, utility::c_locale());
+    if (end == text.c_str() || errno == ERANGE)
+        return false;
+    value = number;
+    return true;
+}
+
+std::wstring mp6140_text(double value)
+{
+    std::wstring text = utility::format(L"%f", value);
+    if (text.find(L'.') != std::wstring::npos)
+        text.erase(text.find_last_not_of(L'0') + 1);
+    return text;
+}
+
+}  // namespace probing

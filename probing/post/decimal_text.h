@@ -1,0 +1,25 @@
+// Numbers of the probing section and of the control definition text, read and written the
+// same way whatever the process locale is.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace probing {
+
+// Leading blanks, an optional sign and decimal digits; reading stops at the first other
+// character. False, with `value` unchanged, when there are no digits or the number does not
+// fit (a minus sign fits no unsigned number, "-0" aside).
+bool read_decimal(const std::string& text, std::int32_t& value);
+bool read_decimal(const std::string& text, std::uint32_t& value);
+// The C library's strtod in the C locale: 0 when there is no number.
+double c_strtod(const std::string& text);
+// The same; false, with `value` unchanged, when there is no
+// number or it is out of range.
+bool read_decimal(const std::string& text, double& value);
+
+// Fixed notation with six decimals, cut after the last digit that is not "0" (the point
+// stays): 1.5 gives "1.5", 2 gives "2.".
+std::wstring mp6140_text(double value);
+
+}  // namespace probing

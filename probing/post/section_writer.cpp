@@ -1,0 +1,254 @@
+#include "app/application.h"
+#include "app/files.h"
+#include "app/folders.h"
+#include "app/settings.h"
+#include "app/text.h"
+#include "app/translator.h"
+#include "probing/post/decimal_text.h"
+#include "probing/post/probing_section.h"
+#include "probing/post/section_replacement.h"
+#include "probing/post/text_lists.h"
+#include "probing/post/xml_names.h"
+#include "probing/post/xml_text.h"
+
+#include <windows.h>
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+// Writers' boxes leave the host main window enabled.
+void show_writer_message(const std::wstring& key)
+{
+    show_message_box(L"Torvane Probing", probing::translate(key), MB_OK, false);
+}
+
+// Removes the first child named exactly `name`.
+void remove(pugi::xml_node node, const char* name) { node.remove_child(node.child(name)); }
+
+pugi::xml_node append(pugi::xml_node node, const char* name) { return node.append_child(name); }
+
+pugi::xml_node append(pugi::xml_node node, const char* name, const std::wstring& text)
+{
+    pugi::xml_node element = node.append_child(name);
+    element.append_child(pugi::node_pcdata).set_value(utility::to_utf8(text).c_str());
+    return element;
+}
+
+const wchar_t* yes_no(bool value) { return value ? L"Yes" : L"No"; }
+
+// One text of `texts` by index, empty for another value.
+template <std::size_t N>
+std::wstring choice(const wchar_t* const (&texts)[N], std::uint32_t value)
+{
+    return value < N ? texts[value] : L"";
+}
+
+// "Output" holding one "SubString" per line.
+void append_output(pugi::xml_node node, const std::vector<std::wstring>& lines)
+{
+    pugi::xml_node output = append(node, "Output");
+    for (const std::wstring& line : lines)
+        append(output, "SubString", line);
+}
+
+// Captures the post's section, edits each probing root, saves it to the temporary file and
+// rebuilds the post around it. False, after one box, when the section was not written.
+bool rewrite_section(const ProbingAppSettings& settings, const std::function<void(pugi::xml_node&)>& edit)
+{
+    const std::string section = utility::to_utf8(probing::read_probing_section_from_file(settings.files));
+    if (section.empty()) {
+        show_writer_message(L"PostDoesNotSupportProbing");
+        return false;
+    }
+    pugi::xml_document document;
+    if (!document.load_buffer(section.data(), section.size())) {
+        show_writer_message(L"PostSectionNotWritten");
+        return false;
+    }
+    for (pugi::xml_node root : document.children())
+        if (root.type() == pugi::node_element && probing::is_probing_root_name(probing::lower_name(root)))
+            edit(root);
+    const std::wstring temporary = settings.files.post_path + L"-temporary";
+    const std::filesystem::path temporary_path = utility::file_system_path(temporary);
+    if (!document.save_file(temporary_path.c_str(), "\t")) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(temporary_path, error))
+            std::filesystem::remove(temporary_path, error);
+        show_writer_message(L"PostSectionNotWritten");
+        return false;
+    }
+    if (!probing::replace_probing_section(settings.files, temporary, settings.backup_folder())) {
+        show_writer_message(L"PostSectionNotWritten");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ProbingAppSettings::write_post_element(pugi::xml_node& element)
+{
+    const std::pair<const char*, const std::wstring*> texts[] = {
+        {"ControlName", &post.control_name},
+        {"ControlSubname", &post.control_sub_name},
+        {"MachineType", &post.machine_type},
+        {"ControlVersion", &post.control_version},
+    };
+    for (const auto& [name, text] : texts) {
+        remove(element, name);
+        if (!text->empty())
+            append(element, name, *text);
+    }
+    remove(element, "ControlLanguage");
+    if (!post.control_language.empty())
+        append(element, "ControlLanguage", probing::language_name(utility::to_lower(post.control_language)));
+    for (const char* name : {"ToolNameQs330", "ToolNumberQs330", "ToolcallByName", "ToolcallType", "ToolCallType"})
+        remove(element, name);
+    if (post.has_tool_call_type)
+        append(element, "ToolCallType", choice({L"number", L"name", L"numberasname"}, post.tool_call_type));
+    remove(element, "UsePlaneRelativ");
+    if (post.has_use_plane_relative)
+        append(element, "UsePlaneRelativ", yes_no(post.use_plane_relative));
+    remove(element, "UseLabelNumbers");
+    if (post.has_use_label_numbers)
+        append(element, "UseLabelNumbers", yes_no(post.use_label_numbers));
+    remove(element, "TooltipCenter");
+    if (post.has_tooltip_center)
+        append(element, "TooltipCenter", yes_no(!post.tooltip_center.is_null() && post.tooltip_center.to_int() != 0));
+    remove(element, "DprintOnProbeCommands");
+    if (post.has_dprint_on_probe_commands)
+        append(element, "DprintOnProbeCommands", yes_no(post.dprint_on_probe_commands));
+    remove(element, "PrePosition");
+    if (post.has_pre_position)
+        append(element, "PrePosition", choice({L"feed/feed", L"rapid/rapid", L"rapid/feed"}, post.pre_position));
+    return true;
+}
+
+bool ProbingAppSettings::write_to_post()
+{
+    bool rewritten = false;
+    const auto edit = [&](pugi::xml_node& root) {
+        if (pugi::xml_attribute attribute = root.attribute("version"))
+            version = probing::c_strtod(attribute.value());
+        for (pugi::xml_node settings : root.children()) {
+            if (settings.type() != pugi::node_element || probing::lower_name(settings) != "settings")
+                continue;
+            for (pugi::xml_node element : settings.children()) {
+                if (element.type() == pugi::node_element && probing::lower_name(element) == "post") {
+                    write_post_element(element);
+                    rewritten = true;
+                }
+            }
+            remove(settings, "Simulation");
+            if (post.has_simulation)
+                append(append(settings, "Simulation"), "MP6140", probing::mp6140_text(simulation_value));
+            remove(settings, "ProbeOn");
+            if (has_probe_on)
+                append_output(append(settings, "ProbeOn"), probe_on);
+            remove(settings, "ProbeOff");
+            if (has_probe_off)
+                append_output(append(settings, "ProbeOff"), probe_off);
+            remove(settings, "ToolCalibration");
+            if (!tool_calibrations.empty()) {
+                pugi::xml_node calibrations = append(settings, "ToolCalibration");
+                for (const auto& [number, calibration] : tool_calibrations) {
+                    pugi::xml_node tool = append(calibrations, "Tool");
+                    append(tool, "ToolNumber", std::to_wstring(number));
+                    append(tool, "Calibration", std::to_wstring(calibration));
+                }
+            }
+            remove(settings, "AxisCombination");
+            if (!axis_combinations.empty()) {
+                pugi::xml_node combinations = append(settings, "AxisCombination");
+                for (const auto& [name, work_offset] : axis_combinations) {
+                    pugi::xml_node combination = append(combinations, "Combination");
+                    append(combination, "Name", name);
+                    append(combination, "WorkOffset", std::to_wstring(work_offset));
+                }
+            }
+            remove(settings, "Custom_Extensions");
+            remove(settings, "CustomExtensions");
+            if (!custom_extensions.empty()) {
+                pugi::xml_node extensions = append(settings, "CustomExtensions");
+                for (const std::wstring& id : custom_extensions)
+                    append(extensions, "Extension", id);
+            }
+            remove(settings, "OutputFormat");
+            pugi::xml_node output_format = append(settings, "OutputFormat");
+            append(output_format, "Integer", formats.integer);
+            append(output_format, "Real", formats.real);
+            append(output_format, "Coord", formats.coordinate);
+            append(output_format, "Angle", formats.angle);
+            append(output_format, "Vector", formats.vector);
+            remove(settings, "RestartIdRange");
+            if (has_restart_id_range) {
+                pugi::xml_node range = append(settings, "RestartIdRange");
+                append(range, "min", std::to_wstring(restart_id_min));
+                append(range, "max", std::to_wstring(restart_id_max));
+            }
+            // Every range goes back, so every range of that spelling is replaced.
+            while (settings.remove_child("VariableRange")) {
+            }
+            if (has_variable_range) {
+                for (const variable_range& ranges : variable_ranges) {
+                    pugi::xml_node range = append(settings, "VariableRange");
+                    append(range, "min", std::to_wstring(ranges.min));
+                    append(range, "max", std::to_wstring(ranges.max));
+                }
+            }
+            remove(settings, "UseDeviationDataFormat");
+            append(settings, "UseDeviationDataFormat", yes_no(use_deviation_data_format));
+        }
+    };
+    return rewrite_section(*this, edit) && rewritten;
+}
+
+bool ProbingAppSettings::write_custom_logs_to_post()
+{
+    static const std::vector<probing::custom_log> none;
+    const ProbingApplication* app = probing_app();
+    const std::vector<probing::custom_log>& logs = app ? app->custom_logs : none;
+    const auto edit = [&](pugi::xml_node& root) {
+        remove(root, "Custom_Log");
+        pugi::xml_node custom_log = append(root, "Custom_Log");
+        for (const probing::custom_log& log : logs) {
+            pugi::xml_node element = append(custom_log, "Log");
+            std::vector<std::wstring> categories;
+            for (const std::wstring& key : log.categories)
+                if (std::wstring name = probing::category_xml_name(key); !name.empty())
+                    categories.push_back(name);
+            std::vector<std::wstring> strategies;
+            for (const std::wstring& key : log.strategies)
+                if (std::wstring name = probing::strategy_xml_name(key); !name.empty())
+                    strategies.push_back(name);
+            element.append_attribute("id") = utility::to_utf8(log.id).c_str();
+            element.append_attribute("use_sequence_number") = log.use_sequence_number ? "yes" : "no";
+            element.append_attribute("category") = utility::to_utf8(probing::join_texts(categories, L",")).c_str();
+            element.append_attribute("toolpathstrategy") =
+                utility::to_utf8(probing::join_texts(strategies, L",")).c_str();
+            if (log.name != log.id)
+                element.append_attribute("name") = utility::to_utf8(log.name).c_str();
+            if (!log.cycle_ids.empty())
+                element.append_attribute("cycle_id") = utility::to_utf8(probing::join_texts(log.cycle_ids, L",")).c_str();
+            for (const std::wstring& line : log.output_lines)
+                append_output(element, probing::split_at_line_breaks(line));
+        }
+    };
+    return rewrite_section(*this, edit);
+}
+
+std::wstring ProbingAppSettings::backup_folder() const
+{
+    const std::wstring shared = probing::shared_directory();
+    if (shared.empty())
+        return {};
+    const std::wstring folder = probing::join_path(shared, {L"backups", files.post_name, L"2026"});
+    std::error_code error;
+    std::filesystem::create_directories(utility::file_system_path(folder), error);
+    return folder;
+}

@@ -1,0 +1,349 @@
+#include "app/settings.h"
+#include "app/text.h"
+#include "probing/post/decimal_text.h"
+#include "probing/post/xml_names.h"
+#include "probing/post/xml_text.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+namespace {
+
+using probing::element_text;
+using probing::is_yes;
+using probing::lower_name;
+
+bool is_element(const pugi::xml_node& node) { return node.type() == pugi::node_element; }
+
+template <class Number>
+void read_number(const pugi::xml_node& node, Number& target)
+{
+    probing::read_decimal(utility::to_utf8(element_text(node)), target);
+}
+
+// The mapped pieces of a comma-separated list; pieces not in the table are dropped.
+template <class Map>
+std::vector<std::wstring> mapped_list(const std::wstring& text, Map map)
+{
+    std::vector<std::wstring> keys;
+    for (const std::wstring& piece : utility::split_commas(text))
+        if (std::wstring key = map(piece); !key.empty())
+            keys.push_back(std::move(key));
+    return keys;
+}
+
+// Whether each machine attribute the post element has names this machine group.
+bool matches_machine(const pugi::xml_node& post, const PostFileInfo& files)
+{
+    const std::pair<const char*, const std::wstring*> checks[] = {
+        {"machdef.filename", &files.machine_definition_name},
+        {"machdef.description", &files.machine_description},
+        {"ctrldef.filename", &files.control_definition_name},
+    };
+    for (const auto& [name, value] : checks)
+        if (post.attribute(name) && !utility::iequals(probing::attribute_text(post, name), *value))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool ProbingAppSettings::read_xml(const std::string& text)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size()))
+        return false;
+    bool has_settings = false;
+    for (pugi::xml_node root : document.children()) {
+        if (!is_element(root) || !probing::is_probing_root_name(lower_name(root)))
+            continue;
+        if (pugi::xml_attribute attribute = root.attribute("version"))
+            version = probing::c_strtod(attribute.value());
+        for (pugi::xml_node child : root.children()) {
+            if (!is_element(child))
+                continue;
+            const std::string name = lower_name(child);
+            if (name == "settings")
+                has_settings = read_settings(child) || has_settings;
+            else if (name == "surfaceprobing" || name == "surface_probing")
+                read_surface_probing(child);
+            else if (name == "customlog" || name == "custom_log")
+                read_custom_logs(child);
+        }
+    }
+    return has_settings;
+}
+
+bool ProbingAppSettings::read_settings(const pugi::xml_node& settings)
+{
+    std::vector<pugi::xml_node> posts;
+    for (pugi::xml_node child : settings.children()) {
+        if (!is_element(child))
+            continue;
+        const std::string name = lower_name(child);
+        if (name == "post") {
+            posts.push_back(child);
+        } else if (name == "simulation") {
+            read_simulation(child);
+        } else if (name == "outputformat") {
+            read_output_formats(child);
+        } else if (name == "restartidrange") {
+            read_restart_id_range(child);
+        } else if (name == "variablerange") {
+            read_variable_range(child);
+        } else if (name == "usedeviationdataformat") {
+            use_deviation_data_format = is_yes(element_text(child));
+        } else if (name == "probeon" || name == "probe_on") {
+            has_probe_on = true;
+            probe_on.clear();
+            read_outputs(child, probe_on, false);
+        } else if (name == "probeoff" || name == "probe_off") {
+            has_probe_off = true;
+            probe_off.clear();
+            read_outputs(child, probe_off, false);
+        } else if (name == "customextensions" || name == "custom_extensions") {
+            custom_extensions.clear();
+            read_extensions(child);
+        } else if (name == "toolcalibration") {
+            read_tool_calibrations(child);
+        } else if (name == "axiscombination") {
+            read_axis_combinations(child);
+        }
+    }
+    if (posts.size() == 1) {
+        read_post_element(posts.front());
+    } else if (posts.size() > 1) {
+        bool chosen = false;
+        for (const pugi::xml_node& post : posts) {
+            if (matches_machine(post, files)) {
+                read_post_element(post);
+                chosen = true;
+            }
+        }
+        if (!chosen)
+            read_post_element(posts.front());
+    }
+    return true;
+}
+
+void ProbingAppSettings::read_post_element(const pugi::xml_node& element)
+{
+    for (pugi::xml_node child : element.children()) {
+        if (!is_element(child))
+            continue;
+        const std::string name = lower_name(child);
+        const std::wstring text = element_text(child);
+        if (name == "controlname") {
+            post.control_name = text;
+            const std::wstring lower = utility::to_lower(text);
+            if (lower.find(L"okuma") != std::wstring::npos) {
+                restart_id_min = 0;
+                restart_id_max = 40000;
+            } else if (lower.find(L"siemens") != std::wstring::npos) {
+                post.tool_call_type = 1;
+            }
+        } else if (name == "controlsubname") {
+            post.control_sub_name = text;
+        } else if (name == "machinetype") {
+            post.machine_type = text;
+        } else if (name == "controlversion") {
+            post.control_version = text;
+        } else if (name == "controllanguage") {
+            const std::wstring code = probing::language_code(utility::to_lower(text));
+            post.control_language = code.empty() ? text : code;
+        } else if (name == "macroversion") {
+            post.macro_version = text;
+        } else if (name == "toolcalltype") {
+            const std::wstring lower = utility::to_lower(text);
+            if (lower == L"number")
+                post.tool_call_type = 0;
+            else if (lower == L"name")
+                post.tool_call_type = 1;
+            else if (lower == L"numberasname")
+                post.tool_call_type = 2;
+        } else if (name == "toolnameqs330" || name == "toolcallbyname") {
+            post.tool_call_type = is_yes(text) ? 1 : 0;
+        } else if (name == "toolnumberqs330") {
+            post.tool_call_type = is_yes(text) ? 2 : 0;
+        } else if (name == "useplanerelativ") {
+            post.use_plane_relative = is_yes(text);
+        } else if (name == "uselabelnumbers") {
+            post.use_label_numbers = is_yes(text);
+        } else if (name == "tooltipcenter") {
+            post.tooltip_center = is_yes(text) ? 1 : 0;
+        } else if (name == "dprintonprobecommands") {
+            post.dprint_on_probe_commands = is_yes(text);
+        } else if (name == "preposition") {
+            const std::wstring lower = utility::to_lower(text);
+            if (lower == L"feed/feed")
+                post.pre_position = 0;
+            else if (lower == L"rapid/rapid")
+                post.pre_position = 1;
+            else if (lower == L"rapid/feed")
+                post.pre_position = 2;
+        }
+    }
+}
+
+void ProbingAppSettings::read_simulation(const pugi::xml_node& simulation)
+{
+    for (pugi::xml_node child : simulation.children())
+        if (is_element(child) && lower_name(child) == "mp6140")
+            read_number(child, simulation_value);
+}
+
+void ProbingAppSettings::read_output_formats(const pugi::xml_node& element)
+{
+    const std::pair<const char*, std::wstring*> targets[] = {
+        {"integer", &formats.integer}, {"real", &formats.real},     {"coord", &formats.coordinate},
+        {"angle", &formats.angle},     {"vector", &formats.vector},
+    };
+    for (pugi::xml_node child : element.children()) {
+        if (!is_element(child))
+            continue;
+        for (const auto& [name, target] : targets)
+            if (lower_name(child) == name)
+                *target = element_text(child);
+    }
+}
+
+void ProbingAppSettings::read_restart_id_range(const pugi::xml_node& range)
+{
+    has_restart_id_range = true;
+    for (pugi::xml_node child : range.children()) {
+        if (!is_element(child))
+            continue;
+        if (lower_name(child) == "min")
+            read_number(child, restart_id_min);
+        else if (lower_name(child) == "max")
+            read_number(child, restart_id_max);
+    }
+}
+
+void ProbingAppSettings::read_variable_range(const pugi::xml_node& range)
+{
+    has_variable_range = true;
+    variable_range& added = variable_ranges.emplace_back();
+    for (pugi::xml_node child : range.children()) {
+        if (!is_element(child))
+            continue;
+        if (lower_name(child) == "min")
+            read_number(child, added.min);
+        else if (lower_name(child) == "max")
+            read_number(child, added.max);
+    }
+}
+
+void ProbingAppSettings::read_tool_calibrations(const pugi::xml_node& calibrations)
+{
+    for (pugi::xml_node tool : calibrations.children()) {
+        if (!is_element(tool) || lower_name(tool) != "tool")
+            continue;
+        std::int32_t number = -1;
+        std::int32_t calibration = -1;
+        for (pugi::xml_node child : tool.children()) {
+            if (!is_element(child))
+                continue;
+            if (lower_name(child) == "toolnumber")
+                read_number(child, number);
+            else if (lower_name(child) == "calibration")
+                read_number(child, calibration);
+        }
+        if (number != -1 && calibration != -1)
+            tool_calibrations[number] = calibration;
+    }
+}
+
+void ProbingAppSettings::read_axis_combinations(const pugi::xml_node& combinations)
+{
+    for (pugi::xml_node combination : combinations.children()) {
+        if (!is_element(combination) || lower_name(combination) != "combination")
+            continue;
+        std::wstring name;
+        std::int32_t work_offset = -1;
+        for (pugi::xml_node child : combination.children()) {
+            if (!is_element(child))
+                continue;
+            if (lower_name(child) == "name")
+                name = element_text(child);
+            else if (lower_name(child) == "workoffset")
+                read_number(child, work_offset);
+        }
+        if (!name.empty() && work_offset != -1)
+            axis_combinations[name] = work_offset;
+    }
+}
+
+void ProbingAppSettings::read_outputs(const pugi::xml_node& element, std::vector<std::wstring>& lines, bool joined)
+{
+    for (pugi::xml_node output : element.children()) {
+        if (!is_element(output) || lower_name(output) != "output")
+            continue;
+        if (probing::has_text(output))
+            lines.push_back(element_text(output));
+        else
+            read_substrings(output, lines, joined);
+    }
+}
+
+void ProbingAppSettings::read_substrings(const pugi::xml_node& output, std::vector<std::wstring>& lines, bool joined)
+{
+    std::wstring joined_text;
+    bool any = false;
+    for (pugi::xml_node substring : output.children()) {
+        if (!is_element(substring) || lower_name(substring) != "substring")
+            continue;
+        any = true;
+        if (joined)
+            joined_text += element_text(substring) + L"\r\n";
+        else
+            lines.push_back(element_text(substring));
+    }
+    if (joined && any)
+        lines.push_back(joined_text);
+}
+
+void ProbingAppSettings::read_extensions(const pugi::xml_node& extensions)
+{
+    for (pugi::xml_node extension : extensions.children()) {
+        if (!is_element(extension) || lower_name(extension) != "extension")
+            continue;
+        if (probing::has_text(extension))
+            custom_extensions.push_back(element_text(extension));
+        else
+            read_substrings(extension, custom_extensions, false);
+    }
+}
+
+void ProbingAppSettings::read_surface_probing(const pugi::xml_node& surface)
+{
+    surface_probing.output_lines.clear();
+    for (pugi::xml_node format : surface.children())
+        if (is_element(format) && lower_name(format) == "printformat")
+            read_outputs(format, surface_probing.output_lines, true);
+}
+
+void ProbingAppSettings::read_custom_logs(const pugi::xml_node& logs)
+{
+    for (pugi::xml_node element : logs.children()) {
+        if (!is_element(element) || lower_name(element) != "log" || !element.attribute("id"))
+            continue;
+        probing::custom_log log;
+        log.id = probing::attribute_text(element, "id");
+        log.name = element.attribute("name") ? probing::attribute_text(element, "name") : log.id;
+        if (pugi::xml_attribute sequence = element.attribute("use_sequence_number"))
+            log.use_sequence_number = std::string(sequence.value()) == "yes";
+        log.cycle_ids = utility::split_commas(probing::attribute_text(element, "cycle_id"));
+        log.categories = mapped_list(probing::attribute_text(element, "category"), probing::category_key);
+        const char* strategy = element.attribute("strategy") ? "strategy" : "toolpathstrategy";
+        log.strategies = mapped_list(probing::attribute_text(element, strategy), probing::strategy_key);
+        read_outputs(element, log.output_lines, true);
+        const bool known = std::any_of(custom_logs.begin(), custom_logs.end(),
+                                       [&](const probing::custom_log& other) { return other.id == log.id; });
+        if (!known)
+            custom_logs.push_back(std::move(log));
+    }
+}
+
+bool ProbingAppSettings::is_lathe_sub_control() const { return post.control_sub_name == L"Lathe"; }

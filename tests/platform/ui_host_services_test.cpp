@@ -1,0 +1,158 @@
+// The host's function panel and event wait, and the grid kit's cell edits.
+#include "ui_fixture.h"
+
+#include <CGridListCtrlEx.h>
+#include <tv_gui_base.h>
+#include <torvane/event.h>
+#include <torvane/function_panel.h>
+#include <torvane/host_standin.h>
+
+namespace {
+
+class PanelTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        host::events::reset();
+        host::ui::reset();
+        AfxSetResourceHandle(module_);
+        add_template(200, "DIALOG 0 0 100 60\nSTYLE 0x50000400\n"
+                          "CONTROL \"Edit\" 10 \"\" 5 5 60 12 0x50010080\n"
+                          "CONTROL \"Button\" 4 \"OK\" 5 25 40 14 0x50010000\n");
+    }
+    void TearDown() override {
+        AfxSetResourceHandle(nullptr);
+        host::events::reset();
+        host::ui::reset();
+        UiTest::TearDown();
+    }
+};
+
+class InFunctionDialog : public TvDialog {
+public:
+    InFunctionDialog() : TvDialog(200, nullptr, -1, false, 1, true) {}
+    void OnOkButton() {
+        PostThreadMessageW(GetCurrentThreadId(), wake_message, 3, 0);
+        PostThreadMessageW(GetCurrentThreadId(), wake_message, 4, 0);
+    }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(InFunctionDialog, TvDialog)
+    ON_BN_CLICKED(4, &InFunctionDialog::OnOkButton)
+END_MESSAGE_MAP()
+
+POINT centre_of(HWND window) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+TEST_F(PanelTest, TheWaitSeesTheWakeValuesOfAnInFunctionDialogInOrder) {
+    InFunctionDialog dialog;
+    ASSERT_TRUE(CreateInFunctionPnl(&dialog, L"Title"));
+    EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{L"Title"});
+    EXPECT_EQ(GetParent(dialog.m_hWnd), host::ui::function_panel()->m_hWnd);
+    const HWND edit = GetDlgItem(dialog.m_hWnd, 10);
+    ui::queue_idle_step([&] {
+        ui::click(centre_of(edit));
+        ui::type_text(L"12.5");
+    });
+    ui::queue_idle_step([&] { ui::click(centre_of(GetDlgItem(dialog.m_hWnd, 4))); });
+    host::events::push_position(1, 2, 3);  // held back: the mask admits only 512
+    TvEvent event;
+    bool picked = true;
+    ASSERT_EQ(get_event(L"", &event, event_wake, 0, 0, &picked, nullptr), 0);
+    EXPECT_EQ(event.type, event_wake);
+    EXPECT_EQ(event.value, 3);
+    EXPECT_FALSE(picked);
+    ASSERT_EQ(get_event(L"", &event, event_wake, 0, 0, &picked, nullptr), 0);
+    EXPECT_EQ(event.value, 4);
+    wchar_t text[16];
+    GetWindowTextW(edit, text, 16);
+    EXPECT_EQ(std::wstring(text), L"12.5");
+    EXPECT_EQ(get_event(L"", &event, event_wake, 0, 0, &picked, nullptr), 1);  // nothing left
+    EXPECT_EQ(host::events::pending(), 1u);
+
+    ASSERT_EQ(get_event(L"pick", &event, event_position | event_wake, 1, 1, &picked, nullptr), 0);
+    EXPECT_EQ(event.type, event_position);
+    EXPECT_EQ(event.position.z, 3);
+    EXPECT_TRUE(picked);
+
+    host::ui::set_function_panel_size(300, 500);
+    RECT client;
+    GetClientRect(dialog.m_hWnd, &client);
+    EXPECT_EQ(client.right, 300);
+    EXPECT_EQ(client.bottom, 500);
+}
+
+TEST_F(PanelTest, AFailingFunctionPanelCreatesNothing) {
+    host::ui::set_function_panel_fails(true);
+    InFunctionDialog dialog;
+    EXPECT_FALSE(CreateInFunctionPnl(&dialog, L"Title"));
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_EQ(GetWindow(host::ui::function_panel()->m_hWnd, GW_CHILD), nullptr);
+}
+
+class GridList : public CGridListCtrlEx {
+public:
+    std::vector<UINT> masks;
+    void OnEditComplete(int row, int column, CWnd* editor, LV_DISPINFO* info) override {
+        masks.push_back(info->item.mask);
+        CGridListCtrlEx::OnEditComplete(row, column, editor, info);
+    }
+};
+
+TEST_F(PanelTest, GridCellClicksToggleThePictureEditOnlyWhenEditableAndPostTheNotice) {
+    std::vector<UINT> parent_messages;
+    const HWND parent = make_window(WS_POPUP | WS_VISIBLE, {0, 0, 400, 300}, nullptr, 0,
+                                    [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                                        if (message == WM_APP + 1) parent_messages.push_back(message);
+                                        return std::nullopt;
+                                    });
+    CWnd owner;  // reflection needs the parent's object
+    ASSERT_TRUE(owner.SubclassWindow(parent));
+    GridList list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, {0, 0, 300, 200}, &owner, 50));
+    CImageList images;
+    images.Create(16, 16, ILC_COLOR16 | ILC_MASK, 1, 0);
+    const int unchecked = CGridListCtrlEx::AddCheckBoxImages(images);
+    list.SetImageList(&images, LVSIL_SMALL);
+    list.InsertHiddenLabelColumn();
+    auto* trait = new CGridColumnTraitEdit;
+    trait->AddImageIndex(unchecked, L"", false);
+    trait->AddImageIndex(unchecked + 1, L"", true);
+    trait->SetToggleSelection(true);
+    list.InsertColumnTrait(1, L"Enabled", LVCFMT_LEFT, 100, 1, trait);
+    list.InsertItem(0, L"row");
+    list.SetItemImage(0, 1, unchecked);
+    list.SetItemText(0, 1, L"old");
+    CGridListCtrlEx::set_end_edit_notice(CGridListCtrlEx::notice{WM_APP + 1, 0, 0});
+
+    const POINT text_point = screen(list.m_hWnd, 60, 24 + 10);
+    ui::click(text_point);  // unchecked picture: not editable
+    ui::pump();
+    EXPECT_EQ(GetFocus(), list.m_hWnd);
+    EXPECT_TRUE(list.masks.empty());
+
+    ui::click(screen(list.m_hWnd, 5, 24 + 10));  // the picture moves on
+    ui::pump();
+    EXPECT_EQ(list.GetItemImage(0, 1), unchecked + 1);
+    EXPECT_EQ(list.masks, std::vector<UINT>{LVIF_IMAGE});
+    EXPECT_EQ(parent_messages.size(), 1u);
+
+    ui::click(text_point);  // checked picture: editable
+    ui::pump();
+    ASSERT_NE(GetFocus(), list.m_hWnd);
+    SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+    ui::type_text(L"new");
+    ui::press_key(VK_RETURN);
+    ui::pump();
+    EXPECT_EQ(list.GetItemText(0, 1), L"new");
+    EXPECT_EQ(list.masks, (std::vector<UINT>{LVIF_IMAGE, LVIF_TEXT}));
+    EXPECT_EQ(parent_messages.size(), 2u);
+    CGridListCtrlEx::set_end_edit_notice(std::nullopt);
+}
+
+}  // namespace

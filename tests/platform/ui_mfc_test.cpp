@@ -1,0 +1,283 @@
+// The MFC layer: message tables, reflection, pre-translation, dialogs, menus and data exchange.
+#include "ui_fixture.h"
+
+#include <afxcmn.h>
+#include <tv_gui_base.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> trace;
+
+// The trace without the painting that the loops do meanwhile.
+std::vector<std::string> without_paint() {
+    std::vector<std::string> kept;
+    for (const auto& entry : trace)
+        if (entry.find("colour") == std::string::npos && entry.find("draw") == std::string::npos) kept.push_back(entry);
+    return kept;
+}
+
+class ReflectingCombo : public CComboBox {
+public:
+    void DrawItem(LPDRAWITEMSTRUCT) override { trace.push_back("child draw"); }
+    BOOL PreTranslateMessage(MSG* msg) override {
+        if (msg->message == WM_TIMER) {
+            trace.push_back("combo timer");
+            timer_selection = GetCurSel();
+        }
+        return FALSE;
+    }
+    int timer_selection = -2;
+};
+
+class NotifyingList : public CListCtrl {
+public:
+    bool keep = true;
+    void OnClick(NMHDR*, LRESULT*) { trace.push_back("child click"); }
+    BOOL OnClickEx(NMHDR*, LRESULT*) {
+        trace.push_back("child click ex");
+        return FALSE;
+    }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(NotifyingList, CListCtrl)
+    ON_NOTIFY_REFLECT(NM_DBLCLK, &NotifyingList::OnClick)
+    ON_NOTIFY_REFLECT_EX(NM_CLICK, &NotifyingList::OnClickEx)
+END_MESSAGE_MAP()
+
+class ColouredEdit : public CEdit {
+public:
+    HBRUSH CtlColor(CDC*, UINT) {
+        trace.push_back("child colour");
+        return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(ColouredEdit, CEdit)
+    ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+class TestDialog : public CDialog {
+public:
+    explicit TestDialog(UINT id, CWnd* parent = nullptr) : CDialog(id, parent) {}
+    BOOL OnInitDialog() override {
+        trace.push_back("init");
+        return CDialog::OnInitDialog();
+    }
+    void OnOK() override {
+        trace.push_back("ok");
+        CDialog::OnOK();
+    }
+    void DoDataExchange(CDataExchange* exchange) override {
+        trace.push_back(exchange->m_bSaveAndValidate ? "save" : "load");
+        DDX_Control(exchange, 10, edit);
+        DDX_Control(exchange, 11, combo);
+        DDX_Control(exchange, 12, list);
+    }
+    HBRUSH OnCtlColor(CDC*, CWnd*, UINT) override {
+        trace.push_back("parent colour");
+        return nullptr;
+    }
+    void OnDrawItem(int, LPDRAWITEMSTRUCT) override { trace.push_back("parent draw"); }
+    void OnNotifyClick(NMHDR*, LRESULT*) { trace.push_back("parent click"); }
+    void OnNotifyDouble(NMHDR*, LRESULT*) { trace.push_back("parent double"); }
+    BOOL PreTranslateMessage(MSG* msg) override {
+        if (msg->message == WM_KEYDOWN) trace.push_back("dialog pretranslate");
+        return CDialog::PreTranslateMessage(msg);
+    }
+    ColouredEdit edit;
+    ReflectingCombo combo;
+    NotifyingList list;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TestDialog, CDialog)
+    ON_WM_CTLCOLOR()
+    ON_WM_DRAWITEM()
+    ON_NOTIFY(NM_CLICK, 12, &TestDialog::OnNotifyClick)
+    ON_NOTIFY(NM_DBLCLK, 12, &TestDialog::OnNotifyDouble)
+END_MESSAGE_MAP()
+
+const char* const dialog_template =
+    "DIALOG 0 0 200 100\n"
+    "STYLE 0x90C80040\n"  // WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT
+    "FONT 8 \"Segoe UI\"\n"
+    "CONTROL \"Edit\" 10 \"\" 5 5 60 12 0x50010080\n"
+    "CONTROL \"ComboBox\" 11 \"\" 5 20 60 80 0x50010213\n"
+    "CONTROL \"SysListView32\" 12 \"\" 5 40 100 50 0x50010001\n"
+    "CONTROL \"Button\" 1 \"OK\" 120 5 40 14 0x50010001\n";
+
+class UiMfcTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        trace.clear();
+        add_template(100, dialog_template);
+        AfxSetResourceHandle(module_);
+    }
+    void TearDown() override {
+        AfxSetResourceHandle(nullptr);
+        UiTest::TearDown();
+    }
+};
+
+TEST_F(UiMfcTest, ReflectedColourAndDrawReachTheChildFirst) {
+    TestDialog dialog(100);
+    ASSERT_TRUE(dialog.Create(100));
+    EXPECT_EQ(trace, (std::vector<std::string>{"init", "load"}));
+    trace.clear();
+    const HDC dc = GetDC(dialog.edit.m_hWnd);
+    const auto brush = SendMessageW(dialog.m_hWnd, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                                    reinterpret_cast<LPARAM>(dialog.edit.m_hWnd));
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetStockObject(WHITE_BRUSH));
+    DRAWITEMSTRUCT item{ODT_COMBOBOX, 11, 0, ODA_DRAWENTIRE, 0, dialog.combo.m_hWnd, dc, {}, 0};
+    SendMessageW(dialog.m_hWnd, WM_DRAWITEM, 11, reinterpret_cast<LPARAM>(&item));
+    ReleaseDC(dialog.edit.m_hWnd, dc);
+    // A plain reflected entry keeps the message; the parent's own handlers never ran.
+    EXPECT_EQ(trace, (std::vector<std::string>{"child colour", "child draw"}));
+}
+
+TEST_F(UiMfcTest, NotifyReflectKeepsTheNotificationAndTheExFormPassesItOn) {
+    TestDialog dialog(100);
+    ASSERT_TRUE(dialog.Create(100));
+    trace.clear();
+    NMHDR header{dialog.list.m_hWnd, 12, NM_DBLCLK};
+    SendMessageW(dialog.m_hWnd, WM_NOTIFY, 12, reinterpret_cast<LPARAM>(&header));
+    header.code = NM_CLICK;
+    SendMessageW(dialog.m_hWnd, WM_NOTIFY, 12, reinterpret_cast<LPARAM>(&header));
+    EXPECT_EQ(trace, (std::vector<std::string>{"child click", "child click ex", "parent click"}));
+}
+
+TEST_F(UiMfcTest, ModalDialogRunsOnOkWithDataExchangeAndEndsByIdleSteps) {
+    TestDialog dialog(100);
+    ui::queue_idle_step([&] { SendMessageW(dialog.m_hWnd, WM_COMMAND, IDOK, 0); });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(without_paint(), (std::vector<std::string>{"init", "load", "ok", "save"}));
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+
+    TestDialog idle(100);
+    EXPECT_EQ(idle.DoModal(), IDCANCEL);  // no idle steps left
+}
+
+TEST_F(UiMfcTest, PreTranslateWalksFromTheTargetOutwardAndTheComboSeesItsListTimer) {
+    TestDialog dialog(100);
+    ASSERT_TRUE(dialog.Create(100));
+    dialog.combo.AddString(L"a");
+    dialog.combo.AddString(L"b");
+    dialog.combo.SetCurSel(0);
+    ui::pump();
+    RECT rect;
+    GetWindowRect(dialog.combo.m_hWnd, &rect);
+    ui::click({rect.left + 5, rect.top + 5});
+    ui::pump();
+    trace.clear();
+    ui::mouse_move({rect.left + 5, rect.bottom + 16 + 5});  // the second item of the open list
+    ui::pump();
+    EXPECT_EQ(without_paint(), (std::vector<std::string>{"combo timer"}));
+    EXPECT_EQ(dialog.combo.timer_selection, 1);
+}
+
+class Page : public TvDialog {
+public:
+    explicit Page(CWnd* parent) : TvDialog(101, parent, -1, false, 1, true) {}
+};
+
+TEST_F(UiMfcTest, EnterInAPageEditReachesTheOuterDialogAndAChildTvDialogStaysOpen) {
+    add_template(101, "DIALOG 0 0 100 50\nSTYLE 0x50000400\nCONTROL \"Edit\" 20 \"\" 5 5 60 12 0x50010080\n");
+    TestDialog outer(100);
+    ASSERT_TRUE(outer.Create(100));
+    Page page(&outer);
+    ASSERT_TRUE(page.Create(101, &outer));
+    SetFocus(GetDlgItem(page.m_hWnd, 20));
+    trace.clear();
+    ui::press_key(VK_RETURN);
+    ui::pump();
+    EXPECT_EQ(without_paint(), (std::vector<std::string>{"dialog pretranslate", "ok", "save"}));
+
+    SendMessageW(page.m_hWnd, WM_COMMAND, IDOK, 0);
+    SendMessageW(page.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(IsWindow(page.m_hWnd));
+    EXPECT_TRUE(page.GetStyle() & WS_VISIBLE);
+}
+
+class OwnerMenu : public CMenu {
+public:
+    explicit OwnerMenu(std::string name) : name_(std::move(name)) {}
+    void DrawItem(LPDRAWITEMSTRUCT item) override { trace.push_back(name_ + " draws " + std::to_string(item->itemID)); }
+    void MeasureItem(LPMEASUREITEMSTRUCT item) override {
+        trace.push_back(name_ + " measures " + std::to_string(item->itemID));
+        item->itemHeight = 20;
+        item->itemWidth = 50;
+    }
+
+private:
+    std::string name_;
+};
+
+TEST_F(UiMfcTest, OwnerDrawnMenuItemsReachTheTrackedMenuOrTheirSubmenu) {
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr));
+    OwnerMenu top("top"), own("own");
+    top.CreatePopupMenu();
+    own.CreatePopupMenu();
+    const HMENU plain = CreatePopupMenu();
+    top.AppendMenuW(MF_OWNERDRAW, 1, L"one");
+    own.AppendMenuW(MF_OWNERDRAW, 2, L"two");
+    AppendMenuW(plain, MF_OWNERDRAW, 3, L"three");
+    top.AppendMenuW(MF_POPUP, reinterpret_cast<UINT_PTR>(own.m_hMenu), L"own");
+    top.AppendMenuW(MF_POPUP, reinterpret_cast<UINT_PTR>(plain), L"plain");
+    ui::script_menu({ui::menu_step::close_menu()});
+    top.TrackPopupMenu(TPM_RETURNCMD, 0, 0, &owner);
+    EXPECT_EQ(trace, (std::vector<std::string>{"top measures 1", "own measures 2", "top measures 3", "top draws 1"}));
+}
+
+struct exchange_case {
+    std::wstring text;
+    double min, max, before, after;
+};
+
+TEST_F(UiMfcTest, TypedEditsParseClampAndKeepTheValue) {
+    add_template(102, "DIALOG 0 0 100 50\nSTYLE 0x10C00000\nCONTROL \"Edit\" 30 \"\" 5 5 60 12 0x50010080\n"
+                      "CONTROL \"Edit\" 31 \"\" 5 20 60 12 0x50010080\n");
+    const exchange_case cases[] = {
+        {L"7", 0, 10, 1, 7}, {L"-3", 0, 10, 1, 0}, {L"42", 0, 10, 1, 10}, {L"abc", 0, 10, 5, 5},
+        {L" +8 ", 0, 10, 1, 8}, {L"12x", 0, 0, 4, 4}, {L"123", 0, 0, 4, 123},
+    };
+    for (const auto& c : cases) {
+        CDialog dialog(102);
+        ASSERT_TRUE(dialog.Create(102));
+        TvInt integer;
+        integer.Init(static_cast<int>(c.before), static_cast<int>(c.min), static_cast<int>(c.max));
+        TvReal real;
+        real.Init(c.before, c.min, c.max, 3);
+        CDataExchange save(&dialog, TRUE);
+        SetDlgItemTextW(dialog.m_hWnd, 30, c.text.c_str());
+        SetDlgItemTextW(dialog.m_hWnd, 31, (c.text == L"7" ? std::wstring(L"7.25") : c.text).c_str());
+        DDX_ProcessEditInt(&save, 30, integer);
+        DDX_ProcessEditReal(&save, 31, real);
+        EXPECT_EQ(integer.m_value, static_cast<int>(c.after)) << c.text;
+        EXPECT_DOUBLE_EQ(real.m_value, c.text == L"7" ? 7.25 : c.after) << c.text;
+        dialog.DestroyWindow();
+    }
+    const std::pair<double, std::wstring> reals[] = {{12.5, L"12.5"}, {0.1, L"0.1"}, {100, L"100"}, {-0.0, L"0"},
+                                                     {1.0 / 3, L"0.3333333333333333"}, {2.50, L"2.5"}};
+    for (const auto& [value, text] : reals) EXPECT_EQ(tv::format_real(value), text);
+    CDialog dialog(102);
+    ASSERT_TRUE(dialog.Create(102));
+    TvInt integer;
+    integer.Init(-17, 0, 0);
+    CDataExchange load(&dialog, FALSE);
+    DDX_ProcessEditInt(&load, 30, integer);
+    wchar_t shown[32];
+    GetDlgItemTextW(dialog.m_hWnd, 30, shown, 32);
+    EXPECT_EQ(std::wstring(shown), L"-17");
+}
+
+}  // namespace

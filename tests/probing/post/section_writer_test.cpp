@@ -1,0 +1,386 @@
+#include "app/settings.h"
+#include "post_fixture.h"
+#include "probing/post/section_replacement.h"
+
+#include <torvane/machine_groups.h>
+
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::wstring not_written = L"The probing section could not be written to the post processor file";
+
+const std::string original_post = "%\r\n"
+                                  "O1000 (caf\xE9)\n"
+                                  "#<torvane_probing version=\"2.1\">\r\n"
+                                  "#<settings>\r\n"
+                                  "#<post><controlname>fanuc</controlname><ToolNameQs330>yes</ToolNameQs330></post>\r\n"
+                                  "#</settings>\r\n"
+                                  "#</torvane_probing>\r\n"
+                                  "M30\r\n";
+
+class SectionWriter : public PostFixture {
+protected:
+    void SetUp() override
+    {
+        PostFixture::SetUp();
+        post = use_post(original_post);
+    }
+    void TearDown() override
+    {
+        probing::write_post_file = saved_writer;
+        PostFixture::TearDown();
+    }
+
+    ProbingAppSettings loaded()
+    {
+        ProbingAppSettings settings;
+        EXPECT_TRUE(settings.load_from_post());
+        return settings;
+    }
+
+    fs::path backups() const { return shared_folder() / "backups" / "machine" / "2026"; }
+    fs::path dated(const char* date) const { return backups() / ("machine_backup_" + std::string(date) + ".txt"); }
+    fs::path temporary() const { return folder / "machine.pst-temporary"; }
+
+    void expect_one_box(const std::wstring& text)
+    {
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_EQ(win32::message_boxes()[0].text, text);
+        EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+        EXPECT_EQ(win32::message_boxes()[0].style, static_cast<UINT>(MB_OK));
+        EXPECT_TRUE(win32::message_boxes()[0].main_window_enabled);
+    }
+
+    fs::path post;
+    probing::post_file_writer saved_writer = probing::write_post_file;
+};
+
+TEST_F(SectionWriter, RewritesOnlyTheSectionAsTabIndentedCommentLines)
+{
+    ProbingAppSettings settings = loaded();
+    ASSERT_TRUE(settings.write_to_post());
+    EXPECT_EQ(read_file(post), "%\r\n"
+                               "O1000 (caf\xE9)\r\n"
+                               "#<torvane_probing version=\"2.1\">\r\n"
+                               "#\t<settings>\r\n"
+                               "#\t\t<post>\r\n"
+                               "#\t\t\t<controlname>fanuc</controlname>\r\n"
+                               "#\t\t\t<ControlName>fanuc</ControlName>\r\n"
+                               "#\t\t</post>\r\n"
+                               "#\t\t<OutputFormat>\r\n"
+                               "#\t\t\t<Integer>+1.0</Integer>\r\n"
+                               "#\t\t\t<Real>+0.4</Real>\r\n"
+                               "#\t\t\t<Coord>+0.4</Coord>\r\n"
+                               "#\t\t\t<Angle>+0.4</Angle>\r\n"
+                               "#\t\t\t<Vector>+0.8</Vector>\r\n"
+                               "#\t\t</OutputFormat>\r\n"
+                               "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\r\n"
+                               "#\t</settings>\r\n"
+                               "#</torvane_probing>\r\n"
+                               "M30\r\n");
+    EXPECT_FALSE(fs::exists(temporary()));
+    EXPECT_EQ(read_file(backups() / "machine_original.txt"), original_post);
+    EXPECT_EQ(read_file(dated("17_12_2026")), original_post);
+    EXPECT_TRUE(win32::message_boxes().empty());
+}
+
+TEST_F(SectionWriter, SetFlagsWriteTheirElementsAndAWriteReadsBack)
+{
+    ProbingAppSettings settings = loaded();
+    settings.post.control_sub_name = L"Lathe";
+    settings.post.machine_type = L"VMC";
+    settings.post.control_version = L"31i";
+    settings.post.control_language = L"de";
+    settings.post.tool_call_type = 2;
+    settings.post.use_plane_relative = true;
+    settings.post.use_label_numbers = true;
+    settings.post.dprint_on_probe_commands = true;
+    settings.post.pre_position = 1;
+    settings.post.tooltip_center = 1;
+    for (bool* flag : {&settings.post.has_tool_call_type, &settings.post.has_use_plane_relative,
+                       &settings.post.has_use_label_numbers, &settings.post.has_dprint_on_probe_commands,
+                       &settings.post.has_tooltip_center, &settings.post.has_simulation, &settings.post.has_pre_position})
+        *flag = true;
+    settings.simulation_value = 2;
+    settings.formats.real = L"+0.3";
+    settings.has_restart_id_range = true;
+    settings.restart_id_min = 500;
+    settings.restart_id_max = 900;
+    settings.has_variable_range = true;
+    settings.variable_ranges = {{100, 199}, {0, 2147483647}, {-5, 5}};
+    settings.use_deviation_data_format = false;
+    settings.has_probe_on = true;
+    settings.probe_on = {L"M19", L"G65 P9832 & <x>"};
+    settings.has_probe_off = true;
+    settings.probe_off = {L"M29"};
+    settings.custom_extensions = {L"renishaw", L"blum"};
+    settings.tool_calibrations = {{12, 2}, {3, 1}};
+    settings.axis_combinations = {{L"B90", 55}, {L"A0C0", 54}};
+    ASSERT_TRUE(settings.write_to_post());
+    const std::string text = read_file(post);
+    for (const char* line : {"#\t\t<Simulation>\r\n#\t\t\t<MP6140>2.</MP6140>\r\n#\t\t</Simulation>\r\n",
+                             "#\t\t\t<ControlLanguage>Deutsch</ControlLanguage>\r\n"
+                             "#\t\t\t<ToolCallType>numberasname</ToolCallType>\r\n",
+                             "#\t\t\t<PrePosition>rapid/rapid</PrePosition>\r\n",
+                             "#\t\t\t<Tool>\r\n#\t\t\t\t<ToolNumber>3</ToolNumber>\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.find("ToolNameQs330"), std::string::npos);
+    EXPECT_EQ(text.find("MacroVersion"), std::string::npos);
+
+    const ProbingAppSettings back = loaded();
+    EXPECT_EQ(back.post.control_name, L"fanuc");
+    EXPECT_TRUE(back.is_lathe_sub_control());
+    EXPECT_EQ(back.post.machine_type, L"VMC");
+    EXPECT_EQ(back.post.control_version, L"31i");
+    EXPECT_EQ(back.post.control_language, L"de");
+    EXPECT_EQ(back.post.tool_call_type, 2u);
+    EXPECT_TRUE(back.post.use_plane_relative && back.post.use_label_numbers && back.post.dprint_on_probe_commands);
+    EXPECT_EQ(back.post.pre_position, 1u);
+    EXPECT_EQ(back.post.tooltip_center.to_int(), 1);
+    EXPECT_DOUBLE_EQ(back.simulation_value, 2);
+    EXPECT_EQ(back.formats.real, L"+0.3");
+    EXPECT_EQ(back.restart_id_min, 500u);
+    EXPECT_EQ(back.restart_id_max, 900u);
+    ASSERT_EQ(back.variable_ranges.size(), 3u);
+    EXPECT_EQ(back.variable_ranges[2].min, -5);
+    EXPECT_EQ(back.variable_ranges[2].max, 5);
+    EXPECT_FALSE(back.use_deviation_data_format);
+    EXPECT_EQ(back.probe_on, settings.probe_on);
+    EXPECT_EQ(back.probe_off, settings.probe_off);
+    EXPECT_EQ(back.custom_extensions, settings.custom_extensions);
+    EXPECT_EQ(back.tool_calibrations, settings.tool_calibrations);
+    EXPECT_EQ(back.axis_combinations, settings.axis_combinations);
+
+    // A second write replaces every element instead of adding to it.
+    ProbingAppSettings again = back;
+    again.variable_ranges = settings.variable_ranges;
+    ASSERT_TRUE(again.write_to_post());
+    EXPECT_EQ(loaded().variable_ranges.size(), 3u);
+}
+
+TEST_F(SectionWriter, OtherSpellingsStayBesideTheWrittenElement)
+{
+    use_post(post_around("#<settings><probe_on><output>OLD</output></probe_on><post/>"
+                         "<post><ToolcallType>name</ToolcallType></post></settings>\r\n"));
+    ProbingAppSettings settings = loaded();
+    EXPECT_EQ(settings.probe_on, std::vector<std::wstring>{L"OLD"});
+    settings.probe_on = {L"NEW"};
+    ASSERT_TRUE(settings.write_to_post());
+    const std::string text = read_file(post);
+    EXPECT_NE(text.find("<probe_on>"), std::string::npos);
+    EXPECT_NE(text.find("<ProbeOn>"), std::string::npos);
+    EXPECT_EQ(text.find("ToolcallType"), std::string::npos);
+    EXPECT_EQ(text.find("ToolCallType"), std::string::npos);  // its set flag is clear
+    EXPECT_EQ(loaded().probe_on, std::vector<std::wstring>{L"NEW"});
+}
+
+TEST_F(SectionWriter, CharactersOutsideAsciiSurviveAReadAWriteAndARead)
+{
+    use_post(post_around("#<settings><post><controlname>Fr\xE4sen \x80</controlname></post></settings>\r\n"));
+    ProbingAppSettings settings = loaded();
+    EXPECT_EQ(settings.post.control_name, L"Fr\u00E4sen \u20AC");
+    settings.post.machine_type = L"\u03A9 5-axis";
+    ASSERT_TRUE(settings.write_to_post());
+    const std::string text = read_file(post);
+    EXPECT_NE(text.find("<ControlName>Fr\xE4sen \x80</ControlName>"), std::string::npos);
+    EXPECT_NE(text.find("<MachineType>&#937; 5-axis</MachineType>"), std::string::npos);
+    const ProbingAppSettings back = loaded();
+    EXPECT_EQ(back.post.control_name, L"Fr\u00E4sen \u20AC");
+    EXPECT_EQ(back.post.machine_type, L"\u03A9 5-axis");
+}
+
+TEST_F(SectionWriter, CustomOutputsAreWrittenFromTheWorkingList)
+{
+    ASSERT_TRUE(acquire_application(false));
+    ProbingApplication& app = *probing_app();
+    app.custom_logs = {
+        {L"Diameter", L"Diameter", {}, {L"inspection"}, {L"circle_id", L"circle_od"}, {L"A\r\nB\r\n"}, true},
+        {L"Depth", L"Depth check", {L"TCH_400", L"TCH_401"}, {L"datum", L"calibration"},
+         {L"select_3_points", L"point_tool_axis", L"custom_geometry"}, {L"X", L"Y\r\n\r\nZ"}, false},
+    };
+    EXPECT_TRUE(app.settings.write_custom_logs_to_post());
+    const std::string text = read_file(post);
+    EXPECT_NE(text.find("#\t<Custom_Log>\r\n"
+                        "#\t\t<Log id=\"Diameter\" use_sequence_number=\"yes\" category=\"WorkpieceInspection\" "
+                        "toolpathstrategy=\"Circular_ID,Circular_OD\">\r\n"
+                        "#\t\t\t<Output>\r\n"
+                        "#\t\t\t\t<SubString>A</SubString>\r\n"
+                        "#\t\t\t\t<SubString>B</SubString>\r\n"
+                        "#\t\t\t</Output>\r\n"
+                        "#\t\t</Log>\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<Log id=\"Depth\" use_sequence_number=\"no\" category=\"WorkpieceDatum\" "
+                        "toolpathstrategy=\"PointToolAxis\" name=\"Depth check\" cycle_id=\"TCH_400,TCH_401\">"),
+              std::string::npos);
+
+    app.custom_logs.clear();
+    const ProbingAppSettings back = loaded();
+    ASSERT_EQ(back.custom_logs.size(), 2u);
+    EXPECT_EQ(back.custom_logs[0].name, L"Diameter");
+    EXPECT_EQ(back.custom_logs[0].output_lines, std::vector<std::wstring>{L"A\r\nB\r\n"});
+    const probing::custom_log& depth = back.custom_logs[1];
+    EXPECT_EQ(depth.name, L"Depth check");
+    EXPECT_EQ(depth.cycle_ids, (std::vector<std::wstring>{L"TCH_400", L"TCH_401"}));
+    EXPECT_FALSE(depth.use_sequence_number);
+    EXPECT_EQ(depth.categories, std::vector<std::wstring>{L"datum"});
+    EXPECT_EQ(depth.strategies, std::vector<std::wstring>{L"point_tool_axis"});
+    EXPECT_EQ(depth.output_lines, (std::vector<std::wstring>{L"X\r\n", L"Y\r\n\r\nZ\r\n"}));
+
+    // A new write replaces the element.
+    EXPECT_TRUE(app.settings.write_custom_logs_to_post());
+    EXPECT_TRUE(loaded().custom_logs.empty());
+}
+
+TEST_F(SectionWriter, OneUntouchedCopyAndOneDatedBackupADay)
+{
+    ProbingAppSettings settings = loaded();
+    settings.post.machine_type = L"first";
+    ASSERT_TRUE(settings.write_to_post());
+    const std::string after_first = read_file(post);
+    fs::last_write_time(dated("17_12_2026"), fs::last_write_time(post) - std::chrono::seconds(10));
+    settings.post.machine_type = L"second";
+    ASSERT_TRUE(settings.write_to_post());
+    EXPECT_EQ(read_file(dated("17_12_2026")), after_first);  // the post was newer
+    const std::string after_second = read_file(post);
+
+    // A backup newer than the post is kept.
+    fs::last_write_time(dated("17_12_2026"), fs::last_write_time(post) + std::chrono::seconds(10));
+    settings.post.machine_type = L"third";
+    ASSERT_TRUE(settings.write_to_post());
+    EXPECT_EQ(read_file(dated("17_12_2026")), after_first);
+
+    win32::set_local_time(SYSTEMTIME{2026, 12, 5, 18, 8, 0, 0, 0});
+    settings.post.machine_type = L"next day";
+    ASSERT_TRUE(settings.write_to_post());
+    EXPECT_NE(read_file(dated("18_12_2026")).find("<MachineType>third</MachineType>"), std::string::npos);
+    EXPECT_EQ(read_file(backups() / "machine_original.txt"), original_post);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(backups()))
+        ++files;
+    EXPECT_EQ(files, 3u);
+    EXPECT_NE(after_second, after_first);
+}
+
+TEST_F(SectionWriter, WithoutASharedDirectoryThePostIsWrittenWithoutBackups)
+{
+    win32::set_registry_value(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Vandrel\\Torvane Probing 2026", L"SharedDirectory", L"");
+    ProbingAppSettings settings = loaded();
+    ASSERT_TRUE(settings.write_to_post());
+    EXPECT_NE(read_file(post).find("#\t<settings>\r\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(shared_folder() / "backups"));
+    EXPECT_NE(win32::debug_output().find(L"No shared directory: the post is written without backups\n"),
+              std::wstring::npos);
+}
+
+TEST_F(SectionWriter, ASectionWithoutAPostElementIsWrittenBackAsParsed)
+{
+    use_post(post_around("#<settings/>\r\n"));
+    ProbingAppSettings settings;
+    settings.files.post_path = post.wstring();
+    settings.files.post_name = L"machine";
+    EXPECT_FALSE(settings.write_to_post());
+    EXPECT_NE(read_file(post).find("#\t<settings>\r\n#\t\t<OutputFormat>"), std::string::npos);
+    use_post(post_around("#<other/>\r\n"));
+    EXPECT_FALSE(settings.write_to_post());
+    EXPECT_NE(read_file(post).find("#<torvane_probing version=\"2.1\">\r\n#\t<other />\r\n"), std::string::npos);
+    EXPECT_TRUE(win32::message_boxes().empty());
+}
+
+TEST_F(SectionWriter, APostWithoutASectionIsNotTouched)
+{
+    ProbingAppSettings settings = loaded();
+    std::ofstream(post, std::ios::binary) << "G0\r\n";
+    EXPECT_FALSE(settings.write_to_post());
+    EXPECT_FALSE(settings.write_custom_logs_to_post());
+    ASSERT_EQ(win32::message_boxes().size(), 2u);
+    win32::message_box_call box = win32::message_boxes()[1];
+    win32::clear_message_boxes();
+    EXPECT_EQ(box.text, L"The selected post processor does not support probing");
+    EXPECT_TRUE(box.main_window_enabled);
+    EXPECT_EQ(read_file(post), "G0\r\n");
+    EXPECT_FALSE(fs::exists(shared_folder() / "backups"));
+}
+
+// The files a failure is arranged on.
+struct writer_files {
+    fs::path post;
+    fs::path temporary;
+    fs::path backups;
+    fs::path dated;
+};
+
+struct failure_case {
+    const char* name;
+    std::function<void(const writer_files&)> arrange;
+    bool original_copy;  // the untouched copy is made
+    bool dated_copy;     // the dated backup is made
+};
+
+class SectionWriterFailure : public SectionWriter, public ::testing::WithParamInterface<failure_case> {};
+
+TEST_P(SectionWriterFailure, LeavesThePostShowsOneBoxAndReturnsFalse)
+{
+    ASSERT_TRUE(acquire_application(false));
+    ProbingAppSettings settings = loaded();
+    GetParam().arrange({post, temporary(), backups(), dated("17_12_2026")});
+    const std::string before = read_file(post);
+    settings.post.machine_type = L"changed";
+    EXPECT_FALSE(settings.write_to_post());
+    expect_one_box(not_written);
+    EXPECT_EQ(read_file(post), before);
+    EXPECT_FALSE(fs::is_regular_file(temporary()));
+    EXPECT_EQ(fs::is_regular_file(backups() / "machine_original.txt"), GetParam().original_copy);
+    EXPECT_EQ(fs::is_regular_file(dated("17_12_2026")), GetParam().dated_copy);
+    if (GetParam().original_copy)
+        EXPECT_EQ(read_file(backups() / "machine_original.txt"), original_post);
+
+    win32::clear_message_boxes();
+    probing_app()->silent = true;
+    EXPECT_FALSE(settings.write_custom_logs_to_post());
+    EXPECT_TRUE(win32::message_boxes().empty());
+}
+
+using W = const writer_files&;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SectionWriterFailure,
+    ::testing::Values(
+        failure_case{"SectionDoesNotParse",
+                     [](W w) {
+                         std::ofstream(w.post, std::ios::binary)
+                             << "#<torvane_probing version=\"2.1\"><settings><post>\r\n#</torvane_probing>\r\n";
+                     },
+                     false, false},
+        failure_case{"TemporaryFileCannotBeCreated", [](W w) { fs::create_directories(w.temporary); }, false,
+                     false},
+        failure_case{"TemporaryFileHoldsNoStartTag",
+                     [](W w) {
+                         std::ofstream(w.post, std::ios::binary)
+                             << "#<QuellorProbing version=\"2.1\"><!--_probing-->\r\n#<settings><post/></settings>\r\n"
+                                "#</QuellorProbing><!--_probing-->\r\n";
+                     },
+                     false, false},
+        failure_case{"LocalTimeCannotBeRead", [](W) { win32::set_local_time_fails(true); }, true, false},
+        failure_case{"BackupFolderCannotBeMade",
+                     [](W w) {
+                         fs::create_directories(w.backups.parent_path().parent_path());
+                         std::ofstream(w.backups.parent_path(), std::ios::binary) << "a file";
+                     },
+                     false, false},
+        failure_case{"UntouchedCopyCannotBeMade",
+                     [](W w) { fs::create_directories(w.backups / "machine_original.txt"); }, false, false},
+        failure_case{"DatedBackupCannotBeMade",
+                     [](W w) {
+                         fs::create_directories(w.dated / "inside");
+                         fs::last_write_time(w.dated, fs::last_write_time(w.post) - std::chrono::hours(1));
+                     }, true, false},
+        failure_case{"PostCannotBeWritten",
+                     [](W) { probing::write_post_file = [](const std::wstring&, const std::string&) { return false; }; },
+                     true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

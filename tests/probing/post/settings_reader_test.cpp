@@ -1,0 +1,248 @@
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+std::string section(const std::string& settings_children, const std::string& rest = "")
+{
+    return "<torvane_probing version=\"2.1\"><settings>" + settings_children + "</settings>" + rest +
+           "</torvane_probing>";
+}
+
+std::string post(const std::string& children) { return "<post>" + children + "</post>"; }
+
+struct reader_case {
+    const char* name;
+    std::string xml;
+    std::function<void(const ProbingAppSettings&)> check;
+};
+
+class SettingsReader : public ::testing::TestWithParam<reader_case> {};
+
+TEST_P(SettingsReader, ReadsTheSection)
+{
+    ProbingAppSettings settings;
+    settings.files.machine_definition_name = L"Mill 3X";
+    settings.files.machine_description = L"Three axis mill";
+    settings.files.control_definition_name = L"Fanuc";
+    ASSERT_TRUE(settings.read_xml(GetParam().xml));
+    GetParam().check(settings);
+    EXPECT_FALSE(settings.post.has_tool_call_type || settings.post.has_use_plane_relative ||
+                 settings.post.has_use_label_numbers || settings.post.has_dprint_on_probe_commands ||
+                 settings.post.has_tooltip_center || settings.post.has_simulation || settings.post.has_pre_position);
+}
+
+using S = const ProbingAppSettings&;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SettingsReader,
+    ::testing::Values(
+        reader_case{"OkumaRangeReplacesTheSectionsRange",
+                    section(post("<controlname>OKUMA OSP</controlname>") +
+                            "<RestartIdRange><min>100</min><max>200</max></RestartIdRange>"),
+                    [](S s) {
+                        EXPECT_TRUE(s.has_restart_id_range);
+                        EXPECT_EQ(s.restart_id_min, 0u);
+                        EXPECT_EQ(s.restart_id_max, 40000u);
+                    }},
+        reader_case{"RestartRangeAlone", section("<restartidrange><min> 100x</min><max>-3</max></restartidrange>"),
+                    [](S s) {
+                        EXPECT_EQ(s.restart_id_min, 100u);
+                        EXPECT_EQ(s.restart_id_max, 1999999u);  // no unsigned number
+                    }},
+        reader_case{"SiemensNamesTools", section(post("<ControlName>Siemens 840D</ControlName>")),
+                    [](S s) { EXPECT_EQ(s.post.tool_call_type, 1u); }},
+        reader_case{"ToolCallAfterSiemens",
+                    section(post("<controlname>Siemens 840D</controlname><toolcalltype>number</toolcalltype>")),
+                    [](S s) { EXPECT_EQ(s.post.tool_call_type, 0u); }},
+        reader_case{"ToolCallBeforeSiemens",
+                    section(post("<toolcalltype>number</toolcalltype><controlname>Siemens 840D</controlname>")),
+                    [](S s) { EXPECT_EQ(s.post.tool_call_type, 1u); }},
+        reader_case{"ToolCallNumberAsName", section(post("<ToolCallType>NumberAsName</ToolCallType>")),
+                    [](S s) { EXPECT_EQ(s.post.tool_call_type, 2u); }},
+        reader_case{"ToolCallUnknownKeepsTheValue",
+                    section(post("<toolcalltype>name</toolcalltype><toolcalltype>byname</toolcalltype>")),
+                    [](S s) { EXPECT_EQ(s.post.tool_call_type, 1u); }},
+        reader_case{"OldToolCallElements",
+                    section(post("<ToolNumberQs330>yes</ToolNumberQs330><ToolcallByName>Yes</ToolcallByName>"
+                                 "<toolnameqs330>no</toolnameqs330>")),
+                    [](S s) { EXPECT_EQ(s.post.tool_call_type, 0u); }},
+        reader_case{"YesTests",
+                    section("<usedeviationdataformat>YES</usedeviationdataformat>" +
+                            post("<UsePlaneRelativ>yes</UsePlaneRelativ><uselabelnumbers> Yes</uselabelnumbers>"
+                                 "<DprintOnProbeCommands></DprintOnProbeCommands>"
+                                 "<tooltipcenter>Yes</tooltipcenter>")),
+                    [](S s) {
+                        EXPECT_TRUE(s.use_deviation_data_format);
+                        EXPECT_TRUE(s.post.use_plane_relative);
+                        EXPECT_FALSE(s.post.use_label_numbers);
+                        EXPECT_FALSE(s.post.dprint_on_probe_commands);
+                        EXPECT_TRUE(s.post.tooltip_center.is_int());
+                        EXPECT_EQ(s.post.tooltip_center.to_int(), 1);
+                    }},
+        reader_case{"EmptyYesIsFalse", section("<UseDeviationDataFormat/>" + post("<tooltipcenter>no</tooltipcenter>")),
+                    [](S s) {
+                        EXPECT_FALSE(s.use_deviation_data_format);
+                        EXPECT_EQ(s.post.tooltip_center.to_int(), 0);
+                    }},
+        reader_case{"PostTexts",
+                    section(post("<controlsubname>Lathe</controlsubname><machinetype>VMC</machinetype>"
+                                 "<controlversion>8.1</controlversion><macroversion>3</macroversion>"
+                                 "<preposition>Rapid/Feed</preposition><preposition>fast</preposition>")),
+                    [](S s) {
+                        EXPECT_TRUE(s.is_lathe_sub_control());
+                        EXPECT_EQ(s.post.machine_type, L"VMC");
+                        EXPECT_EQ(s.post.control_version, L"8.1");
+                        EXPECT_EQ(s.post.macro_version, L"3");
+                        EXPECT_EQ(s.post.pre_position, 2u);
+                    }},
+        reader_case{"LanguageName", section(post("<ControlLanguage>Deutsch</ControlLanguage>")),
+                    [](S s) { EXPECT_EQ(s.post.control_language, L"de"); }},
+        reader_case{"LanguageCodeStays", section(post("<controllanguage>de</controllanguage>")),
+                    [](S s) { EXPECT_EQ(s.post.control_language, L"de"); }},
+        reader_case{"LanguageOther", section(post("<controllanguage>Klingon</controllanguage>")),
+                    [](S s) { EXPECT_EQ(s.post.control_language, L"Klingon"); }},
+        reader_case{"VariableRanges",
+                    section("<VariableRange><min>100</min><max>199</max></VariableRange>"
+                            "<variablerange></variablerange>"
+                            "<variablerange><min>-5</min><max>x</max></variablerange>"),
+                    [](S s) {
+                        EXPECT_TRUE(s.has_variable_range);
+                        ASSERT_EQ(s.variable_ranges.size(), 3u);
+                        EXPECT_EQ(s.variable_ranges[0].min, 100);
+                        EXPECT_EQ(s.variable_ranges[0].max, 199);
+                        EXPECT_EQ(s.variable_ranges[1].min, 0);
+                        EXPECT_EQ(s.variable_ranges[1].max, 2147483647);
+                        EXPECT_EQ(s.variable_ranges[2].min, -5);
+                        EXPECT_EQ(s.variable_ranges[2].max, 2147483647);
+                    }},
+        reader_case{"ToolsStoredOnlyWhenComplete",
+                    section("<ToolCalibration><Tool><ToolNumber>5</ToolNumber></Tool>"
+                            "<tool><toolnumber>abc</toolnumber><calibration>3</calibration></tool>"
+                            "<tool><toolnumber>7</toolnumber><calibration>1</calibration></tool>"
+                            "<tool><toolnumber>7</toolnumber><calibration>2</calibration></tool>"
+                            "<tool><toolnumber>8</toolnumber><calibration>99999999999</calibration></tool>"
+                            "</ToolCalibration><usedeviationdataformat>no</usedeviationdataformat>"),
+                    [](S s) {
+                        EXPECT_EQ(s.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{7, 2}}));
+                        EXPECT_FALSE(s.use_deviation_data_format);  // read on after the bad numbers
+                    }},
+        reader_case{"AxisCombinations",
+                    section("<axiscombination><combination><name>A0C0</name><workoffset>54</workoffset></combination>"
+                            "<combination><name></name><workoffset>55</workoffset></combination>"
+                            "<combination><name>B90</name></combination>"
+                            "<combination><workoffset>57</workoffset><name>A0C0</name></combination>"
+                            "</axiscombination>"),
+                    [](S s) { EXPECT_EQ(s.axis_combinations, (std::map<std::wstring, std::int32_t>{{L"A0C0", 57}})); }},
+        reader_case{"SimulationAndFormats",
+                    section("<Simulation><MP6140>1.25</MP6140></Simulation>"
+                            "<outputformat><integer>+4.0</integer><coord>+3.3</coord><vector>+0.6</vector>"
+                            "</outputformat>"),
+                    [](S s) {
+                        EXPECT_DOUBLE_EQ(s.simulation_value, 1.25);
+                        EXPECT_EQ(s.formats.integer, L"+4.0");
+                        EXPECT_EQ(s.formats.real, L"+0.4");
+                        EXPECT_EQ(s.formats.coordinate, L"+3.3");
+                        EXPECT_EQ(s.formats.angle, L"+0.4");
+                        EXPECT_EQ(s.formats.vector, L"+0.6");
+                    }},
+        reader_case{"OutputLinesOneByOne",
+                    section("<probe_on><output>M19</output></probe_on>"
+                            "<ProbeOn><Output><SubString>A</SubString><SubString>B</SubString></Output>"
+                            "<output><![CDATA[<M27>]]></output></ProbeOn>"
+                            "<probeoff><output>M28</output></probeoff>"
+                            "<custom_extensions><extension>renishaw</extension>"
+                            "<Extension><substring>blum</substring><substring>m&amp;h</substring></Extension>"
+                            "</custom_extensions>"),
+                    [](S s) {
+                        EXPECT_TRUE(s.has_probe_on);
+                        EXPECT_EQ(s.probe_on, (std::vector<std::wstring>{L"A", L"B", L"<M27>"}));
+                        EXPECT_TRUE(s.has_probe_off);
+                        EXPECT_EQ(s.probe_off, (std::vector<std::wstring>{L"M28"}));
+                        EXPECT_EQ(s.custom_extensions, (std::vector<std::wstring>{L"renishaw", L"blum", L"m&h"}));
+                    }},
+        reader_case{"SurfacePrintFormatsJoined",
+                    section("", "<Surface_Probing><printformat><output><substring>A</substring>"
+                                "<substring>B</substring></output><output></output><output>C</output>"
+                                "</printformat></Surface_Probing>"),
+                    [](S s) {
+                        EXPECT_EQ(s.surface_probing.output_lines, (std::vector<std::wstring>{L"A\r\nB\r\n", L"C"}));
+                    }},
+        reader_case{"CustomLogs",
+                    section("", "<CustomLog>"
+                                "<log id=\"Diameter\" use_sequence_number=\"yes\" cycle_id=\"TCH_400,,TCH_401\""
+                                " category=\"WorkpieceDatum,WorkpieceInspection,Other\""
+                                " toolpathstrategy=\"Circular_ID,CornerPoint_OD,select_3_points\">"
+                                "<output><substring>A</substring><substring>B</substring></output></log>"
+                                "<log id=\"Diameter\" name=\"second\"/>"
+                                "<log name=\"no id\"/>"
+                                "<log id=\"Depth\" name=\"Depth check\" use_sequence_number=\"Yes\""
+                                " category=\"WorkpieceDatum, WorkpieceInspection\" strategy=\"Contour\""
+                                " toolpathstrategy=\"Circular_OD\"/>"
+                                "</CustomLog>"),
+                    [](S s) {
+                        ASSERT_EQ(s.custom_logs.size(), 2u);
+                        const probing::custom_log& first = s.custom_logs[0];
+                        EXPECT_EQ(first.id, L"Diameter");
+                        EXPECT_EQ(first.name, L"Diameter");
+                        EXPECT_TRUE(first.use_sequence_number);
+                        EXPECT_EQ(first.cycle_ids, (std::vector<std::wstring>{L"TCH_400", L"TCH_401"}));
+                        EXPECT_EQ(first.categories, (std::vector<std::wstring>{L"datum", L"inspection"}));
+                        EXPECT_EQ(first.strategies, (std::vector<std::wstring>{L"circle_id", L"point_tool_axis"}));
+                        EXPECT_EQ(first.output_lines, (std::vector<std::wstring>{L"A\r\nB\r\n"}));
+                        const probing::custom_log& second = s.custom_logs[1];
+                        EXPECT_EQ(second.name, L"Depth check");
+                        EXPECT_FALSE(second.use_sequence_number);
+                        EXPECT_EQ(second.categories, (std::vector<std::wstring>{L"datum"}));
+                        EXPECT_EQ(second.strategies, (std::vector<std::wstring>{L"contour"}));
+                    }},
+        reader_case{"PostSelectionFallsBackToTheFirst",
+                    section("<post ctrldef.filename=\"Heidenhain\"><controlname>a</controlname></post>"
+                            "<post ctrldef.filename=\"Haas\"><controlname>b</controlname></post>"
+                            "<post ctrldef.filename=\"Okuma\"><controlname>c</controlname></post>"),
+                    [](S s) { EXPECT_EQ(s.post.control_name, L"a"); }},
+        reader_case{"PostSelectionReadsEveryMatch",
+                    section("<post ctrldef.filename=\"Haas\"><controlname>a</controlname></post>"
+                            "<post ctrldef.filename=\"FANUC\" machdef.description=\"three AXIS mill\">"
+                            "<controlname>b</controlname><machinetype>VMC</machinetype></post>"
+                            "<post machdef.filename=\"Mill 3X\" ctrldef.filename=\"Fanuc\">"
+                            "<controlname>c</controlname></post>"
+                            "<post><controlversion>9</controlversion></post>"
+                            "<post machdef.filename=\"Mill 3\"><controlversion>10</controlversion></post>"),
+                    [](S s) {
+                        EXPECT_EQ(s.post.control_name, L"c");
+                        EXPECT_EQ(s.post.machine_type, L"VMC");
+                        EXPECT_EQ(s.post.control_version, L"9");
+                    }},
+        reader_case{"PostReadAfterTheOtherChildren",
+                    section(post("<controlname>okuma</controlname>") +
+                            "<restartidrange><min>5</min><max>6</max></restartidrange>"),
+                    [](S s) { EXPECT_EQ(s.restart_id_max, 40000u); }},
+        reader_case{"SeveralRoots",
+                    "<torvane_probing version=\"2.0\"><settings/></torvane_probing>"
+                    "<QuellorProbing version=\"2.4\"><surfaceprobing/></QuellorProbing>",
+                    [](S s) { EXPECT_DOUBLE_EQ(s.version, 2.4); }},
+        reader_case{"WrongLevelIgnored",
+                    section("<settings><usedeviationdataformat>no</usedeviationdataformat></settings>",
+                            "<usedeviationdataformat>no</usedeviationdataformat>"),
+                    [](S s) { EXPECT_TRUE(s.use_deviation_data_format); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsReaderFailure, NotXmlNoRootOrNoSettingsIsFalse)
+{
+    for (const char* xml : {"<torvane_probing><settings>", "<probing><settings/></probing>",
+                            "<torvane_probing version=\"2.1\"><post/></torvane_probing>", ""}) {
+        ProbingAppSettings settings;
+        EXPECT_FALSE(settings.read_xml(xml)) << xml;
+    }
+    ProbingAppSettings settings;
+    EXPECT_FALSE(settings.read_xml("\xEF\xBB\xBF<torvane_probing version=\"3\"/>"));
+    EXPECT_DOUBLE_EQ(settings.version, 3);  // read before the settings are missed
+    EXPECT_TRUE(settings.read_xml("\xEF\xBB\xBF<torvane_probing><settings/></torvane_probing>"));
+}
+
+}  // namespace
