@@ -10,6 +10,7 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/output/output_generation.h"
 #include "probing/registry.h"
+#include "ui/toolkit/image_tool_tip.h"
 
 #include <afxwin.h>
 #include <torvane/machine_groups.h>
@@ -114,9 +115,7 @@ bool ProbingApplication::initialise(bool take_settings_from_operation)
     }
     operation_manager.refresh(false);
     variables.reset();
-    label_lower = settings.restart_id_min;
-    label_next = settings.restart_id_min;
-    label_upper = settings.restart_id_max;
+    labels.reset(settings.restart_id_min, settings.restart_id_max);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "cam/operation_manager.h"
 #include "cam/variable_registry.h"
 #include "probing/custom_log.h"
+#include "probing/output/label_pool.h"
 
 #include <windows.h>
 
@@ -25,6 +26,8 @@ class output_generation;
 namespace probing::cnc_definition {
 class base;
 }
+class ImageToolTip;
+class RichTooltip;
 
 class ProbingApplication {
 public:
@@ -40,6 +43,17 @@ public:
     // Command kind of the current operation: 3 -> 1, 4 -> 2, 5 -> 3, else 0.
     int current_operation_kind() const;
 
+    // The cached icon of PNG resource `id`; null (nothing cached) when it cannot be loaded.
+    HICON get_icon(int id);
+    // The picture pop-up beside an item: nothing for a tooltip without pictures and runs;
+    // created on first use, then shown at right + gap (or left of `left`), at `top`.
+    void show_info_popup(const RichTooltip& tooltip, int left, int right, int top, int gap, bool right_side,
+                         bool align_top);
+    // The same for the cycle list: right of the item, gap 10, aligned to `lower_top`.
+    void show_cycle_info_popup(const RichTooltip& tooltip, int left, int right, int top, int lower_top);
+    // Hides, destroys and frees the pop-up when there is one.
+    void close_info_popup();
+
     using text_pairs = std::vector<std::pair<std::wstring, std::wstring>>;
 
     int kind = 0;
@@ -47,11 +61,9 @@ public:
     std::shared_ptr<probing::cnc_definition::base> controller;
     OperationManager operation_manager;
     VariableRegistry variables;
-    std::map<std::wstring, std::uint64_t> label_keys;
-    std::uint64_t label_lower = 0;
-    std::uint64_t label_upper = 999999999;
-    std::uint64_t label_next = 0;
+    probing::label_pool labels;  // reset from the restart-id range by initialise
     std::unique_ptr<probing::output_generation> posting_context;
+    std::unique_ptr<ImageToolTip> info_popup;
     std::vector<int> posting_operation_ids;
     bool mill_turn = false;
     int m_unique_id = 294960000;

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace Json {
+class Value;
+}
 namespace pugi {
 class xml_node;
 }
@@ -91,6 +94,12 @@ struct ProbingAppSettings {
     // Reads a probing section (UTF-8) into the record; true when it parsed and a probing root
     // held a settings element. Presence flags of the writer are not touched.
     bool read_xml(const std::string& text);
+    // The member "probing_app_settings" of test documents: "control_type", "postProcessorPath"
+    // and the post's probing section as "xml" (read now). Always true.
+    bool write_test_json(Json::Value& object) const;
+    // False, unchanged, for an empty buffer, a text that does not parse, or no member or "xml";
+    // otherwise what read_xml answers for the "xml" text.
+    bool read_test_json(const std::vector<char>& buffer);
     // Readers of the section's elements; element names are compared lower-cased.
     bool read_settings(const pugi::xml_node& settings);
     void read_post_element(const pugi::xml_node& post);

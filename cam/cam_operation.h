@@ -1,15 +1,86 @@
-// The binding of one host operation.
+// The binding of one host operation: the host fields the add-in edits, the operation's kind,
+// and loading, saving and deleting its record and stored data. The record is looked up by id
+// for every use; no pointer to it is kept.
 #pragma once
+
+#include "cam/holders.h"
+#include "cam/probing_cam_tool.h"
+#include "cam/probing_data_header.h"
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+struct operation;
 
 namespace probing::cam {
 
+// Kinds 2 to 5: cycle, surface, calibration and tool-setter probing.
+bool is_probing_kind(int kind);
+
 class cam_operation {
 public:
-    cam_operation(int id, int operation_kind) : id(id), operation_kind(operation_kind) {}
-    virtual ~cam_operation() = default;
+    // Header int32 fields -1; the id, change stamp and kind of an existing record.
+    explicit cam_operation(int host_id);
 
-    int id;
-    int operation_kind;  // see GetOperationKind
+    virtual void SetTool(const probing_cam_tool& tool);
+    virtual bool Load();
+    virtual bool Save();
+    virtual void Delete();
+    virtual bool IsChanged();
+    virtual ~cam_operation() = default;
+    // The joined stored bytes; the base accepts them.
+    virtual bool ReadOperationData(const std::vector<char>& data);
+    // Stores the bytes (consumed) in chunk records of the operation. Either every new record
+    // is stored, or none is left and the answer is false.
+    virtual bool SaveOperationData(std::vector<char>& data);
+
+    // Appends the stored chunks' text; true when a byte was appended.
+    bool LoadOperationData(std::vector<char>& data);
+    // True when the record must be written again.
+    bool Modified();
+    bool ToolingModified();
+    // Reals compare within 1e-9.
+    bool MiscValuesModified();
+    // False for a header of another operation (a record the host copied), whose anchor is
+    // then dropped.
+    bool ValidateProbingHookinData();
+    bool IsOldVersion();
+    bool IsSelected();
+    int GetToolKind();
+    int GetDiameterOffsetNumber();
+    int GetLengthOffsetNumber();
+    bool SaveToolToHostOperation(::operation* record, const probing_cam_tool& tool, const HolderEntry& holder);
+    static HolderEntry MakeDefaultHolder();
+
+    std::int32_t operation_kind = 0;
+    std::int32_t id = -1;
+    std::uint64_t change_stamp = 0;
+    bool reload = false;
+    unsigned char host_flag = 0;
+    std::wstring name;     // record field of 60, cut to 59; an empty name is not written
+    std::wstring comment;  // record field of 120, cut to 119
+    bool modified = false;
+    HolderEntry holder;
+    probing_cam_tool tool;
+    std::set<std::int32_t> referenced_entity_ids;
+    unsigned char automatic_misc_values = 1;
+    std::array<std::int32_t, 10> misc_integers{};
+    std::array<double, 10> misc_reals{};
+    ProbingDataHeader header;
 };
+
+
+// Kind-9 records for the referenced points (host type 1) and one chain "Chain 1" of the
+// other referenced entities, in ascending id order; ids without an entity are passed over.
+// The new records' entries are added to `stored`; `complete` becomes false when a record was
+// not stored. False when the operation record is not stored again or a curve is refused.
+bool StoreChainGeometry(::operation* record, const std::set<std::int32_t>& entity_ids,
+                        std::vector<DB_LIST_ENT*>* stored = nullptr, bool* complete = nullptr);
+
+// The joined chunk payloads stored under the operation id (records of kind 36, in index order).
+std::vector<char> ReadStoredChunks(int operation_id);
 
 }  // namespace probing::cam

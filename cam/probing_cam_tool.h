@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace Json {
+class Value;
+}
+
 struct probing_cam_tool {
     // The record's fixed name; copies keep it, assignments never change it.
     const std::string tag = "probing_cam_tool";
@@ -35,4 +39,8 @@ struct probing_cam_tool {
 
     // The corner radius when above 1e-9, else half the diameter.
     double effective_radius() const;
+
+    // The record's JSON object (its thirteen members); both always answer true.
+    bool to_json(Json::Value& object) const;
+    bool from_json(const Json::Value& object);
 };

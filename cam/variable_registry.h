@@ -1,7 +1,52 @@
-// Variable numbers of measurement results.
+// Controller variables for measurement results: numbers handed out from the active
+// controller's variable ranges, written as prefix + number + suffix. Results with one key
+// share the variable of the first registered one.
 #pragma once
+
+#include "app/variant.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace probing {
+struct measurement_result;
+}
 
 class VariableRegistry {
 public:
-    void reset() {}
+    using result_ptr = std::shared_ptr<probing::measurement_result>;
+    using range = std::pair<std::int32_t, std::int32_t>;  // inclusive (min, max)
+
+    // False, not registered, without an active range or when no variable can be given.
+    bool add(const result_ptr& result);
+    // True when the object was registered.
+    bool remove(const result_ptr& result);
+    void remove_cycle(int operation_id, int cut_number);
+    void remove_operation(int operation_id);
+    // Refuses a pair with a negative min, max below min, or an end inside a listed range; true
+    // when none was refused. The first accepted range makes the registry ready.
+    bool add_ranges(const std::vector<range>& pairs);
+    // Continues after the largest registered variable number.
+    void renumber();
+    // A range (min, max) gives min to max - 1; after the last range numbering starts again at
+    // the first. The int -1 when nothing can be handed out.
+    utility::variant next_variable();
+    // The variable of the first registered result with the same key, else the next one.
+    bool assign_variable(const result_ptr& result);
+    // The digits between prefix and suffix of the result's variable; -1 when it has none, they
+    // do not match, or the digits do not fit an int.
+    int variable_number(const result_ptr& result) const;
+    // Back to the state at creation.
+    void reset();
+
+    std::wstring controller_id;
+    std::wstring prefix;
+    std::wstring suffix;
+    std::int32_t active_range = -1;
+    std::int32_t next_number = -1;
+    std::vector<range> ranges;
+    std::vector<result_ptr> results;
 };

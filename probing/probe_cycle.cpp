@@ -3,6 +3,7 @@
 #include "app/debug_log.h"
 #include "app/format.h"
 #include "cam/host_planes.h"
+#include "probing/cycle_defaults.h"
 #include "probing/geometry/base.h"
 #include "probing/geometry/kind.h"
 
@@ -352,6 +353,7 @@ void probe_cycle::set_meas_top_geometry(geometry_ptr new_geometry) {
 }
 
 void probe_cycle::apply_cycle_defaults() {
+    load_cycle_defaults(this);
     on_parameters_updated();
 }
 

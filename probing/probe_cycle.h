@@ -141,7 +141,7 @@ public:
     // Takes the geometry over, then runs on_geometry_set.
     void set_geometry(geometry_ptr geometry);
     void set_meas_top_geometry(geometry_ptr geometry);
-    // Ends with on_parameters_updated.
+    // The user's stored defaults of the cycle, then on_parameters_updated.
     void apply_cycle_defaults();
     // From the work type: 1 and 3 yes, 4 no, 5 from the plane's x axis, any other yes.
     bool is_horizontal() const;

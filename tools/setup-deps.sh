@@ -3,7 +3,8 @@
 set -euo pipefail
 
 required=(cmake ninja-build g++ libjsoncpp-dev libpugixml-dev zlib1g-dev libminizip-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev
+          pkg-config libcairo2-dev fonts-dejavu-core)
 optional=(ccache)
 
 missing=()

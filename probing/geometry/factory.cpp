@@ -2,10 +2,21 @@
 
 #include "probing/geometry/bolt_hole.h"
 #include "probing/geometry/circle.h"
+#include "probing/geometry/circle_centers_intersection.h"
+#include "probing/geometry/circle_pair.h"
+#include "probing/geometry/contour.h"
+#include "probing/geometry/corner.h"
+#include "probing/geometry/custom_geometry.h"
 #include "probing/geometry/line.h"
 #include "probing/geometry/pcd_circles.h"
+#include "probing/geometry/plane_points.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/polar_line.h"
+#include "probing/geometry/rectangle.h"
+#include "probing/geometry/rectangle_at_angle.h"
+#include "probing/geometry/ridge.h"
+#include "probing/geometry/surface_3_points.h"
+#include "probing/geometry/surface_point.h"
 
 #include <array>
 #include <cmath>
@@ -50,6 +61,22 @@ std::shared_ptr<base> circle_from_picks(pick_queue& picks)
         result->start_angle_relative += 0.1 * sweep;
         result->sweep_angle_relative -= 0.2 * sweep;
     }
+    return result;
+}
+
+template <bool at_angle>
+std::shared_ptr<base> ridge_builder(pick_queue& picks)
+{
+    return ridge_from_picks(picks, at_angle);
+}
+
+// The front pick, when it is a surface pick.
+std::shared_ptr<base> surface_point_from_picks(pick_queue& picks)
+{
+    if (picks.empty() || picks.front().kind != probing::cam::kind_surface)
+        return nullptr;
+    auto result = std::make_shared<surface_point>(picks.front());
+    picks.pop_front();
     return result;
 }
 
@@ -103,6 +130,24 @@ const builder_row builders[] = {
     {17, build_as_base<make_bolt_hole>},     // bolt_hole_3_circles_id
     {24, build_as_base<make_pcd_circles>},   // pcd_id
     {25, build_as_base<make_pcd_circles>},   // pcd_od
+    {5, ridge_builder<false>},                                      // ridge_id
+    {6, ridge_builder<false>},                                      // ridge_od
+    {7, ridge_builder<true>},                                       // ridge_id_at_angle
+    {8, ridge_builder<true>},                                       // ridge_od_at_angle
+    {9, build_as_base<corner_from_picks>},                          // corner_id
+    {10, build_as_base<corner_from_picks>},                         // corner_od
+    {11, build_as_base<rectangle_from_picks>},                      // rectangle_id
+    {12, build_as_base<rectangle_from_picks>},                      // rectangle_od
+    {13, build_as_base<make_rectangle_at_angle>},                   // rectangle_id_at_angle
+    {14, build_as_base<make_rectangle_at_angle>},                   // rectangle_od_at_angle
+    {18, build_as_base<circle_centers_intersection_from_picks>},    // intersection_4_circles_id
+    {19, build_as_base<circle_pair_from_picks>},                    // circle_pair_id
+    {20, build_as_base<circle_pair_from_picks>},                    // circle_pair_od
+    {21, build_as_base<plane_points_from_picks>},                   // plane_3_points
+    {22, build_as_base<make_surface_3_points>},                     // select_3_points
+    {23, surface_point_from_picks},                                 // surface_point
+    {26, build_as_base<make_contour>},                              // contour
+    {28, build_as_base<make_custom_geometry>},                      // custom_geometry
 };
 
 struct maker_row {
@@ -118,6 +163,17 @@ const maker_row makers[] = {
     {circle_geometry, make_default<circle>},
     {bolt_hole_geometry, make_default<bolt_hole>},
     {pcd_circles_geometry, make_default<pcd_circles>},
+    {ridge_geometry, make_default<ridge>},
+    {corner_geometry, make_default<corner>},
+    {rectangle_geometry, make_default<rectangle>},
+    {rectangle_at_angle_geometry, make_default<rectangle_at_angle>},
+    {circle_pair_geometry, make_default<circle_pair>},
+    {circle_centers_intersection_geometry, make_default<circle_centers_intersection>},
+    {plane_points_geometry, make_default<plane_points>},
+    {surface_point_geometry, make_default<surface_point>},
+    {surface_point_3_geometry, make_default<surface_3_points>},
+    {contour_geometry, make_default<contour>},
+    {custom_geometry_kind, make_default<custom_geometry>},
 };
 
 }  // namespace

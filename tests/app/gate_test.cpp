@@ -25,19 +25,19 @@ TEST_F(GateTest, TwoCommandsConstructOnceAndInitialiseTwice)
     ASSERT_NE(first, nullptr);
     const auto first_controller = first->controller;
     ASSERT_TRUE(first_controller);
-    EXPECT_EQ(first_controller->id(), L"fanuc");
+    EXPECT_EQ(first_controller->id, L"fanuc");
     EXPECT_FALSE(first->operation_manager.busy);
 
     use_machine_with_post(post_with_section("2.2", "heidenhain_tnc640"));
     EXPECT_EQ(m_regen(), 3);
     EXPECT_EQ(probing_app(), first);
     EXPECT_NE(first->controller, first_controller);
-    EXPECT_EQ(first->controller->id(), L"heidenhain");
+    EXPECT_EQ(first->controller->id, L"heidenhain");
     EXPECT_DOUBLE_EQ(first->settings.version, 2.2);
     EXPECT_FALSE(first->operation_manager.busy);
-    EXPECT_EQ(first->label_lower, 1999000u);
-    EXPECT_EQ(first->label_next, 1999000u);
-    EXPECT_EQ(first->label_upper, 1999999u);
+    EXPECT_EQ(first->labels.lower, 1999000u);
+    EXPECT_EQ(first->labels.next, 1999000u);
+    EXPECT_EQ(first->labels.upper, 1999999u);
     EXPECT_EQ(count_of(win32::debug_output(), L"Initializing...\n"), 2);
     EXPECT_TRUE(win32::message_boxes().empty());
 }
@@ -173,8 +173,8 @@ TEST_F(GateTest, OkumaControlGetsItsRestartRange)
     use_machine_with_post(post_with_section("2.1", "OKUMA_OSP"));
     EXPECT_EQ(m_regen(), 3);
     ASSERT_NE(probing_app(), nullptr);
-    EXPECT_EQ(probing_app()->label_lower, 0u);
-    EXPECT_EQ(probing_app()->label_upper, 40000u);
+    EXPECT_EQ(probing_app()->labels.lower, 0u);
+    EXPECT_EQ(probing_app()->labels.upper, 40000u);
 }
 
 TEST_F(GateTest, MillTurnPostReadsProbingConfigBesideTheMachineDefinition)
@@ -193,7 +193,7 @@ TEST_F(GateTest, MillTurnPostReadsProbingConfigBesideTheMachineDefinition)
     ASSERT_NE(probing_app(), nullptr);
     EXPECT_TRUE(probing_app()->mill_turn);
     EXPECT_EQ(probing_app()->settings.files.post_name, L"Probing.config");
-    EXPECT_EQ(probing_app()->controller->id(), L"mazak");
+    EXPECT_EQ(probing_app()->controller->id, L"mazak");
 }
 
 }  // namespace

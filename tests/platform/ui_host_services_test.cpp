@@ -6,8 +6,11 @@
 #include <torvane/event.h>
 #include <torvane/function_panel.h>
 #include <torvane/host_standin.h>
+#include <ui_driver.h>
 
 namespace {
+
+namespace drv = ui::driver;
 
 class PanelTest : public UiTest {
 protected:
@@ -43,24 +46,15 @@ BEGIN_MESSAGE_MAP(InFunctionDialog, TvDialog)
     ON_BN_CLICKED(4, &InFunctionDialog::OnOkButton)
 END_MESSAGE_MAP()
 
-POINT centre_of(HWND window) {
-    RECT rect;
-    GetWindowRect(window, &rect);
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
 TEST_F(PanelTest, TheWaitSeesTheWakeValuesOfAnInFunctionDialogInOrder) {
     InFunctionDialog dialog;
     ASSERT_TRUE(CreateInFunctionPnl(&dialog, L"Title"));
     EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{L"Title"});
     EXPECT_EQ(GetParent(dialog.m_hWnd), host::ui::function_panel()->m_hWnd);
     const HWND edit = GetDlgItem(dialog.m_hWnd, 10);
-    ui::queue_idle_step([&] {
-        ui::click(centre_of(edit));
-        ui::type_text(L"12.5");
-    });
-    ui::queue_idle_step([&] { ui::click(centre_of(GetDlgItem(dialog.m_hWnd, 4))); });
-    host::events::push_position(1, 2, 3);  // held back: the mask admits only 512
+    drv::host.idle.then([&] { drv::type(drv::find(dialog, 10), L"12.5"); });
+    drv::host.idle.then([&] { drv::click(drv::find(dialog, L"button", L"OK")); });
+    drv::host.events.push_position(1, 2, 3);  // held back: the mask admits only 512
     TvEvent event;
     bool picked = true;
     ASSERT_EQ(get_event(L"", &event, event_wake, 0, 0, &picked, nullptr), 0);
@@ -130,25 +124,17 @@ TEST_F(PanelTest, GridCellClicksToggleThePictureEditOnlyWhenEditableAndPostTheNo
     list.SetItemText(0, 1, L"old");
     CGridListCtrlEx::set_end_edit_notice(CGridListCtrlEx::notice{WM_APP + 1, 0, 0});
 
-    const POINT text_point = screen(list.m_hWnd, 60, 24 + 10);
-    ui::click(text_point);  // unchecked picture: not editable
-    ui::pump();
+    // Unchecked picture: not editable, so the text click opens no editor.
+    EXPECT_EQ(drv::refusal([&] { drv::edit_cell(list, 0, 1, L"new"); }).rfind("cells that open no editor cannot be edited", 0), 0u);
     EXPECT_EQ(GetFocus(), list.m_hWnd);
     EXPECT_TRUE(list.masks.empty());
 
-    ui::click(screen(list.m_hWnd, 5, 24 + 10));  // the picture moves on
-    ui::pump();
+    drv::click_cell(list, 0, 1);  // the picture moves on
     EXPECT_EQ(list.GetItemImage(0, 1), unchecked + 1);
     EXPECT_EQ(list.masks, std::vector<UINT>{LVIF_IMAGE});
     EXPECT_EQ(parent_messages.size(), 1u);
 
-    ui::click(text_point);  // checked picture: editable
-    ui::pump();
-    ASSERT_NE(GetFocus(), list.m_hWnd);
-    SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
-    ui::type_text(L"new");
-    ui::press_key(VK_RETURN);
-    ui::pump();
+    drv::edit_cell(list, 0, 1, L"new");  // checked picture: editable
     EXPECT_EQ(list.GetItemText(0, 1), L"new");
     EXPECT_EQ(list.masks, (std::vector<UINT>{LVIF_IMAGE, LVIF_TEXT}));
     EXPECT_EQ(parent_messages.size(), 2u);

@@ -2,10 +2,12 @@
 
 #include "app/format.h"
 #include "platform/host_geometry_fixture.h"
+#include "definition_doubles.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/geometry/point.h"
 #include "probing/milling_results.h"
 #include "probing/option_lists.h"
+#include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 
 #include <torvane/geometry_standin.h>
@@ -81,10 +83,7 @@ public:
     void on_parameters_updated() override { calls.push_back(L"updated"); }
 };
 
-class test_controller : public cnc_definition::base {
-public:
-    test_controller() : base(L"test_control") {}
-};
+using probing::testing::test_controller;
 
 std::shared_ptr<recording_cycle> working_cycle(int kind = 0) {
     auto cycle = std::make_shared<recording_cycle>();
@@ -166,8 +165,7 @@ TEST_F(ProbeCycle, EveryDefaultHookWritesItsTraceLineAndGivesItsFixedAnswer)
 {
     toolpath path;
     // The writer is only passed on; the default hooks never touch it.
-    alignas(std::max_align_t) unsigned char writer_storage[256] = {};
-    auto& writer = *reinterpret_cast<probe_nci_writer*>(writer_storage);
+    probe_nci_writer writer;
     const auto none = [](auto call) {
         return [call](probe_cycle& c) {
             call(c);
@@ -540,7 +538,7 @@ TEST_F(ProbeCycle, WorkingCyclesKeepTheirControllerPrototypesDoNot)
     const auto copied = working->clone();
     controller.reset();
     EXPECT_FALSE(watch_working.expired());
-    EXPECT_EQ(working->cnc_definition()->id(), L"test_control");
+    EXPECT_EQ(working->cnc_definition()->id, L"test_control");
     EXPECT_EQ(copied->cnc_definition(), working->cnc_definition());
 
     copied->reference_cycle = working;

@@ -1,8 +1,10 @@
 #include "document_parts.h"
 
+#include <torvane/chains.h>
 #include <torvane/document.h>
 #include <torvane/entities.h>
 #include <torvane/machine_groups.h>
+#include <torvane/temp_graphics.h>
 
 #include <algorithm>
 
@@ -23,6 +25,8 @@ void reset_document()
     reset_tools();
     reset_groups();
     reset_geometry();
+    reset_chains();
+    temp_graphics::reset();
     settings() = document_settings{};
 }
 

@@ -179,6 +179,20 @@ bool project_pt_onto_surf(const surf_type* surface, int view, bool, const P3D& p
     return true;
 }
 
+bool ps_tag_is_face(std::int32_t tag)
+{
+    for (const DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next) {
+        const ent& solid = entry->e;
+        if (solid.h.type != host::entity_solid)
+            continue;
+        const int faces = std::min<int>(solid.u.solid.face_count, static_cast<int>(solid_face_capacity));
+        for (int i = 0; i < faces; ++i)
+            if (solid.u.solid.faces[i].tag == tag)
+                return true;
+    }
+    return false;
+}
+
 int ps_tag_to_tv_ents(std::int32_t tag, DB_LIST_ENT*** entries)
 {
     *entries = nullptr;

@@ -56,6 +56,18 @@ void set_pre_translate_hook(std::function<BOOL(MSG*)> hook);
 // passes.
 constexpr UINT_PTR combo_list_timer = 0x7F01;
 
+// The timers of a window (SetTimer), in the order they were first set.
+struct window_timer {
+    UINT_PTR id;
+    DWORD period;  // milliseconds, at least 10
+};
+std::vector<window_timer> window_timers(HWND window);
+
+// The thumb of a scroll bar control or a trackbar as it would lie at `position`, in the control's
+// client coordinates (the geometry its mouse handling uses); empty for other windows.
+RECT scroll_thumb_rect(HWND scroll_bar, int position);
+RECT slider_thumb_rect(HWND trackbar, int position);
+
 // A hung window: SendMessageTimeoutW answers 0 at once without calling it.
 void set_hung(HWND window, bool hung);
 

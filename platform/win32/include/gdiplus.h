@@ -1,4 +1,4 @@
-// The GDI+ calls that turn PNG bytes into icons, in the Win32 stand-in. Nothing is decoded
+// The GDI+ calls that turn PNG bytes into icons and bitmaps, in the Win32 stand-in. Nothing is decoded
 // but the PNG signature and the width and height of its IHDR chunk; a bitmap and the icon
 // made from it remember only that size. Other bytes fail with InvalidParameter.
 #pragma once
@@ -11,9 +11,12 @@ enum Status {
     Ok = 0,
     GenericError = 1,
     InvalidParameter = 2,
+    FileNotFound = 10,
 };
 
 class GpBitmap;
+using GpImage = GpBitmap;
+using ARGB = DWORD;
 
 }  // namespace Gdiplus
 
@@ -22,3 +25,9 @@ Gdiplus::Status GdipCreateBitmapFromStream(IStream* stream, Gdiplus::GpBitmap** 
 // A new icon of the bitmap's size (win32::icon_info).
 Gdiplus::Status GdipCreateHICONFromBitmap(Gdiplus::GpBitmap* bitmap, HICON* icon);
 Gdiplus::Status GdipDisposeImage(Gdiplus::GpBitmap* bitmap);
+// A bitmap of a picture file (the same header rule); FileNotFound when it cannot be read.
+Gdiplus::Status GdipCreateBitmapFromFile(const WCHAR* path, Gdiplus::GpBitmap** bitmap);
+// A new GDI bitmap of the bitmap's size; the background colour is taken and not kept.
+Gdiplus::Status GdipCreateHBITMAPFromBitmap(Gdiplus::GpBitmap* bitmap, HBITMAP* result, Gdiplus::ARGB background);
+Gdiplus::Status GdipGetImageWidth(Gdiplus::GpImage* image, UINT* width);
+Gdiplus::Status GdipGetImageHeight(Gdiplus::GpImage* image, UINT* height);

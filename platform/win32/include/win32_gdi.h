@@ -18,6 +18,8 @@ constexpr DWORD DEFAULT_CHARSET = 1;
 constexpr DWORD OUT_DEFAULT_PRECIS = 0;
 constexpr DWORD CLIP_DEFAULT_PRECIS = 0;
 constexpr DWORD DEFAULT_QUALITY = 0;
+constexpr DWORD FIXED_PITCH = 1;
+constexpr DWORD FF_MODERN = 0x30;
 
 // Records the fourteen arguments and returns a new font handle; null while font creation
 // is made to fail (win32::set_font_creation_fails).

@@ -4,6 +4,9 @@
 #include "gdi_internal.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace Gdiplus {
@@ -24,15 +27,7 @@ std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
     return value;
 }
 
-}  // namespace
-
-Gdiplus::Status GdipCreateBitmapFromStream(IStream* stream, Gdiplus::GpBitmap** bitmap) {
-    if (!stream || !bitmap) return Gdiplus::InvalidParameter;
-    *bitmap = nullptr;
-    std::string bytes;
-    char chunk[4096];
-    ULONG read = 0;
-    while (stream->Read(chunk, sizeof chunk, &read) >= 0 && read > 0) bytes.append(chunk, read);
+Gdiplus::Status bitmap_from_bytes(const std::string& bytes, Gdiplus::GpBitmap** bitmap) {
 
     // Signature, then the first chunk: length 13, type "IHDR", width, height.
     static const std::string signature("\x89PNG\r\n\x1a\n", 8);
@@ -43,6 +38,45 @@ Gdiplus::Status GdipCreateBitmapFromStream(IStream* stream, Gdiplus::GpBitmap** 
     std::uint32_t height = big_endian(bytes, 20);
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return Gdiplus::InvalidParameter;
     *bitmap = new Gdiplus::GpBitmap{static_cast<int>(width), static_cast<int>(height)};
+    return Gdiplus::Ok;
+}
+
+}  // namespace
+
+Gdiplus::Status GdipCreateBitmapFromStream(IStream* stream, Gdiplus::GpBitmap** bitmap) {
+    if (!stream || !bitmap) return Gdiplus::InvalidParameter;
+    *bitmap = nullptr;
+    std::string bytes;
+    char chunk[4096];
+    ULONG read = 0;
+    while (stream->Read(chunk, sizeof chunk, &read) >= 0 && read > 0) bytes.append(chunk, read);
+    return bitmap_from_bytes(bytes, bitmap);
+}
+
+Gdiplus::Status GdipCreateBitmapFromFile(const WCHAR* path, Gdiplus::GpBitmap** bitmap) {
+    if (!path || !bitmap) return Gdiplus::InvalidParameter;
+    *bitmap = nullptr;
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    if (!in) return Gdiplus::FileNotFound;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return bitmap_from_bytes(bytes, bitmap);
+}
+
+Gdiplus::Status GdipCreateHBITMAPFromBitmap(Gdiplus::GpBitmap* bitmap, HBITMAP* result, Gdiplus::ARGB) {
+    if (!bitmap || !result) return Gdiplus::InvalidParameter;
+    *result = CreateCompatibleBitmap(nullptr, bitmap->width, bitmap->height);
+    return *result ? Gdiplus::Ok : Gdiplus::GenericError;
+}
+
+Gdiplus::Status GdipGetImageWidth(Gdiplus::GpImage* image, UINT* width) {
+    if (!image || !width) return Gdiplus::InvalidParameter;
+    *width = static_cast<UINT>(image->width);
+    return Gdiplus::Ok;
+}
+
+Gdiplus::Status GdipGetImageHeight(Gdiplus::GpImage* image, UINT* height) {
+    if (!image || !height) return Gdiplus::InvalidParameter;
+    *height = static_cast<UINT>(image->height);
     return Gdiplus::Ok;
 }
 

@@ -83,7 +83,8 @@ TEST_F(GeometryBase, EveryNewGeometryIsInvalid)
     for (int kind = 1; kind < 18; ++kind)
         if (const auto geometry = make_geometry_of_kind(kind)) {
             EXPECT_EQ(geometry->kind, kind);
-            EXPECT_FALSE(geometry->is_valid()) << kind;
+            // The custom geometry is always valid: its cycle decides what it needs.
+            EXPECT_EQ(geometry->is_valid(), kind == custom_geometry_kind) << kind;
         }
 }
 

@@ -178,8 +178,8 @@ TEST_F(PostSection, GatePassesAndFillsTheApplicationsSettings)
                          "#</settings>\r\n"));
     ASSERT_TRUE(acquire_application(false));
     EXPECT_EQ(probing_app()->settings.post.control_version, L"640");
-    EXPECT_EQ(probing_app()->label_lower, 10u);
-    EXPECT_EQ(probing_app()->label_upper, 20u);
+    EXPECT_EQ(probing_app()->labels.lower, 10u);
+    EXPECT_EQ(probing_app()->labels.upper, 20u);
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 

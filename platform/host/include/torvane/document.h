@@ -23,8 +23,9 @@ struct document_settings {
 };
 document_settings& settings();
 
-// Back to an empty document: no groups, operations, NCI, stored add-in data, script or
-// geometry; default settings. The add-in registry (add-in modules for regeneration) stays.
+// Back to an empty document: no groups, operations, NCI, stored add-in data, script,
+// geometry or temporary graphics; default settings. The add-in registry (add-in modules for
+// regeneration) stays.
 void reset_document();
 
 // Replaces the document by the fixture in `file`. A document that cannot be read throws

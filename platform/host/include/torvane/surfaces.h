@@ -18,6 +18,10 @@ int eval_surf(const surf_type* surface, int count, double u, double v, P3D point
 bool project_pt_onto_surf(const surf_type* surface, int view, bool, const P3D& point, const double start[2],
                           double parameters[2], P3D& result);
 
+// The host's face test: true when a listed solid has a face of absolute tag `tag` (the body tag
+// plus the face's tag).
+bool ps_tag_is_face(std::int32_t tag);
+
 // Appends one temporary surface entity for the solid face of absolute tag `tag` (the body
 // tag plus the face's tag) to the entity list. Returns the count and, in `entries`, a
 // malloc'ed array of the new entries (null for none); the caller deletes them with

@@ -2,6 +2,7 @@
 #include "../win32/internal.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -25,15 +26,18 @@ struct thumb {
     int start, size, travel;
 };
 
-thumb thumb_of(HWND handle) {
+// The thumb with the bar at `position` (the bar's own position when none is given).
+thumb thumb_of(HWND handle, std::optional<int> position = std::nullopt) {
     SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
     GetScrollInfo(handle, SB_CTL, &info);
+    if (position) info.nPos = *position;
     const int track = std::max(0, length_of(handle) - 2 * arrow);
     const int range = info.nMax - info.nMin + 1;
     const int size = info.nPage > 0 ? std::max(8, static_cast<int>(track * static_cast<long long>(info.nPage) / range)) : 8;
     const int travel = std::max(0, track - size);
     const int steps = std::max(1, range - std::max(static_cast<int>(info.nPage), 1));
-    return {arrow + static_cast<int>(static_cast<long long>(travel) * (info.nPos - info.nMin) / steps), size, travel};
+    // Rounded, so that a drag to the thumb of a position reports that position.
+    return {arrow + static_cast<int>((static_cast<long long>(travel) * (info.nPos - info.nMin) + steps / 2) / steps), size, travel};
 }
 
 int position_at(HWND handle, int thumb_start) {
@@ -103,3 +107,13 @@ LRESULT CALLBACK scroll_bar_proc(HWND handle, UINT message, WPARAM wparam, LPARA
 }
 
 }  // namespace ui::detail
+
+RECT ui::scroll_thumb_rect(HWND handle, int position) {
+    const ui::detail::window* w = ui::detail::find(handle);
+    if (!w || w->class_name != L"ScrollBar") return {};
+    const thumb t = thumb_of(handle, position);
+    RECT client;
+    GetClientRect(handle, &client);
+    if (vertical(handle)) return {0, t.start, client.right, t.start + t.size};
+    return {t.start, 0, t.start + t.size, client.bottom};
+}

@@ -105,3 +105,14 @@ LRESULT CALLBACK trackbar_proc(HWND handle, UINT message, WPARAM wparam, LPARAM 
 }
 
 }  // namespace ui::detail
+
+RECT ui::slider_thumb_rect(HWND handle, int position) {
+    const ui::detail::window* w = ui::detail::find(handle);
+    if (!w || w->class_name != TRACKBAR_CLASSW) return {};
+    const trackbar_state& state = bar_of(handle);
+    const int at = point_of(handle, std::clamp(position, state.min, std::max(state.min, state.max)));
+    RECT client;
+    GetClientRect(handle, &client);
+    if (vertical(handle)) return {0, at - thumb_half, client.right, at + thumb_half};
+    return {at - thumb_half, 0, at + thumb_half, client.bottom};
+}

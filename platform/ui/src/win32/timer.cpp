@@ -107,4 +107,14 @@ void advance_clock(DWORD milliseconds) {
 
 DWORD clock_ms() { return virtual_now; }
 
+std::vector<window_timer> window_timers(HWND window) {
+    std::vector<const timer*> own;
+    for (const timer& t : timers)
+        if (t.window == window) own.push_back(&t);
+    std::sort(own.begin(), own.end(), [](const timer* a, const timer* b) { return a->order < b->order; });
+    std::vector<window_timer> result;
+    for (const timer* t : own) result.push_back({t->id, t->period});
+    return result;
+}
+
 }  // namespace ui

@@ -1,0 +1,429 @@
+#include "cam/cam_operation.h"
+
+#include "app/application.h"
+#include "app/debug_log.h"
+#include "app/translator.h"
+#include "cam/host_tools.h"
+#include "cam/operation_kind.h"
+#include "legacy/legacy_operation_data.h"
+#include "probing/cnc_definition/base.h"
+
+#include <torvane/entities.h>
+#include <torvane/op_list.h>
+#include <torvane/tool_system.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace probing::cam {
+
+namespace {
+
+::operation* find_record(int id) { return Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id); }
+
+// operation_manager with the record; cur_op takes the record afterwards.
+bool call_operation_manager(::operation& record, int code)
+{
+    char ok = 0;
+    DB_LIST_ENT* entry = nullptr;
+    operation_manager(&record, code, &entry, &ok);
+    cur_op = record;
+    return ok == 1;
+}
+
+bool tip_flag()
+{
+    const ProbingApplication* app = probing_app();
+    return app && app->controller && app->controller->shift_by_stylus_radius;
+}
+
+template <std::size_t N>
+std::wstring field_text(const char16_t (&field)[N])
+{
+    std::wstring text;
+    for (std::size_t i = 0; i < N && field[i] != 0; ++i)
+        text += static_cast<wchar_t>(field[i]);
+    return text;
+}
+
+// At most N - 1 UTF-16 units, never ending inside a surrogate pair, zero-filled.
+template <std::size_t N>
+void set_field_text(char16_t (&field)[N], const std::wstring& text)
+{
+    std::u16string units;
+    for (const wchar_t c : text) {
+        const auto code = static_cast<std::uint32_t>(c);
+        if (code > 0xFFFF) {
+            units += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(code);
+        }
+    }
+    std::size_t length = std::min(units.size(), N - 1);
+    if (length > 0 && length < units.size() && units[length - 1] >= 0xD800 && units[length - 1] <= 0xDBFF)
+        --length;
+    std::fill(std::begin(field), std::end(field), u'\0');
+    std::copy_n(units.begin(), length, field);
+}
+
+template <std::size_t N>
+bool holds_line_feed(const unsigned char (&area)[N])
+{
+    return std::find(std::begin(area), std::end(area), '\n') != std::end(area);
+}
+
+template <std::size_t N>
+bool holds_non_zero(const unsigned char (&area)[N])
+{
+    return std::any_of(std::begin(area), std::end(area), [](unsigned char b) { return b != 0; });
+}
+
+ProbingDataHeader read_header(const ::operation& record)
+{
+    ProbingDataHeader header;
+    std::memcpy(&header, record.hookin_data, sizeof header);
+    return header;
+}
+
+std::int32_t record_tool_number(const ::operation& record)
+{
+    std::int32_t number = 0;
+    std::memcpy(&number, record.tool_block, sizeof number);
+    return number;
+}
+
+// The entries of the operation's stored-data records now in the document.
+std::vector<DB_LIST_ENT*> stored_records_of(int operation_id)
+{
+    std::vector<DB_LIST_ENT*> entries;
+    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
+        if (entry->e.h.owner == operation_id && entry->e.h.association == stored_data_association)
+            entries.push_back(entry);
+    return entries;
+}
+
+int offset_number(int record_offset, int operation_id, int probing_cam_tool::*field)
+{
+    const ::operation* record = find_record(operation_id);
+    if (record == nullptr)
+        return -1;
+    const ProbingApplication* app = probing_app();
+    const int control_kind = app ? app->settings.files.kind : -1;
+    if (control_kind == 2 || control_kind == 4)
+        return FindToolByNumber(record_tool_number(*record)).*field;
+    std::int32_t number = 0;
+    std::memcpy(&number, reinterpret_cast<const unsigned char*>(record) + record_offset, sizeof number);
+    return number;
+}
+
+}  // namespace
+
+bool is_probing_kind(int kind) { return kind >= 2 && kind <= 5; }
+
+cam_operation::cam_operation(int host_id)
+{
+    if (host_id > 0)
+        if (const ::operation* record = find_record(host_id)) {
+            id = record->op_id;
+            change_stamp = record->change_stamp;
+            operation_kind = GetOperationKind(host_id);
+        }
+}
+
+void cam_operation::SetTool(const probing_cam_tool& new_tool)
+{
+    tool = new_tool;
+    const auto assembly = FindAssembly(tool.id);
+    holder = assembly && assembly->HasMainHolder() ? MakeHolderEntry(assembly->GetMainHolder()) : MakeDefaultHolder();
+}
+
+bool cam_operation::SaveToolToHostOperation(::operation* record, const probing_cam_tool& probe, const HolderEntry& entry)
+{
+    const auto assembly = FindAssembly(probe.id);
+    if (!assembly)
+        return false;
+    std::shared_ptr<Hvn::Tool::TlHolder> found_holder;
+    if (entry.flag == 0) {
+        found_holder = FindHolder(entry.id);
+        if (found_holder)
+            assembly->SetMainHolder(found_holder);
+    }
+    Hvn::Tool::TlMgr* library = Hvn::Tool::GetTlMgr();
+    if (!library->Update(assembly, false))
+        library->Add(assembly, false);
+    if (assembly->GetMillTool()) {
+        const Hvn::Tool::TlToolBlock block = assembly->GetMillTool()->GetToolBlock();
+        std::memcpy(record->tool_block, block.data(), block.size());
+    }
+    const GUID guid = assembly->GetID().ToGUID();
+    std::memcpy(record->tool_assembly, &guid, sizeof record->tool_assembly);
+    Hvn::Tool::IToolSystem* system = Hvn::Tool::GetToolSystem();
+    system->BindAssemblyToOperation(assembly, record, 0, true, false, 1, true);
+    if (found_holder)
+        system->BindHolderToOperation(assembly->GetMainHolder(), record);
+    return true;
+}
+
+bool cam_operation::Load()
+{
+    OutputDebugStringW(L"cam::Operation::Load()\n");
+    const ::operation* record = find_record(id);
+    if (record == nullptr) {
+        utility::write_log(L"Operation::Load() - Operation is nullptr!\n");
+        return false;
+    }
+    GUID guid{};
+    std::memcpy(&guid, record->tool_assembly, sizeof guid);
+    if (const auto assembly = FindAssembly(Hvn::Tool::TlID(guid)))
+        SetTool(MakeToolFromAssembly(assembly));
+    record = find_record(id);
+    comment = field_text(record->comment);
+    if (!is_probing_kind(operation_kind)) {
+        change_stamp = record->change_stamp;
+        host_flag = record->host_flag;
+        return false;
+    }
+    automatic_misc_values = record->misc_values_manual != 1;
+    std::copy(std::begin(record->misc_integers), std::end(record->misc_integers), misc_integers.begin());
+    std::copy(std::begin(record->misc_reals), std::end(record->misc_reals), misc_reals.begin());
+
+    std::vector<char> data;
+    bool loaded = false;
+    if (holds_line_feed(record->legacy_header)) {
+        utility::write_log(L"Operation::Load() - legacy_data\n");
+        loaded = legacy::load_legacy_operation_data(id, data);
+    } else if (holds_non_zero(record->ancient_data)) {
+        utility::write_log(L"Operation::Load() - ancient_data\n");
+        loaded = legacy::load_ancient_operation_data(id, data);
+    } else {
+        loaded = LoadOperationData(data);
+        if (loaded)
+            if (const ::operation* current = find_record(id))
+                header = read_header(*current);
+    }
+    if (!loaded) {
+        utility::write_log(L"Operation::Load() - Unable to load operation data\n");
+        return false;
+    }
+    const bool result = ReadOperationData(data);
+    if (const ::operation* current = find_record(id)) {
+        change_stamp = current->change_stamp;
+        host_flag = current->host_flag;
+    }
+    return result;
+}
+
+bool cam_operation::Save()
+{
+    OutputDebugStringW(L"cam::Operation::Save()\n");
+    bool is_new = true;
+    if (const ::operation* existing = find_record(id); existing != nullptr && existing->new_mark != 1) {
+        if (!Modified())
+            return true;
+        is_new = false;
+    }
+    if (!is_probing_kind(operation_kind)) {
+        utility::write_log(L"Operation::Save() - Tried to save non-probing operation!\n");
+        return true;
+    }
+    const ::operation* live = find_record(id);
+    if (live == nullptr) {
+        utility::write_log(L"Operation::Save() - Operation is nullptr!\n");
+        return false;
+    }
+    // The stored data and the legacy areas stay until the new data is stored.
+    ::operation record = *live;
+    if (!call_operation_manager(record, 2)) {
+        utility::write_log(L"Operation::Save() - Failed to rewrite operation!\n");
+        return false;
+    }
+    const std::vector<DB_LIST_ENT*> previous = stored_records_of(id);
+    if (!SaveToolToHostOperation(&record, tool, holder)) {
+        utility::write_log(L"Operation::Save() - Failed to save tool to operation!\n");
+        return false;
+    }
+    std::memset(reinterpret_cast<unsigned char*>(&record) + host::tool_block_word_1200_offset, 0, sizeof(std::int32_t));
+    record.tip_flag = tip_flag() ? 1 : 0;
+    record.host_flag = host_flag;
+    if (!name.empty())
+        set_field_text(record.name, name);
+    set_field_text(record.comment, comment);
+    record.misc_values_manual = automatic_misc_values != 1;
+    std::copy(misc_integers.begin(), misc_integers.end(), record.misc_integers);
+    std::copy(misc_reals.begin(), misc_reals.end(), record.misc_reals);
+    if (!call_operation_manager(record, 2)) {
+        utility::write_log(L"Operation::Save() - Failed to rewrite operation!\n");
+        return false;
+    }
+    std::vector<char> data;
+    if (!SaveOperationData(data)) {
+        utility::write_log(L"Operation::Save() - Failed to save operation data!\n");
+        return false;
+    }
+    live = find_record(id);
+    if (live == nullptr) {
+        utility::write_log(L"Operation::Save() - Operation is nullptr!\n");
+        return false;
+    }
+    for (DB_LIST_ENT* entry : previous)
+        DeleteEntity(entry, false, false, false, false, false);
+    record = *live;
+    std::memset(record.legacy_header, 0, sizeof record.legacy_header);
+    std::memset(record.ancient_data, 0, sizeof record.ancient_data);
+    record.new_mark = 0;
+    header.kind = probing_data_kind;
+    header.operation_id = id;
+    std::copy(std::begin(probing_data_version), std::end(probing_data_version), header.version);
+    std::memset(record.hookin_data, 0, sizeof record.hookin_data);
+    std::memcpy(record.hookin_data, &header, sizeof header);
+    if (!call_operation_manager(record, 2)) {
+        utility::write_log(L"Operation::Save() - Failed to rewrite operation!\n");
+        return false;
+    }
+    if (!call_operation_manager(record, 21)) {
+        utility::write_log(L"Operation::Save() - Failed to invalidate NCI!\n");
+        return false;
+    }
+    if (is_new && !call_operation_manager(record, 7)) {
+        utility::write_log(L"Operation::Save() - Failed regenerate operation!\n");
+        return false;
+    }
+    return true;
+}
+
+void cam_operation::Delete()
+{
+    ::operation* live = find_record(id);
+    if (live == nullptr)
+        return;
+    ::operation record = *live;
+    if (!call_operation_manager(record, 4))
+        utility::write_log(L"Operation::Delete() - Failed to delete operation!\n");
+}
+
+bool cam_operation::IsChanged()
+{
+    const ::operation* record = find_record(id);
+    return record == nullptr || record->change_stamp != change_stamp;
+}
+
+bool cam_operation::ReadOperationData(const std::vector<char>&) { return true; }
+
+bool cam_operation::Modified()
+{
+    const ::operation* record = find_record(id);
+    if (record == nullptr) {
+        utility::write_log(L"Operation::Modified() - Operation is nullptr!\n");
+        return false;
+    }
+    if (!ValidateProbingHookinData())
+        return true;
+    if ((record->tip_flag == 1) != tip_flag())
+        return true;
+    if (comment != field_text(record->comment))
+        return true;
+    if (record->host_flag != host_flag)
+        return true;
+    if (IsOldVersion() || ToolingModified() || MiscValuesModified())
+        return true;
+    return modified;
+}
+
+bool cam_operation::ToolingModified()
+{
+    const ::operation* record = find_record(id);
+    if (record == nullptr) {
+        utility::write_log(L"Operation::ToolingModified() - Operation is nullptr!\n");
+        return false;
+    }
+    GUID guid{};
+    std::memcpy(&guid, record->tool_assembly, sizeof guid);
+    const auto assembly = FindAssembly(Hvn::Tool::TlID(guid));
+    if (!assembly && tool.id != Hvn::Tool::TlID::EmptyID)
+        return true;
+    if (MakeToolFromAssembly(assembly).id != tool.id)
+        return true;
+    const HolderEntry compared =
+        assembly && assembly->HasMainHolder() ? MakeHolderEntry(assembly->GetMainHolder()) : MakeDefaultHolder();
+    return compared.id != holder.id;
+}
+
+bool cam_operation::MiscValuesModified()
+{
+    const ::operation* record = find_record(id);
+    if (record == nullptr) {
+        utility::write_log(L"Operation::MiscValuesModified() - Operation is nullptr!\n");
+        return false;
+    }
+    if ((automatic_misc_values == 1) != (record->misc_values_manual == 0))
+        return true;
+    for (std::size_t i = 0; i < misc_integers.size(); ++i)
+        if (misc_integers[i] != record->misc_integers[i] || std::fabs(misc_reals[i] - record->misc_reals[i]) > 1e-9)
+            return true;
+    return false;
+}
+
+bool cam_operation::ValidateProbingHookinData()
+{
+    const ::operation* record = find_record(id);
+    if (record == nullptr) {
+        utility::write_log(L"Operation::ValidateProbingHookinData() - Operation is nullptr!\n");
+        return false;
+    }
+    const ProbingDataHeader stored = read_header(*record);
+    if (stored.operation_id != id)
+        header.anchor_id = -1;
+    return stored.kind == probing_data_kind && stored.operation_id == id;
+}
+
+bool cam_operation::IsOldVersion()
+{
+    const ::operation* record = find_record(id);
+    if (record == nullptr) {
+        utility::write_log(L"Operation::IsOldVersion() - Operation is nullptr!\n");
+        return false;
+    }
+    if (!holds_line_feed(record->legacy_header))
+        return false;
+    utility::write_log(L"Operation::IsOldVersion() - Old version detected!\n");
+    return true;
+}
+
+bool cam_operation::IsSelected()
+{
+    const ::operation* record = find_record(id);
+    return record != nullptr && record->selected != 0;
+}
+
+int cam_operation::GetToolKind()
+{
+    const ::operation* record = find_record(id);
+    return record == nullptr ? -1 : FindToolByNumber(record_tool_number(*record)).tool_kind;
+}
+
+int cam_operation::GetDiameterOffsetNumber()
+{
+    return offset_number(host::diameter_offset_number_offset, id, &probing_cam_tool::diameter_offset_number);
+}
+
+int cam_operation::GetLengthOffsetNumber()
+{
+    return offset_number(host::length_offset_number_offset, id, &probing_cam_tool::length_offset_number);
+}
+
+HolderEntry cam_operation::MakeDefaultHolder()
+{
+    HolderEntry entry;
+    entry.id = Hvn::Tool::TlID::EmptyID;
+    entry.name = global_translator() ? translate(L"Default holder") : std::wstring();
+    entry.length = 25.0;
+    entry.diameter = 50.0;
+    entry.flag = 1;
+    return entry;
+}
+
+}  // namespace probing::cam

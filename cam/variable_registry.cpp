@@ -1,0 +1,137 @@
+#include "cam/variable_registry.h"
+
+#include "probing/measurement_result.h"
+
+#include <algorithm>
+#include <charconv>
+
+bool VariableRegistry::add(const result_ptr& result)
+{
+    if (active_range < 0)
+        return false;
+    if (!result->has_text_value() && !assign_variable(result))
+        return false;
+    results.push_back(result);
+    return true;
+}
+
+bool VariableRegistry::remove(const result_ptr& result)
+{
+    const auto found = std::find(results.begin(), results.end(), result);
+    if (found == results.end())
+        return false;
+    results.erase(found);
+    return true;
+}
+
+void VariableRegistry::remove_cycle(int operation_id, int cut_number)
+{
+    std::erase_if(results, [&](const result_ptr& r) {
+        return r->operation_id == operation_id && r->cut_number == cut_number;
+    });
+}
+
+void VariableRegistry::remove_operation(int operation_id)
+{
+    std::erase_if(results, [&](const result_ptr& r) { return r->operation_id == operation_id; });
+}
+
+bool VariableRegistry::add_ranges(const std::vector<range>& pairs)
+{
+    bool all = true;
+    for (const auto& [low, high] : pairs) {
+        const auto inside = [](std::int32_t value, const range& r) { return r.first <= value && value <= r.second; };
+        const bool overlaps = std::any_of(ranges.begin(), ranges.end(),
+                                          [&](const range& r) { return inside(low, r) || inside(high, r); });
+        if (low < 0 || high < low || overlaps) {
+            all = false;
+            continue;
+        }
+        ranges.emplace_back(low, high);
+        if (active_range < 0) {
+            active_range = 0;
+            next_number = ranges.front().first;
+        }
+    }
+    return all;
+}
+
+void VariableRegistry::renumber()
+{
+    if (active_range < 0)
+        return;
+    int largest = -1;
+    for (const auto& r : results)
+        largest = std::max(largest, variable_number(r));
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        if (ranges[i].first <= largest && largest <= ranges[i].second) {
+            active_range = static_cast<std::int32_t>(i);
+            next_number = largest + 1;
+            return;
+        }
+    active_range = 0;
+    next_number = ranges.empty() ? -1 : ranges.front().first;
+}
+
+utility::variant VariableRegistry::next_variable()
+{
+    if (active_range < 0 || ranges.empty())
+        return -1;
+    if (static_cast<std::size_t>(active_range) >= ranges.size()) {
+        active_range = 0;
+        next_number = ranges.front().first;
+    }
+    // Each range is tried once: the active one, then the others in turn.
+    for (std::size_t tried = 0; tried <= ranges.size(); ++tried) {
+        const std::int32_t n = next_number;
+        if (n < ranges[static_cast<std::size_t>(active_range)].second) {
+            next_number = n + 1;
+            return prefix + std::to_wstring(n) + suffix;
+        }
+        active_range = static_cast<std::size_t>(active_range) + 1 < ranges.size() ? active_range + 1 : 0;
+        next_number = ranges[static_cast<std::size_t>(active_range)].first;
+    }
+    return -1;
+}
+
+bool VariableRegistry::assign_variable(const result_ptr& result)
+{
+    if (active_range < 0)
+        return false;
+    utility::variant variable;
+    const auto shared = std::find_if(results.begin(), results.end(), [&](const result_ptr& r) {
+        return r->key == result->key && r->has_text_value();
+    });
+    variable = shared != results.end() ? (*shared)->value : next_variable();
+    if (!variable.is_string())
+        return false;
+    result->value = variable;
+    return true;
+}
+
+int VariableRegistry::variable_number(const result_ptr& result) const
+{
+    if (!result->has_text_value() || prefix.empty())
+        return -1;
+    std::wstring text = result->value.to_wstring();
+    if (text.find(prefix) == std::wstring::npos)
+        return -1;
+    text.erase(0, prefix.size());
+    if (!suffix.empty()) {
+        const auto at = text.find(suffix);
+        if (at == std::wstring::npos)
+            return -1;
+        text.erase(at);
+    }
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+        return -1;
+    const std::string digits(text.begin(), text.end());
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc{} && end == digits.data() + digits.size() ? value : -1;
+}
+
+void VariableRegistry::reset()
+{
+    *this = VariableRegistry{};
+}

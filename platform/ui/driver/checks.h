@@ -1,0 +1,26 @@
+// The driver's refusals and the points of its mouse actions.
+#pragma once
+
+#include <ui_driver.h>
+
+#include <string>
+
+namespace ui::driver::detail {
+
+// What a user calls a window of this class, in the plural ("buttons", "check boxes").
+std::string noun(HWND window);
+std::string describe(HWND window);  // class, id and shown text
+// Writes a snapshot of the window's top-level window and throws `refused`.
+[[noreturn]] void refuse(HWND window, const std::string& why);
+// Refuses a window that is gone, hidden or disabled, or inside a hidden or disabled ancestor.
+// `kind` names the window in the message (noun(window) when empty).
+void check(HWND window, const std::string& verb, const std::string& kind = {});
+POINT to_screen(HWND window, POINT client);
+POINT centre(HWND window);  // client coordinates
+// Refuses a point (screen) that lies on a window other than the target, its descendants or the
+// ancestors a click passes through.
+void check_point(HWND window, POINT screen, const std::string& verb, const std::string& kind = {});
+// The cursor moves to the point, then the click; pumps.
+void click_screen(POINT screen, button which = button::left);
+
+}  // namespace ui::driver::detail

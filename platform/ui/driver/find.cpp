@@ -1,0 +1,45 @@
+// Finding windows under a root.
+#include <ui_driver.h>
+
+#include "../snapshot/window_facts.h"
+
+#include <algorithm>
+
+namespace ui::driver {
+
+namespace {
+
+void collect(HWND window, std::vector<HWND>& out) {
+    for (HWND child : facts::children(window)) {
+        out.push_back(child);
+        collect(child, out);
+    }
+}
+
+// Handles come from one counter and are never reused, so their order is the creation order.
+std::vector<HWND> descendants(HWND root) {
+    std::vector<HWND> all;
+    collect(root, all);
+    std::sort(all.begin(), all.end(), [](HWND a, HWND b) {
+        return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b);
+    });
+    return all;
+}
+
+}  // namespace
+
+HWND find(target root, int id) {
+    for (HWND window : descendants(root.hwnd))
+        if (GetDlgCtrlID(window) == id) return window;
+    return nullptr;
+}
+
+HWND find(target root, const std::wstring& class_name, const std::wstring& text) {
+    for (HWND window : descendants(root.hwnd))
+        if (facts::is_class(window, class_name.c_str()) && shown_text(window) == text) return window;
+    return nullptr;
+}
+
+std::vector<HWND> children(target window) { return facts::children(window.hwnd); }
+
+}  // namespace ui::driver

@@ -1,0 +1,44 @@
+// The window-tree dump and picture of the headless window layer: how a person reviews a window
+// here. For tests only (the driver and snapshot library); nothing of the add-in links it.
+//
+// - dump_json: the window and all its descendants as JSON (format in docs/ui-snapshots.md).
+// - write_png: the window's client area drawn with cairo at one pixel per pixel. Windows with a
+//   paint pending are painted first (UpdateWindow), as a screen would do. Each visible window is
+//   drawn in creation order, clipped to its parent: a standard control in a plain look of its
+//   class, any other window (and an owner-drawn control) by replaying its last erase and paint
+//   lists. Hidden windows and their descendants are left out. Texts use the DejaVu fonts; the
+//   focus window gets a dashed outline; disabled windows grey text. No picture of the program is
+//   drawn (image lists and icons show as nothing).
+// - snapshot: <name>.json and <name>.png in the folder TORVANE_UI_SNAPSHOTS names; nothing when
+//   the variable is unset.
+#pragma once
+
+#include <afxwin.h>
+
+#include <string>
+
+namespace ui {
+
+// A window given by its handle or by its MFC object.
+struct window_ref {
+    window_ref(HWND window) : hwnd(window) {}
+    window_ref(const CWnd& window) : hwnd(window.m_hWnd) {}
+    window_ref(const CWnd* window) : hwnd(window ? window->m_hWnd : nullptr) {}
+    HWND hwnd;
+};
+
+// The text a window shows: buttons and statics by the prefix rule ("&&" shows "&", a lone "&"
+// is dropped; not for SS_NOPREFIX statics), other windows their text as it is.
+std::wstring shown_text(window_ref window);
+
+std::string dump_json(window_ref window);
+
+struct picture_options {
+    bool ids = false;  // each control's id in small print at its top left corner
+};
+// False when the window is gone or the file cannot be written.
+bool write_png(window_ref window, const std::string& path, picture_options options = {});
+
+void snapshot(window_ref window, const std::string& name, picture_options options = {});
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+// The NC lines of one chosen validation action, shared by the branch writers of several
+// controllers. A branch writer fills the record on its stack; nothing in it is owned.
+#pragma once
+
+#include <string>
+
+class OperationManager;
+
+namespace probing {
+class label_pool;
+class probe_nci_writer;
+}  // namespace probing
+
+namespace probing::cnc_definition {
+
+struct branch_writer {
+    label_pool* labels = nullptr;
+    OperationManager* operations = nullptr;  // not used by write_action
+    probe_nci_writer* writer = nullptr;
+    const std::wstring* continue_label = nullptr;
+    const std::wstring* end_label = nullptr;
+
+    // The validation record of the action, then its lines: 0 jump to the continue label;
+    // 1 "M00" and that jump; 2 jump to the first operation of the target group when the group
+    // lies below the current machine group and holds one, else the continue jump; 3 jump to
+    // the target operation; 4 jump to the end label; 5 one line per line of `text`; any
+    // other code nothing more. Jumps to an operation carry its label and position comment.
+    void write_action(int action, int target, std::wstring text) const;
+};
+
+}  // namespace probing::cnc_definition

@@ -1,0 +1,47 @@
+#include "probing/cnc_definition/giddingslewis.h"
+
+#include "probing/cnc_definition/fanuc_style.h"
+
+namespace probing::cnc_definition {
+
+giddingslewis::giddingslewis()
+{
+    id = L"giddingslewis";
+    display_name_ = L"Giddings&Lewis";
+}
+
+bool giddingslewis::initialise()
+{
+    return fanuc_detail::initialise_fanuc_style(*this);
+}
+
+// The NC pieces of this controller come with its cycles; until then it writes none.
+bool giddingslewis::output_tolerance_branch(probe_nci_writer&, int, int, const cycle::validation_block&, const std::wstring&,
+                                            const std::wstring&)
+{
+    return false;
+}
+
+bool giddingslewis::output_probe_triggered_branch(probe_nci_writer&, int, int, const cycle::validation_block&,
+                                                  const std::wstring&, const std::wstring&)
+{
+    return false;
+}
+
+bool giddingslewis::output_tool_tolerance_branch(probe_nci_writer&, int, int, const cycle::validation_block&,
+                                                 const std::wstring&, const std::wstring&)
+{
+    return false;
+}
+
+bool giddingslewis::output_goto_option_branch(probe_nci_writer&, int, int, const cycle::validation_block&)
+{
+    return false;
+}
+
+bool giddingslewis::output_work_offset_shift(probe_nci_writer&, bool, const utility::variant&, const cycle::macro_arguments&)
+{
+    return false;
+}
+
+}  // namespace probing::cnc_definition

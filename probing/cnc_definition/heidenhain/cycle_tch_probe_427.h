@@ -1,0 +1,27 @@
+// TCH PROBE 427 MEASURE COORDINATE: the prototype with its identity; the parameter list comes later.
+#pragma once
+
+#include "probing/cnc_definition/heidenhain.h"
+#include "probing/probe_cycle.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace probing::cnc_definition {
+
+class heidenhain::Cycle_TCH_PROBE_427 : public probe_cycle {
+public:
+    static constexpr int cycle_number = 427;
+    static constexpr std::uint64_t parameter_list_length = 14;
+
+    Cycle_TCH_PROBE_427(std::uint64_t parameter_count, bool iso_dialect);
+
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
+                          int app_type) override;
+    std::shared_ptr<probe_cycle> create_instance() const override;
+
+    std::uint64_t parameter_count;
+    bool iso_dialect;
+};
+
+}  // namespace probing::cnc_definition

@@ -1,0 +1,50 @@
+#include "probing/cnc_definition/siemens.h"
+
+
+namespace probing::cnc_definition {
+
+siemens::siemens()
+{
+    id = L"siemens";
+    display_name_ = L"Siemens";
+}
+
+bool siemens::initialise()
+{
+    set_stylus_radius_flag(true);
+    default_work_offset = 0;
+    variable_prefix = L"R";
+    set_variable_ranges({});
+    return true;
+}
+
+// The NC pieces of this controller come with its cycles; until then it writes none.
+bool siemens::output_tolerance_branch(probe_nci_writer&, int, int, const cycle::validation_block&, const std::wstring&,
+                                      const std::wstring&)
+{
+    return false;
+}
+
+bool siemens::output_probe_triggered_branch(probe_nci_writer&, int, int, const cycle::validation_block&,
+                                            const std::wstring&, const std::wstring&)
+{
+    return false;
+}
+
+bool siemens::output_tool_tolerance_branch(probe_nci_writer&, int, int, const cycle::validation_block&,
+                                           const std::wstring&, const std::wstring&)
+{
+    return false;
+}
+
+bool siemens::output_goto_option_branch(probe_nci_writer&, int, int, const cycle::validation_block&)
+{
+    return false;
+}
+
+bool siemens::output_work_offset_shift(probe_nci_writer&, bool, const utility::variant&, const cycle::macro_arguments&)
+{
+    return false;
+}
+
+}  // namespace probing::cnc_definition

@@ -1,0 +1,385 @@
+#include "probing/cycle_json.h"
+
+#include "app/application.h"
+#include "app/debug_log.h"
+#include "app/format.h"
+#include "app/text.h"
+#include "probing/cnc_definition/base.h"
+#include "probing/geometry/factory.h"
+#include "probing/json_text.h"
+#include "probing/probe_cycle.h"
+#include "probing/probing_extension/base.h"
+#include "probing/registry.h"
+#include "probing/validation_json.h"
+
+#include <json/value.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <cstdio>
+#include <string>
+
+namespace probing {
+
+namespace {
+
+std::string utf8(const std::wstring& text) { return utility::wstring_to_string(text, CP_UTF8); }
+std::wstring wide(const std::string& text) { return utility::string_to_wstring(text, CP_UTF8); }
+
+const char* app_type_name(int app_type)
+{
+    switch (app_type) {
+    case 1: return "surface_probing";
+    case 2: return "calibration_probing";
+    case 3: return "tool_setter_probing";
+    default: return "cycle_probing";
+    }
+}
+
+int app_type_from_name(const std::string& name)
+{
+    if (name == "surface_probing")
+        return 1;
+    if (name == "calibration_probing")
+        return 2;
+    if (name == "tool_setter_probing")
+        return 3;
+    return 0;
+}
+
+// The blocks in their document order.
+struct block_binding {
+    const char* key;
+    cycle::validation_block probe_cycle::*block;
+    bool probe_cycle::*expanded;
+    void (probe_cycle::*hook)(bool);
+    bool (*write)(Json::Value&, const cycle::validation_block&);
+    bool (*read)(const Json::Value&, cycle::validation_block&);
+};
+const block_binding blocks[] = {
+    {"validation", &probe_cycle::validation, &probe_cycle::validation_expanded, &probe_cycle::on_validation_expanded,
+     write_validation_json, read_validation_json},
+    {"validation_detection", &probe_cycle::detection_validation, &probe_cycle::detection_expanded,
+     &probe_cycle::on_detection_validation_expanded, write_detection_validation_json, read_detection_validation_json},
+    {"validation_tool_breakage", &probe_cycle::tool_breakage_validation, &probe_cycle::tool_breakage_expanded,
+     &probe_cycle::on_tool_breakage_validation_expanded, write_tool_breakage_validation_json,
+     read_tool_breakage_validation_json},
+    {"goto_option", &probe_cycle::goto_option, &probe_cycle::goto_option_expanded,
+     &probe_cycle::on_goto_option_expanded, write_goto_option_json, read_goto_option_json},
+};
+
+void write_value(Json::Value& entry, const utility::variant& value)
+{
+    if (value.is_double()) {
+        entry["value"] = value.to_double();
+    } else if (value.is_int()) {
+        entry["value"] = value.to_int();
+    } else if (value.is_string()) {
+        entry["value"] = utf8(value.to_wstring());
+    } else if (value.is_vector()) {
+        const utility::vector_3d v = value.to_vector();
+        Json::Value& out = entry["value"];
+        out["x"] = v.x();
+        out["y"] = v.y();
+        out["z"] = v.z();
+    }
+}
+
+bool is_json_integer(const Json::Value& v) { return v.type() == Json::intValue || v.type() == Json::uintValue; }
+bool is_json_real(const Json::Value& v) { return v.type() == Json::realValue; }
+
+// A non-empty run of digits with at most one point.
+bool scans_as_number(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
+           std::count(text.begin(), text.end(), '.') <= 1;
+}
+
+// The value a parameter whose current value is `current` takes from `json`; nothing when
+// the combination does not convert.
+std::optional<utility::variant> convert_value(const utility::variant& current, const Json::Value& json)
+{
+    if (current.is_int()) {
+        if (json.isInt() && is_json_integer(json))
+            return utility::variant(json.asInt());
+        if (is_json_real(json)) {
+            const double real = json.asDouble();
+            if (!(real > -2147483649.0 && real < 2147483648.0))
+                return std::nullopt;
+            return utility::variant(static_cast<int>(real));
+        }
+        if (json.isString() && scans_as_number(json.asString())) {
+            const std::string text = json.asString();
+            const std::string digits = text.substr(0, text.find('.'));
+            int number = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+            if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
+                return std::nullopt;
+            return utility::variant(number);
+        }
+        return std::nullopt;
+    }
+    if (current.is_double()) {
+        if (is_json_integer(json) || is_json_real(json))
+            return utility::variant(json.asDouble());
+        if (json.isString() && scans_as_number(json.asString()) && json.asString() != ".")
+            return utility::variant(std::stod(json.asString()));
+        return std::nullopt;
+    }
+    if (current.is_string()) {
+        if (is_json_integer(json))
+            return utility::variant(wide(json.asString()));
+        if (is_json_real(json)) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%f", json.asDouble());
+            return utility::variant(wide(text));
+        }
+        if (json.isString())
+            return utility::variant(wide(json.asString()));
+        return std::nullopt;
+    }
+    if (current.is_vector() && json.isObject() && is_json_real(json["x"]) && is_json_real(json["y"]) &&
+        is_json_real(json["z"])) {
+        utility::variant vector;
+        vector = utility::vector_3d(json["x"].asDouble(), json["y"].asDouble(), json["z"].asDouble());
+        return vector;
+    }
+    return std::nullopt;
+}
+
+void read_flag(const Json::Value& object, const char* key, bool& flag)
+{
+    if (object.isObject() && object.isMember(key) && object[key].isBool())
+        flag = object[key].asBool();
+}
+
+// Sets the flag from object["expanded"] and runs the hook when it changed.
+template <class Hook>
+void read_expanded(const Json::Value& object, bool& flag, Hook hook)
+{
+    const bool before = flag;
+    read_flag(object, "expanded", flag);
+    if (flag != before)
+        hook(flag);
+}
+
+std::wstring text_of(const Json::Value& object, const char* key)
+{
+    return object.isObject() && object[key].isString() ? wide(object[key].asString()) : std::wstring();
+}
+
+void read_parameters(const Json::Value& parameters, probe_cycle& cycle)
+{
+    if (parameters.isObject())
+        for (const std::string& name : parameters.getMemberNames()) {
+            const Json::Value& entry = parameters[name];
+            const auto parameter = cycle.find_parameter(wide(name));
+            if (!parameter) {
+                utility::write_log(utility::format(L"Unknown cycle parameter %s\n", wide(name)));
+                continue;
+            }
+            if (entry.isObject() && entry.isMember("value"))
+                if (const auto value = convert_value(parameter->value, entry["value"]))
+                    parameter->set_value(*value);
+            read_flag(entry, "saved_as_default", parameter->saved_as_default);
+            if (parameter->optional)
+                read_flag(entry, "enabled", parameter->enabled);
+            read_flag(entry, "auto", parameter->automatic);
+        }
+    cycle.on_parameters_updated();
+}
+
+void read_tool_list(const Json::Value& tool_list, probe_cycle& cycle)
+{
+    read_expanded(tool_list, cycle.tool_list_expanded, [&](bool flag) { cycle.on_tool_list_expanded(flag); });
+    const auto replace = [&cycle](const probing_cam_tool& tool) {
+        const bool changed = tool.id != cycle.tool_list_tool.id;
+        cycle.tool_list_tool = tool;
+        if (changed)
+            cycle.on_tool_list_tool_selected(0);
+    };
+    if (tool_list.isObject() && tool_list["tool"].isString())
+        replace(probing_cam_tool(Hvn::Tool::TlID(wide(tool_list["tool"].asString()))));
+    if (tool_list.isObject() && tool_list["tool_params"].isObject()) {
+        probing_cam_tool tool;
+        tool.from_json(tool_list["tool_params"]);
+        replace(tool);
+    }
+}
+
+void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle)
+{
+    read_expanded(meas_result, cycle.results_expanded, [&](bool flag) { cycle.on_meas_result_list_expanded(flag); });
+    const Json::Value& variables = meas_result.isObject() ? meas_result["variables"] : Json::Value::nullSingleton();
+    if (!variables.isObject())
+        return;
+    for (const std::string& key : variables.getMemberNames())
+        if (const auto result = cycle.find_measurement_result(wide(key)); result && variables[key].isString()) {
+            result->enabled = true;
+            result->value = wide(variables[key].asString());
+        }
+}
+
+void read_custom_log_ids(const Json::Value& object, probe_cycle& cycle)
+{
+    if (object["custom_log_id"].isString())
+        cycle.custom_log_ids.push_back(wide(object["custom_log_id"].asString()));
+    const Json::Value& list = object["custom_log_ids"];
+    if (list.isArray() || list.isObject())
+        for (const Json::Value& element : list)
+            if (element.isObject() && element["id"].isString())
+                cycle.custom_log_ids.push_back(wide(element["id"].asString()));
+}
+
+void read_geometry(const Json::Value& geometry, probe_cycle& cycle)
+{
+    if (!geometry.isObject() || geometry.empty())
+        return;
+    geometry_ptr made;
+    for (const std::string& name : geometry.getMemberNames()) {
+        made = geometry::make_geometry_of_kind(geometry::geometry_kind_from_name(wide(name)));
+        if (made)
+            made->from_json(geometry[name]);
+    }
+    if (made)
+        cycle.set_geometry(made);
+}
+
+}  // namespace
+
+void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
+{
+    const ProbingAppSettings* settings = probing_app() ? &probing_app()->settings : nullptr;
+    if (const auto definition = cycle.cnc_definition())
+        object["cnc_definition"] = utf8(definition->id);
+    if (const auto extension = cycle.extension())
+        object["extension"] = utf8(extension->id());
+    object["subcontrol"] = settings ? utf8(settings->post.control_sub_name) : std::string();
+    object["control_version"] = settings ? utf8(settings->post.control_version) : std::string();
+    object["id"] = utf8(cycle.id);
+    object["category"] = utf8(cycle.category.key);
+    object["strategy"] = utf8(cycle.strategy().second);
+    object["app_type"] = app_type_name(cycle.app_type);
+    object["plane_id"] = cycle.plane_id_;
+    object["wcs_id"] = cycle.wcs_id;
+    object["millturn_worktype"] = cycle.millturn_worktype;
+    for (const std::wstring& log_id : cycle.custom_log_ids) {
+        Json::Value element;
+        element["id"] = utf8(log_id);
+        object["custom_log_ids"].append(element);
+    }
+    Json::Value& tool_list = object["tool_list"];
+    tool_list["expanded"] = cycle.tool_list_expanded;
+    tool_list["tool"] = utf8(cycle.tool_list_tool.id.ToString());
+    cycle.tool_list_tool.to_json(tool_list["tool_params"]);
+    Json::Value& meas_result = object["meas_result"];
+    meas_result["expanded"] = cycle.results_expanded;
+    for (const auto& result : cycle.measurement_results)
+        if (result->enabled && result->has_text_value())
+            meas_result["variables"][utf8(result->key)] = utf8(result->value.to_wstring());
+    object["custom_log_list"]["expanded"] = cycle.custom_log_list_expanded;
+    if (const auto geometry = cycle.geometry())
+        geometry->to_json(object["geometry"][utf8(geometry::geometry_kind_name(geometry->kind))]);
+    if (cycle.meas_top_geometry)
+        cycle.meas_top_geometry->to_json(object["meas_top_geometry"]);
+    for (const block_binding& b : blocks) {
+        Json::Value& block = object[b.key];
+        block["expanded"] = cycle.*b.expanded;
+        b.write(block, cycle.*b.block);
+    }
+    object["additional"]["expanded"] = cycle.additional_expanded;
+    Json::Value& parameters = object["parameters"];
+    for (const auto& parameter : cycle.parameters) {
+        Json::Value entry(Json::objectValue);
+        write_value(entry, parameter->value);
+        entry["enabled"] = parameter->enabled;
+        entry["auto"] = parameter->automatic;
+        parameters[utf8(parameter->key)] = entry;
+    }
+}
+
+bool write_cycles_json(const cycle_map& cycles, std::vector<char>& buffer)
+{
+    buffer.clear();
+    Json::Value root;
+    for (const auto& [cut_number, cycle] : cycles)
+        if (cycle)
+            write_cycle_json(root[std::to_string(cut_number)], *cycle);
+    buffer = compact_json_text(root);
+    return true;
+}
+
+bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles)
+{
+    if (buffer.empty())
+        return false;
+    Json::Value root;
+    if (!parse_json_text(buffer, root)) {
+        utility::write_log(L"load_cycles_json - Cycle data is not valid JSON!\n");
+        return false;
+    }
+    const auto controller = probing_app() ? probing_app()->controller : nullptr;
+    if (root.isObject())
+        for (const std::string& name : root.getMemberNames()) {
+            if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                continue;
+            int cut_number = 0;
+            const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), cut_number);
+            if (error != std::errc{} || end != name.data() + name.size())
+                continue;
+            const Json::Value& member = root[name];
+            if (!member.isObject() || !member.isMember("id"))
+                continue;
+            const std::wstring extension = text_of(member, "extension");
+            const std::wstring id = text_of(member, "id");
+            const int kind = app_type_from_name(member["app_type"].isString() ? member["app_type"].asString() : "cycle_probing");
+            std::shared_ptr<probe_cycle> cycle;
+            create_cycle(controller, cycle, extension, id, kind);
+            if (!cycle)
+                continue;
+            read_cycle_json(member, cycle.get());
+            cycles[cut_number] = cycle;
+        }
+    return !cycles.empty();
+}
+
+void read_cycle_json(const Json::Value& object, probe_cycle* cycle_ptr)
+{
+    if (!cycle_ptr || !object.isObject())
+        return;
+    probe_cycle& cycle = *cycle_ptr;
+    if (object.isMember("parameters"))
+        read_parameters(object["parameters"], cycle);
+    if (object.isMember("tool_list"))
+        read_tool_list(object["tool_list"], cycle);
+    if (object.isMember("meas_result"))
+        read_meas_result(object["meas_result"], cycle);
+    if (object.isMember("custom_log_list"))
+        read_expanded(object["custom_log_list"], cycle.custom_log_list_expanded,
+                      [&](bool flag) { cycle.on_custom_log_list_expanded(flag); });
+    for (auto [key, field] : {std::pair{"plane_id", &cycle.plane_id_}, std::pair{"wcs_id", &cycle.wcs_id},
+                              std::pair{"millturn_worktype", &cycle.millturn_worktype}})
+        if (object[key].isInt())
+            *field = object[key].asInt();
+    read_custom_log_ids(object, cycle);
+    for (const block_binding& b : blocks)
+        if (object.isMember(b.key)) {
+            const Json::Value& block = object[b.key];
+            read_expanded(block, cycle.*b.expanded, [&](bool flag) { (cycle.*b.hook)(flag); });
+            b.read(block, cycle.*b.block);
+        }
+    if (object.isMember("additional"))
+        read_expanded(object["additional"], cycle.additional_expanded,
+                      [&](bool flag) { cycle.additional_input_expanded(flag); });
+    if (object.isMember("geometry"))
+        read_geometry(object["geometry"], cycle);
+    if (object["meas_top_geometry"].isObject()) {
+        auto top = geometry::make_geometry_of_kind(geometry::point_geometry);
+        top->from_json(object["meas_top_geometry"]);
+        cycle.set_meas_top_geometry(top);
+    }
+}
+
+}  // namespace probing

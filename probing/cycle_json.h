@@ -1,0 +1,29 @@
+// The operation document: the cycles of one operation as one compact JSON object, a member
+// per cycle named by its cut number.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Json {
+class Value;
+}
+
+namespace probing {
+
+class probe_cycle;
+using cycle_map = std::map<int, std::shared_ptr<probe_cycle>>;
+
+// Clears the buffer and writes the cycles in ascending cut number; an empty map gives
+// "null\n". Always true.
+bool write_cycles_json(const cycle_map& cycles, std::vector<char>& buffer);
+// Adds the document's cycles (made by the application's controller) to `cycles`; true when
+// the map holds a cycle afterwards. A text that does not parse is refused with a trace line.
+bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles);
+// Applies the members present in a cycle object to the cycle; a null cycle is ignored.
+void read_cycle_json(const Json::Value& object, probe_cycle* cycle);
+// The cycle object as write_cycles_json writes it.
+void write_cycle_json(Json::Value& object, const probe_cycle& cycle);
+
+}  // namespace probing

@@ -1,0 +1,18 @@
+// JSON text in byte buffers, as operation data holds it: UTF-8, up to the first zero byte.
+#pragma once
+
+#include <vector>
+
+namespace Json {
+class Value;
+}
+
+namespace probing {
+
+// Parses the text up to the first zero byte (or the whole buffer); false when it does not parse.
+bool parse_json_text(const std::vector<char>& buffer, Json::Value& root);
+// The compact form: no indentation, one line feed at the end; reals always with a point or
+// an exponent.
+std::vector<char> compact_json_text(const Json::Value& root);
+
+}  // namespace probing

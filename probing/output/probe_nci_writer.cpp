@@ -1,0 +1,250 @@
+#include "probing/output/probe_nci_writer.h"
+
+#include "app/application.h"
+#include "app/files.h"
+#include "app/folders.h"
+#include "app/format.h"
+#include "cam/host_folders.h"
+#include "probing/output/probe_nci_code.h"
+#include "probing/probe_cycle.h"
+
+#include <string>
+
+namespace probing {
+namespace {
+
+// One byte per character; a character the file cannot hold becomes "?".
+std::string file_bytes(const std::wstring& text)
+{
+    std::string bytes;
+    bytes.reserve(text.size() + 2);
+    for (wchar_t c : text)
+        bytes.push_back(static_cast<std::uint32_t>(c) <= 0xFF ? static_cast<char>(c) : '?');
+    return bytes;
+}
+
+// A value stays on its one line.
+std::wstring one_line(std::wstring text)
+{
+    for (wchar_t& c : text)
+        if (c == L'\r' || c == L'\n')
+            c = L' ';
+    return text;
+}
+
+std::wstring app_type_text(int app_type)
+{
+    switch (app_type) {
+    case 1: return L"1 Surface Probing";
+    case 2: return L"2 Calibration Probing";
+    case 3: return L"3 Tool Setter Probing";
+    default: return L"0 Cycle Probing";
+    }
+}
+
+utility::variant unsigned_value(unsigned number)
+{
+    utility::variant value;
+    value = number;
+    return value;
+}
+
+}  // namespace
+
+std::wstring text_if_writable(const std::wstring& text)
+{
+    for (wchar_t c : text)
+        if (static_cast<std::uint32_t>(c) > 0xFF)
+            return {};
+    return text;
+}
+
+bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, bool text, bool record)
+{
+    if (text) {
+        nc_text.clear();
+        text_mode = true;
+        at_line_start = false;
+        record_mode = record;
+    }
+    const ProbingApplication* app = probing_app();
+    const ProbingAppSettings defaults;
+    const ProbingAppSettings& settings = app ? app->settings : defaults;
+    number_formats.parse(settings.formats.integer, 1);
+    number_formats.parse(settings.formats.coordinate, 2);
+    number_formats.parse(settings.formats.angle, 3);
+    number_formats.parse(settings.formats.real, 4);
+    number_formats.parse(settings.formats.vector, 5);
+    translator.load(settings.post.control_language);
+    if (!record)
+        return false;
+
+    std::wstring path;
+    if (per_call_name) {
+        const std::wstring name = utility::format(L"%d_%d_%d_Probing.PrbNci", mode, op_id, misc);
+        path = join_path(cam::GetNcFolder(), {L"Probing", name});
+    } else {
+        path = join_path(cam::GetNciFolder(), {L"Probing.PrbNci"});
+    }
+    if (stream.is_open())
+        stream.close();
+    stream.clear();
+    stream.open(utility::file_system_path(path), std::ios::out | std::ios::binary | std::ios::trunc);
+    return stream.is_open();
+}
+
+void probe_nci_writer::write_file_line(const std::wstring& text)
+{
+    const std::string bytes = file_bytes(text) + "\r\n";
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream.flush();
+}
+
+void probe_nci_writer::write_code(int code)
+{
+    if (!record_mode)
+        return;
+    write_file_line(std::to_wstring(code) + L" " + probe_nci_code_name(code));
+    write_file_line(L"");
+}
+
+void probe_nci_writer::write_record(int code, const utility::variant& value)
+{
+    if (!record_mode)
+        return;
+    write_file_line(std::to_wstring(code) + L" " + probe_nci_code_name(code));
+    write_file_line(one_line(value.to_wstring()));
+}
+
+void probe_nci_writer::write_record_pair(int code, const utility::variant& first, const utility::variant& second)
+{
+    if (!record_mode)
+        return;
+    write_file_line(std::to_wstring(code) + L" " + probe_nci_code_name(code));
+    write_file_line(one_line(first.to_wstring() + L" " + second.to_wstring()));
+}
+
+void probe_nci_writer::write_status(int status)
+{
+    if (record_mode)
+        write_file_line(std::to_wstring(status));
+}
+
+void probe_nci_writer::write_string(const std::wstring& text, bool no_space)
+{
+    if (no_space)
+        write_code(9203);
+    write_record(9207, text);
+    if (text_mode) {
+        if (!no_space && !at_line_start)
+            nc_text += L' ';
+        nc_text += text;
+        at_line_start = false;
+    }
+}
+
+void probe_nci_writer::write_sequence_number()
+{
+    write_code(9200);
+    if (text_mode) {
+        nc_text += L'N';
+        if (ProbingApplication* app = probing_app())
+            nc_text += std::to_wstring(app->labels.next_label());
+        at_line_start = false;
+    }
+}
+
+void probe_nci_writer::write_seqno_padding()
+{
+    write_code(9205);
+    if (text_mode)
+        at_line_start = false;
+}
+
+void probe_nci_writer::write_space_padding(unsigned count)
+{
+    write_record(9206, unsigned_value(count));
+    if (text_mode)
+        nc_text.append(count, L' ');
+}
+
+void probe_nci_writer::end_line()
+{
+    write_code(9204);
+    if (text_mode) {
+        nc_text += L"\r\n";
+        at_line_start = true;
+    }
+}
+
+void probe_nci_writer::write_line(const std::wstring& text)
+{
+    write_sequence_number();
+    write_string(text, false);
+    end_line();
+}
+
+void probe_nci_writer::write_word(const std::wstring& address, const utility::variant& value, int format_id)
+{
+    write_string(address + format_value(value, format_id), false);
+}
+
+std::wstring probe_nci_writer::format_value(const utility::variant& value, int format_id) const
+{
+    return number_formats.format(value.to_wstring(), format_id);
+}
+
+bool probe_nci_writer::has_sign_format(int format_id) const
+{
+    const auto found = number_formats.formats.find(format_id);
+    return found != number_formats.formats.end() && (found->second.sign == 1 || found->second.sign == 2);
+}
+
+void probe_nci_writer::set_datum_updated(const utility::variant& value) { write_record(9500, value); }
+void probe_nci_writer::set_tool_updated() { write_code(9501); }
+void probe_nci_writer::set_rotary_axis_updated() { write_code(9502); }
+void probe_nci_writer::set_plane_measured() { write_code(9503); }
+void probe_nci_writer::set_work_offset_updated(const utility::variant& value) { write_record(9504, value); }
+
+void probe_nci_writer::validation_start() { write_code(8000); }
+void probe_nci_writer::validation_continue() { write_code(8005); }
+void probe_nci_writer::validation_end() { write_code(8001); }
+
+void probe_nci_writer::validation_option(int action, int target)
+{
+    switch (action) {
+    case 0: write_code(8006); break;
+    case 1: write_code(8007); break;
+    case 2:
+    case 3: write_record(8008, target); break;
+    case 4: write_code(8009); break;
+    default: break;
+    }
+}
+
+void probe_nci_writer::write_cycle_info(int cut_number, const probe_cycle& cycle)
+{
+    if (!record_mode)
+        return;
+    write_code(6000);
+    write_record(6001, cut_number);
+    write_record(6002, app_type_text(cycle.app_type));
+    write_record(6003, cycle.id);
+    write_record(6004, text_if_writable(cycle.display_name()));
+    write_record(6005, cycle.number);
+    write_record(6006, cycle.category.key);
+    write_record(6007, cycle.strategy().second);
+    write_record(6008, unsigned_value(static_cast<unsigned>(cycle.parameters.size())));
+    write_code(6999);
+    write_code(7000);
+    for (const auto& p : cycle.parameters) {
+        write_record(7001, p->id);
+        write_record(7002, p->key);
+        write_record(7003, utility::format(L"%d %s", p->value_kind, cycle::value_kind_name(p->value_kind)));
+        write_record(7004, p->value);
+        write_record(7005, p->label);
+    }
+    write_code(7999);
+}
+
+}  // namespace probing

@@ -1,0 +1,95 @@
+// The output channel of controllers, extensions and cycles: records of the probing
+// intermediate file and, in text mode, the NC text itself.
+//
+// A record is two lines: the code in decimal, one blank and the code's name; then the
+// value's text form (utility::variant), or nothing. Every line ends with CR LF and is
+// flushed. Each character is one byte of its code; a character above U+00FF is written as
+// "?" and a CR or LF inside a value as one blank, so a value always stays one line and the
+// records after it stay intact. Text mode keeps every character.
+//
+// Record operations write only while record_mode is set, text operations append to nc_text
+// only while text_mode is set; both may be set at once. Writes to a stream that is not open
+// are discarded.
+#pragma once
+
+#include "app/translator.h"
+#include "app/variant.h"
+#include "probing/output/number_formats.h"
+
+#include <fstream>
+#include <string>
+
+namespace probing {
+
+class probe_cycle;
+
+// The text when every character fits into one byte (code at most 255), else the empty text.
+std::wstring text_if_writable(const std::wstring& text);
+
+class probe_nci_writer {
+public:
+    probe_nci_writer() = default;
+    probe_nci_writer(const probe_nci_writer&) = delete;
+    probe_nci_writer& operator=(const probe_nci_writer&) = delete;
+
+    // With `text`: empties nc_text, switches text mode on, clears at_line_start and sets
+    // record_mode to `record`. Then reparses the five number formats from the settings of the
+    // application object (defaults without one) and loads the translator with the settings'
+    // output language. Without `record` it returns false and touches no file. Otherwise it
+    // opens (and empties) <NC folder>/Probing/<mode>_<op_id>_<misc>_Probing.PrbNci when
+    // `per_call_name` is set, <NCI folder>/Probing.PrbNci when not, and returns whether the
+    // file is open. Closing the stream is the caller's step.
+    bool open(int mode, int op_id, int misc, bool per_call_name, bool text, bool record);
+
+    void write_code(int code);
+    void write_record(int code, const utility::variant& value);
+    // The value line holds both texts separated by one blank.
+    void write_record_pair(int code, const utility::variant& first, const utility::variant& second);
+    // A line holding only the status number.
+    void write_status(int status);
+
+    void write_string(const std::wstring& text, bool no_space);
+    // Text mode: "N" and the next number of the application's label pool (none without
+    // an application object).
+    void write_sequence_number();
+    void write_seqno_padding();
+    void write_space_padding(unsigned count);
+    void end_line();
+    // Sequence number, the text after one blank, line end.
+    void write_line(const std::wstring& text);
+    // The address followed by the value in the format of `format_id`.
+    void write_word(const std::wstring& address, const utility::variant& value, int format_id);
+    std::wstring format_value(const utility::variant& value, int format_id) const;
+    // The format's sign mode is "+" or "s".
+    bool has_sign_format(int format_id) const;
+
+    void set_datum_updated(const utility::variant& value);
+    void set_tool_updated();
+    void set_rotary_axis_updated();
+    void set_plane_measured();
+    void set_work_offset_updated(const utility::variant& value);
+
+    void validation_start();
+    void validation_continue();
+    void validation_end();
+    // Actions 0 Continue, 1 Stop, 2 GotoGroup and 3 GotoOperation (with the target), 4 GotoEnd;
+    // 5 ManualEntry and any other action write nothing.
+    void validation_option(int action, int target);
+
+    // Records 6000 to 7999: the cycle's identity and each parameter with its value.
+    void write_cycle_info(int cut_number, const probe_cycle& cycle);
+
+    ::probing::number_formats number_formats;
+    ::probing::translator translator;
+    std::ofstream stream;
+    std::wstring nc_text;
+    bool text_mode = false;
+    bool at_line_start = false;
+    bool record_mode = true;
+
+private:
+    void write_file_line(const std::wstring& text);
+    void append_text(const std::wstring& text);
+};
+
+}  // namespace probing

@@ -1,0 +1,16 @@
+// The DMG MORI macro package.
+#pragma once
+
+#include "probing/probing_extension/base.h"
+
+namespace probing::third_party::dmg_mori {
+
+class extension : public probing_extension::base {
+public:
+    extension();
+
+    // The package's cycles come with its own work; until then the lists stay empty.
+    bool initialise() override;
+};
+
+}  // namespace probing::third_party::dmg_mori

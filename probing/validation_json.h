@@ -1,0 +1,31 @@
+// The validation blocks of a cycle object: one member per condition of the block, each
+// {"action": name, "goto_id": int, "comment": text}.
+#pragma once
+
+#include <string>
+
+namespace Json {
+class Value;
+}
+namespace probing::cycle {
+struct validation_block;
+}
+
+namespace probing {
+
+// Writers add their members beside what `block_object` holds; readers reset every entry of
+// their conditions that the object does not describe (action 0, goto id -1, empty comment).
+// All answer true.
+bool write_validation_json(Json::Value& block_object, const cycle::validation_block& block);
+bool write_detection_validation_json(Json::Value& block_object, const cycle::validation_block& block);
+bool write_tool_breakage_validation_json(Json::Value& block_object, const cycle::validation_block& block);
+bool write_goto_option_json(Json::Value& block_object, const cycle::validation_block& block);
+bool read_validation_json(const Json::Value& block_object, cycle::validation_block& block);
+bool read_detection_validation_json(const Json::Value& block_object, cycle::validation_block& block);
+bool read_tool_breakage_validation_json(const Json::Value& block_object, cycle::validation_block& block);
+bool read_goto_option_json(const Json::Value& block_object, cycle::validation_block& block);
+
+// The action code of an action name, exact and case-sensitive; 0 (Continue) for any other text.
+int action_from_name(const std::wstring& name);
+
+}  // namespace probing

@@ -1,0 +1,200 @@
+#include "cam/variable_registry.h"
+
+#include "probing/measurement_result.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using result_ptr = VariableRegistry::result_ptr;
+
+result_ptr result(const std::wstring& key, int operation_id = 1, int cut_number = 1)
+{
+    auto r = std::make_shared<probing::measurement_result>();
+    r->key = key;
+    r->operation_id = operation_id;
+    r->cut_number = cut_number;
+    return r;
+}
+
+VariableRegistry registry(std::vector<VariableRegistry::range> ranges, std::wstring prefix = L"#",
+                          std::wstring suffix = L"")
+{
+    VariableRegistry r;
+    r.prefix = std::move(prefix);
+    r.suffix = std::move(suffix);
+    r.add_ranges(ranges);
+    return r;
+}
+
+std::wstring variable(const result_ptr& r) { return r->value.to_wstring(); }
+
+}  // namespace
+
+TEST(VariableRegistry, StartsNotSetUpAndRefusesResults)
+{
+    VariableRegistry r;
+    EXPECT_EQ(r.active_range, -1);
+    EXPECT_EQ(r.next_number, -1);
+    EXPECT_EQ(r.next_variable(), utility::variant(-1));
+    const auto a = result(L"a");
+    EXPECT_FALSE(r.add(a));
+    EXPECT_FALSE(a->has_text_value());
+    EXPECT_TRUE(r.results.empty());
+}
+
+TEST(VariableRegistry, SingleRangeWrapsToItsMinimumAndNeverGivesMax)
+{
+    VariableRegistry r = registry({{100, 103}});
+    std::vector<std::wstring> given;
+    for (const wchar_t* key : {L"a", L"b", L"c", L"d"}) {
+        const auto x = result(key);
+        ASSERT_TRUE(r.add(x));
+        given.push_back(variable(x));
+    }
+    EXPECT_EQ(given, (std::vector<std::wstring>{L"#100", L"#101", L"#102", L"#100"}));
+}
+
+TEST(VariableRegistry, MovesToTheNextRangeWhenOneIsUsedUp)
+{
+    VariableRegistry r = registry({{100, 199}, {500, 599}}, L"#", L"]");
+    r.next_number = 198;
+    EXPECT_EQ(r.next_variable(), utility::variant(L"#198]"));
+    EXPECT_EQ(r.next_variable(), utility::variant(L"#500]"));
+    EXPECT_EQ(r.active_range, 1);
+}
+
+TEST(VariableRegistry, EmptyRangeHandsOutNothing)
+{
+    VariableRegistry r = registry({{5, 5}});
+    EXPECT_EQ(r.active_range, 0);
+    EXPECT_FALSE(r.add(result(L"a")));
+    EXPECT_EQ(r.next_variable(), utility::variant(-1));
+}
+
+TEST(VariableRegistry, ResultsWithOneKeyShareAVariable)
+{
+    VariableRegistry r = registry({{100, 199}});
+    const auto first = result(L"x");
+    const auto second = result(L"x");
+    const auto other = result(L"X");
+    ASSERT_TRUE(r.add(first));
+    ASSERT_TRUE(r.add(second));
+    ASSERT_TRUE(r.add(other));
+    EXPECT_EQ(variable(first), L"#100");
+    EXPECT_EQ(variable(second), L"#100");
+    EXPECT_EQ(variable(other), L"#101");  // keys compare case-sensitively
+    EXPECT_TRUE(r.remove(first));
+    EXPECT_EQ(variable(second), L"#100");
+    EXPECT_FALSE(r.remove(first));
+    // A result that already has a variable keeps it.
+    const auto stored = result(L"y");
+    stored->value = L"#150";
+    ASSERT_TRUE(r.add(stored));
+    EXPECT_EQ(variable(stored), L"#150");
+}
+
+TEST(VariableRegistry, AddRangesRefusesBadAndOverlappingPairs)
+{
+    struct row {
+        std::vector<VariableRegistry::range> pairs;
+        bool accepted;
+        std::size_t listed;
+    };
+    const row rows[] = {
+        {{{15, 30}, {10, 20}}, false, 1},
+        {{{15, 30}, {20, 40}}, false, 1},
+        {{{15, 30}, {30, 40}}, false, 1},
+        {{{0, 5}, {6, 9}}, true, 2},
+        {{{-1, 5}}, false, 0},
+        {{{9, 8}}, false, 0},
+        {{{10, 20}, {-1, 2}, {30, 40}}, false, 2},
+    };
+    for (const row& c : rows) {
+        VariableRegistry r;
+        EXPECT_EQ(r.add_ranges(c.pairs), c.accepted) << c.pairs.size();
+        EXPECT_EQ(r.ranges.size(), c.listed);
+        EXPECT_EQ(r.active_range, c.listed > 0 ? 0 : -1);
+        if (c.listed > 0)
+            EXPECT_EQ(r.next_number, r.ranges.front().first);
+    }
+}
+
+TEST(VariableRegistry, RenumberContinuesAfterTheLargestVariable)
+{
+    VariableRegistry r = registry({{100, 199}, {500, 599}});
+    for (const wchar_t* text : {L"#120", L"#105", L"#1a", L"Q7"}) {
+        const auto x = result(text);
+        x->value = text;
+        r.add(x);
+    }
+    r.renumber();
+    EXPECT_EQ(r.active_range, 0);
+    EXPECT_EQ(r.next_variable(), utility::variant(L"#121"));
+
+    // No registered number inside a range: back to the first range's minimum.
+    VariableRegistry outside = registry({{100, 199}, {500, 599}});
+    const auto x = result(L"x");
+    x->value = L"#300";
+    outside.add(x);
+    outside.next_number = 150;
+    outside.renumber();
+    EXPECT_EQ(outside.next_variable(), utility::variant(L"#100"));
+}
+
+TEST(VariableRegistry, VariableNumberReadsPrefixDigitsSuffix)
+{
+    struct row {
+        std::wstring prefix, suffix;
+        utility::variant value;
+        int number;
+    };
+    const row rows[] = {
+        {L"#", L"", L"#120", 120},
+        {L"R", L"]", L"R[7]", -1},
+        {L"R[", L"]", L"R[7]", 7},
+        {L"R[", L"]", L"R[7", -1},
+        {L"#", L"", L"#", -1},
+        {L"#", L"", L"#-4", -1},
+        {L"#", L"", L"#2147483647", 2147483647},
+        {L"#", L"", L"#2147483648", -1},
+        {L"", L"", L"120", -1},
+        {L"#", L"", 120, -1},
+        {L"#", L"", L"", -1},
+    };
+    for (const row& c : rows) {
+        VariableRegistry r;
+        r.prefix = c.prefix;
+        r.suffix = c.suffix;
+        const auto x = result(L"k");
+        x->value = c.value;
+        EXPECT_EQ(r.variable_number(x), c.number) << c.value.to_wstring();
+    }
+}
+
+TEST(VariableRegistry, RemovesByCycleAndByOperationWithoutGivingNumbersBack)
+{
+    VariableRegistry r = registry({{1, 100}});
+    const auto a = result(L"a", 1, 1);
+    const auto b = result(L"b", 1, 2);
+    const auto c = result(L"c", 2, 1);
+    for (const auto& x : {a, b, c})
+        r.add(x);
+    r.remove_cycle(1, 2);
+    EXPECT_EQ(r.results, (std::vector<result_ptr>{a, c}));
+    r.remove_operation(1);
+    EXPECT_EQ(r.results, (std::vector<result_ptr>{c}));
+    EXPECT_EQ(r.next_variable(), utility::variant(L"#4"));
+}
+
+TEST(VariableRegistry, ResetReturnsToTheStateAtCreation)
+{
+    VariableRegistry r = registry({{1, 100}}, L"#", L";");
+    r.controller_id = L"fanuc";
+    r.add(result(L"a"));
+    r.reset();
+    EXPECT_TRUE(r.controller_id.empty() && r.prefix.empty() && r.suffix.empty());
+    EXPECT_EQ(r.active_range, -1);
+    EXPECT_EQ(r.next_number, -1);
+    EXPECT_TRUE(r.ranges.empty() && r.results.empty());
+}

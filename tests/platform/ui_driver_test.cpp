@@ -1,0 +1,220 @@
+// The test driver: its refusals, and actions that reach the windows only through input.
+#include "ui_fixture.h"
+
+#include <afxcmn.h>
+#include <ui_driver.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace drv = ui::driver;
+namespace fs = std::filesystem;
+
+class DriverTest : public UiTest {
+protected:
+    // A visible top-level window whose messages are logged.
+    HWND logged_window(RECT rect = {0, 0, 400, 300}, DWORD style = WS_POPUP | WS_VISIBLE, HWND parent = nullptr, int id = 0) {
+        return make_window(style, rect, parent, id, [this](HWND, UINT message, WPARAM wparam, LPARAM lparam) {
+            if (message == WM_COMMAND || message == WM_HSCROLL || message == WM_VSCROLL)
+                log_.push_back({message, LOWORD(wparam), HIWORD(wparam)});
+            if (message == WM_NOTIFY) log_.push_back({message, reinterpret_cast<NMHDR*>(lparam)->code, 0});
+            return std::nullopt;
+        });
+    }
+    HWND control(const wchar_t* class_name, DWORD style, RECT rect, HWND parent, int id, const wchar_t* text = L"") {
+        return CreateWindowExW(0, class_name, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top, rect.right - rect.left,
+                               rect.bottom - rect.top, parent, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)),
+                               nullptr, nullptr);
+    }
+    int count(UINT message, UINT first) const {
+        int n = 0;
+        for (const auto& entry : log_) n += entry.message == message && entry.first == first;
+        return n;
+    }
+
+    struct entry {
+        UINT message, first, second;
+    };
+    std::vector<entry> log_;
+};
+
+TEST_F(DriverTest, ActionsRefuseHiddenOrDisabledTargetsAndAncestorsAndSayWhy) {
+    struct change {
+        const char* name;
+        bool on_panel;  // else on the button
+        DWORD style;    // WS_DISABLED, or 0 to hide
+        const char* said;
+    };
+    const change cases[] = {
+        {"hidden button", false, 0, "hidden buttons cannot be pressed: Button 7 \"OK\""},
+        {"disabled button", false, WS_DISABLED, "disabled buttons cannot be pressed: Button 7 \"OK\""},
+        {"hidden panel", true, 0, "buttons inside a hidden window cannot be pressed: Button 7 \"OK\" (hidden: TestWindow 5)"},
+        {"disabled panel", true, WS_DISABLED, "buttons inside a disabled window cannot be pressed: Button 7 \"OK\" (disabled: TestWindow 5)"},
+    };
+    for (const change& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.clear();
+        const HWND top = logged_window();
+        const HWND panel = logged_window({10, 10, 300, 200}, WS_CHILD | WS_VISIBLE, top, 5);
+        const HWND button = control(L"Button", BS_PUSHBUTTON, {10, 10, 90, 40}, panel, 7, L"&OK");
+        const HWND changed = c.on_panel ? panel : button;
+        if (c.style) EnableWindow(changed, FALSE);
+        else ShowWindow(changed, SW_HIDE);
+        EXPECT_EQ(drv::refusal([&] { drv::click(button); }), c.said);
+        EXPECT_EQ(count(WM_COMMAND, 7), 0);
+        EnableWindow(changed, TRUE);
+        ShowWindow(changed, SW_SHOW);
+        EXPECT_EQ(drv::refusal([&] { drv::click(button); }), "");
+        EXPECT_EQ(count(WM_COMMAND, 7), 1);
+        DestroyWindow(top);
+    }
+}
+
+TEST_F(DriverTest, RowActionsOfAHiddenListSayRowsAndARefusalLeavesASnapshot) {
+    const fs::path folder = fs::temp_directory_path() / ("ui-driver-" + std::to_string(getpid()));
+    const char* given = std::getenv("TORVANE_UI_SNAPSHOTS");
+    const std::string saved = given ? given : "";
+    setenv("TORVANE_UI_SNAPSHOTS", folder.c_str(), 1);
+    const HWND top = logged_window();
+    const HWND list = control(WC_LISTVIEWW, LVS_REPORT, {0, 0, 200, 100}, top, 50);
+    CListCtrl wrapper;
+    wrapper.Attach(list);
+    wrapper.InsertColumn(0, L"Name", LVCFMT_LEFT, 100);
+    for (int i = 0; i < 6; ++i) wrapper.InsertItem(i, L"row");
+    wrapper.Detach();
+    EXPECT_EQ(drv::refusal([&] { drv::select_row(list, 4); }).rfind("rows out of view cannot be pressed", 0), 0u);
+    ShowWindow(list, SW_HIDE);
+    EXPECT_EQ(drv::refusal([&] { drv::select_row(list, 0); }).rfind("hidden rows cannot be pressed", 0), 0u);
+    if (given) setenv("TORVANE_UI_SNAPSHOTS", saved.c_str(), 1);
+    else unsetenv("TORVANE_UI_SNAPSHOTS");
+    int jsons = 0, pngs = 0;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        jsons += file.path().extension() == ".json";
+        pngs += file.path().extension() == ".png";
+    }
+    fs::remove_all(folder);
+    EXPECT_EQ(jsons, 2);
+    EXPECT_EQ(pngs, 2);
+}
+
+TEST_F(DriverTest, APointCoveredByAnotherWindowIsRefused) {
+    const HWND top = logged_window();
+    const HWND button = control(L"Button", BS_PUSHBUTTON, {10, 10, 90, 40}, top, 7, L"OK");
+    make_window(WS_POPUP | WS_VISIBLE, {0, 0, 60, 60});
+    EXPECT_EQ(drv::refusal([&] { drv::click(button); }).rfind("buttons cannot be pressed where TestWindow 0 lies over them", 0), 0u);
+    EXPECT_EQ(count(WM_COMMAND, 7), 0);
+    drv::click_at(button, {70, 20});  // right of the covering window
+    EXPECT_EQ(count(WM_COMMAND, 7), 1);
+}
+
+// An edit that keeps every key for itself.
+class GreedyEdit : public CEdit {
+public:
+    afx_msg LRESULT OnDialogCode(WPARAM, LPARAM) { return DLGC_WANTALLKEYS; }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(GreedyEdit, CEdit)
+    ON_MESSAGE(WM_GETDLGCODE, &GreedyEdit::OnDialogCode)
+END_MESSAGE_MAP()
+
+TEST_F(DriverTest, TypeReplacesTheTextAndLeaveMovesOnWithoutAKey) {
+    add_template(300, "DIALOG 0 0 150 80\nSTYLE 0x90000000\n"
+                      "CONTROL \"Edit\" 10 \"old\" 5 5 60 12 0x50010080\n"
+                      "CONTROL \"Edit\" 11 \"\" 5 25 60 12 0x50010080\n");
+    const HWND dialog = make_dialog(300);
+    GreedyEdit greedy;
+    ASSERT_TRUE(greedy.SubclassDlgItem(10, CWnd::FromHandle(dialog)));
+    drv::type(greedy, L"12.5");
+    EXPECT_EQ(greedy.GetWindowTextW(), L"12.5");
+    drv::key(VK_TAB);  // the edit keeps Tab
+    EXPECT_EQ(GetFocus(), greedy.m_hWnd);
+    drv::leave(greedy);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 11));
+    EXPECT_EQ(greedy.GetWindowTextW(), L"12.5");
+}
+
+TEST_F(DriverTest, ChooseHoversAlongThePathThenChoosesTheItem) {
+    const HWND top = logged_window();
+    const HWND combo = control(L"ComboBox", CBS_DROPDOWNLIST, {10, 10, 150, 30}, top, 20);
+    for (const wchar_t* item : {L"Alpha", L"Beta", L"Gamma"}) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    int timers = 0;
+    ui::set_pre_translate_hook([&](MSG* msg) {
+        timers += msg->message == WM_TIMER && msg->wParam == ui::combo_list_timer;
+        return FALSE;
+    });
+    drv::choose(combo, L"Gamma", {0, 1});
+    EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(timers, 3);  // each item the highlight passed
+    int chosen = 0;
+    for (const auto& e : log_) chosen += e.message == WM_COMMAND && e.first == 20 && e.second == CBN_SELENDOK;
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(drv::refusal([&] { drv::choose(combo, L"Delta"); }).rfind("combo boxes have no item \"Delta\"", 0), 0u);
+}
+
+TEST_F(DriverTest, ScrollActionsReachTheBarAsAUsersClicksAndDrags) {
+    struct scroll_case {
+        int code, position;
+        std::vector<int> reported;
+        int final_position;
+    };
+    const scroll_case cases[] = {
+        {SB_LINEDOWN, 0, {SB_LINEDOWN, SB_ENDSCROLL}, 20},
+        {SB_LINEUP, 0, {SB_LINEUP, SB_ENDSCROLL}, 20},
+        {SB_PAGEDOWN, 0, {SB_PAGEDOWN, SB_ENDSCROLL}, 20},
+        {SB_PAGEUP, 0, {SB_PAGEUP, SB_ENDSCROLL}, 20},
+        {SB_THUMBPOSITION, 60, {SB_THUMBTRACK, SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL}, 20},
+    };
+    for (const scroll_case& c : cases) {
+        SCOPED_TRACE(c.code);
+        log_.clear();
+        const HWND top = logged_window();
+        const HWND bar = control(L"ScrollBar", SBS_VERT, {10, 10, 27, 210}, top, 30);
+        SCROLLINFO info{sizeof(info), SIF_ALL, 0, 100, 10, 20, 0};
+        SetScrollInfo(bar, SB_CTL, &info, FALSE);
+        drv::scroll(bar, c.code, c.position);
+        std::vector<int> reported;
+        for (const auto& e : log_)
+            if (e.message == WM_VSCROLL) reported.push_back(static_cast<int>(e.first));
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_EQ(GetScrollPos(bar, SB_CTL), c.final_position);  // the bar moves only when told to
+        DestroyWindow(top);
+    }
+}
+
+TEST_F(DriverTest, TheThumbDragReportsThePositionAsked) {
+    const HWND top = logged_window();
+    const HWND bar = control(L"ScrollBar", SBS_VERT, {10, 10, 27, 210}, top, 30);
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 100, 10, 20, 0};
+    SetScrollInfo(bar, SB_CTL, &info, FALSE);
+    drv::scroll(bar, SB_THUMBTRACK, 60);
+    ASSERT_GE(log_.size(), 2u);
+    EXPECT_EQ(log_[log_.size() - 2].first, static_cast<UINT>(SB_THUMBPOSITION));
+    EXPECT_EQ(log_[log_.size() - 2].second, 60u);
+
+    const HWND slider = control(TRACKBAR_CLASSW, TBS_HORZ, {40, 10, 240, 40}, top, 31);
+    SendMessageW(slider, TBM_SETRANGE, FALSE, MAKELPARAM(0, 100));
+    drv::drag_slider(slider, 30);
+    EXPECT_EQ(SendMessageW(slider, TBM_GETPOS, 0, 0), 30);
+    EXPECT_EQ(GetFocus(), slider);
+}
+
+TEST_F(DriverTest, AdvancingTheClockFiresDueTimers) {
+    int ticks = 0;
+    const HWND window = make_window(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50}, nullptr, 0,
+                                    [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                                        ticks += message == WM_TIMER;
+                                        return std::nullopt;
+                                    });
+    SetTimer(window, 1, 100, nullptr);
+    drv::clock.advance(99);
+    EXPECT_EQ(ticks, 0);
+    drv::clock.advance(1);
+    EXPECT_EQ(ticks, 1);
+}
+
+}  // namespace

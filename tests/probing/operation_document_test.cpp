@@ -1,0 +1,318 @@
+#include "probing/cycle_json.h"
+
+#include "app/app_fixture.h"
+#include "definition_doubles.h"
+#include "probing/geometry/circle.h"
+#include "probing/geometry/point.h"
+#include "probing/mill_turn_values.h"
+#include "probing/option_lists.h"
+#include "probing/registry.h"
+#include "app/text.h"
+#include "probing/tool_json.h"
+#include "probing/validation_json.h"
+
+#include <json/reader.h>
+#include <json/value.h>
+
+namespace {
+
+using namespace probing;
+using cycle::parameter;
+using utility::variant;
+
+Json::Value parsed(const std::vector<char>& bytes)
+{
+    Json::Value root;
+    Json::Reader().parse(std::string(bytes.begin(), bytes.end()), root);
+    return root;
+}
+
+std::vector<char> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// A cycle with parameters of every value tag, optional and fixed results and a top geometry.
+class document_cycle : public probe_cycle {
+public:
+    int parameters_updated = 0;
+    bool build_parameters(const cnc_definition_ptr&, const extension_ptr&, int) override
+    {
+        id = L"doc_cycle";
+        strategy_ = measure_type_keys()[static_cast<int>(measure_type::circle_id)];
+        uses_top_geometry = true;
+        add_parameter(std::make_shared<parameter>(1, L"count", L"", 1, cycle::limits::unbounded(), 1,
+                                                  cycle::state_optional, L"", L"", false));
+        add_parameter(std::make_shared<parameter>(2, L"depth", L"", 1.5, cycle::limits::unbounded(), 4,
+                                                  cycle::state_default, L"", L"", false));
+        add_parameter(std::make_shared<parameter>(3, L"label", L"", variant(L"a"), cycle::limits{variant(L""), variant(L"zzzz")},
+                                                  6, cycle::state_default, L"", L"", false));
+        variant v;
+        v = utility::vector_3d(0, 0, 1);
+        add_parameter(std::make_shared<parameter>(4, L"dir", L"", v, std::vector<cycle::parameter_option>{}, 5,
+                                                  cycle::state_default, L"", L"", false));
+        measurement_results.push_back(make_measurement_result(1, L"diameter", L"Diameter", true));
+        measurement_results.push_back(make_measurement_result(2, L"x", L"X", false));
+        return true;
+    }
+    std::shared_ptr<probe_cycle> create_instance() const override { return std::make_shared<document_cycle>(); }
+    void on_parameters_updated() override { ++parameters_updated; }
+};
+
+class OperationDocument : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        use_machine_with_post(post_with_section("2.1", "fanuc"));
+        ASSERT_TRUE(acquire_application(false));
+        auto controller = std::make_shared<probing::testing::test_controller>(L"doc_control");
+        auto prototype = std::make_shared<document_cycle>();
+        prototype->set_owners(controller, {});
+        prototype->id = L"doc_cycle";
+        controller->cycles.push_back(prototype);
+        probing_app()->controller = controller;
+    }
+    static std::shared_ptr<document_cycle> make()
+    {
+        std::shared_ptr<probe_cycle> made;
+        create_cycle(probing_app()->controller, made, L"", L"doc_cycle", 0);
+        return std::dynamic_pointer_cast<document_cycle>(made);
+    }
+};
+
+TEST_F(OperationDocument, EmptyOperationWritesNullThenOnlyTheMillTurnMember)
+{
+    std::vector<char> buffer{'x'};
+    ASSERT_TRUE(write_cycles_json({}, buffer));
+    EXPECT_EQ(std::string(buffer.begin(), buffer.end()), "null\n");
+    ASSERT_TRUE(mill_turn_values{}.write_json(buffer));
+    EXPECT_EQ(std::string(buffer.begin(), buffer.end()),
+              "{\"1000\":{\"active_spindle\":0,\"active_turret\":1,\"axis_combo\":0,\"axis_offset\":0,"
+              "\"suppress_probe\":false,\"work_type\":5}}\n");
+    cycle_map cycles;
+    EXPECT_FALSE(load_cycles_json(buffer, cycles));
+    std::vector<char> empty;
+    EXPECT_FALSE(mill_turn_values{}.write_json(empty));
+    EXPECT_FALSE(load_cycles_json(empty, cycles));
+}
+
+TEST_F(OperationDocument, WrittenOperationLoadsBackExactly)
+{
+    auto cycle = make();
+    ASSERT_TRUE(cycle);
+    cycle->find_parameter(L"count")->set_value(7);
+    cycle->find_parameter(L"count")->enabled = false;
+    cycle->find_parameter(L"depth")->set_value(2.25);
+    cycle->find_parameter(L"label")->set_value(L"hole é");
+    variant v;
+    v = utility::vector_3d(1, 2, 3);
+    cycle->find_parameter(L"dir")->value = v;
+    cycle->find_parameter(L"depth")->automatic = true;
+    cycle->measurement_results[0]->enabled = true;
+    cycle->measurement_results[0]->value = L"#100";
+    cycle->custom_log_ids = {L"A", L"B"};
+    cycle->tool_list_expanded = true;
+    cycle->tool_list_tool.name = L"Probe";
+    cycle->tool_list_tool.tool_number = 12;
+    cycle->tool_list_tool.diameter = 6;
+    cycle->tool_list_tool.corner_radius = 0.5;
+    cycle->validation.entries[1] = {3, 44, L"again"};
+    cycle->goto_option.entries[5] = {2, 7, L"go"};
+    cycle->goto_option_expanded = true;
+    cycle->plane_id_ = 4;
+    cycle->wcs_id = 5;
+    cycle->millturn_worktype = 3;
+    auto circle = std::make_shared<geometry::circle>();
+    cycle->set_geometry(circle);
+    auto top = std::make_shared<geometry::point>();
+    cycle->set_meas_top_geometry(top);
+
+    mill_turn_values values;
+    values.active_spindle = 2;
+    values.suppress_probe = true;
+    std::vector<char> buffer;
+    ASSERT_TRUE(write_cycles_json({{3, cycle}}, buffer));
+    ASSERT_TRUE(values.write_json(buffer));
+    ASSERT_EQ(buffer.back(), '\n');
+
+    cycle_map loaded;
+    ASSERT_TRUE(load_cycles_json(buffer, loaded));
+    ASSERT_EQ(loaded.size(), 1u);
+    const auto& back = *std::dynamic_pointer_cast<document_cycle>(loaded.at(3));
+    EXPECT_EQ(back.find_parameter(L"count")->value, variant(7));
+    EXPECT_FALSE(back.find_parameter(L"count")->enabled);
+    EXPECT_EQ(back.find_parameter(L"depth")->value, variant(2.25));
+    EXPECT_TRUE(back.find_parameter(L"depth")->automatic);
+    EXPECT_EQ(back.find_parameter(L"label")->value, variant(L"hole é"));
+    EXPECT_EQ(back.find_parameter(L"dir")->value, v);
+    EXPECT_TRUE(back.measurement_results[0]->enabled);
+    EXPECT_EQ(back.measurement_results[0]->value, variant(L"#100"));
+    EXPECT_EQ(back.custom_log_ids, (std::vector<std::wstring>{L"A", L"B"}));
+    EXPECT_TRUE(back.tool_list_expanded);
+    EXPECT_EQ(back.tool_list_tool.name, L"Probe");
+    EXPECT_EQ(back.tool_list_tool.tool_number, 12);
+    EXPECT_DOUBLE_EQ(back.tool_list_tool.corner_radius, 0.5);
+    EXPECT_EQ(back.validation.entries[1].goto_id, 44);
+    EXPECT_EQ(back.validation.entries[1].action, 3);
+    EXPECT_EQ(back.goto_option.entries[5].comment, L"go");
+    EXPECT_TRUE(back.goto_option_expanded);
+    EXPECT_EQ(back.plane_id_, 4);
+    EXPECT_EQ(back.wcs_id, 5);
+    EXPECT_EQ(back.millturn_worktype, 3);
+    ASSERT_TRUE(back.geometry());
+    EXPECT_EQ(back.geometry()->kind, geometry::circle_geometry);
+    ASSERT_TRUE(back.meas_top_geometry);
+
+    mill_turn_values read_back;
+    read_back.read_json(buffer);
+    EXPECT_EQ(read_back, values);
+
+    // Writing the loaded cycle gives the same document.
+    std::vector<char> again;
+    write_cycles_json(loaded, again);
+    values.write_json(again);
+    EXPECT_EQ(parsed(again), parsed(buffer));
+    EXPECT_EQ(parsed(buffer)["3"]["app_type"].asString(), "cycle_probing");
+    EXPECT_FALSE(parsed(buffer)["3"]["meas_result"]["variables"].isMember("x"));
+}
+
+TEST_F(OperationDocument, UnknownCyclesParametersAndBadTextAreSkipped)
+{
+    win32::clear_debug_output();
+    const std::string text = R"({"1":{"id":"gone"},"2":{"id":"DOC_CYCLE","app_type":"Surface_probing",
+        "parameters":{"nope":{"value":1},"count":{"value":"12"}}},"99999999999":{"id":"doc_cycle"},
+        "probing_cam_tool":{"id":""}})";
+    cycle_map cycles;
+    ASSERT_TRUE(load_cycles_json(bytes(text), cycles));
+    ASSERT_EQ(cycles.size(), 1u);
+    EXPECT_EQ(cycles.at(2)->app_type, 0);
+    EXPECT_EQ(cycles.at(2)->find_parameter(L"count")->value, variant(12));
+    EXPECT_NE(win32::debug_output().find(L"Unknown cycle parameter nope\n"), std::wstring::npos);
+    EXPECT_FALSE(load_cycles_json(bytes("{\"1\":"), cycles));
+}
+
+TEST_F(OperationDocument, ValueConversionsFollowTheCurrentTag)
+{
+    struct row {
+        const wchar_t* key;
+        std::string json;
+        variant expected;
+    };
+    variant unchanged_vector;
+    unchanged_vector = utility::vector_3d(0, 0, 1);
+    variant new_vector;
+    new_vector = utility::vector_3d(1, 2, 3);
+    const row rows[] = {
+        {L"count", "3.7", 3},         {L"count", "-2.9", -2},      {L"count", "\"12\"", 12},
+        {L"count", "\"1.5\"", 1},     {L"count", "\"12a\"", 1},    {L"count", "\"1.2.3\"", 1},
+        {L"count", "\"-4\"", 1},      {L"count", "\"\"", 1},       {L"count", "true", 1},
+        {L"count", "\".5\"", 1},      {L"depth", "2", 2.0},        {L"depth", "\"2.5\"", 2.5},
+        {L"depth", "\".\"", 1.5},     {L"label", "2.5", L"2.500000"}, {L"label", "7", L"7"},
+        {L"dir", R"({"x":1.0,"y":2.0,"z":3.0})", new_vector},
+        {L"dir", R"({"x":1,"y":2,"z":3})", unchanged_vector},
+    };
+    for (const row& c : rows) {
+        auto cycle = make();
+        Json::Value object;
+        Json::Reader().parse("{\"parameters\":{\"" + utility::wstring_to_string(c.key, CP_UTF8) + "\":{\"value\":" + c.json + "}}}",
+                             object);
+        read_cycle_json(object, cycle.get());
+        EXPECT_EQ(cycle->find_parameter(c.key)->value, c.expected) << c.json;
+    }
+}
+
+TEST_F(OperationDocument, FlagsHooksAndListsReadOnlyWhatIsPresent)
+{
+    auto cycle = make();
+    const int updated = cycle->parameters_updated;
+    Json::Value object;
+    Json::Reader().parse(R"({"meas_result":{"variables":{"diameter":"#5"}},"custom_log_id":"A",
+        "custom_log_ids":[{"id":"B"}],"validation":{"expanded":true}})", object);
+    cycle->validation.entries[0] = {1, 5, L"x"};
+    cycle->validation.entries[3] = {1, 5, L"x"};
+    cycle->tool_list_expanded = true;
+    read_cycle_json(object, cycle.get());
+    EXPECT_EQ(cycle->parameters_updated, updated);  // no "parameters"
+    EXPECT_FALSE(cycle->results_expanded);
+    EXPECT_TRUE(cycle->measurement_results[0]->enabled);
+    EXPECT_EQ(cycle->custom_log_ids, (std::vector<std::wstring>{L"A", L"B"}));
+    EXPECT_TRUE(cycle->validation_expanded);
+    EXPECT_EQ(cycle->validation.entries[0].action, 0);
+    EXPECT_EQ(cycle->validation.entries[0].goto_id, -1);
+    EXPECT_EQ(cycle->validation.entries[3].goto_id, 5);  // not a condition of the block
+
+    Json::Value null_parameters;
+    Json::Reader().parse(R"({"parameters":null})", null_parameters);
+    read_cycle_json(null_parameters, cycle.get());
+    EXPECT_EQ(cycle->parameters_updated, updated + 1);
+
+    // A parameter that is not optional keeps its enabled flag.
+    Json::Value disable;
+    Json::Reader().parse(R"({"parameters":{"depth":{"enabled":false},"count":{"enabled":false}}})", disable);
+    read_cycle_json(disable, cycle.get());
+    EXPECT_TRUE(cycle->find_parameter(L"depth")->enabled);
+    EXPECT_FALSE(cycle->find_parameter(L"count")->enabled);
+}
+
+TEST(ValidationJson, BlocksRoundTripAndResetWhatIsMissing)
+{
+    cycle::validation_block block;
+    block.entries[0] = {9, 3, L"odd"};
+    block.entries[6] = {4, 0, L"t"};
+    Json::Value object;
+    write_validation_json(object, block);
+    write_tool_breakage_validation_json(object, block);
+    EXPECT_EQ(object["Scrap"]["action"].asString(), "UnknownAction");
+    EXPECT_FALSE(object.isMember("ProbeTriggered"));
+    cycle::validation_block back;
+    read_validation_json(object, back);
+    read_tool_breakage_validation_json(object, back);
+    EXPECT_EQ(back.entries[0].action, 0);
+    EXPECT_EQ(back.entries[0].goto_id, 3);
+    EXPECT_EQ(back.entries[6].action, 4);
+    EXPECT_EQ(back.entries[6].goto_id, 0);
+    EXPECT_EQ(back.entries[6].comment, L"t");
+
+    for (const auto& [name, code] : std::vector<std::pair<std::wstring, int>>{
+             {L"Continue", 0}, {L"Stop", 1}, {L"GotoGroup", 2}, {L"GotoOperation", 3}, {L"GotoEnd", 4},
+             {L"ManualEntry", 5}, {L"gotoend", 0}, {L"", 0}, {L"UnknownAction", 0}})
+        EXPECT_EQ(action_from_name(name), code) << name;
+}
+
+TEST(ToolJson, DerivedMembersAndReadingOrder)
+{
+    probing_cam_tool tool;
+    tool.diameter = 6.0;
+    Json::Value object;
+    tool.to_json(object);
+    EXPECT_EQ(object.size(), 13u);
+    EXPECT_EQ(object["corner_radius"].asDouble(), 0.0);
+    EXPECT_EQ(object["effective_radius"].asDouble(), 3.0);
+    probing_cam_tool back;
+    back.from_json(object);
+    EXPECT_DOUBLE_EQ(back.corner_radius, 3.0);
+
+    struct row {
+        std::string json;
+        int direction;
+    };
+    for (const row& c : {row{R"({"spindle_dir":1,"clockwise_spindle_dir":true})", 0}, row{R"({"spindle_dir":2})", 1}}) {
+        Json::Value o;
+        Json::Reader().parse(c.json, o);
+        probing_cam_tool t;
+        t.name = L"old";
+        t.tool_number = 8;
+        t.from_json(o);
+        EXPECT_EQ(t.spindle_direction, c.direction);
+        EXPECT_TRUE(t.name.empty());
+        EXPECT_EQ(t.tool_number, 8);
+    }
+
+    probing_cam_tool kept;
+    kept.tool_number = 4;
+    EXPECT_FALSE(load_tool_json(bytes(R"({"other":{}})"), kept));
+    EXPECT_FALSE(load_tool_json(bytes("{"), kept));
+    EXPECT_FALSE(load_tool_json({}, kept));
+    EXPECT_TRUE(load_tool_json(bytes(std::string(R"({"probing_cam_tool":{"tool_number":9}})") + '\0' + "junk"), kept));
+    EXPECT_EQ(kept.tool_number, 9);
+}
+
+}  // namespace

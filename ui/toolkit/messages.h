@@ -1,0 +1,45 @@
+// The add-in's private window messages and the codes its windows share.
+#pragma once
+
+#include <windows.h>
+
+// Page (or sub-dialog) to its panel, sent with a 5000 ms time-out; wParam is the request code.
+constexpr UINT WM_PANEL_REQUEST = 32918;
+// Panel to page, or control to its owner; wParam is the command or notification code.
+constexpr UINT WM_PAGE_COMMAND = 32919;
+
+namespace toolkit {
+
+// WM_PANEL_REQUEST: the page's content extent changed.
+constexpr UINT code_extent_changed = 32920;
+// WM_PAGE_COMMAND from a control: its value changed (posted, lParam the tag).
+constexpr UINT code_value_changed = 32921;
+// WM_PAGE_COMMAND from a check button: clicked (sent, lParam the button's value).
+constexpr UINT code_check_clicked = 32922;
+// WM_PAGE_COMMAND from a slider: dragging started / ended (posted, lParam the slider's id).
+constexpr UINT code_drag_started = 32923;
+constexpr UINT code_drag_ended = 32924;
+// WM_PAGE_COMMAND from a panel: the page has just become visible (one code per panel family).
+constexpr UINT code_page_shown = 32939;
+constexpr UINT code_page_shown_other = 32948;
+// Both directions: data shown by other pages changed / refresh every control.
+constexpr UINT code_refresh_all = 32941;
+// WM_PAGE_COMMAND from a typed edit: the right button was released (posted, lParam the tag).
+constexpr UINT code_right_click = 32961;
+
+// The icon buttons' hover timer.
+constexpr UINT_PTR hover_timer_id = 32927;
+constexpr UINT hover_timer_period = 10;
+
+// Messages an expand button sends to its parent (one-icon and two-icon mode).
+constexpr UINT WM_EXPAND_MENU = 32989;
+constexpr UINT WM_EXPAND_TOGGLE = 32990;
+
+// Messages a row container posts to its parent: delete, edit, new, move up, move down.
+constexpr UINT WM_CONTAINER_DELETE = 33078;
+constexpr UINT WM_CONTAINER_EDIT = 33079;
+constexpr UINT WM_CONTAINER_NEW = 33080;
+constexpr UINT WM_CONTAINER_MOVE_UP = 33081;
+constexpr UINT WM_CONTAINER_MOVE_DOWN = 33082;
+
+}  // namespace toolkit
