@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -37,7 +39,9 @@ protected:
     void SetUp() override
     {
         host::reset();
-        path_ = ::testing::TempDir() + "heidenhain_output.PrbNci";
+        // One file per process and test: ctest runs the tests in parallel.
+        path_ = ::testing::TempDir() + "heidenhain_output-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".PrbNci";
         if (writer_.stream.is_open())
             writer_.stream.close();
         writer_.stream.open(path_, std::ios::binary | std::ios::trunc);
