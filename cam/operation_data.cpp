@@ -1,5 +1,6 @@
 #include "cam/operation_data.h"
 
+#include "app/application.h"
 #include "cam/cam_operation.h"
 #include "cam/operation_groups.h"
 
@@ -9,11 +10,18 @@ namespace cam::Operation {
 
 std::vector<char> get_probing_data()
 {
+    const ProbingApplication* app = probing_app();
+    const int fixed_id = app ? app->operation_manager.fixed_data_id : -1;
     const std::vector<int> ids = probing::cam::OperationIdsOfCurrentMachineGroup();
-    if (ids.empty())
+    if (ids.empty() && fixed_id < 0)
         return {};
     OutputDebugStringW(L"cam::Operation::get_probing_data()\n");
-    return probing::cam::ReadStoredChunks(ids.back());
+    if (fixed_id >= 0) {
+        std::vector<char> data = probing::cam::ReadStoredChunks(fixed_id);
+        if (!data.empty())
+            return data;
+    }
+    return ids.empty() ? std::vector<char>() : probing::cam::ReadStoredChunks(ids.back());
 }
 
 }  // namespace cam::Operation

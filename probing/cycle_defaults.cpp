@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/debug_log.h"
+#include "app/files.h"
 #include "app/folders.h"
 #include "app/json.h"
 #include "app/text.h"
@@ -47,7 +48,11 @@ void save_cycle_defaults(const probe_cycle* cycle)
     const std::wstring path = usable_path(L"save_cycle_defaults - No shared directory!\n");
     if (path.empty())
         return;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const std::filesystem::path folder = utility::file_system_path(path).parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw std::filesystem::filesystem_error("create_directories", folder, error);
     Json::Value root;
     utility::read_json_file(path, root);
     if (!root.isObject())

@@ -20,6 +20,7 @@ struct operation_nci {
 struct nci_store {
     std::map<int, operation_nci> operations;
     bool writes_fail = false;
+    std::vector<int> calls;
 };
 
 nci_store& store()
@@ -124,6 +125,8 @@ std::vector<int> nci_operation_ids()
 
 void fail_nci_writes(bool on) { store().writes_fail = on; }
 
+const std::vector<int>& nci_calls() { return store().calls; }
+
 void reset_nci() { store() = nci_store{}; }
 
 }  // namespace host
@@ -132,6 +135,7 @@ int bnci_bytes(int, int) { return static_cast<int>(sizeof(nci_bin)); }
 
 void nci_manager(int operation_id, int function, nci_bin* record, long* position, bool* ok)
 {
+    host::store().calls.push_back(function);
     const bool done = host::run(operation_id, function, record, position);
     if (ok)
         *ok = done;

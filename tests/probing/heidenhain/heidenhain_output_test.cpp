@@ -1,114 +1,18 @@
-#include "probing/cnc_definition/heidenhain.h"
+#include "tests/probing/heidenhain/output_fixture.h"
 
 #include "app/settings.h"
-#include "probing/cnc_definition/heidenhain/output_support.h"
 #include "probing/cnc_definition/settings_scope.h"
-#include "probing/output/label_pool.h"
-#include "probing/output/probe_nci_writer.h"
-#include "probing/probe_cycle.h"
 
-#include <torvane/host_standin.h>
 #include <torvane/machine_groups.h>
-#include <torvane/op_list.h>
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 namespace {
 
-using probing::probe_nci_writer;
 using probing::cnc_definition::heidenhain;
 using utility::variant;
 
-// A cycle of catalogue parameters posted through a Heidenhain controller.
-class fixture_cycle : public probing::probe_cycle {
-public:
-    bool build_parameters(const probing::cnc_definition_ptr&, const probing::extension_ptr&, int) override
-    {
-        return true;
-    }
-};
-
-class HeidenhainOutput : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        host::reset();
-        // One file per process and test: ctest runs the tests in parallel.
-        path_ = ::testing::TempDir() + "heidenhain_output-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".PrbNci";
-        if (writer_.stream.is_open())
-            writer_.stream.close();
-        writer_.stream.open(path_, std::ios::binary | std::ios::trunc);
-        // The English texts of the keys these writers translate.
-        writer_.translator.builtin_table = {{L"Cycle10", L"ROTATION"},        {L"Remachining", L"Re-machining"},
-                                            {L"EndLabel", L"End label"},       {L"RestartLabel", L"Restart label"},
-                                            {L"Operation", L"Operation"},      {L"Scrap", L"Scrap"},
-                                            {L"Within tolerance", L"Within tolerance"}, {L"Continue", L"Continue"}};
-        const std::pair<const wchar_t*, int> formats[] = {{L"+1.0", 1}, {L"+0.4", 2}, {L"+0.4", 3}, {L"+0.4", 4}, {L"+0.8", 5}};
-        for (const auto& [text, id] : formats)
-            writer_.number_formats.parse(text, id);
-        probing::heidenhain_detail::posting_labels().reset(1999000, 1999999);
-        controller_ = std::make_shared<heidenhain>();
-        cycle_ = std::make_shared<fixture_cycle>();
-        cycle_->set_owners(controller_, {});
-    }
-    void TearDown() override { host::reset(); }
-
-    // The records written so far, each as "code name|value".
-    std::vector<std::string> records()
-    {
-        writer_.stream.flush();
-        std::ifstream in(path_, std::ios::binary);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line.substr(0, line.size() - (line.ends_with('\r') ? 1 : 0)));
-        std::vector<std::string> out;
-        for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
-            out.push_back(lines[i] + "|" + lines[i + 1]);
-        return out;
-    }
-
-    // The 9207 strings of the records, one text per line ("" between lines).
-    std::vector<std::string> strings_by_line()
-    {
-        std::vector<std::string> lines(1);
-        for (const std::string& record : records()) {
-            if (record.starts_with("9207 "))
-                lines.back() += (lines.back().empty() ? "" : ",") + record.substr(record.find('|') + 1);
-            else if (record.starts_with("9206 "))
-                lines.back() += ",pad " + record.substr(record.find('|') + 1);
-            else if (record.starts_with("9204 "))
-                lines.emplace_back();
-        }
-        lines.pop_back();
-        return lines;
-    }
-
-    void add(const probing::cycle::parameter_ptr& p, const variant& value)
-    {
-        p->value = value;
-        cycle_->parameters.push_back(p);
-    }
-
-    static void add_operation(int id)
-    {
-        TpOpList& list = Hvn::Globals::Database::MainOpMgr().GetMainOpList();
-        operation record{};
-        record.op_id = id;
-        list.insert_at(list.GetSize(), record);
-    }
-
-    std::string path_;
-    probe_nci_writer writer_;
-    std::shared_ptr<heidenhain> controller_;
-    std::shared_ptr<fixture_cycle> cycle_;
-};
+class HeidenhainOutput : public heidenhain_test::output_fixture {};
 
 TEST_F(HeidenhainOutput, CycleBlockOfTheWorkedExampleRecordForRecord)
 {
