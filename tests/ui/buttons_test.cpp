@@ -30,14 +30,6 @@ public:
     }
 };
 
-// The bytes of a PNG of the given size (signature and header chunk).
-std::string png_bytes(std::uint32_t width, std::uint32_t height) {
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (std::uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
-    return bytes + std::string("\x08\x06\0\0\0", 5);
-}
-
 class ButtonOrderTest : public ToolkitTest {
 protected:
     void SetUp() override {
@@ -143,10 +135,12 @@ TEST_F(ButtonOrderTest, ExpandButtonIconsAndStateOverTwoClicks) {
     menu.MoveWindow(10, 10, 24, 24);
     EXPECT_EQ(icon_width(menu), 12);
     take_log();
+    const std::size_t icons_before = win32::live_icons();
     drive::click(menu);
     EXPECT_EQ(icon_width(menu), 11);
     drive::click(menu);
     EXPECT_EQ(icon_width(menu), 12);
+    EXPECT_EQ(win32::live_icons(), icons_before);  // each new icon replaces the old one
     EXPECT_EQ(take_log(), (std::vector<std::string>{"BN_CLICKED", "32989 2 1", "BN_CLICKED", "32989 2 0"}));
 
     ExpandMenuButton toggle;

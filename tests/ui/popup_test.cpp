@@ -11,14 +11,6 @@
 
 namespace {
 
-// The bytes of a PNG of the given size (signature and header chunk).
-std::string png_bytes(std::uint32_t width, std::uint32_t height) {
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (std::uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
-    return bytes + std::string("\x08\x06\0\0\0", 5);
-}
-
 class PopupPlacementTest : public ToolkitTest {
 protected:
     void SetUp() override {

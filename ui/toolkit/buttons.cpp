@@ -190,12 +190,17 @@ BOOL ExpandMenuButton::CreateToggleControl(bool on, const Json::Value& tooltip_r
     return TRUE;
 }
 
+ExpandMenuButton::~ExpandMenuButton() {
+    if (m_hWnd) show_icon(0);
+}
+
+// The button owns its icons: the one it replaces is destroyed. Id 0 leaves it without one.
 void ExpandMenuButton::show_icon(int icon_id) {
+    const HICON previous = GetIcon();
     HICON icon = nullptr;
-    if (utility::load_png_icon(module_handle(), static_cast<UINT>(icon_id), icon))
-        SetImage(icon, TRUE);
-    else
-        SetImage(static_cast<HICON>(nullptr), FALSE);
+    if (icon_id != 0) utility::load_png_icon(module_handle(), static_cast<UINT>(icon_id), icon);
+    SetImage(icon, TRUE);
+    if (previous && previous != icon) ::DestroyIcon(previous);
 }
 
 void ExpandMenuButton::OnLButtonUp(UINT flags, CPoint point) {

@@ -79,6 +79,7 @@ protected:
 // Toggles between expanded and collapsed and sends (message, value, expanded).
 class ExpandMenuButton : public HoverIconButton {
 public:
+    ~ExpandMenuButton() override;
     // One-icon mode: collapsed, message 32989, arrow down.
     BOOL CreateControl(const Json::Value& tooltip_runs, CWnd* parent);
     // Two-icon mode: message 32990, icons 3572 (on) and 3574 (off).

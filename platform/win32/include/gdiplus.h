@@ -25,7 +25,7 @@ Gdiplus::Status GdipCreateBitmapFromStream(IStream* stream, Gdiplus::GpBitmap** 
 // A new icon of the bitmap's size (win32::icon_info).
 Gdiplus::Status GdipCreateHICONFromBitmap(Gdiplus::GpBitmap* bitmap, HICON* icon);
 Gdiplus::Status GdipDisposeImage(Gdiplus::GpBitmap* bitmap);
-// A bitmap of a picture file (the same header rule); FileNotFound when it cannot be read.
+// A bitmap of a picture file (the same header rule); FileNotFound when it is no readable file.
 Gdiplus::Status GdipCreateBitmapFromFile(const WCHAR* path, Gdiplus::GpBitmap** bitmap);
 // A new GDI bitmap of the bitmap's size; the background colour is taken and not kept.
 Gdiplus::Status GdipCreateHBITMAPFromBitmap(Gdiplus::GpBitmap* bitmap, HBITMAP* result, Gdiplus::ARGB background);

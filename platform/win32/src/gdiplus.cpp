@@ -56,6 +56,8 @@ Gdiplus::Status GdipCreateBitmapFromStream(IStream* stream, Gdiplus::GpBitmap** 
 Gdiplus::Status GdipCreateBitmapFromFile(const WCHAR* path, Gdiplus::GpBitmap** bitmap) {
     if (!path || !bitmap) return Gdiplus::InvalidParameter;
     *bitmap = nullptr;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path), error)) return Gdiplus::FileNotFound;
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
     if (!in) return Gdiplus::FileNotFound;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
