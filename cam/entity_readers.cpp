@@ -23,17 +23,6 @@ const ent* entity_of(const ResolvedEntity& entity, const CamEntityRef& ref, std:
     return entity.get();
 }
 
-// The normal of a surface from its derivatives, reversed by the surface's flag.
-CamVector3D surface_normal(const surf_type& surface, const P3D derivatives[2])
-{
-    utility::vector_3d n;
-    if (surface.flags & host::surface_reversed)
-        UnitNormal(from_host(derivatives[1]), from_host(derivatives[0]), n);
-    else
-        UnitNormal(from_host(derivatives[0]), from_host(derivatives[1]), n);
-    return n;
-}
-
 bool within(const surf_type& s, const double parameters[2])
 {
     return parameters[0] >= s.umin && parameters[0] <= s.umax && parameters[1] >= s.vmin && parameters[1] <= s.vmax;
@@ -85,6 +74,16 @@ CamSurfacePoint::CamSurfacePoint(const CamEntityRef& r) : ref(&r)
         return;
     position = from_host(points[0]);
     normal = surface_normal(surface, points + 1);
+}
+
+CamVector3D surface_normal(const surf_type& surface, const P3D derivatives[2])
+{
+    utility::vector_3d n;
+    if (surface.flags & host::surface_reversed)
+        UnitNormal(from_host(derivatives[1]), from_host(derivatives[0]), n);
+    else
+        UnitNormal(from_host(derivatives[0]), from_host(derivatives[1]), n);
+    return n;
 }
 
 bool ReadSurface(std::int32_t entity_id, std::int32_t face_tag, surf_type& surface)

@@ -47,6 +47,10 @@ public:
     CamVector3D normal;  // unit
 };
 
+// The unit normal of a surface from its derivatives along u and v (Su × Sv; Sv × Su for a
+// surface whose flags hold host::surface_reversed).
+CamVector3D surface_normal(const surf_type& surface, const P3D derivatives[2]);
+
 // Copies the definition of the host surface, or solid face, that (id, face tag) names; false
 // when it is no surface.
 bool ReadSurface(std::int32_t entity_id, std::int32_t face_tag, surf_type& surface);

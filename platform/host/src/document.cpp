@@ -4,6 +4,7 @@
 #include <torvane/document.h>
 #include <torvane/entities.h>
 #include <torvane/machine_groups.h>
+#include <torvane/selection.h>
 #include <torvane/temp_graphics.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ void reset_document()
     reset_geometry();
     reset_chains();
     temp_graphics::reset();
+    selection::reset();
     settings() = document_settings{};
 }
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -16,11 +17,19 @@ struct scripted {
     std::vector<long> ids;
     long tag;
     bool abort;
+    int face_kind = 0;
+    std::optional<P3D> maps_to;      // cursor moves
+    std::optional<bool> result_flag; // in place of the kind's
 };
 
 std::deque<scripted> queue;
 std::vector<host::events::wait_call> wait_calls;
 std::vector<std::wstring> shown_prompts;
+std::vector<host::events::highlight_call> highlight_calls;
+std::vector<host::events::cursor_mapping_call> mapping_calls;
+// The last delivered cursor move: its screen point and the 3-D point it carried.
+P3D cursor_screen{0, 0, 0};
+std::optional<P3D> cursor_point;
 
 DB_LIST_ENT* entry_of(long id) {
     for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry; entry = entry->next)
@@ -79,13 +88,17 @@ int get_event(const wchar_t* prompt, TvEvent* event, int mask, int filter, int f
             event->key = next.key;
             event->position = next.position;
             event->tag = next.tag;
-            if (next.kind == event_cursor_move)
+            event->face_kind = next.face_kind;
+            if (next.kind == event_cursor_move) {
                 SetCursorPos(static_cast<int>(next.position.x), static_cast<int>(next.position.y));
+                cursor_screen = next.position;
+                cursor_point = next.maps_to;
+            }
             if (next.kind == event_window_selection)
                 for (long id : next.ids)
                     if (DB_LIST_ENT* entry = entry_of(id)) event->entries.push_back(entry);
             if (!next.ids.empty() && next.kind != event_window_selection) event->eptr = entry_of(next.ids.front());
-            if (result_flag) *result_flag = carries_pick(next.kind);
+            if (result_flag) *result_flag = next.result_flag.value_or(carries_pick(next.kind));
             return 0;
         }
         if (!ui::run_idle_step()) return 1;
@@ -96,24 +109,61 @@ void CleanEvent(TvEvent* event) {
     if (event) *event = TvEvent{};
 }
 
+void FreeEvent(TvEvent* event) { CleanEvent(event); }
+
+void TvEvent::HighlightTag(bool on) {
+    highlight_calls.push_back({eptr ? long(eptr->e.h.id) : 0, tag, face_kind, on});
+}
+
 void clearprompt() { shown_prompts.emplace_back(); }
+
+double constr_depth = 0;
+
+void scrn_to_uu(const P3D& screen, P3D& uu) { uu = P3D{screen.x, screen.y, 0}; }
+
+bool map_cursor_to_3d(const P3D& uu, int view, double depth, bool, P3D& point) {
+    mapping_calls.push_back({view, depth});
+    if (!cursor_point || uu.x != cursor_screen.x || uu.y != cursor_screen.y) return false;
+    point = *cursor_point;
+    return true;
+}
 
 namespace host::events {
 
 void push_position(double x, double y, double z) { queue.push_back({event_position, 0, {x, y, z}, {}, 0, false}); }
 void push_entity(long id) { queue.push_back({event_entity, 0, {0, 0, 0}, {id}, 0, false}); }
-void push_face(long id, long tag, int kind) { queue.push_back({kind, 0, {0, 0, 0}, {id}, tag, false}); }
+void push_face(long id, long tag, int kind, int face_kind) {
+    queue.push_back({kind, 0, {0, 0, 0}, {id}, tag, false, face_kind});
+}
 void push_key(int key) { queue.push_back({event_key, key, {0, 0, 0}, {}, 0, false}); }
 void push_window_selection(const std::vector<long>& ids) { queue.push_back({event_window_selection, 0, {0, 0, 0}, ids, 0, false}); }
 void push_cursor_move(int x, int y) { queue.push_back({event_cursor_move, 0, {double(x), double(y), 0}, {}, 0, false}); }
+void push_cursor_move(int x, int y, const P3D& maps_to) {
+    queue.push_back({event_cursor_move, 0, {double(x), double(y), 0}, {}, 0, false, 0, maps_to});
+}
 void push_abort() { queue.push_back({0, 0, {0, 0, 0}, {}, 0, true}); }
+void set_last_result_flag(bool flag) {
+    if (!queue.empty()) queue.back().result_flag = flag;
+}
 std::size_t pending() { return queue.size(); }
 const std::vector<wait_call>& waits() { return wait_calls; }
 const std::vector<std::wstring>& prompts() { return shown_prompts; }
+const std::vector<highlight_call>& highlights() { return highlight_calls; }
+bool highlighted(long tag) {
+    for (auto at = highlight_calls.rbegin(); at != highlight_calls.rend(); ++at)
+        if (at->tag == tag) return at->on;
+    return false;
+}
+const std::vector<cursor_mapping_call>& cursor_mappings() { return mapping_calls; }
 void reset() {
     queue.clear();
     wait_calls.clear();
     shown_prompts.clear();
+    highlight_calls.clear();
+    mapping_calls.clear();
+    cursor_screen = P3D{0, 0, 0};
+    cursor_point.reset();
+    constr_depth = 0;
 }
 
 }  // namespace host::events

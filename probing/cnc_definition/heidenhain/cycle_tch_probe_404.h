@@ -1,4 +1,4 @@
-// TCH PROBE 404 BASIC ROTATION: the prototype with its identity; the parameter list comes later.
+// TCH PROBE 404 BASIC ROTATION: sets a basic rotation from an entered angle; no probe moves.
 #pragma once
 
 #include "probing/cnc_definition/heidenhain.h"
@@ -19,6 +19,7 @@ public:
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 
     std::uint64_t parameter_count;
     bool iso_dialect;

@@ -241,8 +241,8 @@ TEST(HeidenhainCreators, CreateInstanceMakesTheSameClassWithCountAndDialect)
         EXPECT_TRUE(state.iso_dialect);
         EXPECT_EQ(copy->display_name(), prototype->display_name());
         EXPECT_EQ(copy->tool_plane_rotation, 0.0);
-        EXPECT_TRUE(copy->build_parameters(nullptr, nullptr, 0));
         EXPECT_TRUE(copy->parameters.empty());
+        EXPECT_TRUE(copy->build_parameters(nullptr, nullptr, 0));
     }
 }
 

@@ -12,7 +12,9 @@
 // scripted abort is next, it answers 1 (the stand-in's choice: "no event will come"), so no test
 // hangs; 0 when an event was delivered. A cursor move also moves the window layer's cursor. The
 // result flag is set for an event that carries a pick (kinds 1, 2, 32, 8192, 16384), cleared
-// otherwise. Filter, flag and callback are recorded, not used.
+// otherwise, unless the script says otherwise for that event. A delivered cursor move also sets
+// the 3-D point the cursor maps to (see scrn_to_uu and map_cursor_to_3d below). Filter, flag and
+// callback are recorded, not used.
 #pragma once
 
 #include <torvane/p3d.h>
@@ -38,26 +40,44 @@ struct TvEvent {
     long value = 0;                        // kind 512: the wake value
     P3D position{0, 0, 0};                 // kinds 1, 256 and picks
     DB_LIST_ENT* eptr = nullptr;           // the picked entity's entry (kinds 2, 8192, 16384)
-    long tag = 0;                          // the solid face tag
+    long tag = 0;                          // the solid face's absolute tag (body tag + face tag)
+    int face_kind = 0;                     // kinds 8192 and 16384: the kind of face picked
     std::vector<DB_LIST_ENT*> entries;     // kind 32: the window selection
+
+    // Marks (true) or unmarks (false) the face the event names; the stand-in records it.
+    void HighlightTag(bool on);
 };
 
 using event_callback = void*;
 int get_event(const wchar_t* prompt, TvEvent* event, int mask, int filter, int flag, bool* result_flag,
               event_callback callback);
 void CleanEvent(TvEvent* event);  // back to an empty record
+void FreeEvent(TvEvent* event);   // releases what the event holds: back to an empty record
 void clearprompt();
+
+// Cursor mapping. scrn_to_uu turns a screen point into user units: (x, y, 0) in the stand-in.
+// map_cursor_to_3d gives the 3-D point that the last delivered scripted cursor move carried,
+// when `uu` is that move's screen point; false (the point untouched) when the move carried none
+// or the cursor has moved elsewhere since. Both record what they were given.
+void scrn_to_uu(const P3D& screen, P3D& uu);
+bool map_cursor_to_3d(const P3D& uu, int view, double depth, bool flag, P3D& point);
+extern double constr_depth;  // the construction depth; 0 by default and after host::events::reset
 
 namespace host::events {
 
 // The scripted host events, consumed by get_event in order.
 void push_position(double x, double y, double z);
 void push_entity(long id);                    // an entity pick of the document's entity `id`
-void push_face(long id, long tag, int kind = event_solid_pick);  // a pick on a solid's face
+// A pick on a solid's face: the solid's entity id and the face's absolute tag.
+void push_face(long id, long tag, int kind = event_solid_pick, int face_kind = 4);
 void push_key(int key);
 void push_window_selection(const std::vector<long>& ids);
 void push_cursor_move(int x, int y);          // screen point of the window layer's cursor
+// The same with the 3-D point the cursor maps to there.
+void push_cursor_move(int x, int y, const P3D& maps_to);
 void push_abort();                            // the wait answers non-zero when it comes to it
+// The result flag of the last event pushed, in place of the one its kind gives.
+void set_last_result_flag(bool flag);
 std::size_t pending();
 
 struct wait_call {
@@ -67,6 +87,25 @@ struct wait_call {
 };
 const std::vector<wait_call>& waits();
 const std::vector<std::wstring>& prompts();  // every prompt shown; clearprompt adds ""
+
+// Every HighlightTag call, in order.
+struct highlight_call {
+    long entity_id;  // of the event's entry; 0 for none
+    long tag;
+    int face_kind;
+    bool on;
+};
+const std::vector<highlight_call>& highlights();
+// Whether the last HighlightTag call for that absolute tag marked it.
+bool highlighted(long tag);
+
+struct cursor_mapping_call {
+    int view;
+    double depth;
+};
+const std::vector<cursor_mapping_call>& cursor_mappings();  // every map_cursor_to_3d call
+
+// Empties the script and every record, and sets constr_depth back to 0.
 void reset();
 
 }  // namespace host::events

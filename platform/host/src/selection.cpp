@@ -1,0 +1,24 @@
+#include <torvane/selection.h>
+
+namespace {
+std::vector<long> unselected_ids;
+}
+
+void sel_bit_turn_off(ent* entity, int bits) {
+    if (entity) entity->h.selection = static_cast<unsigned char>(entity->h.selection & ~bits);
+}
+
+void write_ent_sel(const ent* entity, DB_LIST_ENT* entry) {
+    if (entity && entry) entry->e.h.selection = entity->h.selection;
+}
+
+void UnselectEntity(DB_LIST_ENT* entry) {
+    if (!entry) return;
+    entry->e.h.selection = 0;
+    unselected_ids.push_back(entry->e.h.id);
+}
+
+namespace host::selection {
+const std::vector<long>& unselected() { return unselected_ids; }
+void reset() { unselected_ids.clear(); }
+}  // namespace host::selection
