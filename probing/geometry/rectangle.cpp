@@ -3,7 +3,6 @@
 #include "probing/geometry/display_number.h"
 #include "probing/geometry/json_fields.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace probing::geometry {
@@ -28,7 +27,7 @@ void refine(const member_list& edges, int axis, utility::vector_3d& c, double& l
 
 }  // namespace
 
-rectangle::rectangle() : base(rectangle_geometry) {}
+rectangle::rectangle() : rectangle_members(rectangle_geometry) {}
 
 double rectangle::set_width(const utility::variant& value)
 {
@@ -69,11 +68,6 @@ void rectangle::compute_size()
     height_actual = std::abs(y_max - y_min);
 }
 
-bool rectangle::is_valid() const
-{
-    return !edges.empty() && std::all_of(edges.begin(), edges.end(), [](const auto& edge) { return edge->is_valid(); });
-}
-
 void rectangle::collect_entity_refs(entity_ref_set& refs) const
 {
     base::collect_entity_refs(refs);
@@ -85,13 +79,7 @@ void rectangle::collect_entity_refs(entity_ref_set& refs) const
 Json::Value& rectangle::to_json(Json::Value& out) const
 {
     base::to_json(out);
-    Json::Value frame(Json::objectValue);
-    out["center"] = json_object_of(center);
-    out["plane"] = vector_to_json(frame, plane);
-    out["width_actual"] = width_actual;
-    out["width_relative"] = width_relative;
-    out["height_actual"] = height_actual;
-    out["height_relative"] = height_relative;
+    extent_to_json(out);
     out["geometry"] = members_to_json(edges);
     return out;
 }
@@ -99,12 +87,7 @@ Json::Value& rectangle::to_json(Json::Value& out) const
 void rectangle::from_json(const Json::Value& value)
 {
     base::from_json(value);
-    center.from_json(read_part(value, "center"));
-    plane = vector_from_json(read_part(value, "plane"));
-    width_actual = read_real(value, "width_actual");
-    width_relative = read_real(value, "width_relative");
-    height_actual = read_real(value, "height_actual");
-    height_relative = read_real(value, "height_relative");
+    extent_from_json(value);
     append_members_from_json(read_part(value, "geometry"), edges);
 }
 
@@ -125,43 +108,7 @@ std::wstring rectangle::display_text() const
            display_number(height_actual);
 }
 
-bool rectangle::fit_to_frame(const utility::coordinate_system& target)
-{
-    for (const auto& edge : edges)
-        edge->fit_to_frame(target);
-    compute_size();
-    return true;
-}
-
-std::int32_t rectangle::kind_code() const { return 0; }
-
-void rectangle::copy_from(const std::shared_ptr<base>& other)
-{
-    if (const auto source = as_rectangle(other)) {
-        center.relative.z_ref() = source->center.relative.z();
-        width_relative = source->width_relative;
-        height_relative = source->height_relative;
-    }
-}
-
-void rectangle::copy_depth_from(const std::shared_ptr<base>& other)
-{
-    if (const auto source = as_rectangle(other))
-        center.relative.z_ref() = source->center.relative.z();
-}
-
-std::shared_ptr<base> rectangle::clone() const { return std::make_shared<rectangle>(*this); }
-
-std::shared_ptr<rectangle> rectangle_from_picks(pick_queue& picks)
-{
-    member_list edges = outline_members_from_picks(picks);
-    if (edges.empty())
-        return nullptr;
-    auto result = std::make_shared<rectangle>();
-    result->edges = std::move(edges);
-    result->update();
-    return result;
-}
+std::shared_ptr<rectangle> rectangle_from_picks(pick_queue& picks) { return rectangle::from_picks(picks); }
 
 std::shared_ptr<rectangle> as_rectangle(const std::shared_ptr<base>& geometry)
 {

@@ -4,19 +4,16 @@
 
 #include "app/variant.h"
 #include "probing/geometry/line.h"
-#include "probing/geometry/outline_helpers.h"
+#include "probing/geometry/rectangle_members.h"
 
 namespace probing::geometry {
 
-class rectangle : public base {
+class rectangle : public rectangle_members<rectangle> {
 public:
     // Kind 6, identity plane, default centre, zero sizes, no edges.
     rectangle();
 
-    double width() const { return width_actual + width_relative; }
-    double height() const { return height_actual + height_relative; }
     double actual_width() const { return width_actual; }
-    double actual_height() const { return height_actual; }
     // The relative part := value - actual; returns it.
     double set_width(const utility::variant& value);
     double set_height(const utility::variant& value);
@@ -32,8 +29,6 @@ public:
     // that the lines through the centre meet at their end.
     void compute_size();
 
-    // Edges, all of them valid.
-    bool is_valid() const override;
     void collect_entity_refs(entity_ref_set& refs) const override;
     Json::Value& to_json(Json::Value& out) const override;
     // "geometry" members are appended to the edges.
@@ -41,24 +36,14 @@ public:
     void update() override;
     // "P1:(%s) W:%s H:%s" with the actual width and height.
     std::wstring display_text() const override;
-    // Refits the edges and the size; the plane stays.
-    bool fit_to_frame(const utility::coordinate_system& target) override;
-    utility::coordinate_system local_frame() const override { return plane; }
-    std::int32_t kind_code() const override;
-    // The centre's relative z and the relative sizes.
-    void copy_from(const std::shared_ptr<base>& other) override;
-    // The centre's relative z.
-    void copy_depth_from(const std::shared_ptr<base>& other) override;
-    // The copy shares the edge objects.
-    std::shared_ptr<base> clone() const override;
 
-    utility::coordinate_system plane;
-    point center;
-    double width_actual = 0.0;
-    double width_relative = 0.0;
-    double height_actual = 0.0;
-    double height_relative = 0.0;
     member_list edges;
+
+private:
+    friend rectangle_members<rectangle>;
+    member_list& outline() { return edges; }
+    const member_list& outline() const { return edges; }
+    void fit_extent() { compute_size(); }
 };
 
 // Every line and arc pick, at least four, updated; the whole queue is then cleared. Fewer:

@@ -3,12 +3,11 @@
 #include "probing/geometry/display_number.h"
 #include "probing/geometry/json_fields.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace probing::geometry {
 
-rectangle_at_angle::rectangle_at_angle() : base(rectangle_at_angle_geometry) {}
+rectangle_at_angle::rectangle_at_angle() : rectangle_members(rectangle_at_angle_geometry) {}
 
 void rectangle_at_angle::outline_lines(double reference_height, double w, double h, line& l1, line& l2, line& l3,
                                        line& l4) const
@@ -32,12 +31,6 @@ void rectangle_at_angle::compute_extents()
     height_actual = std::abs(hi.y() - lo.y());
 }
 
-bool rectangle_at_angle::is_valid() const
-{
-    return !geometry.empty() &&
-           std::all_of(geometry.begin(), geometry.end(), [](const auto& member) { return member->is_valid(); });
-}
-
 void rectangle_at_angle::collect_entity_refs(entity_ref_set& refs) const
 {
     base::collect_entity_refs(refs);
@@ -49,13 +42,7 @@ void rectangle_at_angle::collect_entity_refs(entity_ref_set& refs) const
 Json::Value& rectangle_at_angle::to_json(Json::Value& out) const
 {
     base::to_json(out);
-    Json::Value frame(Json::objectValue);
-    out["center"] = json_object_of(center);
-    out["plane"] = vector_to_json(frame, plane);
-    out["width_actual"] = width_actual;
-    out["width_relative"] = width_relative;
-    out["height_actual"] = height_actual;
-    out["height_relative"] = height_relative;
+    extent_to_json(out);
     out["angle_actual"] = angle_actual;
     out["angle_relative"] = angle_relative;
     out["geometry"] = members_to_json(geometry);
@@ -65,12 +52,7 @@ Json::Value& rectangle_at_angle::to_json(Json::Value& out) const
 void rectangle_at_angle::from_json(const Json::Value& value)
 {
     base::from_json(value);
-    center.from_json(read_part(value, "center"));
-    plane = vector_from_json(read_part(value, "plane"));
-    width_actual = read_real(value, "width_actual");
-    width_relative = read_real(value, "width_relative");
-    height_actual = read_real(value, "height_actual");
-    height_relative = read_real(value, "height_relative");
+    extent_from_json(value);
     angle_actual = read_real(value, "angle_actual");
     angle_relative = read_real(value, "angle_relative");
     append_members_from_json(read_part(value, "geometry"), geometry);
@@ -92,42 +74,9 @@ std::wstring rectangle_at_angle::display_text() const
            display_number(height_actual) + L" A:" + display_number(angle_actual);
 }
 
-bool rectangle_at_angle::fit_to_frame(const utility::coordinate_system& target)
-{
-    for (const auto& member : geometry)
-        member->fit_to_frame(target);
-    compute_extents();
-    return true;
-}
-
-std::int32_t rectangle_at_angle::kind_code() const { return 0; }
-
-void rectangle_at_angle::copy_from(const std::shared_ptr<base>& other)
-{
-    if (const auto source = as_rectangle_at_angle(other)) {
-        center.relative.z_ref() = source->center.relative.z();
-        width_relative = source->width_relative;
-        height_relative = source->height_relative;
-    }
-}
-
-void rectangle_at_angle::copy_depth_from(const std::shared_ptr<base>& other)
-{
-    if (const auto source = as_rectangle_at_angle(other))
-        center.relative.z_ref() = source->center.relative.z();
-}
-
-std::shared_ptr<base> rectangle_at_angle::clone() const { return std::make_shared<rectangle_at_angle>(*this); }
-
 std::shared_ptr<rectangle_at_angle> make_rectangle_at_angle(pick_queue& picks)
 {
-    member_list members = outline_members_from_picks(picks);
-    if (members.empty())
-        return nullptr;
-    auto result = std::make_shared<rectangle_at_angle>();
-    result->geometry = std::move(members);
-    result->update();
-    return result;
+    return rectangle_at_angle::from_picks(picks);
 }
 
 std::shared_ptr<rectangle_at_angle> as_rectangle_at_angle(const std::shared_ptr<base>& geometry)

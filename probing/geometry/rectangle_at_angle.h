@@ -3,20 +3,17 @@
 #pragma once
 
 #include "probing/geometry/line.h"
-#include "probing/geometry/outline_helpers.h"
+#include "probing/geometry/rectangle_members.h"
 
 namespace probing::geometry {
 
-class rectangle_at_angle : public base {
+class rectangle_at_angle : public rectangle_members<rectangle_at_angle> {
 public:
     // Kind 7, identity plane, default centre, zero values, no members.
     rectangle_at_angle();
 
     double center_z() const { return center.z(); }
-    double width() const { return width_actual + width_relative; }
-    double height() const { return height_actual + height_relative; }
     double angle() const { return angle_actual; }
-    double actual_height() const { return height_actual; }
     // See outline_lines of the outline helpers.
     void outline_lines(double reference_height, double w, double h, line& l1, line& l2, line& l3, line& l4) const;
 
@@ -27,8 +24,6 @@ public:
     // The box of the line members: centre in its middle, width and height its sides, angle 0.
     void compute_extents();
 
-    // Members, all of them valid.
-    bool is_valid() const override;
     void collect_entity_refs(entity_ref_set& refs) const override;
     Json::Value& to_json(Json::Value& out) const override;
     // "geometry" members are appended.
@@ -36,26 +31,16 @@ public:
     void update() override;
     // "P1:(%s) W:%s H:%s A:%s" with the actual width, height and angle.
     std::wstring display_text() const override;
-    // Refits the members and the extents; the plane stays.
-    bool fit_to_frame(const utility::coordinate_system& target) override;
-    utility::coordinate_system local_frame() const override { return plane; }
-    std::int32_t kind_code() const override;
-    // The centre's relative z and the relative width and height.
-    void copy_from(const std::shared_ptr<base>& other) override;
-    // The centre's relative z.
-    void copy_depth_from(const std::shared_ptr<base>& other) override;
-    // The copy shares the members.
-    std::shared_ptr<base> clone() const override;
 
-    utility::coordinate_system plane;
-    point center;
-    double width_actual = 0.0;
-    double width_relative = 0.0;
-    double height_actual = 0.0;
-    double height_relative = 0.0;
     double angle_actual = 0.0;
     double angle_relative = 0.0;
     member_list geometry;
+
+private:
+    friend rectangle_members<rectangle_at_angle>;
+    member_list& outline() { return geometry; }
+    const member_list& outline() const { return geometry; }
+    void fit_extent() { compute_extents(); }
 };
 
 // Every line and arc pick, at least four, updated; the whole queue is then cleared. Fewer:
