@@ -1,6 +1,8 @@
 #include "app/application.h"
 
 #include "app/debug_log.h"
+#include "app/files.h"
+#include "app/format.h"
 #include "app/folders.h"
 #include "app/operation_settings.h"
 #include "app/preferences.h"
@@ -17,7 +19,6 @@
 
 #include <json/value.h>
 
-#include <ctime>
 #include <filesystem>
 
 namespace {
@@ -41,22 +42,15 @@ std::wstring new_log_path()
     GetLocalTime(&now);
     wchar_t temp[MAX_PATH + 1] = {};
     const DWORD length = GetTempPathW(MAX_PATH, temp);
-    std::filesystem::path folder;
+    std::wstring folder;
     if (length > 0 && length < MAX_PATH) {
-        folder = std::filesystem::path(temp) / L"Torvane Probing";
+        // The temp folder ends with a separator.
+        folder = std::wstring(temp, length) + L"Torvane Probing/";
         std::error_code ignored;
-        std::filesystem::create_directory(folder, ignored);
+        std::filesystem::create_directory(utility::file_system_path(folder), ignored);
     }
-    std::tm time{};
-    time.tm_year = now.wYear - 1900;
-    time.tm_mon = now.wMonth - 1;
-    time.tm_mday = now.wDay;
-    time.tm_hour = now.wHour;
-    time.tm_min = now.wMinute;
-    time.tm_sec = now.wSecond;
-    wchar_t name[64] = {};
-    std::wcsftime(name, 64, L"%Y-%m-%d %H-%M-%S", &time);
-    return (folder / (std::wstring(name) + L".log")).wstring();
+    return folder + utility::format(L"%04d-%02d-%02d %02d-%02d-%02d.log", now.wYear, now.wMonth, now.wDay,
+                                    now.wHour, now.wMinute, now.wSecond);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/debug_log.h"
 
+#include "app/files.h"
 #include "app/text.h"
 
 #include <windows.h>
@@ -25,7 +26,7 @@ void write_log(const std::wstring& text)
         return;
     if (!log_file_path.empty()) {
         // UTF-8; opened and closed per line so the file is complete even if the host dies.
-        if (std::FILE* file = std::fopen(std::filesystem::path(log_file_path).c_str(), "ab")) {
+        if (std::FILE* file = std::fopen(file_system_path(log_file_path).c_str(), "ab")) {
             const std::string bytes = to_utf8(text);
             std::fwrite(bytes.data(), 1, bytes.size(), file);
             std::fclose(file);

@@ -77,11 +77,12 @@ bool make_backups(const fs::path& post, const std::wstring& folder, const std::w
     }
     wchar_t date[32] = {};
     std::wcsftime(date, 32, L"%d_%m_%Y", &local);
-    const fs::path dated = utility::file_system_path(join_path(folder, {post_name + L"_backup_" + date + L".txt"}));
+    const std::wstring dated_text = join_path(folder, {post_name + L"_backup_" + date + L".txt"});
+    const fs::path dated = utility::file_system_path(dated_text);
     if (fs::exists(dated, error) && !(fs::last_write_time(post, error) > fs::last_write_time(dated, error)))
         return true;
     if (!fs::copy_file(post, dated, fs::copy_options::overwrite_existing, error)) {
-        utility::write_log(utility::format(L"Cannot copy the post to '%s'\n", dated.wstring()));
+        utility::write_log(utility::format(L"Cannot copy the post to '%s'\n", dated_text));
         return false;
     }
     return true;

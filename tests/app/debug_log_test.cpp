@@ -39,3 +39,20 @@ TEST_F(DebugLogTest, AnUnwritableLogFileIsSkippedSilently)
 }
 
 }  // namespace
+
+namespace {
+
+using DebugLogFolderTest = AppFixture;
+
+TEST_F(DebugLogFolderTest, ATempFolderOutsideAsciiStillGetsTheLogFile)
+{
+    const std::string narrow = (folder / "Jos\xc3\xa9").string() + "/";
+    std::filesystem::create_directories(narrow);
+    win32::set_temp_path(folder.wstring() + L"/Jos\u00e9/");
+    auto app = std::make_unique<ProbingApplication>();
+    EXPECT_EQ(utility::log_path(), folder.wstring() + L"/Jos\u00e9/Torvane Probing/2026-12-17 09-05-07.log");
+    utility::write_log(L"line\n");
+    EXPECT_NE(read_file(narrow + "Torvane Probing/2026-12-17 09-05-07.log").find("line\n"), std::string::npos);
+}
+
+}  // namespace

@@ -136,9 +136,11 @@ std::wstring fixture_context::text(const Json::Value& value, const std::string& 
 std::wstring fixture_context::path(const Json::Value& value, const std::string& json_path) const
 {
     const std::wstring name = text(value, json_path);
-    if (name.empty() || std::filesystem::path(name).is_absolute())
+    // Through UTF-8: a wide path outside ASCII cannot be converted in the C locale.
+    const std::filesystem::path file(to_utf8(name));
+    if (name.empty() || file.is_absolute())
         return name;
-    return (folder / std::filesystem::path(name)).lexically_normal().wstring();
+    return from_utf8((folder / file).lexically_normal().string());
 }
 
 std::vector<unsigned char> fixture_context::bytes(const Json::Value& value, const std::string& json_path,

@@ -2,6 +2,7 @@
 #include <gdiplus.h>
 
 #include "gdi_internal.h"
+#include "internal.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -57,8 +58,10 @@ Gdiplus::Status GdipCreateBitmapFromFile(const WCHAR* path, Gdiplus::GpBitmap** 
     if (!path || !bitmap) return Gdiplus::InvalidParameter;
     *bitmap = nullptr;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(path), error)) return Gdiplus::FileNotFound;
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    // UTF-8 bytes: a wide path outside ASCII cannot be converted in the C locale.
+    const std::filesystem::path file(win32::detail::to_utf8(path));
+    if (!std::filesystem::is_regular_file(file, error)) return Gdiplus::FileNotFound;
+    std::ifstream in(file, std::ios::binary);
     if (!in) return Gdiplus::FileNotFound;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return bitmap_from_bytes(bytes, bitmap);
