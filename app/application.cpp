@@ -9,6 +9,7 @@
 #include "app/translator.h"
 #include "cam/cam_operation.h"
 #include "cam/operation_data.h"
+#include "cam/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/output/output_generation.h"
 #include "probing/registry.h"
@@ -69,6 +70,14 @@ void destroy_application()
 {
     std::unique_ptr<ProbingApplication> old = std::move(application_storage());
     old.reset();
+}
+
+ProbingApplication& install_application()
+{
+    auto& application = application_storage();
+    if (!application)
+        application = std::make_unique<ProbingApplication>();
+    return *application;
 }
 
 bool acquire_application(bool take_settings_from_operation)
@@ -134,6 +143,11 @@ int ProbingApplication::current_operation_kind() const
     case 5: return 3;
     default: return 0;
     }
+}
+
+std::shared_ptr<probing::operation> ProbingApplication::current_probing_operation() const
+{
+    return std::dynamic_pointer_cast<probing::operation>(operation_manager.current_operation());
 }
 
 int show_message_box(const std::wstring& caption, const std::wstring& text, UINT style, bool disable_main_window)

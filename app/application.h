@@ -42,6 +42,8 @@ public:
     void apply_operation_settings(ProbingAppSettings& target, bool take);
     // Command kind of the current operation: 3 -> 1, 4 -> 2, 5 -> 3, else 0.
     int current_operation_kind() const;
+    // The manager's current operation when it is a probing operation; null otherwise.
+    std::shared_ptr<probing::operation> current_probing_operation() const;
 
     // The cached icon of PNG resource `id`; null (nothing cached) when it cannot be loaded.
     HICON get_icon(int id);
@@ -53,6 +55,13 @@ public:
     void show_cycle_info_popup(const RichTooltip& tooltip, int left, int right, int top, int lower_top);
     // Hides, destroys and frees the pop-up when there is one.
     void close_info_popup();
+
+    // Replaces the posting context by a new one for the controller, prepares its entries and
+    // empties the label pool's keys (bounds and next number carry on). True.
+    bool create_posting_context();
+    // One post call: false without a posting context. In mill-turn posting a companion's id
+    // becomes the "probing_id" of its link JSON; mode 0 loads the probing operation first.
+    bool dispatch_post_call(int mode, int operation_id, int misc);
 
     using text_pairs = std::vector<std::pair<std::wstring, std::wstring>>;
 
@@ -91,6 +100,9 @@ ProbingApplication* probing_app();
 
 // Creates the object when needed and initialises it; on failure the object is destroyed.
 bool acquire_application(bool take_settings_from_operation);
+
+// Constructs and installs the object when none exists, without the gate; the object either way.
+ProbingApplication& install_application();
 
 // Clears the global pointer, then destroys the object (when there is one).
 void destroy_application();

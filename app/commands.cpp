@@ -3,9 +3,7 @@
 #include "app/application.h"
 #include "app/operation_dialog.h"
 #include "app/preferences.h"
-#include "cam/companion.h"
 #include "cam/nci_toolpath.h"
-#include "cam/probing_cam_tool.h"
 #include "cam/probing_operation.h"
 #include "probing/output/toolpath.h"
 
@@ -59,12 +57,10 @@ bool regenerate_current_operation()
         auto* operation = dynamic_cast<probing::operation*>(current.get());
         if (!operation || !is_probing_kind(operation->operation_kind))
             return false;
-        probing_cam_tool tool;
         toolpath path;
-        const bool built =
-            operation->build_toolpath(tool, path) && probing::cam::WriteProbingNci(operation->id, path);
+        const bool built = operation->build_toolpath(path) && probing::cam::WriteProbingNci(operation->id, path);
         if (app.mill_turn)
-            probing::cam::regenerate_companion_operation(*operation);
+            operation->regenerate_companion();
         return built;
     });
 }

@@ -1,4 +1,5 @@
 #include "cam/cam_operation.h"
+#include "cam/operation_creation.h"
 
 #include "app/application.h"
 #include "app/debug_log.h"
@@ -23,16 +24,6 @@ namespace probing::cam {
 namespace {
 
 ::operation* find_record(int id) { return Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id); }
-
-// operation_manager with the record; cur_op takes the record afterwards.
-bool call_operation_manager(::operation& record, int code)
-{
-    char ok = 0;
-    DB_LIST_ENT* entry = nullptr;
-    operation_manager(&record, code, &entry, &ok);
-    cur_op = record;
-    return ok == 1;
-}
 
 bool tip_flag()
 {
@@ -237,7 +228,7 @@ bool cam_operation::Save()
     }
     // The stored data and the legacy areas stay until the new data is stored.
     ::operation record = *live;
-    if (!call_operation_manager(record, 2)) {
+    if (!CallOperationManager(record, 2)) {
         utility::write_log(L"Operation::Save() - Failed to rewrite operation!\n");
         return false;
     }
@@ -255,7 +246,7 @@ bool cam_operation::Save()
     record.misc_values_manual = automatic_misc_values != 1;
     std::copy(misc_integers.begin(), misc_integers.end(), record.misc_integers);
     std::copy(misc_reals.begin(), misc_reals.end(), record.misc_reals);
-    if (!call_operation_manager(record, 2)) {
+    if (!CallOperationManager(record, 2)) {
         utility::write_log(L"Operation::Save() - Failed to rewrite operation!\n");
         return false;
     }
@@ -280,15 +271,15 @@ bool cam_operation::Save()
     std::copy(std::begin(probing_data_version), std::end(probing_data_version), header.version);
     std::memset(record.hookin_data, 0, sizeof record.hookin_data);
     std::memcpy(record.hookin_data, &header, sizeof header);
-    if (!call_operation_manager(record, 2)) {
+    if (!CallOperationManager(record, 2)) {
         utility::write_log(L"Operation::Save() - Failed to rewrite operation!\n");
         return false;
     }
-    if (!call_operation_manager(record, 21)) {
+    if (!CallOperationManager(record, 21)) {
         utility::write_log(L"Operation::Save() - Failed to invalidate NCI!\n");
         return false;
     }
-    if (is_new && !call_operation_manager(record, 7)) {
+    if (is_new && !CallOperationManager(record, 7)) {
         utility::write_log(L"Operation::Save() - Failed regenerate operation!\n");
         return false;
     }
@@ -301,7 +292,7 @@ void cam_operation::Delete()
     if (live == nullptr)
         return;
     ::operation record = *live;
-    if (!call_operation_manager(record, 4))
+    if (!CallOperationManager(record, 4))
         utility::write_log(L"Operation::Delete() - Failed to delete operation!\n");
 }
 

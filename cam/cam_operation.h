@@ -55,6 +55,29 @@ public:
     bool SaveToolToHostOperation(::operation* record, const probing_cam_tool& tool, const HolderEntry& holder);
     static HolderEntry MakeDefaultHolder();
 
+    // Creation and the mill-turn companion.
+    // The probing record of command kind 0 to 3 (kinds 2 to 5), bound to the add-in; on
+    // mill-turn groups outside preview also its linked companion and the comment
+    // "Probing Operation <id>". True when the record exists and was stored with its entries.
+    bool CreateCycleProbingOperation(int command_kind);
+    // The companion form: a new companion for the existing probing record, both records
+    // linked; the companion id, or -1 when not in mill-turn mode or not created. Its probing
+    // id comes wrapped, so that the form does not clash with the command-kind form.
+    struct companion_of {
+        int probing_id;
+    };
+    static int CreateCycleProbingOperation(companion_of probing);
+    // Writes the probe tool, the link, the comment, the work type, the axis combination and
+    // the planes of the current probing operation into the companion record, then stores,
+    // invalidates and regenerates it. False when the companion or its tool cannot be written.
+    bool SyncCompanionOperation(int companion_id, int work_type);
+    // In mill-turn mode, deletes the record and the companion its link names while the
+    // record still carries the new mark; nothing for a saved or unlinked record.
+    void DeleteNewWithCompanion();
+    // Replaces the former add-in file name by the current one; false without a record or
+    // when the store fails.
+    bool RenameLegacyAddinFile();
+
     std::int32_t operation_kind = 0;
     std::int32_t id = -1;
     std::uint64_t change_stamp = 0;

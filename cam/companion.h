@@ -1,13 +1,14 @@
-// The mill-turn companion of a probing operation.
+// The mill-turn companion's toolpath: the probing operation's toolpath written point by point
+// as associated toolpath records of the companion operation.
 #pragma once
 
-namespace probing {
-class operation;
-}
+class toolpath;
 
 namespace probing::cam {
 
-// Regenerates the companion operation named by the operation's link text.
-void regenerate_companion_operation(probing::operation& operation);
+// Replaces the companion's toolpath records by one record per point of the toolpath (tip
+// points, arcs as points a degree apart, world coordinates through each section's plane).
+// Nothing happens without a companion record.
+void WriteCompanionToolpath(int probing_id, int companion_id, toolpath path);
 
 }  // namespace probing::cam

@@ -114,7 +114,7 @@ void SetOperationPlane(int operation_id, long plane_id, long wcs_id)
         utility::write_log(L"SetOperationPlane - WCS is nullptr!\n");
         return;
     }
-    operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(operation_id);
+    ::operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(operation_id);
     if (record == nullptr)
         return;
     view_record plane_view;

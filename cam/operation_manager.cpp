@@ -3,28 +3,174 @@
 #include "app/application.h"
 #include "app/translator.h"
 #include "cam/cam_operation.h"
+#include "cam/operation_groups.h"
+#include "cam/operation_kind.h"
+#include "cam/probing_operation.h"
+
+#include <torvane/op_list.h>
+#include <torvane/record_fields.h>
 
 #include <windows.h>
 
-void OperationManager::refresh(bool)
+#include <algorithm>
+
+namespace {
+
+TpOpList& host_list() { return Hvn::Globals::Database::MainOpMgr().GetMainOpList(); }
+
+// A probing operation for the records of a probing kind, a plain binding for the others.
+OperationManager::binding make_binding(int id)
+{
+    if (probing::cam::is_probing_kind(probing::cam::GetOperationKind(id)))
+        return std::make_shared<probing::operation>(id);
+    return std::make_shared<probing::cam::cam_operation>(id);
+}
+
+std::vector<OperationManager::binding>::iterator position_of(std::vector<OperationManager::binding>& list, int id)
+{
+    return std::find_if(list.begin(), list.end(), [id](const OperationManager::binding& b) { return b->id == id; });
+}
+
+int record_group(int id)
+{
+    const ::operation* record = host_list().OpByID(id);
+    return record ? record->group_id : -1;
+}
+
+}  // namespace
+
+void OperationManager::refresh(bool clear_first)
 {
     if (busy)
         return;
-    // Host operations are not read yet: the group has no operations to list.
-    operations.clear();
+    if (clear_first)
+        operations.clear();
+    std::vector<binding> rebuilt;
+    for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
+        const auto old = position_of(operations, id);
+        binding kept;
+        if (old != operations.end()) {
+            kept = std::move(*old);
+            operations.erase(old);
+        }
+        if (!kept || kept->IsChanged() || kept->reload) {
+            kept = make_binding(id);
+            kept->Load();  // a binding that does not load is listed all the same
+        }
+        rebuilt.push_back(std::move(kept));
+    }
+    operations = std::move(rebuilt);
 }
 
-std::shared_ptr<probing::cam::cam_operation> OperationManager::current_operation() const
+bool OperationManager::create_operation(int command_kind)
 {
-    for (const auto& op : operations)
-        if (op->id == current_id)
-            return op;
-    return nullptr;
+    auto created = std::make_shared<probing::operation>(-1);
+    if (!created->CreateCycleProbingOperation(command_kind))
+        return false;
+    current_id = created->id;
+    created->reload = true;
+    const int index = host_list().IndexByID(created->id);
+    auto place = operations.begin();
+    for (auto it = operations.end(); it != operations.begin();) {
+        --it;
+        if (host_list().IndexByID((*it)->id) < index) {
+            place = it + 1;
+            break;
+        }
+    }
+    operations.insert(place, std::move(created));
+    return true;
+}
+
+void OperationManager::abandon_new_operation(int id)
+{
+    const auto listed = position_of(operations, id);
+    if (listed == operations.end())
+        return;
+    const binding abandoned = *listed;
+    const ProbingApplication* app = probing_app();
+    if (app && app->mill_turn)
+        abandoned->DeleteNewWithCompanion();
+    // Delete also takes a record that DeleteNewWithCompanion leaves (one made in preview has no
+    // link), and the operation's result variables.
+    abandoned->Delete();
+    operations.erase(listed);
+    if (current_id == id)
+        current_id = -1;
 }
 
 bool OperationManager::load_current_operation()
 {
-    // No listed operation can be loaded yet.
+    const binding current = find(current_id);
+    if (current && probing::cam::is_probing_kind(current->operation_kind) && current->Load()) {
+        current->reload = true;
+        return true;
+    }
     show_message_box(L"Torvane Probing", probing::translate(L"UnableToLoadOperationData"), MB_OK);
     return false;
+}
+
+void OperationManager::migrate_addin_file_names()
+{
+    operations.clear();
+    for (const int id : probing::cam::OperationIdsOfAllMachineGroups()) {
+        operations.push_back(make_binding(id));
+        operations.back()->RenameLegacyAddinFile();
+    }
+}
+
+std::vector<int> OperationManager::operation_ids() const
+{
+    std::vector<int> ids;
+    for (const binding& b : operations)
+        ids.push_back(b->id);
+    return ids;
+}
+
+OperationManager::binding OperationManager::find(int id) const
+{
+    for (const binding& b : operations)
+        if (b->id == id)
+            return b;
+    return nullptr;
+}
+
+std::shared_ptr<probing::operation> OperationManager::find_probing(int id) const
+{
+    const binding found = find(id);
+    if (!found || !probing::cam::is_probing_kind(found->operation_kind))
+        return nullptr;
+    return std::dynamic_pointer_cast<probing::operation>(found);
+}
+
+OperationManager::binding OperationManager::current_operation() const
+{
+    return current_id < 0 ? nullptr : find(current_id);
+}
+
+std::vector<int> OperationManager::ids_in_group(int group_id) const
+{
+    std::vector<int> ids;
+    for (const binding& b : operations) {
+        const int group = record_group(b->id);
+        if (group == group_id || probing::cam::IsInsideGroup(group, group_id))
+            ids.push_back(b->id);
+    }
+    return ids;
+}
+
+OperationManager::binding OperationManager::first_selected_in_group(int group_id) const
+{
+    for (const int id : ids_in_group(group_id))
+        if (const binding b = find(id); b->IsSelected())
+            return b;
+    return nullptr;
+}
+
+std::wstring OperationManager::operation_title_suffix(int id) const
+{
+    if (!find(id))
+        return L"";
+    const ::operation* record = host_list().OpByID(id);
+    return L": " + (record ? host::get_text(record->name) : std::wstring());
 }

@@ -1,19 +1,140 @@
-// A probing operation: the host operation that holds probing cycles.
+// A probing operation: the host operation that holds probing cycles by cut number, the
+// mill-turn values, the editing operations of the operation dialog and the toolpath preview.
+//
+// Cut number 1000 is never given to a cycle: the member "1000" of the operation data holds the
+// mill-turn values, so the next cut number steps from 999 straight to 1001.
 #pragma once
 
+#include "app/variant.h"
 #include "cam/cam_operation.h"
+#include "probing/cycle_json.h"
+#include "probing/mill_turn_values.h"
+#include "probing/probe_cycle.h"
 
-struct probing_cam_tool;
+#include <memory>
+#include <string>
+#include <vector>
+
 class toolpath;
+class VariableRegistry;
 
 namespace probing {
 
+// Removes all temporary host graphics and repaints the graphics window.
+void clear_temporary_graphics();
+
+// Points the registry at the cycle's controller (ranges, prefix, suffix, id) when the
+// registry follows another controller id; nothing for a cycle without a controller.
+void bind_variable_registry(VariableRegistry& registry, const probe_cycle& cycle);
+
 class operation : public cam::cam_operation {
 public:
-    using cam_operation::cam_operation;
+    using cycle_ptr = std::shared_ptr<probe_cycle>;
 
-    // Builds the toolpath of the operation's cycles; true on success.
-    bool build_toolpath(probing_cam_tool& tool, toolpath& path);
+    // Present while the toolpath is shown; a marker holding true clears the preview when it
+    // is destroyed, so replacing or dropping it clears a shown preview.
+    struct preview_marker {
+        bool shown = true;
+        ~preview_marker();
+    };
+
+    explicit operation(int host_id);
+    ~operation() override;
+
+    // Cycles by cut number.
+    cycle_ptr current_cycle() const;
+    cycle_ptr cycle_at(int cut) const;
+    // No check: callers make sure with cycle_at that the cycle exists.
+    void set_current_cut(int cut);
+    // Duplicates the current cycle, or without cycles creates the one picked in the cycle menu.
+    void add_cycle();
+    // Stores the cycle under the next cut number and makes it current; null is ignored.
+    void insert_cycle(cycle_ptr cycle);
+    void remove_cycle(int cut);
+    // Replaces all cycles by one new cycle like the first; nothing without cycles.
+    void reset_cycles();
+    mill_turn_values get_mill_turn_values() const;
+    void set_work_type(int work_type);
+    // False, after a message unless silent, when the work type does not fit the current
+    // cycle's tool plane; the work type then becomes 5.
+    bool check_work_type();
+
+    void SetTool(const probing_cam_tool& tool) override;
+    // The operation's result variables are released before the host record is removed.
+    void Delete() override;
+    bool ReadOperationData(const std::vector<char>& data) override;
+    // Stores nothing (false) when the cycles or the mill-turn values cannot be written.
+    bool SaveOperationData(std::vector<char>& data) override;
+
+    // The loading steps shared with the test loader: the cycles and mill-turn values read
+    // anew, current cut the smallest key, next cut after the largest, fresh false. False
+    // without a cycle.
+    bool read_cycles_and_values(const std::vector<char>& data);
+    // Stamps each cycle, hands it the operation's tool, re-registers its results and re-fits
+    // a valid geometry to freshly resolved planes; `run_loaded_hook` adds on_cycle_data_loaded.
+    void prepare_cycles(bool run_loaded_hook);
+
+    // Editing the current cycle. Without one getters give their defaults and setters change no
+    // cycle; the setters that always mark the operation modified still do. Negative plane ids
+    // are resolved and handed back.
+    void set_geometry(geometry_ptr geometry, int& plane_id, int& wcs_id);
+    void set_top_geometry(geometry_ptr geometry);
+    bool set_parameter_value(const std::wstring& key, const utility::variant& value);
+    void set_parameter_enabled(const std::wstring& key, bool enabled);
+    // These two act on every cycle.
+    void set_tool_list_expanded(bool expanded);
+    void set_meas_result_list_expanded(bool expanded);
+    probing_cam_tool get_tool() const;
+    void set_tool(const probing_cam_tool& tool);
+    bool set_meas_result_enabled(const std::wstring& key, bool enabled);
+    void set_meas_result_value(const std::wstring& key, const std::wstring& text);
+    bool set_custom_log_attached(const std::wstring& custom_log_id, bool attach);
+    bool is_additional_input_expanded() const;
+    void set_additional_input_expanded(bool expanded);
+    void set_validation_expanded(bool expanded);
+    int get_validation_action(int condition) const;
+    void set_validation_action(int condition, int action);
+    int get_validation_goto_id(int condition) const;
+    void set_validation_goto_id(int condition, int goto_id);
+    int get_goto_option_goto_id() const;
+    std::wstring get_validation_comment(int condition) const;
+    std::wstring get_detection_validation_comment(int condition) const;
+    std::wstring get_tool_breakage_validation_comment(int condition) const;
+    std::wstring get_goto_option_comment() const;
+    void set_validation_comment(int condition, const std::wstring& text);
+    void set_detection_validation_comment(int condition, const std::wstring& text);
+    void set_tool_breakage_validation_comment(int condition, const std::wstring& text);
+    void set_goto_option_comment(const std::wstring& text);
+
+    // One section per cycle with the toolpath flag; false without cycles, for a cycle without
+    // a tool plane or when a cycle's moves fail.
+    bool build_toolpath(toolpath& path);
+    bool build_current_toolpath(toolpath& path);
+    toolpath current_toolpath();
+    void update_preview();
+    // Writes the toolpath into the mill-turn companion, making it anew when it is gone;
+    // always false.
+    bool regenerate_companion();
+    // Rebuilds the operation from a test copy; the stored toolpath and NC text come back.
+    bool load_test_data(const std::vector<char>& data, std::string& toolpath_text, std::string& nc_text);
+
+    mill_turn_values mill_turn;
+    bool fresh = true;
+    int current_cut = -1;
+    int next_cut = 1;
+    cycle_map cycles;
+    std::unique_ptr<preview_marker> preview;
+
+private:
+    using validation_block_member = cycle::validation_block probe_cycle::*;
+
+    std::wstring block_comment(validation_block_member block, int condition) const;
+    void set_block_comment(validation_block_member block, int condition, const std::wstring& text);
+    // The cycle and its results carry the operation id and the cut number.
+    void stamp(probe_cycle& cycle, int cut) const;
+    void advance_next_cut();
+    void refit_loaded_cycle(probe_cycle& cycle);
+    bool build_sections(toolpath& path, bool current_only);
 };
 
 }  // namespace probing

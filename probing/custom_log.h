@@ -1,10 +1,13 @@
 // One custom output: lines the posting context writes after a cycle's NC text.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace probing {
+
+class probe_cycle;
 
 struct custom_log {
     std::wstring id;
@@ -14,6 +17,13 @@ struct custom_log {
     std::vector<std::wstring> strategies;
     std::vector<std::wstring> output_lines;
     bool use_sequence_number = true;
+
+    // Each of the three lists is empty or holds the cycle's id, category key or strategy
+    // key (exact, whole texts).
+    bool applies_to(const std::shared_ptr<probe_cycle>& cycle) const;
+    // The keys of the "{mapped.KEY}" placeholders of every line, in order; a key may repeat.
+    // An occurrence counts only when its "}" comes before any further "{".
+    std::vector<std::wstring> mapped_result_keys() const;
 };
 
 }  // namespace probing

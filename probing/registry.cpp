@@ -40,6 +40,8 @@
 #include <windows.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace probing {
 namespace {
@@ -96,11 +98,21 @@ const std::array<std::pair<const wchar_t*, extension_ptr (*)()>, 5> extension_na
 }};
 
 // The built-in controller whose key `name` begins with; empty when none.
+std::vector<std::pair<std::wstring, controller_factory>>& registered_controllers()
+{
+    static std::vector<std::pair<std::wstring, controller_factory>> keys;
+    return keys;
+}
+
 controller_ptr make_builtin(const std::wstring& name, bool json_keys_only)
 {
     for (const controller_key& entry : controller_keys)
         if ((entry.from_json || !json_keys_only) && name.rfind(entry.key, 0) == 0)
             return entry.make();
+    if (!json_keys_only)
+        for (const auto& [key, make] : registered_controllers())
+            if (name.rfind(key, 0) == 0)
+                return make();
     return nullptr;
 }
 
@@ -190,6 +202,11 @@ std::shared_ptr<probe_cycle> make_working_cycle(const probe_cycle& prototype, co
 }
 
 }  // namespace
+
+void register_controller(const std::wstring& key, controller_factory make)
+{
+    registered_controllers().emplace_back(key, make);
+}
 
 void set_prototype_owners(const controller_ptr& controller)
 {

@@ -26,6 +26,11 @@ class base;
 
 namespace probing {
 
+using controller_factory = std::shared_ptr<cnc_definition::base> (*)();
+// Adds a controller key tried after the built-in ones, by the same begins-with rule (the test
+// variant of the library adds its test-double controller).
+void register_controller(const std::wstring& key, controller_factory make);
+
 // Makes the controller named by the settings' control name into `output` (emptied first),
 // initialises it with `settings` in scope, and attaches the built-in extension and the
 // settings' custom extensions. False, after one message box, when nothing has that name. A

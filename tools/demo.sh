@@ -10,3 +10,5 @@ echo "torvane-host ribbon:"
 "$host" ribbon
 echo "torvane-host document examples/mill_document.json:"
 "$host" document "$(dirname "$0")/../examples/mill_document.json"
+echo "torvane-host post examples/probing_mill.json (the add-in's test variant):"
+"$host" --addin "$(dirname "$host")/libTorvaneProbingTest.so" post "$(dirname "$0")/../examples/probing_mill.json"

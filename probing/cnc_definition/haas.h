@@ -1,4 +1,5 @@
-// The Haas controller.
+// The Haas controller: Fanuc-style macro syntax; its cycles come from the probe makers'
+// extensions.
 #pragma once
 
 #include "probing/cnc_definition/base.h"
@@ -23,6 +24,8 @@ public:
                                    const cycle::validation_block& block) override;
     bool output_work_offset_shift(probe_nci_writer& writer, bool flag, const utility::variant& work_offset,
                                   const cycle::macro_arguments& axes) override;
+    bool output_operation_label(int operation_id, int operation_number, probe_nci_writer& writer) override;
+    bool output_operation_end_label(probe_nci_writer& writer) override;
 };
 
 }  // namespace probing::cnc_definition

@@ -103,6 +103,12 @@ public:
     // One "L" line with the X, Y, Z and F words that are not null; nothing when all are null.
     static void write_linear_move(probe_nci_writer& writer, const utility::variant& x, const utility::variant& y,
                                   const utility::variant& z, const utility::variant& f);
+    // For the rework jumps GotoGroup and GotoOperation: the tool of the group's first selected
+    // operation, or of the operation, into the tool parameter by the tool-call style (a value
+    // its range refuses is dropped); the parameter is switched off when no operation is found.
+    // Other actions leave it alone.
+    static void set_tool_parameter_from_selection(const cycle::validation_block& block,
+                                                  const cycle::parameter_ptr& tool_parameter, int tool_call_style);
     // Cuts the label to the text after its first ";"; an empty pointer changes nothing.
     static void strip_label_key(cycle::parameter_ptr parameter);
 

@@ -63,9 +63,9 @@ const std::vector<controller_row>& controller_rows()
         {L"GiddingsLewis", is<giddingslewis>, L"giddingslewis", L"Giddings&Lewis", true, true, 1, L"#",
          {{600, 699}}},
         {L"heidenhain_tnc640", is<heidenhain>, L"heidenhain", L"Heidenhain", false, false, {}, L"Q", {{1600, 2000}}},
-        {L"haas_ngc", is<haas>, L"haas", L"Haas", false, true, {}, L"", {}},
+        {L"haas_ngc", is<haas>, L"haas", L"Haas", false, true, 1, L"#", {{10000, 11000}}},
         {L"makino", is<makino>, L"makino", L"Makino", false, true, 1, L"#", {}},
-        {L"mazak", is<mazak>, L"mazak", L"Mazak", false, true, {}, L"", {}},
+        {L"mazak", is<mazak>, L"mazak", L"Mazak", false, true, 1, L"#", {{600, 699}}},
         {L"MillPlus", is<millplus>, L"millplus", L"MillPlus", false, false, 1, L"", {}},
         {L"mitsubishi", is<mitsubishi>, L"mitsubishi", L"Mitsubishi", true, true, 1, L"#", {{600, 699}}},
         {L"okuma_osp", is<okuma>, L"okuma", L"Okuma", false, true, 1, L"VC", {}},
@@ -122,7 +122,7 @@ TEST(ControllerDefinitions, EachKeyMakesItsClassInitialisedWithItsOwnDefaults)
         EXPECT_EQ(controller->variable_ranges, row.default_ranges);
         if (row.fanuc_style)
             expect_fanuc_style_offsets(controller->work_offsets);
-        else
+        else if (!is<haas>(controller.get()) && !is<mazak>(controller.get()))  // own lists, tested with them
             EXPECT_TRUE(controller->work_offsets.empty());
         EXPECT_TRUE(controller->surface_cycles.empty());
         EXPECT_TRUE(controller->cycles.empty());
@@ -147,7 +147,7 @@ TEST(ControllerDefinitions, TooltipCenterDecidesTheStylusFlagWhenPresent)
         }
 }
 
-TEST(ControllerDefinitions, SettingsRangesReplaceTheDefaultRangeExceptForHaasAndMazak)
+TEST(ControllerDefinitions, SettingsRangesReplaceTheDefaultRange)
 {
     ProbingAppSettings settings;
     settings.variable_ranges = {{100, 199}, {500, 550}};
@@ -157,9 +157,7 @@ TEST(ControllerDefinitions, SettingsRangesReplaceTheDefaultRangeExceptForHaasAnd
         ASSERT_TRUE(create_cnc_definition(settings, controller));
         if (is<heidenhain>(controller.get()))
             continue;
-        const bool own_body_later = is<haas>(controller.get()) || is<mazak>(controller.get());
-        EXPECT_EQ(controller->variable_ranges, own_body_later ? range_list{} : range_list({{100, 199}, {500, 550}}))
-            << row.control_name;
+        EXPECT_EQ(controller->variable_ranges, range_list({{100, 199}, {500, 550}})) << row.control_name;
     }
 }
 

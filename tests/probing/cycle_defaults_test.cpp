@@ -2,7 +2,7 @@
 
 #include "app/app_fixture.h"
 #include "app/files.h"
-#include "definition_doubles.h"
+#include "doubles/definition_doubles.h"
 #include "probing/registry.h"
 
 #include <json/reader.h>

@@ -1,4 +1,4 @@
-#include "definition_doubles.h"
+#include "doubles/definition_doubles.h"
 
 #include "app/settings.h"
 #include "probing/output/probe_nci_writer.h"

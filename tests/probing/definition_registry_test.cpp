@@ -1,4 +1,4 @@
-#include "definition_doubles.h"
+#include "doubles/definition_doubles.h"
 
 #include "app/app_fixture.h"
 #include "app/settings.h"
@@ -74,6 +74,18 @@ TEST_F(DefinitionRegistry, KeysMatchOnlyAtTheStartOfTheLowerCasedName)
         EXPECT_EQ(controller->id, row.id) << row.name;
     }
     EXPECT_TRUE(win32::message_boxes().empty());
+}
+
+TEST_F(DefinitionRegistry, RegisteredKeysComeAfterTheBuiltInOnes)
+{
+    register_controller(L"zz_registered", [] { return controller_ptr(std::make_shared<test_controller>(L"zz")); });
+    register_controller(L"fanuc", [] { return controller_ptr(std::make_shared<test_controller>(L"shadow")); });
+    controller_ptr controller;
+    ASSERT_TRUE(create_cnc_definition(settings_for(L"zz_registered_mill"), controller));
+    EXPECT_EQ(controller->id, L"zz");
+    ASSERT_TRUE(create_cnc_definition(settings_for(L"fanuc"), controller));
+    EXPECT_EQ(controller->id, L"fanuc");
+    EXPECT_FALSE(create_cnc_definition(settings_for(L"zz_other"), controller));
 }
 
 TEST_F(DefinitionRegistry, ExtensionsFollowTheFirstSubstringTestAndTheLatheSubControl)

@@ -1,7 +1,7 @@
 #include "probing/cycle_json.h"
 
 #include "app/app_fixture.h"
-#include "definition_doubles.h"
+#include "doubles/definition_doubles.h"
 #include "probing/geometry/circle.h"
 #include "probing/geometry/point.h"
 #include "probing/mill_turn_values.h"

@@ -2,7 +2,7 @@
 
 #include "app/format.h"
 #include "platform/host_geometry_fixture.h"
-#include "definition_doubles.h"
+#include "doubles/definition_doubles.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/geometry/point.h"
 #include "probing/milling_results.h"

@@ -1,6 +1,8 @@
 #include "addin.h"
 #include "command.h"
 #include "document_loader.h"
+#include "post_commands.h"
+#include "test_operation_command.h"
 #include "utf8_out.h"
 
 #include <torvane/ribbon.h>
@@ -62,6 +64,11 @@ const std::vector<host_command>& host_commands()
         {"version", "version N        print the add-in's answer to host version N", version_command},
         {"ribbon", "ribbon           print the ribbon XML the add-in inserts", ribbon_command},
         {"document", "document DOC.json load a host document and print a summary of it", document_command},
+        {"post", "post DOC.json [--records] [--no-sequence-numbers]\n                   post the document's program and print its NC text",
+         post_command},
+        {"regen", "regen DOC.json OP regenerate operation OP and print its NCI records", regen_command},
+        {"test-operation", "test-operation FILE replay a probing operation's test copy and print the verdict",
+         test_operation_command},
     };
     return commands;
 }

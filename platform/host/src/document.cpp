@@ -21,6 +21,7 @@ void reset_document()
 {
     reset_operations();
     reset_nci();
+    reset_post_lines();
     reset_data_store();
     reset_script();
     reset_tools();

@@ -6,6 +6,7 @@ namespace host {
 void reset_operations();
 void reset_groups();
 void reset_nci();
+void reset_post_lines();
 void reset_data_store();
 void reset_script();
 void reset_tools();

@@ -4,6 +4,7 @@
 #include <torvane/machine_groups.h>
 #include <torvane/nci.h>
 #include <torvane/op_list.h>
+#include <torvane/post_lines.h>
 #include <torvane/record_fields.h>
 
 #include <json/json.h>
@@ -53,7 +54,7 @@ void check_group(int group, const std::string& json_path, const fixture_context&
 operation read_operation(const Json::Value& value, const std::string& path, const fixture_context& context)
 {
     if (value.isMember("record")) {
-        context.object(value, path, {"record", "nc_file"});
+        context.object(value, path, {"record", "nc_file", "post_state"});
         const std::string record_path = member_path(path, "record");
         const std::vector<unsigned char> bytes = context.bytes(value["record"], record_path, sizeof(operation));
         operation record;
@@ -61,7 +62,8 @@ operation read_operation(const Json::Value& value, const std::string& path, cons
         check_group(record.group_id, record_path, context);
         return record;
     }
-    context.object(value, path, {"id", "type", "group", "comment", "tool_number", "selected", "nc_file"}, {"type"});
+    context.object(value, path, {"id", "type", "group", "comment", "tool_number", "selected", "nc_file", "post_state"},
+                   {"type"});
     readable_operation fields;
     const auto read_integer = [&](const char* key, int& target) {
         if (value.isMember(key))
@@ -86,6 +88,80 @@ operation read_operation(const Json::Value& value, const std::string& path, cons
     return fields.record();
 }
 
+std::vector<std::string> read_post_state(const Json::Value& list, const std::string& path,
+                                         const fixture_context& context)
+{
+    context.array(list, path);
+    std::vector<std::string> lines;
+    for (Json::ArrayIndex k = 0; k < list.size(); ++k)
+        lines.push_back(to_utf8(context.text(list[k], element_path(path, k))));
+    return lines;
+}
+
+// A move given readably: {"code": 0 to 3, "end": point, "feed": number, "centre": point}.
+// Rapids carry the feed -2; arcs their centre and feed at 64 to 88.
+nci_bin read_move(const Json::Value& value, int operation_id, const std::string& path, const fixture_context& context)
+{
+    context.object(value, path, {"code", "end", "feed", "centre"}, {"code", "end"});
+    nci_bin record;
+    std::memset(&record, 0, sizeof record);
+    const int code = context.integer(value["code"], member_path(path, "code"));
+    if (code < 0 || code > 3)
+        context.fail(member_path(path, "code"), "expected a move code 0 to 3");
+    const bool arc = code >= 2;
+    if (arc != value.isMember("centre"))
+        context.fail(member_path(path, "centre"), arc ? "missing required value" : "unknown key");
+    if (code == 0 && value.isMember("feed"))
+        context.fail(member_path(path, "feed"), "unknown key");
+    record.code = static_cast<std::int16_t>(code);
+    record.op_id = operation_id;
+    record.size = bnci_bytes(code, 0);
+    auto read_point = [&](const char* key, double* target) {
+        const std::string point_path = member_path(path, key);
+        context.array(value[key], point_path);
+        if (value[key].size() != 3)
+            context.fail(point_path, "expected three numbers");
+        for (Json::ArrayIndex k = 0; k < 3; ++k)
+            target[k] = context.number(value[key][k], element_path(point_path, k));
+    };
+    read_point("end", record.end);
+    const double feed = value.isMember("feed") ? context.number(value["feed"], member_path(path, "feed")) : 0.0;
+    if (code == 0)
+        record.params[0] = -2.0;
+    else if (code == 1)
+        record.params[0] = feed;
+    else {
+        read_point("centre", record.params);
+        record.params[3] = feed;
+    }
+    return record;
+}
+
+// The readable form of a record that it rebuilds exactly; null otherwise.
+Json::Value write_move(const nci_bin& record)
+{
+    if (record.code < 0 || record.code > 3)
+        return Json::Value();
+    Json::Value value(Json::objectValue);
+    value["code"] = record.code;
+    auto point = [](const double* p) {
+        Json::Value list(Json::arrayValue);
+        for (int k = 0; k < 3; ++k)
+            list.append(p[k]);
+        return list;
+    };
+    value["end"] = point(record.end);
+    if (record.code == 1)
+        value["feed"] = record.params[0];
+    if (record.code >= 2) {
+        value["centre"] = point(record.params);
+        value["feed"] = record.params[3];
+    }
+    fixture_context quiet;
+    const nci_bin rebuilt = read_move(value, record.op_id, "$", quiet);
+    return std::memcmp(&rebuilt, &record, sizeof record) == 0 ? value : Json::Value();
+}
+
 void read_operations(const Json::Value& list, const fixture_context& context)
 {
     context.array(list, "$.operations");
@@ -97,6 +173,9 @@ void read_operations(const Json::Value& list, const fixture_context& context)
         operations().insert_at(operations().GetSize(), record);
         if (list[i].isMember("nc_file"))
             set_nc_file_name(record.op_id, context.text(list[i]["nc_file"], member_path(path, "nc_file")));
+        if (list[i].isMember("post_state"))
+            set_post_state_lines(record.op_id, read_post_state(list[i]["post_state"], member_path(path, "post_state"),
+                                                               context));
     }
 }
 
@@ -114,7 +193,12 @@ void read_nci(const Json::Value& list, const fixture_context& context)
         context.array(value["records"], records_path);
         std::vector<nci_bin> records;
         for (Json::ArrayIndex k = 0; k < value["records"].size(); ++k) {
-            const auto bytes = context.bytes(value["records"][k], element_path(records_path, k), sizeof(nci_bin));
+            const Json::Value& element = value["records"][k];
+            if (element.isObject()) {
+                records.push_back(read_move(element, id, element_path(records_path, k), context));
+                continue;
+            }
+            const auto bytes = context.bytes(element, element_path(records_path, k), sizeof(nci_bin));
             std::memcpy(&records.emplace_back(), bytes.data(), sizeof(nci_bin));
         }
         set_nci_records(id, std::move(records));
@@ -145,6 +229,8 @@ Json::Value write_operation(const operation& record)
     const std::wstring nc_file = nc_file_name(record.op_id);
     if (!nc_file.empty())
         value["nc_file"] = to_utf8(nc_file);
+    for (const std::string& line : post_state_lines(record.op_id))
+        value["post_state"].append(line);
     return value;
 }
 
@@ -171,8 +257,10 @@ void save_operation_sections(Json::Value& document)
         Json::Value entry(Json::objectValue);
         entry["operation"] = record.op_id;
         entry["records"] = Json::Value(Json::arrayValue);
-        for (const nci_bin& bin : records)
-            entry["records"].append(to_base64(&bin, sizeof bin));
+        for (const nci_bin& bin : records) {
+            const Json::Value move = write_move(bin);
+            entry["records"].append(move.isNull() ? Json::Value(to_base64(&bin, sizeof bin)) : move);
+        }
         if (nci_dirty(record.op_id))
             entry["dirty"] = true;
         nci.append(entry);

@@ -1,7 +1,8 @@
-// TCH PROBE 1420 PROBING IN PLANE: the prototype with its identity; the parameter list comes later.
+// TCH PROBE 1420 PROBING IN PLANE: three touches on a plane along a chosen axis.
 #pragma once
 
 #include "probing/cnc_definition/heidenhain.h"
+#include "probing/cnc_definition/heidenhain/measuring_plane_bodies.h"
 #include "probing/probe_cycle.h"
 
 #include <cstdint>
@@ -19,9 +20,19 @@ public:
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    void on_parameters_updated() override;
+    void on_parameter_input(int id, const std::wstring& key) override;
+    void on_geometry_updated(bool new_pick) override;
+    bool on_generate_toolpath(toolpath& path) override;
+    bool on_prepare_output() override;
+    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 
     std::uint64_t parameter_count;
     bool iso_dialect;
+    heidenhain_detail::plane_members plane;
+    cycle::parameter_ptr direction;        // Q372
+    cycle::parameter_ptr setup_clearance;  // Q320
+    cycle::parameter_ptr clearance_mode;   // Q1125
 };
 
 }  // namespace probing::cnc_definition

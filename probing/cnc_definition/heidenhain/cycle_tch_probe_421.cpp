@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_421.h"
 
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_frame.h"
 #include "probing/rework_tool_parameter.h"
 
 namespace probing::cnc_definition {
@@ -58,6 +59,7 @@ bool heidenhain::Cycle_TCH_PROBE_421::on_generate_toolpath(toolpath& path)
 
 bool heidenhain::Cycle_TCH_PROBE_421::on_prepare_output()
 {
+    set_tool_parameter_from_selection(validation, circle.tool, heidenhain_detail::tool_call_style());
     heidenhain_detail::shift_circle_center(*this, circle);
     heidenhain_detail::fit_safety_distance(circle.setup_clearance,
                                            heidenhain_detail::touch_safety_distance(*this, circle.setup_clearance),

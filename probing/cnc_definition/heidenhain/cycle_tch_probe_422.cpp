@@ -1,5 +1,6 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_422.h"
 
+#include "probing/cnc_definition/heidenhain/measuring_frame.h"
 #include "probing/rework_tool_parameter.h"
 
 namespace probing::cnc_definition {
@@ -58,6 +59,7 @@ bool heidenhain::Cycle_TCH_PROBE_422::on_generate_toolpath(toolpath& path)
 
 bool heidenhain::Cycle_TCH_PROBE_422::on_prepare_output()
 {
+    set_tool_parameter_from_selection(validation, circle.tool, heidenhain_detail::tool_call_style());
     heidenhain_detail::shift_circle_center(*this, circle);
     return true;
 }

@@ -1,7 +1,8 @@
-// TCH PROBE 425 MEASURE INSIDE WIDTH: the prototype with its identity; the parameter list comes later.
+// TCH PROBE 425 MEASURE INSIDE WIDTH: the width of a slot, touched outward from its middle.
 #pragma once
 
 #include "probing/cnc_definition/heidenhain.h"
+#include "probing/cycle/parameter.h"
 #include "probing/probe_cycle.h"
 
 #include <cstdint>
@@ -19,9 +20,29 @@ public:
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    void on_tool_list_tool_selected(int index) override;
+    void on_validation_changed(int condition, int action) override;
+    void on_parameters_updated() override;
+    void on_parameter_input(int id, const std::wstring& key) override;
+    void on_geometry_updated(bool new_pick) override;
+    bool on_generate_toolpath(toolpath& path) override;
+    bool on_prepare_output() override;
+    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 
     std::uint64_t parameter_count;
     bool iso_dialect;
+    cycle::parameter_ptr start_x;            // Q328
+    cycle::parameter_ptr start_y;            // Q329
+    cycle::parameter_ptr offset;             // Q310, across the measuring axis
+    cycle::parameter_ptr width;              // Q311
+    cycle::parameter_ptr measuring_axis;     // Q272
+    cycle::parameter_ptr measuring_height;   // Q261
+    cycle::parameter_ptr setup_clearance;    // Q320, cut by the count 12
+    cycle::parameter_ptr clearance_height;   // Q260
+    cycle::parameter_ptr rise_between;       // Q301, cut by the count 12
+    cycle::parameter_ptr minimum;            // Q289
+    cycle::parameter_ptr maximum;            // Q288
+    cycle::parameter_ptr tool;               // Q330
 };
 
 }  // namespace probing::cnc_definition

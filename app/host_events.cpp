@@ -1,0 +1,134 @@
+#include "app/host_events.h"
+
+#include "app/application.h"
+#include "app/export_guard.h"
+#include "app/format.h"
+#include "app/guid.h"
+#include "app/preferences.h"
+#include "cam/operation_groups.h"
+#include "cam/operation_kind.h"
+#include "cam/third_party_string.h"
+#include "probing/output/output_generation.h"
+
+#include <torvane/op_list.h>
+
+#include <windows.h>
+
+namespace {
+
+const wchar_t* const migration_marker_guid = L"549aecc5-5e6e-4ece-844c-92b2bed7e938";
+const wchar_t* const migration_marker = L"migrated";
+
+enum class reaction { refresh, destroy, open_file, before_posting, after_posting };
+
+struct event_entry {
+    unsigned code;
+    const wchar_t* name;
+    reaction what;
+};
+
+const event_entry events[] = {
+    {3, L"TVEVENT_FILE_NEW", reaction::destroy},
+    {6, L"TVEVENT_FILE_OPEN", reaction::open_file},
+    {36, L"TVEVENT_POST_FILE_MERGE", reaction::refresh},
+    {37, L"TVEVENT_RUNFUNC", reaction::refresh},
+    {50, L"TVEVENT_RUNFUNC_ROOT", reaction::refresh},
+    {51, L"TVEVENT_RUNFUNC_INLINE", reaction::refresh},
+    {60, L"TVEVENT_BEFORE_POSTING", reaction::before_posting},
+    {61, L"TVEVENT_AFTER_POSTING", reaction::after_posting},
+    {64, L"TVEVENT_OPERATION_SELECTION_CHANGE", reaction::refresh},
+};
+
+std::int64_t ticks()
+{
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+bool selected_probing_operation_in_group()
+{
+    TpOpList& list = Hvn::Globals::Database::MainOpMgr().GetMainOpList();
+    for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
+        const int kind = probing::cam::GetOperationKind(id);
+        const operation* record = list.OpByID(id);
+        if (kind >= 2 && kind <= 5 && record && record->selected)
+            return true;
+    }
+    return false;
+}
+
+void before_posting()
+{
+    if (!selected_probing_operation_in_group())
+        return;
+    destroy_application();
+    if (!acquire_application(probing::preferences::load_settings_from_op))
+        return;
+    ProbingApplication& app = *probing_app();
+    app.posting_refresh = true;
+    app.operation_manager.refresh(true);
+    app.create_posting_context();
+    app.posting_refresh = false;
+}
+
+void after_posting()
+{
+    if (ProbingApplication* app = probing_app()) {
+        std::unique_ptr<probing::output_generation> context = std::move(app->posting_context);
+        context.reset();
+        app->operation_manager.refresh(true);
+        destroy_application();
+    }
+}
+
+void react(reaction what)
+{
+    switch (what) {
+    case reaction::refresh:
+        if (ProbingApplication* app = probing_app())
+            app->operation_manager.refresh(false);
+        break;
+    case reaction::destroy: destroy_application(); break;
+    case reaction::open_file:
+        destroy_application();
+        migrate_file_operations();
+        break;
+    case reaction::before_posting: before_posting(); break;
+    case reaction::after_posting: after_posting(); break;
+    }
+}
+
+}  // namespace
+
+int m_notify(unsigned event_code)
+{
+    return guarded_export("m_notify", 0, [event_code] {
+        const std::int64_t start = ticks();
+        for (const event_entry& entry : events) {
+            if (entry.code != event_code)
+                continue;
+            OutputDebugStringW((std::wstring(entry.name) + L"\n").c_str());
+            react(entry.what);
+            const double seconds = static_cast<double>(ticks() - start) / 1e7;
+            OutputDebugStringW(utility::format(L"              m_notify: %.2f\n", seconds).c_str());
+        }
+        return 0;
+    });
+}
+
+void migrate_file_operations()
+{
+    const GUID key = utility::guid_from_string(migration_marker_guid);
+    std::wstring marker;
+    probing::cam::load_third_party_string(key, marker);
+    if (marker == migration_marker)
+        return;
+    ProbingApplication& app = install_application();
+    app.silent = true;
+    if (app.initialise(false)) {
+        app.operation_manager.migrate_addin_file_names();
+        probing::cam::store_third_party_string(key, migration_marker);
+    }
+    destroy_application();
+}

@@ -1,0 +1,42 @@
+// The application's side of posting: building the posting context and forwarding each post
+// call to it.
+//
+// In mill-turn posting the call's id is replaced by the "probing_id" of the record's link
+// JSON only when the record holds a link object with an integer "probing_id"; any other
+// record keeps the call's id.
+#include "app/application.h"
+
+#include "app/message_box.h"
+#include "app/translator.h"
+#include "cam/cam_operation.h"
+#include "cam/operation_link.h"
+#include "probing/output/output_generation.h"
+
+#include <json/json.h>
+
+bool ProbingApplication::create_posting_context()
+{
+    posting_context = std::make_unique<probing::output_generation>(controller);
+    posting_context->prepare_entries();
+    labels.labels.clear();
+    return true;
+}
+
+bool ProbingApplication::dispatch_post_call(int mode, int operation_id, int misc)
+{
+    if (!posting_context)
+        return false;
+    int working_id = operation_id;
+    if (mill_turn) {
+        const Json::Value link = probing::cam::ReadOperationLinkJson(operation_id);
+        if (link.isObject() && link["probing_id"].isInt())
+            working_id = link["probing_id"].asInt();
+    }
+    if (mode == 0) {
+        const auto listed = operation_manager.find(working_id);
+        if (listed && probing::cam::is_probing_kind(listed->operation_kind) && !listed->Load())
+            probing::message_box(L"Torvane Probing", probing::translate(L"UnableToLoadOperationData") +
+                                                         operation_manager.operation_title_suffix(working_id));
+    }
+    return posting_context->dispatch(mode, working_id, misc, operation_id);
+}

@@ -1,0 +1,118 @@
+// Keeping the mill-turn companion record in step with its probing operation.
+#include "cam/cam_operation.h"
+
+#include "app/application.h"
+#include "app/debug_log.h"
+#include "cam/operation_creation.h"
+#include "cam/operation_link.h"
+#include "cam/probing_operation.h"
+
+#include <torvane/entities.h>
+#include <torvane/op_list.h>
+#include <torvane/record_fields.h>
+
+#include <json/value.h>
+
+#include <optional>
+#include <string>
+
+namespace probing::cam {
+
+namespace {
+
+::operation* find_record(int id) { return Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id); }
+
+std::wstring entity_name(const ent& entity) { return host::get_text(entity.u.axis.name); }
+
+bool is_axis_combination(const ent& entity, const std::wstring& name)
+{
+    return entity.h.association == host::association_axis_combination && entity_name(entity) == name;
+}
+
+// The axis-combination entity for the operation's values: the combination entity named like
+// the entity of the stored id, else the one named by the settings for the axis offset.
+std::int32_t axis_combination_entity(const mill_turn_values& values, const ProbingAppSettings& settings)
+{
+    std::int32_t v = values.axis_combo;
+    bool found = false;
+    std::optional<std::wstring> name;
+    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next) {
+        if (entry->e.h.id == v) {
+            name = entity_name(entry->e);
+            found = true;
+        }
+        if (name && is_axis_combination(entry->e, *name))
+            v = entry->e.h.id;
+    }
+    if (found)
+        return v;
+    for (const auto& [combination, number] : settings.axis_combinations) {
+        if (number != values.axis_offset)
+            continue;
+        for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
+            if (is_axis_combination(entry->e, combination))
+                v = entry->e.h.id;
+    }
+    return v;
+}
+
+}  // namespace
+
+bool cam_operation::SyncCompanionOperation(int companion_id, int work_type)
+{
+    const ::operation* live = find_record(companion_id);
+    if (live == nullptr) {
+        utility::write_log(L"Operation::Save() - Operation is nullptr!\n");
+        return false;
+    }
+    ::operation record = *live;
+    if (!SaveToolToHostOperation(&record, tool, holder)) {
+        utility::write_log(L"Operation::Save() - Failed to save tool to operation!\n");
+        return false;
+    }
+    WriteOperationLinkJson(record, companion_id, id);
+    host::set_text(record.comment, L"Probing Operation " + std::to_wstring(id));
+    record.new_mark = 0;
+    record.work_type = static_cast<unsigned char>(work_type);
+    record.host_flag = host_flag;
+    const ProbingApplication* app = probing_app();
+    if (const auto current = app ? app->current_probing_operation() : nullptr) {
+        const mill_turn_values values = current->get_mill_turn_values();
+        record.axis_combination_id = axis_combination_entity(values, app->settings);
+        if (const auto cycle = current->current_cycle()) {
+            host::set_field<std::int16_t>(&record, 2264, static_cast<std::int16_t>(cycle->plane_id()));
+            host::set_field<std::int16_t>(&record, 2440, static_cast<std::int16_t>(cycle->plane_id()));
+            host::set_field<std::int16_t>(&record, 2616, static_cast<std::int16_t>(cycle->wcs_id));
+        }
+        host::set_field<std::int16_t>(&record, 2306, static_cast<std::int16_t>(values.axis_offset));
+        host::set_field<std::int16_t>(&record, 2482, static_cast<std::int16_t>(values.axis_offset));
+    }
+    record.flag_5806 = 0;
+    if (work_type == 1)
+        record.word_3162 = 3;
+    else if (work_type >= 3 && work_type <= 5)
+        record.word_3162 = 2;
+    CallOperationManager(record, 2);
+    CallOperationManager(record, 21);
+    CallOperationManager(record, 7);
+    return true;
+}
+
+void cam_operation::DeleteNewWithCompanion()
+{
+    const ProbingApplication* app = probing_app();
+    if (!app || !app->mill_turn)
+        return;
+    if (const ::operation* live = find_record(id); live != nullptr && live->new_mark != 1)
+        return;
+    const Json::Value link = ReadOperationLinkJson(id);
+    if (link.isNull())
+        return;
+    for (const int doomed : {id, OperationLinkId(link, "dummy_id")})
+        if (const ::operation* live = find_record(doomed)) {
+            ::operation record = *live;
+            CallOperationManager(record, 4);
+        }
+}
+
+}  // namespace probing::cam

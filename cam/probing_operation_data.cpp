@@ -1,0 +1,96 @@
+// The operation data: cycles and mill-turn values read from and written to the stored text.
+#include "cam/probing_operation.h"
+
+#include "app/application.h"
+#include "app/preferences.h"
+#include "cam/host_planes.h"
+#include "cam/plane_resolution.h"
+#include "cam/test_copy.h"
+#include "probing/geometry/base.h"
+
+namespace probing {
+
+bool operation::read_cycles_and_values(const std::vector<char>& data)
+{
+    cycles.clear();
+    if (!load_cycles_json(data, cycles))
+        return false;
+    mill_turn.read_json(data);
+    current_cut = cycles.begin()->first;
+    next_cut = cycles.rbegin()->first;
+    advance_next_cut();
+    fresh = false;
+    return true;
+}
+
+void operation::prepare_cycles(bool run_loaded_hook)
+{
+    ProbingApplication* app = probing_app();
+    for (const auto& [cut, cycle] : cycles) {
+        stamp(*cycle, cut);
+        cycle->set_operation_tool(tool);
+        if (app) {
+            app->variables.remove_cycle(id, cut);
+            bind_variable_registry(app->variables, *cycle);
+            for (const auto& result : cycle->measurement_results)
+                if (result->enabled)
+                    app->variables.add(result);
+        }
+        const geometry_ptr geometry = cycle->geometry();
+        if (!geometry || !geometry->is_valid())
+            continue;
+        refit_loaded_cycle(*cycle);
+        if (run_loaded_hook)
+            cycle->on_cycle_data_loaded();
+    }
+}
+
+// The tool plane travels with the feature: its axes are kept relative to the geometry's frame
+// while the geometry re-reads its host entities, and the planes are looked up again.
+void operation::refit_loaded_cycle(probe_cycle& cycle)
+{
+    const geometry_ptr geometry = cycle.geometry();
+    const utility::coordinate_system tool_plane = cam::GetPlaneCoordinateSystem(cycle.plane_id_);
+    const utility::coordinate_system relative = utility::coordinate_system::multiply(geometry->local_frame(), tool_plane);
+    geometry->update();
+    utility::coordinate_system frame = geometry->local_frame().axes_to_world(relative);
+    frame.origin() = tool_plane.origin();
+    cycle.plane_id_ =
+        static_cast<int>(cam::ResolvePlane(frame, geometry->kind_code(), utility::vector_2d(0, 0), true, cycle.plane_id_));
+    frame = cam::GetPlaneCoordinateSystem(cycle.plane_id_);
+    cycle.wcs_id = static_cast<int>(
+        cam::FindMatchingPlane(cam::GetPlaneCoordinateSystem(cycle.wcs_id), 0, true, cycle.wcs_id));
+    geometry->fit_to_frame(frame);
+    cycle.on_geometry_updated(false);
+    if (cycle.meas_top_geometry) {
+        cycle.meas_top_geometry->update();
+        cycle.meas_top_geometry->fit_to_frame(frame);
+        cycle.on_meas_top_geometry_updated(false);
+    }
+}
+
+bool operation::ReadOperationData(const std::vector<char>& data)
+{
+    if (!read_cycles_and_values(data))
+        return false;
+    prepare_cycles(true);
+    write_test_copy_on_load(*this, data);
+    return true;
+}
+
+bool operation::SaveOperationData(std::vector<char>& data)
+{
+    if (!write_cycles_json(cycles, data) || !mill_turn.write_json(data))
+        return false;
+    geometry::entity_ref_set refs;
+    for (const auto& [cut, cycle] : cycles)
+        if (const geometry_ptr geometry = cycle->geometry())
+            geometry->collect_entity_refs(refs);
+    referenced_entity_ids.clear();
+    for (const auto& [entity_id, face_tag] : refs)
+        referenced_entity_ids.insert(entity_id);
+    write_test_copy_on_save(*this, data);
+    return cam_operation::SaveOperationData(data);
+}
+
+}  // namespace probing

@@ -1,0 +1,66 @@
+// The operation's toolpath, built from its cycles, and its preview as temporary graphics.
+#include "cam/probing_operation.h"
+
+#include "probing/output/toolpath.h"
+
+namespace probing {
+
+bool operation::build_sections(toolpath& path, bool current_only)
+{
+    if (cycles.empty())
+        return false;
+    path.set_tool(tool);
+    path.set_feedrate(tool.feedrate_transitioning);
+    path.set_measurement_feedrate(tool.feedrate_measuring);
+    bool built = true;
+    for (const auto& [cut, cycle] : cycles) {
+        if (current_only && cut != current_cut)
+            continue;
+        if (!cycle->uses_plane)
+            continue;
+        if (cycle->plane_id_ <= 0) {
+            built = false;
+            continue;
+        }
+        toolpath::section section;
+        section.section_id = current_cut;
+        section.plane_id = cycle->plane_id_;
+        section.wcs_id = cycle->wcs_id;
+        section.is_active = cut == current_cut;
+        section.tool = path.tool;
+        path.sections.push_back(section);
+        cycle->set_operation_tool(tool);
+        if (cycle->has_geometry())
+            cycle->on_geometry_updated(false);
+        if (!cycle->on_generate_toolpath(path))
+            built = false;
+    }
+    return built;
+}
+
+bool operation::build_toolpath(toolpath& path) { return build_sections(path, false); }
+
+bool operation::build_current_toolpath(toolpath& path) { return build_sections(path, true); }
+
+toolpath operation::current_toolpath()
+{
+    toolpath path;
+    build_current_toolpath(path);
+    return path;
+}
+
+void operation::update_preview()
+{
+    toolpath path;
+    build_toolpath(path);
+    if (path.sections.empty()) {
+        preview.reset();
+        return;
+    }
+    preview = std::make_unique<preview_marker>();
+    clear_temporary_graphics();
+    for (const toolpath::section& section : path.sections)
+        section.draw();
+}
+
+}  // namespace probing

@@ -1,0 +1,125 @@
+#include "cam/test_copy.h"
+
+#include "app/application.h"
+#include "app/files.h"
+#include "app/preferences.h"
+#include "app/text.h"
+#include "cam/probing_operation.h"
+#include "probing/json_text.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/output/toolpath.h"
+#include "probing/tool_json.h"
+
+#include <torvane/machine_groups.h>
+
+#include <json/value.h>
+#include <windows.h>
+
+#include <fstream>
+#include <string_view>
+
+namespace probing {
+
+namespace {
+
+std::string utf8(const std::wstring& text) { return utility::wstring_to_string(text, CP_UTF8); }
+
+std::wstring nc_file_name(int operation_id)
+{
+    wchar_t folder[nc_file_buffer_length] = {};
+    wchar_t name[nc_file_buffer_length] = {};
+    NCFile(operation_id, folder, name);
+    return name;
+}
+
+// The object of the operation data with the tool, the settings, the toolpath, the NC text,
+// the comment and the NC file name. Data that is no JSON object gives no copy.
+void write_test_copy(operation& op, const std::vector<char>& data, bool loading)
+{
+    Json::Value root;
+    if (!parse_json_text(data, root) || !root.isObject())
+        return;
+    ProbingApplication* app = probing_app();
+    op.tool.to_json(root[op.tool.tag]);
+    if (app)
+        app->settings.write_test_json(root[app->settings.name]);
+    toolpath path;
+    if (op.build_toolpath(path))
+        path.to_json(root["probing_toolpath"]);
+    if (loading && app) {
+        app->variables.renumber();
+        app->labels.reset(app->settings.restart_id_min, app->settings.restart_id_max);
+    }
+    root["probing_nc_output"] = cycles_nc_text(op);
+    root["operation_comment"] = utf8(op.comment);
+    root["file_name"] = utf8(nc_file_name(op.id));
+    // A file that does not open is skipped without a message.
+    std::ofstream file(utility::file_system_path(test_copy_path(op.id, op.comment)));
+    const std::vector<char> text = compact_json_text(root);
+    if (file.is_open())
+        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+}  // namespace
+
+std::wstring sanitize_file_name(const std::wstring& text)
+{
+    std::wstring result;
+    for (const wchar_t c : text)
+        if (std::wstring_view(L"<>:\"/\\|?*").find(c) == std::wstring_view::npos)
+            result += c;
+    return result;
+}
+
+std::wstring test_copy_path(int operation_id, const std::wstring& comment)
+{
+    return PostProcPrefix() + nc_file_name(operation_id) + L"_" + std::to_wstring(operation_id) + L"_" +
+           sanitize_file_name(comment) + L".json";
+}
+
+std::string cycles_nc_text(operation& op)
+{
+    const ProbingApplication* app = probing_app();
+    probe_nci_writer writer;
+    writer.open(-1, -1, -1, app && app->mill_turn, true, true);
+    for (const auto& [cut, cycle] : op.cycles)
+        if (cycle)
+            cycle->on_output_after_coordinates(writer, false, false);
+    writer.stream.close();
+    return utf8(writer.nc_text);
+}
+
+void write_test_copy_on_save(operation& op, const std::vector<char>& data)
+{
+    if (preferences::generate_test_files)
+        write_test_copy(op, data, false);
+}
+
+void write_test_copy_on_load(operation& op, const std::vector<char>& data)
+{
+    const ProbingApplication* app = probing_app();
+    if (preferences::generate_test_files && app && app->posting_refresh && op.IsSelected())
+        write_test_copy(op, data, true);
+}
+
+bool operation::load_test_data(const std::vector<char>& data, std::string& toolpath_text, std::string& nc_text)
+{
+    if (!read_cycles_and_values(data))
+        return false;
+    probing_cam_tool stored;
+    if (!load_tool_json(data, stored))
+        return false;
+    SetTool(stored);
+    prepare_cycles(false);
+    Json::Value root;
+    parse_json_text(data, root);
+    if (root.isObject() && root.isMember("probing_toolpath")) {
+        const std::vector<char> text = compact_json_text(root["probing_toolpath"]);
+        toolpath_text.assign(text.begin(), text.end());
+    }
+    if (root.isObject() && root["probing_nc_output"].isString())
+        nc_text = root["probing_nc_output"].asString();
+    return true;
+}
+
+}  // namespace probing

@@ -1,0 +1,103 @@
+#include "probing/cnc_definition/fanuc_branches.h"
+
+#include "probing/cnc_definition/branch_writer.h"
+#include "probing/cnc_definition/fanuc_labels.h"
+#include "probing/cycle/validation_block.h"
+#include "probing/output/label_pool.h"
+#include "probing/output/probe_nci_writer.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
+
+namespace probing::cnc_definition::fanuc_detail {
+namespace {
+
+// One outcome of a branch.
+struct outcome {
+    const std::wstring* condition;  // null: the jump to its label is not tested
+    const wchar_t* comment_key;
+    int record;  // written after its label block
+    int entry;   // the block entry whose action runs at its label
+};
+
+void write_jump(probe_nci_writer& writer, const std::wstring* condition, const std::wstring& label)
+{
+    writer.write_sequence_number();
+    if (condition) {
+        writer.write_string(L"IF", false);
+        writer.write_string(*condition, false);
+    }
+    writer.write_string(L"GOTO", false);
+    writer.write_string(label, false);
+    writer.end_line();
+}
+
+// One label per outcome and then the continue label, all drawn from the pool; the pool's
+// upper bound is the end label.
+bool write_branch(probe_nci_writer& writer, const cycle::validation_block& block,
+                  std::initializer_list<outcome> outcomes)
+{
+    const bool any_action = std::any_of(block.entries.begin(), block.entries.end(),
+                                        [](const cycle::validation_entry& entry) { return entry.action != 0; });
+    if (!any_action || !block.active)
+        return true;
+
+    label_pool& labels = posting_labels();
+    std::vector<std::wstring> outcome_labels;
+    for (std::size_t i = 0; i < outcomes.size(); ++i)
+        outcome_labels.push_back(std::to_wstring(labels.next_label()));
+    const std::wstring continue_label = std::to_wstring(labels.next_label());
+    const std::wstring end_label = std::to_wstring(labels.upper);
+    const branch_writer actions{&labels, posting_operations(), &writer, &continue_label, &end_label};
+
+    const outcome* each = std::data(outcomes);
+    writer.validation_start();
+    for (std::size_t i = 0; i < outcomes.size(); ++i)
+        write_jump(writer, each[i].condition, outcome_labels[i]);
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        write_label_block(writer, outcome_labels[i], comment(writer, each[i].comment_key));
+        writer.write_code(each[i].record);
+        const cycle::validation_entry& entry = block.entries[static_cast<std::size_t>(each[i].entry)];
+        actions.write_action(entry.action, entry.goto_id, entry.comment);
+    }
+    write_label_block(writer, continue_label, comment(writer, L"Continue"));
+    writer.validation_continue();
+    writer.validation_end();
+    return true;
+}
+
+}  // namespace
+
+bool write_tolerance_branch(probe_nci_writer& writer, const cycle::validation_block& block,
+                            const std::wstring& scrap_condition, const std::wstring& remachining_condition)
+{
+    return write_branch(writer, block,
+                        {{&scrap_condition, L"Scrap", 8002, 0},
+                         {&remachining_condition, L"Remachining", 8003, 1},
+                         {nullptr, L"Within tolerance", 8004, 2}});
+}
+
+bool write_probe_triggered_branch(probe_nci_writer& writer, const cycle::validation_block& block,
+                                  const std::wstring& triggered_condition, const std::wstring& not_triggered_condition)
+{
+    return write_branch(writer, block,
+                        {{&triggered_condition, L"Probe triggered", 8010, 3},
+                         {&not_triggered_condition, L"Probe Not triggered", 8011, 4}});
+}
+
+bool write_tool_tolerance_branch(probe_nci_writer& writer, const cycle::validation_block& block,
+                                 const std::wstring& within_condition, const std::wstring& outside_condition)
+{
+    return write_branch(writer, block,
+                        {{&within_condition, L"Tool within tolerance", 8013, 6},
+                         {&outside_condition, L"Tool outside tolerance", 8014, 7}});
+}
+
+bool write_goto_option_branch(probe_nci_writer& writer, const cycle::validation_block& block)
+{
+    return write_branch(writer, block, {{nullptr, L"Goto Option", 8012, 5}});
+}
+
+}  // namespace probing::cnc_definition::fanuc_detail

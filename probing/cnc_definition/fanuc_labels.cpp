@@ -1,0 +1,60 @@
+#include "probing/cnc_definition/fanuc_labels.h"
+
+#include "app/application.h"
+#include "app/text.h"
+#include "probing/cnc_definition/settings_scope.h"
+#include "probing/output/label_pool.h"
+#include "probing/output/probe_nci_writer.h"
+
+namespace probing::cnc_definition::fanuc_detail {
+
+label_pool& posting_labels()
+{
+    if (ProbingApplication* app = probing_app())
+        return app->labels;
+    static label_pool own;
+    return own;
+}
+
+OperationManager* posting_operations()
+{
+    ProbingApplication* app = probing_app();
+    return app ? &app->operation_manager : nullptr;
+}
+
+const ProbingAppSettings& posting_settings()
+{
+    if (const ProbingApplication* app = probing_app())
+        return app->settings;
+    return current_settings();
+}
+
+std::wstring comment(probe_nci_writer& writer, const std::wstring& key)
+{
+    return L"(" + utility::to_upper(writer.translator.translate(key)) + L")";
+}
+
+void write_label_block(probe_nci_writer& writer, const std::wstring& label, const std::wstring& comment_text)
+{
+    writer.write_string(L"N" + label, false);
+    writer.write_string(comment_text, false);
+    writer.end_line();
+}
+
+bool write_operation_label(int operation_id, int operation_number, probe_nci_writer& writer)
+{
+    const std::uint64_t label = posting_labels().label_for(std::to_wstring(operation_id));
+    const std::wstring text = L"(" + utility::to_upper(writer.translator.translate(L"RestartLabel")) + L" - " +
+                              utility::to_upper(writer.translator.translate(L"Operation")) + L" " +
+                              std::to_wstring(operation_number) + L")";
+    write_label_block(writer, std::to_wstring(label), text);
+    return true;
+}
+
+bool write_end_label(probe_nci_writer& writer)
+{
+    write_label_block(writer, std::to_wstring(posting_labels().upper), comment(writer, L"EndLabel"));
+    return true;
+}
+
+}  // namespace probing::cnc_definition::fanuc_detail

@@ -1,0 +1,36 @@
+// Labels of the Fanuc-style controllers: the label pool they post with, label blocks
+// ("N" and the number, a comment) and the operation and program-end labels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class OperationManager;
+struct ProbingAppSettings;
+
+namespace probing {
+class label_pool;
+class probe_nci_writer;
+}  // namespace probing
+
+namespace probing::cnc_definition::fanuc_detail {
+
+// The application's label pool; without an application object one pool of this module,
+// so that a writer used on its own still gets numbers.
+label_pool& posting_labels();
+// The application's operation manager; null without an application object.
+OperationManager* posting_operations();
+// The application's settings; without an application object the settings in scope.
+const ProbingAppSettings& posting_settings();
+
+// "(" + the writer's translation of `key`, letters a to z raised, + ")".
+std::wstring comment(probe_nci_writer& writer, const std::wstring& key);
+// One line without a sequence number: "N" + the label, the comment, line end.
+void write_label_block(probe_nci_writer& writer, const std::wstring& label, const std::wstring& comment_text);
+
+// "N" + the pool's number for the operation id, "(RESTART LABEL - OPERATION n)"; true.
+bool write_operation_label(int operation_id, int operation_number, probe_nci_writer& writer);
+// "N" + the pool's upper bound, "(END LABEL)"; takes no number; true.
+bool write_end_label(probe_nci_writer& writer);
+
+}  // namespace probing::cnc_definition::fanuc_detail

@@ -1,0 +1,104 @@
+#include "probing/cnc_definition/heidenhain/circle_datum_bodies.h"
+
+#include "probing/cnc_definition/heidenhain.h"
+#include "probing/cnc_definition/heidenhain/datum_bodies.h"
+#include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/geometry/circle.h"
+#include "probing/probe_cycle.h"
+
+namespace probing::heidenhain_detail {
+
+circle_datum_members build_circle_datum_cycle(probe_cycle& cycle, std::uint64_t count)
+{
+    using cnc_definition::heidenhain;
+    cycle.uses_plane = true;
+    cycle.output_after_coordinates = true;
+    const std::vector<list_entry> own = {
+        {321, &heidenhain::make_parameter_q321, L"generic_center_x_text"},
+        {322, &heidenhain::make_parameter_q322, L"generic_center_y_text"},
+        {262, &heidenhain::make_parameter_q262, L"generic_diameter_text"},
+        {325, &heidenhain::make_parameter_q325, L"generic_starting_angle_text"},
+        {247, &heidenhain::make_parameter_q247, L"generic_incremental_angle_text"},
+        {261, &heidenhain::make_parameter_q261, L"generic_measuring_height_text"},
+        {320, &heidenhain::make_parameter_q320, L"generic_safety_distance_text"},
+        {260, &heidenhain::make_parameter_q260, L"generic_clearance_height_text"},
+        {301, &heidenhain::make_parameter_q301, L"generic_do_retract_text"}};
+    append_cut_list(cycle, count,
+                    joined(joined(own, datum_output_entries()),
+                           {{423, &heidenhain::make_parameter_q423, L"generic_measurement_points_text"},
+                            {365, &heidenhain::make_parameter_q365, L"generic_type_of_travel_text"}}));
+    const circle_datum_members members = {
+        {bind(cycle, 321), bind(cycle, 322), bind(cycle, 262), bind(cycle, 325), bind(cycle, 247), bind(cycle, 423),
+         bind(cycle, 365), bind(cycle, 261), bind(cycle, 320), bind(cycle, 260), bind(cycle, 301), {}, {}, {}},
+        bind_top_point_members(cycle)};
+    cycle.uses_top_geometry = static_cast<bool>(members.top.probe_in_tool_axis);
+    return members;
+}
+
+namespace {
+
+// Touch steps that span the sweep: n on a full circle, n - 1 on an arc; n is 4 without Q423.
+int steps(const geometry::circle& circle, const circle_members& m)
+{
+    const int touches = m.touch_count ? m.touch_count->value.to_int() : 4;
+    return circle.is_full_circle() ? touches : touches - 1;
+}
+
+}  // namespace
+
+void circle_datum_pick(probe_cycle& cycle, const circle_datum_members& members)
+{
+    const auto circle = geometry::as_circle(cycle.geometry_);
+    if (!circle)
+        return;
+    const circle_members& m = members.circle;
+    m.center_x->set_value(circle->center_x());
+    m.center_y->set_value(circle->center_y());
+    move_heights(m.measuring_height, m.clearance_height, circle->center_z());
+    m.diameter->set_value(circle->diameter());
+    m.start_angle->set_value(circle->start_angle());
+    m.stepping_angle->set_value(circle->sweep_angle() / steps(*circle, m));
+}
+
+void circle_datum_update(probe_cycle& cycle, const circle_datum_members& members)
+{
+    parameters_to_circle(cycle, members.circle);
+    top_point_follow_update(cycle, members.top);
+}
+
+void circle_datum_input(probe_cycle& cycle, const circle_datum_members& members, int id)
+{
+    top_point_follow_input(cycle, members.top, id);
+    const auto circle = geometry::as_circle(cycle.geometry_);
+    if (!circle)
+        return;
+    const circle_members& m = members.circle;
+    switch (id) {
+    case 247:
+        circle->sweep_angle_relative =
+            m.stepping_angle->value.to_double() * steps(*circle, m) - circle->sweep_angle_actual;
+        break;
+    case 261: circle->center.set_z(m.measuring_height->value); break;
+    case 262: circle->set_diameter(m.diameter->value); break;
+    case 321: circle->center.set_x(m.center_x->value); break;
+    case 322: circle->center.set_y(m.center_y->value); break;
+    case 325: circle->start_angle_relative = m.start_angle->value.to_double() - circle->start_angle_actual; break;
+    default: break;
+    }
+}
+
+bool circle_datum_touches(probe_cycle& cycle, const circle_datum_members& members, toolpath& path, bool outside)
+{
+    if (!circle_touches(cycle, members.circle, path, outside))
+        return false;
+    return touch_top_point(members.top, touch_safety_distance(cycle, members.circle.setup_clearance),
+                           members.circle.clearance_height, path);
+}
+
+void shift_circle_datum(probe_cycle& cycle, const circle_datum_members& members)
+{
+    shift_circle_center(cycle, members.circle);
+    shift_top_point(cycle, members.top);
+}
+
+}  // namespace probing::heidenhain_detail

@@ -1,0 +1,170 @@
+#include "probing/output/output_generation.h"
+
+#include "app/application.h"
+#include "app/translator.h"
+#include "cam/operation_link.h"
+#include "cam/operation_manager.h"
+#include "cam/probing_operation.h"
+#include "probing/probe_cycle.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+
+namespace probing {
+
+namespace {
+
+int int_member(const Json::Value& object, const char* name)
+{
+    const Json::Value& value = object[name];
+    return value.isInt() ? value.asInt() : 0;
+}
+
+}  // namespace
+
+cycle::validation_block& block_of(probe_cycle& cycle, int condition)
+{
+    if (condition <= 2)
+        return cycle.validation;
+    if (condition <= 4)
+        return cycle.detection_validation;
+    if (condition == 5)
+        return cycle.goto_option;
+    return cycle.tool_breakage_validation;
+}
+
+output_generation::output_generation(std::shared_ptr<cnc_definition::base> definition)
+    : controller(std::move(definition))
+{
+    writer.translator.builtin_table = builtin_translations();
+}
+
+output_generation::~output_generation() = default;
+
+bool output_generation::dispatch(int mode, int operation_id, int misc, int received_operation_id)
+{
+    const ProbingApplication* app = probing_app();
+    const bool opened = writer.open(mode, received_operation_id, misc, app && app->mill_turn, false, true);
+    bool result = false;
+    if (mode < 0 || mode > 7) {
+        writer.stream.close();
+        writer.stream.clear();
+        return false;
+    }
+    switch (mode) {
+    case 0:
+        result = write_operation_info(operation_id, misc);
+        break;
+    case 1:
+        result = output_cycle(operation_id, misc);
+        break;
+    case 2:
+        result = output_before_tool_change(operation_id, misc);
+        break;
+    case 3:
+        result = output_after_tool_change(operation_id, misc);
+        break;
+    case 4:
+        result = read_post_state(operation_id, misc);
+        break;
+    case 5:
+        result = output_after_operation(operation_id, misc);
+        break;
+    case 6:
+        result = write_program_info();
+        break;
+    case 7:
+        result = output_program_end();
+        break;
+    }
+    writer.write_code(15000);
+    writer.stream.close();
+    writer.stream.clear();
+    return opened && result;
+}
+
+const cycle_entry* output_generation::find_entry(int operation_id, int index) const
+{
+    const auto found = cycle_entries.find(operation_id);
+    if (found == cycle_entries.end())
+        return nullptr;
+    for (const auto& [cut, entry] : found->second)
+        if (entry.index == index)
+            return &entry;
+    return nullptr;
+}
+
+std::shared_ptr<probe_cycle> output_generation::cycle_of_entry(int operation_id, const cycle_entry* entry) const
+{
+    const ProbingApplication* app = probing_app();
+    if (!entry || !app)
+        return nullptr;
+    const auto listed = app->operation_manager.find_probing(operation_id);
+    if (!listed)
+        return nullptr;
+    auto cycle = listed->cycle_at(entry->cut_number);
+    if (cycle) {
+        for (const condition_change& change : entry->condition_changes) {
+            cycle::validation_entry& target = block_of(*cycle, change.condition).entries[change.condition];
+            target.action = change.action;
+            target.goto_id = change.goto_id;
+        }
+    }
+    return cycle;
+}
+
+std::shared_ptr<probe_cycle> output_generation::cycle_of(int operation_id, int misc) const
+{
+    return cycle_of_entry(operation_id, find_entry(operation_id, misc));
+}
+
+bool output_generation::write_cycle_block(int misc, probe_cycle& cycle, bool leading_status,
+                                          bool (probe_cycle::*hook)(probe_nci_writer&))
+{
+    if (leading_status)
+        writer.write_status(0);
+    writer.write_cycle_info(misc, cycle);
+    writer.write_code(9000);
+    const bool result = (cycle.*hook)(writer);
+    writer.write_code(9999);
+    return result;
+}
+
+bool is_listed_for_posting(int operation_id, bool fallback)
+{
+    const ProbingApplication* app = probing_app();
+    if (!app || !app->mill_turn)
+        return false;
+    const std::vector<int>& listed = app->posting_operation_ids;
+    if (listed.empty())
+        return fallback;
+    return std::find(listed.begin(), listed.end(), operation_id) != listed.end();
+}
+
+bool is_operation_posted(int operation_id)
+{
+    const ProbingApplication* app = probing_app();
+    if (!app)
+        return false;
+    const auto listed = app->operation_manager.find(operation_id);
+    if (!listed)
+        return false;
+    if (!app->mill_turn)
+        return listed->IsSelected();
+    const Json::Value link = cam::ReadOperationLinkJson(operation_id);
+    if (link.isObject() && !link.empty() && link.isMember("dummy_id") && link.isMember("probing_id")) {
+        const int dummy_id = int_member(link, "dummy_id");
+        const int probing_id = int_member(link, "probing_id");
+        if (dummy_id != 0 || probing_id != 0) {
+            if (operation_id == dummy_id)
+                return false;
+            const auto companion = app->operation_manager.find(dummy_id);
+            return companion && is_listed_for_posting(dummy_id, companion->IsSelected()) &&
+                   operation_id == probing_id;
+        }
+    }
+    return is_listed_for_posting(operation_id, listed->IsSelected());
+}
+
+}  // namespace probing

@@ -1,0 +1,244 @@
+#include "probing/output/output_generation.h"
+
+#include "app/application.h"
+#include "cam/operation_groups.h"
+#include "cam/operation_link.h"
+#include "cam/operation_manager.h"
+#include "cam/probing_operation.h"
+#include "probing/cnc_definition/base.h"
+#include "probing/custom_log.h"
+#include "probing/output/output_placeholders.h"
+#include "probing/probe_cycle.h"
+
+#include <torvane/op_list.h>
+
+#include <json/json.h>
+
+#include <algorithm>
+
+namespace probing {
+
+namespace {
+
+bool names_custom_log(const probe_cycle& cycle, const custom_log& output)
+{
+    return std::find(cycle.custom_log_ids.begin(), cycle.custom_log_ids.end(), output.id) !=
+           cycle.custom_log_ids.end();
+}
+
+// Results named by "{mapped.KEY}" in the cycle's custom outputs get a variable.
+void register_mapped_results(ProbingApplication& app, const probe_cycle& cycle)
+{
+    std::vector<std::wstring> keys;
+    for (const custom_log& output : app.settings.custom_logs)
+        if (names_custom_log(cycle, output))
+            for (std::wstring& key : output.mapped_result_keys())
+                keys.push_back(std::move(key));
+    for (const auto& result : cycle.measurement_results) {
+        if (result->registered || std::find(keys.begin(), keys.end(), result->key) == keys.end())
+            continue;
+        result->registered = true;
+        app.variables.add(result);
+    }
+}
+
+int companion_id(int operation_id)
+{
+    const Json::Value link = cam::ReadOperationLinkJson(operation_id);
+    const Json::Value& dummy = link.isObject() ? link["dummy_id"] : Json::Value::nullSingleton();
+    return dummy.isInt() ? dummy.asInt() : 0;
+}
+
+}  // namespace
+
+bool output_generation::write_operation_info(int operation_id, int misc)
+{
+    const auto found = operation_entries.find(operation_id);
+    if (found == operation_entries.end()) {
+        writer.write_status(0);
+        return false;
+    }
+    const operation_entry& entry = found->second;
+    if (!entry.is_probing || !cycle_entries.contains(operation_id)) {
+        writer.write_status(static_cast<int>(entry.flags));
+        return true;
+    }
+    const cycle_entry* cycle = find_entry(operation_id, misc);
+    if (!cycle) {
+        writer.write_status(0);
+        return false;
+    }
+    const ProbingApplication* app = probing_app();
+    if (app && app->mill_turn) {
+        write_cycle_output_flags(operation_id);
+        return true;
+    }
+    writer.write_status(static_cast<int>(entry.flags | cycle->flags));
+    return true;
+}
+
+void output_generation::write_cycle_output_flags(int operation_id)
+{
+    const ProbingApplication* app = probing_app();
+    const auto probing = app ? app->operation_manager.find_probing(operation_id) : nullptr;
+    if (!probing)
+        return;
+    const auto found = operation_entries.find(operation_id);
+    const bool jump_target = found != operation_entries.end() && found->second.is_jump_target;
+    const bool end_target = found != operation_entries.end() && found->second.is_end_target;
+    for (const auto& [cut, cycle] : probing->cycles) {
+        const bool undefined = cycle->strategy().first == measure_type::undefined;
+        writer.write_record(16010, !undefined ? 1 : 0);
+        writer.write_record(16017, cycle->output_before_tool_change || jump_target ? 1 : 0);
+        writer.write_record(16018, cycle->output_after_tool_change || end_target ? 1 : 0);
+        writer.write_record(16011, cycle->output_after_coordinates ? 1 : 0);
+        writer.write_record(16019, cycle->output_after_operation || end_target ? 1 : 0);
+        writer.write_record(16013, undefined ? 1 : 0);
+    }
+}
+
+bool output_generation::output_cycle(int operation_id, int misc)
+{
+    const cycle_entry* entry = find_entry(operation_id, misc);
+    const auto cycle = cycle_of_entry(operation_id, entry);
+    if (!cycle || !cycle->on_prepare_output()) {
+        writer.write_status(3);
+        return false;
+    }
+    writer.write_status(0);
+    writer.write_cycle_info(misc, *cycle);
+    if (last_posted_operation != -1 && last_posted_misc != -1)
+        cycle->reference_cycle = cycle_of(last_posted_operation, last_posted_misc);
+    else
+        cycle->reference_cycle.reset();
+    writer.write_code(9000);
+    cycle->validation.active = cycle->validation_expanded;
+    ProbingApplication* app = probing_app();
+    if (app && !cycle->custom_log_ids.empty())
+        register_mapped_results(*app, *cycle);
+    const bool result = cycle->on_output_after_coordinates(writer, entry->probe_on, entry->probe_off);
+    writer.write_code(9999);
+    if (app && cycle->app_type == 1)
+        expand_output_placeholders(app->settings.surface_probing, *cycle, writer);
+    if (app && !cycle->custom_log_ids.empty())
+        for (const custom_log& output : app->settings.custom_logs)
+            if (names_custom_log(*cycle, output))
+                expand_output_placeholders(output, *cycle, writer);
+    if (result) {
+        last_posted_operation = operation_id;
+        last_posted_misc = misc;
+    }
+    return result;
+}
+
+bool output_generation::output_before_tool_change(int operation_id, int misc)
+{
+    const auto found = operation_entries.find(operation_id);
+    if (found == operation_entries.end()) {
+        writer.write_status(3);
+        return false;
+    }
+    const operation_entry& entry = found->second;
+    bool result = output_after_operation(entry.previous_operation_id, 1);
+    if (entry.is_jump_target && misc == 1) {
+        if (!result)
+            writer.write_status(0);
+        writer.write_record(9701, operation_id);
+        if (controller)
+            controller->output_operation_label(operation_id, cam::OperationPosition(operation_id), writer);
+        result = true;
+    }
+    const auto cycle = cycle_of(operation_id, misc);
+    if (!cycle)
+        return result;
+    if (!cycle->output_before_tool_change)
+        return false;
+    if (!result)
+        writer.write_status(0);
+    return write_cycle_block(misc, *cycle, false, &probe_cycle::on_output_before_tool_change);
+}
+
+bool output_generation::output_after_tool_change(int operation_id, int misc)
+{
+    const auto cycle = cycle_of(operation_id, misc);
+    if (!cycle) {
+        writer.write_status(3);
+        return false;
+    }
+    if (!cycle->output_after_tool_change)
+        return false;
+    return write_cycle_block(misc, *cycle, true, &probe_cycle::on_output_after_tool_change);
+}
+
+bool output_generation::output_after_operation(int operation_id, int misc)
+{
+    const auto cycle = cycle_of(operation_id, misc);
+    if (!cycle || !cycle->output_after_operation)
+        return false;
+    return write_cycle_block(misc, *cycle, true, &probe_cycle::on_output_after_operation);
+}
+
+bool output_generation::write_program_info()
+{
+    const ProbingApplication* app = probing_app();
+    if (!app)
+        return false;
+    if (app->mill_turn) {
+        for (const auto& [id, entry] : operation_entries) {
+            if (entry.is_probing && Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id)) {
+                const int dummy_id = companion_id(id);
+                writer.write_record(16000, dummy_id);
+                if (entry.is_jump_target)
+                    writer.write_record(16001, dummy_id);
+            } else if (!entry.is_probing && entry.is_jump_target) {
+                writer.write_record(16001, entry.operation_id);
+            }
+        }
+        return false;
+    }
+    bool written = false;
+    for (int id : app->operation_manager.operation_ids()) {
+        const auto entries = cycle_entries.find(id);
+        if (entries == cycle_entries.end())
+            continue;
+        bool first_entry = true;
+        for (const auto& [cut, entry] : entries->second) {
+            bool first_result = true;
+            for (const auto& result : app->variables.results) {
+                if (result->operation_id != id || result->cut_number != entry.cut_number)
+                    continue;
+                if (!written) {
+                    writer.write_status(0);
+                    writer.write_code(10000);
+                    written = true;
+                }
+                writer.write_code(10500);
+                writer.write_record_pair(10501, id, first_entry ? 1 : 0);
+                writer.write_record_pair(10502, entry.cut_number, first_result ? 1 : 0);
+                writer.write_record(10503, result->key);
+                writer.write_record(10504, result->value);
+                writer.write_record(10505, result->label);
+                writer.write_code(10699);
+                first_result = false;
+            }
+            first_entry = false;
+        }
+    }
+    if (written)
+        writer.write_code(10999);
+    return false;
+}
+
+bool output_generation::output_program_end()
+{
+    if (!output_after_operation(last_prepared_operation, 1))
+        writer.write_status(0);
+    if (program_end_label_needed) {
+        writer.write_code(9700);
+        if (controller)
+            controller->output_operation_end_label(writer);
+    }
+    return false;
+}
+
+}  // namespace probing

@@ -1,0 +1,158 @@
+#include "probing/output/output_placeholders.h"
+
+#include "app/application.h"
+#include "cam/cam_operation.h"
+#include "cam/operation_groups.h"
+#include "probing/cnc_definition/base.h"
+#include "probing/custom_log.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/post/text_lists.h"
+#include "probing/probe_cycle.h"
+
+#include <map>
+#include <string>
+
+namespace probing {
+
+namespace {
+
+using placeholder_table = std::map<std::wstring, std::wstring>;
+
+placeholder_table build_table(const probe_cycle& cycle, const probe_nci_writer& writer)
+{
+    placeholder_table table;
+    table[L"{cycle.id}"] = cycle.id;
+    table[L"{cycle.number}"] = std::to_wstring(cycle.number);
+    table[L"{cycle.name}"] = cycle.display_name();
+    table[L"{category.id}"] = cycle.category.key;
+    table[L"{category.name}"] = cycle.category.text;
+    table[L"{tool.number}"] = std::to_wstring(cycle.operation_tool.tool_number);
+    table[L"{tool.name}"] = cycle.operation_tool.name;
+    table[L"{op.id}"] = std::to_wstring(cycle.operation_id());
+    table[L"{op.number}"] = std::to_wstring(cam::OperationPosition(cycle.operation_id()));
+    table[L"{op.cut_number}"] = std::to_wstring(cycle.cut_number);
+    std::wstring comment;
+    if (ProbingApplication* app = probing_app())
+        if (auto listed = app->operation_manager.find(cycle.operation_id()))
+            comment = listed->comment;
+    table[L"{op.comment}"] = comment;
+    for (const auto& parameter : cycle.parameters)
+        table[L"{prm." + parameter->key + L"}"] =
+            writer.number_formats.format(parameter->value.to_wstring(), parameter->value_kind);
+    for (const auto& result : cycle.measurement_results)
+        table[L"{result." + result->key + L"}"] = result->output;
+    for (const auto& result : cycle.measurement_results)
+        table[L"{mapped." + result->key + L"}"] = result->value.to_wstring();
+    return table;
+}
+
+// The current name of a placeholder of earlier versions; empty when it is none.
+std::wstring legacy_name(const std::wstring& token, const std::wstring& controller_id)
+{
+    static const std::map<std::wstring, std::wstring> common = {
+        {L"{CycleID}", L"{cycle.id}"},
+        {L"{OpIdn}", L"{op.id}"},
+        {L"{OpNumber}", L"{op.number}"},
+        {L"{CutNumber}", L"{op.cut_number}"},
+    };
+    // heidenhain, siemens, any other controller
+    struct by_controller {
+        const wchar_t* heidenhain;
+        const wchar_t* siemens;
+        const wchar_t* other;
+    };
+    static const std::map<std::wstring, by_controller> per_controller = {
+        {L"{Clearance}", {L"{prm.Q260}", L"{prm.clearance_height}", L"{prm.clearance_height}"}},
+        {L"{MeasAxis}", {L"{prm.Q272}", L"{prm.meas_axis_3d}", L"{prm.meas_axis_3d}"}},
+        {L"{MeasDir}", {L"{prm.Q267}", L"{prm.meas_direction}", L"{prm.meas_direction}"}},
+        {L"{MeasHeight}", {L"{prm.Q261}", L"{prm.meas_height}", L"{prm.meas_height}"}},
+        {L"{SafeDist}", {L"{prm.Q320}", L"{prm.meas_path}", L"{prm.safety_distance}"}},
+        {L"{X_1}", {L"{prm.Q263}", L"{prm.x_axis}", L"{prm.x_axis}"}},
+        {L"{Y_1}", {L"{prm.Q264}", L"{prm.y_axis}", L"{prm.y_axis}"}},
+        {L"{Z_1}", {L"{prm.Q261}", L"{prm.meas_height}", L"{prm.meas_height}"}},
+        {L"{X}", {L"{prm.Q263}", L"{prm.x_axis}", L"{prm.x_axis}"}},
+        {L"{Y}", {L"{prm.Q264}", L"{prm.y_axis}", L"{prm.y_axis}"}},
+        {L"{Z}", {L"{prm.Q261}", L"{prm.meas_height}", L"{prm.meas_height}"}},
+    };
+    if (auto found = common.find(token); found != common.end())
+        return found->second;
+    auto found = per_controller.find(token);
+    if (found == per_controller.end())
+        return {};
+    if (controller_id == L"heidenhain")
+        return found->second.heidenhain;
+    if (controller_id == L"siemens")
+        return found->second.siemens;
+    return found->second.other;
+}
+
+std::wstring replacement_of(const std::wstring& token, const placeholder_table& table,
+                            const std::wstring& controller_id)
+{
+    if (auto found = table.find(token); found != table.end())
+        return found->second;
+    const std::wstring renamed = legacy_name(token, controller_id);
+    if (renamed.empty())
+        return token;
+    auto found = table.find(renamed);
+    return found != table.end() ? found->second : renamed;
+}
+
+// Left to right; a replacement is never scanned again.
+std::wstring expand_line(std::wstring s, const placeholder_table& table, const std::wstring& controller_id)
+{
+    std::size_t open = s.find(L'{');
+    while (open != std::wstring::npos) {
+        const std::size_t close = s.find(L'}', open);
+        const std::size_t next = s.find(L'{', open + 1);
+        if (close == std::wstring::npos || (next != std::wstring::npos && next < close)) {
+            open = next;
+            continue;
+        }
+        const std::size_t old_length = close - open + 1;
+        const std::wstring token = replacement_of(s.substr(open, old_length), table, controller_id);
+        s = s.substr(0, open) + token + s.substr(close + 1);
+        if (next == std::wstring::npos)
+            break;
+        open = next + token.size() - old_length;
+    }
+    return s;
+}
+
+void write_output_line(const custom_log& output, const std::wstring& text, probe_nci_writer& writer)
+{
+    if (output.use_sequence_number)
+        writer.write_sequence_number();
+    writer.write_string(text, false);
+    writer.end_line();
+}
+
+}  // namespace
+
+void expand_output_placeholders(const custom_log& output, const probe_cycle& cycle, probe_nci_writer& writer)
+{
+    writer.write_record(9600, output.id);
+    const placeholder_table table = build_table(cycle, writer);
+    const ProbingApplication* app = probing_app();
+    if (!(app && app->mill_turn) && writer.record_mode) {
+        for (const auto& [placeholder, replacement] : table) {
+            writer.write_record(9601, placeholder);
+            writer.write_record(9602, replacement);
+        }
+    }
+    const auto controller = cycle.cnc_definition();
+    const std::wstring controller_id = controller ? controller->id : std::wstring();
+    for (const std::wstring& line : output.output_lines) {
+        const std::wstring expanded = expand_line(line, table, controller_id);
+        if (expanded.find(L"\r\n") == std::wstring::npos) {
+            write_output_line(output, expanded, writer);
+            continue;
+        }
+        for (const std::wstring& piece : split_at_line_breaks(expanded))
+            write_output_line(output, piece, writer);
+    }
+    if (writer.record_mode)
+        writer.write_record(9699, output.id);
+}
+
+}  // namespace probing

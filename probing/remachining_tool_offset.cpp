@@ -1,0 +1,31 @@
+#include "probing/remachining_tool_offset.h"
+
+#include "app/application.h"
+#include "cam/cam_operation.h"
+#include "cam/probing_operation.h"
+
+namespace probing::cycle {
+
+void set_remachining_tool_offset(const validation_block& tolerance, const parameter_ptr& tool_offset, bool diameter)
+{
+    constexpr int remachining = 1;
+    constexpr int goto_group = 2;
+    constexpr int goto_operation = 3;
+    const validation_entry& entry = tolerance.entries[remachining];
+    if (!tool_offset || (entry.action != goto_group && entry.action != goto_operation))
+        return;
+    const ProbingApplication* app = probing_app();
+    std::shared_ptr<cam::cam_operation> target;
+    if (app && entry.action == goto_group)
+        target = app->operation_manager.first_selected_in_group(entry.goto_id);
+    else if (app)
+        target = app->operation_manager.find_probing(entry.goto_id);
+    if (!target) {
+        tool_offset->enabled = false;
+        return;
+    }
+    const utility::variant number(diameter ? target->GetDiameterOffsetNumber() : target->GetLengthOffsetNumber());
+    tool_offset->set_value(number);
+}
+
+}  // namespace probing::cycle

@@ -1,0 +1,22 @@
+// "double_point": rapid above the point, feed to the safety distance, touch down, rapid back.
+#pragma once
+
+#include "doubles/double_control.h"
+#include "doubles/double_control_detail.h"
+
+namespace probing::testing {
+
+class double_control::point_cycle : public double_control_detail::recording_cycle {
+public:
+    static constexpr wchar_t cycle_id[] = L"double_point";
+
+    point_cycle();
+
+    // Results "z" (optional) and "z_error" (always on).
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
+                          int app_type) override;
+    std::shared_ptr<probe_cycle> create_instance() const override;
+    bool on_generate_toolpath(toolpath& path) override;
+};
+
+}  // namespace probing::testing

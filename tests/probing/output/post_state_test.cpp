@@ -1,0 +1,162 @@
+#include "probing/output/output_generation.h"
+
+#include "output_generation_fixture.h"
+
+#include <torvane/planes.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// Mode 4 for the first cycle of a posted operation, after the post wrote its state file.
+class PostState : public PostingFixture {
+protected:
+    void SetUp() override
+    {
+        PostingFixture::SetUp();
+        id = add_probing({point});
+        start_posting();
+    }
+
+    bool post_state(const std::string& lines)
+    {
+        std::ofstream(nci_folder() / "Probing.PrbCfg", std::ios::binary) << lines;
+        bool result = false;
+        EXPECT_EQ(call(4, id, 1, &result), end());
+        return result;
+    }
+    std::shared_ptr<probing::probe_cycle> cycle() { return cycle_of(id, 1); }
+
+    // A matrix line turning by `degrees` about Z.
+    static std::string matrix_line(double degrees, double tilt = 0.0)
+    {
+        const double a = -degrees / 57.29577951308232;
+        char text[256];
+        std::snprintf(text, sizeof text, "11004: %.15g %.15g 0 %.15g %.15g %.15g 0 %.15g %.15g\r\n", std::cos(a),
+                      std::sin(a), -std::sin(a), std::cos(a), tilt, -tilt, 1.0 - tilt);
+        return text;
+    }
+
+    int id = 0;
+};
+
+TEST_F(PostState, RotationAndOffsetFollowTheLinesInFileOrder)
+{
+    const struct {
+        std::string lines;
+        double rotation;
+        utility::vector_3d offset;
+    } cases[] = {
+        {"11005: 90\r\n", 90.0, {}},
+        {"11002: 1 2 3\r\n11006: fanuc\r\n", 0.0, {}},
+        {"11005: 30\r\n11005: 45\r\n", 45.0, {}},
+        {"11003: 1 2 3\r\n", 0.0, {-1, -2, -3}},
+        {matrix_line(89.99999), 90.0, {}},
+        {matrix_line(-179.99999), -180.0, {}},
+        {matrix_line(30.5), 30.5, {}},
+        // Not a code; the values start after the first blank; no colon; no blank.
+        {"abc: 12\r\n11005 : 12.5\r\nno colon 11005 3\r\n11005:7\r\n", 0.0, {}},
+        {"11005:  12.5\r\n", 12.5, {}},
+        {"11005: 30\n11005: x\n", 30.0, {}},
+    };
+    for (const auto& c : cases) {
+        cycle()->tool_plane_rotation = 77;
+        EXPECT_TRUE(post_state(c.lines)) << c.lines;
+        EXPECT_NEAR(cycle()->tool_plane_rotation, c.rotation, 1e-9) << c.lines;
+        EXPECT_EQ(cycle()->tool_plane_offset, c.offset) << c.lines;
+    }
+}
+
+TEST_F(PostState, OffsetAndRotationAreTakenInTheCyclesToolPlane)
+{
+    auto& planes = Hvn::Globals::Planes::GetPlanes();
+    Plane tool_plane;
+    tool_plane.SetMatrix33(Matrix33(P3D{0, 1, 0}, P3D{-1, 0, 0}, P3D{0, 0, 1}));
+    tool_plane.SetOriginPoint(P3D{10, 0, 0}, true);
+    Plane wcs;
+    wcs.SetOriginPoint(P3D{2, 0, 0}, true);
+    cycle()->plane_id_ = planes.Add(tool_plane, false)->GetLongID();
+    cycle()->wcs_id = planes.Add(wcs, false)->GetLongID();
+    EXPECT_TRUE(post_state("11003: 1 2 3\r\n11004: 1 0 0 0 1 0 0 0 1\r\n"));
+    EXPECT_EQ(cycle()->tool_plane_offset, utility::vector_3d(-1, -10, -3));
+    EXPECT_NEAR(cycle()->tool_plane_rotation, 90.0, 1e-12);
+}
+
+TEST_F(PostState, AMatrixWhoseZAxisDoesNotMatchKeepsTheRotationAndSaysSo)
+{
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(post_state("11005: 30\r\n" + matrix_line(10.0, 0.1)));
+    const std::string error = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(cycle()->tool_plane_rotation, 30.0);
+    EXPECT_NE(error.find(": Error: plane doesn't match.\n"), std::string::npos);
+}
+
+TEST_F(PostState, PostFactorsAreStoredAtOnceEvenWhenTheControllerCannotBeMade)
+{
+    const auto kept = app().controller;
+    app().settings.post.control_name = L"no_such_control";
+    cycle()->tool_plane_rotation = 5;
+    EXPECT_FALSE(post_state("11010: -1\r\n11012: 2.5\r\n11005: 90\r\n11007: other\r\n"));
+    EXPECT_EQ(cycle()->post_factors, (std::array<double, 3>{-1.0, 1.0, 2.5}));
+    EXPECT_EQ(cycle()->tool_plane_rotation, 5.0);
+    EXPECT_EQ(app().settings.post.control_sub_name, L"other");
+    EXPECT_EQ(app().controller, kept);
+}
+
+TEST_F(PostState, ANewSubNameOrVersionRecreatesTheController)
+{
+    const auto before = app().controller;
+    EXPECT_TRUE(post_state("11008: 7.1\r\n11005: 90\r\n"));
+    EXPECT_EQ(app().settings.post.control_version, L"7.1");
+    EXPECT_NE(app().controller, before);
+    EXPECT_EQ(context().controller, before);  // the context keeps its own for the labels
+    EXPECT_EQ(cycle()->tool_plane_rotation, 90.0);
+}
+
+TEST_F(PostState, LanguageWordsOfTheTableOrInTheFormOfACode)
+{
+    for (const char* code : {"de", "pt_br", "fr"})
+        std::ofstream(install_folder() / "translation" / (std::string(code) + ".json"), std::ios::binary) << "{}";
+    app().silent = true;  // a language that cannot be loaded says so in a box
+    const struct {
+        const char* word;
+        const wchar_t* language;
+    } cases[] = {
+        {"Deutsch", L"de"}, {"en", L"en"},       {"FRANCAIS", L"fr"},     {"pt_br", L"pt_br"},
+        {"dansk", L"en"},   // a table word whose language file is missing
+        {"xx-YY", L"en"},   // the form of a code, no file
+        {"../../secret", L"en"}, {"EN", L"en"}, {"english1", L"en"},
+    };
+    for (const auto& c : cases) {
+        app().settings.post.control_language = L"en";
+        EXPECT_TRUE(post_state(std::string("11009: ") + c.word + "\r\n")) << c.word;
+        EXPECT_EQ(app().settings.post.control_language, c.language) << c.word;
+    }
+}
+
+TEST_F(PostState, WithoutFileOrCycleNothingIsStored)
+{
+    cycle()->tool_plane_rotation = 5;
+    bool result = true;
+    EXPECT_EQ(call(4, id, 1, &result), end());
+    EXPECT_FALSE(result);
+    std::ofstream(nci_folder() / "Probing.PrbCfg", std::ios::binary) << "11005: 90\r\n";
+    EXPECT_EQ(call(4, id, 2, &result), end());
+    EXPECT_FALSE(result);
+    EXPECT_EQ(cycle()->tool_plane_rotation, 5.0);
+}
+
+TEST_F(PostState, MillTurnPostingReadsTheFileInTheProbingFolder)
+{
+    app().mill_turn = true;
+    std::ofstream(nc_folder() / "Probing" / "Probing.PrbCfg", std::ios::binary) << "11005: 180\r\n";
+    EXPECT_TRUE(app().dispatch_post_call(4, id, 1));
+    EXPECT_EQ(read_file(nc_folder() / "Probing" / ("4_" + std::to_string(id) + "_1_Probing.PrbNci")), end());
+    EXPECT_EQ(cycle()->tool_plane_rotation, 180.0);
+}
+
+}  // namespace

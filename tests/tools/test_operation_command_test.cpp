@@ -1,0 +1,114 @@
+// torvane-host test-operation: the verdict line and exit code.
+#include "cam/operation_manager_fixture.h"
+
+#include "app/files.h"
+#include "cam/test_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct run_result {
+    int exit_code;
+    std::string out;
+};
+
+run_result run(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, ""};
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+const std::string host = std::string(TORVANE_BIN_DIR) + "/torvane-host";
+const std::string test_variant = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbingTest.so";
+
+class TestOperationCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("torvane-test-operation-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string copy(const std::string& name, const std::string& text) const
+    {
+        const auto path = folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    // Standard output and standard error (message boxes) together.
+    static run_result test_operation(const std::string& file)
+    {
+        return run(host + " test-operation '" + file + "' 2>&1");
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(TestOperationCommand, CopiesThatStopEarlyPrintTheirStatusAndExitOne)
+{
+    const std::string unknown_control =
+        R"({"probing_app_settings":{"control_type":0,"postProcessorPath":"",)"
+        R"("xml":"<torvane_probing version=\"2.1\"><settings><post><controlname>nonexistent</controlname>)"
+        R"(</post></settings></torvane_probing>"}})";
+    const std::pair<std::string, std::string> rows[] = {
+        {(folder / "missing.json").string(), "status 1 flags 0 0 0\n"},
+        {copy("no_xml.json", R"({"probing_app_settings":{"control_type":0}})"), "status 2 flags 0 0 0\n"},
+        {copy("unknown.json", unknown_control), "status 3 flags 0 0 0\n"},
+    };
+    for (const auto& [file, expected] : rows) {
+        const run_result result = test_operation(file);
+        EXPECT_EQ(result.out, expected) << file;  // no message box on standard error
+        EXPECT_EQ(result.exit_code, 1) << file;
+    }
+}
+
+TEST_F(TestOperationCommand, TakesExactlyOneFile)
+{
+    for (const char* arguments : {"", " a.json b.json"}) {
+        const run_result result = run(host + " test-operation" + arguments + " 2>/dev/null");
+        EXPECT_EQ(result.exit_code, 2) << arguments;
+        EXPECT_EQ(result.out, "") << arguments;
+    }
+}
+
+// A copy saved here with the test-double controller, replayed by the add-in's test variant
+// (which knows that controller) on the host's empty document.
+class TestOperationReplay : public ManagerFixture {};
+
+TEST_F(TestOperationReplay, ACopyOfTheTestDoublesReplaysToStatusZero)
+{
+    use_post_folder();
+    probing::preferences::generate_test_files = true;
+    ASSERT_TRUE(manager().create_operation(0));
+    auto op = app().current_probing_operation();
+    op->insert_cycle(cycle_on_top());
+    op->SetTool(add_probe_tool());
+    ASSERT_TRUE(op->Save());
+    const std::string copy =
+        utility::file_system_path(probing::test_copy_path(op->id, op->comment)).string();
+    const run_result result = run(host + " --addin " + test_variant + " test-operation '" + copy + "' 2>&1");
+    EXPECT_EQ(result.out, "status 0 flags 1 1 1\n");
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_TRUE(std::filesystem::exists(copy + "_output"));
+}
+
+}  // namespace

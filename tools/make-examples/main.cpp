@@ -1,0 +1,173 @@
+// make-examples EXAMPLES_DIR: builds the probing operations of the example documents through
+// the add-in's own API (create, insert cycles, pick geometry, choose the probe, save) on top of
+// the hand-written base documents, and saves the documents beside them. Paths inside the
+// examples folder are written relative to it.
+#include "app/application.h"
+#include "app/exports.h"
+#include "app/module.h"
+#include "app/resources.h"
+#include "cam/probing_operation.h"
+#include "doubles/double_control.h"
+#include "probing/geometry/point.h"
+
+#include <torvane/addin_registry.h>
+#include <torvane/document.h>
+#include <torvane/host_standin.h>
+#include <torvane/tool_library.h>
+#include <win32_standin.h>
+
+#include <json/json.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The probe assembly of the base documents' tool library.
+const wchar_t* const probe_tool_id = L"{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405162}";
+
+struct cycle_recipe {
+    const wchar_t* cycle_id;
+    int point_entity;      // 0: no geometry
+    bool jumps = false;    // tolerance conditions: Scrap jumps to operation 1, ReMachining to the end
+    const wchar_t* result = nullptr;  // a result switched on, so that posting declares its variable
+};
+
+struct example {
+    const char* base;
+    const char* output;
+    std::vector<std::vector<cycle_recipe>> operations;
+};
+
+const example examples[] = {
+    {"sources/probing_mill.base.json", "probing_mill.json",
+     {{{L"double_point", 1, true, L"z"}}, {{L"double_setup", 0}, {L"double_point", 2}}}},
+    {"sources/probing_mill_turn.base.json", "probing_mill_turn.json", {{{L"double_point", 1}}}},
+};
+
+fs::path executable_folder()
+{
+    char self[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    return length > 0 ? fs::path(std::string(self, static_cast<std::size_t>(length))).parent_path()
+                      : fs::current_path();
+}
+
+void install_folders(const fs::path& scratch)
+{
+    const wchar_t* key = L"SOFTWARE\\Vandrel\\Torvane Probing 2026";
+    win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"Directory", (executable_folder() / "data").wstring() + L"/");
+    win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"SharedDirectory", (scratch / "shared").wstring() + L"/");
+    fs::create_directories(scratch / "shared");
+    win32::set_temp_path((scratch / "temp").wstring());
+    fs::create_directories(scratch / "temp");
+}
+
+void add_operation(const std::vector<cycle_recipe>& cycles)
+{
+    ProbingApplication& app = *probing_app();
+    if (!app.operation_manager.create_operation(0))
+        throw std::runtime_error("the operation could not be created");
+    const auto op = app.current_probing_operation();
+    for (const cycle_recipe& recipe : cycles) {
+        op->insert_cycle(probing::testing::double_control::make_cycle(recipe.cycle_id));
+        if (recipe.point_entity > 0) {
+            int plane = 1, wcs = 1;
+            op->set_geometry(std::make_shared<probing::geometry::point>(
+                                 probing::cam::CamEntityRef(recipe.point_entity, -1)),
+                             plane, wcs);
+        }
+        if (recipe.result)
+            op->set_meas_result_enabled(recipe.result, true);
+        if (recipe.jumps) {
+            op->set_validation_expanded(true);
+            op->set_validation_action(0, 3);
+            op->set_validation_goto_id(0, 1);
+            op->set_validation_action(1, 4);
+        }
+    }
+    probing_cam_tool probe;
+    probe.id = Hvn::Tool::TlID(std::wstring(probe_tool_id));
+    op->SetTool(probe);
+    if (!op->Save())
+        throw std::runtime_error("the operation could not be saved");
+    app.operation_manager.refresh(false);
+}
+
+// Every text that names a file inside `folder` becomes relative to it.
+void make_paths_relative(Json::Value& value, const std::string& folder)
+{
+    if (value.isString()) {
+        const std::string text = value.asString();
+        if (text.rfind(folder, 0) == 0)
+            value = text.substr(folder.size());
+    } else if (value.isArray() || value.isObject()) {
+        for (auto& member : value)
+            make_paths_relative(member, folder);
+    }
+}
+
+void save_relative(const fs::path& file, const fs::path& folder)
+{
+    host::save_document(file);
+    Json::Value document;
+    std::ifstream(file, std::ios::binary) >> document;
+    make_paths_relative(document, folder.string() + "/");
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "  ";
+    builder["emitUTF8"] = true;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << Json::writeString(builder, document) << '\n';
+}
+
+void make(const example& recipe, const fs::path& folder)
+{
+    host::reset();
+    host::load_document(folder / recipe.base);
+    if (!acquire_application(false))
+        throw std::runtime_error("the add-in refused the machine group");
+    for (const auto& cycles : recipe.operations)
+        add_operation(cycles);
+    destroy_application();
+    save_relative(folder / recipe.output, fs::canonical(folder));
+    std::cout << (folder / recipe.output).string() << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: make-examples EXAMPLES_DIR\n";
+        return 2;
+    }
+    const fs::path folder = fs::canonical(argv[1]);
+    const fs::path scratch = fs::temp_directory_path() / ("make-examples-" + std::to_string(getpid()));
+    install_folders(scratch);
+    HMODULE module = win32::create_module(L"TorvaneProbing");
+    win32::register_resources(module, probing::resources::table_begin(), probing::resources::table_size());
+    DllMain(module, DLL_PROCESS_ATTACH, nullptr);
+    // Saving a new operation regenerates it through the host, which calls the add-in's entry.
+    host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
+        return name == "m_regen" ? m_regen : nullptr;
+    });
+    int result = 0;
+    try {
+        for (const example& recipe : examples)
+            make(recipe, folder);
+    } catch (const std::exception& error) {
+        std::cerr << "make-examples: " << error.what() << "\n";
+        std::wcerr << win32::debug_output() << L"\n";
+        result = 1;
+    }
+    destroy_application();
+    DllMain(module, DLL_PROCESS_DETACH, nullptr);
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    return result;
+}

@@ -1,0 +1,82 @@
+#include "nc_renderer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+std::vector<std::string> declaration_comments(const std::vector<prbnci_item>& items)
+{
+    std::vector<std::string> comments;
+    std::string key, value, label;
+    for (const prbnci_item& item : items) {
+        if (item.status)
+            continue;
+        switch (item.code) {
+        case 10500: key = value = label = ""; break;
+        case 10503: key = item.value; break;
+        case 10504: value = item.value; break;
+        case 10505: label = item.value; break;
+        case 10699: comments.push_back("(VAR " + key + " = " + value + " \"" + label + "\")"); break;
+        default: break;
+        }
+    }
+    return comments;
+}
+
+void nc_renderer::render(const std::vector<prbnci_item>& items)
+{
+    at_line_start_ = false;
+    no_space_ = false;
+    for (const prbnci_item& item : items) {
+        if (item.status)
+            continue;
+        switch (item.code) {
+        case 9200:
+            if (sequence_numbers_) {
+                line_ += "N" + std::to_string(next_number_++);
+                at_line_start_ = false;
+            } else {
+                at_line_start_ = line_.empty();
+            }
+            line_open_ = true;
+            break;
+        case 9203: no_space_ = true; break;
+        case 9205:
+            at_line_start_ = false;
+            line_open_ = true;
+            break;
+        case 9206:
+            line_.append(static_cast<std::size_t>(std::max(0L, std::strtol(item.value.c_str(), nullptr, 10))), ' ');
+            line_open_ = true;
+            break;
+        case 9207:
+            if (!no_space_ && !at_line_start_)
+                line_ += ' ';
+            line_ += item.value;
+            no_space_ = false;
+            at_line_start_ = false;
+            line_open_ = true;
+            break;
+        case 9204:
+            emit();
+            at_line_start_ = true;
+            break;
+        default: break;
+        }
+    }
+    if (line_open_)
+        emit();
+}
+
+void nc_renderer::own_line(const std::string& line)
+{
+    if (line_open_)
+        emit();
+    text_ += line + "\n";
+}
+
+void nc_renderer::emit()
+{
+    text_ += line_ + "\n";
+    line_.clear();
+    line_open_ = false;
+}

@@ -1,0 +1,295 @@
+#include "post_driver.h"
+
+#include "addin.h"
+#include "command.h"
+#include "posting_host.h"
+
+#include <torvane/op_list.h>
+#include <torvane/post_lines.h>
+#include <torvane/record_fields.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace {
+
+using version_entry = unsigned (*)(unsigned);
+using plain_entry = int (*)();
+using notify_entry = int (*)(unsigned);
+using main_api_entry = int (*)(void*, const wchar_t* const*);
+
+template <class F>
+F require(const loaded_addin& addin, const char* name)
+{
+    F function = addin.bind<F>(name);
+    if (!function)
+        throw command_failure{std::string("the add-in has no export ") + name};
+    return function;
+}
+
+std::string call_name(int mode, int operation_id, int misc)
+{
+    return "mode " + std::to_string(mode) + ", OP_Id " + std::to_string(operation_id) + ", Misc " +
+           std::to_string(misc);
+}
+
+std::string read_bytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// 8-bit text, CR LF after every line.
+void write_lines(const std::filesystem::path& file, const std::vector<std::string>& lines)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines)
+        out << line << "\r\n";
+}
+
+std::string without_carriage_returns(const std::string& text)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            result += text[i];
+    return result;
+}
+
+std::string point_words(const double (&point)[3])
+{
+    return "X" + posting::coordinate(point[0]) + " Y" + posting::coordinate(point[1]) + " Z" +
+           posting::coordinate(point[2]);
+}
+
+// A move of the NCI as the driver writes it; empty for a header record.
+std::string move_line(const nci_bin& record)
+{
+    switch (record.code) {
+    case 0: return "G0 " + point_words(record.end);
+    case 1: return "G1 " + point_words(record.end) + " F" + posting::coordinate(record.params[0]);
+    case 2:
+    case 3:
+        return "G" + std::to_string(record.code) + " " + point_words(record.end) + " I" +
+               posting::coordinate(record.params[0]) + " J" + posting::coordinate(record.params[1]) + " K" +
+               posting::coordinate(record.params[2]) + " F" + posting::coordinate(record.params[3]);
+    default: return "";
+    }
+}
+
+}  // namespace
+
+post_driver::post_driver(loaded_addin& addin, const post_options& options, const std::string& program_name)
+    : addin_(addin), options_(options), program_name_(program_name), renderer_(options.sequence_numbers)
+{
+}
+
+std::vector<prbnci_item> post_driver::call(int mode, int operation_id, int misc)
+{
+    const std::filesystem::path file =
+        mill_turn_ ? folder_ / (std::to_string(mode) + "_" + std::to_string(operation_id) + "_" + std::to_string(misc) +
+                                "_Probing.PrbNci")
+                   : folder_ / "Probing.PrbNci";
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    if (mill_turn_) {
+        std::vector<std::string> lines{"Mode = " + std::to_string(mode)};
+        if (mode == 6) {
+            std::string ids;
+            for (const posted_operation& posted : posted_)
+                ids += (ids.empty() ? "" : " ") + std::to_string(posted.id);
+            lines.push_back(ids);
+        } else {
+            lines.push_back("OP_Id = " + std::to_string(operation_id));
+            lines.push_back("Misc = " + std::to_string(misc));
+        }
+        write_lines(folder_ / "Probing.PrbCmd", lines);
+        require<plain_entry>(addin_, "m_mill_turn_post")();
+    } else {
+        const std::wstring texts[] = {std::to_wstring(mode), std::to_wstring(operation_id), std::to_wstring(misc)};
+        const wchar_t* const pointers[] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()};
+        require<main_api_entry>(addin_, "m_main_api")(nullptr, pointers);
+    }
+    if (!std::filesystem::is_regular_file(file))
+        throw command_failure{"the call " + call_name(mode, operation_id, misc) + " left no file " + file.string()};
+    const std::string bytes = read_bytes(file);
+    if (options_.records)
+        records_ += "== " + call_name(mode, operation_id, misc) + " ==\n" +
+                    without_carriage_returns(latin1_to_utf8(bytes));
+    return read_prbnci(bytes);
+}
+
+void post_driver::call_and_render(int mode, int operation_id, int misc)
+{
+    renderer_.render(call(mode, operation_id, misc));
+}
+
+void post_driver::write_post_state(int operation_id)
+{
+    std::vector<std::string> lines = host::post_state_lines(operation_id);
+    if (lines.empty())
+        lines.push_back("11005: 0");
+    write_lines(folder_ / "Probing.PrbCfg", lines);
+}
+
+void post_driver::open_program()
+{
+    auto m_version = require<version_entry>(addin_, "m_version");
+    auto m_open = require<plain_entry>(addin_, "m_open");
+    auto m_notify = require<notify_entry>(addin_, "m_notify");
+    m_version(2800);
+    m_open();
+    m_notify(6);
+
+    machine_group_ = posting::current_machine_group_id();
+    if (machine_group_ == 0)
+        throw command_failure{"the document has no machine group"};
+    mill_turn_ = posting::is_mill_turn_group(machine_group_);
+    folder_ = mill_turn_ ? posting::nc_probing_folder(machine_group_) : posting::nci_folder(machine_group_);
+    std::filesystem::create_directories(folder_);
+
+    for (const int id : posting::selected_operations(machine_group_)) {
+        const bool probing = posting::is_probing_record(posting::record_of(id));
+        const int posted_id = mill_turn_ && probing ? posting::companion_of(id).value_or(id) : id;
+        posted_.push_back({posted_id, id, probing});
+    }
+    TpOpList& list = Hvn::Globals::Database::MainOpMgr().GetMainOpList();
+    for (const posted_operation& posted : posted_) {
+        if (!posted.probing)
+            continue;
+        char ok = 0;
+        DB_LIST_ENT* entry = nullptr;
+        operation_manager(list.OpByID(posted.probing_id), 7, &entry, &ok);
+        if (!ok)
+            throw command_failure{"operation " + std::to_string(posted.probing_id) + " does not regenerate"};
+    }
+    m_notify(60);
+}
+
+void post_driver::declare_variables(const std::vector<prbnci_item>& items)
+{
+    for (const std::string& comment : declaration_comments(items))
+        renderer_.own_line(comment);
+    for (const prbnci_item& item : items)
+        if (!item.status && item.code == 16001)
+            labels_before_.insert(std::atoi(item.value.c_str()));
+}
+
+std::vector<unsigned> post_driver::cycle_flags(const posted_operation& posted)
+{
+    const std::vector<prbnci_item> first = call(0, posted.id, 1);
+    std::vector<unsigned> cycles;
+    for (const prbnci_item& item : first) {
+        if (item.status || item.code < 16010 || item.code > 16021)
+            continue;
+        if (item.code == 16010)
+            cycles.push_back(0);
+        if (!cycles.empty() && item.value == "1")
+            cycles.back() |= 1u << (item.code - 16010);
+    }
+    if (!cycles.empty()) {
+        if (labels_before_.count(posted.id))
+            cycles.front() |= 0x400;
+        return cycles;
+    }
+    const long status = first_status(first);
+    cycles.push_back(status < 0 ? 0u : static_cast<unsigned>(status));
+    if (!posted.probing || !(cycles.front() & 0x9))
+        return cycles;
+    for (int k = 2;; ++k) {
+        const long next = first_status(call(0, posted.id, k));
+        if (next < 0 || !(next & 0x9))
+            break;
+        cycles.push_back(static_cast<unsigned>(next));
+    }
+    return cycles;
+}
+
+void post_driver::tool_change(const posted_operation& posted)
+{
+    const int tool = host::get_field<std::int32_t>(&posting::record_of(posted.probing_id), host::tool_number_offset);
+    if (tool_written_ && tool == last_tool_)
+        return;
+    renderer_.own_line("T" + std::to_string(tool) + " M6");
+    last_tool_ = tool;
+    tool_written_ = true;
+}
+
+void post_driver::positioning(int operation_id)
+{
+    const auto sections = posting::nci_sections(operation_id);
+    const std::size_t index = next_section_[operation_id]++;
+    if (index >= sections.size())
+        return;
+    for (const nci_bin& record : sections[index])
+        if (record.code == 0) {
+            renderer_.own_line(move_line(record));
+            return;
+        }
+}
+
+void post_driver::moves(int operation_id)
+{
+    for (const auto& section : posting::nci_sections(operation_id))
+        for (const nci_bin& record : section)
+            if (const std::string line = move_line(record); !line.empty())
+                renderer_.own_line(line);
+}
+
+void post_driver::post_operation(const posted_operation& posted, bool& previous_tool_end)
+{
+    // The first entry holds the operation's status F; the rest are the cycles' flags.
+    const std::vector<unsigned> flags = cycle_flags(posted);
+    const unsigned status = flags.front();
+    const bool has_cycles = posted.probing && (status & 0x9);
+    if ((status & 0x480) || previous_tool_end)
+        call_and_render(2, posted.id, 1);
+    tool_change(posted);
+    if (status & 0x100)
+        call_and_render(3, posted.id, 1);
+    if (!posted.probing)
+        moves(posted.id);
+    for (std::size_t k = 1; has_cycles && k <= flags.size(); ++k) {
+        const unsigned cycle = flags[k - 1];
+        const int misc = static_cast<int>(k);
+        write_post_state(posted.probing_id);
+        call_and_render(4, posted.id, misc);
+        if (!(cycle & 0x8))
+            positioning(posted.probing_id);
+        if (cycle & 0x2)
+            call_and_render(1, posted.id, misc);
+        if (k > 1 && (cycle & 0x200))
+            call_and_render(5, posted.id, misc);
+    }
+    previous_tool_end = has_cycles && (flags.front() & 0x200);
+}
+
+void post_driver::run()
+{
+    open_program();
+    renderer_.own_line("%");
+    renderer_.own_line("(" + program_name_ + ")");
+    bool any_probing = false;
+    for (const posted_operation& posted : posted_)
+        any_probing = any_probing || posted.probing;
+    if (!any_probing) {
+        for (const posted_operation& posted : posted_) {
+            tool_change(posted);
+            moves(posted.id);
+        }
+    } else {
+        // Mode 6 of mill-turn posting reads no id and no Misc: its file is 6_-1_-1.
+        declare_variables(mill_turn_ ? call(6, -1, -1) : call(6, posted_.front().id, 0));
+        bool previous_tool_end = false;
+        for (const posted_operation& posted : posted_)
+            post_operation(posted, previous_tool_end);
+        call_and_render(7, posted_.back().id, 1);
+    }
+    require<notify_entry>(addin_, "m_notify")(61);
+    renderer_.own_line("M30");
+    renderer_.own_line("%");
+}
+
+std::string post_driver::output() const { return records_ + renderer_.text(); }

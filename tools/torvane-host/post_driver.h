@@ -1,0 +1,62 @@
+// The post processor stand-in: drives the add-in through a whole program in the call order
+// of docs/posting.md and renders what it answers.
+#pragma once
+
+#include "nc_renderer.h"
+#include "prbnci_reader.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class loaded_addin;
+
+struct post_options {
+    bool records = false;           // print every call's raw file before the program
+    bool sequence_numbers = true;   // false: record 9200 renders as nothing
+};
+
+class post_driver {
+public:
+    post_driver(loaded_addin& addin, const post_options& options, const std::string& program_name);
+
+    // Posts the current machine group; throws command_failure when a call leaves no file.
+    void run();
+
+    // The raw files (with --records) followed by the NC program.
+    std::string output() const;
+
+private:
+    struct posted_operation {
+        int id;              // the id the post calls with (a companion's in mill-turn posting)
+        int probing_id;      // the operation whose NCI and tool are used
+        bool probing;
+    };
+
+    std::vector<prbnci_item> call(int mode, int operation_id, int misc);
+    void call_and_render(int mode, int operation_id, int misc);
+    void write_post_state(int operation_id);
+    void open_program();
+    void declare_variables(const std::vector<prbnci_item>& items);
+    void post_operation(const posted_operation& posted, bool& previous_tool_end);
+    std::vector<unsigned> cycle_flags(const posted_operation& posted);
+    void tool_change(const posted_operation& posted);
+    void positioning(int operation_id);
+    void moves(int operation_id);
+
+    loaded_addin& addin_;
+    post_options options_;
+    std::string program_name_;
+    nc_renderer renderer_;
+    int machine_group_ = 0;
+    bool mill_turn_ = false;
+    std::filesystem::path folder_;  // of the intermediate, command and state files
+    std::vector<posted_operation> posted_;
+    std::set<int> labels_before_;   // mill-turn: the ids mode 6 names in its 16001 records
+    std::map<int, std::size_t> next_section_;
+    int last_tool_ = -1;
+    bool tool_written_ = false;
+    std::string records_;
+};
