@@ -8,25 +8,10 @@
 
 namespace probing::cnc_definition::fanuc_detail {
 
-label_pool& posting_labels()
-{
-    if (ProbingApplication* app = probing_app())
-        return app->labels;
-    static label_pool own;
-    return own;
-}
-
 OperationManager* posting_operations()
 {
     ProbingApplication* app = probing_app();
     return app ? &app->operation_manager : nullptr;
-}
-
-const ProbingAppSettings& posting_settings()
-{
-    if (const ProbingApplication* app = probing_app())
-        return app->settings;
-    return current_settings();
 }
 
 std::wstring comment(probe_nci_writer& writer, const std::wstring& key)

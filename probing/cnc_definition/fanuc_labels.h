@@ -2,6 +2,8 @@
 // ("N" and the number, a comment) and the operation and program-end labels.
 #pragma once
 
+#include "probing/cnc_definition/posting_services.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,13 +17,10 @@ class probe_nci_writer;
 
 namespace probing::cnc_definition::fanuc_detail {
 
-// The application's label pool; without an application object one pool of this module,
-// so that a writer used on its own still gets numbers.
-label_pool& posting_labels();
+using cnc_definition::posting_labels;
+using cnc_definition::posting_settings;
 // The application's operation manager; null without an application object.
 OperationManager* posting_operations();
-// The application's settings; without an application object the settings in scope.
-const ProbingAppSettings& posting_settings();
 
 // "(" + the writer's translation of `key`, letters a to z raised, + ")".
 std::wstring comment(probe_nci_writer& writer, const std::wstring& key);

@@ -13,6 +13,7 @@
 #include "probing/registry.h"
 
 #include <torvane/addin_registry.h>
+#include <torvane/document.h>
 #include <torvane/op_list.h>
 #include <torvane/record_fields.h>
 
@@ -25,6 +26,7 @@ protected:
         host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
             return name == "m_regen" ? &m_regen : nullptr;
         });
+        use_user_folder();
         use_machine_with_post(post_with_section("2.1", "double_control"));
         ASSERT_TRUE(acquire_application(false));
         machine_id = probing::cam::current_machine_group()->id;
@@ -38,6 +40,15 @@ protected:
         probing::preferences::automatic_plane_selection = false;
         host::unregister_addin(L"TorvaneProbing.dll");
         AppFixture::TearDown();
+    }
+
+    // A user folder inside the test's folder, so that the intermediate file the writer opens
+    // in the NCI folder never lands in the working folder.
+    void use_user_folder()
+    {
+        for (const char* machine : {"Mill", "Lathe", "Router"})
+            std::filesystem::create_directories(folder / "user" / machine / "NCI");
+        host::settings().user_folder = (folder / "user").wstring() + L"/";
     }
 
     // The settings' control name "double_control" makes the test-double controller.

@@ -77,22 +77,29 @@ TEST_F(PostCommand, TheMillExamplePrintsTheProgramInCallOrder)
     const host_output result = host("post " + example("probing_mill.json"));
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.err, "");  // no message box
-    // The switched-on result "z" is declared; operation 1 is a jump target: its label comes
-    // from mode 2, before the tool change.
+    // The switched-on result "z" is declared; operation 1 is a jump target, so its label comes
+    // from mode 2 before its tool change. Operation 2's tool-change cycle writes before and
+    // after the tool change, around its probe on and off, and its tool end comes with the next
+    // operation's mode 2.
     EXPECT_EQ(result.out, "%\n(probing_mill)\n"
                           "(VAR z = #501 \"Z\")\n"
                           "N1 DLBL 9000\n" +
                               face_mill +
+                              "N2 (DOUBLE BEFORE 1)\n"
                               "T20 M6\n"
+                              "N3 (DOUBLE AFTER 1)\n"
                               "G0 X20. Y15. Z10.\n"
-                              "(DOUBLE POINT 1)\n"
+                              "N4 (DOUBLE PROBE ON)\n"
+                              "(DOUBLE TOOL_CHANGE 1)\n"
+                              "N5 (DOUBLE PROBE OFF)\n"
+                              "N6 (DOUBLE END 1)\n"
                               "G0 X60. Y15. Z5.\n"
                               "(DOUBLE POINT 2)\n"
-                              "N2 DLBL 9999\n"
+                              "N7 DLBL 9999\n"
                               "M30\n%\n");
 
     std::string unnumbered = result.out;
-    for (const char* number : {"N1 ", "N2 "})
+    for (const char* number : {"N1 ", "N2 ", "N3 ", "N4 ", "N5 ", "N6 ", "N7 "})
         unnumbered.erase(unnumbered.find(number), 3);
     EXPECT_EQ(host("post " + example("probing_mill.json") + " --no-sequence-numbers").out, unnumbered);
 }
@@ -104,13 +111,15 @@ TEST_F(PostCommand, RecordsNameEveryCallBeforeItsRawFile)
     EXPECT_EQ(calls(result.out),
               (std::vector<std::string>{
                   "mode 6, OP_Id 1, Misc 0", "mode 0, OP_Id 1, Misc 1", "mode 2, OP_Id 1, Misc 1",
-                  "mode 0, OP_Id 2, Misc 1", "mode 0, OP_Id 2, Misc 2", "mode 4, OP_Id 2, Misc 1",
-                  "mode 1, OP_Id 2, Misc 1",
-                  // operation 3: the setup cycle (undefined strategy: no positioning, no output),
-                  // then a point cycle; the end target's flags carry 0x200, so mode 5 is asked
+                  // operation 2: one tool-change cycle with output at every point
+                  "mode 0, OP_Id 2, Misc 1", "mode 0, OP_Id 2, Misc 2", "mode 2, OP_Id 2, Misc 1",
+                  "mode 3, OP_Id 2, Misc 1", "mode 4, OP_Id 2, Misc 1", "mode 1, OP_Id 2, Misc 1",
+                  // operation 3: mode 2 for operation 2's tool end; the setup cycle (undefined
+                  // strategy: no positioning, no output), then a point cycle; the end target's
+                  // flags carry 0x200, so mode 5 is asked
                   "mode 0, OP_Id 3, Misc 1", "mode 0, OP_Id 3, Misc 2", "mode 0, OP_Id 3, Misc 3",
-                  "mode 4, OP_Id 3, Misc 1", "mode 4, OP_Id 3, Misc 2", "mode 1, OP_Id 3, Misc 2",
-                  "mode 5, OP_Id 3, Misc 2", "mode 7, OP_Id 3, Misc 1"}));
+                  "mode 2, OP_Id 3, Misc 1", "mode 4, OP_Id 3, Misc 1", "mode 4, OP_Id 3, Misc 2",
+                  "mode 1, OP_Id 3, Misc 2", "mode 5, OP_Id 3, Misc 2", "mode 7, OP_Id 3, Misc 1"}));
     // A jump target's flags are exactly 0x480.
     EXPECT_NE(result.out.find("== mode 0, OP_Id 1, Misc 1 ==\n1152\n15000 END\n\n== mode 2, OP_Id 1, Misc 1 =="),
               std::string::npos);
@@ -120,22 +129,38 @@ TEST_F(PostCommand, RecordsNameEveryCallBeforeItsRawFile)
 
 TEST_F(PostCommand, TheMillTurnExamplePostsThroughItsCommandFileWithTheCompanionsIds)
 {
+    // Probing operations 2 and 4 are posted as their companions 3 and 5.
     const host_output result = host("post " + example("probing_mill_turn.json") + " --records");
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(calls(result.out),
               (std::vector<std::string>{"mode 6, OP_Id -1, Misc -1", "mode 0, OP_Id 1, Misc 1", "mode 0, OP_Id 3, Misc 1",
-                                        "mode 4, OP_Id 3, Misc 1", "mode 1, OP_Id 3, Misc 1",
-                                        "mode 7, OP_Id 3, Misc 1"}));
-    EXPECT_NE(result.out.find("== mode 6, OP_Id -1, Misc -1 ==\n16000 probing_operation\n3\n15000 END\n"),
+                                        "mode 2, OP_Id 3, Misc 1", "mode 3, OP_Id 3, Misc 1", "mode 4, OP_Id 3, Misc 1",
+                                        "mode 1, OP_Id 3, Misc 1", "mode 0, OP_Id 5, Misc 1", "mode 2, OP_Id 5, Misc 1",
+                                        "mode 4, OP_Id 5, Misc 1", "mode 1, OP_Id 5, Misc 1",
+                                        "mode 7, OP_Id 5, Misc 1"}));
+    EXPECT_NE(result.out.find("== mode 6, OP_Id -1, Misc -1 ==\n16000 probing_operation\n3\n"
+                              "16000 probing_operation\n5\n15000 END\n"),
               std::string::npos);
+    // Six records per cycle and no status line: the tool-change cycle has every output.
     EXPECT_NE(result.out.find("== mode 0, OP_Id 3, Misc 1 ==\n16010 probing_operation_info_active\n1\n"
-                              "16017 probing_operation_info_before_tool_change\n0\n"),
+                              "16017 probing_operation_info_before_tool_change\n1\n"
+                              "16018 probing_operation_info_after_tool_change\n1\n"
+                              "16011 probing_operation_info_output\n1\n"
+                              "16019 probing_operation_info_tool_end\n1\n"
+                              "16013 probing_operation_info_suppress_first_pos\n0\n15000 END\n"),
               std::string::npos);
     const std::string program = host("post " + example("probing_mill_turn.json")).out;
     EXPECT_EQ(program, "%\n(probing_mill_turn)\n" + face_mill +
+                           "N1 (DOUBLE BEFORE 1)\n"
                            "T20 M6\n"
+                           "N2 (DOUBLE AFTER 1)\n"
                            "G0 X20. Y15. Z10.\n"
+                           "N3 (DOUBLE PROBE ON)\n"
+                           "(DOUBLE TOOL_CHANGE 1)\n"
+                           "N4 (DOUBLE PROBE OFF)\n"
+                           "N5 (DOUBLE END 1)\n"
+                           "G0 X60. Y15. Z5.\n"
                            "(DOUBLE POINT 1)\n"
                            "M30\n%\n");
 }

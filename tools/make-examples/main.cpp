@@ -47,8 +47,8 @@ struct example {
 
 const example examples[] = {
     {"sources/probing_mill.base.json", "probing_mill.json",
-     {{{L"double_point", 1, true, L"z"}}, {{L"double_setup", 0}, {L"double_point", 2}}}},
-    {"sources/probing_mill_turn.base.json", "probing_mill_turn.json", {{{L"double_point", 1}}}},
+     {{{L"double_tool_change", 1, true}}, {{L"double_setup", 0}, {L"double_point", 2, false, L"z"}}}},
+    {"sources/probing_mill_turn.base.json", "probing_mill_turn.json", {{{L"double_tool_change", 1}}, {{L"double_point", 2}}}},
 };
 
 fs::path executable_folder()
@@ -78,6 +78,8 @@ void add_operation(const std::vector<cycle_recipe>& cycles)
     for (const cycle_recipe& recipe : cycles) {
         op->insert_cycle(probing::testing::double_control::make_cycle(recipe.cycle_id));
         if (recipe.point_entity > 0) {
+            // The pick goes to the cycle just inserted, not to a duplicate of it.
+            op->fresh = true;
             int plane = 1, wcs = 1;
             op->set_geometry(std::make_shared<probing::geometry::point>(
                                  probing::cam::CamEntityRef(recipe.point_entity, -1)),

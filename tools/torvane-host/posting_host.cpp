@@ -26,10 +26,12 @@ std::filesystem::path user_folder()
     return std::filesystem::path(*folder);
 }
 
-std::filesystem::path machine_folder(int group_id)
+// The machine type's folder below the user folder, as the add-in names it: the NCI of type 2
+// lies under "Lathe", its NC under "Mill Turn".
+std::filesystem::path machine_folder(int group_id, bool nc)
 {
     switch (machine_type(group_id)) {
-    case host::machine_lathe: return "Mill Turn";
+    case host::machine_lathe: return nc ? "Mill Turn" : "Lathe";
     case host::machine_router: return "Router";
     default: return "Mill";
     }
@@ -112,11 +114,14 @@ std::vector<int> selected_operations(int machine_group_id)
     return all;
 }
 
-std::filesystem::path nci_folder(int machine_group_id) { return user_folder() / machine_folder(machine_group_id) / "NCI"; }
+std::filesystem::path nci_folder(int machine_group_id)
+{
+    return user_folder() / machine_folder(machine_group_id, false) / "NCI";
+}
 
 std::filesystem::path nc_probing_folder(int machine_group_id)
 {
-    return user_folder() / machine_folder(machine_group_id) / "NC" / "Probing";
+    return user_folder() / machine_folder(machine_group_id, true) / "NC" / "Probing";
 }
 
 std::vector<std::vector<nci_bin>> nci_sections(int operation_id)

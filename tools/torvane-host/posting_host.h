@@ -35,7 +35,8 @@ std::optional<int> linked_probing_id(const operation& record);
 // are left out.
 std::vector<int> selected_operations(int machine_group_id);
 
-// <user folder>/<machine folder>/NCI and .../NC/Probing.
+// <user folder>/Mill|Lathe|Router/NCI and <user folder>/Mill|Mill Turn|Router/NC/Probing by
+// machine type (1, 2, 3), as the add-in finds them.
 std::filesystem::path nci_folder(int machine_group_id);
 std::filesystem::path nc_probing_folder(int machine_group_id);
 

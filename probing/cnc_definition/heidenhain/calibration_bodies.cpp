@@ -3,8 +3,8 @@
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
-#include "probing/cnc_definition/heidenhain/measuring_frame.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_frame.h"
 #include "probing/geometry/circle.h"
 #include "probing/probe_cycle.h"
 

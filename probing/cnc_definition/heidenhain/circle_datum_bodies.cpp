@@ -35,29 +35,9 @@ circle_datum_members build_circle_datum_cycle(probe_cycle& cycle, std::uint64_t 
     return members;
 }
 
-namespace {
-
-// Touch steps that span the sweep: n on a full circle, n - 1 on an arc; n is 4 without Q423.
-int steps(const geometry::circle& circle, const circle_members& m)
-{
-    const int touches = m.touch_count ? m.touch_count->value.to_int() : 4;
-    return circle.is_full_circle() ? touches : touches - 1;
-}
-
-}  // namespace
-
 void circle_datum_pick(probe_cycle& cycle, const circle_datum_members& members)
 {
-    const auto circle = geometry::as_circle(cycle.geometry_);
-    if (!circle)
-        return;
-    const circle_members& m = members.circle;
-    m.center_x->set_value(circle->center_x());
-    m.center_y->set_value(circle->center_y());
-    move_heights(m.measuring_height, m.clearance_height, circle->center_z());
-    m.diameter->set_value(circle->diameter());
-    m.start_angle->set_value(circle->start_angle());
-    m.stepping_angle->set_value(circle->sweep_angle() / steps(*circle, m));
+    circle_to_parameters(cycle, members.circle);
 }
 
 void circle_datum_update(probe_cycle& cycle, const circle_datum_members& members)
@@ -69,22 +49,7 @@ void circle_datum_update(probe_cycle& cycle, const circle_datum_members& members
 void circle_datum_input(probe_cycle& cycle, const circle_datum_members& members, int id)
 {
     top_point_follow_input(cycle, members.top, id);
-    const auto circle = geometry::as_circle(cycle.geometry_);
-    if (!circle)
-        return;
-    const circle_members& m = members.circle;
-    switch (id) {
-    case 247:
-        circle->sweep_angle_relative =
-            m.stepping_angle->value.to_double() * steps(*circle, m) - circle->sweep_angle_actual;
-        break;
-    case 261: circle->center.set_z(m.measuring_height->value); break;
-    case 262: circle->set_diameter(m.diameter->value); break;
-    case 321: circle->center.set_x(m.center_x->value); break;
-    case 322: circle->center.set_y(m.center_y->value); break;
-    case 325: circle->start_angle_relative = m.start_angle->value.to_double() - circle->start_angle_actual; break;
-    default: break;
-    }
+    circle_input(cycle, members.circle, id);
 }
 
 bool circle_datum_touches(probe_cycle& cycle, const circle_datum_members& members, toolpath& path, bool outside)

@@ -102,7 +102,8 @@ void circle_to_parameters(probe_cycle& cycle, const circle_members& m)
     m.measuring_height->set_value(circle->center_z());
     m.clearance_height->set_value(m.measuring_height->value + offset);
     m.diameter->set_value(circle->diameter());
-    move_limits(m.diameter, m.maximum, m.minimum);
+    if (m.maximum && m.minimum)
+        move_limits(m.diameter, m.maximum, m.minimum);
     m.start_angle->set_value(circle->start_angle());
     m.stepping_angle->set_value(circle->sweep_angle() / steps(*circle, m));
 }
@@ -122,24 +123,27 @@ void parameters_to_circle(probe_cycle& cycle, const circle_members& m)
 
 void circle_input(probe_cycle& cycle, const circle_members& m, int id)
 {
-    if (id == 262)
+    if (id == m.diameter->id && m.maximum && m.minimum)
         move_limits(m.diameter, m.maximum, m.minimum);
-    if (id == 330) {
+    if (m.tool && id == m.tool->id) {
         clear_tool_list_tool(cycle);
         return;
     }
     const auto circle = geometry::as_circle(cycle.geometry_);
     if (!circle)
         return;
-    switch (id) {
-    case 247: sweep_from_stepping_angle(*circle, m); break;
-    case 261: circle->center.set_z(m.measuring_height->value); break;
-    case 262: circle->set_diameter(m.diameter->value); break;
-    case 273: circle->center.set_x(m.center_x->value); break;
-    case 274: circle->center.set_y(m.center_y->value); break;
-    case 325: circle->start_angle_relative = m.start_angle->value.to_double() - circle->start_angle_actual; break;
-    default: break;
-    }
+    if (id == m.stepping_angle->id)
+        sweep_from_stepping_angle(*circle, m);
+    else if (id == m.measuring_height->id)
+        circle->center.set_z(m.measuring_height->value);
+    else if (id == m.diameter->id)
+        circle->set_diameter(m.diameter->value);
+    else if (id == m.center_x->id)
+        circle->center.set_x(m.center_x->value);
+    else if (id == m.center_y->id)
+        circle->center.set_y(m.center_y->value);
+    else if (id == m.start_angle->id)
+        circle->start_angle_relative = m.start_angle->value.to_double() - circle->start_angle_actual;
 }
 
 bool circle_touches(probe_cycle& cycle, const circle_members& m, toolpath& path, bool outside)

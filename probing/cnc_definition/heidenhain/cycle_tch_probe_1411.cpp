@@ -8,6 +8,16 @@
 
 namespace probing::cnc_definition {
 
+namespace {
+
+struct clearance_switches {
+    bool stay_low;
+    bool before;  // of the first circle; the second takes the two swapped
+    bool after;
+};
+
+}  // namespace
+
 heidenhain::Cycle_TCH_PROBE_1411::Cycle_TCH_PROBE_1411(std::uint64_t parameter_count, bool iso_dialect)
     : parameter_count(parameter_count), iso_dialect(iso_dialect)
 {
@@ -95,16 +105,6 @@ void heidenhain::Cycle_TCH_PROBE_1411::on_geometry_updated(bool)
     first_diameter->set_value(pair->circle_1.diameter());
     second_diameter->set_value(pair->circle_2.diameter());
 }
-
-namespace {
-
-struct clearance_switches {
-    bool stay_low;
-    bool before;  // of the first circle; the second takes the two swapped
-    bool after;
-};
-
-}  // namespace
 
 bool heidenhain::Cycle_TCH_PROBE_1411::on_generate_toolpath(toolpath& path)
 {

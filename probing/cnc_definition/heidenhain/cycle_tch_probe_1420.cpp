@@ -81,7 +81,10 @@ void heidenhain::Cycle_TCH_PROBE_1420::on_parameter_input(int id, const std::wst
     heidenhain_detail::plane_input(*this, plane, id);
 }
 
-void heidenhain::Cycle_TCH_PROBE_1420::on_geometry_updated(bool) { heidenhain_detail::plane_to_parameters(*this, plane); }
+void heidenhain::Cycle_TCH_PROBE_1420::on_geometry_updated(bool)
+{
+    heidenhain_detail::plane_to_parameters(*this, plane);
+}
 
 // The sign of Q372 orders the points (third first when negative) but not the touch direction.
 bool heidenhain::Cycle_TCH_PROBE_1420::on_generate_toolpath(toolpath& path)

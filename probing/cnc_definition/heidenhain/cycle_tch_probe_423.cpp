@@ -10,7 +10,8 @@ heidenhain::Cycle_TCH_PROBE_423::Cycle_TCH_PROBE_423(std::uint64_t parameter_cou
 {
     heidenhain_detail::apply_identity(*this,
                                       {cycle_number, L"MEAS. RECTAN. INSIDE", &CycleCategory::inspection,
-                                       {measure_type::rectangle_id, L"rectangle_id"}, 2013, L"generic_423_MEASURE_RECTANGLE_INSIDE"},
+                                       {measure_type::rectangle_id, L"rectangle_id"}, 2013,
+                                       L"generic_423_MEASURE_RECTANGLE_INSIDE"},
                                       iso_dialect);
 }
 

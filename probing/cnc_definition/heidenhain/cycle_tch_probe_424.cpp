@@ -10,7 +10,8 @@ heidenhain::Cycle_TCH_PROBE_424::Cycle_TCH_PROBE_424(std::uint64_t parameter_cou
 {
     heidenhain_detail::apply_identity(*this,
                                       {cycle_number, L"MEAS. RECTAN. OUTSIDE", &CycleCategory::inspection,
-                                       {measure_type::rectangle_od, L"rectangle_od"}, 2014, L"generic_424_MEASURE_RECTANGLE_OUTSIDE"},
+                                       {measure_type::rectangle_od, L"rectangle_od"}, 2014,
+                                       L"generic_424_MEASURE_RECTANGLE_OUTSIDE"},
                                       iso_dialect);
 }
 

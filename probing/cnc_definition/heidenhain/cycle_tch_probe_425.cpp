@@ -1,5 +1,6 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_425.h"
 
+#include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_width_bodies.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
@@ -71,11 +72,9 @@ void heidenhain::Cycle_TCH_PROBE_425::on_parameters_updated()
     const auto ridge = geometry::as_ridge(geometry_);
     if (!ridge)
         return;
-    ridge->center.set_mid_x(start_x->value);
-    ridge->compute_width();
-    ridge->center.set_mid_y(start_y->value);
-    ridge->compute_width();
-    ridge->width_relative = width->value.to_double() - ridge->width_actual;
+    ridge->set_center_x(start_x->value);
+    ridge->set_center_y(start_y->value);
+    ridge->set_width(width->value);
     ridge->center.set_mid_z(measuring_height->value);
 }
 
@@ -92,15 +91,9 @@ void heidenhain::Cycle_TCH_PROBE_425::on_parameter_input(int id, const std::wstr
         return;
     switch (id) {
     case 261: ridge->center.set_mid_z(measuring_height->value); break;
-    case 311: ridge->width_relative = width->value.to_double() - ridge->width_actual; break;
-    case 328:
-        ridge->center.set_mid_x(start_x->value);
-        ridge->compute_width();
-        break;
-    case 329:
-        ridge->center.set_mid_y(start_y->value);
-        ridge->compute_width();
-        break;
+    case 311: ridge->set_width(width->value); break;
+    case 328: ridge->set_center_x(start_x->value); break;
+    case 329: ridge->set_center_y(start_y->value); break;
     default: break;
     }
 }
@@ -112,13 +105,15 @@ void heidenhain::Cycle_TCH_PROBE_425::on_geometry_updated(bool new_pick)
         return;
     start_x->set_value(ridge->center.mid_x());
     start_y->set_value(ridge->center.mid_y());
-    heidenhain_detail::set_measuring_height(measuring_height, clearance_height, ridge->center.mid_z());
+    heidenhain_detail::move_heights(measuring_height, clearance_height, ridge->center.mid_z());
     width->set_value(ridge->width());
     heidenhain_detail::move_limits(width, maximum, minimum);
     if (new_pick)
         measuring_axis->set_value(ridge->runs_along_y() ? 1 : 2);
 }
 
+// The start lies half the offset across the measuring axis, so that with the builder's stagger
+// one touch lies on the slot's middle line and the other the whole offset beside it.
 bool heidenhain::Cycle_TCH_PROBE_425::on_generate_toolpath(toolpath& path)
 {
     if (!(clearance_height->value > measuring_height->value))

@@ -1,5 +1,6 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_426.h"
 
+#include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_width_bodies.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
@@ -79,12 +80,10 @@ void heidenhain::Cycle_TCH_PROBE_426::on_parameters_updated()
     const auto ridge = geometry::as_ridge(geometry_);
     if (!ridge)
         return;
-    ridge->center.set_mid_x(middle(point_1_x, point_2_x));
-    ridge->compute_width();
-    ridge->center.set_mid_y(middle(point_1_y, point_2_y));
-    ridge->compute_width();
+    ridge->set_center_x(middle(point_1_x, point_2_x));
+    ridge->set_center_y(middle(point_1_y, point_2_y));
     ridge->center.set_mid_z(measuring_height->value);
-    ridge->width_relative = width->value.to_double() - ridge->width_actual;
+    ridge->set_width(width->value);
 }
 
 void heidenhain::Cycle_TCH_PROBE_426::on_parameter_input(int id, const std::wstring&)
@@ -97,22 +96,19 @@ void heidenhain::Cycle_TCH_PROBE_426::on_parameter_input(int id, const std::wstr
         break;
     case 263:
     case 265:
-        if (ridge) {
-            ridge->center.set_mid_x(middle(point_1_x, point_2_x));
-            ridge->compute_width();
-        }
+        if (ridge)
+            ridge->set_center_x(middle(point_1_x, point_2_x));
         break;
     case 264:
     case 266:
-        if (ridge) {
-            ridge->center.set_mid_y(middle(point_1_y, point_2_y));
-            ridge->compute_width();
-        }
+        if (ridge)
+            ridge->set_center_y(middle(point_1_y, point_2_y));
         break;
     case 311: {
+        // The pair spreads about its middle, the first point now on the negative side.
         heidenhain_detail::move_limits(width, maximum, minimum);
         if (ridge)
-            ridge->width_relative = width->value.to_double() - ridge->width_actual;
+            ridge->set_width(width->value);
         const bool along_y = measuring_axis->value.to_int() == 2;
         const cycle::parameter_ptr& first = along_y ? point_1_y : point_1_x;
         const cycle::parameter_ptr& second = along_y ? point_2_y : point_2_x;
@@ -120,13 +116,10 @@ void heidenhain::Cycle_TCH_PROBE_426::on_parameter_input(int id, const std::wstr
         const double half = width->value.to_double() / 2;
         first->set_value(u - half);
         second->set_value(u + half);
-        if (ridge) {
-            if (along_y)
-                ridge->center.set_mid_y(u);
-            else
-                ridge->center.set_mid_x(u);
-            ridge->compute_width();
-        }
+        if (ridge && along_y)
+            ridge->set_center_y(u);
+        else if (ridge)
+            ridge->set_center_x(u);
         break;
     }
     case 330: heidenhain_detail::clear_tool_list_tool(*this); break;
@@ -134,6 +127,8 @@ void heidenhain::Cycle_TCH_PROBE_426::on_parameter_input(int id, const std::wstr
     }
 }
 
+// A new pick sets the axis and the coordinates across it; every update spreads the pair along
+// the axis with the first point on the positive side.
 void heidenhain::Cycle_TCH_PROBE_426::on_geometry_updated(bool new_pick)
 {
     const auto ridge = geometry::as_ridge(geometry_);
@@ -160,7 +155,7 @@ void heidenhain::Cycle_TCH_PROBE_426::on_geometry_updated(bool new_pick)
         point_1_x->set_value(center.mid_x() + w / 2);
         point_2_x->set_value(center.mid_x() - w / 2);
     }
-    heidenhain_detail::set_measuring_height(measuring_height, clearance_height, center.mid_z());
+    heidenhain_detail::move_heights(measuring_height, clearance_height, center.mid_z());
 }
 
 bool heidenhain::Cycle_TCH_PROBE_426::on_generate_toolpath(toolpath& path)

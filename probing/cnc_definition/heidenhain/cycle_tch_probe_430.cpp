@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_430.h"
 
 #include "probing/cnc_definition/heidenhain/circle_measure_bodies.h"
+#include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/bolt_hole.h"
 #include "probing/output/toolpath.h"
@@ -119,7 +120,7 @@ void heidenhain::Cycle_TCH_PROBE_430::on_geometry_updated(bool)
         return;
     center_x->set_value(holes->center.x());
     center_y->set_value(holes->center.y());
-    heidenhain_detail::set_measuring_height(measuring_height, clearance_height, holes->center.z());
+    heidenhain_detail::move_heights(measuring_height, clearance_height, holes->center.z());
     diameter->set_value(holes->diameter_actual + holes->diameter_relative);
     angle_1->set_value(holes->circle_1_angle_actual + holes->circle_1_angle_relative);
     angle_2->set_value(holes->circle_2_angle_actual + holes->circle_2_angle_relative);

@@ -30,7 +30,8 @@ bool heidenhain::Cycle_TCH_PROBE_461::build_parameters(const cnc_definition_ptr&
                                         {434, &make_parameter_q434, L"generic_preset_for_length_text", L""}});
     heidenhain_detail::mark_auxiliary(*this, {263, 264, 261, 320, 272, 267, 260}, {320, 272, 267});
     point = heidenhain_detail::bind_point_members(*this, 261);
-    point.measuring_axis->set_value(3);
+    if (point.measuring_axis)
+        point.measuring_axis->set_value(3);
     return true;
 }
 

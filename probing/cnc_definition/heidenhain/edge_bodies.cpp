@@ -1,4 +1,5 @@
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 
 #include "app/application.h"
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
@@ -94,10 +95,7 @@ void line_follow_input(probe_cycle& cycle, const edge_members& m, int id)
 
 double touch_safety_distance(const probe_cycle& cycle, const cycle::parameter_ptr& setup_clearance)
 {
-    double distance = setup_clearance->value.to_double() + cycle.operation_tool.effective_radius();
-    if (const ProbingApplication* app = probing_app())
-        distance += app->settings.simulation_value;
-    return distance;
+    return safety_distance(cycle, setup_clearance->value.to_double());
 }
 
 bool edge_touches(probe_cycle& cycle, const edge_members& m, toolpath& path)

@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
+#include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/output/toolpath.h"
@@ -62,7 +63,7 @@ void rectangle_pick(probe_cycle& cycle, const rectangle_measure_members& m)
         return;
     m.center_x->set_value(rectangle->center.x());
     m.center_y->set_value(rectangle->center.y());
-    set_measuring_height(m.measuring_height, m.clearance_height, rectangle->center.z());
+    move_heights(m.measuring_height, m.clearance_height, rectangle->center.z());
     m.width->set_value(rectangle->width());
     m.height->set_value(rectangle->height());
     move_limits(m.width, m.width_maximum, m.width_minimum);

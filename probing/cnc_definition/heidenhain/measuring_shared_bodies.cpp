@@ -29,14 +29,6 @@ cycle::parameter_ptr make_tool_parameter(const std::wstring& image, const std::w
 
 list_entry tool_entry() { return {330, &make_tool_parameter, L"generic_tool_number_text", L"IDB_TCH_PROBE_421_Q330"}; }
 
-void set_measuring_height(const cycle::parameter_ptr& measuring_height, const cycle::parameter_ptr& clearance_height,
-                          double z)
-{
-    const utility::variant gap = clearance_height->value - measuring_height->value;
-    measuring_height->set_value(z);
-    clearance_height->set_value(measuring_height->value + gap);
-}
-
 double safety_distance(const probe_cycle& cycle, double setup_clearance)
 {
     double distance = setup_clearance + cycle.operation_tool.effective_radius();

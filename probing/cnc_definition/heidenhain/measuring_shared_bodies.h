@@ -30,10 +30,6 @@ cycle::parameter_ptr make_tool_parameter(const std::wstring& image, const std::w
 // The Q330 entry of a full list, with the picture key of 421 that every measuring cycle uses.
 list_entry tool_entry();
 
-// The measuring height takes z and the clearance height keeps its distance above it.
-void set_measuring_height(const cycle::parameter_ptr& measuring_height, const cycle::parameter_ptr& clearance_height,
-                          double z);
-
 // The set-up clearance plus the probe's effective radius plus the simulation value while an
 // application object exists.
 double safety_distance(const probe_cycle& cycle, double setup_clearance);

@@ -1,26 +1,8 @@
 #include "probing/cnc_definition/heidenhain/output_support.h"
 
-#include "app/application.h"
-#include "probing/cnc_definition/settings_scope.h"
-#include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
 
 namespace probing::heidenhain_detail {
-
-const ProbingAppSettings& posting_settings()
-{
-    if (const ProbingApplication* app = probing_app())
-        return app->settings;
-    return cnc_definition::current_settings();
-}
-
-label_pool& posting_labels()
-{
-    if (ProbingApplication* app = probing_app())
-        return app->labels;
-    static label_pool own;
-    return own;
-}
 
 void write_line(probe_nci_writer& writer, std::initializer_list<std::wstring> strings)
 {

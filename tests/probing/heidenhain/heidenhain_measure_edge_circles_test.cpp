@@ -425,7 +425,7 @@ TEST_F(HeidenhainEdgeCirclesOutput, EveryResultGetsItsParameterAndEnabledOnesFol
     const std::vector<std::string> lines = strings_by_line();
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0], "TCH PROBE 1411 PROBING TWO CIRCLES ~");
-    EXPECT_EQ(lines[19], "Q1121=,pad 8,+0.,;CONFIRM ROTATION");
+    EXPECT_EQ(lines[19], "Q1121,=,pad 7,+0.,;CONFIRM ROTATION");
     EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
               (std::vector<std::string>{"Q1001,=,Q964,; Measured angle of rotation in the IP-CS",
                                         "-1,=,Q997,; Measurement error of the second diameter"}));
@@ -454,6 +454,7 @@ TEST_F(HeidenhainEdgeCirclesOutput, EveryResultGetsItsParameterAndEnabledOnesFol
               (std::vector<std::string>{
                   "-1,=,Q183,; Workpiece status (-1=not defined / 0 = OK / 1 = Rework / 2 = Scrap)",
                   "-1,=,ERROR,; Diameter"}));
+    EXPECT_TRUE(records_starting("95").empty());
 
     // Without a controller the block fails: no result line.
     SetUp();

@@ -16,6 +16,13 @@ namespace heidenhain_measure_test {
 
 using namespace heidenhain_datum_test;
 
+// A maker of the controller in the form the identity checks take.
+template <auto make>
+std::shared_ptr<probing::probe_cycle> as_maker(std::uint64_t count, bool iso)
+{
+    return make(count, iso);
+}
+
 // The full list in order with its text keys; picture keys of the cycle's number, Q330 with
 // the key of 421, or all empty.
 inline void expect_list(const probing::probe_cycle& cycle, const std::vector<std::pair<int, std::wstring>>& entries,
@@ -28,7 +35,8 @@ inline void expect_list(const probing::probe_cycle& cycle, const std::vector<std
         EXPECT_EQ(p->id, entries[i].first);
         EXPECT_EQ(p->help_text, entries[i].second);
         const int owner = p->id == 330 ? 421 : cycle.number;
-        EXPECT_EQ(p->help_image, empty_images ? std::wstring() : probing::heidenhain_detail::parameter_image(owner, p->id));
+        EXPECT_EQ(p->help_image,
+                  empty_images ? std::wstring() : probing::heidenhain_detail::parameter_image(owner, p->id));
     }
 }
 
