@@ -1,4 +1,6 @@
 // torvane-host post and regen on the bundled examples, through the add-in's test variant.
+#include "host_run.h"
+
 #include <json/json.h>
 #include <gtest/gtest.h>
 
@@ -14,17 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct host_output {
-    int exit_code;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using host_run::host_output;
+using host_run::slurp;
 
 const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "examples";
 const std::string test_variant = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbingTest.so";
@@ -41,11 +34,8 @@ protected:
     // torvane-host with `arguments` (shell words); the test variant unless `addin` is given.
     host_output host(const std::string& arguments, const std::string& addin = test_variant) const
     {
-        const fs::path out = folder / "out.txt", err = folder / "err.txt";
-        const std::string command = std::string(TORVANE_BIN_DIR) + "/torvane-host --addin '" + addin + "' " +
-                                    arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+        return host_run::run_captured(
+            std::string(TORVANE_BIN_DIR) + "/torvane-host --addin '" + addin + "' " + arguments, folder);
     }
 
     static std::string example(const char* name) { return "'" + (examples / name).string() + "'"; }

@@ -4,36 +4,21 @@
 #include "app/files.h"
 #include "cam/test_copy.h"
 
+#include "host_run.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct run_result {
-    int exit_code;
-    std::string out;
-};
-
-run_result run(const std::string& command)
-{
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {-1, ""};
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using host_run::run;
+using host_run::run_result;
 
 const std::string host = std::string(TORVANE_BIN_DIR) + "/torvane-host";
 const std::string test_variant = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbingTest.so";

@@ -1,4 +1,6 @@
 // torvane-host document DOC.json on the examples and on faulty copies of them.
+#include "host_run.h"
+
 #include <json/json.h>
 #include <gtest/gtest.h>
 
@@ -14,17 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct host_output {
-    int exit_code;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using host_run::host_output;
+using host_run::slurp;
 
 class TorvaneHostDocument : public ::testing::Test {
 protected:
@@ -37,11 +30,8 @@ protected:
 
     host_output document(const fs::path& file) const
     {
-        const fs::path out = folder / "out.txt", err = folder / "err.txt";
-        const std::string command = std::string(TORVANE_BIN_DIR) + "/torvane-host document '" + file.string() +
-                                    "' >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+        return host_run::run_captured(std::string(TORVANE_BIN_DIR) + "/torvane-host document '" + file.string() + "'",
+                                      folder);
     }
 
     fs::path folder;

@@ -1,34 +1,18 @@
 // Runs the built torvane-host and checks what it prints and how it exits.
+#include "host_run.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct run_result {
-    int exit_code;
-    std::string out;
-};
-
-// Runs a shell command; standard error goes to /dev/null unless the command redirects it.
-run_result run(const std::string& command)
-{
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {-1, ""};
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using host_run::run;
+using host_run::run_result;
 
 const std::string host = std::string(TORVANE_BIN_DIR) + "/torvane-host";
 const std::string addin = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbing.so";
