@@ -2,6 +2,7 @@
 # Tries the built add-in through the command-line host.
 set -euo pipefail
 host=${1:-build/bin/torvane-host}
+examples="$(dirname "$0")/../examples"
 for v in 2799 2800 2850 2899 2900; do
   printf 'torvane-host version %s -> ' "$v"
   "$host" version "$v"
@@ -9,6 +10,8 @@ done
 echo "torvane-host ribbon:"
 "$host" ribbon
 echo "torvane-host document examples/mill_document.json:"
-"$host" document "$(dirname "$0")/../examples/mill_document.json"
+"$host" document "$examples/mill_document.json"
+echo "torvane-host post examples/heidenhain_rotation.json (Heidenhain TNC640, cycles 400 and 421):"
+"$host" post "$examples/heidenhain_rotation.json"
 echo "torvane-host post examples/probing_mill.json (the add-in's test variant):"
-"$host" --addin "$(dirname "$host")/libTorvaneProbingTest.so" post "$(dirname "$0")/../examples/probing_mill.json"
+"$host" --addin "$(dirname "$host")/libTorvaneProbingTest.so" post "$examples/probing_mill.json"

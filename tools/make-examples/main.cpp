@@ -9,28 +9,21 @@
 #include "cam/probing_operation.h"
 #include "doubles/double_control.h"
 #include "probing/geometry/point.h"
+#include "tools/make-examples/example_document.h"
+#include "tools/make-examples/heidenhain_examples.h"
 
 #include <torvane/addin_registry.h>
-#include <torvane/document.h>
-#include <torvane/host_standin.h>
-#include <torvane/tool_library.h>
 #include <win32_standin.h>
-
-#include <json/json.h>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The probe assembly of the base documents' tool library.
-const wchar_t* const probe_tool_id = L"{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405162}";
 
 struct cycle_recipe {
     const wchar_t* cycle_id;
@@ -71,10 +64,7 @@ void install_folders(const fs::path& scratch)
 
 void add_operation(const std::vector<cycle_recipe>& cycles)
 {
-    ProbingApplication& app = *probing_app();
-    if (!app.operation_manager.create_operation(0))
-        throw std::runtime_error("the operation could not be created");
-    const auto op = app.current_probing_operation();
+    const auto op = make_examples::create_operation();
     for (const cycle_recipe& recipe : cycles) {
         op->insert_cycle(probing::testing::double_control::make_cycle(recipe.cycle_id));
         if (recipe.point_entity > 0) {
@@ -94,50 +84,15 @@ void add_operation(const std::vector<cycle_recipe>& cycles)
             op->set_validation_action(1, 4);
         }
     }
-    probing_cam_tool probe;
-    probe.id = Hvn::Tool::TlID(std::wstring(probe_tool_id));
-    op->SetTool(probe);
-    if (!op->Save())
-        throw std::runtime_error("the operation could not be saved");
-    app.operation_manager.refresh(false);
-}
-
-// Every text that names a file inside `folder` becomes relative to it.
-void make_paths_relative(Json::Value& value, const std::string& folder)
-{
-    if (value.isString()) {
-        const std::string text = value.asString();
-        if (text.rfind(folder, 0) == 0)
-            value = text.substr(folder.size());
-    } else if (value.isArray() || value.isObject()) {
-        for (auto& member : value)
-            make_paths_relative(member, folder);
-    }
-}
-
-void save_relative(const fs::path& file, const fs::path& folder)
-{
-    host::save_document(file);
-    Json::Value document;
-    std::ifstream(file, std::ios::binary) >> document;
-    make_paths_relative(document, folder.string() + "/");
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "  ";
-    builder["emitUTF8"] = true;
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << Json::writeString(builder, document) << '\n';
+    make_examples::save_operation(*op);
 }
 
 void make(const example& recipe, const fs::path& folder)
 {
-    host::reset();
-    host::load_document(folder / recipe.base);
-    if (!acquire_application(false))
-        throw std::runtime_error("the add-in refused the machine group");
-    for (const auto& cycles : recipe.operations)
-        add_operation(cycles);
-    destroy_application();
-    save_relative(folder / recipe.output, fs::canonical(folder));
-    std::cout << (folder / recipe.output).string() << '\n';
+    make_examples::make_document(folder, recipe.base, recipe.output, [&] {
+        for (const auto& cycles : recipe.operations)
+            add_operation(cycles);
+    });
 }
 
 }  // namespace
@@ -162,6 +117,7 @@ int main(int argc, char** argv)
     try {
         for (const example& recipe : examples)
             make(recipe, folder);
+        make_examples::make_heidenhain_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         std::wcerr << win32::debug_output() << L"\n";

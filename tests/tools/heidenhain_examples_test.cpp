@@ -1,0 +1,188 @@
+// torvane-host post on the bundled Heidenhain examples, through the production add-in: the
+// TNC640 post (version 2018) pins the output formats "+1.0" for integers and "+0.4" for
+// coordinates, angles and reals, so a whole number prints with a trailing point.
+#include "host_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using host_run::host_output;
+
+class HeidenhainExamples : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("heidenhain-examples-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // torvane-host post on examples/`name` with the add-in beside it.
+    host_output post(const std::string& name, const std::string& options = "") const
+    {
+        return host_run::run_captured(std::string(TORVANE_BIN_DIR) + "/torvane-host post '" +
+                                          (fs::path(TORVANE_SOURCE_DIR) / "examples" / name).string() + "' " +
+                                          options,
+                                      folder);
+    }
+
+    // The raw file of one call in --records output: the text after its "== ... ==" line, up to
+    // the next call.
+    static std::string call_file(const std::string& records, const std::string& call)
+    {
+        const std::string header = "== " + call + " ==\n";
+        const std::size_t start = records.find(header);
+        if (start == std::string::npos)
+            return {};
+        const std::size_t begin = start + header.size();
+        return records.substr(begin, records.find("\n== ", begin) - begin);
+    }
+
+    fs::path folder;
+};
+
+const std::string block_400 = "N1 TCH PROBE 400 BASIC ROTATION ~\n"
+                              " Q263  =       +10. ;1ST POINT 1ST AXIS ~\n"
+                              " Q264  =       +60. ;1ST POINT 2ND AXIS ~\n"
+                              " Q265  =       +90. ;2ND POINT 1ST AXIS ~\n"
+                              " Q266  =       +60. ;2ND POINT 2ND AXIS ~\n"
+                              " Q272  =        +2. ;MEASURING AXIS ~\n"
+                              " Q267  =        -1. ;TRAVERSE DIRECTION ~\n"
+                              " Q261  =        -5. ;MEASURING HEIGHT ~\n"
+                              " Q320  =        +2. ;SET-UP CLEARANCE ~\n"
+                              " Q260  =       +20. ;CLEARANCE HEIGHT ~\n"
+                              " Q301  =        +1. ;MOVE TO CLEARANCE ~\n"
+                              " Q307  =        +0. ;PRESET BASIC ROTATION ~\n"
+                              " Q305  =          0 ;NO IN TABLE\n";
+
+// The bore's lines that 421 and 412 both write after its centre: the picked diameter and
+// height, the four touches from 0 at 90 degrees, and the typed clearances.
+const std::string bore_lines = " Q262  =       +20. ;NOMINAL DIAMETER ~\n"
+                               " Q325  =        +0. ;STARTING ANGLE ~\n"
+                               " Q247  =       +90. ;STEPPING ANGLE ~\n"
+                               " Q261  =       -10. ;MEASURING HEIGHT ~\n"
+                               " Q320  =        +2. ;SET-UP CLEARANCE ~\n"
+                               " Q260  =       +20. ;CLEARANCE HEIGHT ~\n"
+                               " Q301  =        +1. ;MOVE TO CLEARANCE ~\n";
+
+const std::string block_421 = "N2 TCH PROBE 421 MEASURE HOLE ~\n"
+                              " Q273  =       +50. ;CENTER IN 1ST AXIS ~\n"
+                              " Q274  =       +30. ;CENTER IN 2ND AXIS ~\n" +
+                              bore_lines +
+                              " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n"
+                              " Q276  =      +19.9 ;MINIMUM DIMENSION ~\n"
+                              " Q279  =        +0. ;TOLERANCE 1ST CENTER ~\n"
+                              " Q280  =        +0. ;TOLERANCE 2ND CENTER ~\n"
+                              " Q281  =        +0. ;MEASURING LOG ~\n"
+                              " Q309  =        +1. ;PGM-STOP IF ERROR ~\n"
+                              " Q330  =        +0. ;TOOL NUMBER ~\n"
+                              " Q423  =        +4. ;NO. OF MEAS. POINTS ~\n"
+                              " Q365  =        +1. ;TYPE OF TRAVERSE ~\n"
+                              " Q498  =        +0. ;REVERSE TOOL ~\n"
+                              " Q531  =        +0. ;INCLINED ANGLE\n";
+
+const std::string block_412 = "N1 TCH PROBE 412 DATUM INSIDE CIRCLE ~\n"
+                              " Q321  =       +50. ;CENTER IN 1ST AXIS ~\n"
+                              " Q322  =       +30. ;CENTER IN 2ND AXIS ~\n" +
+                              bore_lines +
+                              " Q305  =          1 ;NO IN TABLE ~\n"
+                              " Q331  =        +0. ;DATUM ~\n"
+                              " Q332  =        +0. ;DATUM ~\n"
+                              " Q303  =        +0. ;MEAS. VALUE TRANSFER ~\n"
+                              " Q381  =        +0. ;PROBE IN TS AXIS ~\n"
+                              " Q382  =        +0. ;1ST CO. FOR TS AXIS ~\n"
+                              " Q383  =        +0. ;2ND CO. FOR TS AXIS ~\n"
+                              " Q384  =        +0. ;3RD CO. FOR TS AXIS ~\n"
+                              " Q333  =        +0. ;DATUM ~\n"
+                              " Q423  =        +4. ;NO. OF MEAS. POINTS ~\n"
+                              " Q365  =        +1. ;TYPE OF TRAVERSE\n";
+
+// 462 leaves its auxiliary and hidden parameters (Q261, Q260, Q301) out of the block and
+// moves to the measuring height before it and back to the clearance height after it, at the
+// probe's transitioning feed (the plunge rate 2000).
+const std::string block_462 = "N2 TCH PROBE 462 CALIBRATE TS RADIUS INSIDE ~\n"
+                              " Q407  =       +25. ;RING RADIUS ~\n"
+                              " Q320  =        +2. ;SET-UP CLEARANCE ~\n"
+                              " Q423  =        +4. ;NO. OF PROBE POINTS ~\n"
+                              " Q380  =        +0. ;REFERENCE ANGLE\n";
+
+TEST_F(HeidenhainExamples, EachExamplePrintsItsCyclesBlocksTheSameOnEveryPosting)
+{
+    const struct {
+        const char* example;
+        std::string program;
+    } cases[] = {
+        // 400 on the back edge, then 421 on the bore with its diameter result enabled: the
+        // result's variable is declared and assigned after the block.
+        {"heidenhain_rotation.json",
+         "%\n(heidenhain_rotation)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\n"
+         "G0 X10. Y65. Z20.\n" +
+             block_400 + "G0 X55. Y30. Z20.\n" + block_421 + "N3 Q1600 = Q153 ; Actual: Diameter\nM30\n%\n"},
+        {"heidenhain_datum.json", "%\n(heidenhain_datum)\nT20 M6\nG0 X55. Y30. Z20.\n" + block_412 + "M30\n%\n"},
+        {"heidenhain_measuring.json", "%\n(heidenhain_measuring)\nT20 M6\nG0 X150. Y30. Z20.\n"
+                                      "N1 L X+150. Y+30. Z-5. F+2000.\n" +
+                                          block_462 + "N3 L X+150. Y+30. Z+20. F+2000.\nM30\n%\n"},
+    };
+    for (const auto& [example, program] : cases) {
+        const host_output first = post(example);
+        EXPECT_EQ(first.exit_code, 0) << example;
+        EXPECT_EQ(first.err, "") << example;  // no message box
+        EXPECT_EQ(first.out, program) << example;
+        EXPECT_EQ(post(example).out, first.out) << example;
+    }
+}
+
+TEST_F(HeidenhainExamples, ThePostMessagesFollowEachBlock)
+{
+    // What a block's call writes after its last Q line: 400 with an empty table number only
+    // the rotary axis; 421 the tool update (it writes Q330) before its result line; 412 the
+    // datum and the work offset of table row 1; 462 none, only its move back up.
+    const struct {
+        const char* example;
+        const char* call;
+        std::string tail;
+    } cases[] = {
+        {"heidenhain_rotation.json", "mode 1, OP_Id 1, Misc 1",
+         ";NO IN TABLE\n9204 output_end_line\n\n9502 output_set_rotary_axis_updated\n\n9999 output_info_end\n\n"
+         "15000 END\n"},
+        {"heidenhain_rotation.json", "mode 1, OP_Id 1, Misc 2",
+         ";INCLINED ANGLE\n9204 output_end_line\n\n9501 output_set_tool_updated\n\n9200 output_sequence_number\n\n"
+         "9207 output_string\nQ1600\n9207 output_string\n=\n9207 output_string\nQ153\n"
+         "9207 output_string\n; Actual: Diameter\n9204 output_end_line\n\n9999 output_info_end\n\n15000 END\n"},
+        {"heidenhain_datum.json", "mode 1, OP_Id 1, Misc 1",
+         ";TYPE OF TRAVERSE\n9204 output_end_line\n\n9500 output_set_datum_updated\n1\n"
+         "9504 output_set_work_offset_updated\n1\n9999 output_info_end\n\n15000 END\n"},
+        {"heidenhain_measuring.json", "mode 1, OP_Id 1, Misc 1",
+         ";REFERENCE ANGLE\n9204 output_end_line\n\n9200 output_sequence_number\n\n9207 output_string\nL\n"
+         "9207 output_string\nX+150.\n9207 output_string\nY+30.\n9207 output_string\nZ+20.\n"
+         "9207 output_string\nF+2000.\n9204 output_end_line\n\n9999 output_info_end\n\n15000 END\n"},
+    };
+    for (const auto& [example, call, tail] : cases) {
+        const host_output result = post(example, "--records");
+        ASSERT_EQ(result.exit_code, 0) << example;
+        const std::string file = call_file(result.out, call);
+        ASSERT_GE(file.size(), tail.size()) << example << ": " << call;
+        EXPECT_EQ(file.substr(file.size() - tail.size()), tail) << example << ": " << call;
+    }
+}
+
+TEST_F(HeidenhainExamples, AParameterLineIsItsPaddingRecordsAndStrings)
+{
+    // 412's table number: a String written bare, padded to the value column (10 - 1 blanks).
+    const host_output result = post("heidenhain_datum.json", "--records");
+    ASSERT_EQ(result.exit_code, 0);
+    EXPECT_NE(call_file(result.out, "mode 1, OP_Id 1, Misc 1")
+                  .find("9205 output_seqno_padding\n\n9207 output_string\nQ305\n9207 output_string\n =\n"
+                        "9206 output_space_padding\n9\n9207 output_string\n1\n9207 output_string\n;NO IN TABLE\n"
+                        "9207 output_string\n~\n9204 output_end_line\n"),
+              std::string::npos);
+}
+
+}  // namespace

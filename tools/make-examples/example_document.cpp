@@ -1,0 +1,83 @@
+#include "tools/make-examples/example_document.h"
+
+#include "app/application.h"
+#include "cam/probing_operation.h"
+
+#include <torvane/document.h>
+#include <torvane/host_standin.h>
+#include <torvane/tool_library.h>
+
+#include <json/json.h>
+
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+namespace make_examples {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The probe assembly of the base documents' tool library.
+const wchar_t* const probe_tool_id = L"{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405162}";
+
+// Every text that names a file inside `folder` becomes relative to it.
+void make_paths_relative(Json::Value& value, const std::string& folder)
+{
+    if (value.isString()) {
+        const std::string text = value.asString();
+        if (text.rfind(folder, 0) == 0)
+            value = text.substr(folder.size());
+    } else if (value.isArray() || value.isObject()) {
+        for (auto& member : value)
+            make_paths_relative(member, folder);
+    }
+}
+
+void save_relative(const fs::path& file, const fs::path& folder)
+{
+    host::save_document(file);
+    Json::Value document;
+    std::ifstream(file, std::ios::binary) >> document;
+    make_paths_relative(document, folder.string() + "/");
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "  ";
+    builder["emitUTF8"] = true;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << Json::writeString(builder, document) << '\n';
+}
+
+}  // namespace
+
+void make_document(const fs::path& folder, const char* base, const char* output,
+                   const std::function<void()>& add_operations)
+{
+    host::reset();
+    host::load_document(folder / base);
+    if (!acquire_application(false))
+        throw std::runtime_error("the add-in refused the machine group");
+    add_operations();
+    destroy_application();
+    save_relative(folder / output, fs::canonical(folder));
+    std::cout << (folder / output).string() << '\n';
+}
+
+std::shared_ptr<probing::operation> create_operation()
+{
+    ProbingApplication& app = *probing_app();
+    if (!app.operation_manager.create_operation(0))
+        throw std::runtime_error("the operation could not be created");
+    return app.current_probing_operation();
+}
+
+void save_operation(probing::operation& op)
+{
+    probing_cam_tool probe;
+    probe.id = Hvn::Tool::TlID(std::wstring(probe_tool_id));
+    op.SetTool(probe);
+    if (!op.Save())
+        throw std::runtime_error("the operation could not be saved");
+    probing_app()->operation_manager.refresh(false);
+}
+
+}  // namespace make_examples

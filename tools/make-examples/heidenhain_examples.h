@@ -1,0 +1,12 @@
+// The Heidenhain examples: documents on the Heidenhain TNC640 post whose cycles are picked on
+// the host entities of examples/sources/heidenhain.base.json.
+#pragma once
+
+#include <filesystem>
+
+namespace make_examples {
+
+// Writes heidenhain_rotation.json, heidenhain_datum.json and heidenhain_measuring.json.
+void make_heidenhain_examples(const std::filesystem::path& folder);
+
+}  // namespace make_examples
