@@ -7,30 +7,32 @@
 
 namespace probing::cam {
 
-void load_third_party_string(const GUID& key, std::wstring& text)
+bool load_third_party_string(const GUID& key, std::wstring& text)
 {
-    text.clear();
     const auto handler = Hvn::Db::Api::GetIThirdPartyDataHandler();
+    if (!handler)
+        return false;
     std::vector<unsigned char> bytes;
-    if (!handler || !handler->ReadData(key, bytes))
-        return;
+    handler->ReadData(key, bytes);
     std::u16string units(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i)
         units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     text = host::from_utf16(units);
+    return true;
 }
 
-void store_third_party_string(const GUID& key, const std::wstring& text)
+bool store_third_party_string(const GUID& key, const std::wstring& text)
 {
     const auto handler = Hvn::Db::Api::GetIThirdPartyDataHandler();
     if (!handler)
-        return;
+        return false;
     std::vector<unsigned char> bytes;
     for (const char16_t unit : host::to_utf16(text)) {
         bytes.push_back(static_cast<unsigned char>(unit & 0xff));
         bytes.push_back(static_cast<unsigned char>(unit >> 8));
     }
     handler->StoreData(key, bytes);
+    return true;
 }
 
 }  // namespace probing::cam

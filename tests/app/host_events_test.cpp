@@ -109,6 +109,20 @@ TEST_F(HostEvents, NamesAndTimingGoToTheDebugOutputOnly)
     EXPECT_NE(win32::debug_output().find(L"TVEVENT_OPERATION_SELECTION_CHANGE\n"), std::wstring::npos);
 }
 
+TEST_F(HostEvents, RefreshEventsListNewOperationsAndKeepTheObject)
+{
+    use_mill();
+    ASSERT_TRUE(acquire_application(false));
+    ProbingApplication* const app = probing_app();
+    for (unsigned code : {36u, 37u, 50u, 51u, 64u}) {
+        const int id = add_operation(true, false);
+        ASSERT_EQ(app->operation_manager.find(id), nullptr) << code;
+        m_notify(code);
+        EXPECT_EQ(probing_app(), app) << code;
+        EXPECT_NE(app->operation_manager.find(id), nullptr) << code;
+    }
+}
+
 TEST_F(HostEvents, FileNewAndAfterPostingDestroyTheObjectAndPostCallsThenAnswerZero)
 {
     use_mill();
@@ -160,9 +174,11 @@ TEST_F(HostEvents, OpeningADocumentConvertsItOnceAndMarksIt)
 
     host::set_text(Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(legacy)->addin_file,
                    L"QuellorProbing.dll");
+    win32::clear_debug_output();
     m_notify(6);
     EXPECT_EQ(addin_file(legacy), L"QuellorProbing.dll");  // only the marker was read
     EXPECT_EQ(probing_app(), nullptr);
+    EXPECT_EQ(win32::debug_output(), L"TVEVENT_FILE_OPEN\n              m_notify: 0.00\n");
 }
 
 TEST_F(HostEvents, AFailedMigrationShowsNothingLeavesNoMarkerAndIsTriedAgain)

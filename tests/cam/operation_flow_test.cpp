@@ -182,6 +182,22 @@ TEST_F(OperationFlow, MillTurnGroupLinksACompanionThatRegenerationKeepsAndRemake
     EXPECT_GT(companion_points(remade[0]), 0);
 }
 
+TEST_F(OperationFlow, AFailedBuildOnAMillTurnGroupStillSynchronisesTheCompanion)
+{
+    app().mill_turn = true;
+    const int id = created_and_saved()->id;
+    const std::vector<int> companions = records_of_type(19);
+    ASSERT_EQ(companions.size(), 1u);
+    manager().refresh(false);
+    manager().find_probing(id)->current_cycle()->plane_id_ = 0;  // an unsaved edit the build refuses
+    host::set_text(live(companions[0])->comment, L"");
+    manager().current_id = id;
+    cur_op = *live(id);
+    EXPECT_FALSE(regenerate_current_operation());
+    EXPECT_EQ(host::get_text(live(companions[0])->comment), L"Probing Operation " + std::to_wstring(id));
+    EXPECT_FALSE(manager().busy);
+}
+
 TEST_F(OperationFlow, PreviewOnAMillTurnGroupMakesNoCompanion)
 {
     app().mill_turn = true;

@@ -101,6 +101,19 @@ TEST_F(OperationManagerTest, CreatedOperationGoesToTheFrontOrTheEndOfTheList)
     EXPECT_EQ(manager().current_operation()->operation_kind, 5);
 }
 
+TEST_F(OperationManagerTest, AFailedCreationLeavesTheListAndTheCurrentId)
+{
+    const int listed = add_record(toolpath_group);
+    manager().refresh(false);
+    manager().current_id = listed;
+    const auto before = manager().operations;
+    host::fail_operation_manager(2);
+    EXPECT_FALSE(manager().create_operation(0));
+    EXPECT_EQ(manager().operations, before);
+    EXPECT_EQ(manager().current_id, listed);
+    EXPECT_EQ(host_list().GetSize(), 1);
+}
+
 TEST_F(OperationManagerTest, CurrentOperationNeedsANonNegativeListedId)
 {
     manager().operations.push_back(std::make_shared<probing::operation>(-1));

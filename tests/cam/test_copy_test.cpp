@@ -4,6 +4,9 @@
 
 #include "app/files.h"
 #include "app/preferences.h"
+#include "cam/entity_ref.h"
+#include "doubles/double_control_detail.h"
+#include "doubles/picked_geometry.h"
 #include "probing/json_text.h"
 #include "probing/output/toolpath.h"
 
@@ -142,6 +145,16 @@ TEST_F(TestCopy, LoadingWritesOnlyDuringThePostingRebuildForASelectedRecord)
         EXPECT_EQ(app().labels.next, row.written ? app().settings.restart_id_min : 77u);
     }
     app().posting_refresh = false;
+    // Saving writes the copy but leaves the pool as it is.
+    std::filesystem::remove_all(posts);
+    std::filesystem::create_directories(posts);
+    app().labels.next = 77;
+    probing::operation loaded(id);
+    ASSERT_TRUE(loaded.Load());
+    std::vector<char> data;
+    ASSERT_TRUE(loaded.SaveOperationData(data));
+    EXPECT_EQ(copies().size(), 1u);
+    EXPECT_EQ(app().labels.next, 77u);
 }
 
 TEST_F(TestCopy, LoadedCopyGivesBackItsStoredTexts)
@@ -181,6 +194,36 @@ TEST_F(TestCopy, LoadedCopyGivesBackItsStoredTexts)
     Json::Value without_cycles = root;
     without_cycles.removeMember("1");
     EXPECT_FALSE(replay.load_test_data(probing::compact_json_text(without_cycles), toolpath_text, nc_text));
+}
+
+TEST_F(TestCopy, LoadedCopyRefitsAValidGeometryWithoutTheLoadedHook)
+{
+    probing::preferences::generate_test_files = true;
+    ASSERT_TRUE(manager().create_operation(0));
+    auto op = app().current_probing_operation();
+    op->insert_cycle(probing::testing::double_control::make_cycle(L"double_point"));
+    const auto point = probing::testing::picked_point(4, 5, 6);
+    int plane_id = 1;
+    int wcs_id = 1;
+    op->set_geometry(point, plane_id, wcs_id);
+    op->SetTool(tool);
+    ASSERT_TRUE(op->Save());
+    ASSERT_EQ(copies().size(), 1u);
+    probing::cam::FindEntityEntry(point->entity.cam_id)->e.u.pt.position = P3D{4, 5, 8};
+
+    probing::operation replay(-1);
+    std::string toolpath_text;
+    std::string nc_text;
+    ASSERT_TRUE(replay.load_test_data(bytes_of(copies()[0]), toolpath_text, nc_text));
+    const auto cycle = replay.current_cycle();
+    const auto& hooks = dynamic_cast<probing::testing::double_control_detail::recording_cycle&>(*cycle);
+    EXPECT_EQ(hooks.count(L"on_cycle_data_loaded"), 0);
+    ASSERT_FALSE(hooks.calls.empty());
+    EXPECT_EQ(hooks.calls.back(), L"on_geometry_updated(false)");
+    const auto loaded_point = std::dynamic_pointer_cast<probing::geometry::point>(cycle->geometry());
+    ASSERT_NE(loaded_point, nullptr);
+    EXPECT_DOUBLE_EQ(loaded_point->z(), 8);
+    EXPECT_EQ(cycle->plane_id_, 1);
 }
 
 }  // namespace

@@ -22,27 +22,27 @@ protected:
 
 TEST_F(ThirdPartyString, StoresUtf16LittleEndianUnitsWithoutTerminatorAndReadsThemBack)
 {
-    probing::cam::store_third_party_string(key, L"m\u00e9\U0001F600");
+    EXPECT_TRUE(probing::cam::store_third_party_string(key, L"m\u00e9\U0001F600"));
     EXPECT_EQ(stored_bytes(), (std::vector<unsigned char>{'m', 0, 0xe9, 0, 0x3d, 0xd8, 0x00, 0xde}));
     std::wstring text = L"old";
-    probing::cam::load_third_party_string(key, text);
+    EXPECT_TRUE(probing::cam::load_third_party_string(key, text));
     EXPECT_EQ(text, L"m\u00e9\U0001F600");
 }
 
-TEST_F(ThirdPartyString, NothingStoredOrNoHandlerGivesTheEmptyText)
+TEST_F(ThirdPartyString, NothingStoredGivesTheEmptyTextAndNoHandlerChangesNothing)
 {
     std::wstring text = L"old";
-    probing::cam::load_third_party_string(key, text);
+    EXPECT_TRUE(probing::cam::load_third_party_string(key, text));
     EXPECT_EQ(text, L"");
 
     probing::cam::store_third_party_string(key, L"migrated");
     host::refuse_data_handler(true);
     text = L"old";
-    probing::cam::load_third_party_string(key, text);
-    EXPECT_EQ(text, L"");
-    probing::cam::store_third_party_string(key, L"other");
+    EXPECT_FALSE(probing::cam::load_third_party_string(key, text));
+    EXPECT_EQ(text, L"old");
+    EXPECT_FALSE(probing::cam::store_third_party_string(key, L"other"));
     host::refuse_data_handler(false);
-    probing::cam::load_third_party_string(key, text);
+    EXPECT_TRUE(probing::cam::load_third_party_string(key, text));
     EXPECT_EQ(text, L"migrated");
 }
 

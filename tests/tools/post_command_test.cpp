@@ -184,6 +184,19 @@ TEST_F(PostCommand, TheFilesGoToTheDocumentsUserFolderWithItsStateLines)
               "9207 output_string\r\nDLBL 9999\r\n9204 output_end_line\r\n\r\n15000 END\r\n\r\n");
 }
 
+TEST_F(PostCommand, AnUnpostedJumpTargetIsReportedOnStandardErrorAndTheJumpDropped)
+{
+    // Operation 1 is the jump target; unselected, its label and its moves are not posted.
+    const std::string document = copy_of_mill_example(
+        folder, [](Json::Value& document) { document["operations"][0]["selected"] = false; });
+    const host_output result = host("post " + document);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.err, "Torvane Probing: Operation 1 not selected for posting, restart position ignored\n");
+    EXPECT_EQ(result.out.find("DLBL 9000"), std::string::npos);
+    EXPECT_EQ(result.out.find("T1 M6"), std::string::npos);
+    EXPECT_NE(result.out.find("N1 (DOUBLE BEFORE 1)\nT20 M6\n"), std::string::npos);
+}
+
 TEST_F(PostCommand, RegenPrintsTheOperationsNciRecords)
 {
     const host_output result = host("regen " + example("probing_mill.json") + " 3");

@@ -90,10 +90,17 @@ TEST_F(TestOperationReplay, ACopyOfTheTestDoublesReplaysToStatusZero)
     ASSERT_TRUE(op->Save());
     const std::string copy =
         utility::file_system_path(probing::test_copy_path(op->id, op->comment)).string();
-    const run_result result = run(host + " --addin " + test_variant + " test-operation '" + copy + "' 2>&1");
+    // The user folder, where the intermediate file goes, is made under TMPDIR and removed (the
+    // add-in's log stays there).
+    const std::filesystem::path temporary = folder / "tmp";
+    std::filesystem::create_directories(temporary);
+    const run_result result = run("TMPDIR='" + temporary.string() + "' " + host + " --addin " + test_variant +
+                                  " test-operation '" + copy + "' 2>&1");
     EXPECT_EQ(result.out, "status 0 flags 1 1 1\n");
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_TRUE(std::filesystem::exists(copy + "_output"));
+    for (const auto& entry : std::filesystem::directory_iterator(temporary))
+        EXPECT_EQ(entry.path().filename().string().rfind("torvane-host-", 0), std::string::npos) << entry.path();
 }
 
 }  // namespace

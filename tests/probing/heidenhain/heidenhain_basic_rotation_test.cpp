@@ -1,5 +1,5 @@
 #include "tests/probing/heidenhain/output_fixture.h"
-#include "tests/probing/output/toolpath_fixture.h"
+#include "tests/probing/heidenhain/touch_moves.h"
 
 #include "app/settings.h"
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_400.h"
@@ -170,6 +170,37 @@ TEST_F(HeidenhainEdgeTouches, TwoTouchesAlongTheMeasuringAxis)
     e.clearance_height->set_value(-5.0);
     EXPECT_FALSE(cycle->on_generate_toolpath(path));
     EXPECT_TRUE(moves().entities.empty());
+}
+
+// Q272 picks the axis (2 Y, 3 Z, else X) and Q267 the direction; the rest as in 400.
+TEST_F(HeidenhainEdgeTouches, Cycle403TouchesAlongTheAxisOfQ272)
+{
+    const struct {
+        int axis_value, direction, axis;
+    } rows[] = {{1, 1, 0}, {2, -1, 1}, {2, 1, 1}, {3, -1, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.axis_value * 10 + row.direction);
+        const auto cycle = built(heidenhain::make_cycle_tch_probe_403(15, false));
+        const auto& e = cycle->edge;
+        e.point_1_x->set_value(5.0);
+        e.point_1_y->set_value(-3.0);
+        e.point_2_x->set_value(25.0);
+        e.point_2_y->set_value(7.0);
+        e.measuring_axis->set_value(row.axis_value);
+        e.direction->set_value(row.direction);
+        e.measuring_height->set_value(-2.0);
+        e.setup_clearance->set_value(2.5);
+        e.clearance_height->set_value(30.0);
+        e.rise_between->set_value(0);
+        cycle->operation_tool.diameter = 4.0;
+        path.sections.back().entities.clear();
+        ASSERT_TRUE(cycle->on_generate_toolpath(path));
+
+        heidenhain_test::expect_same_moves(moves(), heidenhain_test::expected_moves([&](toolpath& expected) {
+            return expected.measure_edge({5, -3, -2}, {25, 7, -2}, row.axis, row.direction == 1, 4.5, 30, true,
+                                         false, false);
+        }));
+    }
 }
 
 TEST(HeidenhainBasicRotation, TheShiftMovesOnlyTheSixValues)

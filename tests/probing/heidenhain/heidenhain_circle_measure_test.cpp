@@ -1,5 +1,5 @@
 #include "tests/probing/heidenhain/output_fixture.h"
-#include "tests/probing/output/toolpath_fixture.h"
+#include "tests/probing/heidenhain/touch_moves.h"
 
 #include "app/app_fixture.h"
 #include "app/settings.h"
@@ -40,6 +40,14 @@ TEST(HeidenhainCircleMeasure, ListsMembersResultsAndSectionsForEveryCount)
 {
     const std::vector<int> ids_421 = {273, 274, 262, 325, 247, 261, 320, 260, 301, 275,
                                       276, 279, 280, 281, 309, 330, 423, 365, 498, 531};
+    const std::vector<std::wstring> text_keys = {
+        L"generic_center_x_text",         L"generic_center_y_text",           L"generic_diameter_text",
+        L"generic_starting_angle_text",   L"generic_incremental_angle_text",  L"generic_measuring_height_text",
+        L"generic_safety_distance_text",  L"generic_clearance_height_text",   L"generic_setup_clearance_text",
+        L"generic_maximum_dimension_text", L"generic_minimum_dimension_text", L"generic_center_tolerance_x_text",
+        L"generic_center_tolerance_y_text", L"generic_meas_log_text",         L"generic_pmg_stop_text",
+        L"generic_tool_number_text",      L"generic_measurement_points_text", L"generic_travel_type_text",
+        L"generic_reverse_tool_text",     L"generic_inclined_angle_text"};
     for (const std::uint64_t count : {16u, 17u, 18u, 20u}) {
         for (const bool iso : {false, true}) {
             SCOPED_TRACE(count * 10 + iso);
@@ -61,6 +69,10 @@ TEST(HeidenhainCircleMeasure, ListsMembersResultsAndSectionsForEveryCount)
                 EXPECT_EQ(boss->parameters[i]->id, boss_id);
                 EXPECT_EQ(boss->parameters[i]->help_image,
                           probing::heidenhain_detail::parameter_image(boss_id == 330 ? 421 : 422, boss_id));
+                EXPECT_EQ(hole->parameters[i]->help_image,
+                          probing::heidenhain_detail::parameter_image(421, ids_421[i]));
+                EXPECT_EQ(hole->parameters[i]->help_text, text_keys[i]);
+                EXPECT_EQ(boss->parameters[i]->help_text, text_keys[i]);
             }
             for (const probing::probe_cycle* cycle : std::vector<const probing::probe_cycle*>{hole.get(), boss.get()}) {
                 EXPECT_TRUE(cycle->uses_plane && cycle->output_after_coordinates);
@@ -204,12 +216,16 @@ TEST_F(HeidenhainCircleMeasureApp, TheToolListPickWritesTheToolByStyle)
         SCOPED_TRACE(row.style);
         probing_app()->settings.post.tool_call_type = row.style;
         const auto cycle = built(heidenhain::make_cycle_tch_probe_422(16, false));
+        cycle->tool_list_tool.id = Hvn::Tool::TlID(std::wstring(L"{00000001-0000-0000-0000-000000000012}"));
         cycle->tool_list_tool.name = L"Probe T12";
         cycle->tool_list_tool.tool_number = 12;
         cycle->on_tool_list_tool_selected(1);
         EXPECT_EQ(cycle->circle.tool->value, row.expected);
 
-        cycle->on_parameter_input(330, L"");
+        // Typing Q330 keeps the typed value and empties the tool-list tool.
+        const variant typed = row.expected.is_int() ? variant(5) : variant(std::wstring(L"5"));
+        EXPECT_TRUE(cycle->set_parameter_value(cycle->circle.tool->key, typed));
+        EXPECT_EQ(cycle->circle.tool->value, typed);
         EXPECT_TRUE(cycle->tool_list_tool.id == Hvn::Tool::TlID::EmptyID);
         EXPECT_TRUE(cycle->tool_list_tool.name.empty());
     }
@@ -221,11 +237,14 @@ TEST_F(HeidenhainCircleMeasureApp, An421WithAnOversizedClearanceIsReducedAndTold
         double diameter, clearance, expected;
         bool silent;
         std::size_t boxes;
-    } rows[] = {{10, 6, 4, false, 1}, {1, 6, 0, false, 1}, {10, 6, 4, true, 0}, {10, 3, 3, false, 0}};
+        double simulation = 0;
+    } rows[] = {{10, 6, 4, false, 1}, {1, 6, 0, false, 1}, {10, 6, 4, true, 0}, {10, 3, 3, false, 0},
+                {10, 3, 2, false, 1, 2}};  // the simulation value counts too: 3 + 1 + 2 > 5
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.diameter * 100 + row.clearance * 10 + row.silent);
+        SCOPED_TRACE(row.diameter * 100 + row.clearance * 10 + row.silent + row.simulation * 1000);
         win32::clear_message_boxes();
         probing_app()->silent = row.silent;
+        probing_app()->settings.simulation_value = row.simulation;
         for (const bool hole : {true, false}) {
             const std::shared_ptr<probing::probe_cycle> cycle =
                 hole ? std::shared_ptr<probing::probe_cycle>(built(heidenhain::make_cycle_tch_probe_421(16, false)))
@@ -284,6 +303,7 @@ TEST_F(HeidenhainCircleTouches, TouchesFromInsideOrOutsideWithTheTransitionOfQ36
         bool circular, keep_down, outside;
     } rows[] = {
         {true, 16, 0, 1, true, false, false},
+        {true, 17, 0, 1, true, false, false},  // Q423 without Q365: three touches, still an arc
         {true, 18, 0, 1, false, false, false},
         {false, 18, 1, 0, true, true, true},
     };
@@ -311,21 +331,12 @@ TEST_F(HeidenhainCircleTouches, TouchesFromInsideOrOutsideWithTheTransitionOfQ36
         path.sections.back().entities.clear();
         ASSERT_TRUE(cycle->on_generate_toolpath(path));
 
-        toolpath expected;
-        expected.feedrate = toolpath_testing::feed;
-        expected.meas_feedrate = toolpath_testing::measuring_feed;
-        expected.sections.emplace_back();
         const std::vector<double> angles =
             row.count >= 17 ? std::vector<double>{10, 100, 190} : std::vector<double>{10, 100, 190, 280};
-        ASSERT_TRUE(expected.measure_circle({10, 20, -4}, 30, angles, 3.5, 25, row.keep_down, row.outside, false,
-                                            row.circular));
-        const auto& got = moves().entities;
-        const auto& want = expected.sections.back().entities;
-        ASSERT_EQ(got.size(), want.size());
-        for (std::size_t i = 0; i < want.size(); ++i) {
-            EXPECT_EQ(got[i]->type, want[i]->type);
-            EXPECT_TRUE(got[i]->position == want[i]->position) << i;
-        }
+        heidenhain_test::expect_same_moves(moves(), heidenhain_test::expected_moves([&](toolpath& expected) {
+            return expected.measure_circle({10, 20, -4}, 30, angles, 3.5, 25, row.keep_down, row.outside, false,
+                                           row.circular);
+        }));
 
         path.sections.back().entities.clear();
         set(L"Q260", -4.0);
@@ -377,6 +388,22 @@ TEST_F(HeidenhainCircleOutput, EveryResultGetsItsTextAndEnabledOnesWriteALineInL
     text_cycle->find_measurement_result(L"x_axis_actual")->value = L"Q1001";
     EXPECT_TRUE(text_cycle->on_output_after_coordinates(writer_, false, false));
     EXPECT_EQ(text_lines().back(), L"N Q1001 = Q151 ; Actual: Center X-Axis");
+
+    // All results disabled: the block alone. A rework jump to an operation nobody lists
+    // switches Q330 off, and the block still carries it.
+    SetUp();
+    const auto quiet = heidenhain::make_cycle_tch_probe_421(16, false);
+    ASSERT_TRUE(quiet->initialise(controller_, {}, 0));
+    quiet->validation.entries[1].action = 3;
+    quiet->validation.entries[1].goto_id = 999;
+    ASSERT_TRUE(quiet->on_prepare_output());
+    EXPECT_FALSE(quiet->circle.tool->enabled);
+    quiet->validation.active = false;
+    EXPECT_TRUE(quiet->on_output_after_coordinates(writer_, false, false));
+    const std::vector<std::string> block_only = strings_by_line();
+    ASSERT_EQ(block_only.size(), 17u);
+    EXPECT_EQ(block_only.back(), "Q330, =,pad 7,+0.,;TOOL NUMBER");
+    EXPECT_EQ(quiet->measurement_results.back()->output, L"Q182");
 
     SetUp();
     const auto orphan = built(heidenhain::make_cycle_tch_probe_422(16, false));

@@ -464,6 +464,34 @@ TEST_F(HeidenhainDatumHoleTouches, Cycle405TouchesAtUnfoldedStepsWithACircularTr
         EXPECT_FALSE(cycle->on_generate_toolpath(path));
         EXPECT_TRUE(moves().entities.empty());
     }
+
+    // A safety distance not smaller than the bore's radius: every approach lies at the centre
+    // and no arc joins the touches.
+    const auto small = built(heidenhain::make_cycle_tch_probe_405(10, false));
+    small->operation_tool.corner_radius = 1.0;
+    small->datum.center_x->set_value(10.0);
+    small->datum.center_y->set_value(20.0);
+    small->datum.measuring_height->set_value(-4.0);
+    small->datum.clearance_height->set_value(15.0);
+    small->q262->set_value(4.0);
+    small->q325->set_value(0.0);
+    small->q247->set_value(90.0);
+    small->q320->set_value(2.0);
+    small->q301->set_value(0);
+    clear();
+    ASSERT_TRUE(small->on_generate_toolpath(path));
+    expect_moves_of([&](toolpath& p) {
+        return p.measure_circle({10, 20, -4}, 4, {0, 90, 180, 270}, 3, 15, true, false, false, true);
+    });
+    int touches = 0;
+    for (const auto& move : moves().entities) {
+        EXPECT_NE(move->type, 3);
+        if (move->type == 4)
+            ++touches;
+        else if (move->position.z() == -4.0)
+            EXPECT_TRUE(heidenhain_datum_test::near(move->position, {10, 20, -4}));
+    }
+    EXPECT_EQ(touches, 4);
 }
 
 class HeidenhainDatumHoleOutput : public heidenhain_test::output_fixture {};

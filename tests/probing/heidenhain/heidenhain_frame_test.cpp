@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -67,6 +68,17 @@ TEST(HeidenhainFrame, IdentityInBothDialects)
     }
 }
 
+// The help texts of the parameters of 400, 403 and 404.
+const std::map<int, std::wstring> edge_text_keys = {
+    {263, L"generic_point_x1_text"},           {264, L"generic_point_y1_text"},
+    {265, L"generic_point_x2_text"},           {266, L"generic_point_y2_text"},
+    {272, L"generic_measuring_axis_text"},     {267, L"generic_measuring_direction_text"},
+    {261, L"generic_measuring_height_text"},   {320, L"generic_safety_distance_text"},
+    {260, L"generic_clearance_height_text"},   {301, L"generic_do_retract_text"},
+    {307, L"generic_preset_basic_rotation_text"}, {305, L"generic_no_in_table_text"},
+    {312, L"generic_compensation_axis_text"},  {337, L"generic_set_to_zero_text"},
+    {303, L"generic_meas_value_transfer_text"}, {380, L"generic_reference_angle_text"}};
+
 TEST(HeidenhainFrame, CountsCutTheListAndBindTheMembers)
 {
     const struct {
@@ -89,8 +101,17 @@ TEST(HeidenhainFrame, CountsCutTheListAndBindTheMembers)
         SCOPED_TRACE(cycle->number * 100 + static_cast<int>(row.count));
         EXPECT_TRUE(cycle->build_parameters({}, {}, 0));
         EXPECT_EQ(ids_of(*cycle), row.ids);
-        for (const auto& parameter : cycle->parameters)
+        // The flags come with every count, an empty list too; the dialect changes no parameter.
+        EXPECT_TRUE(cycle->output_after_coordinates);
+        EXPECT_EQ(cycle->uses_plane, cycle->number != 404);
+        const auto iso = row.make(row.count, true);
+        EXPECT_TRUE(iso->build_parameters({}, {}, 0));
+        EXPECT_EQ(ids_of(*iso), row.ids);
+        EXPECT_EQ(iso->id, cycle->id);
+        for (const auto& parameter : cycle->parameters) {
             EXPECT_EQ(parameter->help_image, probing::heidenhain_detail::parameter_image(cycle->number, parameter->id));
+            EXPECT_EQ(parameter->help_text, edge_text_keys.at(parameter->id)) << parameter->id;
+        }
         if (const auto* edge_cycle = dynamic_cast<heidenhain::Cycle_TCH_PROBE_400*>(cycle.get())) {
             const auto& e = edge_cycle->edge;
             for (const auto& member : {e.point_1_x, e.point_1_y, e.point_2_x, e.point_2_y, e.measuring_axis,

@@ -1,16 +1,20 @@
 #include "tests/probing/heidenhain/heidenhain_measure_fixture.h"
 
+#include "probing/cnc_definition/heidenhain/cycle_tch_probe_1411.h"
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_1420.h"
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_420.h"
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_423.h"
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_424.h"
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_425.h"
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_426.h"
+#include "probing/cnc_definition/heidenhain/cycle_tch_probe_427.h"
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_430.h"
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_431.h"
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_444.h"
 #include "probing/geometry/bolt_hole.h"
 #include "probing/geometry/plane_points.h"
+
+#include <functional>
 
 namespace {
 
@@ -310,6 +314,28 @@ TEST(HeidenhainMeasurePlane, EditedCoordinatesMoveOnlyTheirPoint)
         EXPECT_TRUE(plane->point_3.position() == (utility::vector_3d{0, 10, -4}));
         EXPECT_EQ(plane->point_3.actual_z(), 0.0);
     }
+
+    // The clearance height does not follow an edited height: the next update finds the point
+    // where the edit put it, and a point lifted to the clearance height leaves no toolpath.
+    const auto cycle = built(heidenhain::make_cycle_tch_probe_431(12, false));
+    set(*cycle, 294, 10.0);
+    set(*cycle, 295, 20.0);
+    set(*cycle, 298, 30.0);
+    set(*cycle, 260, 50.0);
+    cycle->geometry_ = picked_plane({0, 0, 10}, {10, 0, 20}, {0, 10, 30});
+    cycle->on_geometry_updated(true);
+    ASSERT_EQ(value(cycle->plane.clearance_height), 50.0);
+    for (const double z : {40.0, 50.0}) {
+        SCOPED_TRACE(z);
+        set(*cycle, 294, z);
+        cycle->on_parameter_input(294, L"");
+        cycle->on_geometry_updated(false);
+        EXPECT_EQ(value(cycle->plane.clearance_height), 50.0);
+        EXPECT_EQ(value(cycle->plane.coordinates[2]), z);
+    }
+    toolpath path = reference_path();
+    EXPECT_FALSE(cycle->on_generate_toolpath(path));
+    EXPECT_TRUE(path.sections.back().entities.empty());
 }
 
 class HeidenhainMeasurePlaneTouches : public DatumTouches {
@@ -461,6 +487,41 @@ TEST_F(HeidenhainMeasureHolesPlaneOutput, EveryResultGetsItsTextAndEnabledOnesWr
               (std::vector<std::wstring>{L"Q950", L"Q951", L"Q952", L"Q953", L"Q954", L"Q955", L"Q956", L"Q957",
                                          L"Q958", L"Q961", L"Q962", L"Q963", L"Q980", L"Q981", L"Q982", L"Q983",
                                          L"Q984", L"Q985", L"Q986", L"Q987", L"Q988", L"Q183", L"ERROR"}));
+}
+
+TEST_F(HeidenhainMeasureHolesPlaneOutput, WithoutAControllerTheBlockFailsAndNoResultLineFollows)
+{
+    ProbingAppSettings settings;
+    const probing::cnc_definition::settings_scope scope(settings);
+    const std::vector<std::function<std::shared_ptr<probing::probe_cycle>()>> makers = {
+        [] { return heidenhain::make_cycle_tch_probe_420(11, false); },
+        [] { return heidenhain::make_cycle_tch_probe_423(17, false); },
+        [] { return heidenhain::make_cycle_tch_probe_424(17, false); },
+        [] { return heidenhain::make_cycle_tch_probe_425(14, false); },
+        [] { return heidenhain::make_cycle_tch_probe_426(14, false); },
+        [] { return heidenhain::make_cycle_tch_probe_427(14, false); },
+        [] { return heidenhain::make_cycle_tch_probe_430(15, false); },
+        [] { return heidenhain::make_cycle_tch_probe_431(12, false); },
+        [] { return heidenhain::make_cycle_tch_probe_444(10, false); },
+        [] { return heidenhain::make_cycle_tch_probe_1411(19, false); },
+        [] { return heidenhain::make_cycle_tch_probe_1420(17, false); },
+    };
+    for (const auto& make : makers) {
+        SetUp();
+        const auto cycle = make();
+        ASSERT_TRUE(cycle->build_parameters({}, {}, 0));
+        SCOPED_TRACE(cycle->number);
+        ASSERT_FALSE(cycle->measurement_results.empty());
+        for (const auto& result : cycle->measurement_results) {
+            result->enabled = true;
+            result->value = L"Q7001";
+        }
+        EXPECT_FALSE(cycle->on_output_after_coordinates(writer_, false, false));
+        const std::vector<std::string> lines = strings_by_line();
+        ASSERT_FALSE(lines.empty());
+        for (const std::string& line : lines)
+            EXPECT_FALSE(line.starts_with("Q7001")) << line;
+    }
 }
 
 

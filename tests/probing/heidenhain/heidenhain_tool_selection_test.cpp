@@ -56,11 +56,12 @@ TEST_F(HeidenhainToolSelection, GotoOperationWritesThatOperationsToolByTheCallSt
     const struct {
         int style;
         variant expected;
-    } rows[] = {{0, variant(7)}, {1, variant(std::wstring(L"MILL 7"))}, {2, variant(std::wstring(L"7"))}};
+    } rows[] = {{0, variant(12)}, {1, variant(std::wstring(L"DRILL 12"))}, {2, variant(std::wstring(L"12"))},
+                {5, variant(12)}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.style);
         const auto parameter = tool_parameter(row.style);
-        heidenhain::set_tool_parameter_from_selection(rework(3, second), parameter, row.style);
+        heidenhain::set_tool_parameter_from_selection(rework(3, first), parameter, row.style);
         EXPECT_EQ(parameter->value, row.expected);
         EXPECT_TRUE(parameter->enabled);
     }

@@ -138,6 +138,8 @@ TEST_F(MillTurnPosting, JumpTargetsAreListedWithTheirLabels)
                   code(16000, "probing_operation", std::to_string(last)) + end());
     EXPECT_NE(mill_turn_call(0, target_pair, 1).find(code(16017, "probing_operation_info_before_tool_change", "1")),
               std::string::npos);
+    // A record without link JSON keeps the call's id: the plain target answers its own flags.
+    EXPECT_EQ(mill_turn_call(0, plain, 1), status(0x480) + end());
 }
 
 TEST(PostingList, ListedOnlyInMillTurnPosting)

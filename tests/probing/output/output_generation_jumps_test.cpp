@@ -53,6 +53,45 @@ TEST_F(Jumps, APostedGotoTargetGetsTheJumpFlagsAndItsLabel)
     EXPECT_EQ(call(2, target, 2).find("9701"), std::string::npos);
 }
 
+TEST_F(Jumps, ModeTwoWritesTheLabelThenTheTargetsBeforeToolChangeBlock)
+{
+    // Nothing posted before the target, so no after-operation output: the label needs "0".
+    const int target = add_probing({tool_change});
+    add_probing({point}, true, jump(0, 3, target));
+    start_posting();
+    EXPECT_EQ(call(0, target, 1), status(0x480 | 0x383) + end());
+    const auto cycle = cycle_of(target, 1);
+    const std::string block = cycle_info(1, *cycle) + code(9000, "output_info_start") +
+                              line_records("(DOUBLE BEFORE 1)") + code(9999, "output_info_end");
+    bool result = false;
+    EXPECT_EQ(call(2, target, 1, &result), status(0) + code(9701, "output_probe_label_id", std::to_string(target)) +
+                                               line_records("DLBL 1999000") + block + end());
+    EXPECT_TRUE(result);
+    EXPECT_EQ(call(2, target, 2, &result), end());  // no label and no second cycle
+    EXPECT_FALSE(result);
+}
+
+TEST_F(Jumps, AnOperationThatIsBothJumpAndEndTargetKeepsBothMarks)
+{
+    // The last operation jumps back to itself and to the program end.
+    const int only = add_probing({point}, true, [](probing::operation& op) {
+        auto& cycle = *op.cycles.begin()->second;
+        cycle.validation.entries[0] = {3, op.id, L""};
+        cycle.validation.entries[1] = {4, -1, L""};
+    });
+    start_posting();
+    const auto& entry = context().operation_entries.at(only);
+    EXPECT_TRUE(entry.is_jump_target);
+    EXPECT_TRUE(entry.is_end_target);
+    EXPECT_EQ(entry.flags, 0xe80u);
+    EXPECT_EQ(call(0, only, 1), status(0xe83) + end());
+    // The label is written, but the cycle has no before-tool-change output: false.
+    bool result = true;
+    EXPECT_EQ(call(2, only, 1, &result), status(0) + code(9701, "output_probe_label_id", std::to_string(only)) +
+                                             line_records("DLBL 1999000") + end());
+    EXPECT_FALSE(result);
+}
+
 TEST_F(Jumps, UnpostedTargetsAreReportedAndFallBackToContinueAlsoAfterTheReload)
 {
     const int group = host::add_group(L"Toolpath Group-2", machine_group);

@@ -110,11 +110,24 @@ TEST_F(PostState, PostFactorsAreStoredAtOnceEvenWhenTheControllerCannotBeMade)
 TEST_F(PostState, ANewSubNameOrVersionRecreatesTheController)
 {
     const auto before = app().controller;
-    EXPECT_TRUE(post_state("11008: 7.1\r\n11005: 90\r\n"));
+    EXPECT_TRUE(post_state("11010: 0.5\r\n11008: 7.1\r\n11005: 90\r\n"));
     EXPECT_EQ(app().settings.post.control_version, L"7.1");
+    EXPECT_EQ(cycle()->post_factors[0], 0.5);
     EXPECT_NE(app().controller, before);
     EXPECT_EQ(context().controller, before);  // the context keeps its own for the labels
     EXPECT_EQ(cycle()->tool_plane_rotation, 90.0);
+}
+
+TEST_F(PostState, CodesOutsideTheTableChangeNothing)
+{
+    const auto kept = app().controller;
+    const auto settings = app().settings.post;
+    EXPECT_TRUE(post_state("11006: fanuc\r\n11002: 1 2 3\r\n11001: 4\r\n11013: 5\r\n"));
+    EXPECT_EQ(app().controller, kept);
+    EXPECT_EQ(app().settings.post.control_name, settings.control_name);
+    EXPECT_EQ(app().settings.post.control_sub_name, settings.control_sub_name);
+    EXPECT_EQ(app().settings.post.control_version, settings.control_version);
+    EXPECT_EQ(cycle()->post_factors, (std::array<double, 3>{1.0, 1.0, 1.0}));
 }
 
 TEST_F(PostState, LanguageWordsOfTheTableOrInTheFormOfACode)
@@ -122,19 +135,24 @@ TEST_F(PostState, LanguageWordsOfTheTableOrInTheFormOfACode)
     for (const char* code : {"de", "pt_br", "fr"})
         std::ofstream(install_folder() / "translation" / (std::string(code) + ".json"), std::ios::binary) << "{}";
     app().silent = true;  // a language that cannot be loaded says so in a box
+    // A word outside the accepted forms is never loaded; a trace line names it.
     const struct {
         const char* word;
         const wchar_t* language;
+        bool refused;
     } cases[] = {
-        {"Deutsch", L"de"}, {"en", L"en"},       {"FRANCAIS", L"fr"},     {"pt_br", L"pt_br"},
-        {"dansk", L"en"},   // a table word whose language file is missing
-        {"xx-YY", L"en"},   // the form of a code, no file
-        {"../../secret", L"en"}, {"EN", L"en"}, {"english1", L"en"},
+        {"Deutsch", L"de", false}, {"en", L"en", false}, {"FRANCAIS", L"fr", false}, {"pt_br", L"pt_br", false},
+        {"dansk", L"fr", false},  // a table word whose language file is missing
+        {"xx-YY", L"fr", false},  // the form of a code, no file
+        {"../../secret", L"fr", true}, {"EN", L"fr", true}, {"english1", L"fr", true}, {"de-DEU", L"fr", true},
     };
     for (const auto& c : cases) {
-        app().settings.post.control_language = L"en";
+        app().settings.post.control_language = L"fr";
+        win32::clear_debug_output();
         EXPECT_TRUE(post_state(std::string("11009: ") + c.word + "\r\n")) << c.word;
         EXPECT_EQ(app().settings.post.control_language, c.language) << c.word;
+        const std::wstring trace = L"Post state: language '" + utility::widen_all({c.word}).front() + L"' ignored\n";
+        EXPECT_EQ(win32::debug_output().find(trace) != std::wstring::npos, c.refused) << c.word;
     }
 }
 
