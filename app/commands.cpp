@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/operation_dialog.h"
 #include "app/preferences.h"
+#include "cam/cam_operation.h"
 #include "cam/nci_toolpath.h"
 #include "cam/probing_operation.h"
 #include "probing/output/toolpath.h"
@@ -24,8 +25,6 @@ public:
 private:
     OperationManager& manager_;
 };
-
-bool is_probing_kind(int kind) { return kind >= 2 && kind <= 5; }
 
 }  // namespace
 
@@ -53,9 +52,8 @@ bool regenerate_current_operation()
     return run_command(probing::preferences::load_settings_from_op, [] {
         ProbingApplication& app = *probing_app();
         app.operation_manager.current_id = cur_op.op_id;
-        const auto current = app.operation_manager.current_operation();
-        auto* operation = dynamic_cast<probing::operation*>(current.get());
-        if (!operation || !is_probing_kind(operation->operation_kind))
+        const auto operation = app.current_probing_operation();
+        if (!operation || !probing::cam::is_probing_kind(operation->operation_kind))
             return false;
         toolpath path;
         const bool built = operation->build_toolpath(path) && probing::cam::WriteProbingNci(operation->id, path);

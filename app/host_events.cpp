@@ -5,6 +5,7 @@
 #include "app/format.h"
 #include "app/guid.h"
 #include "app/preferences.h"
+#include "cam/cam_operation.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_kind.h"
 #include "cam/third_party_string.h"
@@ -48,11 +49,10 @@ std::int64_t ticks()
 
 bool selected_probing_operation_in_group()
 {
-    TpOpList& list = Hvn::Globals::Database::MainOpMgr().GetMainOpList();
     for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
         const int kind = probing::cam::GetOperationKind(id);
-        const operation* record = list.OpByID(id);
-        if (kind >= 2 && kind <= 5 && record && record->selected)
+        const operation* record = probing::cam::FindHostOperation(id);
+        if (probing::cam::is_probing_kind(kind) && record && record->selected)
             return true;
     }
     return false;
@@ -75,8 +75,7 @@ void before_posting()
 void after_posting()
 {
     if (ProbingApplication* app = probing_app()) {
-        std::unique_ptr<probing::output_generation> context = std::move(app->posting_context);
-        context.reset();
+        app->posting_context.reset();
         app->operation_manager.refresh(true);
         destroy_application();
     }

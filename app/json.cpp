@@ -3,6 +3,7 @@
 #include "app/debug_log.h"
 #include "app/files.h"
 #include "app/format.h"
+#include "app/resource_bytes.h"
 #include "app/text.h"
 
 #include <afxwin.h>
@@ -17,19 +18,6 @@ namespace utility {
 namespace {
 
 constexpr UINT json_resource_id = 6405;
-
-// The resource's bytes, or false when it is missing.
-bool resource_bytes(const char*& begin, const char*& end) {
-    HMODULE module = AfxGetResourceHandle();
-    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(json_resource_id), L"JSON");
-    if (!resource) return false;
-    HGLOBAL data = LoadResource(module, resource);
-    const void* bytes = data ? LockResource(data) : nullptr;
-    if (!bytes) return false;
-    begin = static_cast<const char*>(bytes);
-    end = begin + SizeofResource(module, resource);
-    return true;
-}
 
 }  // namespace
 
@@ -67,13 +55,14 @@ bool variant_to_json(Json::Value& target, const variant& value) {
 }
 
 bool load_json_resource(Json::Value& value) {
-    const char* begin = nullptr;
-    const char* end = nullptr;
+    DWORD size = 0;
+    const auto* bytes = static_cast<const char*>(
+        resource_bytes(AfxGetResourceHandle(), MAKEINTRESOURCEW(json_resource_id), L"JSON", size));
     bool parsed = false;
     std::string errors;
-    if (resource_bytes(begin, end)) {
+    if (bytes) {
         std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-        parsed = reader->parse(begin, end, &value, &errors);
+        parsed = reader->parse(bytes, bytes + size, &value, &errors);
     }
     write_log(utility::format(L"ResourceParseSucces %d\n", parsed ? 1 : 0));
     if (!parsed) write_log(utility::format(L"%s\n", string_to_wstring(errors, CP_UTF8)));

@@ -1,27 +1,6 @@
 #include "app/settings.h"
 
-void PostSettings::reset()
-{
-    control_name.clear();
-    control_sub_name.clear();
-    machine_type.clear();
-    control_version.clear();
-    control_language.clear();
-    macro_version.clear();
-    tool_call_type = 0;
-    use_plane_relative = false;
-    use_label_numbers = false;
-    dprint_on_probe_commands = false;
-    pre_position = 0;
-    tooltip_center.set_null();
-    has_tool_call_type = false;
-    has_use_plane_relative = false;
-    has_use_label_numbers = false;
-    has_dprint_on_probe_commands = false;
-    has_tooltip_center = false;
-    has_simulation = false;
-    has_pre_position = false;
-}
+void PostSettings::reset() { *this = PostSettings(); }
 
 void OutputFormats::reset() { *this = OutputFormats(); }
 

@@ -1,16 +1,17 @@
 #include "cam/cam_operation.h"
 #include "cam/operation_creation.h"
 
-#include "app/application.h"
 #include "app/debug_log.h"
 #include "app/translator.h"
 #include "cam/host_tools.h"
+#include "cam/operation_groups.h"
 #include "cam/operation_kind.h"
 #include "legacy/legacy_operation_data.h"
-#include "probing/cnc_definition/base.h"
+#include "probing/output/probe_position.h"
 
 #include <torvane/entities.h>
 #include <torvane/op_list.h>
+#include <torvane/record_fields.h>
 #include <torvane/tool_system.h>
 
 #include <windows.h>
@@ -22,44 +23,6 @@
 namespace probing::cam {
 
 namespace {
-
-::operation* find_record(int id) { return Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id); }
-
-bool tip_flag()
-{
-    const ProbingApplication* app = probing_app();
-    return app && app->controller && app->controller->shift_by_stylus_radius;
-}
-
-template <std::size_t N>
-std::wstring field_text(const char16_t (&field)[N])
-{
-    std::wstring text;
-    for (std::size_t i = 0; i < N && field[i] != 0; ++i)
-        text += static_cast<wchar_t>(field[i]);
-    return text;
-}
-
-// At most N - 1 UTF-16 units, never ending inside a surrogate pair, zero-filled.
-template <std::size_t N>
-void set_field_text(char16_t (&field)[N], const std::wstring& text)
-{
-    std::u16string units;
-    for (const wchar_t c : text) {
-        const auto code = static_cast<std::uint32_t>(c);
-        if (code > 0xFFFF) {
-            units += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-            units += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-        } else {
-            units += static_cast<char16_t>(code);
-        }
-    }
-    std::size_t length = std::min(units.size(), N - 1);
-    if (length > 0 && length < units.size() && units[length - 1] >= 0xD800 && units[length - 1] <= 0xDBFF)
-        --length;
-    std::fill(std::begin(field), std::end(field), u'\0');
-    std::copy_n(units.begin(), length, field);
-}
 
 template <std::size_t N>
 bool holds_line_feed(const unsigned char (&area)[N])
@@ -87,6 +50,13 @@ std::int32_t record_tool_number(const ::operation& record)
     return number;
 }
 
+// The assembly's main holder, else the default holder.
+HolderEntry holder_of(const std::shared_ptr<Hvn::Tool::TlAssembly>& assembly)
+{
+    return assembly && assembly->HasMainHolder() ? MakeHolderEntry(assembly->GetMainHolder())
+                                                 : cam_operation::MakeDefaultHolder();
+}
+
 // The entries of the operation's stored-data records now in the document.
 std::vector<DB_LIST_ENT*> stored_records_of(int operation_id)
 {
@@ -99,12 +69,10 @@ std::vector<DB_LIST_ENT*> stored_records_of(int operation_id)
 
 int offset_number(int record_offset, int operation_id, int probing_cam_tool::*field)
 {
-    const ::operation* record = find_record(operation_id);
+    const ::operation* record = FindHostOperation(operation_id);
     if (record == nullptr)
         return -1;
-    const ProbingApplication* app = probing_app();
-    const int control_kind = app ? app->settings.files.kind : -1;
-    if (control_kind == 2 || control_kind == 4)
+    if (LatheControlKind())
         return FindToolByNumber(record_tool_number(*record)).*field;
     std::int32_t number = 0;
     std::memcpy(&number, reinterpret_cast<const unsigned char*>(record) + record_offset, sizeof number);
@@ -118,7 +86,7 @@ bool is_probing_kind(int kind) { return kind >= 2 && kind <= 5; }
 cam_operation::cam_operation(int host_id)
 {
     if (host_id > 0)
-        if (const ::operation* record = find_record(host_id)) {
+        if (const ::operation* record = FindHostOperation(host_id)) {
             id = record->op_id;
             change_stamp = record->change_stamp;
             operation_kind = GetOperationKind(host_id);
@@ -128,8 +96,7 @@ cam_operation::cam_operation(int host_id)
 void cam_operation::SetTool(const probing_cam_tool& new_tool)
 {
     tool = new_tool;
-    const auto assembly = FindAssembly(tool.id);
-    holder = assembly && assembly->HasMainHolder() ? MakeHolderEntry(assembly->GetMainHolder()) : MakeDefaultHolder();
+    holder = holder_of(FindAssembly(tool.id));
 }
 
 bool cam_operation::SaveToolToHostOperation(::operation* record, const probing_cam_tool& probe, const HolderEntry& entry)
@@ -162,7 +129,7 @@ bool cam_operation::SaveToolToHostOperation(::operation* record, const probing_c
 bool cam_operation::Load()
 {
     OutputDebugStringW(L"cam::Operation::Load()\n");
-    const ::operation* record = find_record(id);
+    const ::operation* record = FindHostOperation(id);
     if (record == nullptr) {
         utility::write_log(L"Operation::Load() - Operation is nullptr!\n");
         return false;
@@ -171,8 +138,8 @@ bool cam_operation::Load()
     std::memcpy(&guid, record->tool_assembly, sizeof guid);
     if (const auto assembly = FindAssembly(Hvn::Tool::TlID(guid)))
         SetTool(MakeToolFromAssembly(assembly));
-    record = find_record(id);
-    comment = field_text(record->comment);
+    record = FindHostOperation(id);
+    comment = host::get_text(record->comment);
     if (!is_probing_kind(operation_kind)) {
         change_stamp = record->change_stamp;
         host_flag = record->host_flag;
@@ -193,7 +160,7 @@ bool cam_operation::Load()
     } else {
         loaded = LoadOperationData(data);
         if (loaded)
-            if (const ::operation* current = find_record(id))
+            if (const ::operation* current = FindHostOperation(id))
                 header = read_header(*current);
     }
     if (!loaded) {
@@ -201,7 +168,7 @@ bool cam_operation::Load()
         return false;
     }
     const bool result = ReadOperationData(data);
-    if (const ::operation* current = find_record(id)) {
+    if (const ::operation* current = FindHostOperation(id)) {
         change_stamp = current->change_stamp;
         host_flag = current->host_flag;
     }
@@ -212,7 +179,7 @@ bool cam_operation::Save()
 {
     OutputDebugStringW(L"cam::Operation::Save()\n");
     bool is_new = true;
-    if (const ::operation* existing = find_record(id); existing != nullptr && existing->new_mark != 1) {
+    if (const ::operation* existing = FindHostOperation(id); existing != nullptr && existing->new_mark != 1) {
         if (!Modified())
             return true;
         is_new = false;
@@ -221,7 +188,7 @@ bool cam_operation::Save()
         utility::write_log(L"Operation::Save() - Tried to save non-probing operation!\n");
         return true;
     }
-    const ::operation* live = find_record(id);
+    const ::operation* live = FindHostOperation(id);
     if (live == nullptr) {
         utility::write_log(L"Operation::Save() - Operation is nullptr!\n");
         return false;
@@ -238,11 +205,11 @@ bool cam_operation::Save()
         return false;
     }
     std::memset(reinterpret_cast<unsigned char*>(&record) + host::tool_block_word_1200_offset, 0, sizeof(std::int32_t));
-    record.tip_flag = tip_flag() ? 1 : 0;
+    record.tip_flag = application_tip_value() != 0.0 ? 1 : 0;
     record.host_flag = host_flag;
     if (!name.empty())
-        set_field_text(record.name, name);
-    set_field_text(record.comment, comment);
+        host::set_text(record.name, name);
+    host::set_text(record.comment, comment);
     record.misc_values_manual = automatic_misc_values != 1;
     std::copy(misc_integers.begin(), misc_integers.end(), record.misc_integers);
     std::copy(misc_reals.begin(), misc_reals.end(), record.misc_reals);
@@ -255,7 +222,7 @@ bool cam_operation::Save()
         utility::write_log(L"Operation::Save() - Failed to save operation data!\n");
         return false;
     }
-    live = find_record(id);
+    live = FindHostOperation(id);
     if (live == nullptr) {
         utility::write_log(L"Operation::Save() - Operation is nullptr!\n");
         return false;
@@ -288,7 +255,7 @@ bool cam_operation::Save()
 
 void cam_operation::Delete()
 {
-    ::operation* live = find_record(id);
+    ::operation* live = FindHostOperation(id);
     if (live == nullptr)
         return;
     ::operation record = *live;
@@ -298,7 +265,7 @@ void cam_operation::Delete()
 
 bool cam_operation::IsChanged()
 {
-    const ::operation* record = find_record(id);
+    const ::operation* record = FindHostOperation(id);
     return record == nullptr || record->change_stamp != change_stamp;
 }
 
@@ -306,16 +273,16 @@ bool cam_operation::ReadOperationData(const std::vector<char>&) { return true; }
 
 bool cam_operation::Modified()
 {
-    const ::operation* record = find_record(id);
+    const ::operation* record = FindHostOperation(id);
     if (record == nullptr) {
         utility::write_log(L"Operation::Modified() - Operation is nullptr!\n");
         return false;
     }
     if (!ValidateProbingHookinData())
         return true;
-    if ((record->tip_flag == 1) != tip_flag())
+    if ((record->tip_flag == 1) != (application_tip_value() != 0.0))
         return true;
-    if (comment != field_text(record->comment))
+    if (comment != host::get_text(record->comment))
         return true;
     if (record->host_flag != host_flag)
         return true;
@@ -326,7 +293,7 @@ bool cam_operation::Modified()
 
 bool cam_operation::ToolingModified()
 {
-    const ::operation* record = find_record(id);
+    const ::operation* record = FindHostOperation(id);
     if (record == nullptr) {
         utility::write_log(L"Operation::ToolingModified() - Operation is nullptr!\n");
         return false;
@@ -338,14 +305,12 @@ bool cam_operation::ToolingModified()
         return true;
     if (MakeToolFromAssembly(assembly).id != tool.id)
         return true;
-    const HolderEntry compared =
-        assembly && assembly->HasMainHolder() ? MakeHolderEntry(assembly->GetMainHolder()) : MakeDefaultHolder();
-    return compared.id != holder.id;
+    return holder_of(assembly).id != holder.id;
 }
 
 bool cam_operation::MiscValuesModified()
 {
-    const ::operation* record = find_record(id);
+    const ::operation* record = FindHostOperation(id);
     if (record == nullptr) {
         utility::write_log(L"Operation::MiscValuesModified() - Operation is nullptr!\n");
         return false;
@@ -360,7 +325,7 @@ bool cam_operation::MiscValuesModified()
 
 bool cam_operation::ValidateProbingHookinData()
 {
-    const ::operation* record = find_record(id);
+    const ::operation* record = FindHostOperation(id);
     if (record == nullptr) {
         utility::write_log(L"Operation::ValidateProbingHookinData() - Operation is nullptr!\n");
         return false;
@@ -373,7 +338,7 @@ bool cam_operation::ValidateProbingHookinData()
 
 bool cam_operation::IsOldVersion()
 {
-    const ::operation* record = find_record(id);
+    const ::operation* record = FindHostOperation(id);
     if (record == nullptr) {
         utility::write_log(L"Operation::IsOldVersion() - Operation is nullptr!\n");
         return false;
@@ -386,13 +351,13 @@ bool cam_operation::IsOldVersion()
 
 bool cam_operation::IsSelected()
 {
-    const ::operation* record = find_record(id);
+    const ::operation* record = FindHostOperation(id);
     return record != nullptr && record->selected != 0;
 }
 
 int cam_operation::GetToolKind()
 {
-    const ::operation* record = find_record(id);
+    const ::operation* record = FindHostOperation(id);
     return record == nullptr ? -1 : FindToolByNumber(record_tool_number(*record)).tool_kind;
 }
 

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/debug_log.h"
 #include "cam/operation_creation.h"
+#include "cam/operation_groups.h"
 #include "cam/operation_link.h"
 #include "cam/probing_operation.h"
 
@@ -20,7 +21,6 @@ namespace probing::cam {
 
 namespace {
 
-::operation* find_record(int id) { return Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id); }
 
 std::wstring entity_name(const ent& entity) { return host::get_text(entity.u.axis.name); }
 
@@ -60,7 +60,7 @@ std::int32_t axis_combination_entity(const mill_turn_values& values, const Probi
 
 bool cam_operation::SyncCompanionOperation(int companion_id, int work_type)
 {
-    const ::operation* live = find_record(companion_id);
+    const ::operation* live = FindHostOperation(companion_id);
     if (live == nullptr) {
         utility::write_log(L"Operation::Save() - Operation is nullptr!\n");
         return false;
@@ -103,13 +103,13 @@ void cam_operation::DeleteNewWithCompanion()
     const ProbingApplication* app = probing_app();
     if (!app || !app->mill_turn)
         return;
-    if (const ::operation* live = find_record(id); live != nullptr && live->new_mark != 1)
+    if (const ::operation* live = FindHostOperation(id); live != nullptr && live->new_mark != 1)
         return;
     const Json::Value link = ReadOperationLinkJson(id);
     if (link.isNull())
         return;
     for (const int doomed : {id, OperationLinkId(link, "dummy_id")})
-        if (const ::operation* live = find_record(doomed)) {
+        if (const ::operation* live = FindHostOperation(doomed)) {
             ::operation record = *live;
             CallOperationManager(record, 4);
         }

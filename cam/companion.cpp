@@ -1,12 +1,12 @@
 #include "cam/companion.h"
 
-#include "app/application.h"
 #include "app/coordinate_system.h"
 #include "app/geometry_functions.h"
 #include "cam/host_planes.h"
+#include "cam/operation_groups.h"
 #include "cam/operation_link.h"
 #include "cam/probing_operation.h"
-#include "probing/cnc_definition/base.h"
+#include "probing/output/probe_position.h"
 #include "probing/output/toolpath.h"
 
 #include <torvane/entities.h>
@@ -25,8 +25,6 @@ namespace {
 
 namespace te = probing::toolpath_entity;
 using utility::vector_3d;
-
-::operation* find_record(int id) { return Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id); }
 
 // One point of the companion's toolpath, in the section plane's coordinates.
 struct companion_point {
@@ -53,7 +51,7 @@ std::vector<companion_point> section_points(const toolpath::section& section, do
         case 3: {
             const auto& arc = static_cast<const te::circular&>(*entity);
             const vector_3d start = previous ? previous->tip_point(r, tip_value) : vector_3d();
-            const vector_3d centre = tip ? arc.center + down : arc.center;
+            const vector_3d centre = ProbePosition(arc.center, r, tip);
             for (const vector_3d& point :
                  utility::arc_points(start, arc.position + down, centre, !arc.ccw, arc.ccw ? 1.0 : -1.0))
                 points.push_back({point, true, arc.feedrate});
@@ -108,15 +106,14 @@ void store_point(int probing_id, int companion_id, const ::operation& companion,
 
 void WriteCompanionToolpath(int probing_id, int companion_id, toolpath path)
 {
-    if (find_record(companion_id) == nullptr)
+    if (FindHostOperation(companion_id) == nullptr)
         return;
     tp_del_all(companion_id, false, false);
-    const ProbingApplication* app = probing_app();
-    const bool tip = app && app->controller && app->controller->shift_by_stylus_radius;
+    const bool tip = application_tip_value() != 0.0;
     for (const toolpath::section& section : path.sections) {
         const utility::coordinate_system plane = GetPlaneCoordinateSystem(section.plane_id);
         for (const companion_point& point : section_points(section, section.tool.effective_radius(), tip)) {
-            const ::operation* companion = find_record(companion_id);
+            const ::operation* companion = FindHostOperation(companion_id);
             if (companion == nullptr)
                 return;
             store_point(probing_id, companion_id, *companion, to_world(plane, point.position), point);
@@ -135,12 +132,12 @@ bool operation::regenerate_companion()
         return false;
     int companion_id = cam::OperationLinkId(link, "dummy_id");
     const int probing_id = cam::OperationLinkId(link, "probing_id");
-    if (cam::find_record(companion_id) == nullptr)
+    if (cam::FindHostOperation(companion_id) == nullptr)
         companion_id = CreateCycleProbingOperation(companion_of{probing_id});
     toolpath path;
     if (build_toolpath(path))
         cam::WriteCompanionToolpath(probing_id, companion_id, path);
-    if (cam::find_record(companion_id) != nullptr)
+    if (cam::FindHostOperation(companion_id) != nullptr)
         SyncCompanionOperation(companion_id, get_mill_turn_values().work_type);
     return false;
 }

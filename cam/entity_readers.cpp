@@ -1,5 +1,7 @@
 #include "cam/entity_readers.h"
 
+#include "cam/host_planes.h"
+
 #include <torvane/planes.h>
 #include <torvane/surfaces.h>
 #include <torvane/views.h>
@@ -11,9 +13,6 @@ namespace probing::cam {
 namespace {
 
 constexpr double degrees_per_radian = 57.29577951308233;
-
-CamVector3D from_host(const P3D& p) { return CamVector3D(p.x, p.y, p.z); }
-P3D to_host(const utility::vector_3d& v) { return P3D{v.x(), v.y(), v.z()}; }
 
 // The entity of a reference of `kind` when it is of host type `type`, else null.
 const ent* entity_of(const ResolvedEntity& entity, const CamEntityRef& ref, std::int32_t kind, std::int32_t type)
@@ -34,15 +33,15 @@ CamPoint::CamPoint(const CamEntityRef& r) : ref(&r)
 {
     const ResolvedEntity entity(r.cam_id, r.cam_tag);
     if (const ent* e = entity_of(entity, r, kind_point, host::entity_point))
-        position = from_host(e->u.pt.position);
+        position = from_host_point(e->u.pt.position);
 }
 
 CamLine::CamLine(const CamEntityRef& r) : ref(&r)
 {
     const ResolvedEntity entity(r.cam_id, r.cam_tag);
     if (const ent* e = entity_of(entity, r, kind_line, host::entity_line)) {
-        start = from_host(e->u.ln.start);
-        end = from_host(e->u.ln.end);
+        start = from_host_point(e->u.ln.start);
+        end = from_host_point(e->u.ln.end);
     }
 }
 
@@ -54,14 +53,14 @@ CamArc::CamArc(const CamEntityRef& r) : ref(&r)
         return;
     P3D world = e->u.arc.centre;
     view_to_world_pt(world, e->u.arc.view);
-    centre = from_host(world);
+    centre = from_host_point(world);
     diameter = 2 * e->u.arc.radius;
     start_angle = e->u.arc.start_angle * degrees_per_radian;
     sweep = e->u.arc.sweep * degrees_per_radian;
     Matrix33 matrix;
     get_view_matrix(e->u.arc.view, matrix);
-    x_axis = from_host(matrix[0]);
-    normal = from_host(matrix[2]);
+    x_axis = from_host_point(matrix[0]);
+    normal = from_host_point(matrix[2]);
 }
 
 CamSurfacePoint::CamSurfacePoint(const CamEntityRef& r) : ref(&r)
@@ -72,7 +71,7 @@ CamSurfacePoint::CamSurfacePoint(const CamEntityRef& r) : ref(&r)
     P3D points[3];
     if (eval_surf(&surface, 1, r.u, r.v, points, false, false) < 0)
         return;
-    position = from_host(points[0]);
+    position = from_host_point(points[0]);
     normal = surface_normal(surface, points + 1);
 }
 
@@ -80,9 +79,9 @@ CamVector3D surface_normal(const surf_type& surface, const P3D derivatives[2])
 {
     utility::vector_3d n;
     if (surface.flags & host::surface_reversed)
-        UnitNormal(from_host(derivatives[1]), from_host(derivatives[0]), n);
+        UnitNormal(from_host_point(derivatives[1]), from_host_point(derivatives[0]), n);
     else
-        UnitNormal(from_host(derivatives[0]), from_host(derivatives[1]), n);
+        UnitNormal(from_host_point(derivatives[0]), from_host_point(derivatives[1]), n);
     return n;
 }
 
@@ -114,7 +113,7 @@ bool ProjectOntoSurface(const surf_type& surface, const CamVector3D& point, int 
     const int wcs_view = planes.GetShortViewNo(planes.GetActivePlane(3).GetMatrix33(), true);
     const double du = (surface.umax - surface.umin) / 10;
     const double dv = (surface.vmax - surface.vmin) / 10;
-    const P3D from = to_host(point);
+    const P3D from = to_host_point(point);
     bool found = false;
     double best[2] = {0, 0};
     P3D best_point{};
@@ -143,12 +142,12 @@ bool ProjectOntoSurface(const surf_type& surface, const CamVector3D& point, int 
         return false;
     CamVector3D n = surface_normal(surface, points + 1);
     const P3D view_z = planes.GetActivePlane(2).GetMatrix33()[2];
-    const double cosine = std::clamp(from_host(view_z).dot(n), -1.0, 1.0);
+    const double cosine = std::clamp(from_host_point(view_z).dot(n), -1.0, 1.0);
     flipped = std::acos(cosine) * degrees_per_radian > 90.0;
     if (flipped)
         n = n * -1.0;
     normal = n;
-    result = from_host(points[0]);
+    result = from_host_point(points[0]);
     u = best[0];
     v = best[1];
     return true;

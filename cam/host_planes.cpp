@@ -3,6 +3,8 @@
 #include "app/application.h"
 #include "app/debug_log.h"
 #include "cam/current_probing_operation.h"
+#include "cam/operation_creation.h"
+#include "cam/operation_groups.h"
 
 #include <torvane/op_list.h>
 #include <torvane/planes.h>
@@ -114,7 +116,7 @@ void SetOperationPlane(int operation_id, long plane_id, long wcs_id)
         utility::write_log(L"SetOperationPlane - WCS is nullptr!\n");
         return;
     }
-    ::operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(operation_id);
+    ::operation* record = FindHostOperation(operation_id);
     if (record == nullptr)
         return;
     view_record plane_view;
@@ -126,12 +128,9 @@ void SetOperationPlane(int operation_id, long plane_id, long wcs_id)
     std::memcpy(record->views[2], &wcs_view, sizeof wcs_view);
     const ProbingApplication* app = probing_app();
     const auto values = current_probing_operation_values();
-    if (values && (!app || app->settings.post.control_sub_name != L"Lathe") && values->axis_combo != 0)
+    if (values && (!app || !app->settings.is_lathe_sub_control()) && values->axis_combo != 0)
         record->axis_combination_id = values->axis_combo;
-    DB_LIST_ENT* entry = nullptr;
-    char ok = 0;
-    operation_manager(record, 2, &entry, &ok);
-    cur_op = *record;
+    CallOperationManager(*record, 2);
 }
 
 }  // namespace probing::cam

@@ -116,8 +116,7 @@ std::vector<probing_cam_tool> CollectTools(const std::vector<int>& types)
     }
     const ProbingApplication* app = probing_app();
     const bool mill_turn = app && app->mill_turn;
-    const bool lathe_control = app && (app->settings.files.kind == 2 || app->settings.files.kind == 4);
-    if (lathe_control || mill_turn)
+    if (LatheControlKind() || mill_turn)
         for (const auto& lathe_tool : manager->GetLatheTools()) {
             if (!types.empty() && !listed(types, lathe_tool->GetTvToolType()))
                 continue;
@@ -150,6 +149,12 @@ probing_cam_tool FindToolByNumber(int tool_number)
         if (tool.tool_number == tool_number)
             return tool;
     return probing_cam_tool();
+}
+
+bool LatheControlKind()
+{
+    const ProbingApplication* app = probing_app();
+    return app && (app->settings.files.kind == 2 || app->settings.files.kind == 4);
 }
 
 bool EditToolAssembly(const std::shared_ptr<TlAssembly>& assembly)

@@ -23,6 +23,8 @@ probing_cam_tool MakeToolFromLTool(const std::shared_ptr<Hvn::Tool::ILTool>& too
 std::vector<probing_cam_tool> CollectTools(const std::vector<int>& types);
 // The first collected tool with that number; the default record when none has it.
 probing_cam_tool FindToolByNumber(int tool_number);
+// True while the application's control kind is a lathe kind (2 or 4).
+bool LatheControlKind();
 // Lets the user edit the assembly in the host's tool system; true when accepted.
 bool EditToolAssembly(const std::shared_ptr<Hvn::Tool::TlAssembly>& assembly);
 

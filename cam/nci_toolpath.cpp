@@ -72,7 +72,7 @@ nci_bin rapid_record(int operation_id, const utility::vector_3d& point)
 bool lathe_control()
 {
     const ProbingApplication* app = probing_app();
-    return app && app->settings.post.control_sub_name == L"Lathe";
+    return app && app->settings.is_lathe_sub_control();
 }
 
 // The move record of an entity; false for a type that has none.

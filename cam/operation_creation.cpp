@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/debug_log.h"
 #include "cam/cam_operation.h"
+#include "cam/operation_groups.h"
 #include "cam/operation_link.h"
 
 #include <torvane/op_list.h>
@@ -15,7 +16,6 @@ namespace probing::cam {
 
 namespace {
 
-::operation* find_record(int id) { return Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id); }
 
 int create_host_operation(std::int16_t type)
 {
@@ -77,8 +77,8 @@ bool cam_operation::CreateCycleProbingOperation(int command_kind)
     id = CreateProbingHostOperation();
     if (app && app->mill_turn && !app->preview) {
         const int companion_id = CreateCompanionHostOperation();
-        ::operation* probing = find_record(id);
-        ::operation* companion = find_record(companion_id);
+        ::operation* probing = FindHostOperation(id);
+        ::operation* companion = FindHostOperation(companion_id);
         if (probing && companion) {
             probing->has_companion = 1;
             WriteOperationLinkJson(*probing, companion_id, id);
@@ -87,7 +87,7 @@ bool cam_operation::CreateCycleProbingOperation(int command_kind)
             host::set_text(probing->comment, comment);
         }
     }
-    const ::operation* live = find_record(id);
+    const ::operation* live = FindHostOperation(id);
     if (live == nullptr)
         return false;
     if (command_kind >= 0 && command_kind <= 3)
@@ -115,10 +115,10 @@ int cam_operation::CreateCycleProbingOperation(companion_of probing)
     if (app && app->mill_turn) {
         result = CreateCompanionHostOperation();
         for (const int linked : {probing.probing_id, result})
-            if (::operation* record = find_record(linked))
+            if (::operation* record = FindHostOperation(linked))
                 WriteOperationLinkJson(*record, result, probing.probing_id);
     }
-    if (const ::operation* live = find_record(probing.probing_id)) {
+    if (const ::operation* live = FindHostOperation(probing.probing_id)) {
         ::operation record = *live;
         if (!CallOperationManager(record, 2))
             utility::write_log(L"Operation::CreateCycleProbingOperation() - Failed to rewrite operation!\n");
@@ -128,7 +128,7 @@ int cam_operation::CreateCycleProbingOperation(companion_of probing)
 
 bool cam_operation::RenameLegacyAddinFile()
 {
-    const ::operation* live = find_record(id);
+    const ::operation* live = FindHostOperation(id);
     if (live == nullptr) {
         utility::write_log(L"Operation::Load() - Operation is nullptr!\n");
         return false;

@@ -67,6 +67,11 @@ bool IsInsideGroup(int group_id, int ancestor_id)
     return std::find(parents.begin(), parents.end(), ancestor_id) != parents.end();
 }
 
+::operation* FindHostOperation(int operation_id)
+{
+    return Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(operation_id);
+}
+
 int OperationPosition(int operation_id)
 {
     return Hvn::Globals::Database::MainOpMgr().GetMainOpList().IndexByID(operation_id) + 1;

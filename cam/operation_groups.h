@@ -3,6 +3,8 @@
 
 #include <vector>
 
+struct operation;
+
 namespace probing::cam {
 
 // Appends the ids of every group below `group_id`, depth first, each id before its
@@ -17,6 +19,8 @@ std::vector<int> OperationIdsOfCurrentMachineGroup();
 std::vector<int> OperationIdsOfAllMachineGroups();
 // Whether `ancestor_id` is among the ancestors of `group_id`.
 bool IsInsideGroup(int group_id, int ancestor_id);
+// The host's record of the operation id; null when it is not listed.
+::operation* FindHostOperation(int operation_id);
 // The operation's 1-based position in the list; 0 when it is not listed.
 int OperationPosition(int operation_id);
 

@@ -1,22 +1,14 @@
 #include "cam/operation_kind.h"
 
+#include "cam/operation_creation.h"
+#include "cam/operation_groups.h"
+
 #include <torvane/op_list.h>
+#include <torvane/record_fields.h>
 
 #include <string>
 
 namespace probing::cam {
-
-namespace {
-
-std::wstring field_text(const char16_t* field, std::size_t size)
-{
-    std::wstring text;
-    for (std::size_t i = 0; i < size && field[i] != 0; ++i)
-        text += static_cast<wchar_t>(field[i]);
-    return text;
-}
-
-}  // namespace
 
 int KindFromRegenEntry(const std::wstring& entry)
 {
@@ -33,16 +25,16 @@ int KindFromRegenEntry(const std::wstring& entry)
 
 int GetOperationKind(int operation_id)
 {
-    const operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(operation_id);
+    const operation* record = FindHostOperation(operation_id);
     if (record == nullptr)
         return -1;
     switch (record->type) {
     case 0:
     case 16: {
-        const std::wstring file = field_text(record->addin_file, std::size(record->addin_file));
-        if (file != L"TorvaneProbing.dll" && file != L"QuellorProbing.dll")
+        const std::wstring file = host::get_text(record->addin_file);
+        if (file != addin_file_name && file != legacy_addin_file_name)
             return 1;
-        return KindFromRegenEntry(field_text(record->regenerate_entry, std::size(record->regenerate_entry)));
+        return KindFromRegenEntry(host::get_text(record->regenerate_entry));
     }
     case 17:
     case 69:

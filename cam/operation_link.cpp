@@ -1,5 +1,6 @@
 #include "cam/operation_link.h"
 
+#include "cam/operation_groups.h"
 #include "probing/json_text.h"
 
 #include <torvane/op_list.h>
@@ -28,7 +29,7 @@ void WriteOperationLinkJson(::operation& record, int companion_id, int probing_i
 
 Json::Value ReadOperationLinkJson(int operation_id)
 {
-    const ::operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(operation_id);
+    const ::operation* record = FindHostOperation(operation_id);
     if (record == nullptr)
         return Json::Value();
     const std::vector<char> text(std::begin(record->link_json), std::end(record->link_json));

@@ -16,8 +16,6 @@
 
 namespace {
 
-TpOpList& host_list() { return Hvn::Globals::Database::MainOpMgr().GetMainOpList(); }
-
 // A probing operation for the records of a probing kind, a plain binding for the others.
 OperationManager::binding make_binding(int id)
 {
@@ -33,7 +31,7 @@ std::vector<OperationManager::binding>::iterator position_of(std::vector<Operati
 
 int record_group(int id)
 {
-    const ::operation* record = host_list().OpByID(id);
+    const ::operation* record = probing::cam::FindHostOperation(id);
     return record ? record->group_id : -1;
 }
 
@@ -69,11 +67,11 @@ bool OperationManager::create_operation(int command_kind)
         return false;
     current_id = created->id;
     created->reload = true;
-    const int index = host_list().IndexByID(created->id);
+    const int index = probing::cam::OperationPosition(created->id);
     auto place = operations.begin();
     for (auto it = operations.end(); it != operations.begin();) {
         --it;
-        if (host_list().IndexByID((*it)->id) < index) {
+        if (probing::cam::OperationPosition((*it)->id) < index) {
             place = it + 1;
             break;
         }
@@ -171,6 +169,6 @@ std::wstring OperationManager::operation_title_suffix(int id) const
 {
     if (!find(id))
         return L"";
-    const ::operation* record = host_list().OpByID(id);
+    const ::operation* record = probing::cam::FindHostOperation(id);
     return L": " + (record ? host::get_text(record->name) : std::wstring());
 }

@@ -2,13 +2,17 @@
 #include "cam/cam_operation.h"
 
 #include "app/debug_log.h"
+#include "cam/entity_ref.h"
 #include "cam/entity_storage.h"
 #include "cam/host_levels.h"
+#include "cam/operation_creation.h"
+#include "cam/operation_groups.h"
 
 #include <torvane/chains.h>
 #include <torvane/entities.h>
 #include <torvane/main_attributes.h>
 #include <torvane/op_list.h>
+#include <torvane/record_fields.h>
 
 #include <windows.h>
 
@@ -18,14 +22,6 @@
 namespace probing::cam {
 
 namespace {
-
-DB_LIST_ENT* find_listed(std::int32_t entity_id)
-{
-    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
-        if (entry->e.h.id == entity_id)
-            return entry;
-    return nullptr;
-}
 
 ::operation& record_of(ent& operation_entity) { return *reinterpret_cast<::operation*>(operation_entity.u.bytes); }
 
@@ -74,11 +70,7 @@ bool rewrite_operation(ent& operation_entity)
     record.flag_276 = 1;
     record.flag_279 = 0;
     rewrite_ent_assoc(&operation_entity, false);
-    char ok = 0;
-    DB_LIST_ENT* entry = nullptr;
-    operation_manager(&record, 2, &entry, &ok);
-    cur_op = record;
-    if (ok == 1)
+    if (CallOperationManager(record, 2))
         return true;
     utility::write_log(L"Operation::SaveOperationData() - Failed to rewrite operation!\n");
     return false;
@@ -134,7 +126,7 @@ bool cam_operation::SaveOperationData(std::vector<char>& data)
         return false;
     };
     if (!referenced_entity_ids.empty()) {
-        ::operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id);
+        ::operation* record = FindHostOperation(id);
         if (record == nullptr) {
             utility::write_log(L"Operation::SaveOperationData() - Operation is nullptr!\n");
             return false;
@@ -144,7 +136,7 @@ bool cam_operation::SaveOperationData(std::vector<char>& data)
         if (!complete)
             return fail();
     }
-    DB_LIST_ENT* anchor = header.anchor_id >= 0 ? find_listed(header.anchor_id) : nullptr;
+    DB_LIST_ENT* anchor = header.anchor_id >= 0 ? FindEntityEntry(header.anchor_id) : nullptr;
     if (anchor == nullptr) {
         OutputDebugStringW(L"cam::Operation::SaveOperationData() - Create Probing level geometry\n");
         const double at = id + 1000.0;
@@ -192,7 +184,7 @@ bool StoreChainGeometry(::operation* record, const std::set<std::int32_t>& entit
     std::vector<DB_LIST_ENT*> new_records;
     std::vector<const DB_LIST_ENT*> curves;
     for (const std::int32_t entity_id : entity_ids) {
-        const DB_LIST_ENT* entry = find_listed(entity_id);
+        const DB_LIST_ENT* entry = FindEntityEntry(entity_id);
         if (entry == nullptr)
             continue;
         if (entry->e.h.type != host::entity_point) {
@@ -233,8 +225,7 @@ bool StoreChainGeometry(::operation* record, const std::set<std::int32_t>& entit
     info.action = 3;
     info.values[0] = 1;
     info.values[1] = 1;
-    const std::u16string chain_name = u"Chain " + std::u16string(1, u'1');
-    std::copy(chain_name.begin(), chain_name.end(), info.name);
+    host::set_text(info.name, L"Chain 1");
     chain_manager(&info, 0, &ok, 0);
     unselect_chains(info.chains, 4, false);
     return true;

@@ -1,5 +1,7 @@
 #include "cam/operation_type_name.h"
 
+#include "cam/operation_groups.h"
+
 #include <torvane/op_list.h>
 #include <torvane/record_fields.h>
 
@@ -28,7 +30,7 @@ const wchar_t* fixed_type_name(int type)
 
 std::wstring GetOperationTypeName(int operation_id)
 {
-    const ::operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(operation_id);
+    const ::operation* record = FindHostOperation(operation_id);
     if (record == nullptr)
         return L"Torvane Operation";
     if (record->type == 17) {

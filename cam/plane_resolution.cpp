@@ -5,6 +5,7 @@
 #include "app/preferences.h"
 #include "cam/current_probing_operation.h"
 #include "cam/host_planes.h"
+#include "cam/host_tools.h"
 
 #include <torvane/plane_dialogs.h>
 #include <torvane/planes.h>
@@ -92,13 +93,6 @@ std::wstring angle_name(const Plane& wcs, const utility::coordinate_system& syst
     return utility::format(L"%s - A%g B%g C%g", wcs.GetName(), angles.x(), angles.y(), angles.z());
 }
 
-utility::coordinate_system system_of(const Plane& plane)
-{
-    const Matrix33& m = plane.GetMatrix33();
-    return utility::coordinate_system(from_host_point(m[0]), from_host_point(m[1]), from_host_point(m[2]),
-                                      from_host_point(plane.GetOriginInWorldCoordinates()));
-}
-
 bool name_contains(const Plane& plane, const wchar_t* part) { return plane.GetName().find(part) != std::wstring::npos; }
 
 // Modes 5 and 6: the plane the user defines from geometry, stored; 0 when the user cancels.
@@ -112,7 +106,7 @@ long plane_from_geometry(int mode, bool automatic, const Plane& wcs)
         plane.SetOriginPoint(P3D{}, true);
     plane.SetName(mode == 5 ? L"Dynamic Plane" : L"Dynamic");
     Plane* stored = planes.Add(plane, mode == 5 ? !automatic : false);
-    const std::wstring name = angle_name(wcs, system_of(*stored));
+    const std::wstring name = angle_name(wcs, GetPlaneCoordinateSystem(stored->GetLongID()));
     if (mode == 5) {
         Plane named = *stored;
         named.SetName(name);
@@ -149,7 +143,7 @@ long ResolvePlane(const utility::coordinate_system& system, int mode, const util
 {
     TorvanePlanes& planes = Hvn::Globals::Planes::GetPlanes();
     const ProbingApplication* app = probing_app();
-    const bool lathe = app && (app->settings.files.kind == 2 || app->settings.files.kind == 4);
+    const bool lathe = LatheControlKind();
     const bool mill_turn = app && app->mill_turn;
     const Plane wcs = planes.GetActivePlane(wcs_plane_type);
     const P3D wcs_origin = wcs.GetOriginInWorldCoordinates();

@@ -197,10 +197,7 @@ void operation::SetTool(const probing_cam_tool& new_tool)
 {
     if (const cycle_ptr current = current_cycle())
         current->set_operation_tool(new_tool);
-    tool = new_tool;
-    const auto assembly = cam::FindAssembly(new_tool.id);
-    holder = assembly && assembly->HasMainHolder() ? cam::MakeHolderEntry(assembly->GetMainHolder())
-                                                   : MakeDefaultHolder();
+    cam_operation::SetTool(new_tool);
     update_preview();
 }
 

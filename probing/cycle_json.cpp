@@ -25,9 +25,6 @@ namespace probing {
 
 namespace {
 
-std::string utf8(const std::wstring& text) { return utility::wstring_to_string(text, CP_UTF8); }
-std::wstring wide(const std::string& text) { return utility::string_to_wstring(text, CP_UTF8); }
-
 const char* app_type_name(int app_type)
 {
     switch (app_type) {
@@ -77,7 +74,7 @@ void write_value(Json::Value& entry, const utility::variant& value)
     } else if (value.is_int()) {
         entry["value"] = value.to_int();
     } else if (value.is_string()) {
-        entry["value"] = utf8(value.to_wstring());
+        entry["value"] = utility::to_utf8(value.to_wstring());
     } else if (value.is_vector()) {
         const utility::vector_3d v = value.to_vector();
         Json::Value& out = entry["value"];
@@ -130,14 +127,14 @@ std::optional<utility::variant> convert_value(const utility::variant& current, c
     }
     if (current.is_string()) {
         if (is_json_integer(json))
-            return utility::variant(wide(json.asString()));
+            return utility::variant(utility::to_wstring(json.asString(), CP_UTF8));
         if (is_json_real(json)) {
             char text[64];
             std::snprintf(text, sizeof text, "%f", json.asDouble());
-            return utility::variant(wide(text));
+            return utility::variant(utility::to_wstring(text, CP_UTF8));
         }
         if (json.isString())
-            return utility::variant(wide(json.asString()));
+            return utility::variant(utility::to_wstring(json.asString(), CP_UTF8));
         return std::nullopt;
     }
     if (current.is_vector() && json.isObject() && is_json_real(json["x"]) && is_json_real(json["y"]) &&
@@ -167,7 +164,8 @@ void read_expanded(const Json::Value& object, bool& flag, Hook hook)
 
 std::wstring text_of(const Json::Value& object, const char* key)
 {
-    return object.isObject() && object[key].isString() ? wide(object[key].asString()) : std::wstring();
+    return object.isObject() && object[key].isString() ? utility::to_wstring(object[key].asString(), CP_UTF8)
+                                                        : std::wstring();
 }
 
 void read_parameters(const Json::Value& parameters, probe_cycle& cycle)
@@ -175,9 +173,10 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle)
     if (parameters.isObject())
         for (const std::string& name : parameters.getMemberNames()) {
             const Json::Value& entry = parameters[name];
-            const auto parameter = cycle.find_parameter(wide(name));
+            const auto parameter = cycle.find_parameter(utility::to_wstring(name, CP_UTF8));
             if (!parameter) {
-                utility::write_log(utility::format(L"Unknown cycle parameter %s\n", wide(name)));
+                utility::write_log(
+                    utility::format(L"Unknown cycle parameter %s\n", utility::to_wstring(name, CP_UTF8)));
                 continue;
             }
             if (entry.isObject() && entry.isMember("value"))
@@ -201,7 +200,7 @@ void read_tool_list(const Json::Value& tool_list, probe_cycle& cycle)
             cycle.on_tool_list_tool_selected(0);
     };
     if (tool_list.isObject() && tool_list["tool"].isString())
-        replace(probing_cam_tool(Hvn::Tool::TlID(wide(tool_list["tool"].asString()))));
+        replace(probing_cam_tool(Hvn::Tool::TlID(utility::to_wstring(tool_list["tool"].asString(), CP_UTF8))));
     if (tool_list.isObject() && tool_list["tool_params"].isObject()) {
         probing_cam_tool tool;
         tool.from_json(tool_list["tool_params"]);
@@ -216,21 +215,22 @@ void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle)
     if (!variables.isObject())
         return;
     for (const std::string& key : variables.getMemberNames())
-        if (const auto result = cycle.find_measurement_result(wide(key)); result && variables[key].isString()) {
+        if (const auto result = cycle.find_measurement_result(utility::to_wstring(key, CP_UTF8));
+            result && variables[key].isString()) {
             result->enabled = true;
-            result->value = wide(variables[key].asString());
+            result->value = utility::to_wstring(variables[key].asString(), CP_UTF8);
         }
 }
 
 void read_custom_log_ids(const Json::Value& object, probe_cycle& cycle)
 {
     if (object["custom_log_id"].isString())
-        cycle.custom_log_ids.push_back(wide(object["custom_log_id"].asString()));
+        cycle.custom_log_ids.push_back(utility::to_wstring(object["custom_log_id"].asString(), CP_UTF8));
     const Json::Value& list = object["custom_log_ids"];
     if (list.isArray() || list.isObject())
         for (const Json::Value& element : list)
             if (element.isObject() && element["id"].isString())
-                cycle.custom_log_ids.push_back(wide(element["id"].asString()));
+                cycle.custom_log_ids.push_back(utility::to_wstring(element["id"].asString(), CP_UTF8));
 }
 
 void read_geometry(const Json::Value& geometry, probe_cycle& cycle)
@@ -239,7 +239,7 @@ void read_geometry(const Json::Value& geometry, probe_cycle& cycle)
         return;
     geometry_ptr made;
     for (const std::string& name : geometry.getMemberNames()) {
-        made = geometry::make_geometry_of_kind(geometry::geometry_kind_from_name(wide(name)));
+        made = geometry::make_geometry_of_kind(geometry::geometry_kind_from_name(utility::to_wstring(name, CP_UTF8)));
         if (made)
             made->from_json(geometry[name]);
     }
@@ -253,35 +253,35 @@ void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
 {
     const ProbingAppSettings* settings = probing_app() ? &probing_app()->settings : nullptr;
     if (const auto definition = cycle.cnc_definition())
-        object["cnc_definition"] = utf8(definition->id);
+        object["cnc_definition"] = utility::to_utf8(definition->id);
     if (const auto extension = cycle.extension())
-        object["extension"] = utf8(extension->id());
-    object["subcontrol"] = settings ? utf8(settings->post.control_sub_name) : std::string();
-    object["control_version"] = settings ? utf8(settings->post.control_version) : std::string();
-    object["id"] = utf8(cycle.id);
-    object["category"] = utf8(cycle.category.key);
-    object["strategy"] = utf8(cycle.strategy().second);
+        object["extension"] = utility::to_utf8(extension->id());
+    object["subcontrol"] = settings ? utility::to_utf8(settings->post.control_sub_name) : std::string();
+    object["control_version"] = settings ? utility::to_utf8(settings->post.control_version) : std::string();
+    object["id"] = utility::to_utf8(cycle.id);
+    object["category"] = utility::to_utf8(cycle.category.key);
+    object["strategy"] = utility::to_utf8(cycle.strategy().second);
     object["app_type"] = app_type_name(cycle.app_type);
     object["plane_id"] = cycle.plane_id_;
     object["wcs_id"] = cycle.wcs_id;
     object["millturn_worktype"] = cycle.millturn_worktype;
     for (const std::wstring& log_id : cycle.custom_log_ids) {
         Json::Value element;
-        element["id"] = utf8(log_id);
+        element["id"] = utility::to_utf8(log_id);
         object["custom_log_ids"].append(element);
     }
     Json::Value& tool_list = object["tool_list"];
     tool_list["expanded"] = cycle.tool_list_expanded;
-    tool_list["tool"] = utf8(cycle.tool_list_tool.id.ToString());
+    tool_list["tool"] = utility::to_utf8(cycle.tool_list_tool.id.ToString());
     cycle.tool_list_tool.to_json(tool_list["tool_params"]);
     Json::Value& meas_result = object["meas_result"];
     meas_result["expanded"] = cycle.results_expanded;
     for (const auto& result : cycle.measurement_results)
         if (result->enabled && result->has_text_value())
-            meas_result["variables"][utf8(result->key)] = utf8(result->value.to_wstring());
+            meas_result["variables"][utility::to_utf8(result->key)] = utility::to_utf8(result->value.to_wstring());
     object["custom_log_list"]["expanded"] = cycle.custom_log_list_expanded;
     if (const auto geometry = cycle.geometry())
-        geometry->to_json(object["geometry"][utf8(geometry::geometry_kind_name(geometry->kind))]);
+        geometry->to_json(object["geometry"][utility::to_utf8(geometry::geometry_kind_name(geometry->kind))]);
     if (cycle.meas_top_geometry)
         cycle.meas_top_geometry->to_json(object["meas_top_geometry"]);
     for (const block_binding& b : blocks) {
@@ -296,7 +296,7 @@ void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
         write_value(entry, parameter->value);
         entry["enabled"] = parameter->enabled;
         entry["auto"] = parameter->automatic;
-        parameters[utf8(parameter->key)] = entry;
+        parameters[utility::to_utf8(parameter->key)] = entry;
     }
 }
 

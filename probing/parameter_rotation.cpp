@@ -1,6 +1,7 @@
 #include "probing/parameter_rotation.h"
 
 #include "app/vector_2d.h"
+#include "probing/angle_units.h"
 
 #include <cmath>
 #include <functional>
@@ -37,8 +38,6 @@ double angle_difference(double from, double to) {
 namespace probing::cycle {
 
 namespace {
-
-constexpr double radians_per_degree = 0.017453292519943295;
 
 // Calls `turn` with true per counter-clockwise and false per clockwise quarter turn.
 void quarter_turns(double degrees, const std::function<void(bool counter_clockwise)>& turn) {

@@ -8,15 +8,12 @@ namespace probing::cycle {
 
 void set_remachining_tool_offset(const validation_block& tolerance, const parameter_ptr& tool_offset, bool diameter)
 {
-    constexpr int remachining = 1;
-    constexpr int goto_group = 2;
-    constexpr int goto_operation = 3;
-    const validation_entry& entry = tolerance.entries[remachining];
-    if (!tool_offset || (entry.action != goto_group && entry.action != goto_operation))
+    const validation_entry& entry = tolerance.entries[remachining_condition];
+    if (!tool_offset || (entry.action != goto_group_action && entry.action != goto_operation_action))
         return;
     const ProbingApplication* app = probing_app();
     std::shared_ptr<cam::cam_operation> target;
-    if (app && entry.action == goto_group)
+    if (app && entry.action == goto_group_action)
         target = app->operation_manager.first_selected_in_group(entry.goto_id);
     else if (app)
         target = app->operation_manager.find_probing(entry.goto_id);

@@ -5,13 +5,10 @@ namespace probing {
 void follow_rework_action(int condition, const cycle::validation_block& tolerance,
                           const cycle::parameter_ptr& tool_parameter)
 {
-    constexpr int rework = 1;
-    constexpr int goto_group = 2;
-    constexpr int goto_operation = 3;
-    if (condition != rework || !tool_parameter)
+    if (condition != cycle::remachining_condition || !tool_parameter)
         return;
-    const int action = tolerance.entries[rework].action;
-    tool_parameter->automatic = action == goto_group || action == goto_operation;
+    const int action = tolerance.entries[cycle::remachining_condition].action;
+    tool_parameter->automatic = action == cycle::goto_group_action || action == cycle::goto_operation_action;
 }
 
 }  // namespace probing

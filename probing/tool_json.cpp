@@ -9,8 +9,6 @@
 
 namespace {
 
-std::wstring wide(const std::string& text) { return utility::string_to_wstring(text, CP_UTF8); }
-
 void read_int(const Json::Value& object, const char* key, int& field)
 {
     if (object.isMember(key) && object[key].isInt())
@@ -46,7 +44,8 @@ bool probing_cam_tool::to_json(Json::Value& object) const
 bool probing_cam_tool::from_json(const Json::Value& object)
 {
     const auto text = [&object](const char* key) {
-        return object.isMember(key) && object[key].isString() ? wide(object[key].asString()) : std::wstring();
+        return object.isMember(key) && object[key].isString() ? utility::to_wstring(object[key].asString(), CP_UTF8)
+                                                              : std::wstring();
     };
     id = Hvn::Tool::TlID(text("id"));
     read_int(object, "tool_number", tool_number);

@@ -13,29 +13,26 @@ namespace probing {
 
 namespace {
 
-std::string utf8(const std::wstring& text) { return utility::wstring_to_string(text, CP_UTF8); }
-std::wstring wide(const std::string& text) { return utility::string_to_wstring(text, CP_UTF8); }
-
 void write_conditions(Json::Value& object, const cycle::validation_block& block, std::initializer_list<int> conditions)
 {
     for (const int condition : conditions) {
         const cycle::validation_entry& entry = block.entries[static_cast<std::size_t>(condition)];
-        Json::Value& member = object[utf8(cycle::validation_type_name(condition))];
+        Json::Value& member = object[utility::to_utf8(cycle::validation_type_name(condition))];
         member = Json::Value(Json::objectValue);
-        member["action"] = utf8(cycle::action_name(entry.action));
+        member["action"] = utility::to_utf8(cycle::action_name(entry.action));
         member["goto_id"] = entry.goto_id;
-        member["comment"] = utf8(entry.comment);
+        member["comment"] = utility::to_utf8(entry.comment);
     }
 }
 
 void read_conditions(const Json::Value& object, cycle::validation_block& block, std::initializer_list<int> conditions)
 {
     for (const int condition : conditions) {
-        const std::string name = utf8(cycle::validation_type_name(condition));
+        const std::string name = utility::to_utf8(cycle::validation_type_name(condition));
         const Json::Value member = object.isObject() && object.isMember(name) ? object[name] : Json::Value();
         const auto text = [&member](const char* key) {
             const Json::Value& value = member.isObject() ? member[key] : Json::Value::nullSingleton();
-            return value.isString() ? wide(value.asString()) : std::wstring();
+            return value.isString() ? utility::to_wstring(value.asString(), CP_UTF8) : std::wstring();
         };
         cycle::validation_entry& entry = block.entries[static_cast<std::size_t>(condition)];
         entry.action = action_from_name(text("action"));

@@ -1,41 +1,34 @@
 #include "probing/cnc_definition/branch_writer.h"
 
 #include "app/text.h"
-#include "cam/machine_group.h"
 #include "cam/operation_groups.h"
+#include "probing/cnc_definition/fanuc_labels.h"
+#include "probing/cnc_definition/posting_services.h"
+#include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
 
 #include <torvane/machine_groups.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 namespace probing::cnc_definition {
-namespace {
 
-void write_nc_line(probe_nci_writer& writer, std::initializer_list<std::wstring> words)
+int first_operation_below_machine_group(int group_id)
 {
-    writer.write_sequence_number();
-    for (const std::wstring& word : words)
-        writer.write_string(word, false);
-    writer.end_line();
-}
-
-// The first operation of the group, when the group lies below the current machine group.
-int first_operation_of_group(int group_id)
-{
-    const Hvn::OpMgr::OpGroup* machine = cam::current_machine_group();
-    std::vector<int> groups;
-    cam::CollectChildGroupIds(machine ? machine->id : 0, groups);
+    const std::vector<int> groups = cam::ChildGroupIdsOfCurrentMachineGroup();
     if (std::find(groups.begin(), groups.end(), group_id) == groups.end())
         return -1;
     const std::vector<int> operations = Hvn::OpMgr::OpGroupsAPI::GetOperationIdsFromGroup(group_id, true);
     return operations.empty() ? -1 : operations.front();
 }
 
-}  // namespace
+bool writes_branch(const cycle::validation_block& block)
+{
+    return block.active && std::any_of(block.entries.begin(), block.entries.end(),
+                                       [](const cycle::validation_entry& entry) { return entry.action != 0; });
+}
 
 void branch_writer::write_action(int action, int target, std::wstring text) const
 {
@@ -43,34 +36,33 @@ void branch_writer::write_action(int action, int target, std::wstring text) cons
         const std::wstring label = std::to_wstring(labels->label_for(std::to_wstring(operation_id)));
         const std::wstring comment = L"(" + utility::to_upper(writer->translator.translate(L"Operation")) + L" " +
                                      std::to_wstring(cam::OperationPosition(operation_id)) + L")";
-        write_nc_line(*writer, {L"GOTO", label, comment});
+        write_line(*writer, {L"GOTO", label, comment});
     };
 
     writer->validation_option(action, target);
     switch (action) {
     case 0:
-        write_nc_line(*writer, {L"GOTO", *continue_label});
+        write_line(*writer, {L"GOTO", *continue_label});
         break;
     case 1:
-        write_nc_line(*writer, {L"M00"});
-        write_nc_line(*writer, {L"GOTO", *continue_label});
+        write_line(*writer, {L"M00"});
+        write_line(*writer, {L"GOTO", *continue_label});
         break;
     case 2:
-        if (const int operation_id = first_operation_of_group(target); operation_id != -1)
+        if (const int operation_id = first_operation_below_machine_group(target); operation_id != -1)
             jump_to_operation(operation_id);
         else
-            write_nc_line(*writer, {L"GOTO", *continue_label});
+            write_line(*writer, {L"GOTO", *continue_label});
         break;
     case 3:
         jump_to_operation(target);
         break;
     case 4:
-        write_nc_line(*writer, {L"GOTO", *end_label,
-                                L"(" + utility::to_upper(writer->translator.translate(L"EndLabel")) + L")"});
+        write_line(*writer, {L"GOTO", *end_label, fanuc_detail::comment(*writer, L"EndLabel")});
         break;
     case 5:
         for (const std::wstring& line : utility::split_lines(text))
-            write_nc_line(*writer, {line});
+            write_line(*writer, {line});
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 // The NC lines of one chosen validation action, shared by the branch writers of several
-// controllers. A branch writer fills the record on its stack; nothing in it is owned.
+// controllers. A branch writer fills the record on its stack; nothing in it is owned. Also
+// the checks that every controller's branch writer makes, the Heidenhain one included.
 #pragma once
 
 #include <string>
@@ -10,6 +11,10 @@ namespace probing {
 class label_pool;
 class probe_nci_writer;
 }  // namespace probing
+
+namespace probing::cycle {
+struct validation_block;
+}
 
 namespace probing::cnc_definition {
 
@@ -27,5 +32,11 @@ struct branch_writer {
     // other code nothing more. Jumps to an operation carry its label and position comment.
     void write_action(int action, int target, std::wstring text) const;
 };
+
+// The first operation of the group when the group lies below the current machine group and
+// holds one; else -1.
+int first_operation_below_machine_group(int group_id);
+// Whether a branch writes anything: the block is active and some action is not 0.
+bool writes_branch(const cycle::validation_block& block);
 
 }  // namespace probing::cnc_definition

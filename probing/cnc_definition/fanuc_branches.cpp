@@ -6,7 +6,6 @@
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -24,14 +23,10 @@ struct outcome {
 
 void write_jump(probe_nci_writer& writer, const std::wstring* condition, const std::wstring& label)
 {
-    writer.write_sequence_number();
-    if (condition) {
-        writer.write_string(L"IF", false);
-        writer.write_string(*condition, false);
-    }
-    writer.write_string(L"GOTO", false);
-    writer.write_string(label, false);
-    writer.end_line();
+    if (condition)
+        write_line(writer, {L"IF", *condition, L"GOTO", label});
+    else
+        write_line(writer, {L"GOTO", label});
 }
 
 // One label per outcome and then the continue label, all drawn from the pool; the pool's
@@ -39,9 +34,7 @@ void write_jump(probe_nci_writer& writer, const std::wstring* condition, const s
 bool write_branch(probe_nci_writer& writer, const cycle::validation_block& block,
                   std::initializer_list<outcome> outcomes)
 {
-    const bool any_action = std::any_of(block.entries.begin(), block.entries.end(),
-                                        [](const cycle::validation_entry& entry) { return entry.action != 0; });
-    if (!any_action || !block.active)
+    if (!writes_branch(block))
         return true;
 
     label_pool& labels = posting_labels();

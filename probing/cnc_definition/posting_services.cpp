@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/output/label_pool.h"
+#include "probing/output/probe_nci_writer.h"
 
 namespace probing::cnc_definition {
 
@@ -19,6 +20,14 @@ label_pool& posting_labels()
         return app->labels;
     static label_pool own;
     return own;
+}
+
+void write_line(probe_nci_writer& writer, std::initializer_list<std::wstring> strings)
+{
+    writer.write_sequence_number();
+    for (const std::wstring& text : strings)
+        writer.write_string(text, false);
+    writer.end_line();
 }
 
 }  // namespace probing::cnc_definition

@@ -1,12 +1,16 @@
 // What the controllers' writers post with: the application's settings and label pool, or
-// stand-ins for them when no application object exists.
+// stand-ins for them when no application object exists, and plain NC lines.
 #pragma once
+
+#include <initializer_list>
+#include <string>
 
 struct ProbingAppSettings;
 
 namespace probing {
 class label_pool;
-}
+class probe_nci_writer;
+}  // namespace probing
 
 namespace probing::cnc_definition {
 
@@ -15,5 +19,7 @@ const ProbingAppSettings& posting_settings();
 // The application's label pool; without an application object one pool of this module, so
 // that a writer used on its own still gets numbers.
 label_pool& posting_labels();
+// Sequence number, the strings, line end.
+void write_line(probe_nci_writer& writer, std::initializer_list<std::wstring> strings);
 
 }  // namespace probing::cnc_definition

@@ -10,6 +10,13 @@ namespace probing::cycle {
 // 3 ProbeTriggered, 4 ProbeNotTriggered (detection), 5 GotoOption (goto option),
 // 6 ToolBreakageWithinTolerance, 7 ToolBreakageOutsideTolerance (tool breakage).
 inline constexpr int validation_condition_count = 8;
+inline constexpr int remachining_condition = 1;
+
+// Actions: 0 Continue, 1 Stop, 2 GotoGroup, 3 GotoOperation, 4 GotoEnd, 5 ManualEntry.
+inline constexpr int continue_action = 0;
+inline constexpr int goto_group_action = 2;
+inline constexpr int goto_operation_action = 3;
+inline constexpr int goto_end_action = 4;
 
 // "Scrap" ... "ToolBreakageOutsideTolerance"; "UnknownType" outside 0 to 7.
 std::wstring validation_type_name(int condition);

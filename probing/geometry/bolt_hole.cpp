@@ -1,16 +1,12 @@
 #include "probing/geometry/bolt_hole.h"
 
+#include "probing/angle_units.h"
 #include "probing/geometry/json_fields.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace probing::geometry {
-namespace {
-
-constexpr double degrees_per_radian = 57.29577951308232;
-
-}  // namespace
 
 bolt_hole::bolt_hole() : base(bolt_hole_geometry) {}
 

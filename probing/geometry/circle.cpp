@@ -2,17 +2,16 @@
 
 #include "app/geometry_functions.h"
 #include "cam/entity_readers.h"
+#include "probing/angle_units.h"
 #include "probing/geometry/detection_json.h"
 #include "probing/geometry/display_number.h"
 #include "probing/geometry/json_fields.h"
+#include "probing/parameter_rotation.h"
 
 #include <cmath>
 
 namespace probing::geometry {
 namespace {
-
-constexpr double degrees_per_radian = 57.29577951308232;
-constexpr double radians_per_degree = 0.017453292519943295;
 
 bool full_sweep(double sweep) { return std::abs(std::abs(sweep) - 360.0) < 1e-9; }
 
@@ -32,15 +31,6 @@ utility::vector_3d direction_at(const utility::coordinate_system& frame, double 
 }
 
 }  // namespace
-
-double fold_angle(double degrees)
-{
-    while (degrees <= -180.0)
-        degrees += 360.0;
-    while (degrees > 180.0)
-        degrees -= 360.0;
-    return degrees;
-}
 
 circle::circle() : base(circle_geometry) {}
 
@@ -136,7 +126,7 @@ void circle::update()
     center.actual = arc.centre;
     diameter_actual = arc.diameter;
     flipped = false;
-    start_angle_actual = fold_angle(arc.start_angle);
+    start_angle_actual = normalize_angle(arc.start_angle);
     sweep_angle_actual = full_sweep(arc.sweep) ? std::abs(arc.sweep) : arc.sweep;
     frame = utility::coordinate_system(arc.x_axis, utility::normalized(utility::cross(arc.normal, arc.x_axis)),
                                        arc.normal, arc.centre);
@@ -163,7 +153,7 @@ bool circle::fit_to_frame(const utility::coordinate_system& target)
         // Still no match: in the target frame the arc runs the other way.
         if (!(std::abs(a2 - a1 - sweep_angle_actual) < 1e-9))
             a1 = a2;
-        start_angle_actual = fold_angle(a1);
+        start_angle_actual = normalize_angle(a1);
     } else {
         start_angle_actual = 0.0;
     }

@@ -76,9 +76,6 @@ public:
     std::vector<detection_point> detection;
 };
 
-// An angle in degrees brought into (-180, 180].
-double fold_angle(double degrees);
-
 std::shared_ptr<circle> as_circle(const std::shared_ptr<base>& geometry);
 
 }  // namespace probing::geometry

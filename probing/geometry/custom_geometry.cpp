@@ -5,10 +5,12 @@
 #include "cam/host_planes.h"
 #include "probing/geometry/circle.h"
 #include "probing/geometry/display_number.h"
+#include "probing/geometry/factory.h"
 #include "probing/geometry/json_fields.h"
 #include "probing/geometry/line.h"
 
 #include <torvane/planes.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cmath>
@@ -77,31 +79,17 @@ point* named_point(base& geometry, const std::string& name, int& axis)
     return nullptr;
 }
 
+// A point, line or circle.
+bool is_named_kind(std::int32_t kind)
+{
+    return kind == point_geometry || kind == line_geometry || kind == circle_geometry;
+}
+
+// The kind of a point, line or circle type name; 0 for another name.
 std::int32_t kind_of_type_name(const std::string& name)
 {
-    if (name == "point_geometry")
-        return point_geometry;
-    if (name == "line_geometry")
-        return line_geometry;
-    if (name == "circle_geometry")
-        return circle_geometry;
-    return undefined_geometry;
-}
-
-std::shared_ptr<base> default_of_kind(std::int32_t kind)
-{
-    switch (kind) {
-    case point_geometry: return std::make_shared<point>();
-    case line_geometry: return std::make_shared<line>();
-    case circle_geometry: return std::make_shared<circle>();
-    default: return nullptr;
-    }
-}
-
-// A point, line or circle.
-bool is_named_kind(const base& geometry)
-{
-    return geometry.kind == point_geometry || geometry.kind == line_geometry || geometry.kind == circle_geometry;
+    const std::int32_t kind = geometry_kind_from_name(utility::to_wstring(name, CP_UTF8));
+    return is_named_kind(kind) ? kind : undefined_geometry;
 }
 
 }  // namespace
@@ -220,7 +208,7 @@ Json::Value& custom_geometry::to_json(Json::Value& out) const
         if (!geometry)
             continue;
         Json::Value element(Json::objectValue);
-        if (is_named_kind(*geometry))
+        if (is_named_kind(geometry->kind))
             element["data"] = json_object_of(*geometry);
         element["type"] = geometry->kind;
         element["name"] = id;
@@ -238,7 +226,8 @@ void custom_geometry::from_json(const Json::Value& value)
     const Json::Value& list = read_part(value, "geometry");
     if (list.isArray())
         for (const Json::Value& element : list) {
-            auto geometry = default_of_kind(read_integer(element, "type", undefined_geometry));
+            const std::int32_t kind = read_integer(element, "type", undefined_geometry);
+            const auto geometry = is_named_kind(kind) ? make_geometry_of_kind(kind) : nullptr;
             if (!geometry)
                 continue;
             geometry->from_json(read_part(element, "data"));

@@ -1,5 +1,6 @@
 #include "probing/geometry/pcd_circles.h"
 
+#include "probing/angle_units.h"
 #include "probing/geometry/json_fields.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 
 namespace probing::geometry {
 namespace {
-
-constexpr double radians_per_degree = 0.017453292519943295;
 
 // Calls `copy` for each index below both lengths where both lists hold a circle.
 template <class copy_function>

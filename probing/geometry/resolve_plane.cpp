@@ -2,6 +2,7 @@
 
 #include "cam/host_planes.h"
 #include "cam/plane_resolution.h"
+#include "probing/angle_units.h"
 
 #include <torvane/planes.h>
 
@@ -10,8 +11,6 @@
 
 namespace probing::geometry {
 namespace {
-
-constexpr double degrees_per_radian = 57.29577951308232;
 
 long active_plane_id(int type) { return Hvn::Globals::Planes::GetPlanes().GetActive(type); }
 

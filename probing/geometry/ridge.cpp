@@ -1,5 +1,6 @@
 #include "probing/geometry/ridge.h"
 
+#include "probing/angle_units.h"
 #include "probing/geometry/detection_json.h"
 #include "probing/geometry/display_number.h"
 #include "probing/geometry/json_fields.h"
@@ -10,8 +11,6 @@
 
 namespace probing::geometry {
 namespace {
-
-constexpr double degrees_per_radian = 57.29577951308232;
 
 utility::vector_3d start_of(const line& l) { return l.start_point().position(); }
 utility::vector_3d end_of(const line& l) { return l.end_point().position(); }

@@ -185,7 +185,7 @@ bool output_generation::write_program_info()
         return false;
     if (app->mill_turn) {
         for (const auto& [id, entry] : operation_entries) {
-            if (entry.is_probing && Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id)) {
+            if (entry.is_probing && probing::cam::FindHostOperation(id)) {
                 const int dummy_id = companion_id(id);
                 writer.write_record(16000, dummy_id);
                 if (entry.is_jump_target)

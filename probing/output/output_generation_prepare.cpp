@@ -135,27 +135,27 @@ void output_generation::check_jump_targets()
                     condition.goto_id = goto_id;
                     entry.condition_changes.push_back({index, action, goto_id});
                 };
-                if (condition.action == 2) {  // GotoGroup
+                if (condition.action == cycle::goto_group_action) {
                     const int target = first_posted_in_group(*app, condition.goto_id);
                     if (target != -1) {
-                        change(3, target);
+                        change(cycle::goto_operation_action, target);
                         mark_jump_target(operation_entries[target], target);
                     } else {
                         message_box(L"Torvane Probing", utility::format(
                             translate_format(L"No operations in group '%s' selected for posting"),
                             group_name(condition.goto_id)));
-                        change(0, condition.goto_id);
+                        change(cycle::continue_action, condition.goto_id);
                     }
-                } else if (condition.action == 3) {  // GotoOperation
+                } else if (condition.action == cycle::goto_operation_action) {
                     const auto target = operation_entries.find(condition.goto_id);
                     if (target != operation_entries.end()) {
                         mark_jump_target(target->second, condition.goto_id);
                     } else {
                         message_box(L"Torvane Probing", utility::format(translate_format(L"OperationNotPosted%d"),
                                                              cam::OperationPosition(condition.goto_id)));
-                        change(0, condition.goto_id);
+                        change(cycle::continue_action, condition.goto_id);
                     }
-                } else if (condition.action == 4) {  // GotoEnd
+                } else if (condition.action == cycle::goto_end_action) {
                     program_end_label_needed = true;
                     if (last_prepared_operation != -1)
                         mark_end_target(operation_entries[last_prepared_operation], last_prepared_operation);

@@ -23,6 +23,7 @@
 #include "app/text.h"
 #include "cam/host_folders.h"
 #include "cam/host_planes.h"
+#include "probing/angle_units.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
 
@@ -145,7 +146,7 @@ void rotation_from_matrix(const std::array<double, 9>& m, const probe_cycle& cyc
         std::cerr << where.file_name() << "(" << where.line() << "): Error: plane doesn't match." << std::endl;
         return;
     }
-    double angle = std::atan2(r.x_axis().y(), r.x_axis().x()) * 57.29577951308232;
+    double angle = std::atan2(r.x_axis().y(), r.x_axis().x()) * degrees_per_radian;
     const double multiple = std::round(angle / 90.0) * 90.0;
     if (std::abs(angle - multiple) <= 5.729577951308232e-5)
         angle = multiple;

@@ -89,7 +89,6 @@ public:
 
 private:
     void write_file_line(const std::wstring& text);
-    void append_text(const std::wstring& text);
 };
 
 }  // namespace probing

@@ -2,6 +2,7 @@
 // which every move of one call is appended.
 #pragma once
 
+#include "probing/angle_units.h"
 #include "probing/output/toolpath.h"
 
 #include <initializer_list>
@@ -9,7 +10,7 @@
 namespace probing::touch_steps {
 
 constexpr double tolerance = 1e-9;
-constexpr double radians_per_degree = 0.017453292519943295;
+using probing::radians_per_degree;
 
 struct check {
     bool failed;

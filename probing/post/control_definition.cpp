@@ -5,6 +5,7 @@
 #include "cam/machine_group.h"
 #include "probing/post/decimal_text.h"
 #include "probing/post/machine_entry.h"
+#include "probing/post/post_text.h"
 #include "probing/post/xml_text.h"
 
 #include <torvane/control_definition_flags.h>
@@ -15,8 +16,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 
@@ -60,12 +59,8 @@ bool control_keys(section_keys& keys)
 // The file's lines; false when it cannot be opened. Invalid UTF-8 becomes U+FFFD.
 bool read_control_text(const std::wstring& path, control_text_lines& lines)
 {
-    const std::filesystem::path file_path = utility::file_system_path(path);
-    std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(file_path, error))
-        return false;
-    std::ifstream file(file_path, std::ios::binary);
-    if (!file)
+    std::ifstream file;
+    if (!open_post_file(path, file))
         return false;
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     std::wstring text(bytes.size(), L'\0');

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace probing {
 
@@ -26,14 +25,20 @@ std::wstring from_post_bytes(const std::string& bytes)
 
 }  // namespace
 
-bool read_post_lines(const std::wstring& path, std::vector<std::wstring>& lines)
+bool open_post_file(const std::wstring& path, std::ifstream& file)
 {
     const std::filesystem::path file_path = utility::file_system_path(path);
     std::error_code error;
     if (path.empty() || std::filesystem::is_directory(file_path, error))
         return false;
-    std::ifstream file(file_path, std::ios::binary);
-    if (!file)
+    file.open(file_path, std::ios::binary);
+    return file.is_open();
+}
+
+bool read_post_lines(const std::wstring& path, std::vector<std::wstring>& lines)
+{
+    std::ifstream file;
+    if (!open_post_file(path, file))
         return false;
     std::string raw;
     while (std::getline(file, raw)) {

@@ -228,13 +228,13 @@ bool ProbingAppSettings::write_custom_logs_to_post()
                     strategies.push_back(name);
             element.append_attribute("id") = utility::to_utf8(log.id).c_str();
             element.append_attribute("use_sequence_number") = log.use_sequence_number ? "yes" : "no";
-            element.append_attribute("category") = utility::to_utf8(probing::join_texts(categories, L",")).c_str();
+            element.append_attribute("category") = utility::to_utf8(utility::join(categories, L",")).c_str();
             element.append_attribute("toolpathstrategy") =
-                utility::to_utf8(probing::join_texts(strategies, L",")).c_str();
+                utility::to_utf8(utility::join(strategies, L",")).c_str();
             if (log.name != log.id)
                 element.append_attribute("name") = utility::to_utf8(log.name).c_str();
             if (!log.cycle_ids.empty())
-                element.append_attribute("cycle_id") = utility::to_utf8(probing::join_texts(log.cycle_ids, L",")).c_str();
+                element.append_attribute("cycle_id") = utility::to_utf8(utility::join(log.cycle_ids, L",")).c_str();
             for (const std::wstring& line : log.output_lines)
                 append_output(element, probing::split_at_line_breaks(line));
         }

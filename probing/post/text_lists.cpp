@@ -1,13 +1,6 @@
 #include "probing/post/text_lists.h"
 
-#include "app/text.h"
-
 namespace probing {
-
-std::wstring join_texts(const std::vector<std::wstring>& texts, const std::wstring& separator)
-{
-    return utility::join(texts, separator);
-}
 
 std::vector<std::wstring> split_at_line_breaks(const std::wstring& text)
 {

@@ -1,4 +1,6 @@
 // The document format's posting parts: readable NCI moves and the operations' post state lines.
+#include "platform/host_folder_fixture.h"
+
 #include <torvane/document.h>
 #include <torvane/host_standin.h>
 #include <torvane/nci.h>
@@ -9,26 +11,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class HostFixturePosting : public ::testing::Test {
+class HostFixturePosting : public HostFolder {
 protected:
-    void SetUp() override
-    {
-        host::reset();
-        folder = fs::temp_directory_path() / ("host-fixture-posting-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        host::reset();
-        fs::remove_all(folder);
-    }
-
     // Loads a document of one operation 1 (type 1) with the given NCI records and post state.
     void load(const std::string& records, const std::string& post_state = "[]")
     {
@@ -56,8 +43,6 @@ protected:
         std::ifstream(folder / "saved.json", std::ios::binary) >> value;
         return value;
     }
-
-    fs::path folder;
 };
 
 TEST_F(HostFixturePosting, ReadableMovesBecomeRecordsAndAreSavedReadably)

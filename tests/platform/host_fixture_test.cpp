@@ -1,3 +1,5 @@
+#include "platform/host_folder_fixture.h"
+
 #include <torvane/data_store.h>
 #include <torvane/document.h>
 #include <torvane/entities.h>
@@ -14,15 +16,11 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <sstream>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using Hvn::OpMgr::OpGroupsAPI;
-
-const fs::path example = fs::path(TORVANE_SOURCE_DIR) / "examples" / "mill_document.json";
 
 TpOpList& operations() { return Hvn::Globals::Database::MainOpMgr().GetMainOpList(); }
 
@@ -30,14 +28,6 @@ std::string read_text(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Json::Value read_json(const fs::path& file)
-{
-    Json::Value value;
-    std::istringstream in(read_text(file));
-    in >> value;
-    return value;
 }
 
 // Everything of the document as bytes and texts, to compare two loads.
@@ -66,37 +56,12 @@ std::vector<std::string> snapshot()
     return parts;
 }
 
-class HostFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        host::reset();
-        folder = fs::temp_directory_path() /
-                 ("torvane-fixture-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        host::reset();
-        fs::remove_all(folder);
-    }
-
-    fs::path write(const std::string& name, const Json::Value& document) const
-    {
-        const fs::path file = folder / name;
-        std::ofstream(file, std::ios::binary) << document.toStyledString();
-        return file;
-    }
-
-    fs::path folder;
-};
+class HostFixture : public HostFolder {};
 
 TEST_F(HostFixture, TheExampleLoadsEverySection)
 {
-    host::load_document(example);
-    const fs::path examples = example.parent_path();
+    host::load_document(example_document);
+    const fs::path examples = example_document.parent_path();
 
     ASSERT_EQ(host::all_groups().size(), 3u);
     EXPECT_EQ(host::active_group_id(), 2);
@@ -138,7 +103,7 @@ TEST_F(HostFixture, TheExampleLoadsEverySection)
 
 TEST_F(HostFixture, ASavedDocumentLoadsAsTheSameDocument)
 {
-    host::load_document(example);
+    host::load_document(example_document);
     const auto loaded = snapshot();
     const fs::path saved = folder / "saved.json";
     host::save_document(saved);
@@ -155,7 +120,7 @@ TEST_F(HostFixture, ASavedDocumentLoadsAsTheSameDocument)
 
 TEST_F(HostFixture, AnOperationChangedByTheHostIsSavedRaw)
 {
-    host::load_document(example);
+    host::load_document(example_document);
     operations()[0].change_stamp = 5;
     host::set_nci_dirty(2, true);
     const auto changed = snapshot();
@@ -198,7 +163,7 @@ TEST_F(HostFixture, ADocumentWithAFaultIsRefusedNamingTheFileAndThePath)
         {"script_without_kind", [](Json::Value& d) { d["script"][0].removeMember("kind"); }, "$.script[0].kind"},
         {"arc_in_unknown_view", [](Json::Value& d) { d["entities"][4]["view"] = 99; }, "$.entities[4].view"},
     };
-    const Json::Value good = read_json(example);
+    const Json::Value good = read_json(example_document);
     for (const fault& f : faults) {
         SCOPED_TRACE(f.name);
         Json::Value document = good;

@@ -1,3 +1,5 @@
+#include "platform/host_folder_fixture.h"
+
 #include <torvane/document.h>
 #include <torvane/host_standin.h>
 #include <torvane/tool_system.h>
@@ -5,58 +7,29 @@
 #include <json/json.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Hvn::Tool;
 
-const fs::path example = fs::path(TORVANE_SOURCE_DIR) / "examples" / "mill_document.json";
-
-Json::Value read_json(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    Json::Value value;
-    in >> value;
-    return value;
-}
-
-class HostFixtureTools : public ::testing::Test {
+class HostFixtureTools : public HostFolder {
 protected:
     void SetUp() override
     {
-        host::reset();
-        folder = fs::temp_directory_path() / ("torvane-fixture-tools-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        HostFolder::SetUp();
         fs::create_directories(folder / "tools");
-        fs::copy_file(example.parent_path() / "tools" / "probe_holders.json", folder / "tools" / "probe_holders.json");
+        fs::copy_file(example_document.parent_path() / "tools" / "probe_holders.json",
+                      folder / "tools" / "probe_holders.json");
     }
-    void TearDown() override
-    {
-        host::reset();
-        fs::remove_all(folder);
-    }
-
-    fs::path write(const std::string& name, const Json::Value& document) const
-    {
-        const fs::path file = folder / name;
-        std::ofstream(file, std::ios::binary) << document.toStyledString();
-        return file;
-    }
-
-    fs::path folder;
 };
 
 TEST_F(HostFixtureTools, TheExampleHasALollipopProbeWithItsHolder)
 {
-    host::load_document(example);
+    host::load_document(example_document);
     const TlMgr& manager = *GetTlMgr();
     ASSERT_EQ(manager.assemblies.size(), 2u);
     const auto probe = manager.Find<TlAssembly>(TlID(std::wstring(L"{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405162}")));
@@ -67,12 +40,13 @@ TEST_F(HostFixtureTools, TheExampleHasALollipopProbeWithItsHolder)
     ASSERT_TRUE(probe->HasMainHolder());
     EXPECT_EQ(probe->GetMainHolder()->GetName(), L"Probe shank HSK63");
     EXPECT_EQ(host::holder_library_paths(), std::vector<std::wstring>{L"tools/probe_holders.json"});
-    EXPECT_EQ(host::document_path(L"tools/probe_holders.json"), (example.parent_path() / "tools" / "probe_holders.json").wstring());
+    EXPECT_EQ(host::document_path(L"tools/probe_holders.json"),
+              (example_document.parent_path() / "tools" / "probe_holders.json").wstring());
 }
 
 TEST_F(HostFixtureTools, SavingAndLoadingKeepsTheTools)
 {
-    Json::Value document = read_json(example);
+    Json::Value document = read_json(example_document);
     Json::Value lathe;
     lathe["id"] = "{00000000-0000-0000-0000-0000000000B1}";
     lathe["name"] = "OD probe";
@@ -118,7 +92,7 @@ TEST_F(HostFixtureTools, FaultsAreRefusedNamingTheFileAndThePath)
          "$.tools.holders[0].id"},
         {"unknown_tools_key", [](Json::Value& d) { d["tools"]["inserts"] = Json::arrayValue; }, "$.tools.inserts"},
     };
-    const Json::Value good = read_json(example);
+    const Json::Value good = read_json(example_document);
     for (const fault& f : faults) {
         SCOPED_TRACE(f.name);
         Json::Value document = good;
@@ -138,7 +112,7 @@ TEST_F(HostFixtureTools, FaultsAreRefusedNamingTheFileAndThePath)
 
 TEST_F(HostFixtureTools, ABrokenHolderLibraryIsRefusedNamingItsFileAndAMissingOneIsKept)
 {
-    Json::Value document = read_json(example);
+    Json::Value document = read_json(example_document);
     document["holder_libraries"].append("tools/missing.json");
     host::load_document(write("doc.json", document));
     EXPECT_EQ(host::holder_library_paths().size(), 2u);

@@ -1,10 +1,10 @@
+#include "platform/host_folder_fixture.h"
+
 #include <torvane/host_standin.h>
 #include <torvane/script.h>
 #include <torvane/tool_system.h>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,23 +14,8 @@ namespace {
 
 using namespace Hvn::Tool;
 
-class HostHolderLibrary : public ::testing::Test {
+class HostHolderLibrary : public HostFolder {
 protected:
-    void SetUp() override
-    {
-        host::reset();
-        folder = std::filesystem::temp_directory_path() /
-                 ("torvane-holders-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        host::reset();
-        std::filesystem::remove_all(folder);
-    }
-
     static std::string read(const std::filesystem::path& file)
     {
         std::ifstream in(file, std::ios::binary);
@@ -48,8 +33,6 @@ protected:
         h->segments = {{20, 32}};
         return h;
     }
-
-    std::filesystem::path folder;
 };
 
 TEST_F(HostHolderLibrary, AMissingFileOpensEmptyAndIsWrittenOnCloseWhenChanged)

@@ -1,7 +1,9 @@
 // The MFC layer: message tables, reflection, pre-translation, dialogs, menus and data exchange.
 #include "ui_fixture.h"
 
+#include <afx_standin.h>
 #include <afxcmn.h>
+#include <afxdlgs.h>
 #include <tv_gui_base.h>
 
 #include <string>
@@ -278,6 +280,25 @@ TEST_F(UiMfcTest, TypedEditsParseClampAndKeepTheValue) {
     wchar_t shown[32];
     GetDlgItemTextW(dialog.m_hWnd, 30, shown, 32);
     EXPECT_EQ(std::wstring(shown), L"-17");
+}
+
+TEST_F(UiMfcTest, FileDialogsTakeTheirScriptedAnswersUntilTheLayerIsReset) {
+    afx::script_file_dialog(std::wstring(L"C:/data/probe.json"));
+    afx::script_file_dialog(std::nullopt);
+    afx::script_file_dialog(std::wstring(L"C:/data/left.json"));
+    CFileDialog open(TRUE, L"json");
+    ASSERT_EQ(open.DoModal(), IDOK);
+    EXPECT_EQ(open.GetFileName(), L"probe.json");
+    EXPECT_EQ(open.GetFileExt(), L"json");
+    CFileDialog cancelled(FALSE);
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    ASSERT_EQ(afx::file_dialogs().size(), 2u);
+    EXPECT_TRUE(afx::file_dialogs()[0].open);
+    EXPECT_EQ(afx::file_dialogs()[0].default_extension, L"json");
+    ui::reset();
+    EXPECT_TRUE(afx::file_dialogs().empty());
+    CFileDialog after_reset(TRUE);
+    EXPECT_EQ(after_reset.DoModal(), IDCANCEL);  // the third answer went with the reset
 }
 
 }  // namespace

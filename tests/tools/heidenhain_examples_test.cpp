@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -15,15 +14,8 @@ namespace fs = std::filesystem;
 
 using host_run::host_output;
 
-class HeidenhainExamples : public ::testing::Test {
+class HeidenhainExamples : public host_run::folder_test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("heidenhain-examples-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // torvane-host post on examples/`name` with the add-in beside it.
     host_output post(const std::string& name, const std::string& options = "") const
     {
@@ -44,8 +36,6 @@ protected:
         const std::size_t begin = start + header.size();
         return records.substr(begin, records.find("\n== ", begin) - begin);
     }
-
-    fs::path folder;
 };
 
 const std::string block_400 = "N1 TCH PROBE 400 BASIC ROTATION ~\n"

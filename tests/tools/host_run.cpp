@@ -1,6 +1,7 @@
 #include "host_run.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -39,5 +40,15 @@ std::string slurp(const std::filesystem::path& file)
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+void folder_test::SetUp()
+{
+    folder = std::filesystem::temp_directory_path() /
+             ("torvane-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+              "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+}
+
+void folder_test::TearDown() { std::filesystem::remove_all(folder); }
 
 }  // namespace host_run

@@ -1,6 +1,8 @@
 // Running commands and the built torvane-host from tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -26,5 +28,14 @@ host_output run_captured(const std::string& command, const std::filesystem::path
 
 // The whole file; empty when it cannot be read.
 std::string slurp(const std::filesystem::path& file);
+
+// A folder of the test's own, made before the test and removed after it.
+class folder_test : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::filesystem::path folder;
+};
 
 }  // namespace host_run

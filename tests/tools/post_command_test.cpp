@@ -10,7 +10,6 @@
 #include <functional>
 #include <sstream>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -22,15 +21,8 @@ using host_run::slurp;
 const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "examples";
 const std::string test_variant = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbingTest.so";
 
-class PostCommand : public ::testing::Test {
+class PostCommand : public host_run::folder_test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("torvane-host-post-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // torvane-host with `arguments` (shell words); the test variant unless `addin` is given.
     host_output host(const std::string& arguments, const std::string& addin = test_variant) const
     {
@@ -50,8 +42,6 @@ protected:
                 lines.push_back(line.substr(3, line.size() - 6));
         return lines;
     }
-
-    fs::path folder;
 };
 
 const std::string face_mill = "T1 M6\n"

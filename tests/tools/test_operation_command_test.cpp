@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,15 +21,8 @@ using host_run::run_result;
 const std::string host = std::string(TORVANE_BIN_DIR) + "/torvane-host";
 const std::string test_variant = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbingTest.so";
 
-class TestOperationCommand : public ::testing::Test {
+class TestOperationCommand : public host_run::folder_test {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() / ("torvane-test-operation-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::string copy(const std::string& name, const std::string& text) const
     {
         const auto path = folder / name;
@@ -44,8 +35,6 @@ protected:
     {
         return run(host + " test-operation '" + file + "' 2>&1");
     }
-
-    std::filesystem::path folder;
 };
 
 TEST_F(TestOperationCommand, CopiesThatStopEarlyPrintTheirStatusAndExitOne)

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,22 +18,13 @@ namespace fs = std::filesystem;
 using host_run::host_output;
 using host_run::slurp;
 
-class TorvaneHostDocument : public ::testing::Test {
+class TorvaneHostDocument : public host_run::folder_test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("torvane-host-document-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     host_output document(const fs::path& file) const
     {
         return host_run::run_captured(std::string(TORVANE_BIN_DIR) + "/torvane-host document '" + file.string() + "'",
                                       folder);
     }
-
-    fs::path folder;
 };
 
 const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "examples";

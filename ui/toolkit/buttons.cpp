@@ -20,11 +20,8 @@ LRESULT send_to_parent(CWnd& button, int message, WPARAM wparam, LPARAM lparam) 
 }
 
 // The pop-up on the parent's right side, whatever the monitors say.
-void show_on_right(CWnd& button, RichTooltip& tooltip) {
-    if (info_popup_shown()) return;
-    RECT parent{};
-    ::GetWindowRect(::GetParent(button.m_hWnd), &parent);
-    probing_app()->show_info_popup(tooltip, parent.left, parent.right, parent.top, 100, true, false);
+void show_on_right(CWnd& button, const RichTooltip& tooltip) {
+    if (!info_popup_shown()) show_beside_parent(button, tooltip, true);
 }
 
 BOOL create_icon_button(CMFCButton& button, CWnd* parent, int id, int flat_style, int icon_id) {
@@ -48,10 +45,7 @@ BEGIN_MESSAGE_MAP(CustomButtonCtrl, CButton)
 END_MESSAGE_MAP()
 
 BOOL CustomButtonCtrl::CreateControl(const std::wstring& caption_key, CWnd* parent, int message, int wparam) {
-    if (!Create(toolkit::caption(caption_key).c_str(), WS_CHILD | WS_VISIBLE | BS_VCENTER, toolkit::no_rect, parent,
-                static_cast<UINT>(toolkit::control_id())))
-        return FALSE;
-    toolkit::give_shared_font(*this);
+    if (!CreatePushButton(*this, caption_key, parent)) return FALSE;
     notify_message = message;
     notify_wparam = wparam;
     return TRUE;

@@ -1,6 +1,5 @@
 #include "ui/toolkit/combo_box_ctrl.h"
 
-#include "app/application.h"
 #include "app/debug_log.h"
 #include "ui/toolkit/change_notice.h"
 #include "ui/toolkit/control_factory.h"
@@ -53,12 +52,9 @@ void ComboBoxCtrl::SetItemTooltip(const Json::Value& runs, int item) { tooltip.S
 
 void ComboBoxCtrl::ShowItemTooltip(int item) {
     if (info_popup_shown()) return;
-    RECT parent{};
-    ::GetWindowRect(::GetParent(m_hWnd), &parent);
-    const bool right = popup_on_right(parent);
     tooltip.SelectItem(item);
     tooltip.current_item = tooltip.pictures.count(item) ? item : 0;
-    probing_app()->show_info_popup(tooltip, parent.left, parent.right, parent.top, 100, right, false);
+    show_beside_parent(*this, tooltip, false);
 }
 
 void ComboBoxCtrl::NotifyChange() { toolkit::notify_change(*this, tag); }

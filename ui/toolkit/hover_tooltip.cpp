@@ -30,13 +30,17 @@ bool info_popup_shown() {
     return app && app->info_popup && app->info_popup->shown;
 }
 
+void show_beside_parent(CWnd& control, const RichTooltip& tooltip, bool always_right) {
+    RECT parent{};
+    ::GetWindowRect(::GetParent(control.m_hWnd), &parent);
+    const bool right = always_right || popup_on_right(parent);
+    probing_app()->show_info_popup(tooltip, parent.left, parent.right, parent.top, 100, right, false);
+}
+
 void show_hover_tooltip(CWnd& control, RichTooltip& tooltip, int& suppress) {
     if (info_popup_shown() || suppress > 0) {
         if (suppress > 0) --suppress;
         return;
     }
-    RECT parent{};
-    ::GetWindowRect(::GetParent(control.m_hWnd), &parent);
-    probing_app()->show_info_popup(tooltip, parent.left, parent.right, parent.top, 100, popup_on_right(parent),
-                                   false);
+    show_beside_parent(control, tooltip, false);
 }

@@ -22,8 +22,12 @@ BOOL CALLBACK collect_monitor(HMONITOR monitor, HDC dc, LPRECT rect, LPARAM list
 // when the centre is left of that monitor's middle (the last such monitor decides).
 bool popup_on_right(const RECT& parent_rect);
 
+// Shows the tooltip 100 pixels beside the control's parent, top-aligned with it: on the right
+// when `always_right`, otherwise on the side the monitors give.
+void show_beside_parent(CWnd& control, const RichTooltip& tooltip, bool always_right);
+
 // While the pop-up is shown or `suppress` is positive, only counts `suppress` down; otherwise
-// shows the tooltip beside the control's parent, gap 100, on the side the monitors give.
+// shows the tooltip beside the control's parent, on the side the monitors give.
 void show_hover_tooltip(CWnd& control, RichTooltip& tooltip, int& suppress);
 
 // Whether the application's pop-up exists and is shown.

@@ -1,7 +1,6 @@
 #include "ui/toolkit/parameter_field.h"
 
 #include "app/resource_switch.h"
-#include "app/text.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/combo_box_ctrl.h"
 #include "ui/toolkit/control_factory.h"
@@ -88,15 +87,8 @@ bool ParameterField::Create(CWnd* parent, const probing::cycle::parameter& param
         else
             tooltip->LoadItemImageFile(parameter.help_image, 0);
     }
-    if (!parameter.help_text.empty()) {
-        Json::Value run(Json::objectValue);
-        run["Text"] = utility::to_utf8(toolkit::caption(parameter.help_text));
-        run["Bold"] = true;
-        run["LineFeed"] = true;
-        Json::Value runs(Json::arrayValue);
-        runs.append(run);
-        tooltip->SetText(runs, 0, value_kind == combo_box);
-    }
+    if (!parameter.help_text.empty())
+        tooltip->SetText(make_tooltip_json(parameter.help_text, true), 0, value_kind == combo_box);
 
     SetValue(parameter.value);
 

@@ -1,13 +1,12 @@
 #include "ui/toolkit/rich_tooltip.h"
 
+#include "app/icons.h"
 #include "app/resource_switch.h"
 #include "app/text.h"
 
 #include <afxwin.h>
 #include <gdiplus.h>
 #include <json/value.h>
-
-#include <cstring>
 
 namespace {
 
@@ -54,29 +53,12 @@ void RichTooltip::SelectItem(int item) {
 
 void RichTooltip::LoadItemImage(const std::wstring& resource_name, int item) {
     resource_handle_switch use_addin_module;
-    HMODULE module = AfxGetResourceHandle();
-    HRSRC resource = FindResourceW(module, resource_name.c_str(), L"PNG");
-    if (!resource) return;
-    const DWORD size = SizeofResource(module, resource);
-    const void* bytes = LockResource(LoadResource(module, resource));
-    if (!bytes) return;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!memory) return;
-    if (void* target = GlobalLock(memory)) {
-        std::memcpy(target, bytes, size);
-        GlobalUnlock(memory);
-        IStream* stream = nullptr;
-        if (CreateStreamOnHGlobal(memory, FALSE, &stream) == S_OK) {
-            Gdiplus::GpBitmap* bitmap = nullptr;
-            if (GdipCreateBitmapFromStream(stream, &bitmap) == Gdiplus::Ok) {
-                TooltipPicture picture;
-                if (picture_of(bitmap, picture)) pictures[item] = picture;
-                GdipDisposeImage(bitmap);
-            }
-            stream->Release();
-        }
-    }
-    GlobalFree(memory);
+    utility::with_png_resource(AfxGetResourceHandle(), resource_name.c_str(), [this, item](Gdiplus::GpBitmap* bitmap) {
+        TooltipPicture picture;
+        if (!picture_of(bitmap, picture)) return false;
+        pictures[item] = picture;
+        return true;
+    });
 }
 
 void RichTooltip::LoadItemImageFile(const std::wstring& path, int item) {

@@ -1,5 +1,6 @@
 #include "ui/toolkit/slider_dragging_ctrl.h"
 
+#include "ui/toolkit/change_notice.h"
 #include "ui/toolkit/messages.h"
 
 BEGIN_MESSAGE_MAP(SliderDraggingCtrl, CSliderCtrl)
@@ -20,5 +21,5 @@ void SliderDraggingCtrl::OnLButtonUp(UINT flags, CPoint point) {
 
 void SliderDraggingCtrl::OnKillFocus(CWnd* next) {
     CSliderCtrl::OnKillFocus(next);
-    if (auto* dialog = dynamic_cast<CDialog*>(GetParent())) dialog->UpdateData(TRUE);
+    toolkit::update_parent_data(*this, TRUE);
 }

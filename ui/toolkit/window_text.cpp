@@ -17,6 +17,5 @@ std::string GetWindowTextUtf8(const CWnd& window) {
 }
 
 int show_error_message(const std::wstring& caption, const std::wstring& text) {
-    if (ProbingApplication* app = probing_app(); app && app->silent) return IDOK;
-    return MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_ICONERROR);
+    return show_message_box(caption, text, MB_ICONERROR, false);
 }

@@ -82,6 +82,21 @@ void fixture_context::fail(const std::string& json_path, const std::string& mess
     throw document_error(file.string() + ": " + json_path + ": " + message);
 }
 
+Json::Value fixture_context::read_file() const
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        fail("$", "cannot read the file");
+    Json::CharReaderBuilder builder;
+    builder["failIfExtra"] = true;
+    builder["rejectDupKeys"] = true;
+    Json::Value document;
+    std::string errors;
+    if (!Json::parseFromStream(builder, in, &document, &errors))
+        fail("$", "not valid JSON: " + errors.substr(0, errors.find_last_not_of("\n") + 1));
+    return document;
+}
+
 void fixture_context::object(const Json::Value& value, const std::string& json_path,
                              std::initializer_list<const char*> keys, std::initializer_list<const char*> required) const
 {
@@ -223,21 +238,22 @@ std::string to_base64(const void* data, std::size_t size)
     return out;
 }
 
+bool write_json_file(const std::filesystem::path& file, const Json::Value& document)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "  ";
+    builder["emitUTF8"] = true;
+    std::ofstream out(file, std::ios::binary);
+    out << Json::writeString(builder, document) << '\n';
+    return static_cast<bool>(out);
+}
+
 void load_document(const std::filesystem::path& file)
 {
     reset_document();
     try {
         fixture_context context{file, std::filesystem::absolute(file).parent_path()};
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            context.fail("$", "cannot read the file");
-        Json::CharReaderBuilder builder;
-        builder["failIfExtra"] = true;
-        builder["rejectDupKeys"] = true;
-        Json::Value document;
-        std::string errors;
-        if (!Json::parseFromStream(builder, in, &document, &errors))
-            context.fail("$", "not valid JSON: " + errors.substr(0, errors.find_last_not_of("\n") + 1));
+        const Json::Value document = context.read_file();
         context.object(document, "$", document_keys);
         load_geometry_sections(document, context);
         load_group_sections(document, context);
@@ -258,12 +274,7 @@ void save_document(const std::filesystem::path& file)
     save_operation_sections(document);
     save_store_sections(document);
     save_tool_sections(document);
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "  ";
-    builder["emitUTF8"] = true;
-    std::ofstream out(file, std::ios::binary);
-    out << Json::writeString(builder, document) << '\n';
-    if (!out)
+    if (!write_json_file(file, document))
         throw document_error(file.string() + ": cannot write the file");
 }
 

@@ -21,6 +21,9 @@ struct fixture_context {
 
     // Refuses the document: throws document_error with "FILE: JSON_PATH: message".
     [[noreturn]] void fail(const std::string& json_path, const std::string& message) const;
+    // Reads `file` as JSON with no trailing text and no repeated keys; refuses a file it cannot
+    // read or parse.
+    Json::Value read_file() const;
 
     // `value` must be an object whose keys are all among `keys`; `required` keys must be present.
     void object(const Json::Value& value, const std::string& json_path, std::initializer_list<const char*> keys,
@@ -44,6 +47,8 @@ std::string element_path(const std::string& json_path, std::size_t index);
 std::string to_utf8(const std::wstring& text);
 std::wstring from_utf8(const std::string& text);
 std::string to_base64(const void* data, std::size_t size);
+// Writes `document` as indented UTF-8 JSON ending in a newline; false when it cannot be written.
+bool write_json_file(const std::filesystem::path& file, const Json::Value& document);
 
 // The sections of the document, loaded in this order (each may refer to what the ones before
 // it loaded) and saved into one object.

@@ -2,8 +2,6 @@
 
 #include <torvane/document.h>
 
-#include <fstream>
-
 namespace host {
 
 Hvn::Tool::TlID read_tool_id(const Json::Value& value, const std::string& json_path, const fixture_context& context)
@@ -60,16 +58,7 @@ Json::Value holder_value(const Hvn::Tool::TlHolder& holder)
 std::vector<std::shared_ptr<Hvn::Tool::TlHolder>> read_holder_library(const std::filesystem::path& file)
 {
     const fixture_context context{file, file.parent_path()};
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        context.fail("$", "cannot read the file");
-    Json::CharReaderBuilder builder;
-    builder["failIfExtra"] = true;
-    builder["rejectDupKeys"] = true;
-    Json::Value document;
-    std::string errors;
-    if (!Json::parseFromStream(builder, in, &document, &errors))
-        context.fail("$", "not valid JSON");
+    const Json::Value document = context.read_file();
     context.object(document, "$", {"holder_library", "holders"}, {"holder_library", "holders"});
     if (context.integer(document["holder_library"], "$.holder_library") != 1)
         context.fail("$.holder_library", "expected the format version 1");
@@ -88,12 +77,7 @@ bool write_holder_library(const std::filesystem::path& file,
     document["holders"] = Json::Value(Json::arrayValue);
     for (const auto& holder : holders)
         document["holders"].append(holder_value(*holder));
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "  ";
-    builder["emitUTF8"] = true;
-    std::ofstream out(file, std::ios::binary);
-    out << Json::writeString(builder, document) << '\n';
-    return static_cast<bool>(out);
+    return write_json_file(file, document);
 }
 
 }  // namespace host

@@ -479,7 +479,6 @@ public:
 
 private:
     friend LRESULT CALLBACK afx_window_proc(HWND, UINT, WPARAM, LPARAM);
-    bool attach_and_hook(HWND window);
     void detach_at_destroy();
 
     WNDPROC super_ = nullptr;  // the procedure before subclassing; null when only attached

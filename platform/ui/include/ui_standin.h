@@ -182,7 +182,7 @@ void fire_control_event(HWND site, long dispid, std::vector<std::wstring> args);
 
 // Back to the start: every window, menu, DC and GDI object of this layer gone (their handles stay
 // stale), queues, timers, idle steps, script, hook and recorders empty, no focus or capture,
-// cursor at (0, 0), clock at 0, 96 dpi, the default monitor.
+// cursor at (0, 0), clock at 0, 96 dpi, the default monitor, no scripted file dialogs.
 void reset();
 
 }  // namespace ui

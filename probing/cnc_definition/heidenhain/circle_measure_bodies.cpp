@@ -2,59 +2,58 @@
 
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
 #include "probing/probe_cycle.h"
 
-
 namespace probing::heidenhain_detail {
+
+namespace {
+
+circle_members bind_circle_members(const probe_cycle& cycle, int maximum_q, int minimum_q)
+{
+    return {bind(cycle, 273), bind(cycle, 274), bind(cycle, 262), bind(cycle, 325),       bind(cycle, 247),
+            bind(cycle, 423), bind(cycle, 365), bind(cycle, 261), bind(cycle, 320),       bind(cycle, 260),
+            bind(cycle, 301), bind(cycle, minimum_q), bind(cycle, maximum_q), bind(cycle, 330)};
+}
+
+}  // namespace
 
 circle_members build_circle_cycle(probe_cycle& cycle, std::uint64_t count, parameter_maker maximum,
                                   parameter_maker minimum, int maximum_q, int minimum_q)
 {
     using cnc_definition::heidenhain;
-    cycle.uses_plane = true;
-    cycle.output_after_coordinates = true;
-    cycle.tool_list_shown = true;
-    cycle.results_shown = true;
-    cycle.measurement_results = {
-        heidenhain::make_result_x_axis_setpoint(),   heidenhain::make_result_y_axis_setpoint(),
-        heidenhain::make_result_diameter_setpoint(), heidenhain::make_result_x_axis_actual(),
-        heidenhain::make_result_y_axis_actual(),     heidenhain::make_result_diameter_actual(),
-        heidenhain::make_result_x_axis_deviation(),  heidenhain::make_result_y_axis_deviation(),
-        heidenhain::make_result_diameter_deviation(), heidenhain::make_result_within_tolerance(),
-        heidenhain::make_result_rework_required(),   heidenhain::make_result_scrap()};
-    cycle.validation_shown = true;
-    const int n = cycle.number;
-    const std::vector<list_entry> entries = {
-        {273, &heidenhain::make_parameter_q273, L"generic_center_x_text"},
-        {274, &heidenhain::make_parameter_q274, L"generic_center_y_text"},
-        {262, &heidenhain::make_parameter_q262, L"generic_diameter_text"},
-        {325, &heidenhain::make_parameter_q325, L"generic_starting_angle_text"},
-        {247, &heidenhain::make_parameter_q247, L"generic_incremental_angle_text"},
-        {261, &heidenhain::make_parameter_q261, L"generic_measuring_height_text"},
-        {320, &heidenhain::make_parameter_q320, L"generic_safety_distance_text"},
-        {260, &heidenhain::make_parameter_q260, L"generic_clearance_height_text"},
-        {301, &heidenhain::make_parameter_q301, L"generic_setup_clearance_text"},
-        {maximum_q, maximum, L"generic_maximum_dimension_text"},
-        {minimum_q, minimum, L"generic_minimum_dimension_text"},
-        {279, &heidenhain::make_parameter_q279, L"generic_center_tolerance_x_text"},
-        {280, &heidenhain::make_parameter_q280, L"generic_center_tolerance_y_text"},
-        {281, &heidenhain::make_parameter_q281, L"generic_meas_log_text"},
-        {309, &heidenhain::make_parameter_q309, L"generic_pmg_stop_text"}};
-    std::vector<cycle::parameter_ptr> full_list;
-    for (const list_entry& entry : entries)
-        full_list.push_back(entry.maker(parameter_image(n, entry.q), entry.text));
-    full_list.push_back(heidenhain::make_parameter_q330(parameter_image(421, 330), L"generic_tool_number_text",
-                                                        tool_call_style()));
-    const std::vector<list_entry> tail = {
-        {423, &heidenhain::make_parameter_q423, L"generic_measurement_points_text"},
-        {365, &heidenhain::make_parameter_q365, L"generic_travel_type_text"},
-        {498, &heidenhain::make_parameter_q498, L"generic_reverse_tool_text"},
-        {531, &heidenhain::make_parameter_q531, L"generic_inclined_angle_text"}};
-    for (const list_entry& entry : tail)
-        full_list.push_back(entry.maker(parameter_image(n, entry.q), entry.text));
-    append_cut_list(cycle, count, full_list);
+    start_measuring_cycle(
+        cycle, true,
+        {heidenhain::make_result_x_axis_setpoint(),   heidenhain::make_result_y_axis_setpoint(),
+         heidenhain::make_result_diameter_setpoint(), heidenhain::make_result_x_axis_actual(),
+         heidenhain::make_result_y_axis_actual(),     heidenhain::make_result_diameter_actual(),
+         heidenhain::make_result_x_axis_deviation(),  heidenhain::make_result_y_axis_deviation(),
+         heidenhain::make_result_diameter_deviation(), heidenhain::make_result_within_tolerance(),
+         heidenhain::make_result_rework_required(),   heidenhain::make_result_scrap()},
+        true);
+    append_cut_list(cycle, count,
+                    {{273, &heidenhain::make_parameter_q273, L"generic_center_x_text"},
+                     {274, &heidenhain::make_parameter_q274, L"generic_center_y_text"},
+                     {262, &heidenhain::make_parameter_q262, L"generic_diameter_text"},
+                     {325, &heidenhain::make_parameter_q325, L"generic_starting_angle_text"},
+                     {247, &heidenhain::make_parameter_q247, L"generic_incremental_angle_text"},
+                     {261, &heidenhain::make_parameter_q261, L"generic_measuring_height_text"},
+                     {320, &heidenhain::make_parameter_q320, L"generic_safety_distance_text"},
+                     {260, &heidenhain::make_parameter_q260, L"generic_clearance_height_text"},
+                     {301, &heidenhain::make_parameter_q301, L"generic_setup_clearance_text"},
+                     {maximum_q, maximum, L"generic_maximum_dimension_text"},
+                     {minimum_q, minimum, L"generic_minimum_dimension_text"},
+                     {279, &heidenhain::make_parameter_q279, L"generic_center_tolerance_x_text"},
+                     {280, &heidenhain::make_parameter_q280, L"generic_center_tolerance_y_text"},
+                     {281, &heidenhain::make_parameter_q281, L"generic_meas_log_text"},
+                     {309, &heidenhain::make_parameter_q309, L"generic_pmg_stop_text"},
+                     tool_entry(),
+                     {423, &heidenhain::make_parameter_q423, L"generic_measurement_points_text"},
+                     {365, &heidenhain::make_parameter_q365, L"generic_travel_type_text"},
+                     {498, &heidenhain::make_parameter_q498, L"generic_reverse_tool_text"},
+                     {531, &heidenhain::make_parameter_q531, L"generic_inclined_angle_text"}});
     return bind_circle_members(cycle, maximum_q, minimum_q);
 }
 
@@ -65,13 +64,6 @@ const result_expressions& circle_result_expressions()
         {12, L"Q153"},         {17, L"Q161"},         {18, L"Q162"},         {19, L"Q163"}, {30, L"Q180"},
         {31, L"Q181"},         {32, L"Q182"}};
     return table;
-}
-
-circle_members bind_circle_members(const probe_cycle& cycle, int maximum_q, int minimum_q)
-{
-    return {bind(cycle, 273), bind(cycle, 274), bind(cycle, 262), bind(cycle, 325),       bind(cycle, 247),
-            bind(cycle, 423), bind(cycle, 365), bind(cycle, 261), bind(cycle, 320),       bind(cycle, 260),
-            bind(cycle, 301), bind(cycle, minimum_q), bind(cycle, maximum_q), bind(cycle, 330)};
 }
 
 namespace {

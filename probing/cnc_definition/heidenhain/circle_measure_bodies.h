@@ -41,8 +41,6 @@ circle_members build_circle_cycle(probe_cycle& cycle, std::uint64_t count, param
 // Result id to expression, as the hole, boss and bolt-hole cycles report them.
 const result_expressions& circle_result_expressions();
 
-circle_members bind_circle_members(const probe_cycle& cycle, int maximum_q, int minimum_q);
-
 // A picked circle fills centre, heights, diameter (the limits follow) and angles.
 void circle_to_parameters(probe_cycle& cycle, const circle_members& members);
 // The circle follows the parameters.

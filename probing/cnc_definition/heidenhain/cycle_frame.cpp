@@ -26,18 +26,12 @@ std::wstring parameter_image(int cycle_number, int q)
 
 void append_cut_list(probe_cycle& cycle, std::uint64_t count, const std::vector<list_entry>& entries)
 {
-    std::vector<cycle::parameter_ptr> full_list;
-    for (const list_entry& entry : entries)
-        full_list.push_back(
+    const std::uint64_t kept = std::min<std::uint64_t>(count, entries.size());
+    for (std::uint64_t i = 0; i < kept; ++i) {
+        const list_entry& entry = entries[i];
+        cycle.parameters.push_back(
             entry.maker(entry.image ? std::wstring(entry.image) : parameter_image(cycle.number, entry.q), entry.text));
-    append_cut_list(cycle, count, full_list);
-}
-
-void append_cut_list(probe_cycle& cycle, std::uint64_t count, const std::vector<cycle::parameter_ptr>& full_list)
-{
-    const std::uint64_t kept = std::min<std::uint64_t>(count, full_list.size());
-    for (std::uint64_t i = 0; i < kept; ++i)
-        cycle.parameters.push_back(full_list[i]);
+    }
 }
 
 cycle::parameter_ptr bind(const probe_cycle& cycle, int q)

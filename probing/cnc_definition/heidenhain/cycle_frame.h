@@ -44,10 +44,8 @@ struct list_entry {
 
 std::wstring parameter_image(int cycle_number, int q);
 
-// Makes the full list and appends its first `count` entries (never more than it holds).
+// Makes and appends the first `count` entries of the full list (never more than it holds).
 void append_cut_list(probe_cycle& cycle, std::uint64_t count, const std::vector<list_entry>& entries);
-// The same for parameters already made.
-void append_cut_list(probe_cycle& cycle, std::uint64_t count, const std::vector<cycle::parameter_ptr>& full_list);
 
 // The first parameter of the cycle's list with the id; empty when none.
 cycle::parameter_ptr bind(const probe_cycle& cycle, int q);

@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/measuring_frame.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/surface_point.h"
 #include "probing/rework_tool_parameter.h"
@@ -26,39 +27,28 @@ heidenhain::Cycle_TCH_PROBE_427::Cycle_TCH_PROBE_427(std::uint64_t parameter_cou
 
 bool heidenhain::Cycle_TCH_PROBE_427::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
 {
-    using heidenhain_detail::parameter_image;
-    uses_plane = true;
-    output_after_coordinates = true;
-    tool_list_shown = true;
-    results_shown = true;
-    measurement_results = {
-        make_measurement_result(1, L"coordinate_setpoint", L"Nominal: Measured coordinate", true),
-        make_measurement_result(8, L"coordinate_actual", L"Actual: Measured coordinate", true),
-        make_measurement_result(15, L"coordinate_deviation", L"Deviation: Measured coordinate", true),
-        make_result_within_tolerance(),
-        make_result_rework_required(),
-        make_result_scrap()};
-    validation_shown = true;
-    const std::vector<heidenhain_detail::list_entry> entries = {
-        {263, &make_parameter_q263, L"generic_point_x_text"},
-        {264, &make_parameter_q264, L"generic_point_y_text"},
-        {261, &make_parameter_q261, L"generic_measuring_height_text"},
-        {320, &make_parameter_q320, L"generic_safety_distance_text"},
-        {272, &make_parameter_q272_xyz, L"generic_measuring_axis_text"},
-        {267, &make_parameter_q267, L"generic_measuring_direction_text"},
-        {260, &make_parameter_q260, L"generic_clearance_height_text"},
-        {281, &make_parameter_q281, L"generic_meas_log_text"},
-        {288, &make_parameter_q288_limit_coordinate, L"generic_maximum_dimension_text"},
-        {289, &make_parameter_q289_limit_coordinate, L"generic_minimum_dimension_text"},
-        {309, &make_parameter_q309, L"generic_pmg_stop_text"}};
-    std::vector<cycle::parameter_ptr> full_list;
-    for (const auto& entry : entries)
-        full_list.push_back(entry.maker(parameter_image(cycle_number, entry.q), entry.text));
-    full_list.push_back(make_parameter_q330(parameter_image(421, 330), L"generic_tool_number_text",
-                                            heidenhain_detail::tool_call_style()));
-    full_list.push_back(make_parameter_q498(parameter_image(cycle_number, 498), L"generic_reverse_tool_text"));
-    full_list.push_back(make_parameter_q531(parameter_image(cycle_number, 531), L"generic_inclined_angle_text"));
-    heidenhain_detail::append_cut_list(*this, parameter_count, full_list);
+    heidenhain_detail::start_measuring_cycle(
+        *this, true,
+        {make_measurement_result(1, L"coordinate_setpoint", L"Nominal: Measured coordinate", true),
+         make_measurement_result(8, L"coordinate_actual", L"Actual: Measured coordinate", true),
+         make_measurement_result(15, L"coordinate_deviation", L"Deviation: Measured coordinate", true),
+         make_result_within_tolerance(), make_result_rework_required(), make_result_scrap()},
+        true);
+    heidenhain_detail::append_cut_list(*this, parameter_count,
+                                       {{263, &make_parameter_q263, L"generic_point_x_text"},
+                                        {264, &make_parameter_q264, L"generic_point_y_text"},
+                                        {261, &make_parameter_q261, L"generic_measuring_height_text"},
+                                        {320, &make_parameter_q320, L"generic_safety_distance_text"},
+                                        {272, &make_parameter_q272_xyz, L"generic_measuring_axis_text"},
+                                        {267, &make_parameter_q267, L"generic_measuring_direction_text"},
+                                        {260, &make_parameter_q260, L"generic_clearance_height_text"},
+                                        {281, &make_parameter_q281, L"generic_meas_log_text"},
+                                        {288, &make_parameter_q288_limit_coordinate, L"generic_maximum_dimension_text"},
+                                        {289, &make_parameter_q289_limit_coordinate, L"generic_minimum_dimension_text"},
+                                        {309, &make_parameter_q309, L"generic_pmg_stop_text"},
+                                        heidenhain_detail::tool_entry(),
+                                        {498, &make_parameter_q498, L"generic_reverse_tool_text"},
+                                        {531, &make_parameter_q531, L"generic_inclined_angle_text"}});
     point = heidenhain_detail::bind_point_members(*this, 261);
     minimum = heidenhain_detail::bind(*this, 289);
     maximum = heidenhain_detail::bind(*this, 288);

@@ -6,6 +6,14 @@
 #include "probing/probe_cycle.h"
 
 namespace probing::heidenhain_detail {
+namespace {
+
+cycle::parameter_ptr make_tool_parameter(const std::wstring& image, const std::wstring& text)
+{
+    return cnc_definition::heidenhain::make_parameter_q330(image, text, tool_call_style());
+}
+
+}  // namespace
 
 void start_measuring_cycle(probe_cycle& cycle, bool tool_list, result_list results, bool validation)
 {
@@ -20,11 +28,6 @@ void start_measuring_cycle(probe_cycle& cycle, bool tool_list, result_list resul
 std::shared_ptr<measurement_result> inline_result(int id, const wchar_t* key, const wchar_t* label)
 {
     return make_measurement_result(id, key, label, true);
-}
-
-cycle::parameter_ptr make_tool_parameter(const std::wstring& image, const std::wstring& text)
-{
-    return cnc_definition::heidenhain::make_parameter_q330(image, text, tool_call_style());
 }
 
 list_entry tool_entry() { return {330, &make_tool_parameter, L"generic_tool_number_text", L"IDB_TCH_PROBE_421_Q330"}; }

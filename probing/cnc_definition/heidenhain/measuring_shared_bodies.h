@@ -25,9 +25,8 @@ void start_measuring_cycle(probe_cycle& cycle, bool tool_list, result_list resul
 // An inline result, made as the controller's result makers make theirs.
 std::shared_ptr<measurement_result> inline_result(int id, const wchar_t* key, const wchar_t* label);
 
-// Q330 in the current tool-call style.
-cycle::parameter_ptr make_tool_parameter(const std::wstring& image, const std::wstring& text);
-// The Q330 entry of a full list, with the picture key of 421 that every measuring cycle uses.
+// The Q330 entry of a full list, in the current tool-call style, with the picture key of 421
+// that every measuring cycle uses.
 list_entry tool_entry();
 
 // The set-up clearance plus the probe's effective radius plus the simulation value while an

@@ -5,14 +5,11 @@
 #include "app/settings.h"
 #include "app/text.h"
 #include "cam/operation_groups.h"
+#include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/heidenhain/output_support.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
-
-#include <torvane/machine_groups.h>
-
-#include <algorithm>
 
 namespace probing::cnc_definition {
 
@@ -35,12 +32,6 @@ std::wstring numbered_label(std::uint64_t number)
 std::wstring end_label(bool use_label_numbers, const label_pool& labels)
 {
     return use_label_numbers ? numbered_label(labels.upper) : L"LBL \"PRB_PROGRAM_END\"";
-}
-
-bool writes_anything(const cycle::validation_block& block)
-{
-    return block.active && std::any_of(block.entries.begin(), block.entries.end(),
-                                       [](const cycle::validation_entry& entry) { return entry.action != 0; });
 }
 
 // A comment line and the label line of one outcome.
@@ -66,7 +57,7 @@ bool heidenhain::output_tolerance_branch(probe_nci_writer& writer, int operation
                                          const cycle::validation_block& block, const std::wstring& condition,
                                          const std::wstring& second_condition)
 {
-    if (!writes_anything(block))
+    if (!writes_branch(block))
         return true;
     const bool numbers = heidenhain_detail::posting_settings().post.use_label_numbers;
     label_pool& labels = heidenhain_detail::posting_labels();
@@ -106,7 +97,7 @@ bool heidenhain::output_tolerance_branch(probe_nci_writer& writer, int operation
 bool heidenhain::output_goto_option_branch(probe_nci_writer& writer, int operation_id, int cut_number,
                                            const cycle::validation_block& block)
 {
-    if (!writes_anything(block))
+    if (!writes_branch(block))
         return true;
     const bool numbers = heidenhain_detail::posting_settings().post.use_label_numbers;
     label_pool& labels = heidenhain_detail::posting_labels();
@@ -145,18 +136,12 @@ void heidenhain::write_action(const action_context& context, int action, int got
     case 0:
         write_line(writer, {jump, context.continue_label});
         break;
-    case 2: {
-        const std::vector<int> groups = cam::ChildGroupIdsOfCurrentMachineGroup();
-        if (std::find(groups.begin(), groups.end(), goto_id) != groups.end()) {
-            const std::vector<int> operations = Hvn::OpMgr::OpGroupsAPI::GetOperationIdsFromGroup(goto_id, true);
-            if (!operations.empty()) {
-                write_goto_operation(context, operations.front());
-                break;
-            }
-        }
-        write_line(writer, {jump, context.continue_label});
+    case 2:
+        if (const int operation_id = first_operation_below_machine_group(goto_id); operation_id != -1)
+            write_goto_operation(context, operation_id);
+        else
+            write_line(writer, {jump, context.continue_label});
         break;
-    }
     case 3:
         write_goto_operation(context, goto_id);
         break;

@@ -144,8 +144,9 @@ inline void expect_same_moves(const toolpath::section& got, const toolpath::sect
         ASSERT_EQ(g.type, w.type);
         EXPECT_TRUE(near(g.position, w.position)) << toolpath_testing::text_of(g.position) << " instead of "
                                                    << toolpath_testing::text_of(w.position);
-        if (const auto* touch = dynamic_cast<const te::measurement*>(&w))
+        if (const auto* touch = dynamic_cast<const te::measurement*>(&w)) {
             EXPECT_TRUE(near(dynamic_cast<const te::measurement&>(g).direction, touch->direction));
+        }
         if (const auto* arc = dynamic_cast<const te::circular*>(&w)) {
             EXPECT_TRUE(near(dynamic_cast<const te::circular&>(g).center, arc->center));
             EXPECT_EQ(dynamic_cast<const te::circular&>(g).ccw, arc->ccw);

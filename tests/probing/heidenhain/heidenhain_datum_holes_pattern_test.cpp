@@ -175,8 +175,9 @@ TEST(HeidenhainDatumHolesPattern, PicksFillTheParametersAndTheFeaturesFollow)
         SCOPED_TRACE(rows_418[i].first);
         c418->on_parameter_input(rows_418[i].first, L"");
         EXPECT_EQ(rows_418[i].second(), 100.0 + i);
-        if (i < 7)
+        if (i < 7) {
             EXPECT_NE(rows_418[i + 1].second(), 100.0 + i + 1);
+        }
     }
     c418->on_parameter_input(261, L"");
     EXPECT_EQ(four->intersection.z(), -9.0);

@@ -486,10 +486,11 @@ TEST_F(HeidenhainDatumHoleTouches, Cycle405TouchesAtUnfoldedStepsWithACircularTr
     int touches = 0;
     for (const auto& move : moves().entities) {
         EXPECT_NE(move->type, 3);
-        if (move->type == 4)
+        if (move->type == 4) {
             ++touches;
-        else if (move->position.z() == -4.0)
+        } else if (move->position.z() == -4.0) {
             EXPECT_TRUE(heidenhain_datum_test::near(move->position, {10, 20, -4}));
+        }
     }
     EXPECT_EQ(touches, 4);
 }

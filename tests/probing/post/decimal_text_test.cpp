@@ -1,3 +1,4 @@
+#include "app/text.h"
 #include "probing/post/decimal_text.h"
 #include "probing/post/text_lists.h"
 
@@ -53,8 +54,8 @@ TEST(DecimalText, IntegersStopAtTheFirstOtherCharacterAndKeepTheValueOutOfRange)
 
 TEST(TextLists, JoinAndSplitAtLineBreaks)
 {
-    EXPECT_EQ(probing::join_texts({L"a", L"", L"b"}, L","), L"a,,b");
-    EXPECT_EQ(probing::join_texts({}, L","), L"");
+    EXPECT_EQ(utility::join({L"a", L"", L"b"}, L","), L"a,,b");
+    EXPECT_EQ(utility::join({}, L","), L"");
     using list = std::vector<std::wstring>;
     EXPECT_EQ(probing::split_at_line_breaks(L"A\r\nB\r\n"), (list{L"A", L"B"}));
     EXPECT_EQ(probing::split_at_line_breaks(L"A\r\n\r\nB"), (list{L"A", L"", L"B"}));

@@ -169,13 +169,6 @@ void paint(HWND handle) {
     EndPaint(handle, &ps);
 }
 
-void copy_text(const std::wstring& text, LPWSTR buffer, int size) {
-    if (!buffer || size <= 0) return;
-    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(size - 1));
-    text.copy(buffer, length);
-    buffer[length] = L'\0';
-}
-
 }  // namespace
 
 namespace ui::detail {

@@ -72,11 +72,7 @@ LRESULT CALLBACK tab_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
             if (given->mask & TCIF_PARAM) item.data = given->lParam;
             invalidate(handle, true);
         } else {
-            if ((given->mask & TCIF_TEXT) && given->pszText && given->cchTextMax > 0) {
-                const std::size_t length = std::min(item.text.size(), static_cast<std::size_t>(given->cchTextMax - 1));
-                item.text.copy(given->pszText, length);
-                given->pszText[length] = L'\0';
-            }
+            if (given->mask & TCIF_TEXT) copy_text(item.text, given->pszText, given->cchTextMax);
             if (given->mask & TCIF_IMAGE) given->iImage = item.image;
             if (given->mask & TCIF_PARAM) given->lParam = item.data;
         }

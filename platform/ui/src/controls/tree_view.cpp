@@ -171,13 +171,6 @@ HTREEITEM hit_test(HWND handle, TVHITTESTINFO& info) {
     return item;
 }
 
-void copy_text(const std::wstring& text, LPWSTR buffer, int size) {
-    if (!buffer || size <= 0) return;
-    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(size - 1));
-    text.copy(buffer, length);
-    buffer[length] = L'\0';
-}
-
 }  // namespace
 
 namespace ui::detail {

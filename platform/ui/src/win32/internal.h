@@ -64,7 +64,6 @@ T& state_of(HWND handle) {
 
 bool is_dialog(const window& w);
 bool is_control_child_dialog(const window& w);  // a DS_CONTROL child of another window
-bool has_style(HWND handle, DWORD bits);
 
 // Geometry (geometry.cpp).
 struct frame {
@@ -82,7 +81,6 @@ bool take_paint(MSG& msg);
 // Queue (message.cpp).
 enum class source { posted, input, paint, timer };
 bool take_message(MSG& msg, source& from, bool thread_messages);
-bool pending_window_work();
 // One loop step for a taken message: the hook, then IsDialogMessageW of `dialog` (or of the
 // message's root dialog when null), else translation and dispatch.
 void dispatch_in_loop(const MSG& msg, source from, HWND dialog);
@@ -118,6 +116,9 @@ text_metric metric_of_font(HFONT font);
 text_metric metric_of_window(HWND handle);
 // Win32's prefix rule: "&&" shows "&", a lone "&" is dropped and underlines what follows.
 std::wstring shown_text(const std::wstring& text, int* underline = nullptr);
+// Copies `text` into a buffer of `size` characters, cut to fit before its terminator; returns
+// the characters copied (0, writing nothing, for no buffer or no room).
+int copy_text(const std::wstring& text, LPWSTR buffer, int size);
 
 // Class procedures of the system classes.
 LRESULT CALLBACK button_proc(HWND, UINT, WPARAM, LPARAM);

@@ -247,10 +247,7 @@ int GetMenuStringW(HMENU menu, UINT which, LPWSTR buffer, int size, UINT flags) 
     if (!i) return 0;
     const std::wstring text = text_of(*i);
     if (!buffer || size <= 0) return static_cast<int>(text.size());
-    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(size - 1));
-    text.copy(buffer, length);
-    buffer[length] = L'\0';
-    return static_cast<int>(length);
+    return ui::detail::copy_text(text, buffer, size);
 }
 
 DWORD CheckMenuItem(HMENU menu, UINT which, UINT check) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 
 namespace {
 
@@ -51,10 +52,6 @@ bool take_message(MSG& msg, source& from, bool thread_messages) {
         return true;
     }
     return take_other(msg, from);
-}
-
-bool pending_window_work() {
-    return std::any_of(posted.begin(), posted.end(), [](const MSG& m) { return m.hwnd != nullptr; });
 }
 
 void dispatch_in_loop(const MSG& taken, source from, HWND dialog) {
@@ -151,12 +148,8 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
         invalidate(handle, true);
         return TRUE;
     case WM_GETTEXT: {
-        if (wparam == 0 || !lparam) return 0;
-        auto* buffer = reinterpret_cast<LPWSTR>(lparam);
-        const std::size_t length = std::min(w->text.size(), static_cast<std::size_t>(wparam - 1));
-        w->text.copy(buffer, length);
-        buffer[length] = L'\0';
-        return static_cast<LRESULT>(length);
+        const auto size = static_cast<int>(std::min<WPARAM>(wparam, std::numeric_limits<int>::max()));
+        return copy_text(w->text, reinterpret_cast<LPWSTR>(lparam), size);
     }
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
     case WM_SETFONT:

@@ -1,6 +1,8 @@
 // Puts the whole window layer back to its start state.
 #include "internal.h"
 
+#include <afx_standin.h>
+
 namespace ui {
 
 void reset() {
@@ -14,6 +16,7 @@ void reset() {
     detail::reset_image_lists();
     detail::reset_control_sites();
     detail::reset_screen();
+    afx::reset_file_dialogs();
 }
 
 }  // namespace ui

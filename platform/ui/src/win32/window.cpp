@@ -138,9 +138,12 @@ bool is_control_child_dialog(const window& w) {
     return is_dialog(w) && (w.style & DS_CONTROL) && (w.style & WS_CHILD) && find(w.parent);
 }
 
-bool has_style(HWND handle, DWORD bits) {
-    const window* w = find(handle);
-    return w && (w->style & bits) == bits;
+int copy_text(const std::wstring& text, LPWSTR buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    text.copy(buffer, length);
+    buffer[length] = L'\0';
+    return static_cast<int>(length);
 }
 
 void reset_windows() {
@@ -358,11 +361,7 @@ int GetWindowTextLengthW(HWND handle) { return static_cast<int>(SendMessageW(han
 
 int GetClassNameW(HWND handle, LPWSTR buffer, int size) {
     const window* w = ui::detail::find(handle);
-    if (!w || !buffer || size <= 0) return 0;
-    const std::size_t length = std::min(w->class_name.size(), static_cast<std::size_t>(size - 1));
-    w->class_name.copy(buffer, length);
-    buffer[length] = L'\0';
-    return static_cast<int>(length);
+    return w ? ui::detail::copy_text(w->class_name, buffer, size) : 0;
 }
 
 BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text) { return SetWindowTextW(GetDlgItem(dialog, id), text); }

@@ -1,0 +1,53 @@
+// Tests of host files on disk: a reset host and an empty folder of the test's own, both cleared
+// again after the test.
+#pragma once
+
+#include <torvane/host_standin.h>
+
+#include <json/json.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// The bundled mill document.
+inline const std::filesystem::path example_document =
+    std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "mill_document.json";
+
+inline Json::Value read_json(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    Json::Value value;
+    in >> value;
+    return value;
+}
+
+class HostFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host::reset();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() / ("torvane-" + std::string(test->test_suite_name()) + "-" +
+                                                           std::to_string(::getpid()) + "-" + test->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        host::reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path write(const std::string& name, const Json::Value& document) const
+    {
+        const std::filesystem::path file = folder / name;
+        std::ofstream(file, std::ios::binary) << document.toStyledString();
+        return file;
+    }
+
+    std::filesystem::path folder;
+};
