@@ -1,5 +1,7 @@
 #include "probing/cycle_category.h"
 
+#include "app/translator.h"
+
 namespace {
 
 CycleCategory make_category(const wchar_t* key, const wchar_t* text, int picture, int orientation = 2) {
@@ -52,3 +54,20 @@ CycleCategory CycleCategory::lathe_inspection(int orientation) {
 CycleCategory CycleCategory::lathe_calibration(int orientation) {
     return make_category(L"calibration", L"Probe Calibration", 2028, orientation);
 }
+
+namespace probing {
+
+std::wstring category_cycle_name(const std::wstring& text_key, const CycleCategory& category) {
+    const wchar_t* prefix = nullptr;
+    if (category.key == CycleCategory::alignment().key)
+        prefix = L"Alignment:";
+    else if (category.key == CycleCategory::datum().key)
+        prefix = L"Work offset:";
+    else if (category.key == CycleCategory::inspection().key)
+        prefix = L"Measurement:";
+    if (prefix)
+        return translate(prefix) + L" " + translate(text_key);
+    return translate(category.text) + L": " + translate(text_key);
+}
+
+}  // namespace probing

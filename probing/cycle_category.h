@@ -23,3 +23,12 @@ struct CycleCategory {
     static CycleCategory lathe_inspection(int orientation);
     static CycleCategory lathe_calibration(int orientation);
 };
+
+namespace probing {
+
+// A cycle's full name: "Alignment:", "Work offset:" or "Measurement:", a blank and the
+// translated text key for those three categories; else the translated category text, ": "
+// and the translated text key. Empty parts without a global translator.
+std::wstring category_cycle_name(const std::wstring& text_key, const CycleCategory& category);
+
+}  // namespace probing

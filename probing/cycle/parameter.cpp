@@ -55,6 +55,10 @@ limits limits::angle_180() {
     return {-180.0, 180.0};
 }
 
+limits limits::angle_45() {
+    return {-45.0, 45.0};
+}
+
 parameter::parameter(int id, std::wstring key, std::wstring label, const utility::variant& default_value,
                      std::vector<parameter_option> options, int value_kind, const parameter_state& state,
                      std::wstring help_image, std::wstring help_text, bool additional_input)

@@ -63,6 +63,7 @@ struct limits {
     static limits non_negative();  // 0 to 99999.9999
     static limits angle_360();     // -360 to 360
     static limits angle_180();     // -180 to 180
+    static limits angle_45();      // -45 to 45
 };
 
 // Never assigned directly: every change passes `is_allowed`.

@@ -1,6 +1,8 @@
 #include "probing/cycle_category.h"
 #include "probing/measurement_result.h"
 
+#include "app/translator.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +82,32 @@ TEST(CycleCategory, CopiesAllFields)
     expect_category(category, L"inspection", L"Workpiece Inspection", 2029, L"Horizontal", 0);
     copy = CycleCategory::none();
     expect_category(copy, L"", L"", -1, L"", 2);
+}
+
+TEST(CycleCategory, FullNamesByCategory)
+{
+    probing::translator& texts = probing::ensure_global_translator();
+    texts.custom_table = {{L"Alignment:", L"Ausrichten:"}, {L"Point One Axis", L"Punkt"},
+                          {L"Probe Detection", L"Erkennung"}};
+    const struct {
+        CycleCategory category;
+        const wchar_t* expected;
+    } cases[] = {
+        {CycleCategory::alignment(), L"Ausrichten: Punkt"},
+        {CycleCategory::datum(), L"Work offset: Punkt"},
+        {CycleCategory::inspection(), L"Measurement: Punkt"},
+        {CycleCategory::lathe_datum(1), L"Work offset: Punkt"},
+        {CycleCategory::detection(), L"Erkennung: Punkt"},
+        {CycleCategory::calibration(), L"Probe Calibration: Punkt"},
+        {CycleCategory::none(), L": Punkt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(probing::category_cycle_name(L"Point One Axis", c.category), c.expected) << c.category.text;
+    texts.custom_table.clear();
+
+    probing::delete_global_translator();
+    EXPECT_EQ(probing::category_cycle_name(L"Point One Axis", CycleCategory::datum()), L" ");
+    EXPECT_EQ(probing::category_cycle_name(L"Point One Axis", CycleCategory::detection()), L": ");
 }
 
 }  // namespace

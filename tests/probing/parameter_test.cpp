@@ -109,7 +109,10 @@ TEST(CycleParameter, SharedLimitPresets)
     EXPECT_EQ(limits::angle_360().max, variant(360.0));
     EXPECT_EQ(limits::angle_180().min, variant(-180.0));
     EXPECT_EQ(limits::angle_180().max, variant(180.0));
+    EXPECT_EQ(limits::angle_45().min, variant(-45.0));
+    EXPECT_EQ(limits::angle_45().max, variant(45.0));
     EXPECT_TRUE(limits::angle_180().max.is_double());
+    EXPECT_TRUE(limits::angle_45().min.is_double());
 }
 
 TEST(CycleParameter, OptionCheckComparesNumbersAsNumbers)
