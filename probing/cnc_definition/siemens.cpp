@@ -1,7 +1,22 @@
 #include "probing/cnc_definition/siemens.h"
 
+#include "app/format.h"
+#include "app/settings.h"
+#include "app/translator.h"
+#include "probing/cnc_definition/settings_scope.h"
+#include "probing/cnc_definition/siemens/catalogue.h"
+#include "probing/log_format.h"
 
 namespace probing::cnc_definition {
+
+namespace {
+
+void append_work_offset(std::vector<cycle::parameter_option>& offsets, int value, const std::wstring& text)
+{
+    offsets.push_back({utility::variant(value), text, {}});
+}
+
+}  // namespace
 
 siemens::siemens()
 {
@@ -9,16 +24,37 @@ siemens::siemens()
     display_name_ = L"Siemens";
 }
 
+siemens::~siemens() = default;
+
 bool siemens::initialise()
 {
+    const ProbingAppSettings& settings = current_settings();
+    version_index = software_versions(settings.post.control_version);
+    if (version_index == -1) {
+        log_format(L"Unsupported siemens software version '%s'\n", settings.post.control_version);
+        return false;
+    }
     set_stylus_radius_flag(true);
+
+    const bool new_generation = version_index > 2;
+    append_work_offset(work_offsets, 0, translate(new_generation ? L"Active WO" : L"No automatic ZO correction"));
+    for (int value = 1; value <= 4; ++value)
+        append_work_offset(work_offsets, value, utility::format(L"G%d", value + 53));
+    append_work_offset(work_offsets, 1000, translate(L"G500"));
+    for (int value = 5; value <= 99; ++value)
+        append_work_offset(work_offsets, value, utility::format(L"G%d", value + 500));
+    if (!new_generation)
+        append_work_offset(work_offsets, 9999, translate(L"Active WO"));
+
     default_work_offset = 0;
     variable_prefix = L"R";
-    set_variable_ranges({});
+    set_variable_ranges({{30, 99}});
+    siemens_detail::fill_catalogue(*this);
     return true;
 }
 
-// The NC pieces of this controller come with its cycles; until then it writes none.
+// The branch writers and the work-offset shift come with the cycle writer; until then they
+// write nothing.
 bool siemens::output_tolerance_branch(probe_nci_writer&, int, int, const cycle::validation_block&, const std::wstring&,
                                       const std::wstring&)
 {
