@@ -37,12 +37,15 @@ public:
         class calibrate_radius_on_edge;
         class calibrate_on_ball;
     };
+    // The output context of one cycle's NC text (cycle_writer.h).
+    class cycle_writer;
 
     siemens();
     ~siemens() override;
 
     // Reads the settings in scope; false (after one trace line) for an unknown version.
     bool initialise() override;
+    // The branches always answer true; slots 6 and 7 write nothing and answer false.
     bool output_tolerance_branch(probe_nci_writer& writer, int operation_id, int cut_number,
                                  const cycle::validation_block& block, const std::wstring& condition,
                                  const std::wstring& second_condition) override;
@@ -56,6 +59,8 @@ public:
                                    const cycle::validation_block& block) override;
     bool output_work_offset_shift(probe_nci_writer& writer, bool flag, const utility::variant& work_offset,
                                   const cycle::macro_arguments& axes) override;
+    bool output_operation_label(int operation_id, int operation_number, probe_nci_writer& writer) override;
+    bool output_operation_end_label(probe_nci_writer& writer) override;
 
     // The index of a version text (ASCII letters lower-cased, whole text): 0 "v1_5" to
     // 9 "v4_8_sp2"; -1 when unknown.
@@ -66,6 +71,9 @@ public:
     static int cycle_type_id(const std::wstring& key);
     // Not null and reads as the integer 1.
     static bool value_is_one(const utility::variant& value);
+    // "$AC_MEA[<n>] <> 0" and "$AC_MEA[<n>] == 0".
+    static std::wstring probe_triggered_condition(int probe_number);
+    static std::wstring probe_not_triggered_condition(int probe_number);
 
     static cycle::parameter_ptr make_parameter_x_axis(const std::wstring& image_key, const std::wstring& text_key);
     static cycle::parameter_ptr make_parameter_y_axis(const std::wstring& image_key, const std::wstring& text_key);

@@ -12,18 +12,7 @@ bool write_block_and_results(probe_cycle& cycle, probe_nci_writer& writer, const
 {
     if (!cnc_definition::heidenhain::write_cycle_block(cycle, writer))
         return false;
-    for (const auto& result : cycle.measurement_results) {
-        const auto found = expressions.find(result->result_id);
-        result->set_output(found == expressions.end() ? L"ERROR" : found->second);
-        if (!result->enabled)
-            continue;
-        writer.write_sequence_number();
-        writer.write_string(result->value.to_wstring(), false);
-        writer.write_string(L"=", false);
-        writer.write_string(result->output, false);
-        writer.write_string(L"; " + writer.translator.translate(result->label), false);
-        writer.end_line();
-    }
+    cnc_definition::write_result_lines(writer, cycle.measurement_results, expressions);
     return true;
 }
 

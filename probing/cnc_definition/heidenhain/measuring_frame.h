@@ -3,9 +3,9 @@
 // tool parameter that follows the tool list is probing/rework_tool_parameter.h.
 #pragma once
 
+#include "probing/cnc_definition/posting_services.h"
 #include "probing/cycle/parameter.h"
 
-#include <map>
 #include <string>
 
 namespace probing {
@@ -16,7 +16,7 @@ class probe_nci_writer;
 namespace probing::heidenhain_detail {
 
 // Result id to the expression the result line assigns.
-using result_expressions = std::map<int, std::wstring>;
+using result_expressions = cnc_definition::result_expressions;
 // The cycle block; then every result gets its expression ("ERROR" for an unknown id) and each
 // enabled one writes "<variable> = <expression> ; <label>". False, with no lines, when the
 // block fails.
