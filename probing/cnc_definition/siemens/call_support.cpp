@@ -42,6 +42,26 @@ void positional_call::add_empty(int count)
         separate();
 }
 
+void positional_call::add_tool(const utility::variant& correction_tool, const std::wstring& tool)
+{
+    if (tool.empty())
+        add_empty();
+    else
+        add_text(tool_word(correction_tool, tool));
+}
+
+void positional_call::add_tolerances(const utility::variant& work_offset_range,
+                                     const utility::variant& dimension_difference,
+                                     const utility::variant& upper_tolerance, const utility::variant& lower_tolerance)
+{
+    for (const utility::variant* tolerance :
+         {&work_offset_range, &dimension_difference, &upper_tolerance, &lower_tolerance})
+        add(*tolerance, real_format);
+    add(utility::variant(1), real_format);
+    add(utility::variant(1), real_format);
+    add(utility::variant(0), integer_format);
+}
+
 void positional_call::close()
 {
     writer_.write_string(L")", true);
@@ -107,6 +127,15 @@ void write_target_words(probe_nci_writer& writer, const utility::variant& work_o
     const int type = tool_type.to_int();
     writer.write_word(L"_CHBIT[6]=", utility::variant(type == 0 ? 0 : 1), integer_format);
     writer.write_word(L"_CHBIT[8]=", utility::variant(type != 0 && type != 5 ? 1 : 0), integer_format);
+}
+
+void write_path_words(probe_nci_writer& writer, const utility::variant& meas_path, const utility::variant& safe_area,
+                      const utility::variant& measurements_at_location)
+{
+    writer.write_word(L"_FA=", or_default(meas_path, utility::variant(0)), real_format);
+    writer.write_word(L"_TSA=", raised_safe_area(safe_area), real_format);
+    writer.write_word(L"_VMS=", utility::variant(0), integer_format);
+    writer.write_word(L"_NMSP=", or_default(measurements_at_location, utility::variant(1)), integer_format);
 }
 
 void write_tolerance_block(probe_nci_writer& writer, const utility::variant& work_offset_range,

@@ -28,6 +28,11 @@ public:
     // The text as it stands.
     void add_text(const std::wstring& text);
     void add_empty(int count = 1);
+    // The tool word, or an empty position without a tool.
+    void add_tool(const utility::variant& correction_tool, const std::wstring& tool);
+    // The four tolerances in the real format, then the fixed 1, 1 (real) and 0 (integer).
+    void add_tolerances(const utility::variant& work_offset_range, const utility::variant& dimension_difference,
+                        const utility::variant& upper_tolerance, const utility::variant& lower_tolerance);
     void close();
 
 private:
@@ -59,6 +64,9 @@ void write_correction_type_block(probe_nci_writer& writer, const utility::varian
 void write_target_words(probe_nci_writer& writer, const utility::variant& work_offset, bool has_tool,
                         const utility::variant& tool_offset, const utility::variant& tool_inverted,
                         const utility::variant& tool_d_number, const utility::variant& tool_type);
+// The named words "_FA=", "_TSA=", "_VMS=" (always 0) and "_NMSP=", with their defaults.
+void write_path_words(probe_nci_writer& writer, const utility::variant& meas_path, const utility::variant& safe_area,
+                      const utility::variant& measurements_at_location);
 // The named tolerance block: "_TZL=" to "_TNUM=", then the tool word when there is a tool.
 void write_tolerance_block(probe_nci_writer& writer, const utility::variant& work_offset_range,
                            const utility::variant& dimension_difference, const utility::variant& upper_tolerance,

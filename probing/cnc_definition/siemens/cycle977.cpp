@@ -45,16 +45,9 @@ void siemens::cycle_writer::write_cycle977(
         call.add(protection_zone_ordinate, real_format);
         call.add(measuring_axis, integer_format);
         call.add(measurements_at_location, integer_format);
-        if (has_tool)
-            call.add_text(tool_word(correction_tool, tool));
-        else
-            call.add_empty();
+        call.add_tool(correction_tool, tool);
         call.add_empty();
-        for (const value* position : {&work_offset_range, &dimension_difference, &upper_tolerance, &lower_tolerance})
-            call.add(*position, real_format);
-        call.add(value(1), real_format);
-        call.add(value(1), real_format);
-        call.add(value(0), integer_format);
+        call.add_tolerances(work_offset_range, dimension_difference, upper_tolerance, lower_tolerance);
         call.add_empty();
         call.add(value(1), integer_format);
         call.add_empty();
@@ -79,10 +72,7 @@ void siemens::cycle_writer::write_cycle977(
     if (measuring_variant == 3 || measuring_variant == 4)
         nc_writer.write_word(L"_MA=", or_default(measuring_axis, value(1)), integer_format);
     write_target_words(nc_writer, work_offset, has_tool, tool_offset, tool_inverted, tool_d_number, tool_type);
-    nc_writer.write_word(L"_FA=", or_default(meas_path, value(0)), real_format);
-    nc_writer.write_word(L"_TSA=", raised_safe_area(safe_area), real_format);
-    nc_writer.write_word(L"_VMS=", value(0), integer_format);
-    nc_writer.write_word(L"_NMSP=", or_default(measurements_at_location, value(1)), integer_format);
+    write_path_words(nc_writer, meas_path, safe_area, measurements_at_location);
     nc_writer.write_word(L"_ID=", or_default(infeed_depth, value(0.0)), real_format);
     nc_writer.write_word(L"_SZA=", or_default(protection_zone_abscissa, value(0.0)), real_format);
     nc_writer.write_word(L"_SZO=", or_default(protection_zone_ordinate, value(0.0)), real_format);

@@ -38,16 +38,9 @@ void siemens::cycle_writer::write_cycle978(bool correct_work_offset, int spindle
         call.add(safe_area.is_null() ? value() : raised_safe_area(safe_area), real_format);
         for (const value* position : {&measuring_axis, &measuring_direction, &measurements_at_location})
             call.add(*position, integer_format);
-        if (has_tool)
-            call.add_text(tool_word(correction_tool, tool));
-        else
-            call.add_empty();
+        call.add_tool(correction_tool, tool);
         call.add(position_12_value, integer_format);
-        for (const value* position : {&work_offset_range, &dimension_difference, &upper_tolerance, &lower_tolerance})
-            call.add(*position, real_format);
-        call.add(value(1), real_format);
-        call.add(value(1), real_format);
-        call.add(value(0), integer_format);
+        call.add_tolerances(work_offset_range, dimension_difference, upper_tolerance, lower_tolerance);
         call.add_empty(2);
         call.add(position_22_value, integer_format);
         call.close();
@@ -64,10 +57,7 @@ void siemens::cycle_writer::write_cycle978(bool correct_work_offset, int spindle
     nc_writer.write_word(L"_PRNUM=", or_default(probe_number, value(1)), integer_format);
     nc_writer.write_word(L"_MA=", or_default(measuring_axis, value(1)), integer_format);
     write_target_words(nc_writer, work_offset, has_tool, tool_offset, tool_inverted, tool_d_number, tool_type);
-    nc_writer.write_word(L"_FA=", or_default(meas_path, value(0)), real_format);
-    nc_writer.write_word(L"_TSA=", raised_safe_area(safe_area), real_format);
-    nc_writer.write_word(L"_VMS=", value(0), integer_format);
-    nc_writer.write_word(L"_NMSP=", or_default(measurements_at_location, value(1)), integer_format);
+    write_path_words(nc_writer, meas_path, safe_area, measurements_at_location);
     nc_writer.end_line();
     write_tolerance_block(nc_writer, work_offset_range, dimension_difference, upper_tolerance, lower_tolerance,
                           correction_tool, tool);

@@ -42,16 +42,9 @@ void siemens::cycle_writer::write_cycle979(
         call.add(start_angle, angle_format);
         call.add(increment_angle, angle_format);
         call.add(measurements_at_location, integer_format);
-        if (has_tool)
-            call.add_text(tool_word(correction_tool, tool));
-        else
-            call.add_empty();
+        call.add_tool(correction_tool, tool);
         call.add(extra_integer, integer_format);
-        for (const value* position : {&work_offset_range, &dimension_difference, &upper_tolerance, &lower_tolerance})
-            call.add(*position, real_format);
-        call.add(value(1), real_format);
-        call.add(value(1), real_format);
-        call.add(value(0), integer_format);
+        call.add_tolerances(work_offset_range, dimension_difference, upper_tolerance, lower_tolerance);
         call.add_empty();
         call.add(value(1), integer_format);
         call.add(tolerance_for_tool_offset, integer_format);
@@ -72,10 +65,7 @@ void siemens::cycle_writer::write_cycle979(
     nc_writer.write_word(L"_PRNUM=", four_points ? value(utility::format(L"%d%d%02d", 1, 0, probe.to_int())) : probe,
                          integer_format);
     write_target_words(nc_writer, work_offset, has_tool, tool_offset, tool_inverted, tool_d_number, tool_type);
-    nc_writer.write_word(L"_FA=", or_default(meas_path, value(0)), real_format);
-    nc_writer.write_word(L"_TSA=", raised_safe_area(safe_area), real_format);
-    nc_writer.write_word(L"_VMS=", value(0), integer_format);
-    nc_writer.write_word(L"_NMSP=", or_default(measurements_at_location, value(1)), integer_format);
+    write_path_words(nc_writer, meas_path, safe_area, measurements_at_location);
     nc_writer.end_line();
     write_tolerance_block(nc_writer, work_offset_range, dimension_difference, upper_tolerance, lower_tolerance,
                           correction_tool, tool);
