@@ -84,14 +84,4 @@ void siemens::cycle_writer::write_cycle_word(int cycle_number)
     nc_writer.write_string(L"CYCLE" + std::to_wstring(cycle_number), false);
 }
 
-std::wstring siemens::probe_triggered_condition(int probe_number)
-{
-    return L"$AC_MEA[" + std::to_wstring(probe_number) + L"] <> 0";
-}
-
-std::wstring siemens::probe_not_triggered_condition(int probe_number)
-{
-    return L"$AC_MEA[" + std::to_wstring(probe_number) + L"] == 0";
-}
-
 }  // namespace probing::cnc_definition
