@@ -1,8 +1,18 @@
 #include "probing/cnc_definition/roeders/coordinates.h"
 
+#include "probing/cnc_definition/roeders.h"
 #include "probing/geometry/circle.h"
 
 namespace probing::cnc_definition::roeders {
+
+std::tuple<cycle::parameter_ptr, cycle::parameter_ptr, cycle::parameter_ptr> make_point_parameters(int index)
+{
+    switch (index) {
+    case 2: return {make_parameter_x2(L""), make_parameter_y2(L""), make_parameter_z2(L"")};
+    case 3: return {make_parameter_x3(L""), make_parameter_y3(L""), make_parameter_z3(L"")};
+    default: return {make_parameter_x1(L""), make_parameter_y1(L""), make_parameter_z1(L"")};
+    }
+}
 
 utility::vector_3d position(const coordinates& xyz)
 {

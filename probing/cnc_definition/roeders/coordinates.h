@@ -5,6 +5,7 @@
 #include "probing/cycle/parameter.h"
 
 #include <array>
+#include <tuple>
 
 namespace probing::geometry {
 class circle;
@@ -15,6 +16,9 @@ namespace probing::cnc_definition::roeders {
 
 // X, Y and Z of one point.
 using coordinates = std::array<cycle::parameter_ptr, 3>;
+
+// X, Y and Z of the point 1, 2 or 3 ("Param_X1" ...), from the parameter catalogue.
+std::tuple<cycle::parameter_ptr, cycle::parameter_ptr, cycle::parameter_ptr> make_point_parameters(int index);
 
 utility::vector_3d position(const coordinates& xyz);
 // The point's x, y and z into the parameters (each only when the parameter allows it).

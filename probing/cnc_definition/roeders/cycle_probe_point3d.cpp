@@ -24,12 +24,8 @@ bool Roeders::Cycle_PROBE_POINT3D::build_parameters(const cnc_definition_ptr&, c
 {
     uses_plane = true;
     output_after_coordinates = true;
-    x1 = roeders::make_parameter_x1(L"");
-    y1 = roeders::make_parameter_y1(L"");
-    z1 = roeders::make_parameter_z1(L"");
-    x2 = roeders::make_parameter_x2(L"");
-    y2 = roeders::make_parameter_y2(L"");
-    z2 = roeders::make_parameter_z2(L"");
+    std::tie(x1, y1, z1) = roeders::make_point_parameters(1);
+    std::tie(x2, y2, z2) = roeders::make_point_parameters(2);
     clearance_height = roeders::make_parameter_clearance_height(L"");
     positioning_offset = roeders::make_parameter_positioning_offset(L"");
     parameters.insert(parameters.end(), {x1, y1, z1, x2, y2, z2, clearance_height, positioning_offset});

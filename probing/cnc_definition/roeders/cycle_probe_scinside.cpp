@@ -24,9 +24,7 @@ bool Roeders::Cycle_PROBE_SCINSIDE::build_parameters(const cnc_definition_ptr&, 
 {
     uses_plane = true;
     output_after_coordinates = true;
-    x1 = roeders::make_parameter_x1(L"");
-    y1 = roeders::make_parameter_y1(L"");
-    z1 = roeders::make_parameter_z1(L"");
+    std::tie(x1, y1, z1) = roeders::make_point_parameters(1);
     slot_width = roeders::make_parameter_slot_width(L"");
     setup_clearance = roeders::make_parameter_setup_clearance(L"");
     clearance_height = roeders::make_parameter_clearance_height(L"");

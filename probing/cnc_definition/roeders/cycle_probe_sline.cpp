@@ -26,12 +26,8 @@ bool Roeders::Cycle_PROBE_SLINE::build_parameters(const cnc_definition_ptr&, con
 {
     uses_plane = true;
     output_after_coordinates = true;
-    x1 = roeders::make_parameter_x1(L"");
-    y1 = roeders::make_parameter_y1(L"");
-    z1 = roeders::make_parameter_z1(L"");
-    x2 = roeders::make_parameter_x2(L"");
-    y2 = roeders::make_parameter_y2(L"");
-    z2 = roeders::make_parameter_z2(L"");
+    std::tie(x1, y1, z1) = roeders::make_point_parameters(1);
+    std::tie(x2, y2, z2) = roeders::make_point_parameters(2);
     measuring_axis = roeders::make_parameter_measuring_axis_xyz(L"");
     travel_direction = roeders::make_parameter_travel_direction(L"");
     setup_clearance = roeders::make_parameter_setup_clearance(L"");

@@ -47,9 +47,7 @@ bool Roeders::Cycle_PROBE_SPIN::build_parameters(const cnc_definition_ptr&, cons
     results_shown = false;
     measurement_results = pin_results();
     validation_shown = true;
-    x1 = roeders::make_parameter_x1(L"");
-    y1 = roeders::make_parameter_y1(L"");
-    z1 = roeders::make_parameter_z1(L"");
+    std::tie(x1, y1, z1) = roeders::make_point_parameters(1);
     additional_depth = roeders::make_parameter_additional_depth(L"");
     nominal_diameter = roeders::make_parameter_nominal_diameter(L"");
     setup_clearance = roeders::make_parameter_setup_clearance(L"");

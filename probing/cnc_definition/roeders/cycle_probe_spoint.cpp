@@ -24,9 +24,7 @@ bool Roeders::Cycle_PROBE_SPOINT::build_parameters(const cnc_definition_ptr&, co
 {
     uses_plane = true;
     output_after_coordinates = true;
-    x1 = roeders::make_parameter_x1(L"");
-    y1 = roeders::make_parameter_y1(L"");
-    z1 = roeders::make_parameter_z1(L"");
+    std::tie(x1, y1, z1) = roeders::make_point_parameters(1);
     measuring_axis = roeders::make_parameter_measuring_axis_xyz(L"");
     travel_direction = roeders::make_parameter_travel_direction(L"");
     setup_clearance = roeders::make_parameter_setup_clearance(L"");

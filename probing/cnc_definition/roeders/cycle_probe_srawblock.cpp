@@ -53,9 +53,7 @@ bool Roeders::Cycle_PROBE_SRAWBLOCK::build_parameters(const cnc_definition_ptr&,
     results_shown = false;
     measurement_results = block_results();
     validation_shown = true;
-    x1 = roeders::make_parameter_x1(L"");
-    y1 = roeders::make_parameter_y1(L"");
-    z1 = roeders::make_parameter_z1(L"");
+    std::tie(x1, y1, z1) = roeders::make_point_parameters(1);
     width = roeders::make_parameter_width(L"");
     height = roeders::make_parameter_height(L"");
     setup_clearance = roeders::make_parameter_setup_clearance(L"");

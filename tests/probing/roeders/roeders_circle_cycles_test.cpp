@@ -246,7 +246,7 @@ TEST(RoedersSctdrillsCycle, ToolpathsOfBothHoles)
     });
     // A refusal of the first hole leaves the second without moves.
     pair->circle_1.diameter_actual = 0;
-    toolpath path = open_builder();
+    toolpath path = reference_path();
     EXPECT_FALSE(cycle->on_generate_toolpath(path));
     EXPECT_TRUE(path.sections.back().entities.empty());
     set(*cycle, L"Param_Clearance_Height", -3.0);

@@ -1,13 +1,11 @@
 #include "probing/cnc_definition/roeders.h"
 
 #include "app/settings.h"
-#include "probing/cnc_definition/settings_scope.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
-
-#include <win32_standin.h>
+#include "tests/probing/initialise_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +15,6 @@
 namespace {
 
 using probing::cnc_definition::Roeders;
-using probing::cnc_definition::settings_scope;
 namespace roeders = probing::cnc_definition::roeders;
 
 ProbingAppSettings roeders_settings(const std::wstring& sub_name)
@@ -28,20 +25,11 @@ ProbingAppSettings roeders_settings(const std::wstring& sub_name)
     return settings;
 }
 
-struct initialised {
-    std::shared_ptr<Roeders> controller = std::make_shared<Roeders>();
-    bool result = false;
-    std::wstring trace;
-};
+using initialised = probing_test::initialised<Roeders>;
 
 initialised initialise_with(const ProbingAppSettings& settings)
 {
-    initialised out;
-    const settings_scope scope(settings);
-    win32::clear_debug_output();
-    out.result = out.controller->initialise();
-    out.trace = win32::debug_output();
-    return out;
+    return probing_test::initialise_with<Roeders>(settings);
 }
 
 TEST(RoedersVersion, OnlyRms6InAnyLetterCaseIsKnown)

@@ -3,6 +3,7 @@
 // calls the cycles' toolpaths are compared with.
 #pragma once
 
+#include "tests/probing/heidenhain/heidenhain_datum_fixture.h"
 #include "tests/probing/heidenhain/output_fixture.h"
 #include "tests/probing/heidenhain/touch_moves.h"
 
@@ -72,20 +73,12 @@ inline std::vector<std::tuple<int, std::wstring, std::wstring>> result_list(cons
     return out;
 }
 
-// A builder with one open section and the fixture's feedrates.
-inline toolpath open_builder()
-{
-    toolpath path;
-    path.feedrate = toolpath_testing::feed;
-    path.meas_feedrate = toolpath_testing::measuring_feed;
-    path.sections.emplace_back();
-    return path;
-}
+using heidenhain_datum_test::reference_path;
 
 // The cycle's toolpath equals the moves `build` makes on a fresh builder.
 inline void expect_toolpath(probing::probe_cycle& cycle, const std::function<bool(toolpath&)>& build)
 {
-    toolpath path = open_builder();
+    toolpath path = reference_path();
     ASSERT_TRUE(cycle.on_generate_toolpath(path));
     heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves(build));
 }
@@ -93,7 +86,7 @@ inline void expect_toolpath(probing::probe_cycle& cycle, const std::function<boo
 // The cycle refuses without adding a move.
 inline void expect_refused(probing::probe_cycle& cycle)
 {
-    toolpath path = open_builder();
+    toolpath path = reference_path();
     EXPECT_FALSE(cycle.on_generate_toolpath(path));
     EXPECT_TRUE(path.sections.back().entities.empty());
 }
