@@ -1,3 +1,4 @@
+#include "tests/probing/iso/iso_fixture.h"
 #include "tests/probing/roeders/roeders_fixture.h"
 
 #include "app/settings.h"
@@ -9,6 +10,8 @@
 namespace {
 
 using namespace roeders_test;
+using iso_test::joined;
+using iso_test::line;
 using probing::cnc_definition::heidenhain;
 using probing::cnc_definition::settings_scope;
 
@@ -27,24 +30,6 @@ protected:
         for (const auto& [id, group] : {std::pair{10, 1}, {11, 1}, {12, 1}, {16, 2}, {17, 2}})
             add_operation(id, group);
         roeders_ = std::make_shared<Roeders>();
-    }
-
-    // The records of one line of words.
-    static std::vector<std::string> line(std::initializer_list<std::string> words)
-    {
-        std::vector<std::string> out = {"9200 output_sequence_number|"};
-        for (const std::string& word : words)
-            out.push_back("9207 output_string|" + word);
-        out.push_back("9204 output_end_line|");
-        return out;
-    }
-
-    static std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
-    {
-        std::vector<std::string> out;
-        for (const auto& part : parts)
-            out.insert(out.end(), part.begin(), part.end());
-        return out;
     }
 
     // Stop, GotoOperation to 17 and Continue for the three outcomes.
@@ -250,6 +235,37 @@ TEST_F(RoedersBranch, TheLabelsAreTheHeidenhainLabelsInBothModes)
         const std::vector<std::string> named = {"LBL \"PRB_OP_LABEL_5\"", "LBL \"PRB_PROGRAM_END\""};
         EXPECT_EQ(strings_by_line(), numbers ? numbered : named);
     }
+}
+
+// With an application object the writer numbers its lines from the pool the numbered labels
+// come from: the four labels first, then one number a line.
+using RoedersBranchNumbering = iso_test::IsoFixture;
+
+TEST_F(RoedersBranchNumbering, SequenceNumbersTakeLaterNumbersFromTheLabelPool)
+{
+    probing_app()->settings.post.use_label_numbers = true;
+    text_only();
+    Roeders controller;
+    probing::cycle::validation_block block;
+    block.entries[1].action = 4;
+    EXPECT_TRUE(controller.output_tolerance_branch(writer(), 12, 1, block, L"+Q3000 EQU +1", L"+Q3001 EQU +1"));
+    const std::vector<std::wstring> expected = {
+        L"N1999004 FN 9: IF +Q3000 EQU +1 GOTO LBL 1999000",
+        L"N1999005 FN 9: IF +Q3001 EQU +1 GOTO LBL 1999001",
+        L"N1999006 FN 9: IF +0 EQU +0 GOTO LBL 1999002",
+        L"N1999007 ;Scrap",
+        L"N1999008 LBL 1999000",
+        L"N1999009 FN 9: IF +0 EQU +0 GOTO LBL 1999003",
+        L"N1999010 ;Re-machining",
+        L"N1999011 LBL 1999001",
+        L"N1999012 FN 9: IF +0 EQU +0 GOTO LBL 1999999 ; End label",
+        L"N1999013 ;Within tolerance",
+        L"N1999014 LBL 1999002",
+        L"N1999015 FN 9: IF +0 EQU +0 GOTO LBL 1999003",
+        L"N1999016 ;Continue",
+        L"N1999017 LBL 1999003",
+    };
+    EXPECT_EQ(text_lines(), expected);
 }
 
 }  // namespace
