@@ -134,6 +134,17 @@ TEST_F(RoedersSlotOutput, ScinsideTextOfBothAxesAndDirections)
     EXPECT_EQ(output_of(*odd)[1], "SCINSIDE,-A=-x,-X=6.000,-S1=x=14.000;y=20.000;z=-5.000;,// Probe slot");
 }
 
+TEST_F(RoedersSlotOutput, AlongYTheTouchListCarriesTheSlotsX)
+{
+    // A slot away from X0: the list names the X the positioning line goes to, not 0.
+    const auto cycle = scinside(CycleCategory::inspection());
+    slot_values(*cycle, 2, 1);
+    set(*cycle, L"Param_X1", 35.0);
+    const std::vector<std::string> lines = output_of(*cycle);
+    EXPECT_EQ(lines[0], "G0,X35.000,Y20.000,Z53.000");
+    EXPECT_EQ(lines[1], "SCINSIDE,-A=y,-Y=24.000,-S1=x=35.000;y=16.000;z=-5.000;,// Probe slot");
+}
+
 TEST(RoedersScinsideCycle, ToolpathRefusalsAndShift)
 {
     const auto cycle = scinside();
