@@ -153,11 +153,8 @@ TEST(RoedersSpinCycle, ParametersResultsAndTheCircle)
 TEST_F(RoedersCircleOutput, SpinTextRefusalAndShift)
 {
     const auto cycle = built(Roeders::make_cycle_probe_spin, CycleCategory::datum());
-    const std::pair<const wchar_t*, double> values[] = {
-        {L"Param_X1", 10}, {L"Param_Y1", 20}, {L"Param_Z1", -5}, {L"Param_Additional_Depth", 2},
-        {L"Param_Nominal_Diameter", 30}, {L"Param_Clearance_Height", 50}};
-    for (const auto& [key, v] : values)
-        set(*cycle, key, v);
+    set_all(*cycle, {{L"Param_X1", 10}, {L"Param_Y1", 20}, {L"Param_Z1", -5}, {L"Param_Additional_Depth", 2},
+                     {L"Param_Nominal_Diameter", 30}, {L"Param_Clearance_Height", 50}});
     EXPECT_EQ(output_of(*cycle), (std::vector<std::string>{"G0,X10.000,Y20.000,Z53.000",
                                                            "SPIN,-D=2.000,-S1=-x=10.000;-y=20.000;-z=-5.000;,// Probe SPIN",
                                                            "G0,Z53.000"}));
@@ -178,11 +175,8 @@ TEST_F(RoedersCircleOutput, SpinTextRefusalAndShift)
 std::shared_ptr<Roeders::Cycle_PROBE_SCTDRILLS> two_holes(const CycleCategory& category = CycleCategory::alignment())
 {
     auto cycle = built(Roeders::make_cycle_probe_sctdrills, category);
-    const std::pair<const wchar_t*, double> values[] = {{L"Param_X1", 10}, {L"Param_Y1", 20}, {L"Param_Z1", -5},
-                                                        {L"Param_X2", 60}, {L"Param_Y2", 20}, {L"Param_Z2", -5},
-                                                        {L"Param_Clearance_Height", 50}};
-    for (const auto& [key, v] : values)
-        set(*cycle, key, v);
+    set_all(*cycle, {{L"Param_X1", 10}, {L"Param_Y1", 20}, {L"Param_Z1", -5}, {L"Param_X2", 60}, {L"Param_Y2", 20},
+                     {L"Param_Z2", -5}, {L"Param_Clearance_Height", 50}});
     return cycle;
 }
 
@@ -235,11 +229,9 @@ TEST(RoedersSctdrillsCycle, ToolpathsOfBothHoles)
     cycle->set_geometry(pair);
     set(*cycle, L"Target_Angle", 7.0);
     cycle->on_geometry_updated(true);
-    const std::pair<const wchar_t*, double> picked[] = {{L"Param_X1", 1},  {L"Param_Y1", 2}, {L"Param_Z1", -3},
-                                                        {L"Param_X2", 40}, {L"Param_Y2", 5}, {L"Param_Z2", -4},
-                                                        {L"Target_Angle", 7}, {L"Param_Clearance_Height", 50}};
-    for (const auto& [key, expected] : picked)
-        EXPECT_EQ(value_of(*cycle, key), expected);
+    expect_values(*cycle, {{L"Param_X1", 1}, {L"Param_Y1", 2}, {L"Param_Z1", -3}, {L"Param_X2", 40},
+                           {L"Param_Y2", 5}, {L"Param_Z2", -4}, {L"Target_Angle", 7},
+                           {L"Param_Clearance_Height", 50}});
     expect_toolpath(*cycle, [](toolpath& path) {
         return path.measure_circle({1, 2, -3}, 8, {0, 180, 90, 270}, 3.992, 50, true, false, true, false) &&
                path.measure_circle({40, 5, -4}, 12, {0, 180, 90, 270}, 5.988, 50, true, false, true, false);

@@ -52,6 +52,20 @@ inline double value_of(const probing::probe_cycle& cycle, const std::wstring& ke
     return cycle.find_parameter(key)->value.to_double();
 }
 
+using key_values = std::initializer_list<std::pair<const wchar_t*, double>>;
+
+inline void set_all(const probing::probe_cycle& cycle, key_values values)
+{
+    for (const auto& [key, v] : values)
+        set(cycle, key, v);
+}
+
+inline void expect_values(const probing::probe_cycle& cycle, key_values values)
+{
+    for (const auto& [key, expected] : values)
+        EXPECT_EQ(value_of(cycle, key), expected) << key;
+}
+
 // (id, key) of every parameter, in list order.
 inline std::vector<std::pair<int, std::wstring>> parameter_list(const probing::probe_cycle& cycle)
 {

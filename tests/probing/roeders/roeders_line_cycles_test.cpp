@@ -167,11 +167,9 @@ TEST(RoedersSlineCycle, ToolpathRefusalAndOriginShift)
 
     cycle->tool_plane_offset = {1, 2, 3};
     EXPECT_TRUE(cycle->on_prepare_output());
-    const std::pair<const wchar_t*, double> shifted[] = {{L"Param_X1", 1},  {L"Param_Y1", 2},  {L"Param_Z1", -2},
-                                                         {L"Param_X2", 1},  {L"Param_Y2", 52}, {L"Param_Z2", 23},
-                                                         {L"Param_Clearance_Height", -2}, {L"Param_SetUp_Clearance", 2}};
-    for (const auto& [key, expected] : shifted)
-        EXPECT_EQ(value_of(*cycle, key), expected) << std::string(key, key + wcslen(key));
+    expect_values(*cycle, {{L"Param_X1", 1}, {L"Param_Y1", 2}, {L"Param_Z1", -2}, {L"Param_X2", 1},
+                           {L"Param_Y2", 52}, {L"Param_Z2", 23}, {L"Param_Clearance_Height", -2},
+                           {L"Param_SetUp_Clearance", 2}});
 }
 
 TEST(RoedersPoint3dCycle, ParametersAndTheOffsetBetweenThePoints)

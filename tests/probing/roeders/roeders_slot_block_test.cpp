@@ -35,11 +35,8 @@ std::shared_ptr<Roeders::Cycle_PROBE_SCINSIDE> scinside(const CycleCategory& cat
 
 void slot_values(const probing::probe_cycle& cycle, int axis, int direction)
 {
-    const std::pair<const wchar_t*, double> values[] = {{L"Param_X1", 10}, {L"Param_Y1", 20}, {L"Param_Z1", -5},
-                                                        {L"Param_Slot_Width", 8}, {L"Param_SetUp_Clearance", 2},
-                                                        {L"Param_Clearance_Height", 50}};
-    for (const auto& [key, v] : values)
-        set(cycle, key, v);
+    set_all(cycle, {{L"Param_X1", 10}, {L"Param_Y1", 20}, {L"Param_Z1", -5}, {L"Param_Slot_Width", 8},
+                     {L"Param_SetUp_Clearance", 2}, {L"Param_Clearance_Height", 50}});
     set(cycle, L"Param_Measuring_Axis_XY", axis);
     set(cycle, L"Param_Travel_Direction", direction);
 }
@@ -213,11 +210,8 @@ TEST(RoedersSrawblockCycle, ParametersResultsAndThePickedRectangle)
     cycle->set_geometry(rectangle);
     set(*cycle, L"Param_Clearance_Height", 25.0);
     cycle->on_geometry_updated(true);
-    const std::pair<const wchar_t*, double> picked[] = {{L"Param_X1", 5},     {L"Param_Y1", 6},
-                                                        {L"Param_Z1", -10},   {L"Param_Clearance_Height", 15},
-                                                        {L"Param_Width", 40}, {L"Param_Height", 30}};
-    for (const auto& [key, expected] : picked)
-        EXPECT_EQ(value_of(*cycle, key), expected);
+    expect_values(*cycle, {{L"Param_X1", 5}, {L"Param_Y1", 6}, {L"Param_Z1", -10}, {L"Param_Clearance_Height", 15},
+                           {L"Param_Width", 40}, {L"Param_Height", 30}});
     set(*cycle, L"Param_Width", 42.0);
     cycle->on_parameter_input(33, L"Param_Width");
     EXPECT_EQ(rectangle->width_relative, 2);
@@ -236,11 +230,9 @@ TEST(RoedersSrawblockCycle, ParametersResultsAndThePickedRectangle)
 TEST_F(RoedersSlotOutput, SrawblockTextToolpathAndShift)
 {
     const auto cycle = srawblock(CycleCategory::inspection());
-    const std::pair<const wchar_t*, double> values[] = {
-        {L"Param_X1", 10}, {L"Param_Y1", 20}, {L"Param_Z1", -5}, {L"Param_Width", 40}, {L"Param_Height", 30},
-        {L"Param_Additional_Depth", 2}, {L"Param_SetUp_Clearance", 2}, {L"Param_Clearance_Height", 50}};
-    for (const auto& [key, v] : values)
-        set(*cycle, key, v);
+    set_all(*cycle, {{L"Param_X1", 10}, {L"Param_Y1", 20}, {L"Param_Z1", -5}, {L"Param_Width", 40},
+                     {L"Param_Height", 30}, {L"Param_Additional_Depth", 2}, {L"Param_SetUp_Clearance", 2},
+                     {L"Param_Clearance_Height", 50}});
     EXPECT_EQ(output_of(*cycle),
               (std::vector<std::string>{"G0,X10.000,Y20.000,Z53.000",
                                         "SRAWBLOCK,-WX=40.000,-WY=30.000,-D=2.000,-X=0,-Y=0,-Z=0,"
@@ -258,11 +250,8 @@ TEST_F(RoedersSlotOutput, SrawblockTextToolpathAndShift)
     set(*cycle, L"Param_Width", 40.0);
     cycle->tool_plane_offset = {1, 2, 3};
     EXPECT_TRUE(cycle->on_prepare_output());
-    const std::pair<const wchar_t*, double> shifted[] = {{L"Param_X1", 11},    {L"Param_Y1", 22},
-                                                         {L"Param_Z1", -2},    {L"Param_Clearance_Height", 53},
-                                                         {L"Param_Width", 40}, {L"Param_Additional_Depth", 2}};
-    for (const auto& [key, expected] : shifted)
-        EXPECT_EQ(value_of(*cycle, key), expected);
+    expect_values(*cycle, {{L"Param_X1", 11}, {L"Param_Y1", 22}, {L"Param_Z1", -2}, {L"Param_Clearance_Height", 53},
+                           {L"Param_Width", 40}, {L"Param_Additional_Depth", 2}});
 
     SetUp();
     const auto defaults = srawblock(CycleCategory::datum());
