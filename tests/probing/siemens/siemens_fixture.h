@@ -3,11 +3,9 @@
 
 #include "app/settings.h"
 #include "app/translator.h"
-#include "probing/cnc_definition/settings_scope.h"
 #include "probing/cnc_definition/siemens.h"
 #include "app/app_fixture.h"
-
-#include <win32_standin.h>
+#include "tests/probing/initialise_capture.h"
 
 #include <memory>
 #include <string>
@@ -24,21 +22,10 @@ inline ProbingAppSettings siemens_settings(const std::wstring& version)
     return settings;
 }
 
-struct initialised {
-    std::shared_ptr<siemens> controller = std::make_shared<siemens>();
-    bool result = false;
-    std::wstring trace;
-};
-
 // `initialise` of a new controller with the settings in scope, and the trace it wrote.
-inline initialised initialise_with(const ProbingAppSettings& settings)
+inline probing_test::initialised<siemens> initialise_with(const ProbingAppSettings& settings)
 {
-    initialised out;
-    const probing::cnc_definition::settings_scope scope(settings);
-    win32::clear_debug_output();
-    out.result = out.controller->initialise();
-    out.trace = win32::debug_output();
-    return out;
+    return probing_test::initialise_with<siemens>(settings);
 }
 
 // The add-in module registered and the English translator loaded.
