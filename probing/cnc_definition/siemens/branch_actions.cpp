@@ -6,6 +6,7 @@
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "probing/post/text_lists.h"
 
 namespace probing::siemens_detail {
 
@@ -48,17 +49,6 @@ std::wstring end_target(const label_pool& labels, bool use_label_numbers)
     return use_label_numbers ? std::to_wstring(labels.upper) : L"PRB_PROGRAM_END";
 }
 
-std::vector<std::wstring> entry_lines(const std::wstring& comment)
-{
-    std::vector<std::wstring> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = comment.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
-        lines.push_back(comment.substr(start, end - start));
-    if (start < comment.size())
-        lines.push_back(comment.substr(start));
-    return lines;
-}
-
 void write_action(const action_context& context, int action, int goto_id, const std::wstring& comment)
 {
     probe_nci_writer& writer = context.writer;
@@ -77,7 +67,7 @@ void write_action(const action_context& context, int action, int goto_id, const 
         write_line(writer, {L"GOTO", end_target(context.labels, context.use_label_numbers), end_comment(context)});
         break;
     case 5:
-        for (const std::wstring& line : entry_lines(comment))
+        for (const std::wstring& line : split_at_line_breaks(comment))
             write_line(writer, {line});
         break;
     default: break;

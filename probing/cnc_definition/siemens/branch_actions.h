@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace probing {
 class label_pool;
@@ -27,9 +26,6 @@ struct action_context {
 // continue jump; 3 the jump to the operation; 4 the jump to the program end; 5 one block per
 // line of the comment; any other code nothing more.
 void write_action(const action_context& context, int action, int goto_id, const std::wstring& comment);
-
-// The lines of a comment split at each "\r\n"; an empty rest after the last break is no line.
-std::vector<std::wstring> entry_lines(const std::wstring& comment);
 
 // How a jump names the operation label of the style, and the program end.
 std::wstring operation_target(label_pool& labels, bool use_label_numbers, int operation_id);
