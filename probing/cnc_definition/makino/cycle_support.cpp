@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/translator.h"
+#include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/fanuc_labels.h"
 #include "probing/output/probe_nci_writer.h"
 
@@ -156,10 +157,7 @@ void write_words(probe_nci_writer& writer, const std::vector<std::wstring>& word
 
 bool branch_applies(const probe_cycle& cycle, const parameter_ptr& upper, const parameter_ptr& lower)
 {
-    bool any_action = false;
-    for (const cycle::validation_entry& entry : cycle.validation.entries)
-        any_action = any_action || entry.action != cycle::continue_action;
-    return any_action && cycle.validation.active && upper && lower;
+    return cnc_definition::writes_branch(cycle.validation) && upper && lower;
 }
 
 std::pair<std::wstring, std::wstring> joined_conditions(probe_nci_writer& writer, bool outside, double width,

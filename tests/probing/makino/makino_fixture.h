@@ -13,6 +13,8 @@
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/registry.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,26 @@ namespace makino_test {
 
 using probing::cnc_definition::makino;
 using utility::variant;
+
+using lines = std::vector<std::string>;
+
+inline const lines probe_on = {"G65,P9738"};
+inline const lines probe_off = {"G65,P9739"};
+
+inline lines joined(std::initializer_list<lines> parts)
+{
+    lines out;
+    for (const lines& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+// What follows the probe-off block.
+inline lines after_probe_off(const lines& all)
+{
+    const auto off = std::find(all.begin(), all.end(), "G65,P9739");
+    return off == all.end() ? lines{} : lines(off + 1, all.end());
+}
 
 class fixture : public heidenhain_test::output_fixture {
 protected:

@@ -5,7 +5,6 @@
 namespace {
 
 using namespace makino_test;
-using lines = std::vector<std::string>;
 const variant none;
 
 class MakinoWriters : public fixture {};
