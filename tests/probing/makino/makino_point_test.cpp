@@ -226,7 +226,15 @@ TEST_F(MakinoPoint, TheToolListOffsetNumberIsTheDiameterOneForXAndYAndTheLengthO
     }
 }
 
-class MakinoPointRemachining : public ManagerFixture {};
+class MakinoPointRemachining : public ManagerFixture {
+protected:
+    std::shared_ptr<point_cycle> point_of(const std::shared_ptr<probing::cnc_definition::base>& controller)
+    {
+        auto c = std::dynamic_pointer_cast<point_cycle>(controller->surface_cycles[0]->create_instance());
+        EXPECT_TRUE(c->initialise(controller, {}, 0));
+        return c;
+    }
+};
 
 TEST_F(MakinoPointRemachining, TheTargetsDiameterOffsetForXAndYAndItsLengthOffsetForZ)
 {
@@ -242,14 +250,34 @@ TEST_F(MakinoPointRemachining, TheTargetsDiameterOffsetForXAndYAndItsLengthOffse
     std::shared_ptr<probing::cnc_definition::base> controller;
     ASSERT_TRUE(probing::create_cnc_definition(settings, controller));
     for (const auto& [axis, expected] : {std::pair{1, 12}, {3, 22}}) {
-        auto c = controller->surface_cycles[0]->create_instance();
-        ASSERT_TRUE(c->initialise(controller, {}, 0));
-        auto& point = dynamic_cast<point_cycle&>(*c);
+        auto c = point_of(controller);
+        auto& point = *c;
         point.measuring_axis->set_value(axis);
         point.validation.entries[1].action = 3;
         point.validation.entries[1].goto_id = target;
         EXPECT_TRUE(point.on_prepare_output());
         EXPECT_EQ(point.tool_offset->value, variant(expected)) << axis;
+    }
+}
+
+TEST_F(MakinoPointRemachining, ThePlaneAlignmentMessageIsRecordedUnlessSilent)
+{
+    ProbingAppSettings settings;
+    settings.post.control_name = L"makino";
+    const probing::cnc_definition::settings_scope scope(settings);
+    std::shared_ptr<probing::cnc_definition::base> controller;
+    ASSERT_TRUE(probing::create_cnc_definition(settings, controller));
+    for (const bool silent : {false, true}) {
+        probing_app()->silent = silent;
+        win32::clear_message_boxes();
+        auto c = point_of(controller);
+        c->tool_plane_rotation = 30.0;
+        EXPECT_TRUE(c->on_prepare_output());
+        ASSERT_EQ(win32::message_boxes().size(), silent ? 0u : 1u);
+        if (!silent) {
+            EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle movements were modified due to tool plane alignment.");
+            EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+        }
     }
 }
 
