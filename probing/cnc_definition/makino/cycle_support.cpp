@@ -4,8 +4,10 @@
 #include "app/translator.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/fanuc_labels.h"
+#include "probing/geometry/line.h"
 #include "probing/output/probe_nci_writer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace probing::makino_detail {
@@ -49,6 +51,16 @@ parameter_ptr make_work_offset(const cnc_definition_ptr& controller)
     return makino::make_parameter_work_offset(makino::workoffset_image, makino::workoffset_text,
                                               controller ? controller->work_offsets : none,
                                               controller ? controller->default_work_offset : utility::variant());
+}
+
+void make_height_parameters(parameter_ptr& measuring, parameter_ptr& safety, parameter_ptr& clearance)
+{
+    measuring = makino::make_parameter_meas_height(L"generic_measuring_height_generic_image",
+                                                   L"generic_measuring_height_text");
+    safety = makino::make_parameter_safety_distance(L"generic_safety_distance_generic_image",
+                                                    L"generic_safety_distance_text", 0.0);
+    clearance = makino::make_parameter_clearance_height(L"generic_clearance_height_generic_image",
+                                                        L"generic_clearance_height_text");
 }
 
 void add_inspection_parameters(probe_cycle& cycle, parameter_ptr& upper, parameter_ptr& lower, parameter_ptr& tool)
@@ -101,6 +113,13 @@ void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance
     const utility::variant distance = clearance->value - measuring->value;
     set(measuring, height);
     set(clearance, measuring->value + distance);
+}
+
+void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, const parameter_ptr& clearance)
+{
+    const double lowest = std::min(line.start_z(), line.end_z());
+    move_heights(measuring, clearance, lowest);
+    line.set_mid_z(lowest);
 }
 
 void shift_by_plane_offset(const probe_cycle& cycle, std::initializer_list<parameter_ptr> x,
@@ -200,6 +219,16 @@ void write_result_lines(probe_cycle& cycle, probe_nci_writer& writer, const expr
         write_words(writer, {result->value.to_wstring(), L"=", result->output,
                              cnc_definition::fanuc_detail::comment(writer, result->label)});
     }
+}
+
+void write_angle_ending(probe_cycle& cycle, probe_nci_writer& writer, const parameter_ptr& work_offset,
+                        int update_type, double clearance)
+{
+    if (work_offset)
+        makino::write_angle_offset_update(writer, work_offset->value, update_type, {}, {}, {});
+    makino::write_rapid_move(writer, {}, {}, clearance);
+    makino::write_probe_off(writer);
+    write_angle_result_lines(cycle, writer);
 }
 
 void write_angle_result_lines(probe_cycle& cycle, probe_nci_writer& writer)

@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+namespace probing::geometry {
+class line;
+}
+
 namespace probing::makino_detail {
 
 using cnc_definition::makino;
@@ -40,6 +44,8 @@ bool is_datum(const probe_cycle& cycle);
 void set_sections(probe_cycle& cycle, bool tool_list, bool validation);
 // The work-offset parameter with the choices and default of the cycle's controller.
 parameter_ptr make_work_offset(const cnc_definition_ptr& controller);
+// Measuring height, safety distance (default 0) and clearance height with their shared help keys.
+void make_height_parameters(parameter_ptr& measuring, parameter_ptr& safety, parameter_ptr& clearance);
 // Upper and lower tolerance and the tool offset number of the inspection cycles, appended.
 void add_inspection_parameters(probe_cycle& cycle, parameter_ptr& upper, parameter_ptr& lower, parameter_ptr& tool);
 
@@ -61,6 +67,10 @@ int integer(const parameter_ptr& p);
 bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance);
 // The measuring height to `height`, the clearance kept at its distance above it.
 void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, double height);
+
+// The measuring height to the line's lower end, the clearance kept above it, and the line's
+// middle to that height.
+void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, const parameter_ptr& clearance);
 
 // The posting's plane offset added to the parameters of each axis, when it is not zero.
 void shift_by_plane_offset(const probe_cycle& cycle, std::initializer_list<parameter_ptr> x,
@@ -97,6 +107,10 @@ void write_tool_offset_updates(probe_nci_writer& writer, const parameter_ptr& up
 using expression_of = std::function<std::wstring(int result_id)>;
 // For each ticked result: its expression stored, then "variable = expression (LABEL)".
 void write_result_lines(probe_cycle& cycle, probe_nci_writer& writer, const expression_of& expression);
+// What the angle cycles write after their P9730 call: the P9750 alignment when the cycle has a
+// work offset, the retract, probe off and the result lines.
+void write_angle_ending(probe_cycle& cycle, probe_nci_writer& writer, const parameter_ptr& work_offset,
+                        int update_type, double clearance);
 // The angle cycles' results: #127 for the angle, then "variable = #127 ; Label" for the ticked.
 void write_angle_result_lines(probe_cycle& cycle, probe_nci_writer& writer);
 // "[" + variable + "-[" + nominal + "]]".

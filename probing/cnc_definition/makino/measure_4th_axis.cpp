@@ -4,7 +4,6 @@
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 
-#include <algorithm>
 
 namespace probing::cnc_definition {
 
@@ -41,12 +40,7 @@ bool makino::cycles::measure_4th_axis::build_parameters(const cnc_definition_ptr
         second_y = make_parameter_y_axis_2nd(L"generic_line_y2_image", L"generic_point_y2_text");
         parameters = {first_x, first_y, second_y};
     }
-    measuring_height = make_parameter_meas_height(L"generic_measuring_height_generic_image",
-                                                  L"generic_measuring_height_text");
-    safety_distance = make_parameter_safety_distance(L"generic_safety_distance_generic_image",
-                                                     L"generic_safety_distance_text", 0.0);
-    clearance_height = make_parameter_clearance_height(L"generic_clearance_height_generic_image",
-                                                       L"generic_clearance_height_text");
+    make_height_parameters(measuring_height, safety_distance, clearance_height);
     parameters.insert(parameters.end(), {measuring_height, safety_distance, clearance_height});
     if (!is_inspection(*this)) {
         work_offset = make_work_offset(cnc_definition());
@@ -101,9 +95,7 @@ void makino::cycles::measure_4th_axis::on_geometry_updated(bool)
     set(first_y, line->start_y());
     set(second_x, line->end_x());
     set(second_y, line->end_y());
-    const double lowest = std::min(line->start_z(), line->end_z());
-    move_heights(measuring_height, clearance_height, lowest);
-    line->set_mid_z(lowest);
+    lower_line_heights(*line, measuring_height, clearance_height);
 }
 
 bool makino::cycles::measure_4th_axis::on_generate_toolpath(toolpath& path)
@@ -146,11 +138,7 @@ bool makino::cycles::measure_4th_axis::on_output_after_coordinates(probe_nci_wri
         write_angle_measure_call(writer, 5, zm, 1, x2 - x1, s);
     else
         write_angle_measure_call(writer, 5, zm, 2, y2 - y1, s);
-    if (work_offset)
-        write_angle_offset_update(writer, work_offset->value, x_set() ? 2 : 1, {}, {}, {});
-    write_rapid_move(writer, {}, {}, zc);
-    write_probe_off(writer);
-    write_angle_result_lines(*this, writer);
+    write_angle_ending(*this, writer, work_offset, x_set() ? 2 : 1, zc);
     return true;
 }
 

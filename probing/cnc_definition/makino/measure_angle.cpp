@@ -5,7 +5,6 @@
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace probing::cnc_definition {
@@ -32,12 +31,7 @@ bool makino::cycles::measure_angle::build_parameters(const cnc_definition_ptr&, 
                                                  L"generic_measuring_axis_xy_text");
     measuring_direction = make_parameter_meas_direction(L"generic_measuring_direction_generic_image",
                                                         L"generic_measuring_direction_text");
-    measuring_height = make_parameter_meas_height(L"generic_measuring_height_generic_image",
-                                                  L"generic_measuring_height_text");
-    safety_distance = make_parameter_safety_distance(L"generic_safety_distance_generic_image",
-                                                     L"generic_safety_distance_text", 0.0);
-    clearance_height = make_parameter_clearance_height(L"generic_clearance_height_generic_image",
-                                                       L"generic_clearance_height_text");
+    make_height_parameters(measuring_height, safety_distance, clearance_height);
     parameters = {x_1st,  y_1st, x_2nd, y_2nd, measuring_axis, measuring_direction, measuring_height, safety_distance,
                   clearance_height};
     work_offset = nullptr;
@@ -95,9 +89,7 @@ void makino::cycles::measure_angle::on_geometry_updated(bool new_pick)
     set(y_1st, line->start_y());
     set(x_2nd, line->end_x());
     set(y_2nd, line->end_y());
-    const double lowest = std::min(line->start_z(), line->end_z());
-    move_heights(measuring_height, clearance_height, lowest);
-    line->set_mid_z(lowest);
+    lower_line_heights(*line, measuring_height, clearance_height);
 }
 
 bool makino::cycles::measure_angle::on_generate_toolpath(toolpath& path)
@@ -139,11 +131,7 @@ bool makino::cycles::measure_angle::on_output_after_coordinates(probe_nci_writer
         write_angle_measure_call(writer, positive ? 1 : 2, (x1 + x2) / 2, 2, y2 - y1, s);
     else
         write_angle_measure_call(writer, positive ? 3 : 4, (y1 + y2) / 2, 1, x2 - x1, s);
-    if (work_offset)
-        write_angle_offset_update(writer, work_offset->value, 3, {}, {}, {});
-    write_rapid_move(writer, {}, {}, z.clearance);
-    write_probe_off(writer);
-    write_angle_result_lines(*this, writer);
+    write_angle_ending(*this, writer, work_offset, 3, z.clearance);
     return true;
 }
 

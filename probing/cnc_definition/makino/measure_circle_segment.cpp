@@ -35,14 +35,9 @@ bool makino::cycles::measure_circle_segment::build_parameters(const cnc_definiti
     angle_1st = make_parameter_angle_1st(side + L"a1_image", L"generic_angle_1st_text");
     angle_2nd = make_parameter_angle_2nd(side + L"b1_image", L"generic_angle_2nd_text");
     angle_3rd = make_parameter_angle_3rd(side + L"c1_image", L"generic_angle_3rd_text");
-    slots.measuring_height = make_parameter_meas_height(L"generic_measuring_height_generic_image",
-                                                        L"generic_measuring_height_text");
-    slots.safety_distance = make_parameter_safety_distance(L"generic_safety_distance_generic_image",
-                                                           L"generic_safety_distance_text", 0.0);
+    make_height_parameters(slots.measuring_height, slots.safety_distance, slots.clearance_height);
     if (!outside)
         slots.keep_down = make_parameter_keep_down(L"", L"");
-    slots.clearance_height = make_parameter_clearance_height(L"generic_clearance_height_generic_image",
-                                                             L"generic_clearance_height_text");
     parameters = {slots.x,     slots.y,     slots.diameter, angle_1st, angle_2nd,
                   angle_3rd,   slots.measuring_height,       slots.safety_distance};
     if (slots.keep_down)

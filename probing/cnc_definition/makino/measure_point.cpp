@@ -44,12 +44,7 @@ bool makino::cycles::measure_point::build_parameters(const cnc_definition_ptr&, 
     measuring_axis = make_parameter_meas_axis_3d(L"generic_measuring_axis_generic_image", L"generic_measuring_axis_text");
     measuring_direction = make_parameter_meas_direction(L"generic_measuring_direction_generic_image",
                                                         L"generic_measuring_direction_text");
-    measuring_height = make_parameter_meas_height(L"generic_measuring_height_generic_image",
-                                                  L"generic_measuring_height_text");
-    safety_distance = make_parameter_safety_distance(L"generic_safety_distance_generic_image",
-                                                     L"generic_safety_distance_text", 0.0);
-    clearance_height = make_parameter_clearance_height(L"generic_clearance_height_generic_image",
-                                                       L"generic_clearance_height_text");
+    make_height_parameters(measuring_height, safety_distance, clearance_height);
     parameters = {x, y, measuring_axis, measuring_direction, measuring_height, safety_distance, clearance_height};
     if (inspection) {
         add_inspection_parameters(*this, upper_tolerance, lower_tolerance, tool_offset);

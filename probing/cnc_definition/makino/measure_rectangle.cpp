@@ -61,16 +61,11 @@ bool makino::cycles::measure_rectangle::build_parameters(const cnc_definition_pt
                                        L"generic_width_text");
     height = make_parameter_height(boss ? L"generic_web_height_image" : L"generic_pocket_height_image",
                                    L"generic_height_text");
-    slots.measuring_height = make_parameter_meas_height(L"generic_measuring_height_generic_image",
-                                                        L"generic_measuring_height_text");
-    slots.safety_distance = make_parameter_safety_distance(L"generic_safety_distance_generic_image",
-                                                           L"generic_safety_distance_text", 0.0);
+    make_height_parameters(slots.measuring_height, slots.safety_distance, slots.clearance_height);
     if (!boss)
         slots.keep_down = make_parameter_keep_down(L"", L"");
     slots.overtravel = make_parameter_overtravel(L"generic_probe_overtravel_generic_image",
                                                  L"generic_probe_overtravel_text", 0.0);
-    slots.clearance_height = make_parameter_clearance_height(L"generic_clearance_height_generic_image",
-                                                             L"generic_clearance_height_text");
     parameters = {slots.x, slots.y, slots.width, height, slots.measuring_height, slots.safety_distance};
     if (slots.keep_down)
         parameters.push_back(slots.keep_down);

@@ -118,8 +118,9 @@ TEST_F(MakinoController, TheCatalogueHoldsTheTwentyTwoRowsInOrderAndOneSurfaceCy
         EXPECT_EQ(working->id, row.key);
         EXPECT_EQ(working->number, row.id);
         EXPECT_EQ(working->category.key, row.category);
-        if (std::wstring(row.strategy) != L"undefined")
+        if (std::wstring(row.strategy) != L"undefined") {
             EXPECT_EQ(working->strategy().second, row.strategy);
+        }
     }
     ASSERT_EQ(makino_->surface_cycles.size(), 1u);
     const probing::probe_cycle& surface = *makino_->surface_cycles[0];

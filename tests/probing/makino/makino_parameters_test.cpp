@@ -132,8 +132,9 @@ TEST(MakinoParameters, EachFactoryGivesItsCatalogueRow)
         case range::no_yes: EXPECT_EQ(option_pairs(p->options), option_pairs(probing::cycle::options_no_yes())); break;
         case range::given: EXPECT_EQ(option_pairs(p->options), option_pairs(choices)); break;
         }
-        if (r.limits <= range::offset_number)
+        if (r.limits <= range::offset_number) {
             EXPECT_TRUE(p->options.empty());
+        }
         // Two calls give two independent parameters.
         EXPECT_NE(r.make(L"", L""), p);
     }
