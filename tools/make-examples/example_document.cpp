@@ -5,6 +5,7 @@
 #include "cam/probing_operation.h"
 #include "probing/geometry/circle.h"
 #include "probing/geometry/line.h"
+#include "probing/geometry/point.h"
 #include "probing/geometry/ridge.h"
 #include "probing/registry.h"
 
@@ -96,14 +97,16 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe)
     op.fresh = true;
     const probing::cam::CamEntityRef entity(recipe.entity, -1);
     probing::geometry_ptr geometry;
-    if (recipe.second_entity)
+    switch (recipe.as) {
+    case pick::line: geometry = std::make_shared<probing::geometry::line>(entity); break;
+    case pick::circle: geometry = std::make_shared<probing::geometry::circle>(entity); break;
+    case pick::point: geometry = std::make_shared<probing::geometry::point>(entity); break;
+    case pick::ridge:
         geometry = std::make_shared<probing::geometry::ridge>(
-            probing::geometry::line(entity), probing::geometry::line(probing::cam::CamEntityRef(recipe.second_entity, -1)),
-            false);
-    else if (recipe.circle)
-        geometry = std::make_shared<probing::geometry::circle>(entity);
-    else
-        geometry = std::make_shared<probing::geometry::line>(entity);
+            probing::geometry::line(entity),
+            probing::geometry::line(probing::cam::CamEntityRef(recipe.second_entity, -1)), false);
+        break;
+    }
     int plane = 1, wcs = 1;
     op.set_geometry(geometry, plane, wcs);
     for (const wchar_t* key : recipe.switched_on)
@@ -119,8 +122,7 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe)
         op.set_validation_action(condition, action);
 }
 
-void make_operation_document(const fs::path& folder, const char* base, const char* output,
-                             const std::vector<cycle_recipe>& cycles)
+void make_example(const fs::path& folder, const char* base, const char* output, const std::vector<cycle_recipe>& cycles)
 {
     make_document(folder, base, output, [&] {
         const auto op = create_operation();

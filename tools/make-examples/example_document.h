@@ -32,24 +32,26 @@ struct parameter_entry {
     utility::variant value;
 };
 
-// A controller cycle inserted into an operation and picked on host entities, then edited as a
-// user would.
+// How a host entity is picked; a ridge takes `entity` and `second_entity` as its sides.
+enum class pick { line, circle, point, ridge };
+
 struct cycle_recipe {
     const wchar_t* cycle_id;
     int entity;
-    bool circle;                                    // picked as a circle, else as a line
+    pick as;
     const wchar_t* result = nullptr;                // a result switched on
     std::vector<parameter_entry> parameters = {};  // values typed after the pick
-    int second_entity = 0;                          // with `entity`, the two sides of a ridge
-    std::vector<const wchar_t*> switched_on = {};   // optional parameters switched on
+    int second_entity = 0;
+    std::vector<const wchar_t*> switched_on = {};   // optional parameters switched on first
     std::vector<std::pair<int, int>> actions = {};  // tolerance validation (condition, action)
 };
 
-// Inserts the controller's cycle and picks its entities, as the operation dialog does.
+// Inserts the controller's cycle and picks its entity, as the operation dialog does; throws
+// when the controller lacks the cycle or the cycle refuses a value or result.
 void add_cycle(probing::operation& op, const cycle_recipe& recipe);
 
-// make_document with one probing operation of the cycles, in order.
-void make_operation_document(const std::filesystem::path& folder, const char* base, const char* output,
-                             const std::vector<cycle_recipe>& cycles);
+// A document of `base` with one operation of these cycles.
+void make_example(const std::filesystem::path& folder, const char* base, const char* output,
+                  const std::vector<cycle_recipe>& cycles);
 
 }  // namespace make_examples
