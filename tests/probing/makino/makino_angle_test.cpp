@@ -119,6 +119,21 @@ TEST_F(MakinoAngle, ANewPickChoosesTheAxisAndFlipsARightToLeftLine)
     EXPECT_EQ(kept->clearance_height->value, variant(8.0));
 }
 
+TEST_F(MakinoAngle, EditsMoveTheLinesEnds)
+{
+    auto a = on_line<angle_cycle>(L"makino_angle_alignment", {10, 60, -5}, {90, 60, -5});
+    const auto line = probing::geometry::as_line(a->geometry());
+    set(a->x_1st, 12.0);
+    a->on_parameter_input(2, L"x_axis_1st");
+    EXPECT_DOUBLE_EQ(line->start_x(), 12.0);
+    set(a->y_2nd, 61.0);
+    set(a->measuring_height, -6.0);
+    a->on_parameters_updated();
+    EXPECT_DOUBLE_EQ(line->end_y(), 61.0);
+    EXPECT_DOUBLE_EQ(line->mid_z(), -6.0);
+    EXPECT_DOUBLE_EQ(line->start_y(), 60.0);
+}
+
 TEST_F(MakinoAngle, TheAngleToolpathTouchesTheEdgeFromTheChosenSide)
 {
     auto a = on_line<angle_cycle>(L"makino_angle_alignment", {10, 60, -5}, {90, 60, -5});

@@ -105,6 +105,10 @@ TEST_F(MakinoRectangle, TheToolpathTouchesXThenY)
     heidenhain_test::expect_same_moves(kept.sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_rectangle({60, 40, -8}, {0, 2, 1, 3}, 40, 10, 19.6, 23, true, false);
     }));
+    set(boss->slots.clearance_height, -8.0);
+    toolpath refused = builder();
+    EXPECT_FALSE(boss->on_generate_toolpath(refused));
+    EXPECT_TRUE(refused.sections.back().entities.empty());
 }
 
 TEST_F(MakinoRectangle, TheMacroLineCarriesBothProbedSizes)
