@@ -28,6 +28,7 @@ protected:
 };
 
 const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "examples";
+const fs::path mill_document = fs::path(TORVANE_SOURCE_DIR) / "tests" / "platform" / "documents" / "mill_document.json";
 
 TEST_F(TorvaneHostDocument, EveryExamplePrintsItsSummary)
 {
@@ -46,7 +47,7 @@ TEST_F(TorvaneHostDocument, EveryExamplePrintsItsSummary)
 
 TEST_F(TorvaneHostDocument, TheMillExampleSummary)
 {
-    const host_output result = document(examples / "mill_document.json");
+    const host_output result = document(mill_document);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.out,
               "machine groups: 1\n"
@@ -96,7 +97,7 @@ TEST_F(TorvaneHostDocument, TheMillExampleSummary)
 TEST_F(TorvaneHostDocument, AFaultyCopyNamesTheFileAndThePathAndExitsOne)
 {
     Json::Value good;
-    std::istringstream(slurp(examples / "mill_document.json")) >> good;
+    std::istringstream(slurp(mill_document)) >> good;
     const struct {
         const char* name;
         void (*change)(Json::Value&);
