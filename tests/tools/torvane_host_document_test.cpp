@@ -94,6 +94,16 @@ TEST_F(TorvaneHostDocument, TheMillExampleSummary)
               "    {6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405172} \"Probe shank SK40\" length 38, 1 segments\n");
 }
 
+TEST_F(TorvaneHostDocument, NestingBeyondTheReadersLimitIsNotValidJson)
+{
+    const fs::path file = folder / "deep.json";
+    std::ofstream(file, std::ios::binary) << "{\"host\": " << std::string(100000, '[') << "}";
+    const host_output result = document(file);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_EQ(result.err.rfind("torvane-host: " + file.string() + ": $: not valid JSON: ", 0), 0u) << result.err;
+}
+
 TEST_F(TorvaneHostDocument, AFaultyCopyNamesTheFileAndThePathAndExitsOne)
 {
     Json::Value good;

@@ -81,12 +81,8 @@ std::optional<int> linked_probing_id(const operation& record)
     Json::Value value;
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    bool parsed = false;
-    try {
-        parsed = !json.empty() && reader->parse(json.data(), json.data() + json.size(), &value, nullptr);
-    } catch (const std::exception&) {  // nesting beyond the reader's limit
-    }
-    if (!parsed || !value.isObject() || !value["probing_id"].isInt())
+    if (json.empty() || !reader->parse(json.data(), json.data() + json.size(), &value, nullptr) ||
+        !value.isObject() || !value["probing_id"].isInt())
         return std::nullopt;
     return value["probing_id"].asInt();
 }
