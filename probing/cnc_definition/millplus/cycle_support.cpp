@@ -1,0 +1,97 @@
+#include "probing/cnc_definition/millplus/cycle_support.h"
+
+#include "probing/cnc_definition/branch_writer.h"
+#include "probing/cnc_definition/heidenhain/cycle_frame.h"
+#include "probing/cnc_definition/millplus.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/probe_cycle.h"
+
+namespace probing::millplus_detail {
+
+using cnc_definition::millplus;
+
+void apply_identity(probe_cycle& cycle, const CycleCategory& category, const cycle_identity& identity)
+{
+    cycle.category = category;
+    cycle.id = millplus::cycle_type_key(identity.name, category);
+    cycle.number = millplus::cycle_type_id(cycle.id);
+    cycle.full_name_ = identity.title;
+    cycle.display_name_ = identity.title;
+    cycle.help_image = identity.picture;
+    cycle.picture_id_ = identity.icon;
+}
+
+bool is_category(const probe_cycle& cycle, CycleCategory (*category)())
+{
+    return cycle.category.key == category().key;
+}
+
+void set_cycle_flags(probe_cycle& cycle)
+{
+    cycle.uses_plane = true;
+    cycle.output_after_coordinates = true;
+    cycle.results_shown = false;
+    if (is_category(cycle, CycleCategory::inspection)) {
+        cycle.tool_list_shown = true;
+        cycle.validation_shown = true;
+    }
+}
+
+void move_heights(const cycle::parameter_ptr& measuring_height, const cycle::parameter_ptr& clearance_height,
+                  double height)
+{
+    const utility::variant distance = clearance_height->value - measuring_height->value;
+    measuring_height->set_value(height);
+    clearance_height->set_value(measuring_height->value + distance);
+}
+
+void apply_origin_shift(const probe_cycle& cycle,
+                        std::initializer_list<std::pair<cycle::parameter_ptr, int>> targets)
+{
+    heidenhain_detail::add_output_shift(cycle, targets);
+}
+
+void write_cycle_output(probe_nci_writer& writer, const utility::variant& x, const utility::variant& y,
+                        const utility::variant& clearance, const std::wstring& g_word,
+                        const std::vector<nc_word>& words, bool force_rapid_after)
+{
+    millplus::cycle_writer context{writer, true};
+    millplus::write_probe_on_block(writer);
+    millplus::write_rapid_position(context, x, y, clearance, false);
+    writer.write_sequence_number();
+    writer.write_string(g_word, false);
+    for (const nc_word& word : words) {
+        if (word.format == 0)
+            writer.write_string(word.address + word.value.to_wstring(), false);
+        else
+            writer.write_word(word.address, word.value, word.format);
+    }
+    writer.end_line();
+    millplus::write_rapid_position(context, {}, {}, clearance, force_rapid_after);
+    millplus::write_probe_off_block(writer);
+}
+
+std::wstring e_name(const cycle::parameter_ptr& measured_value)
+{
+    return L"E" + measured_value->value.to_wstring();
+}
+
+branch_conditions band_conditions(const probe_nci_writer& writer, const std::wstring& e, double high, double low)
+{
+    return {e + L" > " + writer.number_formats.format(utility::variant(high).to_wstring(), 4),
+            e + L" < " + writer.number_formats.format(utility::variant(low).to_wstring(), 4)};
+}
+
+bool branch_wanted(const probe_cycle& cycle, const cycle::parameter_ptr& upper, const cycle::parameter_ptr& lower)
+{
+    return upper && lower && cnc_definition::writes_branch(cycle.validation);
+}
+
+void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const branch_conditions& conditions)
+{
+    if (const cnc_definition_ptr controller = cycle.cnc_definition())
+        controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation,
+                                            conditions.scrap, conditions.remachining);
+}
+
+}  // namespace probing::millplus_detail

@@ -1,0 +1,76 @@
+// What the MillPlus cycle classes share: identity and flags, the clearance rule of a pick,
+// the origin shift, the frame of the G6xx block and the conditions of the tolerance branch.
+#pragma once
+
+#include "app/variant.h"
+#include "probing/cycle/parameter.h"
+#include "probing/cycle_category.h"
+#include "probing/measure_type.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace probing {
+class probe_cycle;
+class probe_nci_writer;
+}  // namespace probing
+
+namespace probing::millplus_detail {
+
+struct cycle_identity {
+    const wchar_t* name;   // of the cycle-type key, such as "angle" or "diameter_inside"
+    const wchar_t* title;  // full and display name
+    const wchar_t* picture;
+    int icon;
+};
+
+// Category, key, number, names, picture and menu icon.
+void apply_identity(probe_cycle& cycle, const CycleCategory& category, const cycle_identity& identity);
+
+bool is_category(const probe_cycle& cycle, CycleCategory (*category)());
+
+// Toolpath and output on, the result list hidden; for inspection the tool list and the
+// tolerance validation offered.
+void set_cycle_flags(probe_cycle& cycle);
+
+// The measuring height becomes `height`, the clearance keeping its distance above it.
+void move_heights(const cycle::parameter_ptr& measuring_height, const cycle::parameter_ptr& clearance_height,
+                  double height);
+
+// Adds component `axis` (0 x, 1 y, 2 z) of the cycle's origin shift to each parameter;
+// nothing while the shift has length 0.
+void apply_origin_shift(const probe_cycle& cycle,
+                        std::initializer_list<std::pair<cycle::parameter_ptr, int>> targets);
+
+// One address word of a G6xx block; format 0 writes the value's plain text form.
+struct nc_word {
+    const wchar_t* address;
+    utility::variant value;
+    int format;
+};
+
+// Probe-on block; positioning to (x, y, clearance) without "G0"; the block of the G word and
+// its words; positioning to the clearance, with "G0" when `force_rapid_after`; probe-off block.
+void write_cycle_output(probe_nci_writer& writer, const utility::variant& x, const utility::variant& y,
+                        const utility::variant& clearance, const std::wstring& g_word,
+                        const std::vector<nc_word>& words, bool force_rapid_after);
+
+// "E" and the E-parameter number of the measured value.
+std::wstring e_name(const cycle::parameter_ptr& measured_value);
+
+// `e` " > " high and `e` " < " low, the limits in the writer's real format.
+struct branch_conditions {
+    std::wstring scrap;
+    std::wstring remachining;
+};
+branch_conditions band_conditions(const probe_nci_writer& writer, const std::wstring& e, double high, double low);
+
+// The cycle has both tolerances and its tolerance block asks for a branch.
+bool branch_wanted(const probe_cycle& cycle, const cycle::parameter_ptr& upper, const cycle::parameter_ptr& lower);
+// The owning controller's tolerance branch with the cycle's tolerance block; nothing without
+// a controller.
+void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const branch_conditions& conditions);
+
+}  // namespace probing::millplus_detail
