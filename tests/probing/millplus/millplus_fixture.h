@@ -6,6 +6,7 @@
 #include "tests/probing/output/nci_writer_fixture.h"
 
 #include "app/settings.h"
+#include "app/translator.h"
 #include "probing/cnc_definition/millplus.h"
 #include "probing/output/label_pool.h"
 #include "probing/probe_cycle.h"
@@ -71,8 +72,13 @@ protected:
         NciWriterFixture::TearDown();
     }
 
-    // The writer of a mode-1 call in record mode, in text mode too when asked.
-    void open_writer(bool text = false) { ASSERT_TRUE(writer.open(1, 1, 1, false, text, true)); }
+    // The writer of a mode-1 call in record mode, in text mode too when asked, with the
+    // built-in English texts as the posting context gives them.
+    void open_writer(bool text = false)
+    {
+        ASSERT_TRUE(writer.open(1, 1, 1, false, text, true));
+        writer.translator.builtin_table = probing::builtin_translations();
+    }
 
     records written_records()
     {
