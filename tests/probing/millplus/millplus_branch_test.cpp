@@ -9,6 +9,7 @@ namespace {
 
 using millplus_test::expected_records;
 using millplus_test::records;
+using millplus_test::stop_on_scrap;
 using probing::cnc_definition::millplus;
 
 class MillPlusBranch : public millplus_test::MillPlusFixture {
@@ -17,46 +18,11 @@ protected:
     {
         return controller->output_tolerance_branch(writer, operation_id, 3, block, L"E12 > 0.5", L"E12 < -0.25");
     }
-
-    static probing::cycle::validation_block stop_on_scrap()
-    {
-        probing::cycle::validation_block block;
-        block.entries[0].action = 1;
-        return block;
-    }
 };
 
-// Scrap stops, the other outcomes continue; label number `n`, operation 12.
 records stop_on_scrap_records(const std::string& n)
 {
-    const std::string scrap = "PRB_SCRAP_12_" + n, remachining = "PRB_REMACH_12_" + n,
-                      within = "PRB_WITHIN_12_" + n, continue_label = "PRB_CONTINUE_12_" + n;
-    return expected_records{}
-        .code("8000 validation_start")
-        .line({"If", "E12 > 0.5", "Then"})
-        .line({"   ", "GoTo", scrap})
-        .line({"End If"})
-        .line({"If", "E12 < -0.25", "Then"})
-        .line({"   ", "GoTo", remachining})
-        .line({"End If"})
-        .line({"GoTo", within})
-        .bare({scrap, "; Scrap"})
-        .code("8002 validation_scrap")
-        .code("8007 validation_option_stop_m00")
-        .line({"M00"})
-        .line({"GoTo", continue_label})
-        .bare({remachining, "; Re-machining"})
-        .code("8003 validation_re_machining")
-        .code("8006 validation_option_continue")
-        .line({"GoTo", continue_label})
-        .bare({within, "; Within tolerance"})
-        .code("8004 validation_within_tolerance")
-        .code("8006 validation_option_continue")
-        .line({"GoTo", continue_label})
-        .bare({continue_label, "; Continue"})
-        .code("8005 validation_continue")
-        .code("8001 validation_end")
-        .list;
+    return millplus_test::stop_on_scrap_branch("12", n, "E12 > 0.5", "E12 < -0.25");
 }
 
 TEST_F(MillPlusBranch, TheWorkedExampleRecordForRecord)

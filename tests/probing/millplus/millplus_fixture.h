@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/millplus.h"
+#include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
 #include "probing/probe_cycle.h"
 
@@ -52,6 +53,63 @@ struct expected_records {
         return *this;
     }
 };
+
+// The tolerance branch of operation `operation` with label number `n` when Scrap stops and
+// the other outcomes continue.
+inline records stop_on_scrap_branch(const std::string& operation, const std::string& n, const std::string& scrap_condition,
+                                    const std::string& remachining_condition)
+{
+    const std::string suffix = operation + "_" + n;
+    const std::string scrap = "PRB_SCRAP_" + suffix, remachining = "PRB_REMACH_" + suffix,
+                      within = "PRB_WITHIN_" + suffix, continue_label = "PRB_CONTINUE_" + suffix;
+    return expected_records{}
+        .code("8000 validation_start")
+        .line({"If", scrap_condition, "Then"})
+        .line({"   ", "GoTo", scrap})
+        .line({"End If"})
+        .line({"If", remachining_condition, "Then"})
+        .line({"   ", "GoTo", remachining})
+        .line({"End If"})
+        .line({"GoTo", within})
+        .bare({scrap, "; Scrap"})
+        .code("8002 validation_scrap")
+        .code("8007 validation_option_stop_m00")
+        .line({"M00"})
+        .line({"GoTo", continue_label})
+        .bare({remachining, "; Re-machining"})
+        .code("8003 validation_re_machining")
+        .code("8006 validation_option_continue")
+        .line({"GoTo", continue_label})
+        .bare({within, "; Within tolerance"})
+        .code("8004 validation_within_tolerance")
+        .code("8006 validation_option_continue")
+        .line({"GoTo", continue_label})
+        .bare({continue_label, "; Continue"})
+        .code("8005 validation_continue")
+        .code("8001 validation_end")
+        .list;
+}
+
+// The list holds exactly these (key, help text key) pairs in order, each with an empty help
+// image key.
+inline void expect_parameter_list(const probing::probe_cycle& cycle,
+                                  const std::vector<std::pair<std::wstring, std::wstring>>& expected)
+{
+    ASSERT_EQ(cycle.parameters.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(cycle.parameters[i]->key, expected[i].first) << i;
+        EXPECT_EQ(cycle.parameters[i]->help_text, expected[i].second) << i;
+        EXPECT_EQ(cycle.parameters[i]->help_image, L"") << i;
+    }
+}
+
+// Tolerance Scrap stops, the block active.
+inline probing::cycle::validation_block stop_on_scrap()
+{
+    probing::cycle::validation_block block;
+    block.entries[0].action = 1;
+    return block;
+}
 
 class MillPlusFixture : public NciWriterFixture {
 protected:
