@@ -1,7 +1,9 @@
 #include "tools/make-examples/example_document.h"
 
 #include "app/application.h"
+#include "app/text.h"
 #include "cam/probing_operation.h"
+#include "probing/registry.h"
 
 #include <torvane/document.h>
 #include <torvane/host_standin.h>
@@ -68,6 +70,26 @@ std::shared_ptr<probing::operation> create_operation()
     if (!app.operation_manager.create_operation(0))
         throw std::runtime_error("the operation could not be created");
     return app.current_probing_operation();
+}
+
+void add_cycle(probing::operation& op, const wchar_t* cycle_id, std::shared_ptr<probing::geometry::base> geometry,
+               const std::vector<typed_value>& values, const wchar_t* result)
+{
+    ProbingApplication& app = *probing_app();
+    std::shared_ptr<probing::probe_cycle> cycle;
+    probing::create_cycle(app.controller, cycle, L"", cycle_id, app.kind);
+    if (!cycle)
+        throw std::runtime_error("the controller has no cycle " + utility::to_utf8(cycle_id));
+    op.insert_cycle(cycle);
+    // The pick goes to the cycle just inserted, not to a duplicate of it.
+    op.fresh = true;
+    int plane = 1, wcs = 1;
+    op.set_geometry(std::move(geometry), plane, wcs);
+    for (const typed_value& entry : values)
+        if (!op.set_parameter_value(entry.key, entry.value))
+            throw std::runtime_error("the cycle refused " + utility::to_utf8(entry.key));
+    if (result && !op.set_meas_result_enabled(result, true))
+        throw std::runtime_error("the cycle has no result " + utility::to_utf8(result));
 }
 
 void save_operation(probing::operation& op)
