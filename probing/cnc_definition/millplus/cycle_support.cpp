@@ -45,6 +45,24 @@ void move_heights(const cycle::parameter_ptr& measuring_height, const cycle::par
     clearance_height->set_value(measuring_height->value + distance);
 }
 
+void append_tolerances(probe_cycle& cycle, cycle::parameter_ptr& upper, cycle::parameter_ptr& lower)
+{
+    if (!is_category(cycle, CycleCategory::inspection))
+        return;
+    upper = millplus::make_parameter_upper_tolerance(millplus::keys::empty(), millplus::keys::generic_lower_tolerance());
+    lower = millplus::make_parameter_lower_tolerance(millplus::keys::empty(), millplus::keys::generic_upper_tolerance());
+    cycle.parameters.push_back(upper);
+    cycle.parameters.push_back(lower);
+}
+
+void append_linear_offset(probe_cycle& cycle, cycle::parameter_ptr& offset)
+{
+    if (!is_category(cycle, CycleCategory::datum))
+        return;
+    offset = millplus::make_parameter_target_offset_linear(millplus::keys::empty(), millplus::keys::generic_offset_linear());
+    cycle.parameters.push_back(offset);
+}
+
 void apply_origin_shift(const probe_cycle& cycle,
                         std::initializer_list<std::pair<cycle::parameter_ptr, int>> targets)
 {
@@ -71,27 +89,24 @@ void write_cycle_output(probe_nci_writer& writer, const utility::variant& x, con
     millplus::write_probe_off_block(writer);
 }
 
-std::wstring e_name(const cycle::parameter_ptr& measured_value)
+void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const std::vector<tolerance_band>& bands,
+                            const cycle::parameter_ptr& upper, const cycle::parameter_ptr& lower)
 {
-    return L"E" + measured_value->value.to_wstring();
-}
-
-branch_conditions band_conditions(const probe_nci_writer& writer, const std::wstring& e, double high, double low)
-{
-    return {e + L" > " + writer.number_formats.format(utility::variant(high).to_wstring(), 4),
-            e + L" < " + writer.number_formats.format(utility::variant(low).to_wstring(), 4)};
-}
-
-bool branch_wanted(const probe_cycle& cycle, const cycle::parameter_ptr& upper, const cycle::parameter_ptr& lower)
-{
-    return upper && lower && cnc_definition::writes_branch(cycle.validation);
-}
-
-void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const branch_conditions& conditions)
-{
-    if (const cnc_definition_ptr controller = cycle.cnc_definition())
-        controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation,
-                                            conditions.scrap, conditions.remachining);
+    const cnc_definition_ptr controller = cycle.cnc_definition();
+    if (!upper || !lower || !cnc_definition::writes_branch(cycle.validation) || !controller)
+        return;
+    const auto limit = [&](double value) {
+        return writer.number_formats.format(utility::variant(value).to_wstring(), 4);
+    };
+    std::wstring scrap, remachining;
+    for (const tolerance_band& band : bands) {
+        const std::wstring e = L"E" + band.measured_value->value.to_wstring();
+        const std::wstring joint = scrap.empty() ? L"" : L" || ";
+        scrap += joint + e + L" > " + limit(band.nominal + upper->value.to_double());
+        remachining += joint + e + L" < " + limit(band.nominal - lower->value.to_double());
+    }
+    controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation, scrap,
+                                        remachining);
 }
 
 }  // namespace probing::millplus_detail

@@ -39,6 +39,12 @@ void set_cycle_flags(probe_cycle& cycle);
 void move_heights(const cycle::parameter_ptr& measuring_height, const cycle::parameter_ptr& clearance_height,
                   double height);
 
+// Inspection only: "upper_tolerance" and "lower_tolerance", with their help keys crosswise,
+// made into the handles and appended to the list.
+void append_tolerances(probe_cycle& cycle, cycle::parameter_ptr& upper, cycle::parameter_ptr& lower);
+// Datum only: "target_offset_linear" made into the handle and appended.
+void append_linear_offset(probe_cycle& cycle, cycle::parameter_ptr& offset);
+
 // Adds component `axis` (0 x, 1 y, 2 z) of the cycle's origin shift to each parameter;
 // nothing while the shift has length 0.
 void apply_origin_shift(const probe_cycle& cycle,
@@ -57,20 +63,17 @@ void write_cycle_output(probe_nci_writer& writer, const utility::variant& x, con
                         const utility::variant& clearance, const std::wstring& g_word,
                         const std::vector<nc_word>& words, bool force_rapid_after);
 
-// "E" and the E-parameter number of the measured value.
-std::wstring e_name(const cycle::parameter_ptr& measured_value);
-
-// `e` " > " high and `e` " < " low, the limits in the writer's real format.
-struct branch_conditions {
-    std::wstring scrap;
-    std::wstring remachining;
+// One measured value of a tolerance branch: the E parameter that receives it and its nominal.
+struct tolerance_band {
+    cycle::parameter_ptr measured_value;
+    double nominal;
 };
-branch_conditions band_conditions(const probe_nci_writer& writer, const std::wstring& e, double high, double low);
 
-// The cycle has both tolerances and its tolerance block asks for a branch.
-bool branch_wanted(const probe_cycle& cycle, const cycle::parameter_ptr& upper, const cycle::parameter_ptr& lower);
-// The owning controller's tolerance branch with the cycle's tolerance block; nothing without
-// a controller.
-void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const branch_conditions& conditions);
+// When the cycle has both tolerances and its tolerance block asks for a branch: the owning
+// controller's branch with the scrap condition "E<n> > " nominal + upper and the re-machining
+// condition "E<n> < " nominal - lower, the limits in the writer's real format and the bands
+// joined by " || ". Nothing without a controller.
+void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const std::vector<tolerance_band>& bands,
+                            const cycle::parameter_ptr& upper, const cycle::parameter_ptr& lower);
 
 }  // namespace probing::millplus_detail

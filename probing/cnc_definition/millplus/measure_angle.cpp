@@ -43,12 +43,7 @@ bool millplus::cycles::measure_angle::build_parameters(const cnc_definition_ptr&
         target_offset = make_parameter_target_offset(none, L"millplus_generic_offset");
         parameters.push_back(target_offset);
     }
-    if (is_category(*this, CycleCategory::inspection)) {
-        upper_tolerance = make_parameter_upper_tolerance(none, keys::generic_lower_tolerance());
-        lower_tolerance = make_parameter_lower_tolerance(none, keys::generic_upper_tolerance());
-        parameters.push_back(upper_tolerance);
-        parameters.push_back(lower_tolerance);
-    }
+    append_tolerances(*this, upper_tolerance, lower_tolerance);
     return true;
 }
 
@@ -152,13 +147,8 @@ bool millplus::cycles::measure_angle::on_output_after_coordinates(probe_nci_writ
          {L"O3=", measured_value_3->value.to_int(), 1},
          {L"F2=", measuring_feed->value.to_double(), 4}},
         false);
-    if (branch_wanted(*this, upper_tolerance, lower_tolerance)) {
-        const double angle = angle_setpoint->value.to_double();
-        write_tolerance_branch(*this, writer,
-                               band_conditions(writer, e_name(measured_value_3),
-                                               angle + upper_tolerance->value.to_double(),
-                                               angle - lower_tolerance->value.to_double()));
-    }
+    write_tolerance_branch(*this, writer, {{measured_value_3, angle_setpoint->value.to_double()}}, upper_tolerance,
+                           lower_tolerance);
     return true;
 }
 

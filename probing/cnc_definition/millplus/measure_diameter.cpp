@@ -63,16 +63,8 @@ bool millplus::cycles::measure_diameter::build_parameters(const cnc_definition_p
                   step_angle,       safety_distance,  clearance_height, retract_to_clearance, measuring_feed,
                   probe_overtravel, target_setpoint_1, target_setpoint_2, target_setpoint_3, measured_value_1,
                   measured_value_2, measured_value_6, measured_value_7};
-    if (is_category(*this, CycleCategory::inspection)) {
-        upper_tolerance = make_parameter_upper_tolerance(none, keys::generic_lower_tolerance());
-        lower_tolerance = make_parameter_lower_tolerance(none, keys::generic_upper_tolerance());
-        parameters.push_back(upper_tolerance);
-        parameters.push_back(lower_tolerance);
-    }
-    if (is_category(*this, CycleCategory::datum)) {
-        target_offset_linear = make_parameter_target_offset_linear(none, keys::generic_offset_linear());
-        parameters.push_back(target_offset_linear);
-    }
+    append_tolerances(*this, upper_tolerance, lower_tolerance);
+    append_linear_offset(*this, target_offset_linear);
     return true;
 }
 
@@ -178,14 +170,9 @@ bool millplus::cycles::measure_diameter::on_output_after_coordinates(probe_nci_w
                         {L"O6=", measured_value_6->value.to_double(), 2},
                         {L"F2=", measuring_feed->value, 0}},
                        true);
-    if (branch_wanted(*this, upper_tolerance, lower_tolerance)) {
-        // The band lies about the nominal diameter, which E[O6] receives.
-        const double diameter = 2.0 * radius->value.to_double();
-        write_tolerance_branch(*this, writer,
-                               band_conditions(writer, e_name(measured_value_6),
-                                               diameter + upper_tolerance->value.to_double(),
-                                               diameter - lower_tolerance->value.to_double()));
-    }
+    // E[O6] receives the measured diameter, so the band lies about the nominal diameter.
+    write_tolerance_branch(*this, writer, {{measured_value_6, 2.0 * radius->value.to_double()}}, upper_tolerance,
+                           lower_tolerance);
     return true;
 }
 

@@ -31,16 +31,8 @@ bool millplus::cycles::measure_point::build_parameters(const cnc_definition_ptr&
     measured_value_1 = make_parameter_measured_value_1(none, L"millplus_621_measured_position_o1");
     parameters = {x_axis_1st,       y_axis_1st,       meas_height,    meas_axis_3d,    meas_direction,  safety_distance,
                   clearance_height, probe_overtravel, measuring_feed, target_setpoint, measured_value_1};
-    if (is_category(*this, CycleCategory::datum)) {
-        target_offset_linear = make_parameter_target_offset_linear(none, keys::generic_offset_linear());
-        parameters.push_back(target_offset_linear);
-    }
-    if (is_category(*this, CycleCategory::inspection)) {
-        upper_tolerance = make_parameter_upper_tolerance(none, keys::generic_lower_tolerance());
-        lower_tolerance = make_parameter_lower_tolerance(none, keys::generic_upper_tolerance());
-        parameters.push_back(upper_tolerance);
-        parameters.push_back(lower_tolerance);
-    }
+    append_linear_offset(*this, target_offset_linear);
+    append_tolerances(*this, upper_tolerance, lower_tolerance);
     return true;
 }
 
@@ -134,13 +126,8 @@ bool millplus::cycles::measure_point::on_output_after_coordinates(probe_nci_writ
                         {L"I5=", target_offset_linear ? target_offset_linear->value.to_int() : 0, 1},
                         {L"F2=", measuring_feed->value, 0}},
                        true);
-    if (branch_wanted(*this, upper_tolerance, lower_tolerance)) {
-        const double target = target_setpoint->value.to_double();
-        write_tolerance_branch(*this, writer,
-                               band_conditions(writer, e_name(measured_value_1),
-                                               target + upper_tolerance->value.to_double(),
-                                               target - lower_tolerance->value.to_double()));
-    }
+    write_tolerance_branch(*this, writer, {{measured_value_1, target_setpoint->value.to_double()}}, upper_tolerance,
+                           lower_tolerance);
     return true;
 }
 

@@ -54,6 +54,41 @@ struct expected_records {
     }
 };
 
+inline double value(const probing::cycle::parameter_ptr& p) { return p->value.to_double(); }
+
+// A cycle of no controller with its parameters built.
+template <class Cycle, class... Arguments>
+std::shared_ptr<Cycle> built_cycle(const Arguments&... arguments)
+{
+    auto cycle = std::make_shared<Cycle>(arguments...);
+    cycle->build_parameters({}, {}, 0);
+    return cycle;
+}
+
+struct shifted_value {
+    probing::cycle::parameter_ptr parameter;
+    double start;
+    int axis;  // 0 x, 1 y, 2 z; -1 for a value the shift keeps
+};
+
+// From the start values, a zero origin shift keeps every value; a shift of (1, 2, 3) adds its
+// component `axis` to each, keeping the value before as the previous one.
+inline void expect_origin_shift(probing::probe_cycle& cycle, const std::vector<shifted_value>& values)
+{
+    const double shift[] = {1, 2, 3};
+    for (const utility::vector_3d& offset : {utility::vector_3d{0, 0, 0}, utility::vector_3d{1, 2, 3}}) {
+        for (const shifted_value& entry : values)
+            entry.parameter->set_value(entry.start);
+        cycle.tool_plane_offset = offset;
+        EXPECT_TRUE(cycle.on_prepare_output());
+        const bool moved = offset.x() != 0;
+        for (const shifted_value& entry : values) {
+            SCOPED_TRACE(entry.parameter->key);
+            EXPECT_EQ(value(entry.parameter), entry.start + (moved && entry.axis >= 0 ? shift[entry.axis] : 0.0));
+        }
+    }
+}
+
 // The tolerance branch of operation `operation` with label number `n` when Scrap stops and
 // the other outcomes continue.
 inline records stop_on_scrap_branch(const std::string& operation, const std::string& n, const std::string& scrap_condition,

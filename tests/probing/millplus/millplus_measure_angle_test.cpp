@@ -9,15 +9,14 @@ namespace {
 
 using millplus_test::expected_records;
 using millplus_test::records;
+using millplus_test::value;
 using probing::cnc_definition::millplus;
 using utility::variant;
 using measure_angle = millplus::cycles::measure_angle;
 
 std::shared_ptr<measure_angle> built_angle(const CycleCategory& category)
 {
-    auto cycle = std::make_shared<measure_angle>(category);
-    cycle->build_parameters({}, {}, 0);
-    return cycle;
+    return millplus_test::built_cycle<measure_angle>(category);
 }
 
 std::shared_ptr<probing::geometry::line> picked_line(utility::vector_3d first, utility::vector_3d second)
@@ -27,8 +26,6 @@ std::shared_ptr<probing::geometry::line> picked_line(utility::vector_3d first, u
     picked->point_2.set_actual(second);
     return picked;
 }
-
-double value(const probing::cycle::parameter_ptr& p) { return p->value.to_double(); }
 
 const std::vector<std::pair<std::wstring, std::wstring>> common_parameters = {
     {L"x_axis_1st", L"millplus_generic_starting_point_x"},
@@ -206,29 +203,13 @@ TEST_F(MillPlusAngleTouches, TwoTouchesAlongTheAxisFromTheSafetyDistancePlusTheS
 TEST(MillPlusMeasureAngle, TheOriginShiftMovesBothPointsAndBothHeights)
 {
     const auto cycle = built_angle(CycleCategory::alignment());
-    const auto set = [&] {
-        cycle->x_axis_1st->set_value(10.0);
-        cycle->y_axis_1st->set_value(20.0);
-        cycle->x_axis_2nd->set_value(30.0);
-        cycle->y_axis_2nd->set_value(40.0);
-        cycle->meas_height->set_value(-5.0);
-        cycle->clearance_height->set_value(50.0);
-    };
-    set();
-    EXPECT_TRUE(cycle->on_prepare_output());
-    EXPECT_EQ(value(cycle->x_axis_1st), 10.0);
-    EXPECT_EQ(value(cycle->clearance_height), 50.0);
-
-    cycle->tool_plane_offset = {1, 2, 3};
-    set();
-    EXPECT_TRUE(cycle->on_prepare_output());
-    EXPECT_EQ(value(cycle->x_axis_1st), 11.0);
-    EXPECT_EQ(value(cycle->x_axis_2nd), 31.0);
-    EXPECT_EQ(value(cycle->y_axis_1st), 22.0);
-    EXPECT_EQ(value(cycle->y_axis_2nd), 42.0);
-    EXPECT_EQ(value(cycle->meas_height), -2.0);
-    EXPECT_EQ(value(cycle->clearance_height), 53.0);
-    EXPECT_EQ(cycle->x_axis_1st->previous_value, variant(10.0));
+    millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis_1st, 10, 0},
+                                                {cycle->y_axis_1st, 20, 1},
+                                                {cycle->x_axis_2nd, 30, 0},
+                                                {cycle->y_axis_2nd, 40, 1},
+                                                {cycle->meas_height, -5, 2},
+                                                {cycle->clearance_height, 50, 2},
+                                                {cycle->angle_setpoint, 15, -1}});
 }
 
 class MillPlusAngleOutput : public millplus_test::MillPlusFixture {

@@ -12,15 +12,14 @@ namespace {
 
 using millplus_test::expected_records;
 using millplus_test::records;
+using millplus_test::value;
 using probing::cnc_definition::millplus;
 using utility::variant;
 using measure_diameter = millplus::cycles::measure_diameter;
 
 std::shared_ptr<measure_diameter> built_diameter(const CycleCategory& category, bool outside = true)
 {
-    auto cycle = std::make_shared<measure_diameter>(category, outside);
-    cycle->build_parameters({}, {}, 0);
-    return cycle;
+    return millplus_test::built_cycle<measure_diameter>(category, outside);
 }
 
 std::shared_ptr<probing::geometry::circle> picked_circle(utility::vector_3d centre, double diameter, double start,
@@ -33,8 +32,6 @@ std::shared_ptr<probing::geometry::circle> picked_circle(utility::vector_3d cent
     circle->sweep_angle_actual = sweep;
     return circle;
 }
-
-double value(const probing::cycle::parameter_ptr& p) { return p->value.to_double(); }
 
 TEST(MillPlusMeasureDiameter, ParametersResultsAndFlagsByCategory)
 {
@@ -203,16 +200,12 @@ TEST_F(MillPlusDiameterTouches, FourTouchesWithCircularTransitionsFromEitherSide
 TEST(MillPlusMeasureDiameter, TheOriginShiftMovesTheCentreAndBothHeights)
 {
     const auto cycle = built_diameter(CycleCategory::inspection());
-    cycle->x_axis->set_value(10.0);
-    cycle->clearance_height->set_value(50.0);
-    EXPECT_TRUE(cycle->on_prepare_output());
-    EXPECT_EQ(value(cycle->x_axis), 10.0);
-    cycle->tool_plane_offset = {1, 2, 3};
-    EXPECT_TRUE(cycle->on_prepare_output());
-    EXPECT_EQ(value(cycle->x_axis), 11.0);
-    EXPECT_EQ(value(cycle->y_axis), 2.0);
-    EXPECT_EQ(value(cycle->meas_height), 3.0);
-    EXPECT_EQ(value(cycle->clearance_height), 53.0);
+    millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis, 10, 0},
+                                                {cycle->y_axis, 0, 1},
+                                                {cycle->meas_height, 0, 2},
+                                                {cycle->clearance_height, 50, 2},
+                                                {cycle->radius, 12, -1},
+                                                {cycle->target_setpoint_1, 4, -1}});
 }
 
 TEST(MillPlusMeasureDiameter, TheEParameterNumbersSurviveSavingAndLoading)

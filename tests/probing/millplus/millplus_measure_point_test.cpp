@@ -10,18 +10,15 @@ namespace {
 
 using millplus_test::expected_records;
 using millplus_test::records;
+using millplus_test::value;
 using probing::cnc_definition::millplus;
 using utility::variant;
 using measure_point = millplus::cycles::measure_point;
 
 std::shared_ptr<measure_point> built_point(const CycleCategory& category)
 {
-    auto cycle = std::make_shared<measure_point>(category);
-    cycle->build_parameters({}, {}, 0);
-    return cycle;
+    return millplus_test::built_cycle<measure_point>(category);
 }
-
-double value(const probing::cycle::parameter_ptr& p) { return p->value.to_double(); }
 
 TEST(MillPlusMeasurePoint, ParametersAndFlagsByCategory)
 {
@@ -145,16 +142,11 @@ TEST_F(MillPlusPointTouch, OneTouchAlongTheSignedAxis)
 TEST(MillPlusMeasurePoint, TheOriginShiftMovesThePointAndBothHeights)
 {
     const auto cycle = built_point(CycleCategory::datum());
-    cycle->x_axis_1st->set_value(10.0);
-    cycle->clearance_height->set_value(50.0);
-    EXPECT_TRUE(cycle->on_prepare_output());
-    EXPECT_EQ(value(cycle->x_axis_1st), 10.0);
-    cycle->tool_plane_offset = {1, 2, 3};
-    EXPECT_TRUE(cycle->on_prepare_output());
-    EXPECT_EQ(value(cycle->x_axis_1st), 11.0);
-    EXPECT_EQ(value(cycle->y_axis_1st), 2.0);
-    EXPECT_EQ(value(cycle->meas_height), 3.0);
-    EXPECT_EQ(value(cycle->clearance_height), 53.0);
+    millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis_1st, 10, 0},
+                                                {cycle->y_axis_1st, 0, 1},
+                                                {cycle->meas_height, 0, 2},
+                                                {cycle->clearance_height, 50, 2},
+                                                {cycle->target_setpoint, 4, -1}});
 }
 
 class MillPlusPointOutput : public millplus_test::MillPlusFixture {
