@@ -23,9 +23,14 @@ public:
     // The G6xx cycles, each defined in its own files under millplus/. The name hides the
     // base's cycle list, which is `base::cycles` here.
     struct cycles {
-        class measure_angle;     // G620
-        class measure_point;     // G621
-        class measure_diameter;  // G628 outside, G629 inside
+        class measure_angle;             // G620
+        class measure_point;             // G621
+        class measure_corner;            // G622 outside, G623 inside
+        class measure_rectangle;         // G626 outside, G627 inside
+        class measure_diameter;          // G628 outside, G629 inside
+        class measure_3_surface_points;  // G631
+        class measure_two_holes;         // G633
+        class measure_center_4_holes;    // G634
     };
 
     // The help-key texts the cycles share.

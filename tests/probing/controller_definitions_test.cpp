@@ -120,11 +120,12 @@ TEST(ControllerDefinitions, EachKeyMakesItsClassInitialisedWithItsOwnDefaults)
         EXPECT_EQ(controller->variable_prefix, row.prefix);
         EXPECT_EQ(controller->variable_suffix, L"");
         EXPECT_EQ(controller->variable_ranges, row.default_ranges);
-        if (row.fanuc_style)
+        if (row.fanuc_style) {
             expect_fanuc_style_offsets(controller->work_offsets);
-        else if (!is<haas>(controller.get()) && !is<mazak>(controller.get()) &&
-                 !is<millplus>(controller.get()))  // own lists, tested with them
+        } else if (!is<haas>(controller.get()) && !is<mazak>(controller.get()) &&
+                   !is<millplus>(controller.get())) {  // own lists, tested with them
             EXPECT_TRUE(controller->work_offsets.empty());
+        }
         EXPECT_TRUE(controller->surface_cycles.empty());
         EXPECT_TRUE(controller->cycles.empty());
         EXPECT_TRUE(controller->calibration_cycles.empty());

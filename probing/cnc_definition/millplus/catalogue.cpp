@@ -1,8 +1,13 @@
 #include "probing/cnc_definition/millplus/catalogue.h"
 
+#include "probing/cnc_definition/millplus/measure_3_surface_points.h"
 #include "probing/cnc_definition/millplus/measure_angle.h"
+#include "probing/cnc_definition/millplus/measure_center_4_holes.h"
+#include "probing/cnc_definition/millplus/measure_corner.h"
 #include "probing/cnc_definition/millplus/measure_diameter.h"
 #include "probing/cnc_definition/millplus/measure_point.h"
+#include "probing/cnc_definition/millplus/measure_rectangle.h"
+#include "probing/cnc_definition/millplus/measure_two_holes.h"
 
 namespace probing::millplus_detail {
 
@@ -28,16 +33,29 @@ std::shared_ptr<probe_cycle> make_variant(const CycleCategory& category)
     return std::make_shared<Cycle>(category, outside);
 }
 
-// In catalogue order.
+// In catalogue order; V510 lacks the two- and four-hole cycles.
 const catalogue_row rows[] = {
     {make<cycles::measure_angle>, CycleCategory::alignment, true},
+    {make<cycles::measure_3_surface_points>, CycleCategory::alignment, true},
+    {make<cycles::measure_two_holes>, CycleCategory::alignment, false},
     {make<cycles::measure_point>, CycleCategory::datum, true},
+    {make_variant<cycles::measure_corner, true>, CycleCategory::datum, true},
+    {make_variant<cycles::measure_corner, false>, CycleCategory::datum, true},
+    {make_variant<cycles::measure_rectangle, true>, CycleCategory::datum, true},
+    {make_variant<cycles::measure_rectangle, false>, CycleCategory::datum, true},
     {make_variant<cycles::measure_diameter, true>, CycleCategory::datum, true},
     {make_variant<cycles::measure_diameter, false>, CycleCategory::datum, true},
+    {make<cycles::measure_center_4_holes>, CycleCategory::datum, false},
     {make<cycles::measure_angle>, CycleCategory::inspection, true},
     {make<cycles::measure_point>, CycleCategory::inspection, true},
+    {make_variant<cycles::measure_corner, true>, CycleCategory::inspection, true},
+    {make_variant<cycles::measure_corner, false>, CycleCategory::inspection, true},
+    {make_variant<cycles::measure_rectangle, true>, CycleCategory::inspection, true},
+    {make_variant<cycles::measure_rectangle, false>, CycleCategory::inspection, true},
     {make_variant<cycles::measure_diameter, true>, CycleCategory::inspection, true},
     {make_variant<cycles::measure_diameter, false>, CycleCategory::inspection, true},
+    {make<cycles::measure_two_holes>, CycleCategory::inspection, false},
+    {make<cycles::measure_center_4_holes>, CycleCategory::inspection, false},
 };
 
 }  // namespace

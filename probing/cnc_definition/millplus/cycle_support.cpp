@@ -3,8 +3,13 @@
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/millplus.h"
+#include "probing/geometry/point.h"
+#include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
+#include "probing/output/toolpath.h"
 #include "probing/probe_cycle.h"
+
+#include <algorithm>
 
 namespace probing::millplus_detail {
 
@@ -55,12 +60,90 @@ void append_tolerances(probe_cycle& cycle, cycle::parameter_ptr& upper, cycle::p
     cycle.parameters.push_back(lower);
 }
 
+void append_target_offset(probe_cycle& cycle, cycle::parameter_ptr& offset)
+{
+    if (!is_category(cycle, CycleCategory::alignment))
+        return;
+    offset = millplus::make_parameter_target_offset(millplus::keys::empty(), L"millplus_generic_offset");
+    cycle.parameters.push_back(offset);
+}
+
 void append_linear_offset(probe_cycle& cycle, cycle::parameter_ptr& offset)
 {
     if (!is_category(cycle, CycleCategory::datum))
         return;
     offset = millplus::make_parameter_target_offset_linear(millplus::keys::empty(), millplus::keys::generic_offset_linear());
     cycle.parameters.push_back(offset);
+}
+
+std::vector<std::shared_ptr<measurement_result>> coordinate_and_width_results()
+{
+    return {millplus::make_result_coordinate_setpoint(), millplus::make_result_width_setpoint(),
+            cycle::make_result_coordinate_actual(),      millplus::make_result_width_actual(),
+            cycle::make_result_coordinate_deviation(),   millplus::make_result_width_deviation()};
+}
+
+utility::vector_3d position_of(const point_parameters& parameters)
+{
+    return {parameters.x->value.to_double(), parameters.y->value.to_double(), parameters.z->value.to_double()};
+}
+
+bool clears_all(const cycle::parameter_ptr& clearance_height, const std::vector<point_parameters>& points)
+{
+    return std::all_of(points.begin(), points.end(),
+                       [&](const point_parameters& point) { return clearance_height->value > point.z->value; });
+}
+
+void take_point(const point_parameters& parameters, const geometry::point& point)
+{
+    parameters.x->set_value(point.x());
+    parameters.y->set_value(point.y());
+    parameters.z->set_value(point.z());
+}
+
+void move_point(geometry::point& point, const point_parameters& parameters)
+{
+    point.set_x(parameters.x->value);
+    point.set_y(parameters.y->value);
+    point.set_z(parameters.z->value);
+}
+
+void move_point_coordinate(const std::vector<geometry::point*>& points,
+                           const std::vector<point_parameters>& parameters, int id)
+{
+    for (std::size_t i = 0; i < points.size() && i < parameters.size(); ++i) {
+        const point_parameters& p = parameters[i];
+        if (p.x->id == id)
+            points[i]->set_x(p.x->value);
+        else if (p.y->id == id)
+            points[i]->set_y(p.y->value);
+        else if (p.z->id == id)
+            points[i]->set_z(p.z->value);
+    }
+}
+
+utility::vector_3d axis_direction(int axis, double sign)
+{
+    switch (axis) {
+    case 2: return {0, sign, 0};
+    case 3: return {0, 0, sign};
+    default: return {sign, 0, 0};
+    }
+}
+
+utility::vector_3d start_offset(int axis, int direction, double safety_distance)
+{
+    const double distance = direction * safety_distance;
+    return axis_direction(axis, axis == 3 ? -distance : distance);
+}
+
+bool touch_holes(toolpath& path, const std::vector<hole>& holes, double approach_distance, double clearance_height)
+{
+    for (const hole& each : holes)
+        if (!path.measure_circle_hole_pattern(each.centre, each.diameter, {0, 90, 180, 270}, approach_distance,
+                                              clearance_height, true, false, true, false, true, true))
+            return false;
+    return true;
 }
 
 void apply_origin_shift(const probe_cycle& cycle,

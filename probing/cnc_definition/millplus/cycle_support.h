@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/variant.h"
+#include "app/vector_3d.h"
 #include "probing/cycle/parameter.h"
 #include "probing/cycle_category.h"
 #include "probing/measure_type.h"
@@ -12,10 +13,16 @@
 #include <utility>
 #include <vector>
 
+class toolpath;
+
 namespace probing {
 class probe_cycle;
 class probe_nci_writer;
+struct measurement_result;
 }  // namespace probing
+namespace probing::geometry {
+class point;
+}
 
 namespace probing::millplus_detail {
 
@@ -42,8 +49,47 @@ void move_heights(const cycle::parameter_ptr& measuring_height, const cycle::par
 // Inspection only: "upper_tolerance" and "lower_tolerance", with their help keys crosswise,
 // made into the handles and appended to the list.
 void append_tolerances(probe_cycle& cycle, cycle::parameter_ptr& upper, cycle::parameter_ptr& lower);
+// Alignment only: "target_offset" made into the handle and appended.
+void append_target_offset(probe_cycle& cycle, cycle::parameter_ptr& offset);
 // Datum only: "target_offset_linear" made into the handle and appended.
 void append_linear_offset(probe_cycle& cycle, cycle::parameter_ptr& offset);
+
+// The results of the corner and rectangle cycles: setpoint, actual value and deviation of the
+// measured coordinate and of the width.
+std::vector<std::shared_ptr<measurement_result>> coordinate_and_width_results();
+
+// The three parameters of one point.
+struct point_parameters {
+    cycle::parameter_ptr x;
+    cycle::parameter_ptr y;
+    cycle::parameter_ptr z;
+};
+utility::vector_3d position_of(const point_parameters& parameters);
+// The clearance height lies above the z of every point.
+bool clears_all(const cycle::parameter_ptr& clearance_height, const std::vector<point_parameters>& points);
+// Guarded sets of the parameters from the point.
+void take_point(const point_parameters& parameters, const geometry::point& point);
+// The point follows its parameters (relative parts).
+void move_point(geometry::point& point, const point_parameters& parameters);
+// The one coordinate whose parameter has the id follows it; each point goes with the
+// parameters of its place.
+void move_point_coordinate(const std::vector<geometry::point*>& points,
+                           const std::vector<point_parameters>& parameters, int id);
+
+// The unit vector of a measuring axis (2 Y, 3 Z, any other X) with the sign of `sign`.
+utility::vector_3d axis_direction(int axis, double sign);
+// The start of a touch along the axis and direction, from its point: the safety distance
+// with the sign of the direction on X and Y, against it on Z.
+utility::vector_3d start_offset(int axis, int direction, double safety_distance);
+
+// Four touches at 0, 90, 180 and 270 degrees inside each hole in turn, from its centre at its
+// depth, rising to the clearance height between the holes; false at the first refusal, the
+// later holes not built.
+struct hole {
+    utility::vector_3d centre;
+    double diameter;
+};
+bool touch_holes(toolpath& path, const std::vector<hole>& holes, double approach_distance, double clearance_height);
 
 // Adds component `axis` (0 x, 1 y, 2 z) of the cycle's origin shift to each parameter;
 // nothing while the shift has length 0.

@@ -39,10 +39,7 @@ bool millplus::cycles::measure_angle::build_parameters(const cnc_definition_ptr&
     parameters = {x_axis_1st,       y_axis_1st,       x_axis_2nd,           y_axis_2nd,     meas_height,
                   meas_axis_2d,     meas_direction,   safety_distance,      clearance_height, probe_overtravel,
                   retract_to_clearance, measuring_feed, angle_setpoint,     measured_value_3};
-    if (is_category(*this, CycleCategory::alignment)) {
-        target_offset = make_parameter_target_offset(none, L"millplus_generic_offset");
-        parameters.push_back(target_offset);
-    }
+    append_target_offset(*this, target_offset);
     append_tolerances(*this, upper_tolerance, lower_tolerance);
     return true;
 }

@@ -46,9 +46,7 @@ void millplus::cycles::measure_point::on_parameters_updated()
     const auto point = geometry::as_point(geometry_);
     if (!point)
         return;
-    point->set_x(x_axis_1st->value);
-    point->set_y(y_axis_1st->value);
-    point->set_z(meas_height->value);
+    move_point(*point, {x_axis_1st, y_axis_1st, meas_height});
 }
 
 void millplus::cycles::measure_point::on_parameter_input(int id, const std::wstring&)
@@ -56,12 +54,7 @@ void millplus::cycles::measure_point::on_parameter_input(int id, const std::wstr
     const auto point = geometry::as_point(geometry_);
     if (!point)
         return;
-    switch (id) {
-    case 2: point->set_x(x_axis_1st->value); break;
-    case 3: point->set_y(y_axis_1st->value); break;
-    case 17: point->set_z(meas_height->value); break;
-    default: break;
-    }
+    move_point_coordinate({point.get()}, {{x_axis_1st, y_axis_1st, meas_height}}, id);
 }
 
 void millplus::cycles::measure_point::on_geometry_updated(bool)
@@ -74,26 +67,12 @@ void millplus::cycles::measure_point::on_geometry_updated(bool)
     move_heights(meas_height, clearance_height, point->z());
 }
 
-namespace {
-
-// The unit vector of the measuring axis (1 X, 2 Y, 3 Z, any other X) with the sign of the
-// direction.
-utility::vector_3d axis_vector(int axis, double sign)
-{
-    switch (axis) {
-    case 2: return {0, sign, 0};
-    case 3: return {0, 0, sign};
-    default: return {sign, 0, 0};
-    }
-}
-
-}  // namespace
-
 bool millplus::cycles::measure_point::on_generate_toolpath(toolpath& path)
 {
     if (!(clearance_height->value > meas_height->value))
         return false;
-    utility::vector_3d direction = axis_vector(meas_axis_3d->value.to_int(), meas_direction->value.to_int() == 1 ? 1 : -1);
+    utility::vector_3d direction =
+        axis_direction(meas_axis_3d->value.to_int(), meas_direction->value.to_int() == 1 ? 1 : -1);
     return path.measure_point({x_axis_1st->value.to_double(), y_axis_1st->value.to_double(), meas_height->value.to_double()},
                               direction, safety_distance->value.to_double() + operation_tool.effective_radius(),
                               clearance_height->value.to_double());
@@ -110,10 +89,8 @@ bool millplus::cycles::measure_point::on_output_after_coordinates(probe_nci_writ
     const double h = meas_height->value.to_double(), c = clearance_height->value.to_double();
     const double s = safety_distance->value.to_double();
     const int d = meas_direction->value.to_int(), a = meas_axis_3d->value.to_int();
-    // The start lies before the point along the direction; on Z the sign is the opposite.
-    const utility::vector_3d offset = a == 3 ? utility::vector_3d{0, 0, -d * s} : axis_vector(a, d * s);
     const utility::vector_3d start =
-        utility::vector_3d{x_axis_1st->value.to_double(), y_axis_1st->value.to_double(), h} + offset;
+        utility::vector_3d{x_axis_1st->value.to_double(), y_axis_1st->value.to_double(), h} + start_offset(a, d, s);
     write_cycle_output(writer, start.x(), start.y(), c, L"G621",
                        {{L"I1=", a * d, 1},
                         {L"X=", start.x(), 2},

@@ -63,10 +63,10 @@ TEST(MillPlusInitialise, SupportedSubNamesNameTheVersionOthersTraceAndFail)
         const wchar_t* display_name;
         std::size_t cycles;
     } rows[] = {
-        {L"V510", true, L"MillPlus V510", 8},
-        {L"v520", true, L"MillPlus V520", 8},
-        {L"V600", true, L"MillPlus V600", 8},
-        {L"V610", true, L"MillPlus V610", 8},
+        {L"V510", true, L"MillPlus V510", 17},
+        {L"v520", true, L"MillPlus V520", 21},
+        {L"V600", true, L"MillPlus V600", 21},
+        {L"V610", true, L"MillPlus V610", 21},
         {L"v600 ", false, L"MillPlus", 0},
         {L"600", false, L"MillPlus", 0},
     };
@@ -93,7 +93,7 @@ TEST(MillPlusInitialise, TheRegistryKeepsAnUnsupportedDefinition)
     ASSERT_TRUE(probing::create_cnc_definition(settings, controller));
     EXPECT_TRUE(std::dynamic_pointer_cast<millplus>(controller));
     EXPECT_EQ(controller->display_name(), L"MillPlus V600");
-    EXPECT_EQ(controller->cycles.size(), 8u);
+    EXPECT_EQ(controller->cycles.size(), 21u);
     for (const auto& cycle : controller->cycles)
         EXPECT_EQ(cycle->cnc_definition(), controller);
 
@@ -115,13 +115,14 @@ TEST(MillPlusInitialise, SevenWorkOffsetsWithExternalTranslatedByTheGlobalTransl
         }
         return texts;
     };
+    const probing::text_table kept = probing::builtin_translations();
     probing::delete_global_translator();
     EXPECT_EQ(names(initialise_with(millplus_settings(L"V600"))),
               (std::vector<std::wstring>{L"", L"G54", L"G55", L"G56", L"G57", L"G58", L"G59"}));
     probing::ensure_global_translator().builtin_table = {{L"External", L"Extern"}};
     EXPECT_EQ(names(initialise_with(millplus_settings(L"V600"))),
               (std::vector<std::wstring>{L"Extern", L"G54", L"G55", L"G56", L"G57", L"G58", L"G59"}));
-    probing::delete_global_translator();
+    probing::ensure_global_translator().builtin_table = kept;
 }
 
 TEST(MillPlusInitialise, RangesOfThePostAndTooltipCenter)
@@ -188,25 +189,57 @@ void expect_catalogue(const std::vector<std::shared_ptr<probing::probe_cycle>>& 
 
 TEST(MillPlusCatalogue, EveryVersionOffersItsRowsInTableOrder)
 {
-    const std::vector<prototype_row> rows = {
-        {L"millplus_angle_alignment", 30001, L"G620 Angle Measurement", L"IDB_TCH_MILLPLUS_G620", 1974, L"edge_one_axis"},
-        {L"millplus_point_datum", 30005, L"G621 Position measurement", L"IDB_TCH_MILLPLUS_G621", 1972, L"point_one_axis"},
-        {L"millplus_diameter_outside_datum", 30023, L"G628 Circle Measurement Outside", L"IDB_TCH_MILLPLUS_G628", 2005,
-         L"circle_od"},
-        {L"millplus_diameter_inside_datum", 30020, L"G629 Circle Measurement Inside", L"IDB_TCH_MILLPLUS_G629", 2003,
-         L"circle_id"},
-        {L"millplus_angle_inspection", 30003, L"G620 Angle Measurement", L"IDB_TCH_MILLPLUS_G620", 1974, L"edge_one_axis"},
-        {L"millplus_point_inspection", 30006, L"G621 Position measurement", L"IDB_TCH_MILLPLUS_G621", 1972,
-         L"point_one_axis"},
-        {L"millplus_diameter_outside_inspection", 30024, L"G628 Circle Measurement Outside", L"IDB_TCH_MILLPLUS_G628",
-         2005, L"circle_od"},
-        {L"millplus_diameter_inside_inspection", 30021, L"G629 Circle Measurement Inside", L"IDB_TCH_MILLPLUS_G629",
-         2003, L"circle_id"},
+    const prototype_row g620{L"", 0, L"G620 Angle Measurement", L"IDB_TCH_MILLPLUS_G620", 1974, L"edge_one_axis"};
+    const prototype_row g621{L"", 0, L"G621 Position measurement", L"IDB_TCH_MILLPLUS_G621", 1972, L"point_one_axis"};
+    const prototype_row g622{L"", 0, L"G622 Corner Outside Measurement", L"IDB_TCH_MILLPLUS_G622", 2001, L"corner_od"};
+    const prototype_row g623{L"", 0, L"G623 Corner Inside Measurement", L"IDB_TCH_MILLPLUS_G623", 1999, L"corner_id"};
+    const prototype_row g626{L"", 0, L"G626 Outside Rectangle", L"IDB_TCH_MILLPLUS_G626", 2014, L"rectangle_od"};
+    const prototype_row g627{L"", 0, L"G627 Inside Rectangle", L"IDB_TCH_MILLPLUS_G627", 2013, L"rectangle_id"};
+    const prototype_row g628{L"", 0, L"G628 Circle Measurement Outside", L"IDB_TCH_MILLPLUS_G628", 2005, L"circle_od"};
+    const prototype_row g629{L"", 0, L"G629 Circle Measurement Inside", L"IDB_TCH_MILLPLUS_G629", 2003, L"circle_id"};
+    const prototype_row g631{L"", 0, L"G631 Obliqueness Measurement", L"IDB_TCH_MILLPLUS_G631", 6261,
+                             L"select_3_points"};
+    const prototype_row g633{L"", 0, L"G633 Angle Measurement Two Holes", L"IDB_TCH_MILLPLUS_G633", 2019,
+                             L"circle_pair_id"};
+    const prototype_row g634{L"", 0, L"G634 Measurement Center 4 Holes", L"IDB_TCH_MILLPLUS_G634", 1983,
+                             L"intersection_4_circles_id"};
+    const auto row = [](prototype_row cycle, const wchar_t* key, int number) {
+        cycle.key = key;
+        cycle.number = number;
+        return cycle;
+    };
+    // The table in order; the second value says whether V510 offers the row.
+    const std::vector<std::pair<prototype_row, bool>> table = {
+        {row(g620, L"millplus_angle_alignment", 30001), true},
+        {row(g631, L"millplus_3_surface_points_alignment", 30025), true},
+        {row(g633, L"millplus_measure_2_holes_alignment", 30028), false},
+        {row(g621, L"millplus_point_datum", 30005), true},
+        {row(g622, L"millplus_corner_outside_datum", 30011), true},
+        {row(g623, L"millplus_corner_inside_datum", 30008), true},
+        {row(g626, L"millplus_rectangle_outside_datum", 30017), true},
+        {row(g627, L"millplus_rectangle_inside_datum", 30014), true},
+        {row(g628, L"millplus_diameter_outside_datum", 30023), true},
+        {row(g629, L"millplus_diameter_inside_datum", 30020), true},
+        {row(g634, L"millplus_measure_center_4_holes_datum", 30032), false},
+        {row(g620, L"millplus_angle_inspection", 30003), true},
+        {row(g621, L"millplus_point_inspection", 30006), true},
+        {row(g622, L"millplus_corner_outside_inspection", 30012), true},
+        {row(g623, L"millplus_corner_inside_inspection", 30009), true},
+        {row(g626, L"millplus_rectangle_outside_inspection", 30018), true},
+        {row(g627, L"millplus_rectangle_inside_inspection", 30015), true},
+        {row(g628, L"millplus_diameter_outside_inspection", 30024), true},
+        {row(g629, L"millplus_diameter_inside_inspection", 30021), true},
+        {row(g633, L"millplus_measure_2_holes_inspection", 30030), false},
+        {row(g634, L"millplus_measure_center_4_holes_inspection", 30033), false},
     };
     for (const wchar_t* version : {L"V510", L"V520", L"V600", L"V610"}) {
         SCOPED_TRACE(version);
+        std::vector<prototype_row> offered;
+        for (const auto& [prototype, in_v510] : table)
+            if (in_v510 || std::wstring(version) != L"V510")
+                offered.push_back(prototype);
         const initialised out = initialise_with(millplus_settings(version));
-        expect_catalogue(out.controller->base::cycles, rows);
+        expect_catalogue(out.controller->base::cycles, offered);
     }
 }
 

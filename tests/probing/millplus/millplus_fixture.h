@@ -5,6 +5,7 @@
 
 #include "tests/probing/output/nci_writer_fixture.h"
 
+#include "app/resource_switch.h"
 #include "app/settings.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/millplus.h"
@@ -170,7 +171,8 @@ protected:
     void open_writer(bool text = false)
     {
         ASSERT_TRUE(writer.open(1, 1, 1, false, text, true));
-        writer.translator.builtin_table = probing::builtin_translations();
+        const resource_handle_switch use_addin_resources;
+        writer.translator.builtin_table = probing::load_builtin_translations();
     }
 
     records written_records()
