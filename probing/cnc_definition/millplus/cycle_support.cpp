@@ -24,6 +24,7 @@ void apply_identity(probe_cycle& cycle, const CycleCategory& category, const cyc
     cycle.display_name_ = identity.title;
     cycle.help_image = identity.picture;
     cycle.picture_id_ = identity.icon;
+    cycle.strategy_ = identity.strategy;
 }
 
 bool is_category(const probe_cycle& cycle, CycleCategory (*category)())
@@ -94,18 +95,22 @@ bool clears_all(const cycle::parameter_ptr& clearance_height, const std::vector<
                        [&](const point_parameters& point) { return clearance_height->value > point.z->value; });
 }
 
-void take_point(const point_parameters& parameters, const geometry::point& point)
+void take_points(const std::vector<point_parameters>& parameters, const std::vector<geometry::point*>& points)
 {
-    parameters.x->set_value(point.x());
-    parameters.y->set_value(point.y());
-    parameters.z->set_value(point.z());
+    for (std::size_t i = 0; i < points.size() && i < parameters.size(); ++i) {
+        parameters[i].x->set_value(points[i]->x());
+        parameters[i].y->set_value(points[i]->y());
+        parameters[i].z->set_value(points[i]->z());
+    }
 }
 
-void move_point(geometry::point& point, const point_parameters& parameters)
+void move_points(const std::vector<geometry::point*>& points, const std::vector<point_parameters>& parameters)
 {
-    point.set_x(parameters.x->value);
-    point.set_y(parameters.y->value);
-    point.set_z(parameters.z->value);
+    for (std::size_t i = 0; i < points.size() && i < parameters.size(); ++i) {
+        points[i]->set_x(parameters[i].x->value);
+        points[i]->set_y(parameters[i].y->value);
+        points[i]->set_z(parameters[i].z->value);
+    }
 }
 
 void move_point_coordinate(const std::vector<geometry::point*>& points,

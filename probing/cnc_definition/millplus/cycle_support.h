@@ -31,9 +31,10 @@ struct cycle_identity {
     const wchar_t* title;  // full and display name
     const wchar_t* picture;
     int icon;
+    measure_type_entry strategy;  // the only record of an inside or outside variant
 };
 
-// Category, key, number, names, picture and menu icon.
+// Category, key, number, names, picture, menu icon and strategy.
 void apply_identity(probe_cycle& cycle, const CycleCategory& category, const cycle_identity& identity);
 
 bool is_category(const probe_cycle& cycle, CycleCategory (*category)());
@@ -67,12 +68,12 @@ struct point_parameters {
 utility::vector_3d position_of(const point_parameters& parameters);
 // The clearance height lies above the z of every point.
 bool clears_all(const cycle::parameter_ptr& clearance_height, const std::vector<point_parameters>& points);
-// Guarded sets of the parameters from the point.
-void take_point(const point_parameters& parameters, const geometry::point& point);
-// The point follows its parameters (relative parts).
-void move_point(geometry::point& point, const point_parameters& parameters);
-// The one coordinate whose parameter has the id follows it; each point goes with the
-// parameters of its place.
+// Each point goes with the parameters of its place in the lists.
+// Guarded sets of the parameters from the points.
+void take_points(const std::vector<point_parameters>& parameters, const std::vector<geometry::point*>& points);
+// The points follow their parameters (relative parts).
+void move_points(const std::vector<geometry::point*>& points, const std::vector<point_parameters>& parameters);
+// The one coordinate whose parameter has the id follows it.
 void move_point_coordinate(const std::vector<geometry::point*>& points,
                            const std::vector<point_parameters>& parameters, int id);
 

@@ -12,8 +12,8 @@ using namespace millplus_detail;
 millplus::cycles::measure_3_surface_points::measure_3_surface_points(const CycleCategory& category)
 {
     apply_identity(*this, category,
-                   {L"3_surface_points", L"G631 Obliqueness Measurement", L"IDB_TCH_MILLPLUS_G631", 6261});
-    strategy_ = {measure_type::select_3_points, L"select_3_points"};
+                   {L"3_surface_points", L"G631 Obliqueness Measurement", L"IDB_TCH_MILLPLUS_G631", 6261,
+                    {measure_type::select_3_points, L"select_3_points"}});
 }
 
 bool millplus::cycles::measure_3_surface_points::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
@@ -69,10 +69,7 @@ void millplus::cycles::measure_3_surface_points::on_parameters_updated()
     const auto surface = geometry::as_surface_3_points(geometry_);
     if (!surface)
         return;
-    const auto points = points_of(*this);
-    move_point(surface->point_1, points[0]);
-    move_point(surface->point_2, points[1]);
-    move_point(surface->point_3, points[2]);
+    move_points({&surface->point_1, &surface->point_2, &surface->point_3}, points_of(*this));
 }
 
 void millplus::cycles::measure_3_surface_points::on_parameter_input(int id, const std::wstring&)
@@ -86,10 +83,7 @@ void millplus::cycles::measure_3_surface_points::on_geometry_updated(bool)
     const auto surface = geometry::as_surface_3_points(geometry_);
     if (!surface)
         return;
-    const auto points = points_of(*this);
-    take_point(points[0], surface->point_1);
-    take_point(points[1], surface->point_2);
-    take_point(points[2], surface->point_3);
+    take_points(points_of(*this), {&surface->point_1, &surface->point_2, &surface->point_3});
 }
 
 bool millplus::cycles::measure_3_surface_points::on_generate_toolpath(toolpath& path)

@@ -12,13 +12,13 @@ using namespace millplus_detail;
 
 millplus::cycles::measure_angle::measure_angle(const CycleCategory& category)
 {
-    apply_identity(*this, category, {L"angle", L"G620 Angle Measurement", L"IDB_TCH_MILLPLUS_G620", 1974});
-    strategy_ = {measure_type::edge_one_axis, L"edge_one_axis"};
+    apply_identity(*this, category,
+                   {L"angle", L"G620 Angle Measurement", L"IDB_TCH_MILLPLUS_G620", 1974,
+                    {measure_type::edge_one_axis, L"edge_one_axis"}});
 }
 
 bool millplus::cycles::measure_angle::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
 {
-    strategy_ = {measure_type::edge_one_axis, L"edge_one_axis"};  // a prototype has it too
     set_cycle_flags(*this);
     measurement_results = {make_measurement_result(22, L"angle_actual", L"Actual: Angle", true)};
     const std::wstring none = keys::empty();

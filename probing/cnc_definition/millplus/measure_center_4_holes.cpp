@@ -13,8 +13,8 @@ using namespace millplus_detail;
 millplus::cycles::measure_center_4_holes::measure_center_4_holes(const CycleCategory& category)
 {
     apply_identity(*this, category,
-                   {L"measure_center_4_holes", L"G634 Measurement Center 4 Holes", L"IDB_TCH_MILLPLUS_G634", 1983});
-    strategy_ = {measure_type::intersection_4_circles_id, L"intersection_4_circles_id"};
+                   {L"measure_center_4_holes", L"G634 Measurement Center 4 Holes", L"IDB_TCH_MILLPLUS_G634", 1983,
+                    {measure_type::intersection_4_circles_id, L"intersection_4_circles_id"}});
 }
 
 bool millplus::cycles::measure_center_4_holes::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
@@ -72,6 +72,11 @@ std::vector<geometry::circle*> circles_of(geometry::circle_centers_intersection&
     return {&pattern.circle_1, &pattern.circle_2, &pattern.circle_3, &pattern.circle_4};
 }
 
+std::vector<geometry::point*> hole_centres(geometry::circle_centers_intersection& pattern)
+{
+    return {&pattern.circle_1.center, &pattern.circle_2.center, &pattern.circle_3.center, &pattern.circle_4.center};
+}
+
 }  // namespace
 
 void millplus::cycles::measure_center_4_holes::on_parameters_updated()
@@ -79,10 +84,7 @@ void millplus::cycles::measure_center_4_holes::on_parameters_updated()
     const auto pattern = geometry::as_circle_centers_intersection(geometry_);
     if (!pattern)
         return;
-    const auto centres = centres_of(*this);
-    const auto circles = circles_of(*pattern);
-    for (std::size_t i = 0; i < circles.size(); ++i)
-        move_point(circles[i]->center, centres[i]);
+    move_points(hole_centres(*pattern), centres_of(*this));
 }
 
 void millplus::cycles::measure_center_4_holes::on_parameter_input(int id, const std::wstring&)
@@ -90,10 +92,7 @@ void millplus::cycles::measure_center_4_holes::on_parameter_input(int id, const 
     const auto pattern = geometry::as_circle_centers_intersection(geometry_);
     if (!pattern)
         return;
-    std::vector<geometry::point*> points;
-    for (geometry::circle* circle : circles_of(*pattern))
-        points.push_back(&circle->center);
-    move_point_coordinate(points, centres_of(*this), id);
+    move_point_coordinate(hole_centres(*pattern), centres_of(*this), id);
 }
 
 void millplus::cycles::measure_center_4_holes::on_geometry_updated(bool new_pick)
@@ -102,9 +101,7 @@ void millplus::cycles::measure_center_4_holes::on_geometry_updated(bool new_pick
     if (!pattern)
         return;
     const auto centres = centres_of(*this);
-    const auto circles = circles_of(*pattern);
-    for (std::size_t i = 0; i < circles.size(); ++i)
-        take_point(centres[i], circles[i]->center);
+    take_points(centres, hole_centres(*pattern));
     if (!new_pick)
         return;
     // Where the line through holes 1 and 3 crosses the line through holes 2 and 4.

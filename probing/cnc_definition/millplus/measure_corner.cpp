@@ -12,15 +12,11 @@ using namespace millplus_detail;
 
 millplus::cycles::measure_corner::measure_corner(const CycleCategory& category, bool outside)
 {
-    if (outside) {
-        apply_identity(*this, category,
-                       {L"corner_outside", L"G622 Corner Outside Measurement", L"IDB_TCH_MILLPLUS_G622", 2001});
-        strategy_ = {measure_type::corner_od, L"corner_od"};
-    } else {
-        apply_identity(*this, category,
-                       {L"corner_inside", L"G623 Corner Inside Measurement", L"IDB_TCH_MILLPLUS_G623", 1999});
-        strategy_ = {measure_type::corner_id, L"corner_id"};
-    }
+    apply_identity(*this, category,
+                   outside ? cycle_identity{L"corner_outside", L"G622 Corner Outside Measurement",
+                                            L"IDB_TCH_MILLPLUS_G622", 2001, {measure_type::corner_od, L"corner_od"}}
+                           : cycle_identity{L"corner_inside", L"G623 Corner Inside Measurement",
+                                            L"IDB_TCH_MILLPLUS_G623", 1999, {measure_type::corner_id, L"corner_id"}});
 }
 
 bool millplus::cycles::measure_corner::outside() const
@@ -64,7 +60,7 @@ std::shared_ptr<probe_cycle> millplus::cycles::measure_corner::create_instance()
 void millplus::cycles::measure_corner::on_parameters_updated()
 {
     if (const auto corner = geometry::as_corner(geometry_))
-        move_point(corner->intersection, {x_axis_1st, y_axis_1st, meas_height});
+        move_points({&corner->intersection}, {{x_axis_1st, y_axis_1st, meas_height}});
 }
 
 void millplus::cycles::measure_corner::on_parameter_input(int id, const std::wstring&)

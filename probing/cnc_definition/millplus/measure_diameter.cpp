@@ -10,15 +10,11 @@ using namespace millplus_detail;
 
 millplus::cycles::measure_diameter::measure_diameter(const CycleCategory& category, bool outside)
 {
-    if (outside) {
-        apply_identity(*this, category,
-                       {L"diameter_outside", L"G628 Circle Measurement Outside", L"IDB_TCH_MILLPLUS_G628", 2005});
-        strategy_ = {measure_type::circle_od, L"circle_od"};
-    } else {
-        apply_identity(*this, category,
-                       {L"diameter_inside", L"G629 Circle Measurement Inside", L"IDB_TCH_MILLPLUS_G629", 2003});
-        strategy_ = {measure_type::circle_id, L"circle_id"};
-    }
+    apply_identity(*this, category,
+                   outside ? cycle_identity{L"diameter_outside", L"G628 Circle Measurement Outside",
+                                            L"IDB_TCH_MILLPLUS_G628", 2005, {measure_type::circle_od, L"circle_od"}}
+                           : cycle_identity{L"diameter_inside", L"G629 Circle Measurement Inside",
+                                            L"IDB_TCH_MILLPLUS_G629", 2003, {measure_type::circle_id, L"circle_id"}});
 }
 
 bool millplus::cycles::measure_diameter::outside() const

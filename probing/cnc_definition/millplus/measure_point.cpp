@@ -10,8 +10,9 @@ using namespace millplus_detail;
 
 millplus::cycles::measure_point::measure_point(const CycleCategory& category)
 {
-    apply_identity(*this, category, {L"point", L"G621 Position measurement", L"IDB_TCH_MILLPLUS_G621", 1972});
-    strategy_ = {measure_type::point_one_axis, L"point_one_axis"};
+    apply_identity(*this, category,
+                   {L"point", L"G621 Position measurement", L"IDB_TCH_MILLPLUS_G621", 1972,
+                    {measure_type::point_one_axis, L"point_one_axis"}});
 }
 
 bool millplus::cycles::measure_point::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
@@ -46,7 +47,7 @@ void millplus::cycles::measure_point::on_parameters_updated()
     const auto point = geometry::as_point(geometry_);
     if (!point)
         return;
-    move_point(*point, {x_axis_1st, y_axis_1st, meas_height});
+    move_points({point.get()}, {{x_axis_1st, y_axis_1st, meas_height}});
 }
 
 void millplus::cycles::measure_point::on_parameter_input(int id, const std::wstring&)

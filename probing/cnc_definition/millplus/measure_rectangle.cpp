@@ -10,15 +10,11 @@ using namespace millplus_detail;
 
 millplus::cycles::measure_rectangle::measure_rectangle(const CycleCategory& category, bool outside)
 {
-    if (outside) {
-        apply_identity(*this, category,
-                       {L"rectangle_outside", L"G626 Outside Rectangle", L"IDB_TCH_MILLPLUS_G626", 2014});
-        strategy_ = {measure_type::rectangle_od, L"rectangle_od"};
-    } else {
-        apply_identity(*this, category,
-                       {L"rectangle_inside", L"G627 Inside Rectangle", L"IDB_TCH_MILLPLUS_G627", 2013});
-        strategy_ = {measure_type::rectangle_id, L"rectangle_id"};
-    }
+    apply_identity(*this, category,
+                   outside ? cycle_identity{L"rectangle_outside", L"G626 Outside Rectangle", L"IDB_TCH_MILLPLUS_G626",
+                                            2014, {measure_type::rectangle_od, L"rectangle_od"}}
+                           : cycle_identity{L"rectangle_inside", L"G627 Inside Rectangle", L"IDB_TCH_MILLPLUS_G627",
+                                            2013, {measure_type::rectangle_id, L"rectangle_id"}});
 }
 
 bool millplus::cycles::measure_rectangle::outside() const

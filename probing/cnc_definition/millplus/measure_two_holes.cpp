@@ -11,8 +11,8 @@ using namespace millplus_detail;
 millplus::cycles::measure_two_holes::measure_two_holes(const CycleCategory& category)
 {
     apply_identity(*this, category,
-                   {L"measure_2_holes", L"G633 Angle Measurement Two Holes", L"IDB_TCH_MILLPLUS_G633", 2019});
-    strategy_ = {measure_type::circle_pair_id, L"circle_pair_id"};
+                   {L"measure_2_holes", L"G633 Angle Measurement Two Holes", L"IDB_TCH_MILLPLUS_G633", 2019,
+                    {measure_type::circle_pair_id, L"circle_pair_id"}});
 }
 
 bool millplus::cycles::measure_two_holes::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
@@ -57,9 +57,7 @@ void millplus::cycles::measure_two_holes::on_parameters_updated()
     const auto pair = geometry::as_circle_pair(geometry_);
     if (!pair)
         return;
-    const auto centres = centres_of(*this);
-    move_point(pair->circle_1.center, centres[0]);
-    move_point(pair->circle_2.center, centres[1]);
+    move_points({&pair->circle_1.center, &pair->circle_2.center}, centres_of(*this));
 }
 
 void millplus::cycles::measure_two_holes::on_parameter_input(int id, const std::wstring&)
@@ -73,9 +71,7 @@ void millplus::cycles::measure_two_holes::on_geometry_updated(bool)
     const auto pair = geometry::as_circle_pair(geometry_);
     if (!pair)
         return;
-    const auto centres = centres_of(*this);
-    take_point(centres[0], pair->circle_1.center);
-    take_point(centres[1], pair->circle_2.center);
+    take_points(centres_of(*this), {&pair->circle_1.center, &pair->circle_2.center});
 }
 
 bool millplus::cycles::measure_two_holes::on_generate_toolpath(toolpath& path)

@@ -126,6 +126,35 @@ inline records stop_on_scrap_branch(const std::string& operation, const std::str
         .list;
 }
 
+using parameter_list = std::vector<std::pair<std::wstring, std::wstring>>;
+
+// The rows a category adds, with their help text keys (the tolerances' crosswise).
+inline const parameter_list tolerance_rows = {{L"upper_tolerance", L"millplus_generic_lower_tolerance"},
+                                              {L"lower_tolerance", L"millplus_generic_upper_tolerance"}};
+inline const parameter_list linear_offset_rows = {{L"target_offset_linear", L"millplus_generic_offset_linear"}};
+inline const parameter_list target_offset_rows = {{L"target_offset", L"millplus_generic_offset"}};
+
+struct category_list {
+    CycleCategory category;
+    parameter_list parameters;
+
+    bool inspection() const { return category.key == L"inspection"; }
+};
+
+// For alignment, datum and inspection: the common rows, then the category's own.
+inline std::vector<category_list> lists_by_category(const parameter_list& common, const parameter_list& alignment,
+                                                    const parameter_list& datum, const parameter_list& inspection)
+{
+    const auto joined = [&](const parameter_list& own) {
+        parameter_list list = common;
+        list.insert(list.end(), own.begin(), own.end());
+        return list;
+    };
+    return {{CycleCategory::alignment(), joined(alignment)},
+            {CycleCategory::datum(), joined(datum)},
+            {CycleCategory::inspection(), joined(inspection)}};
+}
+
 // The list holds exactly these (key, help text key) pairs in order, each with an empty help
 // image key.
 inline void expect_parameter_list(const probing::probe_cycle& cycle,

@@ -27,7 +27,7 @@ std::shared_ptr<probing::geometry::line> picked_line(utility::vector_3d first, u
     return picked;
 }
 
-const std::vector<std::pair<std::wstring, std::wstring>> common_parameters = {
+const millplus_test::parameter_list common_parameters = {
     {L"x_axis_1st", L"millplus_generic_starting_point_x"},
     {L"y_axis_1st", L"millplus_generic_starting_point_y"},
     {L"x_axis_2nd", L"millplus_generic_point_2_x"},
@@ -46,17 +46,8 @@ const std::vector<std::pair<std::wstring, std::wstring>> common_parameters = {
 
 TEST(MillPlusMeasureAngle, ParametersResultAndFlagsByCategory)
 {
-    auto alignment = common_parameters;
-    alignment.push_back({L"target_offset", L"millplus_generic_offset"});
-    auto inspection = common_parameters;
-    inspection.push_back({L"upper_tolerance", L"millplus_generic_lower_tolerance"});
-    inspection.push_back({L"lower_tolerance", L"millplus_generic_upper_tolerance"});
-    const struct {
-        CycleCategory category;
-        std::vector<std::pair<std::wstring, std::wstring>> parameters;
-        bool inspection;
-    } rows[] = {{CycleCategory::alignment(), alignment, false}, {CycleCategory::inspection(), inspection, true}};
-    for (const auto& row : rows) {
+    for (const auto& row : millplus_test::lists_by_category(common_parameters, millplus_test::target_offset_rows, {},
+                                                            millplus_test::tolerance_rows)) {
         SCOPED_TRACE(row.category.key);
         const auto cycle = built_angle(row.category);
         millplus_test::expect_parameter_list(*cycle, row.parameters);
@@ -72,10 +63,10 @@ TEST(MillPlusMeasureAngle, ParametersResultAndFlagsByCategory)
         EXPECT_TRUE(cycle->uses_plane);
         EXPECT_TRUE(cycle->output_after_coordinates);
         EXPECT_FALSE(cycle->results_shown);
-        EXPECT_EQ(cycle->tool_list_shown, row.inspection);
-        EXPECT_EQ(cycle->validation_shown, row.inspection);
-        EXPECT_EQ(static_cast<bool>(cycle->target_offset), !row.inspection);
-        EXPECT_EQ(static_cast<bool>(cycle->upper_tolerance), row.inspection);
+        EXPECT_EQ(cycle->tool_list_shown, row.inspection());
+        EXPECT_EQ(cycle->validation_shown, row.inspection());
+        EXPECT_EQ(static_cast<bool>(cycle->target_offset), row.category.key == L"alignment");
+        EXPECT_EQ(static_cast<bool>(cycle->upper_tolerance), row.inspection());
     }
 }
 

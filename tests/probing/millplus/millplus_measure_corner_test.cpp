@@ -33,7 +33,7 @@ std::shared_ptr<probing::geometry::corner> picked_corner(utility::vector_3d poin
 
 TEST(MillPlusMeasureCorner, ParametersResultsAndFlagsByCategoryAndVariant)
 {
-    const std::vector<std::pair<std::wstring, std::wstring>> common = {
+    const millplus_test::parameter_list common = {
         {L"x_axis_1st", L"millplus_generic_starting_point_x"},
         {L"y_axis_1st", L"millplus_generic_starting_point_y"},
         {L"meas_height", L"millplus_generic_starting_point_z"},
@@ -50,22 +50,11 @@ TEST(MillPlusMeasureCorner, ParametersResultsAndFlagsByCategoryAndVariant)
         {L"measured_value_1", L"millplus_622_623_measured_position_o1_main"},
         {L"measured_value_2", L"millplus_622_623_measured_position_o2_minor"},
     };
-    auto datum = common;
-    datum.push_back({L"target_offset_linear", L"millplus_generic_offset_linear"});
-    auto inspection = common;
-    inspection.push_back({L"upper_tolerance", L"millplus_generic_lower_tolerance"});
-    inspection.push_back({L"lower_tolerance", L"millplus_generic_upper_tolerance"});
-    const struct {
-        CycleCategory category;
-        std::vector<std::pair<std::wstring, std::wstring>> parameters;
-        bool inspection;
-    } rows[] = {{CycleCategory::datum(), datum, false},
-                {CycleCategory::inspection(), inspection, true},
-                {CycleCategory::alignment(), common, false}};
     const std::vector<std::pair<int, std::wstring>> results = {{0, L"coordinate_setpoint"}, {15, L"width_setpoint"},
                                                                {1, L"coordinate_actual"},   {16, L"width_actual"},
                                                                {2, L"coordinate_deviation"}, {17, L"width_deviation"}};
-    for (const auto& row : rows)
+    for (const auto& row : millplus_test::lists_by_category(common, {}, millplus_test::linear_offset_rows,
+                                                            millplus_test::tolerance_rows))
         for (const bool outside : {true, false}) {
             SCOPED_TRACE(row.category.key + (outside ? L" outside" : L" inside"));
             const auto cycle = millplus_test::built_cycle<measure_corner>(row.category, outside);
@@ -81,8 +70,8 @@ TEST(MillPlusMeasureCorner, ParametersResultsAndFlagsByCategoryAndVariant)
             }
             EXPECT_EQ(cycle->measurement_results[0]->label, L"Setpoint: Measured coordinate");
             EXPECT_FALSE(cycle->results_shown);
-            EXPECT_EQ(cycle->validation_shown, row.inspection);
-            EXPECT_EQ(cycle->tool_list_shown, row.inspection);
+            EXPECT_EQ(cycle->validation_shown, row.inspection());
+            EXPECT_EQ(cycle->tool_list_shown, row.inspection());
             EXPECT_EQ(cycle->create_instance()->strategy(), cycle->strategy());
         }
 }

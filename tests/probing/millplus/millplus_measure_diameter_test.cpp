@@ -35,7 +35,7 @@ std::shared_ptr<probing::geometry::circle> picked_circle(utility::vector_3d cent
 
 TEST(MillPlusMeasureDiameter, ParametersResultsAndFlagsByCategory)
 {
-    const std::vector<std::pair<std::wstring, std::wstring>> common = {
+    const millplus_test::parameter_list common = {
         {L"x_axis", L"millplus_generic_starting_point_x"},
         {L"y_axis", L"millplus_generic_starting_point_y"},
         {L"meas_height", L"millplus_generic_starting_point_z"},
@@ -55,25 +55,14 @@ TEST(MillPlusMeasureDiameter, ParametersResultsAndFlagsByCategory)
         {L"measured_value_6", L"millplus_628_629_measured_position_o6"},
         {L"measured_value_7", L"millplus_628_629_measured_position_o7"},
     };
-    auto datum = common;
-    datum.push_back({L"target_offset_linear", L"millplus_generic_offset_linear"});
-    auto inspection = common;
-    inspection.push_back({L"upper_tolerance", L"millplus_generic_lower_tolerance"});
-    inspection.push_back({L"lower_tolerance", L"millplus_generic_upper_tolerance"});
-    const struct {
-        CycleCategory category;
-        std::vector<std::pair<std::wstring, std::wstring>> parameters;
-        bool inspection;
-    } rows[] = {{CycleCategory::datum(), datum, false},
-                {CycleCategory::inspection(), inspection, true},
-                {CycleCategory::alignment(), common, false}};
     const std::vector<std::tuple<int, std::wstring, std::wstring>> results = {
         {3, L"center_x_setpoint", L"Setpoint: Center X-Axis"},   {6, L"center_y_setpoint", L"Setpoint: Center Y-Axis"},
         {12, L"diameter_setpoint", L"Setpoint: Diameter"},       {4, L"center_x_actual", L"Actual: Center X-Axis"},
         {7, L"center_y_actual", L"Actual: Center Y-Axis"},       {13, L"diameter_actual", L"Actual: Diameter"},
         {5, L"center_x_deviation", L"Deviation: Center X-Axis"}, {8, L"center_y_deviation", L"Deviation: Center Y-Axis"},
         {14, L"diameter_deviation", L"Deviation: Diameter"}};
-    for (const auto& row : rows)
+    for (const auto& row : millplus_test::lists_by_category(common, {}, millplus_test::linear_offset_rows,
+                                                            millplus_test::tolerance_rows))
         for (const bool outside : {true, false}) {
             SCOPED_TRACE(row.category.key + (outside ? L" outside" : L" inside"));
             const auto cycle = built_diameter(row.category, outside);
@@ -92,8 +81,8 @@ TEST(MillPlusMeasureDiameter, ParametersResultsAndFlagsByCategory)
                 EXPECT_FALSE(result.enabled);
             }
             EXPECT_FALSE(cycle->results_shown);
-            EXPECT_EQ(cycle->tool_list_shown, row.inspection);
-            EXPECT_EQ(cycle->validation_shown, row.inspection);
+            EXPECT_EQ(cycle->tool_list_shown, row.inspection());
+            EXPECT_EQ(cycle->validation_shown, row.inspection());
             const auto copy = cycle->create_instance();
             EXPECT_EQ(copy->strategy(), cycle->strategy());
             EXPECT_EQ(copy->category.key, row.category.key);

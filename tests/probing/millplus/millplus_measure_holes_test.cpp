@@ -42,21 +42,18 @@ std::shared_ptr<probing::geometry::circle_centers_intersection> picked_pattern(c
     return pattern;
 }
 
-const std::vector<std::pair<std::wstring, std::wstring>> first_two_centres = {
+const millplus_test::parameter_list first_two_centres = {
     {L"x_axis_1st", L"millplus_generic_starting_point_x"}, {L"y_axis_1st", L"millplus_generic_starting_point_y"},
     {L"z_axis_1st", L"millplus_generic_starting_point_z"}, {L"x_axis_2nd", L"millplus_generic_point_2_x"},
     {L"y_axis_2nd", L"millplus_generic_point_2_y"},        {L"z_axis_2nd", L"millplus_generic_point_2_z"},
 };
 
-std::vector<std::pair<std::wstring, std::wstring>> with(std::vector<std::pair<std::wstring, std::wstring>> list,
-                                                        const std::vector<std::pair<std::wstring, std::wstring>>& more)
+millplus_test::parameter_list with(millplus_test::parameter_list list,
+                                                        const millplus_test::parameter_list& more)
 {
     list.insert(list.end(), more.begin(), more.end());
     return list;
 }
-
-const std::vector<std::pair<std::wstring, std::wstring>> tolerances = {
-    {L"upper_tolerance", L"millplus_generic_lower_tolerance"}, {L"lower_tolerance", L"millplus_generic_upper_tolerance"}};
 
 TEST(MillPlusMeasureTwoHoles, ParametersAndFlagsByCategory)
 {
@@ -66,21 +63,16 @@ TEST(MillPlusMeasureTwoHoles, ParametersAndFlagsByCategory)
                                                  {L"probe_overtravel", L"millplus_generic_overtravel"},
                                                  {L"angle_setpoint", L"millplus_633_target_a1"},
                                                  {L"measured_value_3", L"millplus_633_measured_position_o3"}});
-    const struct {
-        CycleCategory category;
-        std::vector<std::pair<std::wstring, std::wstring>> parameters;
-        int number;
-    } rows[] = {{CycleCategory::alignment(), with(common, {{L"target_offset", L"millplus_generic_offset"}}), 30028},
-                {CycleCategory::inspection(), with(common, tolerances), 30030},
-                {CycleCategory::datum(), common, 30029}};
-    for (const auto& row : rows) {
+    int number = 30028;
+    for (const auto& row : millplus_test::lists_by_category(common, millplus_test::target_offset_rows, {},
+                                                            millplus_test::tolerance_rows)) {
         SCOPED_TRACE(row.category.key);
         const auto cycle = millplus_test::built_cycle<measure_two_holes>(row.category);
         millplus_test::expect_parameter_list(*cycle, row.parameters);
-        EXPECT_EQ(cycle->number, row.number);
+        EXPECT_EQ(cycle->number, number++);
         EXPECT_EQ(cycle->strategy().second, L"circle_pair_id");
         EXPECT_TRUE(cycle->measurement_results.empty());
-        EXPECT_EQ(cycle->validation_shown, row.category.key == L"inspection");
+        EXPECT_EQ(cycle->validation_shown, row.inspection());
     }
 }
 
@@ -132,22 +124,16 @@ TEST(MillPlusMeasureCenter4Holes, ParametersAndFlagsByCategory)
                                                  {L"target_setpoint_3", L"millplus_634_target_z4"},
                                                  {L"measured_value_1", L"millplus_634_measured_position_o1"},
                                                  {L"measured_value_2", L"millplus_634_measured_position_o2"}});
-    const struct {
-        CycleCategory category;
-        std::vector<std::pair<std::wstring, std::wstring>> parameters;
-        int number;
-    } rows[] = {
-        {CycleCategory::datum(), with(common, {{L"target_offset_linear", L"millplus_generic_offset_linear"}}), 30032},
-        {CycleCategory::inspection(), with(common, tolerances), 30033},
-        {CycleCategory::alignment(), common, 30031}};
-    for (const auto& row : rows) {
+    int number = 30031;
+    for (const auto& row : millplus_test::lists_by_category(common, {}, millplus_test::linear_offset_rows,
+                                                            millplus_test::tolerance_rows)) {
         SCOPED_TRACE(row.category.key);
         const auto cycle = millplus_test::built_cycle<measure_center_4_holes>(row.category);
         millplus_test::expect_parameter_list(*cycle, row.parameters);
-        EXPECT_EQ(cycle->number, row.number);
+        EXPECT_EQ(cycle->number, number++);
         EXPECT_EQ(cycle->strategy().second, L"intersection_4_circles_id");
         EXPECT_TRUE(cycle->measurement_results.empty());
-        EXPECT_EQ(cycle->tool_list_shown, row.category.key == L"inspection");
+        EXPECT_EQ(cycle->tool_list_shown, row.inspection());
     }
 }
 

@@ -22,7 +22,7 @@ std::shared_ptr<measure_point> built_point(const CycleCategory& category)
 
 TEST(MillPlusMeasurePoint, ParametersAndFlagsByCategory)
 {
-    const std::vector<std::pair<std::wstring, std::wstring>> common = {
+    const millplus_test::parameter_list common = {
         {L"x_axis_1st", L"millplus_generic_starting_point_x"},
         {L"y_axis_1st", L"millplus_generic_starting_point_y"},
         {L"meas_height", L"millplus_generic_starting_point_z"},
@@ -35,19 +35,8 @@ TEST(MillPlusMeasurePoint, ParametersAndFlagsByCategory)
         {L"target_setpoint", L"millplus_621_target_b1"},
         {L"measured_value_1", L"millplus_621_measured_position_o1"},
     };
-    auto datum = common;
-    datum.push_back({L"target_offset_linear", L"millplus_generic_offset_linear"});
-    auto inspection = common;
-    inspection.push_back({L"upper_tolerance", L"millplus_generic_lower_tolerance"});
-    inspection.push_back({L"lower_tolerance", L"millplus_generic_upper_tolerance"});
-    const struct {
-        CycleCategory category;
-        std::vector<std::pair<std::wstring, std::wstring>> parameters;
-        bool inspection;
-    } rows[] = {{CycleCategory::datum(), datum, false},
-                {CycleCategory::inspection(), inspection, true},
-                {CycleCategory::alignment(), common, false}};
-    for (const auto& row : rows) {
+    for (const auto& row : millplus_test::lists_by_category(common, {}, millplus_test::linear_offset_rows,
+                                                            millplus_test::tolerance_rows)) {
         SCOPED_TRACE(row.category.key);
         const auto cycle = built_point(row.category);
         millplus_test::expect_parameter_list(*cycle, row.parameters);
@@ -56,8 +45,8 @@ TEST(MillPlusMeasurePoint, ParametersAndFlagsByCategory)
         EXPECT_TRUE(cycle->measurement_results.empty());
         EXPECT_TRUE(cycle->uses_plane);
         EXPECT_TRUE(cycle->output_after_coordinates);
-        EXPECT_EQ(cycle->tool_list_shown, row.inspection);
-        EXPECT_EQ(cycle->validation_shown, row.inspection);
+        EXPECT_EQ(cycle->tool_list_shown, row.inspection());
+        EXPECT_EQ(cycle->validation_shown, row.inspection());
     }
 }
 

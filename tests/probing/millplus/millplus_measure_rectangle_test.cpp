@@ -15,7 +15,7 @@ using measure_rectangle = millplus::cycles::measure_rectangle;
 
 TEST(MillPlusMeasureRectangle, ParametersResultsAndFlagsByCategoryAndVariant)
 {
-    const std::vector<std::pair<std::wstring, std::wstring>> common = {
+    const millplus_test::parameter_list common = {
         {L"x_axis", L"millplus_generic_starting_point_x"},
         {L"y_axis", L"millplus_generic_starting_point_y"},
         {L"meas_height", L"millplus_generic_starting_point_z"},
@@ -35,19 +35,8 @@ TEST(MillPlusMeasureRectangle, ParametersResultsAndFlagsByCategoryAndVariant)
         {L"measured_value_4", L"millplus_626_627_measured_position_o4"},
         {L"measured_value_5", L"millplus_626_627_measured_position_o5"},
     };
-    auto datum = common;
-    datum.push_back({L"target_offset_linear", L"millplus_generic_offset_linear"});
-    auto inspection = common;
-    inspection.push_back({L"upper_tolerance", L"millplus_generic_lower_tolerance"});
-    inspection.push_back({L"lower_tolerance", L"millplus_generic_upper_tolerance"});
-    const struct {
-        CycleCategory category;
-        std::vector<std::pair<std::wstring, std::wstring>> parameters;
-        bool inspection;
-    } rows[] = {{CycleCategory::datum(), datum, false},
-                {CycleCategory::inspection(), inspection, true},
-                {CycleCategory::alignment(), common, false}};
-    for (const auto& row : rows)
+    for (const auto& row : millplus_test::lists_by_category(common, {}, millplus_test::linear_offset_rows,
+                                                            millplus_test::tolerance_rows))
         for (const bool outside : {true, false}) {
             SCOPED_TRACE(row.category.key + (outside ? L" outside" : L" inside"));
             const auto cycle = millplus_test::built_cycle<measure_rectangle>(row.category, outside);
@@ -61,7 +50,7 @@ TEST(MillPlusMeasureRectangle, ParametersResultsAndFlagsByCategoryAndVariant)
             EXPECT_EQ(keys, (std::vector<std::wstring>{L"coordinate_setpoint", L"width_setpoint", L"coordinate_actual",
                                                        L"width_actual", L"coordinate_deviation", L"width_deviation"}));
             EXPECT_FALSE(cycle->results_shown);
-            EXPECT_EQ(cycle->validation_shown, row.inspection);
+            EXPECT_EQ(cycle->validation_shown, row.inspection());
             EXPECT_EQ(cycle->create_instance()->strategy(), cycle->strategy());
         }
 }
