@@ -112,7 +112,8 @@ void millplus::cycles::measure_center_4_holes::on_geometry_updated(bool new_pick
     const double nx = q * (p2.x() - p4.x()) - (p1.x() - p3.x()) * w;
     const double ny = q * (p2.y() - p4.y()) - (p1.y() - p3.y()) * w;
     const double den = (p1.x() - p3.x()) * (p2.y() - p4.y()) - (p1.y() - p3.y()) * (p2.x() - p4.x());
-    // Kept as the control's own rule: a crossing on either axis also keeps the targets.
+    // Parallel diagonals keep the targets, and so does a crossing on the X or Y axis (nx or ny
+    // is 0 there).
     if (std::fabs(nx) > 1e-5 && std::fabs(den) > 1e-5 && std::fabs(ny) > 1e-5) {
         target_setpoint_1->set_value(nx / den);
         target_setpoint_2->set_value(ny / den);
