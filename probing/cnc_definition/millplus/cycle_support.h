@@ -68,7 +68,7 @@ struct point_parameters {
 utility::vector_3d position_of(const point_parameters& parameters);
 // The clearance height lies above the z of every point.
 bool clears_all(const cycle::parameter_ptr& clearance_height, const std::vector<point_parameters>& points);
-// Each point goes with the parameters of its place in the lists.
+// In the three below each point goes with the parameters of its place in the lists.
 // Guarded sets of the parameters from the points.
 void take_points(const std::vector<point_parameters>& parameters, const std::vector<geometry::point*>& points);
 // The points follow their parameters (relative parts).
