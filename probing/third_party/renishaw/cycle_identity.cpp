@@ -153,8 +153,8 @@ void set_cycle_identity(probe_cycle& cycle, const CycleCategory& category, const
     cycle.id = cycle_type_key(identity.stem, category);
     cycle.number = cycle_type_id(cycle.id);
     cycle.display_name_ = identity.title;
-    cycle.full_name_ = category_prefixed_name(
-        identity.full_name_text.empty() ? identity.title : identity.full_name_text, category);
+    cycle.full_name_ =
+        category_prefixed_name(identity.full_name_text.empty() ? identity.title : identity.full_name_text, category);
     cycle.picture_id_ = identity.picture;
     cycle.help_image = identity.image;
     cycle.help_text = identity.description;

@@ -61,8 +61,8 @@ std::vector<custom_log> default_custom_logs(int kind)
         log.strategies = entry.strategies;
         log.use_sequence_number = false;
         const std::wstring line = std::wstring(entry.line) + L"\r\n";
-        log.output_lines = kind == 5 ? std::vector<std::wstring>{line}
-                                     : std::vector<std::wstring>{L"POPEN", line, L"PCLOS"};
+        log.output_lines =
+            kind == 5 ? std::vector<std::wstring>{line} : std::vector<std::wstring>{L"POPEN", line, L"PCLOS"};
         logs.push_back(std::move(log));
     }
     return logs;

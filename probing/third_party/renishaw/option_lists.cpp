@@ -34,10 +34,8 @@ option_list options_print_data()
 
 option_list options_measuring_face()
 {
-    return make_list({{11, L"A11 = right face"},
-                      {12, L"A12 = top face"},
-                      {13, L"A13 = left face"},
-                      {14, L"A14 = default face"}});
+    return make_list(
+        {{11, L"A11 = right face"}, {12, L"A12 = top face"}, {13, L"A13 = left face"}, {14, L"A14 = default face"}});
 }
 
 option_list options_f2f_print_data()

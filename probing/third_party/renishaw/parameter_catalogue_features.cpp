@@ -29,14 +29,13 @@ limits percent()
 
 parameter_ptr make_parameter_diameter(help_key image, help_key text)
 {
-    return with_limits(47, L"diameter", L"Diameter", 0.0, limits::non_negative(), real_format, mandatory, image,
-                       text);
+    return with_limits(47, L"diameter", L"Diameter", 0.0, limits::non_negative(), real_format, mandatory, image, text);
 }
 
 parameter_ptr make_parameter_angle_1st(help_key image, help_key text, bool optional)
 {
-    return with_limits(48, L"angle_1st", L"1st angle", 0.0, limits::angle_180(), angle_format,
-                       optional_if(optional), image, text);
+    return with_limits(48, L"angle_1st", L"1st angle", 0.0, limits::angle_180(), angle_format, optional_if(optional),
+                       image, text);
 }
 
 parameter_ptr make_parameter_angle_2nd(help_key image, help_key text)
@@ -53,8 +52,8 @@ parameter_ptr make_parameter_angle_3rd(help_key image, help_key text)
 
 parameter_ptr make_parameter_datum_setpoint(help_key image, help_key text)
 {
-    return with_limits(51, L"datum_setpoint", L"Datum setpoint", 0.0, limits::unbounded(), real_format,
-                       optional_off, image, text);
+    return with_limits(51, L"datum_setpoint", L"Datum setpoint", 0.0, limits::unbounded(), real_format, optional_off,
+                       image, text);
 }
 
 parameter_ptr make_parameter_datum_setpoint_x(help_key image, help_key text)
@@ -71,20 +70,20 @@ parameter_ptr make_parameter_datum_setpoint_y(help_key image, help_key text)
 
 parameter_ptr make_parameter_dimension_tolerance(help_key image, help_key text, bool additional_input)
 {
-    return with_limits(55, L"dimension_tolerance", L"H; Dimension tolerance", 0.0, limits::non_negative(),
-                       real_format, optional_off, image, text, additional_input);
+    return with_limits(55, L"dimension_tolerance", L"H; Dimension tolerance", 0.0, limits::non_negative(), real_format,
+                       optional_off, image, text, additional_input);
 }
 
 parameter_ptr make_parameter_f2f_dimension_tolerance(help_key image, help_key text)
 {
-    return with_limits(96, L"f2f_dimension_tolerance", L"H feature-to-feature; Tolerance", 0.0,
-                       limits::non_negative(), real_format, optional_off, image, text, true);
+    return with_limits(96, L"f2f_dimension_tolerance", L"H feature-to-feature; Tolerance", 0.0, limits::non_negative(),
+                       real_format, optional_off, image, text, true);
 }
 
 parameter_ptr make_parameter_tolerance(help_key image, help_key text)
 {
-    return with_limits(56, L"tolerance", L"H; Tolerance", 0.0, limits::non_negative(), real_format, mandatory,
-                       image, text);
+    return with_limits(56, L"tolerance", L"H; Tolerance", 0.0, limits::non_negative(), real_format, mandatory, image,
+                       text);
 }
 
 parameter_ptr make_parameter_cutting_condition_compensating(help_key image, help_key text)
@@ -126,14 +125,14 @@ parameter_ptr make_parameter_height_tolerance(help_key image, help_key text, boo
 
 parameter_ptr make_parameter_height_upper_tolerance(help_key image, help_key text, bool additional_input)
 {
-    return with_limits(63, L"height_upper_tolerance", L"U; Height upper tolerance limit", 0.0,
-                       limits::non_negative(), real_format, optional_off, image, text, additional_input);
+    return with_limits(63, L"height_upper_tolerance", L"U; Height upper tolerance limit", 0.0, limits::non_negative(),
+                       real_format, optional_off, image, text, additional_input);
 }
 
 parameter_ptr make_parameter_upper_tolerance(help_key image, help_key text, bool additional_input)
 {
-    return with_limits(64, L"upper_tolerance", L"U; Upper tolerance limit", 0.0, limits::non_negative(),
-                       real_format, optional_off, image, text, additional_input);
+    return with_limits(64, L"upper_tolerance", L"U; Upper tolerance limit", 0.0, limits::non_negative(), real_format,
+                       optional_off, image, text, additional_input);
 }
 
 parameter_ptr make_parameter_f2f_upper_tolerance(help_key image, help_key text)
@@ -156,14 +155,14 @@ parameter_ptr make_parameter_f2f_center_tolerance(help_key image, help_key text)
 
 parameter_ptr make_parameter_experience_value(help_key image, help_key text)
 {
-    return with_limits(94, L"experience_value", L"E feature-to-feature; Experience value", 0.0,
-                       limits::non_negative(), integer_format, optional_off, image, text, true);
+    return with_limits(94, L"experience_value", L"E feature-to-feature; Experience value", 0.0, limits::non_negative(),
+                       integer_format, optional_off, image, text, true);
 }
 
 parameter_ptr make_parameter_tool_setter_options(help_key image, help_key text)
 {
-    return with_options(66, L"tool_setter_options", L"B; Tool Setter Options", 1, options_tool_setter(),
-                        integer_format, mandatory, image, text);
+    return with_options(66, L"tool_setter_options", L"B; Tool Setter Options", 1, options_tool_setter(), integer_format,
+                        mandatory, image, text);
 }
 
 parameter_ptr make_parameter_tool_setter_options_extended(help_key image, help_key text)
@@ -180,8 +179,8 @@ parameter_ptr make_parameter_angle_tolerance(help_key image, help_key text, bool
 
 parameter_ptr make_parameter_f2f_angle_tolerance(help_key image, help_key text)
 {
-    return with_limits(93, L"f2f_angle_tolerance", L"B feature-to-feature; Angle tolerance", 0.0,
-                       limits::angle_360(), angle_format, optional_off, image, text, true);
+    return with_limits(93, L"f2f_angle_tolerance", L"B feature-to-feature; Angle tolerance", 0.0, limits::angle_360(),
+                       angle_format, optional_off, image, text, true);
 }
 
 parameter_ptr make_parameter_angular_position_tolerance(help_key image, help_key text)
@@ -240,8 +239,8 @@ parameter_ptr make_parameter_tool_experience_value_length(help_key image, help_k
 
 parameter_ptr make_parameter_spare_tool_number(help_key image, help_key text)
 {
-    return with_limits(75, L"spare_tool_number", L"M; Spare tool offset number", 0, limits::unbounded(),
-                       integer_format, optional_off, image, text);
+    return with_limits(75, L"spare_tool_number", L"M; Spare tool offset number", 0, limits::unbounded(), integer_format,
+                       optional_off, image, text);
 }
 
 parameter_ptr make_parameter_tool_out_off_tolerance(help_key image, help_key text)
@@ -258,8 +257,8 @@ parameter_ptr make_parameter_cutter_diameter(help_key image, help_key text)
 
 parameter_ptr make_parameter_cutter_diameter_extended(help_key image, help_key text)
 {
-    return with_limits(80, L"cutter_diameter_extended", L"D; Cutter diameter", 0.0, limits::unbounded(),
-                       real_format, optional_off, image, text);
+    return with_limits(80, L"cutter_diameter_extended", L"D; Cutter diameter", 0.0, limits::unbounded(), real_format,
+                       optional_off, image, text);
 }
 
 parameter_ptr make_parameter_tool_adjust_offset_number_choice(help_key image, help_key text)
@@ -276,8 +275,8 @@ parameter_ptr make_parameter_custom_if_then_variable(help_key image, help_key te
 
 parameter_ptr make_parameter_custom_tool_number(help_key image, help_key text)
 {
-    return with_limits(85, L"custom_tool_number", L"Custom Tool Number - Overwrite", L"", integers(0, 20),
-                       text_format, optional_off, image, text, true);
+    return with_limits(85, L"custom_tool_number", L"Custom Tool Number - Overwrite", L"", integers(0, 20), text_format,
+                       optional_off, image, text, true);
 }
 
 parameter_ptr make_parameter_tool_adjust_feedback(help_key image, help_key text, bool additional_input)
@@ -318,14 +317,14 @@ parameter_ptr make_parameter_pcdiameter(help_key image, help_key text)
 
 parameter_ptr make_parameter_n_features(help_key image, help_key text)
 {
-    return with_limits(87, L"n_features", L"The number of PCD features", 1, integers(1, 100), integer_format,
-                       mandatory, image, text);
+    return with_limits(87, L"n_features", L"The number of PCD features", 1, integers(1, 100), integer_format, mandatory,
+                       image, text);
 }
 
 parameter_ptr make_parameter_print_data(help_key image, help_key text)
 {
-    return with_options(89, L"print_data", L"W; Print data", 0, options_print_data(), integer_format, mandatory,
-                        image, text);
+    return with_options(89, L"print_data", L"W; Print data", 0, options_print_data(), integer_format, mandatory, image,
+                        text);
 }
 
 parameter_ptr make_parameter_f2f_print_data(help_key image, help_key text)

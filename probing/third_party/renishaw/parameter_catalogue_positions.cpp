@@ -9,80 +9,80 @@ using cycle::limits;
 
 parameter_ptr make_parameter_x_axis_1st(help_key image, help_key text)
 {
-    return with_limits(0, L"x_axis_1st", L"1st point X-Axis", 0.0, limits::unbounded(), coordinate_format,
-                       mandatory, image, text);
+    return with_limits(0, L"x_axis_1st", L"1st point X-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory,
+                       image, text);
 }
 
 parameter_ptr make_parameter_y_axis_1st(help_key image, help_key text)
 {
-    return with_limits(1, L"y_axis_1st", L"1st point Y-Axis", 0.0, limits::unbounded(), coordinate_format,
-                       mandatory, image, text);
+    return with_limits(1, L"y_axis_1st", L"1st point Y-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory,
+                       image, text);
 }
 
 parameter_ptr make_parameter_z_axis_1st(help_key image, help_key text)
 {
-    return with_limits(2, L"z_axis_1st", L"1st point Z-Axis", 0.0, limits::unbounded(), coordinate_format,
-                       mandatory, image, text);
+    return with_limits(2, L"z_axis_1st", L"1st point Z-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory,
+                       image, text);
 }
 
 parameter_ptr make_parameter_x_axis_2nd(help_key image, help_key text)
 {
-    return with_limits(3, L"x_axis_2nd", L"2nd point X-Axis", 0.0, limits::unbounded(), coordinate_format,
-                       mandatory, image, text);
+    return with_limits(3, L"x_axis_2nd", L"2nd point X-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory,
+                       image, text);
 }
 
 parameter_ptr make_parameter_y_axis_2nd(help_key image, help_key text)
 {
-    return with_limits(4, L"y_axis_2nd", L"2nd point Y-Axis", 0.0, limits::unbounded(), coordinate_format,
-                       mandatory, image, text);
+    return with_limits(4, L"y_axis_2nd", L"2nd point Y-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory,
+                       image, text);
 }
 
 parameter_ptr make_parameter_z_axis_2nd(help_key image, help_key text)
 {
-    return with_limits(5, L"z_axis_2nd", L"2nd point Z-Axis", 0.0, limits::unbounded(), coordinate_format,
-                       mandatory, image, text);
+    return with_limits(5, L"z_axis_2nd", L"2nd point Z-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory,
+                       image, text);
 }
 
 parameter_ptr make_parameter_meas_axis_2d(help_key image, help_key text)
 {
-    return with_options(6, L"meas_axis_2d", L"Measuring axis", 1, cycle::options_axis_xy(), integer_format,
-                        mandatory, image, text);
+    return with_options(6, L"meas_axis_2d", L"Measuring axis", 1, cycle::options_axis_xy(), integer_format, mandatory,
+                        image, text);
 }
 
 parameter_ptr make_parameter_meas_axis_3d(help_key image, help_key text)
 {
-    return with_options(7, L"meas_axis_3d", L"Measuring axis", 3, cycle::options_axis_xyz(), integer_format,
-                        mandatory, image, text);
+    return with_options(7, L"meas_axis_3d", L"Measuring axis", 3, cycle::options_axis_xyz(), integer_format, mandatory,
+                        image, text);
 }
 
 parameter_ptr make_parameter_lead_in_axis(help_key image, help_key text)
 {
-    return with_options(9, L"lead_in_axis", L"Lead in axis", 3, cycle::options_axis_xyz(), integer_format,
-                        mandatory, image, text);
+    return with_options(9, L"lead_in_axis", L"Lead in axis", 3, cycle::options_axis_xyz(), integer_format, mandatory,
+                        image, text);
 }
 
 parameter_ptr make_parameter_meas_direction(help_key image, help_key text)
 {
-    return with_options(11, L"meas_direction", L"Measuring direction", -1, cycle::options_direction(),
-                        integer_format, mandatory, image, text);
+    return with_options(11, L"meas_direction", L"Measuring direction", -1, cycle::options_direction(), integer_format,
+                        mandatory, image, text);
 }
 
 parameter_ptr make_parameter_lead_indirection(help_key image, help_key text)
 {
-    return with_options(8, L"lead_indirection", L"Lead in direction", -1, cycle::options_direction(),
-                        integer_format, mandatory, image, text);
+    return with_options(8, L"lead_indirection", L"Lead in direction", -1, cycle::options_direction(), integer_format,
+                        mandatory, image, text);
 }
 
 parameter_ptr make_parameter_meas_angle(help_key image, help_key text)
 {
-    return with_limits(91, L"meas_angle", L"Direction angle", 0.0, limits::angle_180(), angle_format, mandatory,
-                       image, text);
+    return with_limits(91, L"meas_angle", L"Direction angle", 0.0, limits::angle_180(), angle_format, mandatory, image,
+                       text);
 }
 
 parameter_ptr make_parameter_meas_angle_offset(help_key image, help_key text)
 {
-    return with_limits(91, L"meas_angle", L"Direction angle offset", 0.0, limits::angle_180(), angle_format,
-                       mandatory, image, text);
+    return with_limits(91, L"meas_angle", L"Direction angle offset", 0.0, limits::angle_180(), angle_format, mandatory,
+                       image, text);
 }
 
 parameter_ptr make_parameter_feature_to_feature_mode(help_key image, help_key text)
@@ -93,14 +93,14 @@ parameter_ptr make_parameter_feature_to_feature_mode(help_key image, help_key te
 
 parameter_ptr make_parameter_meas_height(help_key image, help_key text)
 {
-    return with_limits(12, L"meas_height", L"Measuring height", 0.0, limits::unbounded(), coordinate_format,
-                       mandatory, image, text);
+    return with_limits(12, L"meas_height", L"Measuring height", 0.0, limits::unbounded(), coordinate_format, mandatory,
+                       image, text);
 }
 
 parameter_ptr make_parameter_meas_height_with_z(help_key image, help_key text)
 {
-    return with_limits(12, L"meas_height_with_z", L"Z; Measuring height", 0.0, limits::unbounded(),
-                       coordinate_format, optional_off, image, text);
+    return with_limits(12, L"meas_height_with_z", L"Z; Measuring height", 0.0, limits::unbounded(), coordinate_format,
+                       optional_off, image, text);
 }
 
 parameter_ptr make_parameter_additional_spindle_clearance(help_key image, help_key text)
@@ -111,8 +111,8 @@ parameter_ptr make_parameter_additional_spindle_clearance(help_key image, help_k
 
 parameter_ptr make_parameter_radial_distance_under_stylus(help_key image, help_key text)
 {
-    return with_limits(14, L"radial_distance_under_stylus", L"U; Radial distance for positioning under the stylus",
-                       0.0, limits::non_negative(), coordinate_format, optional_off, image, text);
+    return with_limits(14, L"radial_distance_under_stylus", L"U; Radial distance for positioning under the stylus", 0.0,
+                       limits::non_negative(), coordinate_format, optional_off, image, text);
 }
 
 parameter_ptr make_parameter_approximate_tool_length(help_key image, help_key text)
@@ -182,8 +182,7 @@ parameter_ptr make_parameter_alarm_m1_m2(help_key image, help_key text)
 
 parameter_ptr make_parameter_alarm_m1(help_key image, help_key text)
 {
-    return with_options(39, L"alarm", L"Alarm", 1, cycle::options_alarm_m1(), integer_format, mandatory, image,
-                        text);
+    return with_options(39, L"alarm", L"Alarm", 1, cycle::options_alarm_m1(), integer_format, mandatory, image, text);
 }
 
 parameter_ptr make_parameter_retracting_mode(help_key image, help_key text)
@@ -208,8 +207,8 @@ parameter_ptr make_parameter_f2f_work_offset(help_key image, help_key text, cons
 
 parameter_ptr make_parameter_probe_overtravel(help_key image, help_key text, double default_value)
 {
-    return with_limits(26, L"probe_overtravel", L"Q; Probe overtravel distance", default_value,
-                       limits::non_negative(), coordinate_format, optional_off, image, text);
+    return with_limits(26, L"probe_overtravel", L"Q; Probe overtravel distance", default_value, limits::non_negative(),
+                       coordinate_format, optional_off, image, text);
 }
 
 parameter_ptr make_parameter_tool_overtravel(help_key image, help_key text, double default_value)
@@ -232,74 +231,71 @@ parameter_ptr make_parameter_rotary_axis_name(help_key image, help_key text, int
 
 parameter_ptr make_parameter_rotary_axis_position(help_key image, help_key text)
 {
-    return with_limits(29, L"rotary_axis_position", L"Rotary axis position", 0.0, limits::angle_360(),
-                       angle_format, optional_off, image, text);
+    return with_limits(29, L"rotary_axis_position", L"Rotary axis position", 0.0, limits::angle_360(), angle_format,
+                       optional_off, image, text);
 }
 
 parameter_ptr make_parameter_x_axis(help_key image, help_key text)
 {
-    return with_limits(30, L"x_axis", L"X-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory, image,
-                       text);
+    return with_limits(30, L"x_axis", L"X-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory, image, text);
 }
 
 parameter_ptr make_parameter_x_axis_disabled(help_key image, help_key text)
 {
-    return with_limits(30, L"x_axis", L"X-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory_disabled,
-                       image, text);
+    return with_limits(30, L"x_axis", L"X-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory_disabled, image,
+                       text);
 }
 
 parameter_ptr make_parameter_y_axis(help_key image, help_key text)
 {
-    return with_limits(31, L"y_axis", L"Y-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory, image,
-                       text);
+    return with_limits(31, L"y_axis", L"Y-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory, image, text);
 }
 
 parameter_ptr make_parameter_y_axis_disabled(help_key image, help_key text)
 {
-    return with_limits(31, L"y_axis", L"Y-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory_disabled,
-                       image, text);
+    return with_limits(31, L"y_axis", L"Y-Axis", 0.0, limits::unbounded(), coordinate_format, mandatory_disabled, image,
+                       text);
 }
 
 parameter_ptr make_parameter_x_starting_axis(help_key image, help_key text)
 {
-    return with_limits(32, L"x_starting_axis", L"X-Axis Starting Position", 0.0, limits::unbounded(),
-                       coordinate_format, mandatory, image, text);
+    return with_limits(32, L"x_starting_axis", L"X-Axis Starting Position", 0.0, limits::unbounded(), coordinate_format,
+                       mandatory, image, text);
 }
 
 parameter_ptr make_parameter_y_starting_axis(help_key image, help_key text)
 {
-    return with_limits(33, L"y_starting_axis", L"Y-Axis Starting Position", 0.0, limits::unbounded(),
-                       coordinate_format, mandatory, image, text);
+    return with_limits(33, L"y_starting_axis", L"Y-Axis Starting Position", 0.0, limits::unbounded(), coordinate_format,
+                       mandatory, image, text);
 }
 
 parameter_ptr make_parameter_z_starting_axis(help_key image, help_key text)
 {
-    return with_limits(34, L"z_starting_axis", L"Z-Axis Starting Position", 0.0, limits::unbounded(),
-                       coordinate_format, mandatory, image, text);
+    return with_limits(34, L"z_starting_axis", L"Z-Axis Starting Position", 0.0, limits::unbounded(), coordinate_format,
+                       mandatory, image, text);
 }
 
 parameter_ptr make_parameter_x_target_axis(help_key image, help_key text)
 {
-    return with_limits(35, L"x_target_axis", L"X-Axis Target Position", 0.0, limits::unbounded(),
-                       coordinate_format, mandatory, image, text);
+    return with_limits(35, L"x_target_axis", L"X-Axis Target Position", 0.0, limits::unbounded(), coordinate_format,
+                       mandatory, image, text);
 }
 
 parameter_ptr make_parameter_y_target_axis(help_key image, help_key text)
 {
-    return with_limits(36, L"y_target_axis", L"Y-Axis Target Position", 0.0, limits::unbounded(),
-                       coordinate_format, mandatory, image, text);
+    return with_limits(36, L"y_target_axis", L"Y-Axis Target Position", 0.0, limits::unbounded(), coordinate_format,
+                       mandatory, image, text);
 }
 
 parameter_ptr make_parameter_z_target_axis(help_key image, help_key text)
 {
-    return with_limits(37, L"z_target_axis", L"Z-Axis Target Position", 0.0, limits::unbounded(),
-                       coordinate_format, mandatory, image, text);
+    return with_limits(37, L"z_target_axis", L"Z-Axis Target Position", 0.0, limits::unbounded(), coordinate_format,
+                       mandatory, image, text);
 }
 
 parameter_ptr make_parameter_corner(help_key image, help_key text)
 {
-    return with_options(38, L"corner", L"Corner", 1, cycle::options_corner(), integer_format, mandatory, image,
-                        text);
+    return with_options(38, L"corner", L"Corner", 1, cycle::options_corner(), integer_format, mandatory, image, text);
 }
 
 parameter_ptr make_parameter_x_axis_offset(help_key image, help_key text)

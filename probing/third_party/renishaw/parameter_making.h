@@ -39,8 +39,8 @@ inline parameter_ptr with_options(int id, const wchar_t* key, const wchar_t* lab
                                   const cycle::parameter_state& state, help_key image, help_key text,
                                   bool additional_input = false)
 {
-    return std::make_shared<cycle::parameter>(id, key, label, default_value, std::move(options), format, state,
-                                              image, text, additional_input);
+    return std::make_shared<cycle::parameter>(id, key, label, default_value, std::move(options), format, state, image,
+                                              text, additional_input);
 }
 
 }  // namespace probing::third_party::renishaw::making

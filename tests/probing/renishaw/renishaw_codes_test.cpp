@@ -25,11 +25,10 @@ TEST(RenishawCodes, ControllerKindByTheLowerCasedId)
     const struct {
         const wchar_t* id;
         int kind;
-    } rows[] = {{L"brother", 0},  {L"Brother", 0},       {L"fanuc", 1},        {L"Fanuc", 1},
-                {L"FANUC", 1},    {L"milltronics", 2},   {L"giddingslewis", 3}, {L"hurco", 4},
-                {L"haas", 5},     {L"mazak", 6},         {L"okuma", 7},        {L"doosan", 8},
-                {L"matsuura", 9}, {L"fanuc2", -1},       {L"fanuc ", -1},      {L"mitsubishi", -1},
-                {L"makino", -1},  {L"heidenhain", -1},   {L"siemens", -1},     {L"", -1},
+    } rows[] = {{L"brother", 0},     {L"Brother", 0},       {L"fanuc", 1},       {L"Fanuc", 1},    {L"FANUC", 1},
+                {L"milltronics", 2}, {L"giddingslewis", 3}, {L"hurco", 4},       {L"haas", 5},     {L"mazak", 6},
+                {L"okuma", 7},       {L"doosan", 8},        {L"matsuura", 9},    {L"fanuc2", -1},  {L"fanuc ", -1},
+                {L"mitsubishi", -1}, {L"makino", -1},       {L"heidenhain", -1}, {L"siemens", -1}, {L"", -1},
                 {L"\u00c4haas", -1}};
     for (const auto& row : rows)
         EXPECT_EQ(kind_of_controller(row.id), row.kind) << row.id;
@@ -63,8 +62,8 @@ TEST(RenishawCodes, DialectAndVersionCompareWholeTextsExactly)
     const struct {
         const wchar_t* text;
         int dialect;
-    } dialects[] = {{L"NGC", 0},      {L"VS_MILL", 1}, {L"V_MILL", 2}, {L"VS_LATHE", 3}, {L"V_LATHE", 4},
-                    {L"ngc", -1},     {L"NGC ", -1},   {L"NG", -1},    {L"", -1},        {L"V_MILL2", -1}};
+    } dialects[] = {{L"NGC", 0},  {L"VS_MILL", 1}, {L"V_MILL", 2}, {L"VS_LATHE", 3}, {L"V_LATHE", 4},
+                    {L"ngc", -1}, {L"NGC ", -1},   {L"NG", -1},    {L"", -1},        {L"V_MILL2", -1}};
     for (const auto& row : dialects)
         EXPECT_EQ(subcontrol_dialect(row.text), row.dialect) << row.text;
 

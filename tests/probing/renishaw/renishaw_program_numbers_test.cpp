@@ -72,9 +72,9 @@ TEST(RenishawProgramNumbers, FamiliesByCode)
         int brother;
         int fanuc;
         int matsuura;
-    } rows[] = {{family_protected_move, 8810, 9810, 9510}, {family_width, 8812, 9812, 9512},
-                {family_5_point_rectangle, 8817, 9817, 9517}, {family_angled_width, 8822, 9822, 9522},
-                {family_probe_on, 8832, 9832, 9532},     {family_probe_off, 8833, 9833, 9533},
+    } rows[] = {{family_protected_move, 8810, 9810, 9510},     {family_width, 8812, 9812, 9512},
+                {family_5_point_rectangle, 8817, 9817, 9517},  {family_angled_width, 8822, 9822, 9522},
+                {family_probe_on, 8832, 9832, 9532},           {family_probe_off, 8833, 9833, 9533},
                 {family_feature_to_feature, 8834, 9834, 9534}, {family_angle, 8843, 9843, 9543}};
     for (const auto& row : rows) {
         EXPECT_EQ(program_number(0, row.family), row.brother);
@@ -88,8 +88,8 @@ TEST(RenishawProgramNumbers, FamiliesByCode)
 
 TEST(RenishawProgramNumbers, CalibrationKWordOnTheFoldingKindsOnly)
 {
-    const std::array<const wchar_t*, 12> mode_2 = {L"",     L"K=2", L"K=2", L"",    L"", L"K=2",
-                                                   L"",     L"K=2", L"",    L"",    L"K=2", L""};
+    const std::array<const wchar_t*, 12> mode_2 = {L"", L"K=2", L"K=2", L"", L"",    L"K=2",
+                                                   L"", L"K=2", L"",    L"", L"K=2", L""};
     for (std::size_t i = 0; i < std::size(kinds); ++i)
         EXPECT_EQ(calibration_k_word(kinds[i], 2), mode_2[i]) << kinds[i];
     for (int mode = 1; mode <= 4; ++mode) {

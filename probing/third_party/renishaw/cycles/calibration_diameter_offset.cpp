@@ -9,8 +9,9 @@ namespace probing::third_party::renishaw::cycles {
 
 calibration_diameter_offset::calibration_diameter_offset(const CycleCategory& category, bool outside)
 {
-    set_cycle_identity(*this, category, stylus_calibration_identity(L"diameter_offset", L"Calibrating the stylus X and Y offsets ",
-                                                                   L"Calibration (O9802)", outside));
+    set_cycle_identity(*this, category,
+                       stylus_calibration_identity(L"diameter_offset", L"Calibrating the stylus X and Y offsets ",
+                                                   L"Calibration (O9802)", outside));
     app_type = 2;
 }
 

@@ -9,8 +9,9 @@ namespace probing::third_party::renishaw::cycles {
 
 calibration_diameter_radius::calibration_diameter_radius(const CycleCategory& category, bool outside)
 {
-    set_cycle_identity(*this, category, stylus_calibration_identity(L"diameter_radius", L"Calibrating the stylus ball radius ",
-                                                                   L"Calibration (O9803)", outside));
+    set_cycle_identity(*this, category,
+                       stylus_calibration_identity(L"diameter_radius", L"Calibrating the stylus ball radius ",
+                                                   L"Calibration (O9803)", outside));
     app_type = 2;
 }
 

@@ -9,8 +9,9 @@ namespace probing::third_party::renishaw::cycles {
 
 calibration_diameter_vector::calibration_diameter_vector(const CycleCategory& category, bool outside)
 {
-    set_cycle_identity(*this, category, stylus_calibration_identity(L"diameter_vector", L"Calibrating the vector stylus ball radius ",
-                                                                   L"Calibration (O9804)", outside));
+    set_cycle_identity(*this, category,
+                       stylus_calibration_identity(L"diameter_vector", L"Calibrating the vector stylus ball radius ",
+                                                   L"Calibration (O9804)", outside));
     app_type = 2;
 }
 

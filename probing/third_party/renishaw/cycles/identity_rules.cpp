@@ -30,10 +30,16 @@ cycle_identity stylus_calibration_identity(const std::wstring& stem, const std::
                                            const std::wstring& description, bool outside)
 {
     if (outside)
-        return {stem + side_suffix(true), name_text + L"outside", L"", 2005, L"IDB_TCH_O9814_outside_display_image",
-                description, measure_type::circle_od};
-    return {stem + side_suffix(false), name_text + L"inside", L"", 2003, L"IDB_TCH_O9814_inside_display_image",
-            description, measure_type::circle_id};
+        return {stem + side_suffix(true),
+                name_text + L"outside",
+                L"",
+                2005,
+                L"IDB_TCH_O9814_outside_display_image",
+                description,
+                measure_type::circle_od};
+    return {
+        stem + side_suffix(false), name_text + L"inside", L"", 2003, L"IDB_TCH_O9814_inside_display_image", description,
+        measure_type::circle_id};
 }
 
 }  // namespace probing::third_party::renishaw::cycles

@@ -9,13 +9,12 @@ namespace probing::third_party::renishaw::cycles {
 
 measure_4th_axis::measure_4th_axis(const CycleCategory& category, bool x_axis)
 {
-    set_cycle_identity(*this, category,
-                       x_axis ? cycle_identity{L"4th_axis_x", L"4th axis X measurement", L"", 2009,
-                                               L"IDB_TCH_O9817_display_image", L"Cycle 4th Axis X Measurement (O9817)",
-                                               measure_type::edge_one_axis}
-                              : cycle_identity{L"4th_axis_y", L"4th axis Y measurement", L"", 2010,
-                                               L"IDB_TCH_O9818_display_image", L"Cycle 4th Axis Y Measurement (O9818)",
-                                               measure_type::edge_one_axis});
+    set_cycle_identity(
+        *this, category,
+        x_axis ? cycle_identity{L"4th_axis_x", L"4th axis X measurement", L"", 2009, L"IDB_TCH_O9817_display_image",
+                                L"Cycle 4th Axis X Measurement (O9817)", measure_type::edge_one_axis}
+               : cycle_identity{L"4th_axis_y", L"4th axis Y measurement", L"", 2010, L"IDB_TCH_O9818_display_image",
+                                L"Cycle 4th Axis Y Measurement (O9818)", measure_type::edge_one_axis});
 }
 
 std::wstring measure_4th_axis::display_name() const

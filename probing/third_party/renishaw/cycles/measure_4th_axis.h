@@ -11,8 +11,7 @@ public:
 
     std::wstring display_name() const override;
     // Nothing to build yet.
-    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
-                          int app_type) override;
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
 
     // The X variant: the numbers of the two X keys.

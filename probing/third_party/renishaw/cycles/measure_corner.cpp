@@ -9,13 +9,13 @@ namespace probing::third_party::renishaw::cycles {
 
 measure_corner::measure_corner(const CycleCategory& category, bool outside)
 {
-    set_cycle_identity(*this, category,
-                       outside ? cycle_identity{L"corner_outside", L"Corner Outside", L"", 2001,
-                                                L"IDB_TCH_O9816_outside_display_image", L"Cycle Corner Outside (O9816)",
-                                                measure_type::corner_od}
-                               : cycle_identity{L"corner_inside", L"Corner Inside", L"", 1999,
-                                                L"IDB_TCH_O9815_inside_display_image", L"Cycle Corner Inside (O9815)",
-                                                measure_type::corner_id});
+    set_cycle_identity(
+        *this, category,
+        outside
+            ? cycle_identity{L"corner_outside", L"Corner Outside", L"", 2001, L"IDB_TCH_O9816_outside_display_image",
+                             L"Cycle Corner Outside (O9816)", measure_type::corner_od}
+            : cycle_identity{L"corner_inside", L"Corner Inside", L"", 1999, L"IDB_TCH_O9815_inside_display_image",
+                             L"Cycle Corner Inside (O9815)", measure_type::corner_id});
 }
 
 std::wstring measure_corner::display_name() const

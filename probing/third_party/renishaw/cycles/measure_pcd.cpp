@@ -10,10 +10,11 @@ namespace probing::third_party::renishaw::cycles {
 measure_pcd::measure_pcd(const CycleCategory& category, bool outside)
 {
     set_cycle_identity(*this, category,
-                       outside ? cycle_identity{L"pcd_outside", L"PCD Boss", L"", 1983, L"IDB_TCH_O9819_boss_display_image",
-                                                L"Cycle PCD Boss (O9819)", measure_type::pcd_od}
-                               : cycle_identity{L"pcd_inside", L"PCD Bore", L"", 1983, L"IDB_TCH_O9819_bore_display_image",
-                                                L"Cycle PCD Bore (O9819)", measure_type::pcd_id});
+                       outside
+                           ? cycle_identity{L"pcd_outside", L"PCD Boss", L"", 1983, L"IDB_TCH_O9819_boss_display_image",
+                                            L"Cycle PCD Boss (O9819)", measure_type::pcd_od}
+                           : cycle_identity{L"pcd_inside", L"PCD Bore", L"", 1983, L"IDB_TCH_O9819_bore_display_image",
+                                            L"Cycle PCD Bore (O9819)", measure_type::pcd_id});
 }
 
 std::wstring measure_pcd::display_name() const

@@ -9,9 +9,9 @@ namespace probing::third_party::renishaw::cycles {
 
 tool_setter_diameter_extended::tool_setter_diameter_extended(const CycleCategory& category)
 {
-    set_cycle_identity(*this, category,
-                       {L"tool_extended", L"Automatic length and diameter", L"", 2005, L"", L"",
-                        measure_type::undefined});
+    set_cycle_identity(
+        *this, category,
+        {L"tool_extended", L"Automatic length and diameter", L"", 2005, L"", L"", measure_type::undefined});
     app_type = 3;
 }
 
