@@ -1,7 +1,6 @@
 #include "renishaw_writer_fixture.h"
 
-#include <torvane/geometry_standin.h>
-#include <torvane/planes.h>
+#include "renishaw_fixture.h"
 
 namespace {
 
@@ -76,6 +75,13 @@ const word_row word_rows[] = {
     {WORD(write_width_v), "V", nullptr, "PV=", 4, 4, false},
 };
 #undef WORD
+
+// The S word with its datum and work-offset records.
+std::vector<std::string> s_word(const std::string& word, const std::string& datum, const std::string& number)
+{
+    return {str(word), code(9500, "output_set_datum_updated", datum),
+            code(9504, "output_set_work_offset_updated", number)};
+}
 
 class RenishawArgumentWords : public RenishawWriterFixture {
 protected:
@@ -171,10 +177,6 @@ TEST_F(RenishawArgumentWords, FeedbackPercentRadialSignAndCustomValue)
 
 TEST_F(RenishawArgumentWords, WorkOffsetWordsAndTheirRecords)
 {
-    const auto s_word = [](const std::string& word, const std::string& datum, const std::string& number) {
-        return std::vector{str(word), code(9500, "output_set_datum_updated", datum),
-                           code(9504, "output_set_work_offset_updated", number)};
-    };
     const struct {
         int kind;
         int work_offset;
@@ -211,31 +213,18 @@ TEST_F(RenishawArgumentWords, WorkOffsetWordsAndTheirRecords)
 
 TEST_F(RenishawArgumentWords, TheAutomaticWorkOffsetComesFromThePlane)
 {
-    std::vector<Plane> planes;
-    for (const auto& [id, work_offset] : {std::pair{3, 0}, {4, 7}, {5, -1}}) {
-        Plane plane;
-        plane.SetID(id);
-        plane.SetWorkOffset(work_offset);
-        planes.push_back(plane);
-    }
-    host::planes_control::set_planes(planes);
+    set_planes_with_work_offsets({{3, 0}, {4, 7}, {5, -1}});
     const auto automatic = [this](int kind, int plane_id) {
         restart();
         at(kind, -1, plane_id).write_s_work_offset(variant(-1));
         return records();
     };
-    EXPECT_EQ(automatic(1, 3), (std::vector{str("S1."), code(9500, "output_set_datum_updated", "1."),
-                                            code(9504, "output_set_work_offset_updated", "1")}));
-    EXPECT_EQ(automatic(1, 4), (std::vector{str("S102."), code(9500, "output_set_datum_updated", "102."),
-                                            code(9504, "output_set_work_offset_updated", "8")}));
-    EXPECT_EQ(automatic(7, 4), (std::vector{str("PS=8"), code(9500, "output_set_datum_updated", "8"),
-                                            code(9504, "output_set_work_offset_updated", "8")}));
-    EXPECT_EQ(automatic(1, 5), (std::vector{str("S0."), code(9500, "output_set_datum_updated", "0."),
-                                            code(9504, "output_set_work_offset_updated", "0")}));
-    EXPECT_EQ(automatic(1, 42), (std::vector{str("S-1."), code(9500, "output_set_datum_updated", "-1."),
-                                             code(9504, "output_set_work_offset_updated", "-1")}));
-    EXPECT_EQ(automatic(7, 42), (std::vector{str("PS=-1"), code(9500, "output_set_datum_updated", "-1"),
-                                             code(9504, "output_set_work_offset_updated", "-1")}));
+    EXPECT_EQ(automatic(1, 3), s_word("S1.", "1.", "1"));
+    EXPECT_EQ(automatic(1, 4), s_word("S102.", "102.", "8"));
+    EXPECT_EQ(automatic(7, 4), s_word("PS=8", "8", "8"));
+    EXPECT_EQ(automatic(1, 5), s_word("S0.", "0.", "0"));
+    EXPECT_EQ(automatic(1, 42), s_word("S-1.", "-1.", "-1"));
+    EXPECT_EQ(automatic(7, 42), s_word("PS=-1", "-1", "-1"));
 }
 
 }  // namespace

@@ -166,4 +166,14 @@ TEST_F(RenishawMacroCalls, WidthCallWordsInTheirOrder)
     EXPECT_TRUE(records().empty());
 }
 
+TEST_F(RenishawMacroCalls, TextModeNumbersTheLinesAndDropsTheRecords)
+{
+    text_only();
+    labels().reset(1000, 1999);
+    at(1).write_probe_on(true);
+    at(1).write_protected_move(variant(1.5), variant(), variant(), variant(250.0));
+    at(7).write_probe_off(true);
+    EXPECT_EQ(writer().nc_text, L"N1000 G65 P9832\r\nN1001 G65 P9810 X1.5 F250.\r\nN1002 CALL O9833\r\n");
+}
+
 }  // namespace

@@ -1,10 +1,6 @@
-#include "app/app_fixture.h"
-#include "app/translator.h"
+#include "renishaw_fixture.h"
 #include "probing/third_party/renishaw/parameter_catalogue.h"
 #include "probing/third_party/renishaw/work_offset_check.h"
-
-#include <torvane/geometry_standin.h>
-#include <torvane/planes.h>
 
 namespace {
 
@@ -21,15 +17,8 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        std::vector<Plane> planes;
-        for (const auto& [id, work_offset] :
-             {std::pair{plane_without_offset, -1}, {plane_with_g54_offset, 0}, {plane_with_offset, 3}}) {
-            Plane plane;
-            plane.SetID(id);
-            plane.SetWorkOffset(work_offset);
-            planes.push_back(plane);
-        }
-        host::planes_control::set_planes(planes);
+        set_planes_with_work_offsets(
+            {{plane_without_offset, -1}, {plane_with_g54_offset, 0}, {plane_with_offset, 3}});
         probing::ensure_global_translator().builtin_table = probing::load_builtin_translations();
         win32::clear_message_boxes();
     }
