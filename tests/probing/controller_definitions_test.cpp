@@ -73,7 +73,7 @@ const std::vector<controller_row>& controller_rows()
         {L"doosan", is<doosan>, L"doosan", L"Doosan", true, true, 1, L"#", {{600, 699}}},
         {L"matsuura", is<matsuura>, L"matsuura", L"Matsuura", true, true, 1, L"#", {{600, 699}}},
         {L"KineticControl", is<KineticControl>, L"kineticcontrol", L"KineticControl", false, true, 1, L"#", {}},
-        {L"roeders", is<Roeders>, L"roeders", L"Roeders", false, false, {}, L"Q", {}},
+        {L"roeders", is<Roeders>, L"roeders", L"Roeders", false, false, {}, L"Q", {{3000, 3200}}},
     };
     return rows;
 }
