@@ -2,8 +2,6 @@
 
 #include "probing/third_party/renishaw/controller_codes.h"
 #include "probing/third_party/renishaw/cycle_identity.h"
-#include "probing/third_party/renishaw/cycles/identity_rules.h"
-#include "probing/third_party/renishaw/program_numbers.h"
 
 namespace probing::third_party::renishaw::cycles {
 
