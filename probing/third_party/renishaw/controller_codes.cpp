@@ -11,6 +11,8 @@
 
 namespace probing::third_party::renishaw {
 
+namespace {
+
 int controller_kind_of_id(const std::wstring& lowered_id)
 {
     static const std::map<std::wstring, int> kinds = {
@@ -19,6 +21,8 @@ int controller_kind_of_id(const std::wstring& lowered_id)
     const auto found = kinds.find(lowered_id);
     return found == kinds.end() ? -1 : found->second;
 }
+
+}  // namespace
 
 int controller_kind(const probing_extension::base& extension)
 {

@@ -20,8 +20,6 @@ int controller_kind(const probing_extension::base& extension);
 int controller_kind(const std::shared_ptr<probing_extension::base>& extension);
 // The kind of the extension a cycle belongs to; -1 without one.
 int controller_kind(const probe_cycle& cycle);
-// The kind of a lower-cased controller id.
-int controller_kind_of_id(const std::wstring& lowered_id);
 
 // "NGC" 0, "VS_MILL" 1, "V_MILL" 2, "VS_LATHE" 3, "V_LATHE" 4, anything else -1 (exact).
 int subcontrol_dialect(const std::wstring& control_sub_name);
