@@ -6,6 +6,7 @@
 #include "probing/geometry/circle.h"
 #include "probing/geometry/line.h"
 #include "probing/geometry/point.h"
+#include "probing/geometry/ridge.h"
 #include "probing/registry.h"
 
 #include <torvane/document.h>
@@ -100,14 +101,25 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe)
     case pick::line: geometry = std::make_shared<probing::geometry::line>(entity); break;
     case pick::circle: geometry = std::make_shared<probing::geometry::circle>(entity); break;
     case pick::point: geometry = std::make_shared<probing::geometry::point>(entity); break;
+    case pick::ridge:
+        geometry = std::make_shared<probing::geometry::ridge>(
+            probing::geometry::line(entity),
+            probing::geometry::line(probing::cam::CamEntityRef(recipe.second_entity, -1)), false);
+        break;
     }
     int plane = 1, wcs = 1;
     op.set_geometry(geometry, plane, wcs);
+    for (const wchar_t* key : recipe.switched_on)
+        op.set_parameter_enabled(key, true);
     for (const parameter_entry& entry : recipe.parameters)
         if (!op.set_parameter_value(entry.key, entry.value))
             throw std::runtime_error("the cycle refused " + utility::to_utf8(entry.key));
     if (recipe.result && !op.set_meas_result_enabled(recipe.result, true))
         throw std::runtime_error("the cycle has no result " + utility::to_utf8(recipe.result));
+    if (!recipe.actions.empty())
+        op.set_validation_expanded(true);
+    for (const auto& [condition, action] : recipe.actions)
+        op.set_validation_action(condition, action);
 }
 
 void make_example(const fs::path& folder, const char* base, const char* output, const std::vector<cycle_recipe>& cycles)

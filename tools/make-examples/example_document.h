@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace probing {
@@ -31,8 +32,8 @@ struct parameter_entry {
     utility::variant value;
 };
 
-// How a host entity is picked.
-enum class pick { line, circle, point };
+// How a host entity is picked; a ridge takes `entity` and `second_entity` as its sides.
+enum class pick { line, circle, point, ridge };
 
 struct cycle_recipe {
     const wchar_t* cycle_id;
@@ -40,6 +41,9 @@ struct cycle_recipe {
     pick as;
     const wchar_t* result = nullptr;                // a result switched on
     std::vector<parameter_entry> parameters = {};  // values typed after the pick
+    int second_entity = 0;
+    std::vector<const wchar_t*> switched_on = {};   // optional parameters switched on first
+    std::vector<std::pair<int, int>> actions = {};  // tolerance validation (condition, action)
 };
 
 // Inserts the controller's cycle and picks its entity, as the operation dialog does; throws
