@@ -29,16 +29,8 @@ std::set<std::string> tree(const fs::path& folder)
     return entries;
 }
 
-// The README's paragraph that names the examples posted with the test variant.
-std::string test_variant_paragraph()
-{
-    const std::string readme = host_run::slurp(source / "README.md");
-    const std::size_t at = readme.find("test variant of the add-in");
-    if (at == std::string::npos)
-        return {};
-    const std::size_t begin = readme.rfind("\n\n", at);
-    return readme.substr(begin == std::string::npos ? 0 : begin, readme.find("\n\n", at) - begin);
-}
+// The examples of the test-double controller, posted with the test variant (README.md).
+const std::set<std::string> test_double_examples = {"probing_mill.json", "probing_mill_turn.json"};
 
 class ExamplesPost : public host_run::folder_test {};
 
@@ -46,7 +38,7 @@ TEST_F(ExamplesPost, EveryExamplePostsTheSameTwiceAndLeavesTheSourceTreeAsItWas)
 {
     const std::set<std::string> before_examples = tree(source / "examples");
     const std::set<std::string> before_tests = tree(source / "tests");
-    const std::string variant_names = test_variant_paragraph();
+    const std::string readme = host_run::slurp(source / "README.md");
     int count = 0;
     for (const auto& entry : fs::directory_iterator(source / "examples")) {
         if (entry.path().extension() != ".json")
@@ -54,7 +46,7 @@ TEST_F(ExamplesPost, EveryExamplePostsTheSameTwiceAndLeavesTheSourceTreeAsItWas)
         ++count;
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
-        const bool variant = variant_names.find("`" + name + "`") != std::string::npos;
+        const bool variant = test_double_examples.count(name) > 0;
         const std::string command = std::string(TORVANE_BIN_DIR) + "/torvane-host " +
                                     (variant ? "--addin '" + test_variant + "' " : "") + "post '" +
                                     entry.path().string() + "'";
@@ -66,7 +58,8 @@ TEST_F(ExamplesPost, EveryExamplePostsTheSameTwiceAndLeavesTheSourceTreeAsItWas)
         EXPECT_EQ(second.out, first.out);
     }
     EXPECT_GT(count, 0);
-    EXPECT_NE(variant_names.find("`probing_mill.json`"), std::string::npos) << variant_names;
+    for (const std::string& name : test_double_examples)
+        EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name << " is not named in the README";
     EXPECT_EQ(tree(source / "examples"), before_examples);
     EXPECT_EQ(tree(source / "tests"), before_tests);
 }

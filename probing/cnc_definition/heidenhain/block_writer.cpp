@@ -19,6 +19,7 @@ namespace probing::cnc_definition {
 
 namespace {
 
+using heidenhain_detail::write_framed_lines;
 using heidenhain_detail::write_line;
 
 constexpr int angle_format = 3;
