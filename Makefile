@@ -1,14 +1,28 @@
-# Two entry points: `make demo` and `make test`.
-BUILD ?= build
+# Two entry points: `make demo` and `make test` (`make test SANITIZE=1`: the suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize). With clang:
+# `make clang` (everything, in build-clang) and `make fuzz FUZZ_SECONDS=N` (the fuzz targets
+# with libFuzzer and both sanitizers, in build-fuzz, each run for N seconds).
 JOBS  ?= $(shell nproc)
+ifeq ($(SANITIZE),1)
+BUILD ?= build-sanitize
+CMAKE_OPTIONS = -DTORVANE_SANITIZE=ON
+TEST_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+           UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+           LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
+else
+BUILD ?= build
+CMAKE_OPTIONS = -DTORVANE_SANITIZE=OFF
+TEST_ENV =
+endif
 
-.PHONY: demo test build configure deps clean
+.PHONY: demo test build configure deps clean clang fuzz
+FUZZ_SECONDS ?= 60
 
 deps:
 	@bash tools/setup-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -17,7 +31,19 @@ demo: build
 	@bash tools/demo.sh $(BUILD)/bin/torvane-host
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+clang:
+	@bash tools/setup-deps.sh clang
+	@cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build build-clang -j $(JOBS)
+
+fuzz:
+	@bash tools/setup-deps.sh clang
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	       -DTORVANE_SANITIZE=ON -DTORVANE_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	@bash tools/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
 	@rm -rf $(BUILD)

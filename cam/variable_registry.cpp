@@ -39,7 +39,9 @@ void VariableRegistry::remove_operation(int operation_id)
 bool VariableRegistry::add_ranges(const std::vector<range>& pairs)
 {
     bool all = true;
-    for (const auto& [low, high] : pairs) {
+    for (const range& pair : pairs) {
+        const std::int32_t low = pair.first;
+        const std::int32_t high = pair.second;
         const auto inside = [](std::int32_t value, const range& r) { return r.first <= value && value <= r.second; };
         const bool overlaps = std::any_of(ranges.begin(), ranges.end(),
                                           [&](const range& r) { return inside(low, r) || inside(high, r); });

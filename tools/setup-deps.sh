@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only when one is missing.
+# Installs the Debian packages the build needs, only when one is missing; with the argument
+# "clang" also clang 14 and its runtime libraries (sanitizers, libFuzzer) for make clang and
+# make fuzz.
 set -euo pipefail
 
 required=(cmake ninja-build g++ libjsoncpp-dev libpugixml-dev zlib1g-dev libminizip-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           pkg-config libcairo2-dev fonts-dejavu-core)
 optional=(ccache)
+if [ "${1:-}" = clang ]; then
+  required+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${required[@]}" "${optional[@]}"; do

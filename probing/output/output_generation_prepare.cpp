@@ -124,7 +124,8 @@ void output_generation::check_jump_targets()
 {
     ProbingApplication* app = probing_app();
     for (auto& [operation_id, entries] : cycle_entries) {
-        for (auto& [cut, entry] : entries) {
+        for (auto& cut_entry : entries) {
+            auto& entry = cut_entry.second;
             const auto cycle = cycle_of_entry(operation_id, &entry);
             if (!cycle)
                 continue;

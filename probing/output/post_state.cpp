@@ -38,7 +38,6 @@
 #include <locale>
 #include <map>
 #include <optional>
-#include <source_location>
 #include <sstream>
 
 namespace probing {
@@ -141,8 +140,7 @@ void rotation_from_matrix(const std::array<double, 9>& m, const probe_cycle& cyc
     const auto p = cam::GetPlaneCoordinateSystem(cycle.plane_id());
     const auto r = utility::coordinate_system::multiply(g, utility::coordinate_system::multiply(w, p));
     if (std::abs(r.z_axis().z() - 1.0) > 1e-6) {
-        const auto where = std::source_location::current();
-        std::cerr << where.file_name() << "(" << where.line() << "): Error: plane doesn't match." << std::endl;
+        std::cerr << __FILE__ << "(" << __LINE__ << "): Error: plane doesn't match." << std::endl;
         return;
     }
     double angle = std::atan2(r.x_axis().y(), r.x_axis().x()) * degrees_per_radian;

@@ -1,0 +1,115 @@
+#include "support/session.h"
+
+#include "app/application.h"
+#include "app/module.h"
+#include "app/resources.h"
+#include "app/translator.h"
+
+#include <afx_standin.h>
+#include <torvane/host_standin.h>
+#include <torvane/machine_groups.h>
+#include <win32_standin.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fuzz {
+
+namespace {
+
+struct session {
+    session()
+    {
+        win32::reset();
+        host::reset();
+        afx::clear_freed_libraries();
+        afx::set_main_window(&main_window);
+        AfxSetResourceHandle(nullptr);
+        path = std::filesystem::temp_directory_path() / ("torvane-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path / "temp");
+        win32::set_temp_path((path / "temp").wstring());
+        std::filesystem::create_directories(path / "install" / "translation");
+        std::filesystem::create_directories(path / "shared");
+        std::ofstream(path / "install" / "translation" / "en.json", std::ios::binary) << "{}";
+        const wchar_t* key = L"SOFTWARE\\Vandrel\\Torvane Probing 2026";
+        win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"Directory", (path / "install").wstring() + L"/");
+        win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"SharedDirectory", (path / "shared").wstring());
+        module = win32::create_module(L"TorvaneProbing");
+        win32::register_resources(module, probing::resources::table_begin(), probing::resources::table_size());
+        DllMain(module, DLL_PROCESS_ATTACH, nullptr);
+        probing::load_translator();
+    }
+    ~session()
+    {
+        destroy_application();
+        DllMain(module, DLL_PROCESS_DETACH, nullptr);
+        win32::release_module(module);
+        afx::set_main_window(nullptr);
+        host::reset();
+        win32::reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::filesystem::path path;
+    HMODULE module = nullptr;
+    CWnd main_window;
+};
+
+}  // namespace
+
+const std::filesystem::path& folder()
+{
+    static session the_session;
+    return the_session.path;
+}
+
+std::filesystem::path install_folder() { return folder() / "install"; }
+std::filesystem::path shared_folder() { return folder() / "shared"; }
+
+void next_input()
+{
+    folder();
+    win32::clear_message_boxes();
+    win32::clear_debug_output();
+}
+
+void write_file(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+std::string read_file(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void use_machine_with_post(const std::filesystem::path& post)
+{
+    host::clear_groups();
+    host::machine_group_config group;
+    group.name = L"Machine Group-1";
+    group.machine_type = host::machine_mill;
+    group.product_number = 0;
+    group.post_file = post.wstring();
+    group.machine_definition_path = L"C:\\machines\\Mill 3X.mmd";
+    group.control_definition_path = L"C:\\controls\\Fanuc.control";
+    group.description = L"Three axis mill";
+    host::set_active_group(host::add_machine_group(group));
+}
+
+void check(bool holds, const char* what)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "fuzz: %s\n", what);
+    std::abort();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,19 @@
+// A test copy replayed by ProbingTest_TestOperationJson, as torvane-host test-operation hands
+// it over: an empty host document whose user folder is the session's.
+#include "app/test_entry.h"
+#include "support/session.h"
+
+#include <torvane/document.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::next_input();
+    const auto copy = fuzz::folder() / "copy.json";
+    fuzz::write_file(copy, data, size);
+    std::filesystem::create_directories(fuzz::folder() / "user");
+    host::reset_document();
+    host::settings().user_folder = (fuzz::folder() / "user").wstring() + L"/";
+    unsigned char flags[3] = {0, 0, 0};
+    ProbingTest_TestOperationJson(copy.string().c_str(), flags);
+    return 0;
+}
