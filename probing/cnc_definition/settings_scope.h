@@ -10,6 +10,8 @@ namespace probing::cnc_definition {
 class settings_scope {
 public:
     explicit settings_scope(const ProbingAppSettings& settings);
+    // The scope keeps a pointer: a temporary would be gone before the scope ends.
+    explicit settings_scope(ProbingAppSettings&&) = delete;
     ~settings_scope();
     settings_scope(const settings_scope&) = delete;
     settings_scope& operator=(const settings_scope&) = delete;

@@ -48,7 +48,8 @@ protected:
 
 TEST_F(RoedersBranch, TheWorkedExampleWithNamedLabelsRecordForRecord)
 {
-    const settings_scope scope(ProbingAppSettings{});
+    const ProbingAppSettings settings;
+    const settings_scope scope(settings);
     EXPECT_TRUE(roeders_->output_tolerance_branch(writer_, 12, 1, worked_block(), L"+Q3000 EQU +1", L"+Q3001 EQU +1"));
     const std::string cont = "LBL \"PRB_CONTINUE_3_1\"";
     const std::vector<std::string> expected = joined({
@@ -159,7 +160,8 @@ TEST_F(RoedersBranch, ActionsInNamedAndNumberedMode)
 
 TEST_F(RoedersBranch, ManualEntryWritesOnlyItsRecordAndTheGateSkipsWholly)
 {
-    const settings_scope scope(ProbingAppSettings{});
+    const ProbingAppSettings settings;
+    const settings_scope scope(settings);
     probing::cycle::validation_block block;
     EXPECT_TRUE(roeders_->output_tolerance_branch(writer_, 12, 1, block, L"a", L"b"));  // all Continue
     block.entries[0].action = 1;
@@ -188,7 +190,8 @@ TEST_F(RoedersBranch, ManualEntryWritesOnlyItsRecordAndTheGateSkipsWholly)
 
 TEST_F(RoedersBranch, TextModeWithSequenceNumbersFromTheSamePool)
 {
-    const settings_scope scope(ProbingAppSettings{});
+    const ProbingAppSettings settings;
+    const settings_scope scope(settings);
     start_text_mode();
     writer_.record_mode = false;
     probing::cycle::validation_block block;
