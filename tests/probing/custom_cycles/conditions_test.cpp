@@ -11,25 +11,6 @@ namespace custom_cycles_test {
 
 namespace {
 
-struct condition {
-    const char* expression1;
-    const char* equality;
-    const char* expression2;
-};
-
-Json::Value condition_list(const std::vector<condition>& entries)
-{
-    Json::Value list(Json::arrayValue);
-    for (const condition& c : entries) {
-        Json::Value entry;
-        entry["expression1"] = c.expression1;
-        entry["equality"] = c.equality;
-        entry["expression2"] = c.expression2;
-        list.append(entry);
-    }
-    return list;
-}
-
 class Conditions : public TemplateFixture {
 protected:
     void SetUp() override

@@ -1,5 +1,7 @@
 #include "template_fixture.h"
 
+#include "probing/cnc_definition/custom_cycles/cycles/builtin_variables.h"
+
 #include "app/application.h"
 #include "probing/geometry/custom_geometry.h"
 #include "probing/geometry/point.h"
@@ -7,6 +9,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -197,17 +200,9 @@ TEST_F(TemplateExpansion, ConditionsDecideFormattingOutput)
     auto& g = add(L"g", 1, 4);
     g.formatting = L"[{i}]";
     g.all_conditions_must_be_valid = true;
-    Json::Value conditions(Json::arrayValue);
-    Json::Value entry;
-    entry["expression1"] = "[{a}]";
-    entry["equality"] = ">";
-    entry["expression2"] = "2";
-    conditions.append(entry);
-    g.set_conditions(conditions);
+    g.set_conditions(condition_list({{"[{a}]", ">", "2"}}));
     EXPECT_EQ(output("[${g}]"), "3.");
-    entry["expression2"] = "3";
-    conditions.append(entry);
-    g.set_conditions(conditions);
+    g.set_conditions(condition_list({{"[{a}]", ">", "2"}, {"[{a}]", ">", "3"}}));
     EXPECT_EQ(output("[${g}]"), "0.");
     g.all_conditions_must_be_valid = false;
     EXPECT_EQ(output("[${g}]"), "3.");
@@ -217,13 +212,7 @@ TEST_F(TemplateExpansion, ConditionsThatNameTheirOwnParameterEnd)
 {
     auto& self = add(L"self", 2, 0.0);
     self.formatting = L"[1]";
-    Json::Value conditions(Json::arrayValue);
-    Json::Value entry;
-    entry["expression1"] = "[${self}]";
-    entry["equality"] = "=";
-    entry["expression2"] = "0";
-    conditions.append(entry);
-    self.set_conditions(conditions);
+    self.set_conditions(condition_list({{"[${self}]", "=", "0"}}));
     // Inside the condition ${self} reaches the depth where "$" is text, reads {self} as 0,
     // holds there and gives 1, so the outer condition fails.
     EXPECT_EQ(output("[${self}]"), "0.");
@@ -242,6 +231,23 @@ TEST_F(TemplateWithApplication, LabelsComeFromTheApplicationPool)
     EXPECT_EQ(custom_cycle::expand_output("G1[{Cycle_Output_Next_Label_Number}]", writer, 2, cycle, 3), "G1");
     EXPECT_EQ(writer.nc_text, L"N501");
     EXPECT_EQ(probing_app()->labels.next, 502u);
+}
+
+}  // namespace custom_cycles_test
+
+namespace custom_cycles_test {
+
+TEST_F(TemplateFixture, EveryBuiltInNameButTheSequenceNumberHasAText)
+{
+    const auto& names = probing::cnc_definition::custom_cycles::builtin_variable_names();
+    EXPECT_EQ(names.front(), "Cycle_Tool_EffectiveRadius");
+    EXPECT_EQ(names.back(), "Cycle_Vector_Z_Component_Normalized_Negative");
+    for (const std::string_view name : names) {
+        const std::string text = custom_cycle::builtin_variable(std::string(name), writer_, cycle_);
+        EXPECT_EQ(text.empty(), name == "Cycle_Output_Next_Label_Number") << name;
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+    }
+    EXPECT_EQ(custom_cycle::builtin_variable("Cycle_Constant_pi", writer_, cycle_), "");
 }
 
 }  // namespace custom_cycles_test

@@ -11,14 +11,37 @@
 
 #include <win32_standin.h>
 
+#include <json/value.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace custom_cycles_test {
 
 using probing::cnc_definition::custom_cycles::cycles::custom_cycle;
+
+struct condition {
+    const char* expression1;
+    const char* equality;
+    const char* expression2;
+};
+
+inline Json::Value condition_list(const std::vector<condition>& entries)
+{
+    Json::Value list(Json::arrayValue);
+    for (const condition& c : entries) {
+        Json::Value entry;
+        entry["expression1"] = c.expression1;
+        entry["equality"] = c.equality;
+        entry["expression2"] = c.expression2;
+        list.append(entry);
+    }
+    return list;
+}
+
 
 class template_cycle : public probing::probe_cycle {
 public:
