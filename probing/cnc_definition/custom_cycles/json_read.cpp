@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <charconv>
+#include <cmath>
 
 namespace probing::cnc_definition::custom_cycles {
 
@@ -24,10 +25,58 @@ std::string json_text(const Json::Value& value)
 
 std::string member_text(const Json::Value& object, const char* key)
 {
+    return json_text(member(object, key));
+}
+
+const Json::Value& member(const Json::Value& object, const char* key)
+{
+    static const Json::Value null;
     if (!object.isObject())
-        return std::string();
-    const Json::Value* member = object.find(key, key + std::char_traits<char>::length(key));
-    return member ? json_text(*member) : std::string();
+        return null;
+    const Json::Value* found = object.find(key, key + std::char_traits<char>::length(key));
+    return found ? *found : null;
+}
+
+bool member_is_text(const Json::Value& object, const char* key)
+{
+    return member(object, key).isString();
+}
+
+bool member_has_text_form(const Json::Value& object, const char* key)
+{
+    const Json::Value& value = member(object, key);
+    return !value.isArray() && !value.isObject();
+}
+
+int member_int(const Json::Value& object, const char* key)
+{
+    const Json::Value& value = member(object, key);
+    if (value.isInt())
+        return value.asInt();
+    if (value.isDouble() && std::isfinite(value.asDouble()) && std::fabs(value.asDouble()) < 2147483648.0)
+        return static_cast<int>(value.asDouble());
+    return 0;
+}
+
+double member_real(const Json::Value& object, const char* key)
+{
+    const Json::Value& value = member(object, key);
+    return value.isNumeric() ? value.asDouble() : 0.0;
+}
+
+bool member_bool(const Json::Value& object, const char* key)
+{
+    const Json::Value& value = member(object, key);
+    return value.isBool() && value.asBool();
+}
+
+std::vector<const Json::Value*> elements(const Json::Value& list)
+{
+    std::vector<const Json::Value*> out;
+    if (list.isArray() || list.isObject())
+        for (const Json::Value& element : list)
+            out.push_back(&element);
+    return out;
 }
 
 }  // namespace probing::cnc_definition::custom_cycles

@@ -14,16 +14,46 @@
 #include "app/variant.h"
 #include "probing/probe_cycle.h"
 
-#include <string>
+#include <json/value.h>
 
-namespace Json {
-class Value;
-}
+#include <memory>
+#include <string>
 
 namespace probing::cnc_definition::custom_cycles::cycles {
 
+// Everything the cycle is and offers comes from its cycle object, read leniently: a missing
+// or mistyped member reads as the empty text, 0 or false. Only the texts a cycle cannot do
+// without ("name", "id", "description"; the texts of parameter, option and result entries)
+// must be JSON texts, else the cycle is not made.
 class custom_cycle : public probe_cycle {
 public:
+    custom_cycle(std::wstring definition_id, Json::Value cycle_object, Json::Value settings_object);
+    ~custom_cycle() override;
+
+    // A new cycle (one allocation); empty, with a trace line, when "name", "id" or
+    // "description" is no JSON text.
+    static std::shared_ptr<custom_cycle> create(std::wstring definition_id, Json::Value cycle_object,
+                                                Json::Value settings_object);
+    // definition id, "_", cycle id, "_", category key.
+    static std::wstring make_key(const std::wstring& definition_id, const std::wstring& cycle_id,
+                                 const CycleCategory& category);
+    // A parameter of a "params" entry; empty for a value type outside "float", "int",
+    // "string" and "dropdown" (of "float", "int", "string" or "vector" values).
+    static std::shared_ptr<cycle::parameter> make_parameter(Json::Value entry);
+    static std::shared_ptr<measurement_result> make_result(Json::Value entry);
+
+    // The flags, results and parameters of the cycle object, the controller's work offsets
+    // for a cycle of that controller's own definition, then the required-parameter check:
+    // false, after an error box "Missing Param:<label>", when a parameter is missing, and
+    // false with a trace line when an entry lacks a text it must have.
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
+                          int app_type) override;
+    // A fresh cycle from copies of the objects: no parameters until build_parameters.
+    std::shared_ptr<probe_cycle> create_instance() const override;
+    // The parameters the category and the strategy need; false with the label of the first
+    // missing one.
+    bool check_required_parameters(measure_type strategy, std::wstring& missing_label) const;
+
     // The expanded template; kinds are number format ids; depth 3 for output lines and
     // hooks, 1 for condition expressions. expand_output serves posting, expand_value editing
     // and the toolpath. Never throws.
@@ -57,6 +87,10 @@ public:
     // pattern does not fit the kind.
     static std::string apply_output_format(const std::wstring& pattern, utility::variant value, int kind);
     static std::string apply_value_format(const std::wstring& pattern, utility::variant value, int kind);
+
+    const Json::Value cycle_json;
+    const Json::Value settings_json;
+    const std::wstring definition_id;
 };
 
 }  // namespace probing::cnc_definition::custom_cycles::cycles
