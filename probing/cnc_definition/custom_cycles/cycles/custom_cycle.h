@@ -17,7 +17,12 @@
 #include <json/value.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+
+namespace probing::geometry {
+class line;
+}
 
 namespace probing::cnc_definition::custom_cycles::cycles {
 
@@ -53,6 +58,28 @@ public:
     // The parameters the category and the strategy need; false with the label of the first
     // missing one.
     bool check_required_parameters(measure_type strategy, std::wstring& missing_label) const;
+
+    // "tool_offset" takes the length offset number of the tool list's tool when an active
+    // "meas_axis_3d" is Z and there is no "angle", else its diameter offset number.
+    void on_tool_list_tool_selected(int index) override;
+    // With "auto_tool_offset": "tool_offset" is automatic while ReMachining jumps to a group
+    // or an operation.
+    void on_validation_changed(int condition, int action) override;
+    // A custom geometry takes the selection, links, tool plane and toolpath text of the
+    // cycle object, and binds its picks.
+    void on_geometry_set() override;
+    // The geometry into the strategy's parameters; shape-derived choices and the
+    // "on_selection" rules only when the user has just picked it.
+    void on_geometry_updated(bool picked) override;
+    // Every strategy parameter back into the geometry's relative parts (custom geometry:
+    // the parameter-to-geometry links).
+    void on_parameters_updated() override;
+    // The enabled and visible states the current option of every parameter links.
+    void on_cycle_data_loaded() override;
+    // The edited parameter's linked states, its geometry and the "parameter_updated" rules.
+    void on_parameter_input(int id, const std::wstring& key) override;
+    // The "state_updated" rules of the switched parameter; always true.
+    bool on_parameter_enabled(int id, const std::wstring& key, bool enabled) override;
 
     // The expanded template; kinds are number format ids; depth 3 for output lines and
     // hooks, 1 for condition expressions. expand_output serves posting, expand_value editing
@@ -91,6 +118,20 @@ public:
     const Json::Value cycle_json;
     const Json::Value settings_json;
     const std::wstring definition_id;
+
+private:
+    std::shared_ptr<cycle::parameter> parameter_by_id(int parameter_id) const;
+    // The trigger "parameter_updated" or "state_updated" (with the new switch state).
+    void run_action_rules(const std::string& trigger, const cycle::parameter& watched, bool enabled);
+    // The geometry follows one parameter, by its key and the strategy.
+    void write_to_geometry(const cycle::parameter& p);
+    // A "point_3d" line's start at the safety distance from its end, towards the start
+    // parameters.
+    void place_start_at_safety_distance(geometry::line& line);
+    void apply_linked_states(const cycle::parameter& p);
+    // The expanded template read by the target's kind: a real, an integer or an option
+    // index; nothing when it holds no such number.
+    std::optional<utility::variant> expanded_value(const std::string& text, const cycle::parameter& target);
 };
 
 }  // namespace probing::cnc_definition::custom_cycles::cycles
