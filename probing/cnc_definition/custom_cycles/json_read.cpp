@@ -1,6 +1,9 @@
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 
+#include "app/text.h"
+
 #include <json/value.h>
+#include <windows.h>
 
 #include <charconv>
 #include <cmath>
@@ -26,6 +29,11 @@ std::string json_text(const Json::Value& value)
 std::string member_text(const Json::Value& object, const char* key)
 {
     return json_text(member(object, key));
+}
+
+std::wstring member_wide_text(const Json::Value& object, const char* key)
+{
+    return utility::to_wstring(member_text(object, key), CP_UTF8);
 }
 
 const Json::Value& member(const Json::Value& object, const char* key)

@@ -17,6 +17,8 @@ std::string json_text(const Json::Value& value);
 // json_text of the member `key` of an object; the empty text when `object` is no object or
 // has no such member.
 std::string member_text(const Json::Value& object, const char* key);
+// member_text as wide text (UTF-8).
+std::wstring member_wide_text(const Json::Value& object, const char* key);
 // The member, or null when `object` is no object or has no such member.
 const Json::Value& member(const Json::Value& object, const char* key);
 // The member is a JSON string.

@@ -248,26 +248,13 @@ TEST_F(GeometryToParameters, CustomGeometryRulesThenLinks)
     rule("missing", "5");
     rule("text", "abc");
     rule("depth2", Json::Value(Json::arrayValue));
-    Json::Value link;
-    link["parameter"] = "linked";
-    link["geometry_value"] = "x1";
-    link["geometry_id"] = "p1";
-    object["geometry_link_geo_to_param"].append(link);
-    link["parameter"] = "h\xc3\xb6he";
-    link["geometry_value"] = "z1";
-    object["geometry_link_geo_to_param"].append(link);
-    Json::Value selection;
-    selection["geometry_type"] = "point_geometry";
-    selection["geometry_id"] = "p1";
-    object["geometry_selection"].append(selection);
-    Json::Value text;
-    text["name_id"] = "text";
-    text["valueType"] = "string";
-    text["defaultValue"] = "t";
+    add_link(object, "geometry_link_geo_to_param", "linked", "x1", "p1");
+    add_link(object, "geometry_link_geo_to_param", "h\xc3\xb6he", "z1", "p1");
+    add_selection(object, "point_geometry", "p1");
     auto cycle = make_cycle("custom_geometry",
                             {int_entry("count", 0), real_entry("depth", 0), dropdown_entry("direction", "vector", 3, 1),
                              dropdown_entry("way", "vector", 3, 1), real_entry("linked", 0), real_entry("h\xc3\xb6he", 0),
-                             text, real_entry("depth2", 4)},
+                             text_entry("text", "t"), real_entry("depth2", 4)},
                             object);
     auto custom = std::make_shared<probing::geometry::custom_geometry>();
     auto point = probing::geometry::make_point();

@@ -16,28 +16,28 @@ namespace custom_cycles_test {
 
 using probing::cnc_definition::custom_cycles::cycles::custom_cycle;
 
-// A "float" entry with wide limits.
-inline Json::Value real_entry(const std::string& key, double value, double min = -99999.9999,
-                              double max = 99999.9999)
+// A "float" or "int" entry with its limits.
+inline Json::Value limits_entry(const std::string& key, const char* type, const Json::Value& value,
+                                const Json::Value& min, const Json::Value& max)
 {
     Json::Value entry;
     entry["name_id"] = key;
-    entry["valueType"] = "float";
+    entry["valueType"] = type;
     entry["defaultValue"] = value;
     entry["limit"]["min"] = min;
     entry["limit"]["max"] = max;
     return entry;
 }
 
+inline Json::Value real_entry(const std::string& key, double value, double min = -99999.9999,
+                              double max = 99999.9999)
+{
+    return limits_entry(key, "float", value, min, max);
+}
+
 inline Json::Value int_entry(const std::string& key, int value, int min = 0, int max = 99)
 {
-    Json::Value entry;
-    entry["name_id"] = key;
-    entry["valueType"] = "int";
-    entry["defaultValue"] = value;
-    entry["limit"]["min"] = min;
-    entry["limit"]["max"] = max;
-    return entry;
+    return limits_entry(key, "int", value, min, max);
 }
 
 // A dropdown of "int" values 1, 2, ... or of "vector" values along x, y, z.
@@ -59,6 +59,34 @@ inline Json::Value dropdown_entry(const std::string& key, const std::string& for
         entry["options"].append(option);
     }
     return entry;
+}
+
+inline Json::Value text_entry(const std::string& key, const std::string& value)
+{
+    Json::Value entry;
+    entry["name_id"] = key;
+    entry["valueType"] = "string";
+    entry["defaultValue"] = value;
+    return entry;
+}
+
+// Appends {"parameter", "geometry_value", "geometry_id"} to the object's list.
+inline void add_link(Json::Value& object, const char* list, const std::string& parameter, const std::string& value_name,
+                     const std::string& geometry_id)
+{
+    Json::Value link;
+    link["parameter"] = parameter;
+    link["geometry_value"] = value_name;
+    link["geometry_id"] = geometry_id;
+    object[list].append(link);
+}
+
+inline void add_selection(Json::Value& object, const Json::Value& type, const Json::Value& geometry_id)
+{
+    Json::Value selection;
+    selection["geometry_type"] = type;
+    selection["geometry_id"] = geometry_id;
+    object["geometry_selection"].append(selection);
 }
 
 class HookFixture : public NciWriterFixture {

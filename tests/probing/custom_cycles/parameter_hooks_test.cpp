@@ -171,20 +171,10 @@ TEST_F(ParameterHooks, AnEditedParameterMovesItsGeometry)
 TEST_F(ParameterHooks, CustomGeometryLinksFollowParameters)
 {
     Json::Value object;
-    Json::Value link;
-    link["parameter"] = "h\xc3\xb6he";
-    link["geometry_value"] = "z1";
-    link["geometry_id"] = "p1";
-    object["geometry_link_param_to_geo"].append(link);
-    link["geometry_value"] = "x1";
-    object["geometry_link_param_to_geo"].append(link);
-    link["parameter"] = "other";
-    link["geometry_value"] = "y1";
-    object["geometry_link_param_to_geo"].append(link);
-    Json::Value selection;
-    selection["geometry_type"] = "point_geometry";
-    selection["geometry_id"] = "p1";
-    object["geometry_selection"].append(selection);
+    add_link(object, "geometry_link_param_to_geo", "h\xc3\xb6he", "z1", "p1");
+    add_link(object, "geometry_link_param_to_geo", "h\xc3\xb6he", "x1", "p1");
+    add_link(object, "geometry_link_param_to_geo", "other", "y1", "p1");
+    add_selection(object, "point_geometry", "p1");
     auto cycle = make_cycle("custom_geometry", {real_entry("h\xc3\xb6he", 0), real_entry("other", 2)}, object);
     auto custom = std::make_shared<probing::geometry::custom_geometry>();
     auto point = probing::geometry::make_point();
@@ -303,15 +293,11 @@ TEST_F(ParameterHooks, ValueRulesSetTheirTargetByKind)
     Json::Value array_target = action("parameter_updated", "x1_axis", "update_parameter", "count", "50");
     array_target["target"] = Json::Value(Json::arrayValue);
     object["actions"].append(array_target);
-    Json::Value text;
-    text["name_id"] = "text";
-    text["valueType"] = "string";
-    text["defaultValue"] = "t";
     auto cycle = make_cycle("undefined",
                             {real_entry("x1_axis", 0), real_entry("doubled", 0), int_entry("limited", 1, 0, 2),
                              int_entry("count", 0), dropdown_entry("vector", "vector", 3, 0),
                              dropdown_entry("vector_out", "vector", 3, 0), dropdown_entry("vector_negative", "vector", 3, 0),
-                             text, real_entry("bad", 4), real_entry("h\xc3\xb6he", 0)},
+                             text_entry("text", "t"), real_entry("bad", 4), real_entry("h\xc3\xb6he", 0)},
                             object);
     probing::cnc_definition::posting_labels().reset(100, 200);
     cycle->set_parameter_value(L"x1_axis", 1.23456);

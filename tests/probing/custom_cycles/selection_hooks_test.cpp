@@ -70,24 +70,14 @@ TEST_F(HookFixture, ReMachiningJumpsMakeTheToolOffsetAutomatic)
 TEST_F(HookFixture, APickedCustomGeometryTakesTheCycleObjectsDescription)
 {
     Json::Value object;
-    Json::Value selection;
-    selection["geometry_type"] = "point_geometry";
-    selection["geometry_id"] = "p1";
-    object["geometry_selection"].append(selection);
-    selection["geometry_type"] = "circle_geometry";
-    selection["geometry_id"] = "c1";
-    object["geometry_selection"].append(selection);
-    selection["geometry_id"] = Json::Value(Json::arrayValue);
-    object["geometry_selection"].append(selection);
-    Json::Value link;
-    link["parameter"] = "x1_axis";
-    link["geometry_value"] = "x1";
-    link["geometry_id"] = "p1";
-    object["geometry_link_geo_to_param"].append(link);
-    link["parameter"] = "z1_axis";
-    object["geometry_link_param_to_geo"]["b"] = link;
-    link["parameter"] = "y1_axis";
-    object["geometry_link_param_to_geo"]["a"] = link;
+    add_selection(object, "point_geometry", "p1");
+    add_selection(object, "circle_geometry", "c1");
+    add_selection(object, "circle_geometry", Json::Value(Json::arrayValue));
+    add_link(object, "geometry_link_geo_to_param", "x1_axis", "x1", "p1");
+    add_link(object, "links", "z1_axis", "x1", "p1");
+    add_link(object, "links", "y1_axis", "x1", "p1");
+    object["geometry_link_param_to_geo"]["b"] = object["links"][0];
+    object["geometry_link_param_to_geo"]["a"] = object["links"][1];
     object["tool_plane"]["plane_policy"] = "match_core";
     object["toolpath_info"] = "P {p1.x1} \xc3\xa9";
     auto cycle = make_cycle("custom_geometry", {}, object);

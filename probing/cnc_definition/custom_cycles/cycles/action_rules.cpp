@@ -52,7 +52,7 @@ void custom_cycle::run_action_rules(const std::string& trigger, const cycle::par
         for (const char* field : fields)
             has_text_forms = has_text_forms && member_has_text_form(*rule, field);
         if (!has_text_forms || member_text(*rule, "trigger") != trigger ||
-            utility::to_wstring(member_text(*rule, "parameter"), CP_UTF8) != watched.key)
+            member_wide_text(*rule, "parameter") != watched.key)
             continue;
         if (trigger == "state_updated") {
             const std::string state = member_text(*rule, "trigger_state");
@@ -63,7 +63,7 @@ void custom_cycle::run_action_rules(const std::string& trigger, const cycle::par
         if (type != "update_parameter" && type != "update_state")
             continue;
         const std::shared_ptr<cycle::parameter> target =
-            find_parameter(utility::to_wstring(member_text(*rule, "target"), CP_UTF8));
+            find_parameter(member_wide_text(*rule, "target"));
         if (!target)
             continue;
         if (type == "update_parameter") {
@@ -72,7 +72,7 @@ void custom_cycle::run_action_rules(const std::string& trigger, const cycle::par
             continue;
         }
         const cycle::parameter_state state =
-            cycle::parameter_state_by_name(utility::to_wstring(member_text(*rule, "type_state"), CP_UTF8))
+            cycle::parameter_state_by_name(member_wide_text(*rule, "type_state"))
                 .value_or(cycle::state_default);
         target->optional = state.optional;
         target->enabled = state.enabled;

@@ -16,11 +16,6 @@ namespace probing::cnc_definition::custom_cycles::cycles {
 
 namespace {
 
-std::wstring wide_member(const Json::Value& object, const char* key)
-{
-    return utility::to_wstring(member_text(object, key), CP_UTF8);
-}
-
 CycleCategory category_of_type(const std::string& type)
 {
     if (type == "alignment")
@@ -39,17 +34,17 @@ custom_cycle::custom_cycle(std::wstring definition, Json::Value cycle_object, Js
       definition_id(std::move(definition))
 {
     category = category_of_type(member_text(cycle_json, "type"));
-    display_name_ = wide_member(cycle_json, "name");
-    id = make_key(definition_id, wide_member(cycle_json, "id"), category);
+    display_name_ = member_wide_text(cycle_json, "name");
+    id = make_key(definition_id, member_wide_text(cycle_json, "id"), category);
     number = member_int(cycle_json, "num_id");
     if (const ProbingApplication* app = probing_app())
-        help_image = picture_path(app->custom_definition_folder(), wide_member(cycle_json, "image"));
-    help_text = wide_member(cycle_json, "description");
+        help_image = picture_path(app->custom_definition_folder(), member_wide_text(cycle_json, "image"));
+    help_text = member_wide_text(cycle_json, "description");
     full_name_ = category_cycle_name(display_name_, category);
-    const std::wstring strategy_key = wide_member(cycle_json, "strategy");
+    const std::wstring strategy_key = member_wide_text(cycle_json, "strategy");
     const measure_type type = measure_type_of_key(strategy_key);
     strategy_ = {type, measure_type_key(type)};
-    if (const std::optional<int> icon = measure_type_image_of_key(wide_member(cycle_json, "icon")))
+    if (const std::optional<int> icon = measure_type_image_of_key(member_wide_text(cycle_json, "icon")))
         picture_id_ = *icon;
     else if (const std::optional<int> picture = measure_type_image_of_key(strategy_key))
         picture_id_ = *picture;

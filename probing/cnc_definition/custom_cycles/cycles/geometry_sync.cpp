@@ -206,7 +206,7 @@ void custom_cycle::on_geometry_updated(bool picked)
                     if (!member_has_text_form(*rule, "parameter") || !member_has_text_form(*rule, "value"))
                         continue;
                     const std::shared_ptr<cycle::parameter> p =
-                        find_parameter(utility::to_wstring(member_text(*rule, "parameter"), CP_UTF8));
+                        find_parameter(member_wide_text(*rule, "parameter"));
                     if (!p)
                         continue;
                     if (const std::optional<utility::variant> value = expanded_value(member_text(*rule, "value"), *p))

@@ -17,11 +17,6 @@ namespace probing::cnc_definition::custom_cycles::cycles {
 
 namespace {
 
-std::wstring wide_member(const Json::Value& object, const char* key)
-{
-    return utility::to_wstring(member_text(object, key), CP_UTF8);
-}
-
 // The kind of a value type ("float", "int", "string", "vector"); nothing for another one.
 std::optional<int> value_kind_of(const std::string& value_type)
 {
@@ -42,7 +37,7 @@ utility::variant value_of_kind(const Json::Value& object, const char* key, int k
     switch (kind) {
     case 2: return member_real(object, key);
     case 1: return member_int(object, key);
-    case 6: return wide_member(object, key);
+    case 6: return member_wide_text(object, key);
     default: {
         const Json::Value& v = member(object, key);
         utility::variant vector;
@@ -56,9 +51,9 @@ std::vector<cycle::parameter_option> options_of(const Json::Value& list, int kin
 {
     std::vector<cycle::parameter_option> options;
     for (const Json::Value* entry : elements(list)) {
-        cycle::parameter_option option{value_of_kind(*entry, "value", kind), wide_member(*entry, "name"), {}};
+        cycle::parameter_option option{value_of_kind(*entry, "value", kind), member_wide_text(*entry, "name"), {}};
         for (const Json::Value* linked : elements(member(*entry, "linked_value_options")))
-            option.linked_value_options.push_back({wide_member(*linked, "id"), -1, member_bool(*linked, "optional"),
+            option.linked_value_options.push_back({member_wide_text(*linked, "id"), -1, member_bool(*linked, "optional"),
                                                    member_bool(*linked, "enabled"),
                                                    member_bool(*linked, "visible")});
         options.push_back(std::move(option));
@@ -69,7 +64,7 @@ std::vector<cycle::parameter_option> options_of(const Json::Value& list, int kin
 std::wstring picture_of(const Json::Value& object, const char* key)
 {
     const ProbingApplication* app = probing_app();
-    return app ? picture_path(app->custom_definition_folder(), wide_member(object, key)) : std::wstring();
+    return app ? picture_path(app->custom_definition_folder(), member_wide_text(object, key)) : std::wstring();
 }
 
 // The first key of a "params" entry that must be a text and is not; nothing when all are.
@@ -110,12 +105,12 @@ std::optional<std::string> missing_result_text(const Json::Value& entry)
 std::shared_ptr<cycle::parameter> custom_cycle::make_parameter(Json::Value entry)
 {
     const int parameter_id = member_int(entry, "num_id");
-    const std::wstring key = wide_member(entry, "name_id");
-    const std::wstring label = wide_member(entry, "comment");
+    const std::wstring key = member_wide_text(entry, "name_id");
+    const std::wstring label = member_wide_text(entry, "comment");
     const std::wstring image = picture_of(entry, "img");
-    const std::wstring info = wide_member(entry, "info");
+    const std::wstring info = member_wide_text(entry, "info");
     const cycle::parameter_state state =
-        cycle::parameter_state_by_name(wide_member(entry, "state")).value_or(cycle::state_default);
+        cycle::parameter_state_by_name(member_wide_text(entry, "state")).value_or(cycle::state_default);
     const std::string value_type = member_text(entry, "valueType");
     std::shared_ptr<cycle::parameter> p;
     if (value_type == "float" || value_type == "int" || value_type == "string") {
@@ -146,9 +141,9 @@ std::shared_ptr<cycle::parameter> custom_cycle::make_parameter(Json::Value entry
     } else {
         return nullptr;
     }
-    p->formatting = wide_member(entry, "formatting");
+    p->formatting = member_wide_text(entry, "formatting");
     if (member_is_text(entry, "custom_value_formatting"))
-        p->custom_value_formatting = wide_member(entry, "custom_value_formatting");
+        p->custom_value_formatting = member_wide_text(entry, "custom_value_formatting");
     p->required = member_bool(entry, "required");
     p->always_outputted = member_bool(entry, "always_outputted");
     p->only_when_formatted = member_bool(entry, "only_when_formatted");
@@ -160,8 +155,8 @@ std::shared_ptr<cycle::parameter> custom_cycle::make_parameter(Json::Value entry
 std::shared_ptr<measurement_result> custom_cycle::make_result(Json::Value entry)
 {
     std::shared_ptr<measurement_result> result = make_measurement_result(
-        member_int(entry, "num_id"), wide_member(entry, "name_id"), wide_member(entry, "name"), true);
-    result->set_output(wide_member(entry, "output"));
+        member_int(entry, "num_id"), member_wide_text(entry, "name_id"), member_wide_text(entry, "name"), true);
+    result->set_output(member_wide_text(entry, "output"));
     return result;
 }
 

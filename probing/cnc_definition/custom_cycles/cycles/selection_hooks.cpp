@@ -69,9 +69,9 @@ void custom_cycle::on_geometry_set()
     custom->links_geo_to_param = links_of(member(cycle_json, "geometry_link_geo_to_param"));
     custom->links_param_to_geo = links_of(member(cycle_json, "geometry_link_param_to_geo"));
     const Json::Value& tool_plane = member(cycle_json, "tool_plane");
-    custom->align_frame(utility::to_wstring(member_text(tool_plane, "alignment"), CP_UTF8));
-    custom->set_plane_policy(utility::to_wstring(member_text(tool_plane, "plane_policy"), CP_UTF8));
-    custom->toolpath_info = utility::to_wstring(member_text(cycle_json, "toolpath_info"), CP_UTF8);
+    custom->align_frame(member_wide_text(tool_plane, "alignment"));
+    custom->set_plane_policy(member_wide_text(tool_plane, "plane_policy"));
+    custom->toolpath_info = member_wide_text(cycle_json, "toolpath_info");
 }
 
 }  // namespace probing::cnc_definition::custom_cycles::cycles
