@@ -64,7 +64,7 @@ const std::vector<controller_row>& controller_rows()
          {{600, 699}}},
         {L"heidenhain_tnc640", is<heidenhain>, L"heidenhain", L"Heidenhain", false, false, {}, L"Q", {{1600, 2000}}},
         {L"haas_ngc", is<haas>, L"haas", L"Haas", false, true, 1, L"#", {{10000, 11000}}},
-        {L"makino", is<makino>, L"makino", L"Makino", false, true, 1, L"#", {}},
+        {L"makino", is<makino>, L"makino", L"Makino", true, true, 1, L"#", {{600, 699}}},
         {L"mazak", is<mazak>, L"mazak", L"Mazak", false, true, 1, L"#", {{600, 699}}},
         {L"MillPlus", is<millplus>, L"millplus", L"MillPlus", false, false, 1, L"", {}},
         {L"mitsubishi", is<mitsubishi>, L"mitsubishi", L"Mitsubishi", true, true, 1, L"#", {{600, 699}}},
@@ -73,7 +73,7 @@ const std::vector<controller_row>& controller_rows()
         {L"doosan", is<doosan>, L"doosan", L"Doosan", true, true, 1, L"#", {{600, 699}}},
         {L"matsuura", is<matsuura>, L"matsuura", L"Matsuura", true, true, 1, L"#", {{600, 699}}},
         {L"KineticControl", is<KineticControl>, L"kineticcontrol", L"KineticControl", false, true, 1, L"#", {}},
-        {L"roeders", is<Roeders>, L"roeders", L"Roeders", false, false, {}, L"Q", {}},
+        {L"roeders", is<Roeders>, L"roeders", L"Roeders", false, false, {}, L"Q", {{3000, 3200}}},
     };
     return rows;
 }
@@ -120,12 +120,15 @@ TEST(ControllerDefinitions, EachKeyMakesItsClassInitialisedWithItsOwnDefaults)
         EXPECT_EQ(controller->variable_prefix, row.prefix);
         EXPECT_EQ(controller->variable_suffix, L"");
         EXPECT_EQ(controller->variable_ranges, row.default_ranges);
-        if (row.fanuc_style)
+        if (row.fanuc_style) {
             expect_fanuc_style_offsets(controller->work_offsets);
-        else if (!is<haas>(controller.get()) && !is<mazak>(controller.get()))  // own lists, tested with them
+        } else if (!is<haas>(controller.get()) && !is<mazak>(controller.get())) {  // own lists, tested with them
             EXPECT_TRUE(controller->work_offsets.empty());
-        EXPECT_TRUE(controller->surface_cycles.empty());
-        EXPECT_TRUE(controller->cycles.empty());
+        }
+        if (!is<makino>(controller.get())) {  // its catalogue is tested with its cycles
+            EXPECT_TRUE(controller->surface_cycles.empty());
+            EXPECT_TRUE(controller->cycles.empty());
+        }
         EXPECT_TRUE(controller->calibration_cycles.empty());
         EXPECT_TRUE(controller->tool_setter_cycles.empty());
     }
