@@ -8,7 +8,10 @@
 #include <json/value.h>
 #include <win32_standin.h>
 
+#include <json/reader.h>
+
 #include <initializer_list>
+#include <sstream>
 #include <memory>
 #include <string>
 

@@ -10,12 +10,14 @@ namespace probing::cnc_definition::custom_cycles::cycles {
 
 namespace {
 
-// The texts of the keys of each entry of a list; entries with an array or object field are
-// passed over.
+// The texts of the keys of each entry of a list; entries that are no object or have an
+// array or object field are passed over.
 std::vector<std::vector<std::string>> entry_texts(const Json::Value& list, std::initializer_list<const char*> keys)
 {
     std::vector<std::vector<std::string>> out;
     for (const Json::Value* entry : elements(list)) {
+        if (!entry->isObject())
+            continue;
         std::vector<std::string> texts;
         for (const char* key : keys) {
             if (!member_has_text_form(*entry, key))
