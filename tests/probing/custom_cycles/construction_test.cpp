@@ -264,6 +264,10 @@ TEST_F(CustomCycleConstruction, CreateInstanceStartsAfreshFromTheObject)
     EXPECT_TRUE(copy->measurement_results.empty());
     EXPECT_EQ(copy->id, cycle->id);
     EXPECT_EQ(copy->help_image, L"/elsewhere/images/sub/bore.png");
+
+    const std::shared_ptr<probing::probe_cycle> cloned = cycle->clone();
+    ASSERT_TRUE(cloned);
+    EXPECT_EQ(cloned->find_parameter(L"diameter")->value, utility::variant(30.0)) << "a clone keeps the values";
 }
 
 TEST_F(CustomCycleConstruction, MalformedObjectsGiveNoCycle)
