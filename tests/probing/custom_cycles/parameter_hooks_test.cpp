@@ -2,9 +2,11 @@
 
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/geometry/circle.h"
+#include "probing/geometry/circle_pair.h"
 #include "probing/geometry/corner.h"
 #include "probing/geometry/custom_geometry.h"
 #include "probing/geometry/line.h"
+#include "probing/geometry/plane_points.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/geometry/ridge.h"
@@ -166,6 +168,47 @@ TEST_F(ParameterHooks, AnEditedParameterMovesItsGeometry)
     auto unpicked = make_cycle("point_one_axis", {real_entry("x1_axis", 0)});
     EXPECT_TRUE(unpicked->set_parameter_value(L"x1_axis", 3.0));
     EXPECT_EQ(win32::debug_output(), L"");
+}
+
+TEST_F(ParameterHooks, EditedKeysOfTheOtherKinds)
+{
+    auto pair_cycle = make_cycle("circle_pair_id", {real_entry("x2_axis", 0), real_entry("c2_diameter", 0), real_entry("z1_axis", 0)});
+    auto pair = std::make_shared<probing::geometry::circle_pair>();
+    pair->circle_2.diameter_actual = 10;
+    pair_cycle->geometry_ = pair;
+    pair_cycle->set_parameter_value(L"x2_axis", 3.0);
+    pair_cycle->set_parameter_value(L"c2_diameter", 12.0);
+    pair_cycle->set_parameter_value(L"z1_axis", -2.0);
+    EXPECT_EQ(pair->circle_2.center.x(), 3);
+    EXPECT_EQ(pair->circle_2.diameter_relative, 2);
+    EXPECT_EQ(pair->circle_1.center.z(), -2);
+    EXPECT_EQ(pair->circle_1.diameter_relative, 0);
+
+    auto plane_cycle = make_cycle("plane_3_points", {real_entry("y3_axis", 0), real_entry("x2_axis", 0)});
+    auto plane = std::make_shared<probing::geometry::plane_points>();
+    plane_cycle->geometry_ = plane;
+    plane_cycle->set_parameter_value(L"y3_axis", 8.0);
+    plane_cycle->set_parameter_value(L"x2_axis", 1.0);
+    EXPECT_EQ(plane->point_3.y(), 8);
+    EXPECT_EQ(plane->point_2.x(), 1);
+    EXPECT_EQ(plane->point_1.x(), 0);
+
+    for (const char* strategy : {"point_at_angle", "point_one_axis"}) {
+        auto point_cycle = make_cycle(strategy, {real_entry("angle", 0), real_entry("z1_axis", 0)});
+        auto point = probing::geometry::make_point();
+        point_cycle->geometry_ = point;
+        point_cycle->set_parameter_value(L"angle", 45.0);
+        point_cycle->set_parameter_value(L"z1_axis", 2.0);
+        EXPECT_EQ(point->angle, std::string(strategy) == "point_at_angle" ? 45 : 0) << strategy;
+        EXPECT_EQ(point->z(), 2);
+    }
+
+    auto rectangle_cycle = make_cycle("rectangle_id", {real_entry("height", 0)});
+    auto rectangle = std::make_shared<probing::geometry::rectangle>();
+    rectangle->height_actual = 5;
+    rectangle_cycle->geometry_ = rectangle;
+    rectangle_cycle->set_parameter_value(L"height", 7.0);
+    EXPECT_EQ(rectangle->height_relative, 2);
 }
 
 TEST_F(ParameterHooks, CustomGeometryLinksFollowParameters)
