@@ -30,4 +30,14 @@ void write_line(probe_nci_writer& writer, std::initializer_list<std::wstring> st
     writer.end_line();
 }
 
+void write_framed_lines(probe_nci_writer& writer, const std::vector<std::wstring>& lines, int before, int after)
+{
+    if (lines.empty())
+        return;
+    writer.write_code(before);
+    for (const std::wstring& line : lines)
+        write_line(writer, {line});
+    writer.write_code(after);
+}
+
 }  // namespace probing::cnc_definition

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 struct ProbingAppSettings;
 
@@ -21,5 +22,8 @@ const ProbingAppSettings& posting_settings();
 label_pool& posting_labels();
 // Sequence number, the strings, line end.
 void write_line(probe_nci_writer& writer, std::initializer_list<std::wstring> strings);
+// Nothing without lines; else the record `before`, each line as a numbered line, the record
+// `after` (the post's own probe-on and probe-off output).
+void write_framed_lines(probe_nci_writer& writer, const std::vector<std::wstring>& lines, int before, int after);
 
 }  // namespace probing::cnc_definition

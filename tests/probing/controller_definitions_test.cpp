@@ -66,7 +66,7 @@ const std::vector<controller_row>& controller_rows()
         {L"haas_ngc", is<haas>, L"haas", L"Haas", false, true, 1, L"#", {{10000, 11000}}},
         {L"makino", is<makino>, L"makino", L"Makino", true, true, 1, L"#", {{600, 699}}},
         {L"mazak", is<mazak>, L"mazak", L"Mazak", false, true, 1, L"#", {{600, 699}}},
-        {L"MillPlus", is<millplus>, L"millplus", L"MillPlus", false, false, 1, L"", {}},
+        {L"MillPlus", is<millplus>, L"millplus", L"MillPlus", false, false, 1, L"", {{1, 400}}},
         {L"mitsubishi", is<mitsubishi>, L"mitsubishi", L"Mitsubishi", true, true, 1, L"#", {{600, 699}}},
         {L"okuma_osp", is<okuma>, L"okuma", L"Okuma", false, true, 1, L"VC", {}},
         {L"Siemens_840D", is<siemens>, L"siemens", L"Siemens", false, true, 0, L"R", {}},
@@ -122,7 +122,8 @@ TEST(ControllerDefinitions, EachKeyMakesItsClassInitialisedWithItsOwnDefaults)
         EXPECT_EQ(controller->variable_ranges, row.default_ranges);
         if (row.fanuc_style) {
             expect_fanuc_style_offsets(controller->work_offsets);
-        } else if (!is<haas>(controller.get()) && !is<mazak>(controller.get())) {  // own lists, tested with them
+        } else if (!is<haas>(controller.get()) && !is<mazak>(controller.get()) &&
+                   !is<millplus>(controller.get())) {  // own lists, tested with them
             EXPECT_TRUE(controller->work_offsets.empty());
         }
         if (!is<makino>(controller.get())) {  // its catalogue is tested with its cycles
