@@ -21,15 +21,6 @@ protected:
     }
 };
 
-// The face mill of operation 1, as the host posts it.
-const std::string milling = "T1 M6\n"
-                            "G0 X-30. Y15. Z5.\n"
-                            "G1 X-30. Y15. Z0. F300.\n"
-                            "G1 X110. Y15. Z0. F800.\n"
-                            "G2 X110. Y45. Z0. I110. J30. K0. F800.\n"
-                            "G1 X-30. Y45. Z0. F800.\n"
-                            "G0 X-30. Y45. Z25.\n";
-
 TEST_F(ShopControlExample, PrintsTheDeclarationAndBothLabelsTheSameOnEveryPosting)
 {
     // The ticked z_actual takes #700; the Scrap jump targets operation 1, whose restart label
@@ -37,7 +28,7 @@ TEST_F(ShopControlExample, PrintsTheDeclarationAndBothLabelsTheSameOnEveryPostin
     // mode each comment line takes the next running sequence number.
     const std::string program = "%\n(shop_control_point)\n(VAR z_actual = #700 \"Z actual\")\n"
                                 "N1 (RestartLabel)\nN1999000\n" +
-                                milling + "T20 M6\nN2 (EndLabel)\nN1999999\nM30\n%\n";
+                                host_run::face_mill + "T20 M6\nN2 (EndLabel)\nN1999999\nM30\n%\n";
     const host_output first = post();
     EXPECT_EQ(first.exit_code, 0);
     EXPECT_EQ(first.err, "");  // no message box
@@ -50,7 +41,7 @@ TEST_F(ShopControlExample, WithoutSequenceNumbersTheLabelsReadAsTheControlWrites
     const host_output result = post("--no-sequence-numbers");
     ASSERT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.out, "%\n(shop_control_point)\n(VAR z_actual = #700 \"Z actual\")\n(RestartLabel)\nN1999000\n" +
-                              milling + "T20 M6\n(EndLabel)\nN1999999\nM30\n%\n");
+                              host_run::face_mill + "T20 M6\n(EndLabel)\nN1999999\nM30\n%\n");
 }
 
 TEST_F(ShopControlExample, TheLabelRecordsFollowTheirCalls)

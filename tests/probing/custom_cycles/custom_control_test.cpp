@@ -1,7 +1,5 @@
 #include "probing/custom_cycles/store_fixture.h"
 
-#include "app/settings.h"
-#include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/custom_control.h"
 #include "probing/cnc_definition/custom_cycles/definition_cycles.h"
 #include "probing/cnc_definition/custom_cycles/store.h"
@@ -38,24 +36,8 @@ const char* const shop_definition = R"({
   ]
 })";
 
-class CustomControl : public StoreFixture {
+class CustomControl : public RegistryStoreFixture {
 protected:
-    void SetUp() override
-    {
-        StoreFixture::SetUp();
-        install_application();
-        load_translator();
-    }
-
-    // The registry's controller for the post's control name; null after its message.
-    static controller_ptr created(const std::wstring& control_name)
-    {
-        ProbingAppSettings settings;
-        settings.post.control_name = control_name;
-        controller_ptr output;
-        return create_cnc_definition(settings, output) ? output : nullptr;
-    }
-
     static std::vector<std::wstring> cycle_ids(const cnc_definition::base& controller)
     {
         std::vector<std::wstring> ids;

@@ -1,6 +1,5 @@
 #include "probing/custom_cycles/store_fixture.h"
 
-#include "app/settings.h"
 #include "probing/cnc_definition/custom_cycles/custom_control.h"
 #include "probing/cnc_definition/custom_cycles/extension.h"
 #include "probing/cnc_definition/custom_cycles/store.h"
@@ -26,23 +25,8 @@ const char* const kit_definition = R"({
   ]
 })";
 
-class CustomExtension : public StoreFixture {
+class CustomExtension : public RegistryStoreFixture {
 protected:
-    void SetUp() override
-    {
-        StoreFixture::SetUp();
-        install_application();
-    }
-
-    static controller_ptr created(const std::wstring& control_name, std::vector<std::wstring> extensions)
-    {
-        ProbingAppSettings settings;
-        settings.post.control_name = control_name;
-        settings.custom_extensions = std::move(extensions);
-        controller_ptr output;
-        return create_cnc_definition(settings, output) ? output : nullptr;
-    }
-
     static const extension* custom_at(const controller_ptr& controller, std::size_t index)
     {
         return index < controller->extensions.size()
@@ -95,15 +79,21 @@ TEST_F(CustomExtension, LookupRulesMatchTheControls)
     put(user_kind(definition_kind::extension), "Kit", R"({"name": "Mine"})", definition_kind::extension);
     put(user_kind(definition_kind::extension), "empty", "{}", definition_kind::control);  // wrong file name
     put(user_kind(definition_kind::extension), "garbage", "[1,", definition_kind::extension);
-    const controller_ptr controller = created(L"fanuc", {L"kit", L"Kit", L"empty", L"garbage"});
-    ASSERT_EQ(controller->extensions.size(), 2u);
+    put(user_kind(definition_kind::extension), "idle",
+        R"({"name": "Idle", "cycles": [{"type": "datum", "active": false, "id": "d", "name": "D",)"
+        R"( "description": ""}]})",
+        definition_kind::extension);
+    const controller_ptr controller = created(L"fanuc", {L"kit", L"Kit", L"empty", L"garbage", L"idle"});
+    ASSERT_EQ(controller->extensions.size(), 3u);
     EXPECT_EQ(custom_at(controller, 0)->name, L"Mine");
     EXPECT_EQ(custom_at(controller, 1)->name, L"");
     EXPECT_TRUE(custom_at(controller, 1)->cycles_.empty());
+    EXPECT_EQ(custom_at(controller, 2)->name, L"Idle");
+    EXPECT_TRUE(custom_at(controller, 2)->cycles_.empty());
 
     fs::remove(user_kind(definition_kind::extension) / "Kit" / "extension_config.json");
     EXPECT_FALSE(cnc_definition::custom_cycles::load_custom_extension(*controller, controller, L"Kit"));
-    EXPECT_EQ(controller->extensions.size(), 2u);
+    EXPECT_EQ(controller->extensions.size(), 3u);
 }
 
 TEST_F(CustomExtension, WithoutAControllerTheNameStandsAlone)

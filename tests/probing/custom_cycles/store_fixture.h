@@ -3,7 +3,11 @@
 
 #include "app/app_fixture.h"
 #include "app/json.h"
+#include "app/settings.h"
+#include "app/translator.h"
+#include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/custom_cycles/definition_folders.h"
+#include "probing/registry.h"
 
 #include <json/value.h>
 #include <win32_standin.h>
@@ -11,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +79,29 @@ protected:
             entries.push_back(std::filesystem::relative(entry.path(), root).generic_string());
         std::sort(entries.begin(), entries.end());
         return entries;
+    }
+};
+
+// An application object and the built-in texts, for what the registry makes.
+class RegistryStoreFixture : public StoreFixture {
+protected:
+    void SetUp() override
+    {
+        StoreFixture::SetUp();
+        install_application();
+        probing::load_translator();
+    }
+
+    // The registry's controller for the post's control name and custom extensions; null
+    // after its message.
+    static std::shared_ptr<probing::cnc_definition::base> created(const std::wstring& control_name,
+                                                                  std::vector<std::wstring> extensions = {})
+    {
+        ProbingAppSettings settings;
+        settings.post.control_name = control_name;
+        settings.custom_extensions = std::move(extensions);
+        std::shared_ptr<probing::cnc_definition::base> output;
+        return probing::create_cnc_definition(settings, output) ? output : nullptr;
     }
 };
 
