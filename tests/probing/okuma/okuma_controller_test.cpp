@@ -353,8 +353,6 @@ TEST_F(OkumaBranches, BranchActionJumpsByGroupOperationAndEnd)
     add_operation(31, 20);
     const std::wstring continue_label = L"NLAAZ";
     const std::wstring end_label = okuma::label_text(40000);
-    const probing::cnc_definition::branch_writer context{&labels(), nullptr, &writer(), &continue_label,
-                                                         &end_label};
     const struct {
         int action;
         int target;
@@ -375,6 +373,8 @@ TEST_F(OkumaBranches, BranchActionJumpsByGroupOperationAndEnd)
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.action) + " " + std::to_string(row.target));
         fresh(0, 40000);
+        const probing::cnc_definition::branch_writer context{&labels(), nullptr, &writer(), &continue_label,
+                                                             &end_label};
         okuma::write_branch_action(context, row.action, row.target, row.comment);
         EXPECT_EQ(records(), row.records);
     }
@@ -386,6 +386,7 @@ TEST_F(OkumaBranches, OperationAndEndLabelsAndNoWorkOffsetShift)
     for (int i = 0; i < 4; ++i)
         labels().next_label();
     text_only();
+    writer().at_line_start = true;
     EXPECT_TRUE(controller_->output_operation_label(55, 3, writer()));
     EXPECT_TRUE(controller_->output_operation_label(55, 3, writer()));
     EXPECT_TRUE(controller_->output_operation_end_label(writer()));
