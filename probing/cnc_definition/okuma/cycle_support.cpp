@@ -4,7 +4,6 @@
 #include "app/translator.h"
 #include "probing/parameter_rotation.h"
 
-#include <cmath>
 
 namespace probing::okuma_detail {
 
@@ -44,58 +43,6 @@ parameter_ptr make_work_offset(const probe_cycle& cycle)
 double probe_radius(const probe_cycle& cycle)
 {
     return cycle.operation_tool.effective_radius();
-}
-
-void set(const parameter_ptr& p, const value& v)
-{
-    if (p)
-        p->set_value(v);
-}
-
-double real(const parameter_ptr& p)
-{
-    return p ? p->value.to_double() : 0.0;
-}
-
-int integer(const parameter_ptr& p)
-{
-    return p ? p->value.to_int() : 0;
-}
-
-bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance)
-{
-    return clearance->value > measuring->value;
-}
-
-void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, double height)
-{
-    const value distance = clearance->value - measuring->value;
-    set(measuring, height);
-    set(clearance, measuring->value + distance);
-}
-
-void shift_by_origin(const probe_cycle& cycle, std::initializer_list<parameter_ptr> x,
-                     std::initializer_list<parameter_ptr> y, std::initializer_list<parameter_ptr> z)
-{
-    const utility::vector_3d& shift = cycle.tool_plane_offset;
-    if (!(std::sqrt(shift.x() * shift.x() + shift.y() * shift.y() + shift.z() * shift.z()) > 0.0))
-        return;
-    const std::pair<std::initializer_list<parameter_ptr>, double> axes[] = {{x, shift.x()}, {y, shift.y()},
-                                                                           {z, shift.z()}};
-    for (const auto& [list, amount] : axes)
-        for (const parameter_ptr& p : list)
-            if (p)
-                set(p, p->value + value(amount));
-}
-
-bool has_rotation(const probe_cycle& cycle)
-{
-    return std::fabs(cycle.tool_plane_rotation) > 1e-9;
-}
-
-bool is_quarter_turn(double degrees)
-{
-    return std::fabs(std::remainder(degrees, 90.0)) <= 1e-9;
 }
 
 void show_plane_message(const wchar_t* key)
@@ -146,7 +93,7 @@ void build_feature_parameters(probe_cycle& cycle, feature_slots& slots, std::ini
 
 bool prepare_refusing_skew(probe_cycle& cycle, const feature_slots& slots)
 {
-    shift_by_origin(cycle, {slots.x}, {slots.y}, {slots.measuring_height, slots.clearance_height});
+    shift_by_plane_offset(cycle, {slots.x}, {slots.y}, {slots.measuring_height, slots.clearance_height});
     if (!has_rotation(cycle))
         return true;
     if (!is_quarter_turn(cycle.tool_plane_rotation)) {

@@ -1,9 +1,10 @@
-// What the Okuma cycles share: identity and sections, the guarded parameter set, the
-// clearance kept above a new measuring height, the origin shift, the plane messages, and the
-// parameters, approach and retract of the centred features (width, rectangle, diameter).
+// What the Okuma cycles share: identity and sections, the steps on their parameters, the
+// plane messages, and the parameters, approach and retract of the centred features (width,
+// rectangle, diameter).
 #pragma once
 
 #include "probing/cnc_definition/okuma.h"
+#include "probing/cycle_values.h"
 #include "probing/probe_cycle.h"
 
 #include <initializer_list>
@@ -31,20 +32,15 @@ bool is_inspection(const probe_cycle& cycle);
 parameter_ptr make_work_offset(const probe_cycle& cycle);
 
 double probe_radius(const probe_cycle& cycle);
-// Through the parameter's check; nothing for an empty pointer.
-void set(const parameter_ptr& p, const value& v);
-double real(const parameter_ptr& p);
-int integer(const parameter_ptr& p);
-// The clearance height above the measuring height (variant comparison).
-bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance);
-// The measuring height to `height`, the clearance kept at its distance above it.
-void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, double height);
+using cycle::clearance_above;
+using cycle::has_rotation;
+using cycle::integer;
+using cycle::is_quarter_turn;
+using cycle::move_heights;
+using cycle::real;
+using cycle::set;
+using cycle::shift_by_plane_offset;
 
-// The origin shift added to the parameters of each axis, when its length is above 0.
-void shift_by_origin(const probe_cycle& cycle, std::initializer_list<parameter_ptr> x,
-                     std::initializer_list<parameter_ptr> y, std::initializer_list<parameter_ptr> z);
-bool has_rotation(const probe_cycle& cycle);
-bool is_quarter_turn(double degrees);
 // The error box with the global translation of the key (empty without a translator).
 void show_plane_message(const wchar_t* key);
 

@@ -132,7 +132,7 @@ bool okuma::cycles::measure_angle::on_generate_toolpath(toolpath& path)
 
 bool okuma::cycles::measure_angle::on_prepare_output()
 {
-    shift_by_origin(*this, {x1, x2}, {y1, y2}, {measuring_height, clearance_height});
+    shift_by_plane_offset(*this, {x1, x2}, {y1, y2}, {measuring_height, clearance_height});
     if (!has_rotation(*this))
         return true;
     cycle::rotate_xy_parameters(x1, y1, tool_plane_rotation);

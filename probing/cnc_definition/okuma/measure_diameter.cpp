@@ -96,7 +96,7 @@ bool okuma::cycles::measure_diameter::on_generate_toolpath(toolpath& path)
 
 bool okuma::cycles::measure_diameter::on_prepare_output()
 {
-    shift_by_origin(*this, {slots.x}, {slots.y}, {slots.measuring_height, slots.clearance_height});
+    shift_by_plane_offset(*this, {slots.x}, {slots.y}, {slots.measuring_height, slots.clearance_height});
     if (!has_rotation(*this))
         return true;
     cycle::rotate_xy_parameters(slots.x, slots.y, tool_plane_rotation);

@@ -122,7 +122,7 @@ bool okuma::cycles::measure_point::on_generate_toolpath(toolpath& path)
 
 bool okuma::cycles::measure_point::on_prepare_output()
 {
-    shift_by_origin(*this, {x}, {y}, {measuring_height, clearance_height});
+    shift_by_plane_offset(*this, {x}, {y}, {measuring_height, clearance_height});
     if (!has_rotation(*this))
         return true;
     cycle::rotate_xy_parameters(x, y, tool_plane_rotation);
