@@ -4,6 +4,7 @@
 #include "app/text.h"
 #include "cam/probing_operation.h"
 #include "probing/geometry/circle.h"
+#include "probing/geometry/factory.h"
 #include "probing/geometry/line.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/ridge.h"
@@ -106,6 +107,14 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe)
             probing::geometry::line(entity),
             probing::geometry::line(probing::cam::CamEntityRef(recipe.second_entity, -1)), false);
         break;
+    case pick::entities: {
+        probing::geometry::pick_queue picks{entity};
+        for (const int more : recipe.more_entities)
+            picks.emplace_back(more, -1);
+        if (!probing::geometry::make_geometry(picks, static_cast<std::int32_t>(cycle->strategy().first), geometry))
+            throw std::runtime_error("the picks make no geometry for " + utility::to_utf8(recipe.cycle_id));
+        break;
+    }
     }
     int plane = 1, wcs = 1;
     op.set_geometry(geometry, plane, wcs);

@@ -32,8 +32,10 @@ struct parameter_entry {
     utility::variant value;
 };
 
-// How a host entity is picked; a ridge takes `entity` and `second_entity` as its sides.
-enum class pick { line, circle, point, ridge };
+// How a host entity is picked; a ridge takes `entity` and `second_entity` as its sides;
+// `entities` gives the cycle's own geometry (by its strategy) from `entity` and `more_entities`
+// in pick order.
+enum class pick { line, circle, point, ridge, entities };
 
 struct cycle_recipe {
     const wchar_t* cycle_id;
@@ -44,6 +46,7 @@ struct cycle_recipe {
     int second_entity = 0;
     std::vector<const wchar_t*> switched_on = {};   // optional parameters switched on first
     std::vector<std::pair<int, int>> actions = {};  // tolerance validation (condition, action)
+    std::vector<int> more_entities = {};
 };
 
 // Inserts the controller's cycle and picks its entity, as the operation dialog does; throws
