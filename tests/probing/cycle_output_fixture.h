@@ -63,8 +63,9 @@ protected:
                 if (prototype->id == key && (app_type == 1) == (list == &controller->surface_cycles)) {
                     auto made = std::dynamic_pointer_cast<Cycle>(prototype->create_instance());
                     EXPECT_TRUE(made) << "class of " << utility::to_utf8(key);
-                    if (made)
+                    if (made) {
                         EXPECT_TRUE(made->initialise(controller, {}, app_type));
+                    }
                     return made;
                 }
         ADD_FAILURE() << "no prototype " << utility::to_utf8(key);
