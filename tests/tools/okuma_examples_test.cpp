@@ -33,8 +33,8 @@ protected:
 // - the bore inspection on (50, 30, -10), diameter 20, permissible distance error 0.05: skip
 //   move to H - r = -13, PMOD=7, no depth, PUDT= S + r = 8, the centre error 0 and "No" given;
 //   its ticked "diameter_actual" (the registry's VC50) takes VS30.
-// The probe-on and probe-off blocks are the defaults; the sequence numbers come from the
-// Okuma label range, which starts at 0 (the driver's line takes none).
+// The probe-on and probe-off blocks are the defaults; the driver numbers the cycles' lines
+// from 1 (its own positioning lines take no number).
 std::string program(bool numbered)
 {
     const auto n = [&](int number) { return numbered ? "N" + std::to_string(number) + " " : std::string(); };
