@@ -66,6 +66,11 @@ class DefinitionLifecycle : public StoreFixture {
 protected:
     fs::path control_folder(const std::string& id) const { return user_kind(definition_kind::control) / id; }
     fs::path extension_folder(const std::string& id) const { return user_kind(definition_kind::extension) / id; }
+    // The extension's definition file as parsed.
+    Json::Value extension_file(const std::string& id) const
+    {
+        return parse(read_file(extension_folder(id) / "extension_config.json"));
+    }
 };
 
 TEST_F(DefinitionLifecycle, ANewControlGetsItsSnakeKeyFolderWithEveryDefaultAndEmptyTranslations)
@@ -93,9 +98,7 @@ TEST_F(DefinitionLifecycle, ANewExtensionAlsoGetsAnEmptyCorrespondingControl)
     expected["type"] = "extension";
     expected["corresponding_control"] = "";
     EXPECT_EQ(made, expected);
-    Json::Value written;
-    ASSERT_TRUE(utility::read_json_file((extension_folder("probe_kit") / "extension_config.json").wstring(), written));
-    EXPECT_EQ(written, expected);
+    EXPECT_EQ(extension_file("probe_kit"), expected);
     EXPECT_TRUE(fs::is_directory(extension_folder("probe_kit") / "images"));
     EXPECT_FALSE(fs::exists(user_kind(definition_kind::control)));
 }
@@ -139,9 +142,7 @@ TEST_F(DefinitionLifecycle, ACopyKeepsEveryMemberButIdNameAndVersionWithEmptyTra
     expected["name"] = "New Kit";
     expected["version"] = "25.7.3.2018";
     EXPECT_EQ(copy, expected);
-    Json::Value written;
-    ASSERT_TRUE(utility::read_json_file((extension_folder("new_kit") / "extension_config.json").wstring(), written));
-    EXPECT_EQ(written, expected);
+    EXPECT_EQ(extension_file("new_kit"), expected);
     EXPECT_EQ(read_file(extension_folder("new_kit") / "custom_translations.json"), "{}\n");
     EXPECT_EQ(tree(extension_folder("new_kit") / "images"), std::vector<std::string>{});
 }
