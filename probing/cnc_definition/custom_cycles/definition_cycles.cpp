@@ -5,8 +5,6 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 
-#include <windows.h>
-
 namespace probing::cnc_definition::custom_cycles {
 
 namespace {
