@@ -1,10 +1,40 @@
 #include "probing/third_party/renishaw/cycles/measure_diameter.h"
 
+#include "probing/cnc_definition/base.h"
+#include "probing/geometry/circle.h"
+#include "probing/milling_results.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/output/toolpath.h"
+#include "probing/parameter_rotation.h"
+#include "probing/remachining_tool_offset.h"
+#include "probing/third_party/renishaw/controller_codes.h"
 #include "probing/third_party/renishaw/cycle_identity.h"
 #include "probing/third_party/renishaw/cycles/identity_rules.h"
+#include "probing/third_party/renishaw/cycles/output_helpers.h"
+#include "probing/third_party/renishaw/parameter_catalogue.h"
 #include "probing/third_party/renishaw/program_numbers.h"
+#include "probing/third_party/renishaw/result_makers.h"
+#include "probing/third_party/renishaw/work_offset_check.h"
+
+#include <cmath>
 
 namespace probing::third_party::renishaw::cycles {
+
+namespace {
+
+bool is_category(const probe_cycle& cycle, const CycleCategory& category)
+{
+    return cycle.category.key == category.key;
+}
+
+// Through the parameter's check, the previous value kept; nothing for an empty handle.
+void set_allowed(const parameter_ptr& p, const utility::variant& value)
+{
+    if (p && p->is_allowed(value))
+        p->set_value(value);
+}
+
+}  // namespace
 
 measure_diameter::measure_diameter(const CycleCategory& category, bool outside)
 {
@@ -22,14 +52,303 @@ std::wstring measure_diameter::display_name() const
     return display_name_with_program(display_name_, detection_or(*this, program_number_9814));
 }
 
-bool measure_diameter::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+bool measure_diameter::outside() const
 {
+    return is_outside(*this, measure_type::circle_id);
+}
+
+parameter_ptr& measure_diameter::add(parameter_ptr& handle, parameter_ptr made)
+{
+    handle = std::move(made);
+    add_parameter(handle);
+    return handle;
+}
+
+void measure_diameter::add_feature_to_feature_rows(const cnc_definition_ptr& definition)
+{
+    const std::wstring none;
+    add(f2f_angle_tolerance, make_parameter_f2f_angle_tolerance(none, none));
+    add(f2f_tolerances[0], make_parameter_experience_value(none, none));
+    add(f2f_tolerances[1], make_parameter_f2f_tool_adjust_feedback(none, none));
+    add(f2f_tolerances[2], make_parameter_f2f_dimension_tolerance(none, none));
+    add(f2f_tolerances[3], make_parameter_f2f_center_tolerance(none, none));
+    static const cycle::option_list no_options;
+    add(f2f_tolerances[4], make_parameter_f2f_work_offset(none, none, definition ? definition->work_offsets : no_options,
+                                                          definition ? definition->default_work_offset : variant()));
+    add(f2f_tolerances[5], make_parameter_f2f_tool_adjust_offset_number(none, none));
+    add(f2f_tolerances[6], make_parameter_f2f_upper_tolerance(none, none));
+    add(f2f_tolerances[7], make_parameter_f2f_tool_tolerance_zone(none, none));
+    add(f2f_print_data, make_parameter_f2f_print_data(none, none));
+}
+
+bool measure_diameter::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
+{
+    make_base_settings(*this, roles_);
+    const bool inspection = is_category(*this, CycleCategory::inspection());
+    const bool detection = is_category(*this, CycleCategory::detection());
+    const bool out = outside();
+    if (inspection) {
+        tool_list_shown = true;
+        validation_shown = true;
+    }
+    using namespace probing::cycle;
+    for (const auto make :
+         {make_result_center_x_setpoint, make_result_center_y_setpoint, make_result_diameter_setpoint,
+          make_result_center_x_actual, make_result_center_y_actual, make_result_diameter_actual,
+          make_result_center_x_deviation, make_result_center_y_deviation, make_result_diameter_deviation,
+          renishaw::make_result_position_error, renishaw::make_result_metal_condition,
+          renishaw::make_result_out_of_tolerance, renishaw::make_result_probe_error})
+        measurement_results.push_back(make());
+    append_feature_to_feature_results(*this, roles_);
+
+    const std::wstring side = out ? L"outside" : L"inside";
+    add(x_axis, make_parameter_x_axis(L"IDB_TCH_O9814_" + side + L"_x_axis", L"O9814-" + side + L"-x-axis"));
+    add(y_axis, make_parameter_y_axis(L"IDB_TCH_O9814_" + side + L"_y_axis", L"O9814-" + side + L"-y-axis"));
+    add(diameter, make_parameter_diameter(L"IDB_TCH_O9814_" + side + L"_diameter", L"O9814-" + side + L"-diameter"));
+    add(meas_height, make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
+    add(safety_distance,
+        make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", !out));
+    if (!out)
+        add(fast_pre_positioning, make_parameter_fast_pre_positioning(L"", L""));
+    add(clearance_height,
+        make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
+    roles_.x = x_axis;
+    roles_.y = y_axis;
+    roles_.z = meas_height;
+
+    if (detection) {
+        tool_list_shown = false;
+        validation_shown = false;
+        results_shown = false;
+        detection_shown = true;
+        add(alarm, controller_kind(*this) == 5 ? make_parameter_alarm_m1(L"", L"") : make_parameter_alarm_m1_m2(L"", L""));
+        return true;
+    }
+
+    add(probe_overtravel, make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
+                                                          L"probe-overtravel-distance-generic", 0.0));
+    add(print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+
+    const auto tolerance_rows = [&](bool additional) {
+        add(diameter_upper_tolerance,
+            make_parameter_diameter_upper_tolerance(L"IDB_TCH_width_upper_tolerance_limit_generic",
+                                                    L"upper-tolerance-limit-generic", additional));
+        add(tool_adjust_feedback,
+            make_parameter_tool_adjust_feedback(L"IDB_TCH_tool_adjustment_feedback_percent_generic",
+                                                L"tool-adjustment-feedback-percent-generic", additional));
+        add(tool_tolerance_zone,
+            make_parameter_tool_tolerance_zone(L"IDB_TCH_tool_adjustment_tolerance_zone_generic",
+                                               L"tool-adjustment-tolerance-zone-generic", additional));
+        if (!additional)
+            add(tool_tolerance_zone_value,
+                make_parameter_tool_tolerance_zone_value(L"IDB_TCH_tool_adjustment_tolerance_zone_generic",
+                                                         L"tool-adjustment-tolerance-zone-generic-value"));
+        add(dimension_tolerance,
+            make_parameter_dimension_tolerance(L"IDB_TCH_width_dimension_tolerance_generic",
+                                               L"width-dimension-tolerance-generic", additional));
+        add(center_tolerance, make_parameter_center_tolerance(L"IDB_TCH_true_position_tolerance_generic",
+                                                              L"true-position-tolerance-generic", additional));
+        add(tool_adjust_offset_number,
+            make_parameter_tool_adjust_offset_number(L"IDB_TCH_tool_offset_number_to_be_updated_generic",
+                                                     L"tool-offset-number-to-be-updated-generic", additional));
+    };
+    const auto mode_row = [&] {
+        add(feature_to_feature_mode, make_parameter_feature_to_feature_mode(L"IDB_TCH_feature_to_feature_mode_generic",
+                                                                            L"feature-to-feature-mode-generic"));
+    };
+    if (inspection) {
+        tolerance_rows(false);
+        mode_row();
+        add(custom_tool_number, make_parameter_custom_tool_number(L"", L""));
+        add(custom_if_then_variable, make_parameter_custom_if_then_variable(L"", L""));
+    } else {
+        static const cycle::option_list no_options;
+        add(work_offset, make_parameter_work_offset(L"IDB_TCH_workoffset_generic", L"workoffset-generic",
+                                                    definition ? definition->work_offsets : no_options,
+                                                    definition ? definition->default_work_offset : variant(), false));
+        add(datum_setpoint_x,
+            make_parameter_datum_setpoint_x(L"IDB_TCH_datum_setpoint_x_generic", L"datum-setpoint-x-generic"));
+        add(datum_setpoint_y,
+            make_parameter_datum_setpoint_y(L"IDB_TCH_datum_setpoint_y_generic", L"datum-setpoint-y-generic"));
+        mode_row();
+        tolerance_rows(true);
+    }
+    add_feature_to_feature_rows(definition);
+    roles_.mode = feature_to_feature_mode;
+    roles_.angle_tolerance = f2f_angle_tolerance;
+    roles_.tolerances = f2f_tolerances;
+    roles_.print_data = f2f_print_data;
+    roles_.tool_offset = tool_adjust_offset_number;
     return true;
 }
 
 std::shared_ptr<probe_cycle> measure_diameter::create_instance() const
 {
-    return std::make_shared<measure_diameter>(category, is_outside(*this, measure_type::circle_id));
+    return std::make_shared<measure_diameter>(category, outside());
+}
+
+void measure_diameter::on_tool_list_tool_selected(int)
+{
+    transfer_tool_offsets(*this, roles_);
+}
+
+void measure_diameter::on_validation_changed(int condition, int)
+{
+    mark_automatic_tool_offset(*this, roles_, condition);
+}
+
+void measure_diameter::on_parameters_updated()
+{
+    const auto circle = geometry::as_circle(geometry_);
+    if (!circle)
+        return;
+    circle->center.set_x(x_axis->value);
+    circle->center.set_y(y_axis->value);
+    circle->center.set_z(meas_height->value);
+    circle->set_diameter(diameter->value);
+}
+
+void measure_diameter::on_parameter_input(int id, const std::wstring&)
+{
+    const auto circle = geometry::as_circle(geometry_);
+    switch (id) {
+    case 12:
+        if (circle)
+            circle->center.set_z(meas_height->value);
+        break;
+    case 30:
+        if (circle)
+            circle->center.set_x(x_axis->value);
+        break;
+    case 31:
+        if (circle)
+            circle->center.set_y(y_axis->value);
+        break;
+    case 47:
+        if (circle)
+            circle->set_diameter(diameter->value);
+        break;
+    case 70:
+        clear_tool_list_tool(*this);
+        break;
+    case 90:
+        apply_feature_to_feature_mode(roles_);
+        break;
+    default:
+        break;
+    }
+}
+
+bool measure_diameter::on_parameter_enabled(int id, const std::wstring&, bool)
+{
+    return check_feature_to_feature_option(roles_, id);
+}
+
+void measure_diameter::on_geometry_updated(bool)
+{
+    check_automatic_work_offset(work_offset, plane_id());
+    const auto circle = geometry::as_circle(geometry_);
+    if (!circle)
+        return;
+    set_allowed(x_axis, circle->center_x());
+    set_allowed(y_axis, circle->center_y());
+    const variant rise = clearance_height->value - meas_height->value;
+    set_allowed(meas_height, circle->center_z());
+    set_allowed(clearance_height, meas_height->value + rise);
+    set_allowed(diameter, circle->diameter());
+}
+
+bool measure_diameter::on_generate_toolpath(toolpath& path)
+{
+    if (!(clearance_height->value > meas_height->value))
+        return false;
+    const bool out = outside();
+    const bool safety_on = cycle::is_active(*safety_distance);
+    const bool pre_position = (!out && !safety_on) || (safety_on && cycle::is_yes(fast_pre_positioning));
+    const double r = operation_tool.effective_radius();
+    const double approach =
+        out || safety_on ? real_value(safety_distance) + r : 0.49 * real_value(diameter);
+    toolpath::positions recorded;
+    const bool built = path.measure_circle_with_points(
+        utility::vector_3d(real_value(x_axis), real_value(y_axis), real_value(meas_height)), real_value(diameter),
+        {-90.0, 90.0, 180.0, 0.0}, approach, real_value(clearance_height) + r, pre_position, out, true, false,
+        is_category(*this, CycleCategory::detection()), recorded);
+    if (const auto circle = geometry::as_circle(geometry_))
+        circle->set_detection_points(recorded);
+    return built;
+}
+
+bool measure_diameter::on_prepare_output()
+{
+    cycle::set_remachining_tool_offset(validation, tool_adjust_offset_number, true);
+    shift_into_output_plane(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
+    if (std::fabs(tool_plane_rotation) > 1e-9) {
+        cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
+        warn_plane_alignment(tool_plane_rotation);
+    }
+    return true;
+}
+
+void measure_diameter::write_measuring_block(const macro_call_writer& out, double zm) const
+{
+    const bool outer = outside();
+    const bool safety_on = cycle::is_active(*safety_distance);
+    const bool fast = cycle::is_yes(fast_pre_positioning);
+    const double sd = real_value(safety_distance);
+    out.writer.write_sequence_number();
+    out.write_macro_call(program_number_9814(out.controller_kind));
+    out.write_d(diameter->value);
+    if ((outer || safety_on) && integer_value(fast_pre_positioning) == 0)
+        out.write_z(zm);
+    if (outer || safety_on)
+        out.write_r_radial_clearance(outer || fast ? sd : -sd);
+    out.write_h_tolerance(cycle::active_value(dimension_tolerance));
+    out.write_m_position_tolerance(cycle::active_value(center_tolerance));
+    out.write_q_overtravel(cycle::active_value(probe_overtravel));
+    out.write_s_work_offset(cycle::active_value(work_offset));
+    if (custom_tool_number && cycle::is_active(*custom_tool_number))
+        out.write_custom_value(cycle::active_value(custom_tool_number));
+    else
+        out.write_t_tool_offset(cycle::active_value(tool_adjust_offset_number));
+    out.write_f_feedback_percent(cycle::active_value(tool_adjust_feedback));
+    out.write_u_upper_tolerance(cycle::active_value(diameter_upper_tolerance));
+    out.write_v_tolerance_zone(cycle::active_value(tool_tolerance_zone));
+    out.write_w_print_data(cycle::active_value(print_data));
+    out.writer.end_line();
+}
+
+bool measure_diameter::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
+{
+    const macro_call_writer out = cycle_writer(*this, writer);
+    const double x = real_value(x_axis);
+    const double y = real_value(y_axis);
+    const double ch = real_value(clearance_height);
+    const double zm = real_value(meas_height) - operation_tool.effective_radius();
+    open_output(out, *this, roles_, probe_on);
+    if (is_category(*this, CycleCategory::detection())) {
+        const auto circle = geometry::as_circle(geometry_);
+        write_detection_replay(out, *this, x, y, ch, circle ? circle->detection_points() : recorded_positions(),
+                               integer_value(alarm));
+    } else {
+        out.write_protected_move(x, y, ch, operation_tool.feedrate_transitioning);
+        const bool safety_on = cycle::is_active(*safety_distance);
+        if (!outside() && (!safety_on || cycle::is_yes(fast_pre_positioning)))
+            out.write_protected_move(variant(), variant(), zm, variant());
+        write_measuring_block(out, zm);
+        out.write_protected_move(variant(), variant(), ch, variant());
+    }
+    out.write_probe_off(probe_off);
+    write_datum_shift(out, *this, work_offset, datum_setpoint_x, datum_setpoint_y);
+    out.assign_result_variables(measurement_results, variant(), false);
+    write_tolerance_branch(out, *this, tool_tolerance_zone_value, custom_if_then_variable,
+                           out.size_deviation_variable(), !outside());
+    close_output(out, *this, roles_, custom_tool_number);
+    return true;
+}
+
+bool measure_diameter::on_enabled_feature_to_feature(utility::vector_3d* position)
+{
+    return feature_position(roles_, position);
 }
 
 }  // namespace probing::third_party::renishaw::cycles
