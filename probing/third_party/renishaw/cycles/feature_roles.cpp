@@ -3,6 +3,7 @@
 #include "app/translator.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/probe_cycle.h"
+#include "probing/third_party/renishaw/cycles/cycle_rows.h"
 #include "probing/third_party/renishaw/result_makers.h"
 #include "ui/toolkit/window_text.h"
 
@@ -19,13 +20,6 @@ void disable(const parameter_ptr& p)
 {
     if (p)
         p->enabled = false;
-}
-
-// Stores the value when the parameter allows it.
-void set_allowed(const parameter_ptr& p, int value)
-{
-    if (p && p->is_allowed(utility::variant(value)))
-        p->set_value(utility::variant(value));
 }
 
 // The parameters a mode does not allow; empty for a mode that allows all.
@@ -73,6 +67,16 @@ bool refuses_id(int mode, int id)
 int feature_roles::active_mode() const
 {
     return feature_to_feature_available ? integer_of(mode) : 0;
+}
+
+void feature_roles::bind(const parameter_ptr& mode_parameter, const parameter_ptr& b,
+                         const std::array<parameter_ptr, 8>& eight, const parameter_ptr& w, const parameter_ptr& t)
+{
+    mode = mode_parameter;
+    angle_tolerance = b;
+    tolerances = eight;
+    print_data = w;
+    tool_offset = t;
 }
 
 void make_base_settings(probe_cycle& cycle, feature_roles& roles)
@@ -126,6 +130,12 @@ void transfer_tool_offsets(const probe_cycle& cycle, const feature_roles& roles)
 {
     const probing_cam_tool& tool = cycle.tool_list_tool;
     set_allowed(roles.tool_offset, tool.diameter_offset_number);
+    transfer_feature_tool_offset(cycle, roles);
+}
+
+void transfer_feature_tool_offset(const probe_cycle& cycle, const feature_roles& roles)
+{
+    const probing_cam_tool& tool = cycle.tool_list_tool;
     const int mode = integer_of(roles.mode);
     if (mode == 8 || mode == 9)
         set_allowed(roles.feature_tool_offset(), tool.diameter_offset_number);

@@ -33,6 +33,9 @@ struct feature_roles {
     const parameter_ptr& feature_tool_offset() const { return tolerances[5]; }
     // The mode's value; 0 without a mode or when feature to feature is not available.
     int active_mode() const;
+    // The feature-to-feature parameters and the cycle's tool offset.
+    void bind(const parameter_ptr& mode_parameter, const parameter_ptr& b, const std::array<parameter_ptr, 8>& eight,
+              const parameter_ptr& w, const parameter_ptr& t);
 };
 
 // Goto option, probe on/off choice, toolpath, cycle output and the result section; the
@@ -49,6 +52,8 @@ void apply_feature_to_feature_mode(const feature_roles& roles);
 void clear_tool_list_tool(probe_cycle& cycle);
 // The tool-list tool's offset numbers into T and, by mode, the feature-to-feature T.
 void transfer_tool_offsets(const probe_cycle& cycle, const feature_roles& roles);
+// The second step alone: the feature-to-feature T by mode.
+void transfer_feature_tool_offset(const probe_cycle& cycle, const feature_roles& roles);
 // T follows the re-machining jump: automatic for GotoGroup and GotoOperation.
 void mark_automatic_tool_offset(const probe_cycle& cycle, const feature_roles& roles, int condition);
 // Fills the position, when asked for, and answers whether a mode is chosen.

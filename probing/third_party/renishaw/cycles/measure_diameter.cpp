@@ -9,6 +9,7 @@
 #include "probing/remachining_tool_offset.h"
 #include "probing/third_party/renishaw/controller_codes.h"
 #include "probing/third_party/renishaw/cycle_identity.h"
+#include "probing/third_party/renishaw/cycles/cycle_rows.h"
 #include "probing/third_party/renishaw/cycles/identity_rules.h"
 #include "probing/third_party/renishaw/cycles/output_helpers.h"
 #include "probing/third_party/renishaw/parameter_catalogue.h"
@@ -19,22 +20,6 @@
 #include <cmath>
 
 namespace probing::third_party::renishaw::cycles {
-
-namespace {
-
-bool is_category(const probe_cycle& cycle, const CycleCategory& category)
-{
-    return cycle.category.key == category.key;
-}
-
-// Through the parameter's check, the previous value kept; nothing for an empty handle.
-void set_allowed(const parameter_ptr& p, const utility::variant& value)
-{
-    if (p && p->is_allowed(value))
-        p->set_value(value);
-}
-
-}  // namespace
 
 measure_diameter::measure_diameter(const CycleCategory& category, bool outside)
 {
@@ -57,35 +42,10 @@ bool measure_diameter::outside() const
     return is_outside(*this, measure_type::circle_id);
 }
 
-parameter_ptr& measure_diameter::add(parameter_ptr& handle, parameter_ptr made)
-{
-    handle = std::move(made);
-    add_parameter(handle);
-    return handle;
-}
-
-void measure_diameter::add_feature_to_feature_rows(const cnc_definition_ptr& definition)
-{
-    const std::wstring none;
-    add(f2f_angle_tolerance, make_parameter_f2f_angle_tolerance(none, none));
-    add(f2f_tolerances[0], make_parameter_experience_value(none, none));
-    add(f2f_tolerances[1], make_parameter_f2f_tool_adjust_feedback(none, none));
-    add(f2f_tolerances[2], make_parameter_f2f_dimension_tolerance(none, none));
-    add(f2f_tolerances[3], make_parameter_f2f_center_tolerance(none, none));
-    static const cycle::option_list no_options;
-    add(f2f_tolerances[4], make_parameter_f2f_work_offset(none, none, definition ? definition->work_offsets : no_options,
-                                                          definition ? definition->default_work_offset : variant()));
-    add(f2f_tolerances[5], make_parameter_f2f_tool_adjust_offset_number(none, none));
-    add(f2f_tolerances[6], make_parameter_f2f_upper_tolerance(none, none));
-    add(f2f_tolerances[7], make_parameter_f2f_tool_tolerance_zone(none, none));
-    add(f2f_print_data, make_parameter_f2f_print_data(none, none));
-}
-
 bool measure_diameter::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
 {
     make_base_settings(*this, roles_);
-    const bool inspection = is_category(*this, CycleCategory::inspection());
-    const bool detection = is_category(*this, CycleCategory::detection());
+    const bool inspection = in_category(*this, CycleCategory::inspection());
     const bool out = outside();
     if (inspection) {
         tool_list_shown = true;
@@ -101,84 +61,63 @@ bool measure_diameter::build_parameters(const cnc_definition_ptr& definition, co
         measurement_results.push_back(make());
     append_feature_to_feature_results(*this, roles_);
 
+    auto& self = *this;
     const std::wstring side = out ? L"outside" : L"inside";
-    add(x_axis, make_parameter_x_axis(L"IDB_TCH_O9814_" + side + L"_x_axis", L"O9814-" + side + L"-x-axis"));
-    add(y_axis, make_parameter_y_axis(L"IDB_TCH_O9814_" + side + L"_y_axis", L"O9814-" + side + L"-y-axis"));
-    add(diameter, make_parameter_diameter(L"IDB_TCH_O9814_" + side + L"_diameter", L"O9814-" + side + L"-diameter"));
-    add(meas_height, make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
-    add(safety_distance,
-        make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", !out));
+    add_row(self, x_axis, make_parameter_x_axis(L"IDB_TCH_O9814_" + side + L"_x_axis", L"O9814-" + side + L"-x-axis"));
+    add_row(self, y_axis, make_parameter_y_axis(L"IDB_TCH_O9814_" + side + L"_y_axis", L"O9814-" + side + L"-y-axis"));
+    add_row(self, diameter,
+            make_parameter_diameter(L"IDB_TCH_O9814_" + side + L"_diameter", L"O9814-" + side + L"-diameter"));
+    add_row(self, meas_height,
+            make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
+    add_row(self, safety_distance,
+            make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", !out));
     if (!out)
-        add(fast_pre_positioning, make_parameter_fast_pre_positioning(L"", L""));
-    add(clearance_height,
-        make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
+        add_row(self, fast_pre_positioning, make_parameter_fast_pre_positioning(L"", L""));
+    add_row(self, clearance_height,
+            make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
     roles_.x = x_axis;
     roles_.y = y_axis;
     roles_.z = meas_height;
 
-    if (detection) {
+    if (in_category(*this, CycleCategory::detection())) {
         tool_list_shown = false;
         validation_shown = false;
         results_shown = false;
         detection_shown = true;
-        add(alarm, controller_kind(*this) == 5 ? make_parameter_alarm_m1(L"", L"") : make_parameter_alarm_m1_m2(L"", L""));
+        add_row(self, alarm,
+                controller_kind(*this) == 5 ? make_parameter_alarm_m1(L"", L"") : make_parameter_alarm_m1_m2(L"", L""));
         return true;
     }
 
-    add(probe_overtravel, make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                                          L"probe-overtravel-distance-generic", 0.0));
-    add(print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
-
-    const auto tolerance_rows = [&](bool additional) {
-        add(diameter_upper_tolerance,
-            make_parameter_diameter_upper_tolerance(L"IDB_TCH_width_upper_tolerance_limit_generic",
-                                                    L"upper-tolerance-limit-generic", additional));
-        add(tool_adjust_feedback,
-            make_parameter_tool_adjust_feedback(L"IDB_TCH_tool_adjustment_feedback_percent_generic",
-                                                L"tool-adjustment-feedback-percent-generic", additional));
-        add(tool_tolerance_zone,
-            make_parameter_tool_tolerance_zone(L"IDB_TCH_tool_adjustment_tolerance_zone_generic",
-                                               L"tool-adjustment-tolerance-zone-generic", additional));
-        if (!additional)
-            add(tool_tolerance_zone_value,
-                make_parameter_tool_tolerance_zone_value(L"IDB_TCH_tool_adjustment_tolerance_zone_generic",
-                                                         L"tool-adjustment-tolerance-zone-generic-value"));
-        add(dimension_tolerance,
-            make_parameter_dimension_tolerance(L"IDB_TCH_width_dimension_tolerance_generic",
-                                               L"width-dimension-tolerance-generic", additional));
-        add(center_tolerance, make_parameter_center_tolerance(L"IDB_TCH_true_position_tolerance_generic",
-                                                              L"true-position-tolerance-generic", additional));
-        add(tool_adjust_offset_number,
-            make_parameter_tool_adjust_offset_number(L"IDB_TCH_tool_offset_number_to_be_updated_generic",
-                                                     L"tool-offset-number-to-be-updated-generic", additional));
-    };
-    const auto mode_row = [&] {
-        add(feature_to_feature_mode, make_parameter_feature_to_feature_mode(L"IDB_TCH_feature_to_feature_mode_generic",
-                                                                            L"feature-to-feature-mode-generic"));
-    };
+    add_row(self, probe_overtravel,
+            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
+                                            L"probe-overtravel-distance-generic", 0.0));
+    add_row(self, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+    const tolerance_rows rows{diameter_upper_tolerance, tool_adjust_feedback,  tool_tolerance_zone,
+                              tool_tolerance_zone_value, dimension_tolerance, center_tolerance,
+                              tool_adjust_offset_number};
     if (inspection) {
-        tolerance_rows(false);
-        mode_row();
-        add(custom_tool_number, make_parameter_custom_tool_number(L"", L""));
-        add(custom_if_then_variable, make_parameter_custom_if_then_variable(L"", L""));
+        add_tolerance_rows(
+            self, rows,
+            make_parameter_diameter_upper_tolerance(upper_tolerance_image(), upper_tolerance_text(), false), false,
+            true);
+        add_feature_to_feature_mode_row(self, feature_to_feature_mode);
+        add_row(self, custom_tool_number, make_parameter_custom_tool_number(L"", L""));
+        add_row(self, custom_if_then_variable, make_parameter_custom_if_then_variable(L"", L""));
     } else {
-        static const cycle::option_list no_options;
-        add(work_offset, make_parameter_work_offset(L"IDB_TCH_workoffset_generic", L"workoffset-generic",
-                                                    definition ? definition->work_offsets : no_options,
-                                                    definition ? definition->default_work_offset : variant(), false));
-        add(datum_setpoint_x,
-            make_parameter_datum_setpoint_x(L"IDB_TCH_datum_setpoint_x_generic", L"datum-setpoint-x-generic"));
-        add(datum_setpoint_y,
-            make_parameter_datum_setpoint_y(L"IDB_TCH_datum_setpoint_y_generic", L"datum-setpoint-y-generic"));
-        mode_row();
-        tolerance_rows(true);
+        add_row(self, work_offset, make_work_offset(definition));
+        add_row(self, datum_setpoint_x,
+                make_parameter_datum_setpoint_x(L"IDB_TCH_datum_setpoint_x_generic", L"datum-setpoint-x-generic"));
+        add_row(self, datum_setpoint_y,
+                make_parameter_datum_setpoint_y(L"IDB_TCH_datum_setpoint_y_generic", L"datum-setpoint-y-generic"));
+        add_feature_to_feature_mode_row(self, feature_to_feature_mode);
+        add_tolerance_rows(
+            self, rows, make_parameter_diameter_upper_tolerance(upper_tolerance_image(), upper_tolerance_text(), true),
+            true, false);
     }
-    add_feature_to_feature_rows(definition);
-    roles_.mode = feature_to_feature_mode;
-    roles_.angle_tolerance = f2f_angle_tolerance;
-    roles_.tolerances = f2f_tolerances;
-    roles_.print_data = f2f_print_data;
-    roles_.tool_offset = tool_adjust_offset_number;
+    add_feature_to_feature_rows(self, definition, f2f_angle_tolerance, f2f_tolerances, f2f_print_data);
+    roles_.bind(feature_to_feature_mode, f2f_angle_tolerance, f2f_tolerances, f2f_print_data,
+                tool_adjust_offset_number);
     return true;
 }
 
@@ -272,7 +211,7 @@ bool measure_diameter::on_generate_toolpath(toolpath& path)
     const bool built = path.measure_circle_with_points(
         utility::vector_3d(real_value(x_axis), real_value(y_axis), real_value(meas_height)), real_value(diameter),
         {-90.0, 90.0, 180.0, 0.0}, approach, real_value(clearance_height) + r, pre_position, out, true, false,
-        is_category(*this, CycleCategory::detection()), recorded);
+        in_category(*this, CycleCategory::detection()), recorded);
     if (const auto circle = geometry::as_circle(geometry_))
         circle->set_detection_points(recorded);
     return built;
@@ -302,18 +241,9 @@ void measure_diameter::write_measuring_block(const macro_call_writer& out, doubl
         out.write_z(zm);
     if (outer || safety_on)
         out.write_r_radial_clearance(outer || fast ? sd : -sd);
-    out.write_h_tolerance(cycle::active_value(dimension_tolerance));
-    out.write_m_position_tolerance(cycle::active_value(center_tolerance));
-    out.write_q_overtravel(cycle::active_value(probe_overtravel));
-    out.write_s_work_offset(cycle::active_value(work_offset));
-    if (custom_tool_number && cycle::is_active(*custom_tool_number))
-        out.write_custom_value(cycle::active_value(custom_tool_number));
-    else
-        out.write_t_tool_offset(cycle::active_value(tool_adjust_offset_number));
-    out.write_f_feedback_percent(cycle::active_value(tool_adjust_feedback));
-    out.write_u_upper_tolerance(cycle::active_value(diameter_upper_tolerance));
-    out.write_v_tolerance_zone(cycle::active_value(tool_tolerance_zone));
-    out.write_w_print_data(cycle::active_value(print_data));
+    write_measuring_words(out, {dimension_tolerance, center_tolerance, probe_overtravel, work_offset,
+                                custom_tool_number, tool_adjust_offset_number, tool_adjust_feedback,
+                                diameter_upper_tolerance, tool_tolerance_zone, print_data});
     out.writer.end_line();
 }
 
@@ -325,7 +255,7 @@ bool measure_diameter::on_output_after_coordinates(probe_nci_writer& writer, boo
     const double ch = real_value(clearance_height);
     const double zm = real_value(meas_height) - operation_tool.effective_radius();
     open_output(out, *this, roles_, probe_on);
-    if (is_category(*this, CycleCategory::detection())) {
+    if (in_category(*this, CycleCategory::detection())) {
         const auto circle = geometry::as_circle(geometry_);
         write_detection_replay(out, *this, x, y, ch, circle ? circle->detection_points() : recorded_positions(),
                                integer_value(alarm));

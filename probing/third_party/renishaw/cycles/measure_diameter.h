@@ -57,9 +57,6 @@ public:
 
 private:
     bool outside() const;
-    // Stores the handle and appends the parameter to the list.
-    parameter_ptr& add(parameter_ptr& handle, parameter_ptr made);
-    void add_feature_to_feature_rows(const cnc_definition_ptr& definition);
     void write_measuring_block(const macro_call_writer& out, double zm) const;
 
     feature_roles roles_;

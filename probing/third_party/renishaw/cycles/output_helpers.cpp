@@ -5,7 +5,6 @@
 #include "app/vector_2d.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/branch_writer.h"
-#include "probing/macro_argument.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
 #include "probing/third_party/renishaw/controller_codes.h"
@@ -127,8 +126,7 @@ void write_datum_shift(const macro_call_writer& out, probe_cycle& cycle, const p
     const variant offset = cycle::active_value(work_offset);
     const variant x = cycle::active_value(setpoint_x);
     const variant y = cycle::active_value(setpoint_y);
-    const auto controller = cycle.cnc_definition();
-    if (offset.is_null() || (x.is_null() && y.is_null()) || !controller)
+    if (offset.is_null() || (x.is_null() && y.is_null()))
         return;
     utility::vector_2d shift(x.to_double(), y.to_double());
     if (std::fabs(cycle.tool_plane_rotation) > 1e-9)
@@ -138,7 +136,15 @@ void write_datum_shift(const macro_call_writer& out, probe_cycle& cycle, const p
         cycle::add_macro_argument(axes, 'X', out.writer.format_value(shift.x(), 2));
     if (std::fabs(shift.y()) > 1e-9)
         cycle::add_macro_argument(axes, 'Y', out.writer.format_value(shift.y(), 2));
-    controller->output_work_offset_shift(out.writer, true, offset, axes);
+    write_work_offset_shift(out, cycle, work_offset, axes);
+}
+
+void write_work_offset_shift(const macro_call_writer& out, probe_cycle& cycle, const parameter_ptr& work_offset,
+                             const cycle::macro_arguments& axes)
+{
+    const variant offset = cycle::active_value(work_offset);
+    if (const auto controller = cycle.cnc_definition(); controller && !offset.is_null())
+        controller->output_work_offset_shift(out.writer, true, offset, axes);
 }
 
 void write_tolerance_branch(const macro_call_writer& out, probe_cycle& cycle, const parameter_ptr& limit,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "probing/cycle/parameter.h"
+#include "probing/macro_argument.h"
 #include "probing/third_party/renishaw/macro_call_writer.h"
 
 #include <initializer_list>
@@ -52,8 +53,12 @@ void close_output(const macro_call_writer& out, probe_cycle& cycle, const featur
 void write_detection_replay(const macro_call_writer& out, probe_cycle& cycle, double x, double y, double clearance,
                             const recorded_positions& points, int alarm);
 
-// The controller's incremental shift of the work offset by the setpoints in the output plane;
-// nothing without a work offset or setpoints.
+// The controller's incremental shift of the active work offset by the pairs; nothing without
+// a work offset.
+void write_work_offset_shift(const macro_call_writer& out, probe_cycle& cycle, const parameter_ptr& work_offset,
+                             const cycle::macro_arguments& axes);
+// The shift by the X and Y setpoints turned into the output plane, each pair only when not
+// near zero; nothing without a work offset or setpoints.
 void write_datum_shift(const macro_call_writer& out, probe_cycle& cycle, const parameter_ptr& work_offset,
                        const parameter_ptr& setpoint_x, const parameter_ptr& setpoint_y);
 
