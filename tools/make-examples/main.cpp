@@ -111,7 +111,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path folder = fs::canonical(argv[1]);
-    const fs::path test_folder = fs::canonical(argc == 3 ? fs::path(argv[2]) : folder / ".." / "tests" / "tools" / "documents");
+    const fs::path test_folder =
+        fs::canonical(argc == 3 ? fs::path(argv[2]) : folder / ".." / "tests" / "tools" / "documents");
     const fs::path scratch = fs::temp_directory_path() / ("make-examples-" + std::to_string(getpid()));
     install_folders(scratch);
     HMODULE module = win32::create_module(L"TorvaneProbing");

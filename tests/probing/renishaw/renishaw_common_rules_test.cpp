@@ -2,6 +2,7 @@
 
 #include "probing/third_party/renishaw/cycles/feature_roles.h"
 #include "probing/third_party/renishaw/cycles/measure_diameter.h"
+#include "probing/third_party/renishaw/cycles/measure_point.h"
 
 namespace {
 
@@ -194,6 +195,27 @@ TEST_F(RenishawCommonRules, FeaturePositionIsFilledWhateverTheAnswer)
     auto detection = make<measure_diameter>(L"renishaw_diameter_inside_detection");
     EXPECT_FALSE(detection->on_enabled_feature_to_feature());
     EXPECT_TRUE(detection->on_parameter_enabled(99, L"", true));
+}
+
+TEST_F(RenishawCommonRules, ThePointCycleSharesTheRules)
+{
+    auto point = make<probing::third_party::renishaw::cycles::measure_point>(L"renishaw_point_at_angle_datum");
+    set(point->feature_to_feature_mode, 1);
+    point->f2f_tolerances[2]->enabled = true;
+    EXPECT_TRUE(point->on_parameter_enabled(96, L"", true));
+    EXPECT_FALSE(point->on_parameter_enabled(99, L"", true));
+    expect_refusal_box();
+    point->validation.entries[1].action = probing::cycle::goto_operation_action;
+    point->on_validation_changed(1, 3);
+    EXPECT_TRUE(point->tool_adjust_offset_number->automatic);
+    set(point->x_axis, 4.0);
+    utility::vector_3d position;
+    EXPECT_TRUE(point->on_enabled_feature_to_feature(&position));
+    EXPECT_DOUBLE_EQ(position.x(), 4.0);
+
+    auto detection = make<probing::third_party::renishaw::cycles::measure_point>(L"renishaw_point_detection");
+    EXPECT_TRUE(detection->on_parameter_enabled(99, L"", true));
+    EXPECT_FALSE(detection->on_enabled_feature_to_feature());
 }
 
 }  // namespace

@@ -99,6 +99,10 @@ protected:
 TEST_F(RenishawDiameter, ParameterListsResultsAndSectionsByCategoryAndVariant)
 {
     const std::wstring alarm = L"alarm|||me";
+    const std::vector<std::wstring> datum_rows = {
+        L"work_offset|IDB_TCH_workoffset_generic|workoffset-generic|me",
+        L"datum_setpoint_x|IDB_TCH_datum_setpoint_x_generic|datum-setpoint-x-generic|o-",
+        L"datum_setpoint_y|IDB_TCH_datum_setpoint_y_generic|datum-setpoint-y-generic|o-", mode_row};
     const struct {
         const wchar_t* key;
         std::vector<std::wstring> list;
@@ -109,18 +113,12 @@ TEST_F(RenishawDiameter, ParameterListsResultsAndSectionsByCategoryAndVariant)
     } rows[] = {
         {L"renishaw_diameter_inside_datum",
          first_rows(false, false) +
-             std::vector<std::wstring>{L"work_offset|IDB_TCH_workoffset_generic|workoffset-generic|me",
-                                       L"datum_setpoint_x|IDB_TCH_datum_setpoint_x_generic|datum-setpoint-x-generic|o-",
-                                       L"datum_setpoint_y|IDB_TCH_datum_setpoint_y_generic|datum-setpoint-y-generic|o-",
-                                       mode_row} +
+             datum_rows +
              tolerance_rows(L"o-a", false) + f2f_rows,
          false, false, true, false},
         {L"renishaw_diameter_outside_datum",
          first_rows(true, false) +
-             std::vector<std::wstring>{L"work_offset|IDB_TCH_workoffset_generic|workoffset-generic|me",
-                                       L"datum_setpoint_x|IDB_TCH_datum_setpoint_x_generic|datum-setpoint-x-generic|o-",
-                                       L"datum_setpoint_y|IDB_TCH_datum_setpoint_y_generic|datum-setpoint-y-generic|o-",
-                                       mode_row} +
+             datum_rows +
              tolerance_rows(L"o-a", false) + f2f_rows,
          false, false, true, false},
         {L"renishaw_diameter_inside_inspection",
