@@ -14,6 +14,7 @@
 #include "tools/make-examples/example_document.h"
 #include "tools/make-examples/heidenhain_examples.h"
 #include "tools/make-examples/makino_examples.h"
+#include "tools/make-examples/okuma_examples.h"
 #include "tools/make-examples/roeders_examples.h"
 #include "tools/make-examples/millplus_examples.h"
 #include "tools/make-examples/renishaw_examples.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv)
         make_examples::make_renishaw_examples(folder);
         make_examples::make_heidenhain_examples(folder);
         make_examples::make_makino_examples(folder);
+        make_examples::make_okuma_examples(folder);
         make_examples::make_roeders_examples(folder);
         make_examples::make_millplus_examples(folder);
     } catch (const std::exception& error) {
