@@ -49,15 +49,10 @@ TEST_F(RenishawCycleKinds, DiameterCallAndDeviationVariableByControl)
         set(cycle->tool_tolerance_zone_value, 0.05);
         cycle->validation.entries[0].action = 1;
         const lines out = output_of(*cycle);
-        ASSERT_GE(out.size(), 3u);
+        ASSERT_GE(out.size(), 4u);
         EXPECT_EQ(out[1], row.diameter_call);
-        // Okuma's branch writers write nothing yet.
-        if (std::string(row.diameter_variable) == "VS83") {
-            EXPECT_EQ(out.size(), 3u);
-        } else {
-            ASSERT_GE(out.size(), 4u);
-            EXPECT_EQ(out[3], "N IF [" + std::string(row.diameter_variable) + " LT -0.05] GOTO 1999000");
-        }
+        // The labels are the controller's own.
+        EXPECT_TRUE(out[3].starts_with("N IF [" + std::string(row.diameter_variable) + " LT -0.05] GOTO ")) << out[3];
     }
 }
 
@@ -78,14 +73,9 @@ TEST_F(RenishawCycleKinds, PointCallAndDeviationVariableByControl)
         set(cycle->tool_tolerance_zone_value, 0.05);
         cycle->validation.entries[0].action = 1;
         const lines out = output_of(*cycle);
-        ASSERT_GE(out.size(), 4u);
+        ASSERT_GE(out.size(), 5u);
         EXPECT_EQ(out[2], row.point_call);
-        if (std::string(row.point_variable) == "VS80") {
-            EXPECT_EQ(out.size(), 4u);
-        } else {
-            ASSERT_GE(out.size(), 5u);
-            EXPECT_EQ(out[4], "N IF [" + std::string(row.point_variable) + " GT 0.05] GOTO 1999000");
-        }
+        EXPECT_TRUE(out[4].starts_with("N IF [" + std::string(row.point_variable) + " GT 0.05] GOTO ")) << out[4];
     }
 }
 
