@@ -27,12 +27,6 @@ bool in_category(const probe_cycle& cycle, const CycleCategory& category)
     return cycle.category.key == category.key;
 }
 
-void set_allowed(const parameter_ptr& p, const utility::variant& value)
-{
-    if (p && p->is_allowed(value))
-        p->set_value(value);
-}
-
 void add_row(probe_cycle& cycle, parameter_ptr& handle, parameter_ptr made)
 {
     handle = std::move(made);

@@ -23,8 +23,6 @@ namespace probing::third_party::renishaw::cycles {
 using cycle::parameter_ptr;
 
 bool in_category(const probe_cycle& cycle, const CycleCategory& category);
-// Through the parameter's check, the previous value kept; nothing for an empty handle.
-void set_allowed(const parameter_ptr& p, const utility::variant& value);
 // Stores the parameter in its handle and appends it to the cycle's list.
 void add_row(probe_cycle& cycle, parameter_ptr& handle, parameter_ptr made);
 

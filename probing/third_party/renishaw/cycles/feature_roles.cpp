@@ -2,19 +2,14 @@
 
 #include "app/translator.h"
 #include "probing/cycle/validation_block.h"
+#include "probing/cycle_values.h"
 #include "probing/probe_cycle.h"
-#include "probing/third_party/renishaw/cycles/cycle_rows.h"
 #include "probing/third_party/renishaw/result_makers.h"
 #include "ui/toolkit/window_text.h"
 
 namespace probing::third_party::renishaw::cycles {
 
 namespace {
-
-int integer_of(const parameter_ptr& p)
-{
-    return p && !p->value.is_null() ? p->value.to_int() : 0;
-}
 
 void disable(const parameter_ptr& p)
 {
@@ -66,7 +61,7 @@ bool refuses_id(int mode, int id)
 
 int feature_roles::active_mode() const
 {
-    return feature_to_feature_available ? integer_of(mode) : 0;
+    return feature_to_feature_available ? cycle::integer(mode) : 0;
 }
 
 void feature_roles::bind(const parameter_ptr& mode_parameter, const parameter_ptr& b,
@@ -129,18 +124,18 @@ void clear_tool_list_tool(probe_cycle& cycle)
 void transfer_tool_offsets(const probe_cycle& cycle, const feature_roles& roles)
 {
     const probing_cam_tool& tool = cycle.tool_list_tool;
-    set_allowed(roles.tool_offset, tool.diameter_offset_number);
+    cycle::set(roles.tool_offset, tool.diameter_offset_number);
     transfer_feature_tool_offset(cycle, roles);
 }
 
 void transfer_feature_tool_offset(const probe_cycle& cycle, const feature_roles& roles)
 {
     const probing_cam_tool& tool = cycle.tool_list_tool;
-    const int mode = integer_of(roles.mode);
+    const int mode = cycle::integer(roles.mode);
     if (mode == 8 || mode == 9)
-        set_allowed(roles.feature_tool_offset(), tool.diameter_offset_number);
+        cycle::set(roles.feature_tool_offset(), tool.diameter_offset_number);
     else if (mode == 10)
-        set_allowed(roles.feature_tool_offset(), tool.length_offset_number);
+        cycle::set(roles.feature_tool_offset(), tool.length_offset_number);
 }
 
 void mark_automatic_tool_offset(const probe_cycle& cycle, const feature_roles& roles, int condition)
@@ -154,10 +149,9 @@ void mark_automatic_tool_offset(const probe_cycle& cycle, const feature_roles& r
 bool feature_position(const feature_roles& roles, utility::vector_3d* position)
 {
     if (position) {
-        const auto value = [](const parameter_ptr& p) { return p && !p->value.is_null() ? p->value.to_double() : 0.0; };
-        *position = utility::vector_3d(value(roles.x), value(roles.y), value(roles.z));
+        *position = utility::vector_3d(cycle::real(roles.x), cycle::real(roles.y), cycle::real(roles.z));
     }
-    return integer_of(roles.mode) != 0;
+    return cycle::integer(roles.mode) != 0;
 }
 
 }  // namespace probing::third_party::renishaw::cycles

@@ -1,6 +1,7 @@
 #include "probing/third_party/renishaw/cycles/measure_diameter.h"
 
 #include "probing/cnc_definition/base.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
@@ -16,8 +17,6 @@
 #include "probing/third_party/renishaw/program_numbers.h"
 #include "probing/third_party/renishaw/result_makers.h"
 #include "probing/third_party/renishaw/work_offset_check.h"
-
-#include <cmath>
 
 namespace probing::third_party::renishaw::cycles {
 
@@ -189,28 +188,26 @@ void measure_diameter::on_geometry_updated(bool)
     const auto circle = geometry::as_circle(geometry_);
     if (!circle)
         return;
-    set_allowed(x_axis, circle->center_x());
-    set_allowed(y_axis, circle->center_y());
-    const variant rise = clearance_height->value - meas_height->value;
-    set_allowed(meas_height, circle->center_z());
-    set_allowed(clearance_height, meas_height->value + rise);
-    set_allowed(diameter, circle->diameter());
+    cycle::set(x_axis, circle->center_x());
+    cycle::set(y_axis, circle->center_y());
+    cycle::move_heights(meas_height, clearance_height, circle->center_z());
+    cycle::set(diameter, circle->diameter());
 }
 
 bool measure_diameter::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > meas_height->value))
+    if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     const bool out = outside();
     const bool safety_on = cycle::is_active(*safety_distance);
     const bool pre_position = (!out && !safety_on) || (safety_on && cycle::is_yes(fast_pre_positioning));
     const double r = operation_tool.effective_radius();
     const double approach =
-        out || safety_on ? real_value(safety_distance) + r : 0.49 * real_value(diameter);
+        out || safety_on ? cycle::real(safety_distance) + r : 0.49 * cycle::real(diameter);
     toolpath::positions recorded;
     const bool built = path.measure_circle_with_points(
-        utility::vector_3d(real_value(x_axis), real_value(y_axis), real_value(meas_height)), real_value(diameter),
-        {-90.0, 90.0, 180.0, 0.0}, approach, real_value(clearance_height) + r, pre_position, out, true, false,
+        utility::vector_3d(cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height)), cycle::real(diameter),
+        {-90.0, 90.0, 180.0, 0.0}, approach, cycle::real(clearance_height) + r, pre_position, out, true, false,
         in_category(*this, CycleCategory::detection()), recorded);
     if (const auto circle = geometry::as_circle(geometry_))
         circle->set_detection_points(recorded);
@@ -220,8 +217,8 @@ bool measure_diameter::on_generate_toolpath(toolpath& path)
 bool measure_diameter::on_prepare_output()
 {
     cycle::set_remachining_tool_offset(validation, tool_adjust_offset_number, true);
-    shift_into_output_plane(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (std::fabs(tool_plane_rotation) > 1e-9) {
+    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
+    if (cycle::has_rotation(*this)) {
         cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
         warn_plane_alignment(tool_plane_rotation);
     }
@@ -233,11 +230,11 @@ void measure_diameter::write_measuring_block(const macro_call_writer& out, doubl
     const bool outer = outside();
     const bool safety_on = cycle::is_active(*safety_distance);
     const bool fast = cycle::is_yes(fast_pre_positioning);
-    const double sd = real_value(safety_distance);
+    const double sd = cycle::real(safety_distance);
     out.writer.write_sequence_number();
     out.write_macro_call(program_number_9814(out.controller_kind));
     out.write_d(diameter->value);
-    if ((outer || safety_on) && integer_value(fast_pre_positioning) == 0)
+    if ((outer || safety_on) && cycle::integer(fast_pre_positioning) == 0)
         out.write_z(zm);
     if (outer || safety_on)
         out.write_r_radial_clearance(outer || fast ? sd : -sd);
@@ -250,15 +247,15 @@ void measure_diameter::write_measuring_block(const macro_call_writer& out, doubl
 bool measure_diameter::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
     const macro_call_writer out = cycle_writer(*this, writer);
-    const double x = real_value(x_axis);
-    const double y = real_value(y_axis);
-    const double ch = real_value(clearance_height);
-    const double zm = real_value(meas_height) - operation_tool.effective_radius();
+    const double x = cycle::real(x_axis);
+    const double y = cycle::real(y_axis);
+    const double ch = cycle::real(clearance_height);
+    const double zm = cycle::real(meas_height) - operation_tool.effective_radius();
     open_output(out, *this, roles_, probe_on);
     if (in_category(*this, CycleCategory::detection())) {
         const auto circle = geometry::as_circle(geometry_);
         write_detection_replay(out, *this, x, y, ch, circle ? circle->detection_points() : recorded_positions(),
-                               integer_value(alarm));
+                               cycle::integer(alarm));
     } else {
         out.write_protected_move(x, y, ch, operation_tool.feedrate_transitioning);
         const bool safety_on = cycle::is_active(*safety_distance);

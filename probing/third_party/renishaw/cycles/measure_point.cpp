@@ -1,6 +1,7 @@
 #include "probing/third_party/renishaw/cycles/measure_point.h"
 
 #include "app/text.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/surface_point.h"
 #include "probing/milling_results.h"
@@ -156,13 +157,13 @@ bool measure_point::surface_probing() const
 
 bool measure_point::z_touch() const
 {
-    return !at_angle && integer_value(meas_axis) == 3;
+    return !at_angle && cycle::integer(meas_axis) == 3;
 }
 
 void measure_point::on_tool_list_tool_selected(int)
 {
     const bool length = cycle::is_axis_z(meas_axis) && !at_angle;
-    set_allowed(tool_adjust_offset_number,
+    cycle::set(tool_adjust_offset_number,
                 length ? tool_list_tool.length_offset_number : tool_list_tool.diameter_offset_number);
     transfer_feature_tool_offset(*this, roles_);
 }
@@ -175,7 +176,7 @@ void measure_point::on_validation_changed(int condition, int)
 void measure_point::on_parameters_updated()
 {
     if (const auto surface = geometry::as_surface_point(geometry_); surface && surface_probing()) {
-        surface->position = utility::vector_3d(real_value(x_axis), real_value(y_axis), real_value(meas_height));
+        surface->position = utility::vector_3d(cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height));
         return;
     }
     const auto point = geometry::as_point(geometry_);
@@ -185,7 +186,7 @@ void measure_point::on_parameters_updated()
     point->set_y(y_axis->value);
     point->set_z(meas_height->value);
     if (at_angle)
-        point->angle = real_value(meas_angle);
+        point->angle = cycle::real(meas_angle);
 }
 
 void measure_point::on_parameter_input(int id, const std::wstring&)
@@ -202,11 +203,11 @@ void measure_point::on_parameter_input(int id, const std::wstring&)
     switch (id) {
     case 7:
         if (surface)
-            surface->axis = integer_value(meas_axis);
+            surface->axis = cycle::integer(meas_axis);
         break;
     case 11:
         if (surface)
-            surface->axis_direction = integer_value(meas_direction) == -1 ? 2 : integer_value(meas_direction);
+            surface->axis_direction = cycle::integer(meas_direction) == -1 ? 2 : cycle::integer(meas_direction);
         break;
     case 12:
         set_coordinate(meas_height, &geometry::surface_point::set_z, &geometry::point::set_z);
@@ -225,7 +226,7 @@ void measure_point::on_parameter_input(int id, const std::wstring&)
         break;
     case 91:
         if (at_angle && point)
-            point->angle = real_value(meas_angle);
+            point->angle = cycle::real(meas_angle);
         break;
     default:
         break;
@@ -240,53 +241,51 @@ bool measure_point::on_parameter_enabled(int id, const std::wstring&, bool)
 void measure_point::on_geometry_updated(bool)
 {
     check_automatic_work_offset(work_offset, plane_id());
-    const variant rise = clearance_height->value - meas_height->value;
     if (const auto surface = geometry::as_surface_point(geometry_); surface && surface_probing()) {
-        set_allowed(x_axis, surface->x());
-        set_allowed(y_axis, surface->y());
-        set_allowed(meas_height, surface->z());
-        set_allowed(meas_axis, surface->axis);
-        set_allowed(meas_direction, surface->axis_direction);
-        set_allowed(meas_axis, surface->axis == 1 ? 1 : surface->axis == 2 ? 2 : 3);
+        cycle::set(x_axis, surface->x());
+        cycle::set(y_axis, surface->y());
+        cycle::move_heights(meas_height, clearance_height, surface->z());
+        cycle::set(meas_axis, surface->axis);
+        cycle::set(meas_direction, surface->axis_direction);
+        cycle::set(meas_axis, surface->axis == 1 ? 1 : surface->axis == 2 ? 2 : 3);
         if (surface->axis_direction == 1)
-            set_allowed(meas_direction, 1);
+            cycle::set(meas_direction, 1);
         else if (surface->axis_direction == 2)
-            set_allowed(meas_direction, -1);
+            cycle::set(meas_direction, -1);
     } else if (const auto point = geometry::as_point(geometry_)) {
-        set_allowed(x_axis, point->x());
-        set_allowed(y_axis, point->y());
-        set_allowed(meas_height, point->z());
+        cycle::set(x_axis, point->x());
+        cycle::set(y_axis, point->y());
+        cycle::move_heights(meas_height, clearance_height, point->z());
     }
-    set_allowed(clearance_height, meas_height->value + rise);
 }
 
 utility::vector_3d measure_point::touch_direction() const
 {
-    const int axis = integer_value(meas_axis);
-    const int direction = integer_value(meas_direction);
+    const int axis = cycle::integer(meas_axis);
+    const int direction = cycle::integer(meas_direction);
     if (!at_angle)
         return cycle::axis_direction_vector(axis, direction);
     const auto base = base_angle(axis, direction);
     if (!base)
         return {};
-    const double b = (real_value(meas_angle) + *base) * radians_per_degree;
+    const double b = (cycle::real(meas_angle) + *base) * radians_per_degree;
     return {std::cos(b), std::sin(b), 0.0};
 }
 
 bool measure_point::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > meas_height->value))
+    if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     const double r = operation_tool.effective_radius();
-    const double approach = real_value(safety_distance) + r;
-    const double level = real_value(clearance_height) + r;
-    const utility::vector_3d target(real_value(x_axis), real_value(y_axis), real_value(meas_height));
+    const double approach = cycle::real(safety_distance) + r;
+    const double level = cycle::real(clearance_height) + r;
+    const utility::vector_3d target(cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height));
     utility::vector_3d direction = touch_direction();
     if (!in_category(*this, CycleCategory::detection()))
         return path.measure_point(target, direction, approach, level);
     toolpath::positions recorded;
     const bool built = path.measure_point_with_points(target, direction, approach, level, true,
-                                                      integer_value(meas_axis) == 3, recorded);
+                                                      cycle::integer(meas_axis) == 3, recorded);
     if (const auto point = geometry::as_point(geometry_))
         point->set_detection_points(recorded);
     return built;
@@ -296,13 +295,13 @@ bool measure_point::on_prepare_output()
 {
     const bool z = cycle::is_axis_z(meas_axis);
     cycle::set_remachining_tool_offset(validation, tool_adjust_offset_number, !z);
-    shift_into_output_plane(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (!(std::fabs(tool_plane_rotation) > 1e-9))
+    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
+    if (!(cycle::has_rotation(*this)))
         return true;
     cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
     if (z)
         return true;
-    if (!is_quarter_turn(tool_plane_rotation))
+    if (!cycle::is_quarter_turn(tool_plane_rotation))
         warn_plane_alignment(tool_plane_rotation);
     else
         cycle::rotate_axis_direction_parameters(meas_axis, meas_direction, tool_plane_rotation);
@@ -321,7 +320,7 @@ void measure_point::write_datum_shift(const macro_call_writer& out, bool angled)
         cycle::add_macro_argument(axes, 'X', out.writer.format_value(std::cos(rot) * sp, 2));
         cycle::add_macro_argument(axes, 'Y', out.writer.format_value(std::sin(rot) * sp, 2));
     } else {
-        const int axis = integer_value(meas_axis);
+        const int axis = cycle::integer(meas_axis);
         cycle::add_macro_argument(axes, axis == 1 ? 'X' : axis == 2 ? 'Y' : 'Z', out.writer.format_value(sp, 2));
     }
     write_work_offset_shift(out, *this, work_offset, axes);
@@ -330,24 +329,24 @@ void measure_point::write_datum_shift(const macro_call_writer& out, bool angled)
 bool measure_point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
     const macro_call_writer out = cycle_writer(*this, writer);
-    const int a = integer_value(meas_axis);
-    const int s = integer_value(meas_direction);
+    const int a = cycle::integer(meas_axis);
+    const int s = cycle::integer(meas_direction);
     const bool ztouch = z_touch();
-    const double ch = real_value(clearance_height);
-    const double mh = real_value(meas_height);
+    const double ch = cycle::real(clearance_height);
+    const double mh = cycle::real(meas_height);
     const double r = operation_tool.effective_radius();
-    const double h = real_value(safety_distance) + r;
+    const double h = cycle::real(safety_distance) + r;
     const double rot = tool_plane_rotation;
-    const bool angled = at_angle || (!ztouch && !is_quarter_turn(rot));
-    const double x0 = real_value(x_axis);
-    const double y0 = real_value(y_axis);
+    const bool angled = at_angle || (!ztouch && !cycle::is_quarter_turn(rot));
+    const double x0 = cycle::real(x_axis);
+    const double y0 = cycle::real(y_axis);
 
     double k = 0.0;
     if (at_angle) {
         const auto base = base_angle(a, s);
-        k = base ? real_value(meas_angle) + *base : 0.0;
+        k = base ? cycle::real(meas_angle) + *base : 0.0;
         // The touch turns with a plane the axis and direction could not follow.
-        if (!is_quarter_turn(rot))
+        if (!cycle::is_quarter_turn(rot))
             k = normalize_angle(k + rot);
     } else if (angled) {
         k = normalize_angle(rot + (a == 2 ? 90.0 : 0.0) + (s == 1 ? 0.0 : 180.0));
@@ -367,7 +366,7 @@ bool measure_point::on_output_after_coordinates(probe_nci_writer& writer, bool p
     if (in_category(*this, CycleCategory::detection())) {
         const auto point = geometry::as_point(geometry_);
         write_detection_replay(out, *this, xs, ys, ch, point ? point->detection_points() : recorded_positions(),
-                               integer_value(alarm));
+                               cycle::integer(alarm));
     } else {
         out.write_protected_move(xs, ys, ch, operation_tool.feedrate_transitioning);
         out.write_protected_move(variant(), variant(), ztouch ? mh + h : mh - r, variant());

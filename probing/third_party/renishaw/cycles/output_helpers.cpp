@@ -5,6 +5,7 @@
 #include "app/vector_2d.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/branch_writer.h"
+#include "probing/cycle_values.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
 #include "probing/third_party/renishaw/controller_codes.h"
@@ -21,44 +22,15 @@ void show_cycle_error(const std::wstring& caption_key, const std::wstring& text_
     show_error_message(translate(caption_key), translate(text_key));
 }
 
-bool is_quarter_turn(double degrees)
-{
-    return std::fabs(std::remainder(degrees, 90.0)) <= 1e-9;
-}
-
 void warn_plane_alignment(double degrees)
 {
-    if (!is_quarter_turn(degrees))
+    if (!cycle::is_quarter_turn(degrees))
         show_cycle_error(L"Torvane Probing", L"CyclePlaneAlignment");
 }
 
 void show_plane_invalid()
 {
     show_cycle_error(L"Torvane Probing", L"CyclePlaneInvalid");
-}
-
-void shift_into_output_plane(const probe_cycle& cycle, std::initializer_list<parameter_ptr> x,
-                             std::initializer_list<parameter_ptr> y, std::initializer_list<parameter_ptr> z)
-{
-    const utility::vector_3d& shift = cycle.tool_plane_offset;
-    if (!(utility::length(shift) > 0.0))
-        return;
-    const std::pair<std::initializer_list<parameter_ptr>, double> axes[] = {
-        {x, shift.x()}, {y, shift.y()}, {z, shift.z()}};
-    for (const auto& [list, amount] : axes)
-        for (const parameter_ptr& p : list)
-            if (p)
-                p->set_value(p->value + utility::variant(amount));
-}
-
-double real_value(const parameter_ptr& p)
-{
-    return p && !p->value.is_null() ? p->value.to_double() : 0.0;
-}
-
-int integer_value(const parameter_ptr& p)
-{
-    return p && !p->value.is_null() ? p->value.to_int() : 0;
 }
 
 std::wstring condition_text(const std::wstring& variable, const std::wstring& comparison, const std::wstring& value)
@@ -84,7 +56,7 @@ void close_output(const macro_call_writer& out, probe_cycle& cycle, const featur
 {
     if (roles.mode) {
         const auto& t = roles.tolerances;
-        out.write_feature_to_feature_call(static_cast<unsigned>(integer_value(roles.mode)), cycle,
+        out.write_feature_to_feature_call(static_cast<unsigned>(cycle::integer(roles.mode)), cycle,
                                           roles.angle_tolerance, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7],
                                           roles.print_data, custom_tool_number, cycle.measurement_results);
     }
@@ -129,7 +101,7 @@ void write_datum_shift(const macro_call_writer& out, probe_cycle& cycle, const p
     if (offset.is_null() || (x.is_null() && y.is_null()))
         return;
     utility::vector_2d shift(x.to_double(), y.to_double());
-    if (std::fabs(cycle.tool_plane_rotation) > 1e-9)
+    if (cycle::has_rotation(cycle))
         shift = shift.rotated(cycle.tool_plane_rotation * std::numbers::pi / 180.0);
     cycle::macro_arguments axes;
     if (std::fabs(shift.x()) > 1e-9)
@@ -153,7 +125,7 @@ void write_tolerance_branch(const macro_call_writer& out, probe_cycle& cycle, co
     const auto controller = cycle.cnc_definition();
     if (!limit || !controller || !cnc_definition::writes_branch(cycle.validation))
         return;
-    const double value = real_value(limit);
+    const double value = cycle::real(limit);
     const std::wstring plus = out.writer.format_value(value, 4);
     const std::wstring minus = out.writer.format_value(-value, 4);
     const std::wstring v = custom_variable && cycle::is_active(*custom_variable) && !custom_variable->value.is_null()

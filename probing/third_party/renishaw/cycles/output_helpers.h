@@ -7,7 +7,6 @@
 #include "probing/macro_argument.h"
 #include "probing/third_party/renishaw/macro_call_writer.h"
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,17 +24,9 @@ using recorded_positions = std::vector<std::pair<utility::vector_3d, std::int32_
 
 // An error box without owner, caption and text translated; nothing while silent.
 void show_cycle_error(const std::wstring& caption_key, const std::wstring& text_key);
-bool is_quarter_turn(double degrees);
 // "CyclePlaneAlignment" for a rotation that is not a whole number of quarter turns.
 void warn_plane_alignment(double degrees);
 void show_plane_invalid();
-
-// The output shift added to the parameters of each axis, when its length is above 0.
-void shift_into_output_plane(const probe_cycle& cycle, std::initializer_list<parameter_ptr> x,
-                             std::initializer_list<parameter_ptr> y, std::initializer_list<parameter_ptr> z);
-// The value of a parameter as a double, 0 for none.
-double real_value(const parameter_ptr& p);
-int integer_value(const parameter_ptr& p);
 
 // "[" + variable + " " + comparison + " " + value + "]".
 std::wstring condition_text(const std::wstring& variable, const std::wstring& comparison, const std::wstring& value);
