@@ -1,14 +1,11 @@
-#include "tests/probing/siemens/siemens_output_fixture.h"
+#include "tests/probing/siemens/siemens_cycle_fixture.h"
 
 #include "tests/probing/heidenhain/touch_moves.h"
 
-#include "app/settings.h"
-#include "probing/cnc_definition/settings_scope.h"
 #include "probing/cnc_definition/siemens/cycles/measure_point.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/surface_point.h"
 #include "probing/measurement_result.h"
-#include "probing/registry.h"
 
 #include <gtest/gtest.h>
 
@@ -23,38 +20,14 @@ using namespace siemens_test;
 using point_cycle = siemens::cycles::measure_point;
 using utility::variant;
 
-class SiemensPoint : public SiemensOutput {
+class SiemensPoint : public SiemensCycle {
 protected:
-    void SetUp() override
-    {
-        SiemensOutput::SetUp();
-        // Integers "1 0", coordinates and angles "1.3t", reals "1.4z" (whole numbers with ".0").
-        const std::pair<const wchar_t*, int> formats[] = {
-            {L"1 0", 1}, {L"1.3t", 2}, {L"1.3t", 3}, {L"1.4z", 4}, {L"1.8", 5}};
-        for (const auto& [text, id] : formats)
-            writer().number_formats.parse(text, id);
-        settings().post.pre_position = 1;
-    }
-
-    // A working cycle of the controller at the version, for the category key and app type,
-    // with a probe of corner radius 3 and plunge rate 2000, on the point (10, 20, -4) with the
-    // measurement path 5 and the clearance height 20.
+    // On the point (10, 20, -4) with the measurement path 5 and the clearance height 20.
     std::shared_ptr<point_cycle> cycle(const std::wstring& version, const std::wstring& category, int app_type = 0)
     {
-        settings().post.control_name = L"Siemens_840D";
-        settings().post.control_version = version;
-        const probing::cnc_definition::settings_scope scope(settings());
-        std::shared_ptr<probing::cnc_definition::base> made;
-        EXPECT_TRUE(probing::create_cnc_definition(settings(), made));
-        controller_ = std::dynamic_pointer_cast<siemens>(made);
-        std::shared_ptr<probing::probe_cycle> working;
-        EXPECT_TRUE(probing::create_cycle(made, working, L"", L"siemens_978_point_" + category, app_type));
-        auto c = std::dynamic_pointer_cast<point_cycle>(working);
+        auto c = SiemensCycle::cycle<point_cycle>(version, L"siemens_978_point_" + category, app_type);
         if (!c)
             return nullptr;
-        c->operation_tool.corner_radius = 3.0;
-        c->operation_tool.diameter = 8.0;
-        c->operation_tool.feedrate_transitioning = 2000.0;
         if (app_type == 0) {
             auto point = std::make_shared<probing::geometry::point>();
             point->set_actual({10.0, 20.0, -4.0});
@@ -64,20 +37,6 @@ protected:
         c->meas_path->set_value(5.0);
         c->clearance_height->set_value(20.0);
         return c;
-    }
-
-    strings output_of(point_cycle& c)
-    {
-        EXPECT_TRUE(c.on_output_after_coordinates(writer(), false, false));
-        return stream();
-    }
-
-    static std::vector<std::wstring> keys(const probing::probe_cycle& c)
-    {
-        std::vector<std::wstring> out;
-        for (const auto& p : c.parameters)
-            out.push_back(p->key);
-        return out;
     }
 };
 
@@ -235,10 +194,7 @@ TEST_F(SiemensPoint, DetectionRecordsItsPositionsAndWalksThem)
     EXPECT_EQ(out.back(), "N G1 Z23.000");
     EXPECT_NE(std::find(out.begin(), out.end(), "N IF $AC_MEA[1] <> 0 GOTO 1999000"), out.end());
 
-    restart();
-    const std::pair<const wchar_t*, int> formats[] = {{L"1 0", 1}, {L"1.3t", 2}, {L"1.3t", 3}, {L"1.4z", 4}};
-    for (const auto& [text, id] : formats)
-        writer().number_formats.parse(text, id);
+    rewind();
     c->alarm->set_value(0);
     const strings quiet = output_of(*c);
     EXPECT_EQ(std::count_if(quiet.begin(), quiet.end(), [](const std::string& l) { return l.find("IF") != l.npos; }),
@@ -259,8 +215,7 @@ TEST_F(SiemensPoint, ThePrePositionByAxisAndMode)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.mode);
-        restart();
-        SetUp();
+        rewind();
         settings().post.pre_position = row.mode;
         const auto c = cycle(L"v4_7", L"inspection");
         c->meas_axis_3d->set_value(row.axis);
@@ -300,8 +255,7 @@ TEST_F(SiemensPoint, CallFieldsOfBothStyles)
                   out.end());
     }
     {
-        restart();
-        SetUp();
+        rewind();
         const auto c = cycle(L"v4_7", L"inspection");  // correction tool number 0: no tool
         c->meas_axis_3d->set_value(1);
         const strings out = output_of(*c);
@@ -310,8 +264,7 @@ TEST_F(SiemensPoint, CallFieldsOfBothStyles)
         EXPECT_EQ(std::count(out.begin(), out.end(), "#9501"), 0);
     }
     {
-        restart();
-        SetUp();
+        rewind();
         const auto c = cycle(L"v2_7", L"datum");
         c->meas_axis_3d->set_value(1);
         c->work_offset->set_value(1);
@@ -327,8 +280,7 @@ TEST_F(SiemensPoint, CallFieldsOfBothStyles)
 TEST_F(SiemensPoint, TheToleranceBranchSwapsForTheNegativeDirection)
 {
     for (int direction : {1, -1}) {
-        restart();
-        SetUp();
+        rewind();
         const auto c = cycle(L"v4_7", L"inspection");
         c->meas_direction->set_value(direction);
         c->upper_tolerance->set_value(0.05);
@@ -348,8 +300,7 @@ TEST_F(SiemensPoint, TheToleranceBranchSwapsForTheNegativeDirection)
 TEST_F(SiemensPoint, RotationBlocksFromAboveOneBillionth)
 {
     for (const double angle : {1e-9, 0.00001}) {
-        restart();
-        SetUp();
+        rewind();
         const auto c = cycle(L"v4_7", L"datum");
         c->tool_plane_rotation = angle;
         const strings out = output_of(*c);
