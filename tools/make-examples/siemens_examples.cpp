@@ -14,7 +14,10 @@ void make_siemens_examples(const std::filesystem::path& folder)
     const parameter_entry meas_path{L"meas_path", utility::variant(5.0)};
     const char* const base = "sources/siemens.base.json";
     make_example(folder, base, "siemens_point.json",
-                 {{L"siemens_978_point_datum", top_point, pick::point, L"coordinate_actual",
+                 {{L"siemens_978_point_datum",
+                   top_point,
+                   pick::point,
+                   L"coordinate_actual",
                    {{L"clearance_height", utility::variant(20.0)}, meas_path, {L"work_offset", utility::variant(1)}}}});
     make_example(folder, base, "siemens_calibration.json",
                  {{L"siemens_976_radius_in_ring_calibration", ring_arc, pick::circle, nullptr, {meas_path}}});

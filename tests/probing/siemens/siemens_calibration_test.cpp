@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +27,8 @@ using utility::variant;
 class SiemensCalibration : public SiemensCycle {
 protected:
     // On the point (10, 20, -4), measurement path 5.
-    template <class Cycle> std::shared_ptr<Cycle> on_point(const std::wstring& version, const std::wstring& key)
+    template <class Cycle>
+    std::shared_ptr<Cycle> on_point(const std::wstring& version, const std::wstring& key)
     {
         auto c = cycle<Cycle>(version, key);
         auto point = std::make_shared<probing::geometry::point>();
@@ -40,7 +40,8 @@ protected:
     }
 
     // On the circle at (50, 60, -10) of diameter 20, measurement path 5.
-    template <class Cycle> std::shared_ptr<Cycle> on_circle(const std::wstring& version, const std::wstring& key)
+    template <class Cycle>
+    std::shared_ptr<Cycle> on_circle(const std::wstring& version, const std::wstring& key)
     {
         auto c = cycle<Cycle>(version, key);
         auto circle = std::make_shared<probing::geometry::circle>();
@@ -64,18 +65,18 @@ protected:
     }
 };
 
-const std::wstring length_key = L"siemens_976_length_on_surface_calibration";
-const std::wstring ring_key = L"siemens_976_radius_in_ring_calibration";
-const std::wstring edge_key = L"siemens_976_radius_on_edge_calibration";
-const std::wstring sphere_key = L"siemens_976_radius_and_length_on_sphere_calibration";
+const wchar_t* const length_key = L"siemens_976_length_on_surface_calibration";
+const wchar_t* const ring_key = L"siemens_976_radius_in_ring_calibration";
+const wchar_t* const edge_key = L"siemens_976_radius_on_edge_calibration";
+const wchar_t* const sphere_key = L"siemens_976_radius_and_length_on_sphere_calibration";
 
 TEST_F(SiemensCalibration, TheListsAndFlagsOfTheFour)
 {
     const auto l = on_point<length>(L"v4_7", length_key);
-    EXPECT_EQ(keys(*l), (std::vector<std::wstring>{L"x_axis", L"y_axis", L"meas_axis_3d", L"meas_direction",
-                                                   L"meas_height", L"meas_path", L"safe_area",
-                                                   l->parameters_field_number->key, L"adapt_probe_length",
-                                                   L"number_of_measurements_at_location"}));
+    EXPECT_EQ(keys(*l),
+              (std::vector<std::wstring>{L"x_axis", L"y_axis", L"meas_axis_3d", L"meas_direction", L"meas_height",
+                                         L"meas_path", L"safe_area", l->parameters_field_number->key,
+                                         L"adapt_probe_length", L"number_of_measurements_at_location"}));
     const auto r = on_circle<ring>(L"v4_7", ring_key);
     const auto e = on_point<edge>(L"v4_7", edge_key);
     const auto s = on_circle<sphere>(L"v4_7", sphere_key);
@@ -84,14 +85,18 @@ TEST_F(SiemensCalibration, TheListsAndFlagsOfTheFour)
         std::size_t parameters;
         std::vector<std::wstring> texts;
     } rows[] = {
-        {l.get(), 10, {L"_OVR[4]", L"_OVR[5]", L"_OVR[16]", L"_OVR[18]", L"_OVR[17]", L"_OVR[19]", L"_OVR[22]",
-                       L"_OVR[27]", L"_OVR[28]", L"_OVI[2]", L"_OVI[5]", L"_OVI[9]"}},
+        {l.get(),
+         10,
+         {L"_OVR[4]", L"_OVR[5]", L"_OVR[16]", L"_OVR[18]", L"_OVR[17]", L"_OVR[19]", L"_OVR[22]", L"_OVR[27]",
+          L"_OVR[28]", L"_OVI[2]", L"_OVI[5]", L"_OVI[9]"}},
         {r.get(), 14, {L"_OVR[4]",  L"_OVR[5]",  L"_OVR[6]",  L"_OVR[7]",  L"_OVR[8]",  L"_OVR[9]",  L"_OVR[10]",
                        L"_OVR[11]", L"_OVR[12]", L"_OVR[13]", L"_OVR[14]", L"_OVR[15]", L"_OVR[20]", L"_OVR[21]",
                        L"_OVR[24]", L"_OVR[27]", L"_OVR[28]", L"_OVI[2]",  L"_OVI[5]",  L"_OVI[9]"}},
-        {e.get(), 12, {L"_OVR[4]",  L"_OVR[5]",  L"_OVR[8]",  L"_OVR[9]",  L"_OVR[10]", L"_OVR[11]",
-                       L"_OVR[12]", L"_OVR[13]", L"_OVR[14]", L"_OVR[15]", L"_OVR[20]", L"_OVR[21]",
-                       L"_OVR[24]", L"_OVR[27]", L"_OVR[28]", L"_OVI[2]",  L"_OVI[5]",  L"_OVI[9]"}},
+        {e.get(),
+         12,
+         {L"_OVR[4]", L"_OVR[5]", L"_OVR[8]", L"_OVR[9]", L"_OVR[10]", L"_OVR[11]", L"_OVR[12]", L"_OVR[13]",
+          L"_OVR[14]", L"_OVR[15]", L"_OVR[20]", L"_OVR[21]", L"_OVR[24]", L"_OVR[27]", L"_OVR[28]", L"_OVI[2]",
+          L"_OVI[5]", L"_OVI[9]"}},
         {s.get(), 14, {L"_OVR[4]",  L"_OVR[5]",  L"_OVR[8]",  L"_OVR[10]", L"_OVR[12]", L"_OVR[14]",
                        L"_OVR[16]", L"_OVR[18]", L"_OVR[9]",  L"_OVR[11]", L"_OVR[13]", L"_OVR[15]",
                        L"_OVR[17]", L"_OVR[19]", L"_OVR[20]", L"_OVR[21]", L"_OVR[22]", L"_OVR[24]",
@@ -116,47 +121,60 @@ TEST_F(SiemensCalibration, TheListsAndFlagsOfTheFour)
 
 TEST_F(SiemensCalibration, TheMeasuringCodes)
 {
+    using values = std::vector<std::pair<const wchar_t*, variant>>;
+    const wchar_t* const deviation = L"calibration_determine_position_deviation";
     const struct {
-        const char* name;
-        std::function<std::shared_ptr<probing::probe_cycle>()> make;
+        const wchar_t* key;
+        values set;
         const char* code;
     } rows[] = {
-        {"length", [&] { return on_point<length>(L"v4_7", length_key); }, "1000"},
-        {"length adapted", [&] { auto c = on_point<length>(L"v4_7", length_key); c->adapt_probe_length->set_value(1); return c; }, "1001000"},
-        {"ring", [&] { return on_circle<ring>(L"v4_7", ring_key); }, "10002"},
-        {"ring deviation", [&] { auto c = on_circle<ring>(L"v4_7", ring_key); c->calibration_determine_position_deviation->set_value(0); return c; }, "2"},
-        {"ring angle", [&] { auto c = on_circle<ring>(L"v4_7", ring_key); c->start_angle->set_value(-90.0); return c; }, "110002"},
-        {"ring one", [&] { auto c = on_circle<ring>(L"v4_7", ring_key); c->calibration_ring_direction->set_value(1); return c; }, "11002"},
-        {"ring opposite", [&] { auto c = on_circle<ring>(L"v4_7", ring_key); c->calibration_ring_direction->set_value(2); return c; }, "12002"},
-        {"ring at centre", [&] { auto c = on_circle<ring>(L"v4_7", ring_key); c->calibration_ring_start_at_center->set_value(1); return c; }, "10001"},
-        {"edge", [&] { return on_point<edge>(L"v4_7", edge_key); }, "11004"},
-        {"edge opposite", [&] { auto c = on_point<edge>(L"v4_7", edge_key); c->calibration_edge_direction->set_value(2); return c; }, "12004"},
-        {"edge deviation", [&] { auto c = on_point<edge>(L"v4_7", edge_key); c->calibration_determine_position_deviation->set_value(0); return c; }, "1004"},
-        {"edge both", [&] { auto c = on_point<edge>(L"v4_7", edge_key); c->calibration_determine_position_deviation->set_value(0); c->calibration_edge_direction->set_value(2); return c; }, "2004"},
-        {"sphere", [&] { return on_circle<sphere>(L"v4_7", sphere_key); }, "10003"},
-        {"sphere deviation", [&] { auto c = on_circle<sphere>(L"v4_7", sphere_key); c->calibration_determine_position_deviation->set_value(0); return c; }, "3"},
-        {"sphere circular", [&] { auto c = on_circle<sphere>(L"v4_7", sphere_key); c->calibration_positioning_type->set_value(1); return c; }, "110003"},
-        {"sphere adapted", [&] { auto c = on_circle<sphere>(L"v4_7", sphere_key); c->adapt_probe_length->set_value(1); return c; }, "1010003"},
-        {"sphere infeed", [&] { auto c = on_circle<sphere>(L"v4_7", sphere_key); c->calibration_infeed_type->set_value(2); return c; }, "2010003"},
-        {"sphere both", [&] { auto c = on_circle<sphere>(L"v4_7", sphere_key); c->calibration_infeed_type->set_value(2); c->adapt_probe_length->set_value(1); return c; }, "1010003"},
+        {length_key, {}, "1000"},
+        {length_key, {{L"adapt_probe_length", 1}}, "1001000"},
+        {ring_key, {}, "10002"},
+        {ring_key, {{deviation, 0}}, "2"},
+        {ring_key, {{L"start_angle", -90.0}}, "110002"},
+        {ring_key, {{L"calibration_ring_direction", 1}}, "11002"},
+        {ring_key, {{L"calibration_ring_direction", 2}}, "12002"},
+        {ring_key, {{L"calibration_ring_start_at_center", 1}}, "10001"},
+        {edge_key, {}, "11004"},
+        {edge_key, {{L"calibration_edge_direction", 2}}, "12004"},
+        {edge_key, {{deviation, 0}}, "1004"},
+        {edge_key, {{deviation, 0}, {L"calibration_edge_direction", 2}}, "2004"},
+        {sphere_key, {}, "10003"},
+        {sphere_key, {{deviation, 0}}, "3"},
+        {sphere_key, {{L"calibration_positioning_type", 1}}, "110003"},
+        {sphere_key, {{L"adapt_probe_length", 1}}, "1010003"},
+        {sphere_key, {{L"calibration_infeed_type", 2}}, "2010003"},
+        {sphere_key, {{L"calibration_infeed_type", 2}, {L"adapt_probe_length", 1}}, "1010003"},
     };
     for (const auto& row : rows) {
-        const auto c = row.make();
-        EXPECT_EQ(code_of(*c), row.code) << row.name;
+        const std::wstring key = row.key;
+        std::shared_ptr<probing::probe_cycle> c;
+        if (key == length_key)
+            c = on_point<length>(L"v4_7", key);
+        else if (key == edge_key)
+            c = on_point<edge>(L"v4_7", key);
+        else if (key == ring_key)
+            c = on_circle<ring>(L"v4_7", key);
+        else
+            c = on_circle<sphere>(L"v4_7", key);
+        for (const auto& [parameter, value] : row.set)
+            c->find_parameter(parameter)->set_value(value);
+        EXPECT_EQ(code_of(*c), row.code) << utility::to_utf8(key) << " " << row.set.size();
     }
 }
 
 TEST_F(SiemensCalibration, ThePositionalAndNamedCalls)
 {
     const auto l = on_point<length>(L"v4_4", length_key);
-    EXPECT_EQ(output_of(*l), (strings{"N G0 X10.000 Y20.000 Z-4.000", "N CYCLE973(1000,1,-4.0,,3,1,5.0,0.0001,,,1,,0,0)"}));
+    EXPECT_EQ(output_of(*l),
+              (strings{"N G0 X10.000 Y20.000 Z-4.000", "N CYCLE973(1000,1,-4.0,,3,1,5.0,0.0001,,,1,,0,0)"}));
     rewind();
     const auto named = on_point<length>(L"v2_7", length_key);
     named->meas_direction->set_value(1);
     named->meas_axis_3d->set_value(2);
     EXPECT_EQ(output_of(*named), (strings{"N G0 X10.000 Y20.000 Z-4.000", "N _MVAR=1000 _PRNUM=1 _SETVAL=-4.0",
-                                          "_MA=2 _MD=0 _FA=5.0 _TSA=0.0001 _VMS=0 _STA1=0. _NMSP=1",
-                                          "N CYCLE977"}));
+                                          "_MA=2 _MD=0 _FA=5.0 _TSA=0.0001 _VMS=0 _STA1=0. _NMSP=1", "N CYCLE977"}));
     rewind();
     const auto r = on_circle<ring>(L"v4_7", ring_key);
     EXPECT_EQ(output_of(*r),
@@ -168,8 +186,7 @@ TEST_F(SiemensCalibration, ThePositionalAndNamedCalls)
     old_ring->operation_tool.diameter = 4.0;
     EXPECT_EQ(output_of(*old_ring), (strings{"N G1 X50.000 Y60.000 Z-12.000 F2000.0", "N _RF=2000.0",
                                              "N _MVAR=10002 _PRNUM=1 _SETVAL=-10.0 _SETV[1]=20.0",
-                                             "_MA=3 _MD=1 _FA=5.0 _TSA=0.0001 _VMS=0 _STA1=0. _NMSP=1",
-                                             "N CYCLE977"}));
+                                             "_MA=3 _MD=1 _FA=5.0 _TSA=0.0001 _VMS=0 _STA1=0. _NMSP=1", "N CYCLE977"}));
     rewind();
     settings().post.pre_position = 3;
     const auto e = on_point<edge>(L"v2_7", edge_key);
@@ -182,10 +199,10 @@ TEST_F(SiemensCalibration, ThePositionalAndNamedCalls)
     const auto s = on_circle<sphere>(L"v2_7", sphere_key);
     s->meas_height->set_value(-8.0);
     s->tool_plane_rotation = 0.00001;
-    EXPECT_EQ(output_of(*s), (strings{"N ROT RPL=0.000", "N G0 X50.000 Y60.000 Z-10.000", "N _RF=2000.0",
-                                      "N _MVAR=10003 _PRNUM=1 _SETVAL=-8.0 _SETV[1]=20.0",
-                                      "_MA=3 _MD=1 _FA=5.0 _TSA=0.0001 _VMS=0 _STA1=0. _NMSP=1", "N CYCLE977",
-                                      "N ROT RPL=0.000"}));
+    EXPECT_EQ(output_of(*s),
+              (strings{"N ROT RPL=0.000", "N G0 X50.000 Y60.000 Z-10.000", "N _RF=2000.0",
+                       "N _MVAR=10003 _PRNUM=1 _SETVAL=-8.0 _SETV[1]=20.0",
+                       "_MA=3 _MD=1 _FA=5.0 _TSA=0.0001 _VMS=0 _STA1=0. _NMSP=1", "N CYCLE977", "N ROT RPL=0.000"}));
 }
 
 TEST_F(SiemensCalibration, GeometryHooksAndTheOriginShift)

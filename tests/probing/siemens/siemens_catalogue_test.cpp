@@ -36,7 +36,8 @@ struct entry {
     const wchar_t* category;
 };
 
-template <class Cycle> entry row(const wchar_t* key, const wchar_t* category)
+template <class Cycle>
+entry row(const wchar_t* key, const wchar_t* category)
 {
     return {typeid(Cycle), key, category};
 }
@@ -120,8 +121,7 @@ TEST_F(SiemensCatalogue, ASupportedVersionFillsThreeListsInOrder)
     const auto out = siemens_test::initialise_with(siemens_test::siemens_settings(L"v4_7"));
     ASSERT_TRUE(out.result);
     const siemens& controller = *out.controller;
-    expect_list(controller.surface_cycles,
-                {row<c::measure_point>(L"siemens_978_point_inspection", L"inspection")});
+    expect_list(controller.surface_cycles, {row<c::measure_point>(L"siemens_978_point_inspection", L"inspection")});
     expect_list(controller.base::cycles, cycle_entries());
     expect_list(controller.calibration_cycles, calibration_entries());
     EXPECT_TRUE(controller.tool_setter_cycles.empty());

@@ -35,7 +35,8 @@ protected:
 
     // Picked on the lower-left corner with the edges 10 to 40 and 5 to 30 away, measurement path 5,
     // clearance 20 and work offset 1 where it has one.
-    template <class Cycle> std::shared_ptr<Cycle> picked(const std::wstring& version, const std::wstring& key)
+    template <class Cycle>
+    std::shared_ptr<Cycle> picked(const std::wstring& version, const std::wstring& key)
     {
         auto c = SiemensCycle::cycle<Cycle>(version, key);
         if (!c)
@@ -153,17 +154,19 @@ TEST_F(SiemensCorner, TheToolpathStaysDownByTheRuleOfEachCorner)
     toolpath path = heidenhain_test::expected_moves([](toolpath&) { return true; });
     path.sections.emplace_back();
     ASSERT_TRUE(c->on_generate_toolpath(path));
-    heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
-        return t.measure_corner({0, 0, -5}, 0, 90, {40, 10}, {30}, 8, 23, false, true, true);
-    }));
+    heidenhain_test::expect_same_moves(
+        path.sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+            return t.measure_corner({0, 0, -5}, 0, 90, {40, 10}, {30}, 8, 23, false, true, true);
+        }));
     const auto f = picked<four_corner>(L"v4_7", L"siemens_961_corner_4_points_inside_datum");
     f->corner->set_value(3);
     toolpath four = heidenhain_test::expected_moves([](toolpath&) { return true; });
     four.sections.emplace_back();
     ASSERT_TRUE(f->on_generate_toolpath(four));
-    heidenhain_test::expect_same_moves(four.sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
-        return t.measure_corner({0, 0, -5}, 180, -90, {40, 10}, {5, 30}, 8, 23, true, false, true);
-    }));
+    heidenhain_test::expect_same_moves(
+        four.sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+            return t.measure_corner({0, 0, -5}, 180, -90, {40, 10}, {5, 30}, 8, 23, true, false, true);
+        }));
     f->clearance_height->set_value(-5.0);
     EXPECT_FALSE(f->on_generate_toolpath(four));
 }

@@ -8,6 +8,7 @@
 #include "probing/measurement_result.h"
 
 #include <gtest/gtest.h>
+#include <win32_standin.h>
 
 #include <algorithm>
 #include <memory>
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(SiemensPoint, TheListsOfEachCategory)
 {
-    const std::vector<std::wstring> head = {L"x_axis",     L"y_axis",    L"meas_axis_3d",    L"meas_direction",
+    const std::vector<std::wstring> head = {L"x_axis",      L"y_axis",    L"meas_axis_3d",    L"meas_direction",
                                             L"meas_height", L"meas_path", L"clearance_height"};
     const auto with = [&](std::vector<std::wstring> tail) {
         std::vector<std::wstring> all = head;
@@ -167,9 +168,9 @@ TEST_F(SiemensPoint, TheToolpathTouchesAlongTheAxisAndRefusesALowClearance)
     path.sections.emplace_back();
     ASSERT_TRUE(c->on_generate_toolpath(path));
     heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
-        utility::vector_3d direction(0, -1, 0);
-        return t.measure_point({10, 20, -4}, direction, 8, 23);
-    }));
+                                           utility::vector_3d direction(0, -1, 0);
+                                           return t.measure_point({10, 20, -4}, direction, 8, 23);
+                                       }));
     c->clearance_height->set_value(-4.0);
     toolpath refused = heidenhain_test::expected_moves([](toolpath&) { return true; });
     EXPECT_FALSE(c->on_generate_toolpath(refused));
@@ -221,7 +222,8 @@ TEST_F(SiemensPoint, ThePrePositionByAxisAndMode)
         c->meas_axis_3d->set_value(row.axis);
         c->meas_direction->set_value(row.direction);
         strings out = output_of(*c);
-        const auto call = std::find_if(out.begin(), out.end(), [](const std::string& l) { return l.rfind("N CYCLE978", 0) == 0; });
+        const auto call =
+            std::find_if(out.begin(), out.end(), [](const std::string& l) { return l.rfind("N CYCLE978", 0) == 0; });
         ASSERT_NE(call, out.end());
         EXPECT_EQ(strings(out.begin(), call), row.moves);
         EXPECT_EQ(*(call + 1), "N G0 Z20.000");
@@ -238,8 +240,8 @@ TEST_F(SiemensPoint, ThePositionalDatumCallWithItsResultLine)
     c->find_measurement_result(L"coordinate_actual")->enabled = true;
     c->find_measurement_result(L"coordinate_actual")->value = L"R30";
     EXPECT_EQ(output_of(*c), (strings{"N G0 X18.000 Y20.000 Z20.000", "N G0 Z-7.000", "#9500 1",
-                                      "N CYCLE978(100,1,,1,10.000,5.0,0.0001,1,2,2,,,,,,,1.0,1.0,0,,,)",
-                                      "N G0 Z20.000", "N R30 = _OVR[4] ; Actual: Measured coordinate"}));
+                                      "N CYCLE978(100,1,,1,10.000,5.0,0.0001,1,2,2,,,,,,,1.0,1.0,0,,,)", "N G0 Z20.000",
+                                      "N R30 = _OVR[4] ; Actual: Measured coordinate"}));
     EXPECT_EQ(c->find_measurement_result(L"mean_value")->output, L"_OVR[21]");
 }
 
@@ -251,8 +253,9 @@ TEST_F(SiemensPoint, CallFieldsOfBothStyles)
         c->work_offset->set_value(0);
         c->correction_type->set_value(1);
         const strings out = output_of(*c);
-        EXPECT_NE(std::find(out.begin(), out.end(), "N CYCLE978(100,19000,,1,10.000,5.0,0.0001,1,2,2,,,,,,,1.0,1.0,0,,,)"),
-                  out.end());
+        EXPECT_NE(
+            std::find(out.begin(), out.end(), "N CYCLE978(100,19000,,1,10.000,5.0,0.0001,1,2,2,,,,,,,1.0,1.0,0,,,)"),
+            out.end());
     }
     {
         rewind();
@@ -321,6 +324,53 @@ TEST_F(SiemensPoint, ThePreparedOutputIsShiftedByTheOrigin)
     c->tool_plane_offset = {};
     EXPECT_TRUE(c->on_prepare_output());
     EXPECT_EQ(c->x_axis->value, variant(11.0));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace siemens_test;
+
+class SiemensPointTool : public SiemensCycle {};
+
+TEST_F(SiemensPointTool, TheNamedInspectionCallWithACorrectionTool)
+{
+    auto c = cycle<siemens::cycles::measure_point>(L"v2_7", L"siemens_978_point_inspection");
+    auto point = std::make_shared<probing::geometry::point>();
+    point->set_actual({10.0, 20.0, -4.0});
+    c->set_geometry(point);
+    c->on_geometry_updated(true);
+    c->meas_path->set_value(5.0);
+    c->clearance_height->set_value(20.0);
+    c->meas_axis_3d->set_value(1);
+    c->correction_tool->set_value(12);
+    for (const auto& [type, bit] : {std::pair{0, "0"}, std::pair{3, "1"}}) {
+        rewind();
+        c->correction_tool_type->set_value(type);
+        const strings out = output_of(*c);
+        const std::string chbit = std::string(" _CHBIT[6]=") + bit + " _CHBIT[8]=" + bit;
+        EXPECT_EQ(
+            strings(out.begin() + 2, out.end() - 1),
+            (strings{"#9501",
+                     "N _MVAR=0 _SETVAL=10.0 _PRNUM=1 _MA=1 _KNUM=2001" + chbit + " _FA=5.0 _TSA=0.0001 _VMS=0 _NMSP=2",
+                     "N _TZL=0. _TDIF=0. _TUL=0. _TLL=0. _CHBIT[4]=0 _TMV=0.34 _K=1 _EVNUM=0 _TNUM=0 _TNO=12",
+                     "N CYCLE978"}))
+            << type;
+    }
+}
+
+TEST_F(SiemensPointTool, AToleranceWithoutValueLeavesTheBranchOutWithATrace)
+{
+    auto c = cycle<siemens::cycles::measure_point>(L"v4_7", L"siemens_978_point_inspection");
+    c->validation.entries[0].action = 1;
+    c->upper_tolerance->value = variant();
+    win32::clear_debug_output();
+    const strings out = output_of(*c);
+    EXPECT_EQ(std::count(out.begin(), out.end(), "#8000"), 0);
+    for (const std::string& line : out)
+        EXPECT_EQ(line.find("null"), std::string::npos) << line;
+    EXPECT_NE(win32::debug_output().find(L"tolerance branch left out"), std::wstring::npos);
 }
 
 }  // namespace

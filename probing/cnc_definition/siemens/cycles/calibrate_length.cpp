@@ -12,11 +12,11 @@ namespace probing::cnc_definition {
 
 namespace {
 
-constexpr siemens_detail::cycle_identity identity{976,
-                                                  L"length_on_surface",
-                                                  {L"Length on Surface", 1972, L"generic_point_display_image",
-                                                   L"generic_calibration_length_display_text",
-                                                   measure_type::point_one_axis}};
+constexpr siemens_detail::cycle_identity identity{
+    976,
+    L"length_on_surface",
+    {L"Length on Surface", 1972, L"generic_point_display_image", L"generic_calibration_length_display_text",
+     measure_type::point_one_axis}};
 
 }  // namespace
 
@@ -32,12 +32,14 @@ bool siemens::cycles::calibrate_length::build_parameters(const cnc_definition_pt
     meas_axis_3d = make_parameter_meas_axis_3d(L"generic_measuring_axis_generic_image", L"generic_measuring_axis_text");
     meas_direction = make_parameter_meas_direction(L"generic_measuring_direction_generic_image",
                                                    L"generic_measuring_direction_text");
-    meas_height = make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
+    meas_height =
+        make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
     meas_path = make_parameter_meas_path(L"generic_measuring_height_generic_image", L"generic_measurement_path_text");
     safe_area = make_parameter_safe_area(L"generic_probe_overtravel_generic_image", L"generic_probe_overtravel_text");
     parameters_field_number =
         make_parameter_parameters_field_number(L"generic_point_display_image", L"generic_field_number_text");
-    adapt_probe_length = make_parameter_adapt_probe_length(L"generic_point_display_image", L"generic_adapt_probe_length_text");
+    adapt_probe_length =
+        make_parameter_adapt_probe_length(L"generic_point_display_image", L"generic_adapt_probe_length_text");
     number_of_measurements_at_location = make_parameter_number_of_measurements_at_location(
         L"generic_measurements_at_position_image", L"generic_measurements_at_position_text", 1);
     siemens_detail::build_calibration(
@@ -87,16 +89,12 @@ bool siemens::cycles::calibrate_length::on_prepare_output()
 bool siemens::cycles::calibrate_length::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
     using cycle::active_value;
-    siemens_detail::calibration_arguments a;
-    a.calibration_variant = 0;
+    auto a = siemens_detail::calibration_call(0, parameters_field_number, meas_path, safe_area,
+                                              number_of_measurements_at_location);
     a.code_a = active_value(adapt_probe_length);
-    a.p5 = active_value(parameters_field_number);
     a.p6 = active_value(meas_height);
     a.p8 = active_value(meas_axis_3d);
     a.p9 = active_value(meas_direction);
-    a.p10 = active_value(meas_path);
-    a.p11 = active_value(safe_area);
-    a.p14 = active_value(number_of_measurements_at_location);
     siemens_detail::write_calibration_output(
         *this, writer, siemens_detail::real(x_axis), siemens_detail::real(y_axis), siemens_detail::real(meas_height),
         false, a, siemens_detail::calibration_result_texts({18, 19, 59, 60, 61, 62, 63, 56, 39, 43, 57, 58}));

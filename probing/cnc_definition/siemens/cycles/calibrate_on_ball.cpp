@@ -39,7 +39,8 @@ bool siemens::cycles::calibrate_on_ball::build_parameters(const cnc_definition_p
                                                                      L"generic_calibration_in_axis_text");
     adapt_probe_length =
         make_parameter_adapt_probe_length(L"generic_boss_4_points_display_image", L"generic_adapt_probe_length_text");
-    meas_height = make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
+    meas_height =
+        make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
     sphere_diameter = make_parameter_sphere_diameter(L"generic_boss_4_points_diameter_image", L"generic_diameter_text");
     start_angle = make_parameter_start_angle(L"generic_boss_starting_angle_image", L"generic_starting_angle_text");
     meas_path = make_parameter_meas_path(L"generic_safety_distance_generic_image", L"generic_measurement_path_text");
@@ -50,16 +51,29 @@ bool siemens::cycles::calibrate_on_ball::build_parameters(const cnc_definition_p
         L"generic_measurements_at_position_image", L"generic_measurements_at_position_text", 1);
     siemens_detail::build_calibration(
         *this,
-        {make_result_diameter_actual(), heidenhain::make_result_diameter_deviation(),
-         make_result_trigger_point_minus_1st_axis_actual(), make_result_trigger_point_plus_1st_axis_actual(),
-         make_result_trigger_point_minus_2nd_axis_actual(), make_result_trigger_point_plus_2nd_axis_actual(),
-         make_result_trigger_point_minus_3rd_axis_actual(), make_result_trigger_point_plus_3rd_axis_actual(),
-         make_result_trigger_point_minus_1st_axis_deviation(), make_result_trigger_point_plus_1st_axis_deviation(),
-         make_result_trigger_point_minus_2nd_axis_deviation(), make_result_trigger_point_plus_2nd_axis_deviation(),
-         make_result_trigger_point_minus_3rd_axis_deviation(), make_result_trigger_point_plus_3rd_axis_deviation(),
-         cycle::make_result_center_x_deviation(), cycle::make_result_center_y_deviation(), make_result_probe_length(),
-         make_result_trigger_angle(), make_result_wo_range(), make_result_safe_area(),
-         make_result_measuring_cycle_number(), make_result_probe_number(), make_result_alarm_number()},
+        {make_result_diameter_actual(),
+         heidenhain::make_result_diameter_deviation(),
+         make_result_trigger_point_minus_1st_axis_actual(),
+         make_result_trigger_point_plus_1st_axis_actual(),
+         make_result_trigger_point_minus_2nd_axis_actual(),
+         make_result_trigger_point_plus_2nd_axis_actual(),
+         make_result_trigger_point_minus_3rd_axis_actual(),
+         make_result_trigger_point_plus_3rd_axis_actual(),
+         make_result_trigger_point_minus_1st_axis_deviation(),
+         make_result_trigger_point_plus_1st_axis_deviation(),
+         make_result_trigger_point_minus_2nd_axis_deviation(),
+         make_result_trigger_point_plus_2nd_axis_deviation(),
+         make_result_trigger_point_minus_3rd_axis_deviation(),
+         make_result_trigger_point_plus_3rd_axis_deviation(),
+         cycle::make_result_center_x_deviation(),
+         cycle::make_result_center_y_deviation(),
+         make_result_probe_length(),
+         make_result_trigger_angle(),
+         make_result_wo_range(),
+         make_result_safe_area(),
+         make_result_measuring_cycle_number(),
+         make_result_probe_number(),
+         make_result_alarm_number()},
         {x_axis, y_axis, z_axis, calibration_positioning_type, calibration_determine_position_deviation,
          calibration_infeed_type, adapt_probe_length, meas_height, sphere_diameter, start_angle, meas_path, safe_area,
          parameters_field_number, number_of_measurements_at_location});
@@ -87,10 +101,7 @@ void siemens::cycles::calibrate_on_ball::on_geometry_updated(bool)
     siemens_detail::circle_to_parameters(*this, {x_axis, y_axis, z_axis, sphere_diameter, start_angle, 66});
 }
 
-bool siemens::cycles::calibrate_on_ball::on_generate_toolpath(toolpath&)
-{
-    return false;
-}
+bool siemens::cycles::calibrate_on_ball::on_generate_toolpath(toolpath&) { return false; }
 
 bool siemens::cycles::calibrate_on_ball::on_prepare_output()
 {
@@ -104,17 +115,13 @@ bool siemens::cycles::calibrate_on_ball::on_output_after_coordinates(probe_nci_w
     using siemens_detail::real;
     const utility::variant adapt = adapt_probe_length->value;
     const utility::variant infeed = calibration_infeed_type->value;
-    siemens_detail::calibration_arguments a;
-    a.calibration_variant = 3;
+    auto a = siemens_detail::calibration_call(3, parameters_field_number, meas_path, safe_area,
+                                              number_of_measurements_at_location);
     a.code_c = active_value(calibration_determine_position_deviation);
     a.code_b = active_value(calibration_positioning_type);
     a.code_a = !adapt.is_null() && adapt.to_int() == 1 ? 1 : !infeed.is_null() && infeed.to_int() == 2 ? 2 : 0;
-    a.p5 = active_value(parameters_field_number);
     a.p6 = active_value(meas_height);
-    a.p10 = active_value(meas_path);
-    a.p11 = active_value(safe_area);
     a.p13 = active_value(start_angle);
-    a.p14 = active_value(number_of_measurements_at_location);
     a.p15 = active_value(sphere_diameter);
     siemens_detail::write_calibration_output(
         *this, writer, real(x_axis), real(y_axis), real(z_axis), true, a,

@@ -33,7 +33,8 @@ bool siemens::cycles::calibrate_radius_in_ring::build_parameters(const cnc_defin
     meas_axis_2d = make_parameter_meas_axis_2d(L"generic_measuring_axis_generic_image", L"generic_measuring_axis_text");
     meas_direction = make_parameter_meas_direction(L"generic_measuring_direction_generic_image",
                                                    L"generic_measuring_direction_text");
-    meas_height = make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
+    meas_height =
+        make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
     meas_path = make_parameter_meas_path(L"generic_safety_distance_generic_image", L"generic_measurement_path_text");
     ring_diameter = make_parameter_ring_diameter(L"generic_bore_4_points_diameter_image", L"generic_diameter_text");
     start_angle = make_parameter_start_angle(L"generic_bore_starting_angle_image", L"generic_starting_angle_text");
@@ -50,15 +51,26 @@ bool siemens::cycles::calibrate_radius_in_ring::build_parameters(const cnc_defin
         L"generic_measurements_at_position_image", L"generic_measurements_at_position_text", 1);
     siemens_detail::build_calibration(
         *this,
-        {make_result_diameter_actual(), heidenhain::make_result_diameter_deviation(),
-         cycle::make_result_center_x_actual(), cycle::make_result_center_y_actual(),
-         make_result_trigger_point_minus_1st_axis_actual(), make_result_trigger_point_minus_1st_axis_deviation(),
-         make_result_trigger_point_plus_1st_axis_actual(), make_result_trigger_point_plus_1st_axis_deviation(),
-         make_result_trigger_point_minus_2nd_axis_actual(), make_result_trigger_point_minus_2nd_axis_deviation(),
-         make_result_trigger_point_plus_2nd_axis_actual(), make_result_trigger_point_plus_2nd_axis_deviation(),
-         cycle::make_result_center_x_deviation(), cycle::make_result_center_y_deviation(), make_result_trigger_angle(),
-         make_result_zero_offset_area(), make_result_safe_area(), make_result_measuring_cycle_number(),
-         make_result_probe_number(), make_result_alarm_number()},
+        {make_result_diameter_actual(),
+         heidenhain::make_result_diameter_deviation(),
+         cycle::make_result_center_x_actual(),
+         cycle::make_result_center_y_actual(),
+         make_result_trigger_point_minus_1st_axis_actual(),
+         make_result_trigger_point_minus_1st_axis_deviation(),
+         make_result_trigger_point_plus_1st_axis_actual(),
+         make_result_trigger_point_plus_1st_axis_deviation(),
+         make_result_trigger_point_minus_2nd_axis_actual(),
+         make_result_trigger_point_minus_2nd_axis_deviation(),
+         make_result_trigger_point_plus_2nd_axis_actual(),
+         make_result_trigger_point_plus_2nd_axis_deviation(),
+         cycle::make_result_center_x_deviation(),
+         cycle::make_result_center_y_deviation(),
+         make_result_trigger_angle(),
+         make_result_zero_offset_area(),
+         make_result_safe_area(),
+         make_result_measuring_cycle_number(),
+         make_result_probe_number(),
+         make_result_alarm_number()},
         {x_axis_center, y_axis_center, meas_axis_2d, meas_direction, meas_height, meas_path, ring_diameter, start_angle,
          calibration_ring_direction, calibration_ring_start_at_center, calibration_determine_position_deviation,
          safe_area, parameters_field_number, number_of_measurements_at_location});
@@ -72,18 +84,20 @@ std::shared_ptr<probe_cycle> siemens::cycles::calibrate_radius_in_ring::create_i
 
 void siemens::cycles::calibrate_radius_in_ring::on_parameters_updated()
 {
-    siemens_detail::parameters_to_circle(*this, {x_axis_center, y_axis_center, meas_height, ring_diameter, start_angle, 30});
+    siemens_detail::parameters_to_circle(*this,
+                                         {x_axis_center, y_axis_center, meas_height, ring_diameter, start_angle, 30});
 }
 
 void siemens::cycles::calibrate_radius_in_ring::on_parameter_input(int id, const std::wstring&)
 {
-    siemens_detail::parameter_to_circle(*this, {x_axis_center, y_axis_center, meas_height, ring_diameter, start_angle, 30},
-                                        id);
+    siemens_detail::parameter_to_circle(
+        *this, {x_axis_center, y_axis_center, meas_height, ring_diameter, start_angle, 30}, id);
 }
 
 void siemens::cycles::calibrate_radius_in_ring::on_geometry_updated(bool)
 {
-    siemens_detail::circle_to_parameters(*this, {x_axis_center, y_axis_center, meas_height, ring_diameter, start_angle, 30});
+    siemens_detail::circle_to_parameters(*this,
+                                         {x_axis_center, y_axis_center, meas_height, ring_diameter, start_angle, 30});
 }
 
 bool siemens::cycles::calibrate_radius_in_ring::on_generate_toolpath(toolpath& path)
@@ -112,24 +126,21 @@ bool siemens::cycles::calibrate_radius_in_ring::on_output_after_coordinates(prob
     using siemens_detail::real;
     const utility::variant directions = calibration_ring_direction->value;
     const utility::variant at_center = calibration_ring_start_at_center->value;
-    siemens_detail::calibration_arguments a;
-    a.calibration_variant = at_center.is_null() || at_center.to_int() == 1 ? 1 : 2;
+    const int calibration_variant = at_center.is_null() || at_center.to_int() == 1 ? 1 : 2;
+    auto a = siemens_detail::calibration_call(calibration_variant, parameters_field_number, meas_path, safe_area,
+                                              number_of_measurements_at_location);
     a.code_c = active_value(calibration_determine_position_deviation);
     a.code_b = !start_angle->value.is_null() && start_angle->value.to_double() != 0.0 ? 1 : 0;
-    a.p5 = active_value(parameters_field_number);
     a.p6 = active_value(meas_height);
     if (!directions.is_null() && directions.to_int() != 4)
         a.p8 = active_value(meas_axis_2d);
     if (!directions.is_null() && directions.to_int() == 1)
         a.p9 = active_value(meas_direction);
-    a.p10 = active_value(meas_path);
-    a.p11 = active_value(safe_area);
     a.p13 = active_value(start_angle);
-    a.p14 = active_value(number_of_measurements_at_location);
     a.p15 = active_value(ring_diameter);
     siemens_detail::write_calibration_output(
-        *this, writer, real(x_axis_center), real(y_axis_center), real(meas_height) - siemens_detail::probe_radius(*this),
-        true, a,
+        *this, writer, real(x_axis_center), real(y_axis_center),
+        real(meas_height) - siemens_detail::probe_radius(*this), true, a,
         siemens_detail::calibration_result_texts(
             {18, 19, 4, 7, 46, 50, 47, 51, 48, 52, 49, 53, 5, 8, 64, 65, 39, 43, 57, 58}));
     return true;

@@ -13,11 +13,11 @@ namespace probing::cnc_definition {
 
 namespace {
 
-constexpr siemens_detail::cycle_identity identity{976,
-                                                  L"radius_on_edge",
-                                                  {L"Radius on Edge", 1972, L"generic_point_display_image",
-                                                   L"generic_calibration_edge_display_text",
-                                                   measure_type::point_one_axis}};
+constexpr siemens_detail::cycle_identity identity{
+    976,
+    L"radius_on_edge",
+    {L"Radius on Edge", 1972, L"generic_point_display_image", L"generic_calibration_edge_display_text",
+     measure_type::point_one_axis}};
 
 }  // namespace
 
@@ -99,21 +99,18 @@ bool siemens::cycles::calibrate_radius_on_edge::on_output_after_coordinates(prob
     using cycle::active_value;
     using siemens_detail::real;
     const utility::variant directions = calibration_edge_direction->value;
-    siemens_detail::calibration_arguments a;
-    a.calibration_variant = 4;
+    auto a = siemens_detail::calibration_call(4, parameters_field_number, meas_path, safe_area,
+                                              number_of_measurements_at_location);
     a.code_c = active_value(calibration_determine_position_deviation);
-    a.p5 = active_value(parameters_field_number);
     a.p6 = active_value(z_axis);
     a.p8 = active_value(meas_axis_2d);
     if (directions.is_null() || directions.to_int() == 1)
         a.p9 = active_value(meas_direction);
-    a.p10 = active_value(meas_path);
-    a.p11 = active_value(safe_area);
-    a.p14 = active_value(number_of_measurements_at_location);
     a.p15 = active_value(calibration_edge_2nd_position);
     siemens_detail::write_calibration_output(
         *this, writer, real(x_axis), real(y_axis), real(z_axis), false, a,
-        siemens_detail::calibration_result_texts({18, 19, 46, 50, 47, 51, 48, 52, 49, 53, 5, 8, 64, 65, 39, 43, 57, 58}));
+        siemens_detail::calibration_result_texts(
+            {18, 19, 46, 50, 47, 51, 48, 52, 49, 53, 5, 8, 64, 65, 39, 43, 57, 58}));
     return true;
 }
 

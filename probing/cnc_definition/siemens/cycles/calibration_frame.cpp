@@ -15,6 +15,19 @@
 
 namespace probing::siemens_detail {
 
+calibration_arguments calibration_call(int calibration_variant, const cycle::parameter_ptr& field_number,
+                                       const cycle::parameter_ptr& meas_path, const cycle::parameter_ptr& safe_area,
+                                       const cycle::parameter_ptr& measurements)
+{
+    calibration_arguments a;
+    a.calibration_variant = calibration_variant;
+    a.p5 = cycle::active_value(field_number);
+    a.p10 = cycle::active_value(meas_path);
+    a.p11 = cycle::active_value(safe_area);
+    a.p14 = cycle::active_value(measurements);
+    return a;
+}
+
 void build_calibration(probe_cycle& cycle, std::vector<std::shared_ptr<measurement_result>> results,
                        std::vector<cycle::parameter_ptr> parameters)
 {
@@ -119,8 +132,8 @@ void write_calibration_output(probe_cycle& cycle, probe_nci_writer& writer, doub
             writer.write_word(L"_RF=", feed, real_format);
             writer.end_line();
         }
-        nc.write_calibration_cycle(a.calibration_variant, a.code_c, a.code_b, a.code_a, a.p5, a.p6, a.p7, a.p8,
-                                   a.p9, a.p10, a.p11, a.p12, a.p13, a.p14, a.p15, a.p16, a.p17);
+        nc.write_calibration_cycle(a.calibration_variant, a.code_c, a.code_b, a.code_a, a.p5, a.p6, a.p7, a.p8, a.p9,
+                                   a.p10, a.p11, a.p12, a.p13, a.p14, a.p15, a.p16, a.p17);
     });
     cnc_definition::write_result_lines(writer, cycle.measurement_results, results);
 }

@@ -27,6 +27,12 @@ struct calibration_arguments {
     utility::variant p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16, p17;
 };
 
+// The variant digit and what every calibration passes alike: the field number (p5), the
+// measurement path (p10), the safe area (p11) and the measurements at the location (p14).
+calibration_arguments calibration_call(int calibration_variant, const cycle::parameter_ptr& field_number,
+                                       const cycle::parameter_ptr& meas_path, const cycle::parameter_ptr& safe_area,
+                                       const cycle::parameter_ptr& measurements);
+
 // The output and result flags, the results and the parameters.
 void build_calibration(probe_cycle& cycle, std::vector<std::shared_ptr<measurement_result>> results,
                        std::vector<cycle::parameter_ptr> parameters);

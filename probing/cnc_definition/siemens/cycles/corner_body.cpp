@@ -20,8 +20,8 @@ using cnc_definition::siemens;
 using utility::variant;
 
 const cnc_definition::result_expressions result_texts = {
-    {12, L"_OVR[5]"},  {13, L"_OVR[6]"},  {27, L"_OVR[4]"},  {14, L"_OVR[21]"},   {15, L"_OVR[22]"},
-    {16, L"_OVR[20]"}, {41, L"_OVI[0]"},  {43, L"_OVI[2]"},  {44, L"_OVI[3]"},    {45, L"_OVS_TNAME"}};
+    {12, L"_OVR[5]"},  {13, L"_OVR[6]"}, {27, L"_OVR[4]"}, {14, L"_OVR[21]"}, {15, L"_OVR[22]"},
+    {16, L"_OVR[20]"}, {41, L"_OVI[0]"}, {43, L"_OVI[2]"}, {44, L"_OVI[3]"},  {45, L"_OVS_TNAME"}};
 
 constexpr double degrees = 3.14159265358979323846 / 180.0;
 
@@ -32,10 +32,7 @@ corner_body::corner_body(probe_cycle& cycle, corner_parameters& roles, bool four
 {
 }
 
-bool corner_body::outside() const
-{
-    return cycle_.strategy().first != measure_type::corner_id;
-}
+bool corner_body::outside() const { return cycle_.strategy().first != measure_type::corner_id; }
 
 void corner_body::build_parameters()
 {
@@ -68,14 +65,15 @@ void corner_body::build_parameters()
     if (four_points_) {
         p.y_axis_spacing_p4 =
             siemens::make_parameter_y_axis_spacing_p4(image + L"spacing_y1_image", L"generic_corner_spacing_y1_text");
-        p.edge_angle = siemens::make_parameter_edge_angle(image + L"edge_angle_image", L"generic_corner_edge_angle_text");
+        p.edge_angle =
+            siemens::make_parameter_edge_angle(image + L"edge_angle_image", L"generic_corner_edge_angle_text");
         p.opening_angle =
             siemens::make_parameter_opening_angle(image + L"opening_angle_image", L"generic_corner_opening_angle_text");
         cycle_.parameters.insert(cycle_.parameters.end(), {p.y_axis_spacing_p4, p.edge_angle, p.opening_angle});
     }
     p.corner = siemens::make_parameter_corner(image + L"corners_image", L"generic_corner_corners_text");
-    p.meas_height =
-        siemens::make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
+    p.meas_height = siemens::make_parameter_meas_height(L"generic_measuring_height_generic_image",
+                                                        L"generic_measuring_height_text");
     p.meas_path =
         siemens::make_parameter_meas_path(L"generic_safety_distance_generic_image", L"generic_safety_distance_text");
     p.clearance_height = siemens::make_parameter_clearance_height(L"generic_clearance_height_generic_image",
@@ -87,9 +85,9 @@ void corner_body::build_parameters()
     cycle_.parameters.insert(cycle_.parameters.end(), {p.corner, p.meas_height, p.meas_path, p.clearance_height,
                                                        p.protection_zone, p.safe_area});
     if (!inspection) {
-        p.work_offset = siemens::make_parameter_work_offset(L"generic_workoffset_generic_image",
-                                                            L"generic_workoffset_text", work_offsets(controller),
-                                                            default_work_offset(controller));
+        p.work_offset =
+            siemens::make_parameter_work_offset(L"generic_workoffset_generic_image", L"generic_workoffset_text",
+                                                work_offsets(controller), default_work_offset(controller));
         p.correction_type =
             siemens::make_parameter_correction_type(L"generic_corrections_image", L"generic_correction_type_text");
         p.x_axis_setpoint = siemens::make_parameter_x_axis_setpoint(L"generic_datum_setpoint_x_generic_image",
@@ -153,8 +151,12 @@ void corner_body::parameter_input(int id)
     if (!g)
         return;
     const int corner = integer(p_.corner);
-    const auto along_x = [&](const parameter_ptr& spacing) { return real(p_.x_axis_corner) + real(spacing) * x_sign(corner); };
-    const auto along_y = [&](const parameter_ptr& spacing) { return real(p_.y_axis_corner) + real(spacing) * y_sign(corner); };
+    const auto along_x = [&](const parameter_ptr& spacing) {
+        return real(p_.x_axis_corner) + real(spacing) * x_sign(corner);
+    };
+    const auto along_y = [&](const parameter_ptr& spacing) {
+        return real(p_.y_axis_corner) + real(spacing) * y_sign(corner);
+    };
     switch (id) {
     case 4: g->intersection.set_x(p_.x_axis_corner->value); break;
     case 5: g->intersection.set_y(p_.y_axis_corner->value); break;
@@ -209,10 +211,7 @@ bool corner_body::protection_off() const
     return !zone.is_null() && zone.to_int() == 0;
 }
 
-bool corner_body::stays_down() const
-{
-    return !outside() || protection_off();
-}
+bool corner_body::stays_down() const { return !outside() || protection_off(); }
 
 bool corner_body::generate_toolpath(toolpath& path)
 {
@@ -263,10 +262,9 @@ void corner_body::write_output(probe_nci_writer& writer)
         const variant p4 = four_points_ ? variant(real(p_.y_axis_spacing_p4) * ys - w * dy) : none;
         const int variant_number = (four_points_ ? 17 : 5) + (outside() ? 1 : 0);
         nc.write_cycle961(variant_number, datum, !zone.is_null() && zone.to_int() == 1, corner,
-                          active_value(p_.work_offset), active_value(p_.correction_type),
-                          active_value(p_.probe_number), p1, p2, p3, p4, sx, sy, none, none,
-                          active_value(p_.x_axis_setpoint), active_value(p_.y_axis_setpoint),
-                          four_points_ ? p_.edge_angle->value : variant(0.0),
+                          active_value(p_.work_offset), active_value(p_.correction_type), active_value(p_.probe_number),
+                          p1, p2, p3, p4, sx, sy, none, none, active_value(p_.x_axis_setpoint),
+                          active_value(p_.y_axis_setpoint), four_points_ ? p_.edge_angle->value : variant(0.0),
                           four_points_ ? p_.opening_angle->value : variant(90.0), down ? none : variant(zm - c),
                           active_value(p_.meas_path), active_value(p_.safe_area),
                           active_value(p_.number_of_measurements_at_location));

@@ -7,15 +7,9 @@
 
 namespace probing::siemens_detail {
 
-double real(const parameter_ptr& p)
-{
-    return p && !p->value.is_null() ? p->value.to_double() : 0.0;
-}
+double real(const parameter_ptr& p) { return p && !p->value.is_null() ? p->value.to_double() : 0.0; }
 
-int integer(const parameter_ptr& p)
-{
-    return p && !p->value.is_null() ? p->value.to_int() : 0;
-}
+int integer(const parameter_ptr& p) { return p && !p->value.is_null() ? p->value.to_int() : 0; }
 
 void set(const parameter_ptr& p, const utility::variant& value)
 {
@@ -23,20 +17,11 @@ void set(const parameter_ptr& p, const utility::variant& value)
         p->set_value(value);
 }
 
-bool is_inspection(const probe_cycle& cycle)
-{
-    return cycle.category.key == CycleCategory::inspection().key;
-}
+bool is_inspection(const probe_cycle& cycle) { return cycle.category.key == CycleCategory::inspection().key; }
 
-bool is_detection(const probe_cycle& cycle)
-{
-    return cycle.category.key == CycleCategory::detection().key;
-}
+bool is_detection(const probe_cycle& cycle) { return cycle.category.key == CycleCategory::detection().key; }
 
-double probe_radius(const probe_cycle& cycle)
-{
-    return cycle.operation_tool.effective_radius();
-}
+double probe_radius(const probe_cycle& cycle) { return cycle.operation_tool.effective_radius(); }
 
 cnc_definition::siemens::cycle_writer writer_for(const probe_cycle& cycle, probe_nci_writer& writer)
 {

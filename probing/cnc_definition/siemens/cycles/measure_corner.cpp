@@ -32,25 +32,13 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_corner::create_instance() 
     return std::make_shared<measure_corner>(category, siemens_detail::is_outside(*this, identity));
 }
 
-void siemens::cycles::measure_corner::on_parameters_updated()
-{
-    body().parameters_updated();
-}
+void siemens::cycles::measure_corner::on_parameters_updated() { body().parameters_updated(); }
 
-void siemens::cycles::measure_corner::on_parameter_input(int id, const std::wstring&)
-{
-    body().parameter_input(id);
-}
+void siemens::cycles::measure_corner::on_parameter_input(int id, const std::wstring&) { body().parameter_input(id); }
 
-void siemens::cycles::measure_corner::on_geometry_updated(bool new_geometry)
-{
-    body().geometry_updated(new_geometry);
-}
+void siemens::cycles::measure_corner::on_geometry_updated(bool new_geometry) { body().geometry_updated(new_geometry); }
 
-bool siemens::cycles::measure_corner::on_generate_toolpath(toolpath& path)
-{
-    return body().generate_toolpath(path);
-}
+bool siemens::cycles::measure_corner::on_generate_toolpath(toolpath& path) { return body().generate_toolpath(path); }
 
 bool siemens::cycles::measure_corner::on_prepare_output()
 {

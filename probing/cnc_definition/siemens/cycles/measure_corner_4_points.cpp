@@ -32,10 +32,7 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_corner_4_points::create_in
     return std::make_shared<measure_corner_4_points>(category, siemens_detail::is_outside(*this, identity));
 }
 
-void siemens::cycles::measure_corner_4_points::on_parameters_updated()
-{
-    body().parameters_updated();
-}
+void siemens::cycles::measure_corner_4_points::on_parameters_updated() { body().parameters_updated(); }
 
 void siemens::cycles::measure_corner_4_points::on_parameter_input(int id, const std::wstring&)
 {

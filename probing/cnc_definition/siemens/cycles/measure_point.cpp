@@ -66,7 +66,8 @@ bool siemens::cycles::measure_point::build_parameters(const cnc_definition_ptr& 
     meas_axis_3d = make_parameter_meas_axis_3d(L"generic_measuring_axis_generic_image", L"generic_measuring_axis_text");
     meas_direction = make_parameter_meas_direction(L"generic_measuring_direction_generic_image",
                                                    L"generic_measuring_direction_text");
-    meas_height = make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
+    meas_height =
+        make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
     meas_path = make_parameter_meas_path(L"generic_safety_distance_generic_image", L"generic_safety_distance_text");
     clearance_height =
         make_parameter_clearance_height(L"generic_clearance_height_generic_image", L"generic_clearance_height_text");
@@ -81,13 +82,14 @@ bool siemens::cycles::measure_point::build_parameters(const cnc_definition_ptr& 
         parameters.insert(parameters.end(), {safe_area, alarm, probe_number});
         return true;
     }
-    spindle_reversal_align =
-        make_parameter_spindle_reversal_align(L"generic_spindle_reversal_image", L"generic_spindle_reversal_text", version);
+    spindle_reversal_align = make_parameter_spindle_reversal_align(L"generic_spindle_reversal_image",
+                                                                   L"generic_spindle_reversal_text", version);
     number_of_measurements_at_location = make_parameter_number_of_measurements_at_location(
         L"generic_measurements_at_position_image", L"generic_measurements_at_position_text", 2);
     if (!inspection) {
         work_offset = make_parameter_work_offset(L"generic_workoffset_generic_image", L"generic_workoffset_text",
-                                                 siemens_detail::work_offsets(controller), siemens_detail::default_work_offset(controller));
+                                                 siemens_detail::work_offsets(controller),
+                                                 siemens_detail::default_work_offset(controller));
         correction_type = make_parameter_correction_type(corrections_image, L"generic_correction_type_text");
         parameters.insert(parameters.end(), {work_offset, safe_area, correction_type, probe_number,
                                              spindle_reversal_align, number_of_measurements_at_location});
@@ -95,7 +97,8 @@ bool siemens::cycles::measure_point::build_parameters(const cnc_definition_ptr& 
     }
     upper_tolerance = make_parameter_upper_tolerance(L"generic_tolerance_upper_image", L"generic_tolerance_upper_text");
     lower_tolerance = make_parameter_lower_tolerance(L"generic_tolerance_lower_image", L"generic_tolerance_lower_text");
-    correction_tool = make_parameter_correction_tool(corrections_image, L"generic_correction_name_text", tool_call_style());
+    correction_tool =
+        make_parameter_correction_tool(corrections_image, L"generic_correction_name_text", tool_call_style());
     correction_tool_offset =
         make_parameter_correction_tool_offset(corrections_image, L"generic_correction_offset_text", version);
     correction_tool_d_number =
@@ -106,11 +109,11 @@ bool siemens::cycles::measure_point::build_parameters(const cnc_definition_ptr& 
     work_offset_range = make_parameter_work_offset_range(corrections_image, L"generic_dimensional_difference_text");
     dimension_difference_check =
         make_parameter_dimension_difference_check(corrections_image, L"generic_dimension_difference_check_text");
-    parameters.insert(parameters.end(),
-                      {safe_area, upper_tolerance, lower_tolerance, correction_tool, correction_tool_offset,
-                       correction_tool_d_number, correction_tool_type, correction_tool_inverted, probe_number,
-                       spindle_reversal_align, number_of_measurements_at_location, work_offset_range,
-                       dimension_difference_check});
+    parameters.insert(
+        parameters.end(),
+        {safe_area, upper_tolerance, lower_tolerance, correction_tool, correction_tool_offset, correction_tool_d_number,
+         correction_tool_type, correction_tool_inverted, probe_number, spindle_reversal_align,
+         number_of_measurements_at_location, work_offset_range, dimension_difference_check});
     return true;
 }
 
@@ -119,10 +122,7 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_point::create_instance() c
     return std::make_shared<measure_point>(category);
 }
 
-void siemens::cycles::measure_point::on_tool_list_tool_selected(int)
-{
-    follow_tool_list_tool(*this, correction_tool);
-}
+void siemens::cycles::measure_point::on_tool_list_tool_selected(int) { follow_tool_list_tool(*this, correction_tool); }
 
 void siemens::cycles::measure_point::on_validation_changed(int condition, int)
 {
@@ -206,8 +206,8 @@ bool siemens::cycles::measure_point::on_generate_toolpath(toolpath& path)
     if (!siemens_detail::is_detection(*this))
         return path.measure_point(target, direction, safety, clearance);
     toolpath::positions recorded;
-    const bool made =
-        path.measure_point_with_points(target, direction, safety, clearance, true, integer(meas_axis_3d) == 3, recorded);
+    const bool made = path.measure_point_with_points(target, direction, safety, clearance, true,
+                                                     integer(meas_axis_3d) == 3, recorded);
     if (const auto point = geometry::as_point(geometry()))
         point->set_detection_points(recorded);
     return made;
