@@ -202,6 +202,21 @@ TEST_F(SiemensPoint, DetectionRecordsItsPositionsAndWalksThem)
               0);
 }
 
+TEST_F(SiemensPoint, DetectionPositionsAreShiftedAndRotatedInsideTheRotationBlocks)
+{
+    const auto c = cycle(L"v4_7", L"detection");
+    c->meas_axis_3d->set_value(1);
+    c->meas_direction->set_value(1);
+    probing::geometry::as_point(c->geometry())
+        ->set_detection_points({{{2.0, 20.0, 23.0}, 1}, {{10.0, 20.0, -4.0}, 0}, {{5.0, 5.0, 5.0}, 2}});
+    c->tool_plane_rotation = 90.0;
+    c->tool_plane_offset = {1.0, 0.0, 0.0};
+    // Alarm M1, but every probe-triggered entry continues: no branch.
+    EXPECT_EQ(output_of(*c),
+              (strings{"N ROT RPL=90.000", "N G1 X2.000 Y20.000 Z23.000 F2000.0", "N G1 X-20.000 Y3.000 Z23.000",
+                       "N G1 X-20.000 Y11.000 Z-4.000", "N G1 Z23.000", "N ROT RPL=0.000"}));
+}
+
 TEST_F(SiemensPoint, ThePrePositionByAxisAndMode)
 {
     const struct {
