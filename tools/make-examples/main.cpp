@@ -18,6 +18,7 @@
 #include "tools/make-examples/roeders_examples.h"
 #include "tools/make-examples/millplus_examples.h"
 #include "tools/make-examples/renishaw_examples.h"
+#include "tools/make-examples/siemens_examples.h"
 
 #include <torvane/addin_registry.h>
 #include <win32_standin.h>
@@ -133,6 +134,7 @@ int main(int argc, char** argv)
         make_examples::make_okuma_examples(folder);
         make_examples::make_roeders_examples(folder);
         make_examples::make_millplus_examples(folder);
+        make_examples::make_siemens_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         std::wcerr << win32::debug_output() << L"\n";
