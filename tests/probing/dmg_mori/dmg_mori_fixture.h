@@ -45,7 +45,71 @@ protected:
             writer().number_formats.parse(text, id);
     }
 
+    // A fresh writer with the pinned formats.
+    void restart()
+    {
+        fresh();
+        pin_formats();
+    }
+
     static ProbingAppSettings& settings() { return probing_app()->settings; }
+};
+
+}  // namespace dmg_mori_test
+
+#include "probing/cnc_definition/fanuc.h"
+#include "probing/probe_cycle.h"
+#include "probing/third_party/dmg_mori/extension.h"
+
+namespace dmg_mori_test {
+
+// A fanuc controller with the package attached by hand, and a cycle of the class initialised
+// for it; the probe tool has radius `radius` and the feed 500.
+class DmgMoriCycleFixture : public DmgMoriFixture {
+protected:
+    void SetUp() override
+    {
+        DmgMoriFixture::SetUp();
+        controller = std::make_shared<probing::cnc_definition::fanuc>();
+        package = std::make_shared<probing::third_party::dmg_mori::extension>();
+        package->cnc_definition_ = controller;
+    }
+
+    template <class Cycle, class... Arguments>
+    std::shared_ptr<Cycle> make(int app_type, double radius, Arguments... arguments)
+    {
+        auto cycle = std::make_shared<Cycle>(arguments...);
+        EXPECT_TRUE(cycle->initialise(controller, package, app_type));
+        cycle->operation_tool.corner_radius = radius;
+        cycle->operation_tool.feedrate_transitioning = 500.0;
+        return cycle;
+    }
+
+    // Sets each value through the parameter check; fails for a refused one.
+    static void set_values(probing::probe_cycle& cycle,
+                           std::initializer_list<std::pair<const wchar_t*, variant>> values)
+    {
+        for (const auto& [key, value] : values) {
+            const auto p = cycle.find_parameter(key);
+            ASSERT_TRUE(p) << key;
+            ASSERT_TRUE(p->is_allowed(value)) << key;
+            p->set_value(value);
+        }
+    }
+
+    static std::vector<std::wstring> keys_of(const probing::probe_cycle& cycle)
+    {
+        std::vector<std::wstring> keys;
+        for (const auto& p : cycle.parameters)
+            keys.push_back(p->key);
+        return keys;
+    }
+
+    static std::vector<std::string> probe_on() { return joined({{code(9750)}, line({"M46"}), line({"M144"}), {code(9751)}}); }
+    static std::vector<std::string> probe_off() { return joined({{code(9752)}, line({"M145"}), {code(9753)}}); }
+
+    std::shared_ptr<probing::cnc_definition::fanuc> controller;
+    std::shared_ptr<probing::third_party::dmg_mori::extension> package;
 };
 
 }  // namespace dmg_mori_test
