@@ -97,6 +97,8 @@ protected:
         }
     }
 
+    static double real_of(const probing::cycle::parameter_ptr& p) { return p->value.to_double(); }
+
     static std::vector<std::wstring> keys_of(const probing::probe_cycle& cycle)
     {
         std::vector<std::wstring> keys;
