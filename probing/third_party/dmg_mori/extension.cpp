@@ -4,6 +4,8 @@
 #include "app/format.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/third_party/dmg_mori/hh_cycles/cycl_def_393_measure_center_of_rotation.h"
+#include "probing/third_party/dmg_mori/iso_cycles/measure_point.h"
+#include "probing/third_party/dmg_mori/iso_cycles/measure_width.h"
 
 #include <cwctype>
 
@@ -38,9 +40,17 @@ bool extension::initialise()
     case 1:
         cycles_ = {std::make_shared<hh_cycles::cycl_def_393_measure_center_of_rotation>()};
         return true;
-    case 0:
-        // The ISO measuring cycles are not in the catalogue yet.
+    case 0: {
+        using namespace iso_cycles;
+        surface_cycles_ = {std::make_shared<measure_point>(CycleCategory::inspection())};
+        cycles_.clear();
+        for (const CycleCategory& category : {CycleCategory::datum(), CycleCategory::inspection()}) {
+            cycles_.push_back(std::make_shared<measure_width>(category, false));
+            cycles_.push_back(std::make_shared<measure_width>(category, true));
+            cycles_.push_back(std::make_shared<measure_point>(category));
+        }
         return true;
+    }
     default: {
         const auto controller = cnc_definition();
         utility::write_log(utility::format(L"%s - Unsupported cnc definition '%s'\n", name,

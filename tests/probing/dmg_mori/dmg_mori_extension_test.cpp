@@ -57,6 +57,46 @@ TEST_F(DmgMoriExtension, HeidenhainGetsTheOneKinematicCycle)
     EXPECT_EQ(package->cycles().size(), 1u);
 }
 
+TEST_F(DmgMoriExtension, FanucGetsTheIsoCyclesAndTheSurfacePoint)
+{
+    const controller_ptr controller = attach(L"fanuc_dmg_mori");
+    ASSERT_TRUE(controller);
+    const auto package = package_of(controller);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->display_name(), L"Fanuc DMG Mori");
+    const auto ids = [](const probing::probing_extension::prototype_list& list) {
+        std::vector<std::pair<std::wstring, int>> out;
+        for (const auto& prototype : list)
+            out.emplace_back(prototype->id, prototype->number);
+        return out;
+    };
+    using entries = std::vector<std::pair<std::wstring, int>>;
+    const entries cycles = {{L"dmg_mori_width_inside_datum", 10002},      {L"dmg_mori_width_outside_datum", 10003},
+                            {L"dmg_mori_point_datum", 10010},             {L"dmg_mori_width_inside_inspection", 10012},
+                            {L"dmg_mori_width_outside_inspection", 10013}, {L"dmg_mori_point_inspection", 10020}};
+    EXPECT_EQ(ids(package->cycles()), cycles);
+    EXPECT_EQ(ids(package->surface_cycles()), (entries{{L"dmg_mori_point_inspection", 10020}}));
+    EXPECT_TRUE(package->calibration_cycles().empty());
+    EXPECT_TRUE(package->tool_setter_cycles().empty());
+    for (const auto& prototype : package->cycles()) {
+        EXPECT_EQ(prototype->cnc_definition(), controller);
+        EXPECT_EQ(prototype->extension(), package);
+    }
+
+    EXPECT_TRUE(package->initialise());
+    EXPECT_EQ(ids(package->cycles()), cycles);
+    EXPECT_EQ(package->surface_cycles().size(), 1u);
+}
+
+TEST_F(DmgMoriExtension, EarlierMakerNamesWin)
+{
+    for (const wchar_t* name : {L"fanuc_renishaw_dmg_mori", L"fanuc_blum_dmg_mori", L"fanuc_marposs_dmg_mori"}) {
+        const controller_ptr controller = attach(name);
+        ASSERT_TRUE(controller);
+        EXPECT_FALSE(package_of(controller)) << name;
+    }
+}
+
 TEST_F(DmgMoriExtension, OtherControllersAreRefusedWithATraceLine)
 {
     const controller_ptr controller = attach(L"makino_dmg_mori");
