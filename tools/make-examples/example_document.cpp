@@ -91,7 +91,7 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe)
 {
     ProbingApplication& app = *probing_app();
     std::shared_ptr<probing::probe_cycle> cycle;
-    probing::create_cycle(app.controller, cycle, L"", recipe.cycle_id, app.kind);
+    probing::create_cycle(app.controller, cycle, recipe.extension, recipe.cycle_id, app.kind);
     if (!cycle)
         throw std::runtime_error("the controller has no cycle " + utility::to_utf8(recipe.cycle_id));
     op.insert_cycle(cycle);

@@ -47,6 +47,7 @@ struct cycle_recipe {
     std::vector<const wchar_t*> switched_on = {};   // optional parameters switched on first
     std::vector<std::pair<int, int>> actions = {};  // tolerance validation (condition, action)
     std::vector<int> more_entities = {};
+    const wchar_t* extension = L"";  // the id of the extension that offers the cycle
 };
 
 // Inserts the controller's cycle and picks its entity, as the operation dialog does; throws
