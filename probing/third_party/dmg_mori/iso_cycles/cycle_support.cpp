@@ -1,8 +1,6 @@
 #include "probing/third_party/dmg_mori/iso_cycles/cycle_support.h"
 
-#include "app/application.h"
 #include "app/format.h"
-#include "app/translator.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/output/probe_nci_writer.h"
@@ -69,30 +67,9 @@ void follow_tool_offset_switch(int id, bool enabled, const parameter_ptr& feedba
         feedback->enabled = enabled;
 }
 
-void clear_tool_list_tool(probe_cycle& cycle)
-{
-    cycle.tool_list_tool = probing_cam_tool(Hvn::Tool::TlID::EmptyID);
-}
-
 bool is_set(const parameter_ptr& p)
 {
     return !cycle::active_value(p).is_null();
-}
-
-double real(const parameter_ptr& p)
-{
-    return p ? p->value.to_double() : 0.0;
-}
-
-int integer(const parameter_ptr& p)
-{
-    return p ? p->value.to_int() : 0;
-}
-
-void set(const parameter_ptr& p, const utility::variant& value)
-{
-    if (p)
-        p->set_value(value);
 }
 
 double probe_radius(const probe_cycle& cycle)
@@ -103,35 +80,6 @@ double probe_radius(const probe_cycle& cycle)
 double feed(const probe_cycle& cycle)
 {
     return cycle.operation_tool.feedrate_transitioning;
-}
-
-bool is_quarter_turn(double degrees)
-{
-    return std::fabs(std::remainder(degrees, 90.0)) <= 1e-9;
-}
-
-bool has_rotation(const probe_cycle& cycle)
-{
-    return std::fabs(cycle.tool_plane_rotation) > 1e-9;
-}
-
-void shift_by_plane_offset(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
-                           const parameter_ptr& height, const parameter_ptr& clearance)
-{
-    const utility::vector_3d& shift = cycle.tool_plane_offset;
-    if (!(length(shift) > 0.0))
-        return;
-    const std::pair<const parameter_ptr*, double> moves[] = {
-        {&x, shift.x()}, {&y, shift.y()}, {&height, shift.z()}, {&clearance, shift.z()}};
-    for (const auto& [p, amount] : moves)
-        if (*p)
-            set(*p, (*p)->value + utility::variant(amount));
-}
-
-void warn_plane_alignment(double degrees)
-{
-    if (!is_quarter_turn(degrees))
-        show_message_box(L"Torvane Probing", translate(L"CyclePlaneAlignment"), MB_ICONERROR);
 }
 
 output_context context_of(const probe_cycle& cycle, probe_nci_writer& writer)

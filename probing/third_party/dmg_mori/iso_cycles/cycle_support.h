@@ -2,6 +2,7 @@
 // posting shift and rotation, the output context and the G10 tool-offset update.
 #pragma once
 
+#include "probing/cycle_values.h"
 #include "probing/probe_cycle.h"
 #include "probing/third_party/dmg_mori/output_helpers.h"
 
@@ -9,7 +10,13 @@
 
 namespace probing::third_party::dmg_mori::iso_cycles::detail {
 
+using cycle::has_rotation;
+using cycle::integer;
+using cycle::is_quarter_turn;
 using cycle::parameter_ptr;
+using cycle::real;
+using cycle::set;
+using cycle::shift_by_plane_offset;
 
 constexpr int format_integer = 1;
 constexpr int format_coordinate = 2;
@@ -38,24 +45,11 @@ void follow_validation(const probe_cycle& cycle, int condition, const parameter_
                        const parameter_ptr& lower, const parameter_ptr& tool);
 // Slot 20: the feedback percent follows the tool offset number's switch.
 void follow_tool_offset_switch(int id, bool enabled, const parameter_ptr& feedback);
-// A hand-typed tool offset number clears the tool-list choice.
-void clear_tool_list_tool(probe_cycle& cycle);
 
 // The value exists, is not null, and the parameter is mandatory or switched on.
 bool is_set(const parameter_ptr& p);
-double real(const parameter_ptr& p);
-int integer(const parameter_ptr& p);
-// Through the parameter's check; nothing for an empty pointer.
-void set(const parameter_ptr& p, const utility::variant& value);
 double probe_radius(const probe_cycle& cycle);
 double feed(const probe_cycle& cycle);
-bool is_quarter_turn(double degrees);
-bool has_rotation(const probe_cycle& cycle);
-// The posting's plane offset added to x, y and both heights, when it is not zero.
-void shift_by_plane_offset(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
-                           const parameter_ptr& height, const parameter_ptr& clearance);
-// "CyclePlaneAlignment" for a rotation that is not a multiple of 90 degrees.
-void warn_plane_alignment(double degrees);
 
 // The writer and the owning extension's dialect.
 output_context context_of(const probe_cycle& cycle, probe_nci_writer& writer);

@@ -7,6 +7,7 @@
 #include "probing/output/probe_nci_writer.h"
 #include "probing/parameter_rotation.h"
 #include "probing/remachining_tool_offset.h"
+#include "probing/rework_tool_parameter.h"
 #include "probing/third_party/dmg_mori/iso_cycles/cycle_support.h"
 #include "probing/third_party/dmg_mori/parameters.h"
 
@@ -83,7 +84,7 @@ void measure_point::on_parameters_updated()
 void measure_point::on_parameter_input(int parameter_id, const std::wstring&)
 {
     if (parameter_id == 32) {
-        clear_tool_list_tool(*this);
+        probing::clear_tool_list_tool(*this);
         return;
     }
     const auto surface = app_type == 1 ? geometry::as_surface_point(geometry()) : nullptr;
@@ -140,14 +141,14 @@ bool measure_point::on_prepare_output()
     const bool z_axis = cycle::is_axis_z(measuring_axis);
     if (tool_offset)
         cycle::set_remachining_tool_offset(validation, tool_offset, !z_axis);
-    shift_by_plane_offset(*this, x, y, measuring_height, clearance_height);
+    shift_by_plane_offset(*this, {x}, {y}, {measuring_height, clearance_height});
     if (!has_rotation(*this))
         return true;
     cycle::rotate_xy_parameters(x, y, tool_plane_rotation);
     if (z_axis)
         return true;
     cycle::rotate_axis_direction_parameters(measuring_axis, measuring_direction, tool_plane_rotation);
-    warn_plane_alignment(tool_plane_rotation);
+    makino_detail::warn_plane_alignment(tool_plane_rotation);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
 #include "probing/remachining_tool_offset.h"
+#include "probing/rework_tool_parameter.h"
 #include "probing/third_party/dmg_mori/iso_cycles/cycle_support.h"
 #include "probing/third_party/dmg_mori/parameters.h"
 
@@ -100,7 +101,7 @@ void measure_width::on_parameters_updated()
 void measure_width::on_parameter_input(int parameter_id, const std::wstring&)
 {
     if (parameter_id == 32) {
-        clear_tool_list_tool(*this);
+        probing::clear_tool_list_tool(*this);
         return;
     }
     const auto ridge = geometry::as_ridge(geometry());
@@ -141,10 +142,10 @@ bool measure_width::on_generate_toolpath(toolpath& path)
 bool measure_width::on_prepare_output()
 {
     cycle::set_remachining_tool_offset(validation, tool_offset, true);
-    shift_by_plane_offset(*this, x, y, measuring_height, clearance_height);
+    shift_by_plane_offset(*this, {x}, {y}, {measuring_height, clearance_height});
     if (!has_rotation(*this))
         return true;
-    warn_plane_alignment(tool_plane_rotation);
+    makino_detail::warn_plane_alignment(tool_plane_rotation);
     cycle::rotate_xy_parameters(x, y, tool_plane_rotation);
     cycle::rotate_axis_parameter(measuring_axis, tool_plane_rotation);
     return true;
