@@ -4,6 +4,7 @@
 #include "app/format.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/third_party/dmg_mori/hh_cycles/cycl_def_393_measure_center_of_rotation.h"
+#include "probing/third_party/dmg_mori/iso_cycles/measure_diameter.h"
 #include "probing/third_party/dmg_mori/iso_cycles/measure_point.h"
 #include "probing/third_party/dmg_mori/iso_cycles/measure_width.h"
 
@@ -47,6 +48,8 @@ bool extension::initialise()
         for (const CycleCategory& category : {CycleCategory::datum(), CycleCategory::inspection()}) {
             cycles_.push_back(std::make_shared<measure_width>(category, false));
             cycles_.push_back(std::make_shared<measure_width>(category, true));
+            cycles_.push_back(std::make_shared<measure_diameter>(category, false));
+            cycles_.push_back(std::make_shared<measure_diameter>(category, true));
             cycles_.push_back(std::make_shared<measure_point>(category));
         }
         return true;
