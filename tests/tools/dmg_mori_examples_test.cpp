@@ -30,25 +30,49 @@ const std::string web = "G0 X120. Y30. Z20.\n"
                         "N5 G01 Z20. F2000.\n"
                         "N6 M145\n";
 
+// The bore of diameter 20 at (50, 30, -10), inspection: D +20, Z = -10 - 3, E the switched-on
+// safety distance 2 alone, R1 always; tool offset 5 corrected by #108 - 20 at 100 %; Scrap
+// (#108 above 20 + 0.1) stops, re-machining (below 20 - 0.1) jumps to the program end.
+const std::string bore = "G0 X50. Y30. Z20.\n"
+                         "N7 M46\n"
+                         "N8 M144\n"
+                         "N9 G01 X50. Y30. Z20. F2000.\n"
+                         "N10 G321 D20. Z-13. E2. R1.\n"
+                         "N11 G01 Z20. F2000.\n"
+                         "N12 M145\n"
+                         "N13 G10 G91 L12 P5 R[[#108-20.]*1.]\n"
+                         "N14 G90\n"
+                         "N15 IF [[20.-#108] GT 0.1] GOTO 1999000\n"
+                         "N16 IF [[20.-#108] LT -0.1] GOTO 1999001\n"
+                         "N17 GOTO 1999002\n"
+                         "N1999000 (SCRAP)\n"
+                         "N18 M00\n"
+                         "N19 GOTO 1999003\n"
+                         "N1999001 (RE-MACHINING)\n"
+                         "N20 GOTO 1999999 (END LABEL)\n"
+                         "N1999002 (WITHIN TOLERANCE)\n"
+                         "N21 GOTO 1999003\n"
+                         "N1999003 (CONTINUE)\n";
+
 // The point at (70, 20, 0) touched in X+: the start x 70 - (2 + 3), the height 0 - 3, X = E = 5;
 // R1 by default; the datum setpoint 5 as A and as the G10 shift of G54 (L2 P1).
 const std::string point = "G0 X65. Y20. Z20.\n"
-                          "N7 M46\n"
-                          "N8 M144\n"
-                          "N9 G01 X65. Y20. Z20. F2000.\n"
-                          "N10 G01 Z-3. F2000.\n"
-                          "N11 G320 X5. A5. E5. W54. R1.\n"
-                          "N12 G01 Z20. F2000.\n"
-                          "N13 M145\n"
-                          "N14 G91 G10 L2 P1 X5.\n"
-                          "N15 G90\n";
+                          "N22 M46\n"
+                          "N23 M144\n"
+                          "N24 G01 X65. Y20. Z20. F2000.\n"
+                          "N25 G01 Z-3. F2000.\n"
+                          "N26 G320 X5. A5. E5. W54. R1.\n"
+                          "N27 G01 Z20. F2000.\n"
+                          "N28 M145\n"
+                          "N29 G91 G10 L2 P1 X5.\n"
+                          "N30 G90\n";
 
-TEST_F(DmgMoriExamples, FanucPrintsTheWidthAndPointCycles)
+TEST_F(DmgMoriExamples, FanucPrintsTheWidthDiameterAndPointCycles)
 {
     const host_output first = post("dmg_mori_fanuc.json");
     EXPECT_EQ(first.exit_code, 0);
     EXPECT_EQ(first.err, "");
-    EXPECT_EQ(first.out, "%\n(dmg_mori_fanuc)\nT20 M6\n" + web + point + "M30\n%\n");
+    EXPECT_EQ(first.out, "%\n(dmg_mori_fanuc)\nT20 M6\n" + web + bore + point + " N1999999 (END LABEL)\nM30\n%\n");
     EXPECT_EQ(post("dmg_mori_fanuc.json").out, first.out);
 }
 
