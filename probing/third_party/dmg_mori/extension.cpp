@@ -4,6 +4,7 @@
 #include "app/format.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/third_party/dmg_mori/hh_cycles/cycl_def_393_measure_center_of_rotation.h"
+#include "probing/third_party/dmg_mori/iso_cycles/measure_circle_segment.h"
 #include "probing/third_party/dmg_mori/iso_cycles/measure_diameter.h"
 #include "probing/third_party/dmg_mori/iso_cycles/measure_point.h"
 #include "probing/third_party/dmg_mori/iso_cycles/measure_width.h"
@@ -50,6 +51,7 @@ bool extension::initialise()
             cycles_.push_back(std::make_shared<measure_width>(category, true));
             cycles_.push_back(std::make_shared<measure_diameter>(category, false));
             cycles_.push_back(std::make_shared<measure_diameter>(category, true));
+            cycles_.push_back(std::make_shared<measure_circle_segment>(category, false));
             cycles_.push_back(std::make_shared<measure_point>(category));
         }
         return true;

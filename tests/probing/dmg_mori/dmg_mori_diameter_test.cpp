@@ -20,7 +20,7 @@ protected:
         auto cycle = make<measure_diameter>(0, 2.0, category, outside);
         set_values(*cycle, {{L"x_axis", 10.0}, {L"y_axis", 20.0}, {L"diameter", 30.0}, {L"meas_height", -6.0},
                             {L"safety_distance", 4.0}, {L"clearance_height", 10.0}});
-        if (cycle->work_offset)
+        if (cycle->slots.work_offset)
             set_values(*cycle, {{L"work_offset", 54}});
         return cycle;
     }
@@ -46,7 +46,7 @@ TEST_F(DmgMoriDiameter, IdentityAndParameters)
                                                          L"clearance_height", L"safety_distance",
                                                          L"measurement_strategy", L"work_offset", L"datum_setpoint_x",
                                                          L"datum_setpoint_y"}));
-    EXPECT_FALSE(boss->safety_distance->optional);
+    EXPECT_FALSE(boss->slots.safety_distance->optional);
     EXPECT_FALSE(boss->results_shown);
     EXPECT_TRUE(boss->measurement_results.empty());
 
@@ -54,8 +54,8 @@ TEST_F(DmgMoriDiameter, IdentityAndParameters)
     EXPECT_EQ(bore->id, L"dmg_mori_diameter_inside_inspection");
     EXPECT_EQ(bore->number, 10016);
     EXPECT_EQ(bore->strategy().second, L"circle_id");
-    EXPECT_TRUE(bore->safety_distance->optional);
-    EXPECT_FALSE(bore->safety_distance->enabled);
+    EXPECT_TRUE(bore->slots.safety_distance->optional);
+    EXPECT_FALSE(bore->slots.safety_distance->enabled);
     EXPECT_EQ(keys_of(*bore).back(), L"tool_adjust_feedback");
     EXPECT_EQ(keys_of(*bore).size(), 12u);
     const auto instance = std::dynamic_pointer_cast<measure_diameter>(bore->create_instance());
@@ -69,7 +69,7 @@ TEST_F(DmgMoriDiameter, DatumBlocks)
     EXPECT_EQ(block_of(*boss), "N G320 D-30. Z-8. E4. W54. R1.");
     const auto bore = feature(CycleCategory::datum(), false);
     EXPECT_EQ(block_of(*bore), "N G320 D30. Z-8. W54. R1.");
-    bore->safety_distance->enabled = true;
+    bore->slots.safety_distance->enabled = true;
     set_values(*bore, {{L"measurement_strategy", 1}});
     EXPECT_EQ(block_of(*bore), "N G320 D30. K-18. E4. W54. R1.");
 }
@@ -78,18 +78,18 @@ TEST_F(DmgMoriDiameter, DatumSetpointsRotateWithThePlane)
 {
     const auto boss = feature(CycleCategory::datum(), true);
     set_values(*boss, {{L"datum_setpoint_y", 2.0}});
-    boss->datum_setpoint_x->enabled = true;
-    boss->datum_setpoint_y->enabled = true;
+    boss->slots.datum_setpoint_x->enabled = true;
+    boss->slots.datum_setpoint_y->enabled = true;
     EXPECT_EQ(block_of(*boss), "N G320 B2. D-30. Z-8. E4. W54. R1.");
 
     win32::clear_message_boxes();
     const auto turned = feature(CycleCategory::datum(), true);
     set_values(*turned, {{L"datum_setpoint_x", 3.0}});
-    turned->datum_setpoint_x->enabled = true;
+    turned->slots.datum_setpoint_x->enabled = true;
     turned->tool_plane_rotation = 90.0;
     ASSERT_TRUE(turned->on_prepare_output());
-    EXPECT_NEAR(real_of(turned->x), -20.0, 1e-9);
-    EXPECT_NEAR(real_of(turned->y), 10.0, 1e-9);
+    EXPECT_NEAR(real_of(turned->slots.x), -20.0, 1e-9);
+    EXPECT_NEAR(real_of(turned->slots.y), 10.0, 1e-9);
     EXPECT_EQ(block_of(*turned), "N G320 B3. D-30. Z-8. E4. W54. R1.");
     EXPECT_TRUE(win32::message_boxes().empty());
 
@@ -104,7 +104,7 @@ TEST_F(DmgMoriDiameter, InspectionUpdateAndBranchWithBlanksAroundTheOperator)
     const auto bore = feature(CycleCategory::inspection(), false);
     set_values(*bore, {{L"tool_adjust_offset_number", 12}, {L"tool_adjust_feedback", 50.0},
                        {L"validation_upper_tolerance", 0.02}, {L"validation_lower_tolerance", -0.02}});
-    bore->tool_offset->enabled = true;
+    bore->slots.tool_offset->enabled = true;
     bore->validation = iso_test::block_with({{0, 1}});
     ASSERT_TRUE(bore->on_output_after_coordinates(writer(), false, false));
     const std::vector<std::string> lines = record_lines();
@@ -136,10 +136,10 @@ TEST_F(DmgMoriDiameter, PickedCircleAndToolpath)
     circle->diameter_actual = 20.0;
     bore->set_geometry(circle);
     bore->on_geometry_updated(true);
-    EXPECT_EQ(bore->x->value, variant(50.0));
-    EXPECT_EQ(bore->measuring_height->value, variant(-10.0));
-    EXPECT_EQ(bore->clearance_height->value, variant(6.0));
-    EXPECT_EQ(bore->diameter->value, variant(20.0));
+    EXPECT_EQ(bore->slots.x->value, variant(50.0));
+    EXPECT_EQ(bore->slots.measuring_height->value, variant(-10.0));
+    EXPECT_EQ(bore->slots.clearance_height->value, variant(6.0));
+    EXPECT_EQ(bore->slots.diameter->value, variant(20.0));
     set_values(*bore, {{L"diameter", 21.0}});
     bore->on_parameter_input(18, L"diameter");
     EXPECT_DOUBLE_EQ(circle->diameter(), 21.0);

@@ -75,11 +75,13 @@ TEST_F(DmgMoriExtension, FanucGetsTheIsoCyclesAndTheSurfacePoint)
                             {L"dmg_mori_width_outside_datum", 10003},
                             {L"dmg_mori_diameter_inside_datum", 10006},
                             {L"dmg_mori_diameter_outside_datum", 10007},
+                            {L"dmg_mori_circle_segment_inside_datum", 10008},
                             {L"dmg_mori_point_datum", 10010},
                             {L"dmg_mori_width_inside_inspection", 10012},
                             {L"dmg_mori_width_outside_inspection", 10013},
                             {L"dmg_mori_diameter_inside_inspection", 10016},
                             {L"dmg_mori_diameter_outside_inspection", 10017},
+                            {L"dmg_mori_circle_segment_inside_inspection", 10018},
                             {L"dmg_mori_point_inspection", 10020}};
     EXPECT_EQ(ids(package->cycles()), cycles);
     EXPECT_EQ(ids(package->surface_cycles()), (entries{{L"dmg_mori_point_inspection", 10020}}));

@@ -2,7 +2,7 @@
 // written as "G320" (datum) or "G321" (inspection).
 #pragma once
 
-#include "probing/probe_cycle.h"
+#include "probing/third_party/dmg_mori/iso_cycles/circle_bodies.h"
 
 namespace probing::makino_detail {
 struct circle_slots;
@@ -28,11 +28,7 @@ public:
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 
-    bool outside() const;
-
-    cycle::parameter_ptr x, y, diameter, measuring_height, safety_distance, clearance_height, measurement_strategy,
-        work_offset, datum_setpoint_x, datum_setpoint_y, position_tolerance, upper_tolerance, lower_tolerance,
-        tool_offset, feedback;
+    detail::circle_handles slots;
 
 private:
     makino_detail::circle_slots circle_bodies() const;
