@@ -7,6 +7,7 @@
 #include "probing/third_party/dmg_mori/iso_cycles/measure_circle_segment.h"
 #include "probing/third_party/dmg_mori/iso_cycles/measure_diameter.h"
 #include "probing/third_party/dmg_mori/iso_cycles/measure_point.h"
+#include "probing/third_party/dmg_mori/iso_cycles/measure_rectangle.h"
 #include "probing/third_party/dmg_mori/iso_cycles/measure_width.h"
 
 #include <cwctype>
@@ -49,6 +50,8 @@ bool extension::initialise()
         for (const CycleCategory& category : {CycleCategory::datum(), CycleCategory::inspection()}) {
             cycles_.push_back(std::make_shared<measure_width>(category, false));
             cycles_.push_back(std::make_shared<measure_width>(category, true));
+            cycles_.push_back(std::make_shared<measure_rectangle>(category, false));
+            cycles_.push_back(std::make_shared<measure_rectangle>(category, true));
             cycles_.push_back(std::make_shared<measure_diameter>(category, false));
             cycles_.push_back(std::make_shared<measure_diameter>(category, true));
             cycles_.push_back(std::make_shared<measure_circle_segment>(category, false));

@@ -57,7 +57,7 @@ TEST_F(DmgMoriExtension, HeidenhainGetsTheOneKinematicCycle)
     EXPECT_EQ(package->cycles().size(), 1u);
 }
 
-TEST_F(DmgMoriExtension, FanucGetsTheIsoCyclesAndTheSurfacePoint)
+TEST_F(DmgMoriExtension, FanucGetsTheSixteenIsoCyclesAndTheSurfacePoint)
 {
     const controller_ptr controller = attach(L"fanuc_dmg_mori");
     ASSERT_TRUE(controller);
@@ -73,12 +73,16 @@ TEST_F(DmgMoriExtension, FanucGetsTheIsoCyclesAndTheSurfacePoint)
     using entries = std::vector<std::pair<std::wstring, int>>;
     const entries cycles = {{L"dmg_mori_width_inside_datum", 10002},
                             {L"dmg_mori_width_outside_datum", 10003},
+                            {L"dmg_mori_rectangle_inside_datum", 10004},
+                            {L"dmg_mori_rectangle_outside_datum", 10005},
                             {L"dmg_mori_diameter_inside_datum", 10006},
                             {L"dmg_mori_diameter_outside_datum", 10007},
                             {L"dmg_mori_circle_segment_inside_datum", 10008},
                             {L"dmg_mori_point_datum", 10010},
                             {L"dmg_mori_width_inside_inspection", 10012},
                             {L"dmg_mori_width_outside_inspection", 10013},
+                            {L"dmg_mori_rectangle_inside_inspection", 10014},
+                            {L"dmg_mori_rectangle_outside_inspection", 10015},
                             {L"dmg_mori_diameter_inside_inspection", 10016},
                             {L"dmg_mori_diameter_outside_inspection", 10017},
                             {L"dmg_mori_circle_segment_inside_inspection", 10018},
