@@ -88,9 +88,7 @@ TEST_F(DmgMoriCircleSegment, ThreeTouches)
 {
     const auto bore = feature(CycleCategory::datum(), false);
     toolpath path;
-    path.feedrate = toolpath_testing::feed;
-    path.meas_feedrate = toolpath_testing::measuring_feed;
-    path.sections.emplace_back();
+    open(path);
     ASSERT_TRUE(bore->on_generate_toolpath(path));
     // The safety distance is off: the touches start 0.49 x 20 from the centre.
     heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([](toolpath& expected) {

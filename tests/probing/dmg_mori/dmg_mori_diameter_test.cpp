@@ -145,9 +145,7 @@ TEST_F(DmgMoriDiameter, PickedCircleAndToolpath)
     EXPECT_DOUBLE_EQ(circle->diameter(), 21.0);
 
     toolpath path;
-    path.feedrate = toolpath_testing::feed;
-    path.meas_feedrate = toolpath_testing::measuring_feed;
-    path.sections.emplace_back();
+    open(path);
     ASSERT_TRUE(bore->on_generate_toolpath(path));
     // No safety distance switched on: the touches start 0.49 x 21 from the centre.
     heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([](toolpath& expected) {

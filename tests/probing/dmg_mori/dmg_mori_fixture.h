@@ -59,6 +59,7 @@ protected:
 
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/probe_cycle.h"
+#include "tests/probing/output/toolpath_fixture.h"
 #include "probing/third_party/dmg_mori/extension.h"
 
 namespace dmg_mori_test {
@@ -95,6 +96,14 @@ protected:
             ASSERT_TRUE(p->is_allowed(value)) << key;
             p->set_value(value);
         }
+    }
+
+    // One open section with the feedrates of the toolpath tests.
+    static void open(toolpath& path)
+    {
+        path.feedrate = toolpath_testing::feed;
+        path.meas_feedrate = toolpath_testing::measuring_feed;
+        path.sections.emplace_back();
     }
 
     static double real_of(const probing::cycle::parameter_ptr& p) { return p->value.to_double(); }

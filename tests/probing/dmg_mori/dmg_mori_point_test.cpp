@@ -236,9 +236,7 @@ TEST_F(DmgMoriPoint, PickedPointAndToolpath)
 
     set_values(*cycle, {{L"meas_axis_3d", 2}, {L"meas_direction", -1}, {L"safety_distance", 1.0}});
     toolpath path;
-    path.feedrate = toolpath_testing::feed;
-    path.meas_feedrate = toolpath_testing::measuring_feed;
-    path.sections.emplace_back();
+    open(path);
     ASSERT_TRUE(cycle->on_generate_toolpath(path));
     heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([](toolpath& expected) {
         utility::vector_3d direction{0, -1, 0};

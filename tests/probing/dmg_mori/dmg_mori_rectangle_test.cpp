@@ -117,9 +117,7 @@ TEST_F(DmgMoriRectangle, PickedRectangleAndToolpath)
     EXPECT_DOUBLE_EQ(rectangle->height(), 22.0);
 
     toolpath path;
-    path.feedrate = toolpath_testing::feed;
-    path.meas_feedrate = toolpath_testing::measuring_feed;
-    path.sections.emplace_back();
+    open(path);
     ASSERT_TRUE(boss->on_generate_toolpath(path));
     heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([](toolpath& expected) {
         return expected.measure_rectangle({10, 20, -5}, {0, 2, 1, 3}, 40, 22, 5, 12, false, true);

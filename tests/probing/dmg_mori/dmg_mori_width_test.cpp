@@ -226,9 +226,7 @@ TEST_F(DmgMoriWidth, PickedRidgeAndToolpath)
 
     set_values(*cycle, {{L"meas_axis_2d", 2}});
     toolpath path;
-    path.feedrate = toolpath_testing::feed;
-    path.meas_feedrate = toolpath_testing::measuring_feed;
-    path.sections.emplace_back();
+    open(path);
     ASSERT_TRUE(cycle->on_generate_toolpath(path));
     heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([](toolpath& expected) {
         return expected.measure_ridge({10, 20, -2}, 90.0, 14.0, 0.0, 5.0, 12.0, true, false, true);
