@@ -6,16 +6,20 @@
 #include "cam/host_planes.h"
 #include "cam/plane_resolution.h"
 #include "cam/test_copy.h"
+#include "probing/cycle_json.h"
 #include "probing/geometry/base.h"
+
+#include <json/value.h>
 
 namespace probing {
 
 bool operation::read_cycles_and_values(const std::vector<char>& data)
 {
     cycles.clear();
-    if (!load_cycles_json(data, cycles))
+    Json::Value document;
+    if (!parse_cycles_document(data, document) || !load_cycles_json(document, cycles))
         return false;
-    mill_turn.read_json(data);
+    mill_turn.read_json(document);
     current_cut = cycles.begin()->first;
     next_cut = cycles.rbegin()->first;
     advance_next_cut();
