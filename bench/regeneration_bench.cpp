@@ -17,12 +17,18 @@ void BM_RegenerateTouches(benchmark::State& state)
     bench::load_touch_grid(touches);
     const int id = bench::first_operation_id();
     TpOpList& list = Hvn::Globals::Database::MainOpMgr().GetMainOpList();
-    for (auto _ : state) {
+    const auto regenerate = [&] {
         char ok = 0;
         DB_LIST_ENT* entry = nullptr;
         operation_manager(list.OpByID(id), 7, &entry, &ok);
         if (!ok)
             throw std::runtime_error("the operation does not regenerate");
+    };
+    // The first command makes the application object and loads the operation; the later
+    // ones, which the loop measures, find both.
+    regenerate();
+    for (auto _ : state) {
+        regenerate();
         state.PauseTiming();
         bench::drop_host_records();
         state.ResumeTiming();

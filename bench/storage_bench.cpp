@@ -3,6 +3,7 @@
 #include "bench/bench_host.h"
 
 #include "app/application.h"
+#include "cam/cam_operation.h"
 #include "cam/probing_operation.h"
 
 #include <benchmark/benchmark.h>
@@ -35,6 +36,7 @@ void BM_SaveAndLoadContour(benchmark::State& state)
         state.ResumeTiming();
     }
     destroy_application();
+    state.counters["data_bytes"] = static_cast<double>(probing::cam::ReadStoredChunks(id).size());
     state.counters["points"] = points;
     state.counters["point_time"] = benchmark::Counter(static_cast<double>(points) * state.iterations(),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

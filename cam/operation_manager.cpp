@@ -44,18 +44,28 @@ void OperationManager::refresh(bool clear_first)
         return;
     if (clear_first)
         operations.clear();
-    // The positions of each id, the first last. A binding taken leaves an empty place, so
-    // that what a loading binding looks up meanwhile no longer finds it.
-    std::unordered_map<int, std::vector<std::size_t>> listed;
+    // The first position of each id, and after each position the next one of the same id. A
+    // binding taken leaves an empty place, so that what a loading binding looks up meanwhile
+    // no longer finds it.
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::unordered_map<int, std::size_t> first;
+    first.reserve(operations.size());
+    std::vector<std::size_t> next(operations.size(), none);
     for (std::size_t i = operations.size(); i-- > 0;)
-        if (operations[i])
-            listed[operations[i]->id].push_back(i);
+        if (operations[i]) {
+            const auto [place, added] = first.try_emplace(operations[i]->id, i);
+            if (!added) {
+                next[i] = place->second;
+                place->second = i;
+            }
+        }
     std::vector<binding> rebuilt;
+    rebuilt.reserve(operations.size());
     for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
         binding kept;
-        if (const auto old = listed.find(id); old != listed.end() && !old->second.empty()) {
-            const std::size_t at = old->second.back();
-            old->second.pop_back();
+        if (const auto old = first.find(id); old != first.end() && old->second != none) {
+            const std::size_t at = old->second;
+            old->second = next[at];
             if (at < operations.size() && operations[at] && operations[at]->id == id)
                 kept = std::move(operations[at]);
         }
