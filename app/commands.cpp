@@ -2,7 +2,9 @@
 
 #include "app/application.h"
 #include "app/operation_dialog.h"
+#include "app/message_box.h"
 #include "app/preferences.h"
+#include "app/translator.h"
 #include "cam/cam_operation.h"
 #include "cam/nci_toolpath.h"
 #include "cam/probing_operation.h"
@@ -55,6 +57,11 @@ bool regenerate_current_operation()
         const auto operation = app.current_probing_operation();
         if (!operation || !probing::cam::is_probing_kind(operation->operation_kind))
             return false;
+        if (operation->load_failed) {
+            probing::message_box(L"Torvane Probing", probing::translate(L"UnableToLoadOperationData") +
+                                                         app.operation_manager.operation_title_suffix(operation->id));
+            return false;
+        }
         toolpath path;
         const bool built = operation->build_toolpath(path) && probing::cam::WriteProbingNci(operation->id, path);
         if (app.mill_turn)

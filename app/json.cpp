@@ -10,7 +10,9 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <exception>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace utility {
@@ -21,12 +23,26 @@ constexpr UINT json_resource_id = 6405;
 
 }  // namespace
 
+bool parse_json(std::string_view text, Json::Value& value, std::string* errors) {
+    Json::CharReaderBuilder builder;
+    builder["failIfExtra"] = true;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string reason;
+    bool parsed = false;
+    try {
+        parsed = reader->parse(text.data(), text.data() + text.size(), &value, &reason);
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    if (errors) *errors = reason;
+    return parsed;
+}
+
 bool read_json_file(const std::wstring& path, Json::Value& value) {
     std::ifstream file(file_system_path(path), std::ios::binary);
     if (!file.is_open()) return false;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    return Json::parseFromStream(builder, file, &value, &errors);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return parse_json(text, value);
 }
 
 bool write_json_file(const std::wstring& path, const Json::Value& value) {
@@ -60,10 +76,7 @@ bool load_json_resource(Json::Value& value) {
         resource_bytes(AfxGetResourceHandle(), MAKEINTRESOURCEW(json_resource_id), L"JSON", size));
     bool parsed = false;
     std::string errors;
-    if (bytes) {
-        std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-        parsed = reader->parse(bytes, bytes + size, &value, &errors);
-    }
+    if (bytes) parsed = parse_json(std::string_view(bytes, size), value, &errors);
     write_log(utility::format(L"ResourceParseSucces %d\n", parsed ? 1 : 0));
     if (!parsed) write_log(utility::format(L"%s\n", string_to_wstring(errors, CP_UTF8)));
     return parsed;

@@ -7,11 +7,18 @@
 #include <json/value.h>
 
 #include <string>
+#include <string_view>
 
 namespace utility {
 
-// Parses the whole file into `value`. False when the file cannot be opened (the value is
-// left alone) or does not parse (the value holds what the reader left).
+// Parses `text` as one JSON value followed by nothing but white space; every reader of
+// outside JSON calls it. False, with the reader's reason in `errors` when given, for text that
+// does not parse, text after the value, or nesting deeper than the reader's limit of 1000
+// levels (a parse failure, never an exception).
+bool parse_json(std::string_view text, Json::Value& value, std::string* errors = nullptr);
+
+// Parses the whole file into `value` with parse_json. False when the file cannot be opened
+// (the value is left alone) or does not parse (the value holds what the reader left).
 bool read_json_file(const std::wstring& path, Json::Value& value);
 // Replaces the file with the styled text of `value`; false, writing nothing, when it cannot be opened.
 bool write_json_file(const std::wstring& path, const Json::Value& value);

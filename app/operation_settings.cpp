@@ -1,12 +1,12 @@
 #include "app/operation_settings.h"
 
 #include "app/debug_log.h"
+#include "app/json.h"
 #include "app/settings.h"
 #include "app/text.h"
 
 #include <windows.h>
 
-#include <json/reader.h>
 #include <json/value.h>
 
 #include <algorithm>
@@ -30,10 +30,7 @@ std::wstring utf8_text(const Json::Value& member, const char* key)
 void apply_stored_controller_settings(const std::string& data, ProbingAppSettings& target)
 {
     Json::Value document;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(data.data(), data.data() + data.size(), &document, &errors) || !document.isObject())
+    if (!utility::parse_json(data, document) || !document.isObject())
         return;
     std::vector<std::string> names = document.getMemberNames();
     std::sort(names.begin(), names.end());

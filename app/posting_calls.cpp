@@ -1,6 +1,9 @@
 // The application's side of posting: building the posting context and forwarding each post
 // call to it.
 //
+// An operation whose stored data does not load posts nothing: its mode-0 call answers status
+// 0 and false.
+//
 // In mill-turn posting the call's id is replaced by the "probing_id" of the record's link
 // JSON only when the record holds a link object with an integer "probing_id"; any other
 // record keeps the call's id.
@@ -34,9 +37,12 @@ bool ProbingApplication::dispatch_post_call(int mode, int operation_id, int misc
     }
     if (mode == 0) {
         const auto listed = operation_manager.find(working_id);
-        if (listed && probing::cam::is_probing_kind(listed->operation_kind) && !listed->Load())
+        if (listed && probing::cam::is_probing_kind(listed->operation_kind) && !listed->Load()) {
             probing::message_box(L"Torvane Probing", probing::translate(L"UnableToLoadOperationData") +
                                                          operation_manager.operation_title_suffix(working_id));
+            if (listed->load_failed)
+                return posting_context->refuse(mode, misc, operation_id);
+        }
     }
     return posting_context->dispatch(mode, working_id, misc, operation_id);
 }

@@ -1,6 +1,7 @@
 #include "app/preferences.h"
 
 #include "app/debug_log.h"
+#include "app/files.h"
 #include "app/folders.h"
 #include "app/json.h"
 
@@ -59,6 +60,8 @@ std::wstring preferences_path(const wchar_t* function)
     return join_path(folder, {L"preferences.json"});
 }
 
+std::wstring ascii(const char* key) { return std::wstring(key, key + std::char_traits<char>::length(key)); }
+
 const Json::Value* member(const Json::Value& object, const char* key)
 {
     if (!object.isObject())
@@ -73,15 +76,25 @@ void load()
 {
     const std::wstring path = preferences_path(L"preferences::load");
     Json::Value root;
-    if (path.empty() || !utility::read_json_file(path, root) || !root.isObject())
+    if (path.empty() || !utility::file_exists(path))
         return;
+    if (!utility::read_json_file(path, root) || !root.isObject()) {
+        utility::write_log(L"preferences::load() - preferences.json is not a JSON object, values kept\n");
+        return;
+    }
     for (const flag& entry : flags)
         if (const Json::Value* value = member(root, entry.key); value && value->isConvertibleTo(Json::booleanValue))
             entry.value = value->asBool();
     for (const colour& entry : colours)
         if (const Json::Value* group = member(root, entry.group))
-            if (const Json::Value* value = member(*group, entry.key); value && value->isConvertibleTo(Json::intValue))
-                entry.value = static_cast<std::uint8_t>(value->asInt());
+            if (const Json::Value* value = member(*group, entry.key); value && value->isNumeric()) {
+                if (value->isIntegral() && value->asDouble() >= 0.0 && value->asDouble() <= 255.0)
+                    entry.value = static_cast<std::uint8_t>(value->asInt());
+                else
+                    utility::write_log(L"preferences::load() - " + ascii(entry.group) + L"/" + ascii(entry.key) +
+                                       L" is not a colour number (0 to 255), " +
+                                       std::to_wstring(static_cast<int>(entry.value)) + L" kept\n");
+            }
 }
 
 void save()

@@ -14,6 +14,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <vector>
@@ -205,6 +206,29 @@ text_table load_builtin_translations()
     if (utility::load_json_resource(root))
         add_string_members(root, table);
     return table;
+}
+
+bool is_language_code(const std::wstring& word)
+{
+    static const std::array<const wchar_t*, 14> codes = {L"de", L"en", L"es", L"fr", L"zh", L"ja", L"ko",
+                                                         L"cs", L"fi", L"it", L"pl", L"sv", L"tr", L"pt_br"};
+    for (const wchar_t* code : codes)
+        if (word == code)
+            return true;
+    const auto lower = [](wchar_t c) { return c >= L'a' && c <= L'z'; };
+    const auto letter = [&](wchar_t c) { return lower(c) || (c >= L'A' && c <= L'Z'); };
+    if (word.size() == 2)
+        return lower(word[0]) && lower(word[1]);
+    return word.size() == 5 && lower(word[0]) && lower(word[1]) && word[2] == L'-' && letter(word[3]) &&
+           letter(word[4]);
+}
+
+text_table builtin_english_table()
+{
+    if (the_translator && !the_translator->builtin_table.empty())
+        return the_translator->builtin_table;
+    resource_handle_switch use_addin_resources;
+    return load_builtin_translations();
 }
 
 }  // namespace probing

@@ -74,5 +74,11 @@ text_table builtin_translations();
 // The string members of the add-in's JSON resource 6405 of the current resource module;
 // empty when it is missing or does not parse.
 text_table load_builtin_translations();
+// One of the add-in's language codes, or a code of the form "xx" or "xx-YY" (lower-case
+// letters, then any two letters): a word that is safe in a language file's name.
+bool is_language_code(const std::wstring& word);
+// The built-in English table for a translator of its own: the global translator's when it
+// has one, else read from the add-in's resource.
+text_table builtin_english_table();
 
 }  // namespace probing

@@ -10,7 +10,6 @@
 #include "cam/probing_operation.h"
 #include "probing/geometry/contour.h"
 #include "tools/make-examples/example_document.h"
-#include "tools/make-examples/heidenhain_examples.h"
 #include "tools/torvane-host/addin.h"
 
 #include <torvane/document.h>
@@ -201,10 +200,10 @@ loaded_addin& addin() { return *current().addin; }
 void load_program(int operations)
 {
     use_document("program-" + std::to_string(operations), [operations] {
-        using make_examples::picked;
-        const make_examples::cycle_recipe bore{L"TCH_PROBE_421", bore_arc, picked::circle, nullptr,
+        using make_examples::pick;
+        const make_examples::cycle_recipe bore{L"TCH_PROBE_421", bore_arc, pick::circle, nullptr,
                                                {clearance_height, setup_clearance}};
-        const make_examples::cycle_recipe edge{L"TCH_PROBE_400", edge_line, picked::line, nullptr,
+        const make_examples::cycle_recipe edge{L"TCH_PROBE_400", edge_line, pick::line, nullptr,
                                                {clearance_height, setup_clearance}};
         for (int i = 0; i < operations; ++i) {
             const auto op = make_examples::create_operation();
@@ -220,7 +219,7 @@ void load_touch_grid(int touches)
         const auto op = make_examples::create_operation();
         for (int i = 0; i < touches; ++i) {
             const int point = add_point(10.0 + 5.0 * (i % 20), 10.0 + 5.0 * (i / 20), 0.0);
-            make_examples::add_cycle(*op, {L"TCH_PROBE_427", point, make_examples::picked::point, nullptr,
+            make_examples::add_cycle(*op, {L"TCH_PROBE_427", point, make_examples::pick::point, nullptr,
                                            {clearance_height, setup_clearance}});
         }
         make_examples::save_operation(*op);
@@ -239,7 +238,7 @@ void load_contour(int points)
             previous = next;
         }
         const auto op = make_examples::create_operation();
-        make_examples::add_cycle(*op, {L"TCH_PROBE_400", edge_line, make_examples::picked::line, nullptr,
+        make_examples::add_cycle(*op, {L"TCH_PROBE_400", edge_line, make_examples::pick::line, nullptr,
                                        {clearance_height, setup_clearance}});
         probing::geometry::pick_queue picks;
         for (const int id : lines)

@@ -1,6 +1,7 @@
 // Opening documents: the add-in's migration on "TVEVENT_FILE_OPEN", and the host stand-in's
 // loader at growing numbers of entities.
 #include "bench/bench_host.h"
+#include "bench/counters.h"
 
 #include "app/host_events.h"
 
@@ -36,9 +37,7 @@ void BM_DocumentOpenMigration(benchmark::State& state)
     if (host::data_store() == unmigrated)
         throw std::runtime_error("the document was not migrated");
     bench::forget_loaded_document();
-    state.counters["ops"] = operations;
-    state.counters["op_time"] = benchmark::Counter(static_cast<double>(operations) * state.iterations(),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::report_per_item(state, "ops", "op_time", operations);
 }
 BENCHMARK(BM_DocumentOpenMigration)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -72,9 +71,7 @@ void BM_HostDocumentLoad(benchmark::State& state)
     if (host::entity_count() != static_cast<std::size_t>(entities))
         throw std::runtime_error("the document did not load whole");
     host::reset();
-    state.counters["entities"] = entities;
-    state.counters["entity_time"] = benchmark::Counter(static_cast<double>(entities) * state.iterations(),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::report_per_item(state, "entities", "entity_time", entities);
 }
 BENCHMARK(BM_HostDocumentLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // docs/posting.md, as torvane-host post drives them; and the floor of one post call, a
 // plain write of a file of the same size in the same folder.
 #include "bench/bench_host.h"
+#include "bench/counters.h"
 #include "bench/heap_counter.h"
 #include "tools/torvane-host/post_driver.h"
 #include "tools/torvane-host/posting_host.h"
@@ -66,9 +67,7 @@ void BM_PostProgram(benchmark::State& state)
     const double bytes_per_call = calls.bytes / static_cast<double>(calls.calls);
     const double floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
                                           static_cast<std::size_t>(bytes_per_call), 200);
-    state.counters["ops"] = operations;
-    state.counters["op_time"] = benchmark::Counter(operations * iterations, benchmark::Counter::kIsRate |
-                                                                             benchmark::Counter::kInvert);
+    bench::report_per_item(state, "ops", "op_time", operations);
     state.counters["calls_per_op"] = calls.calls / iterations / operations;
     state.counters["call_cpu_us"] = per_call * 1e6;
     state.counters["floor_cpu_us"] = floor * 1e6;

@@ -1,6 +1,7 @@
 // Regenerating an operation through the host (operation manager code 7 calls its regenerate
 // entry, m_regen), with the NCI write, at growing numbers of touches.
 #include "bench/bench_host.h"
+#include "bench/counters.h"
 
 #include <torvane/nci.h>
 #include <torvane/op_list.h>
@@ -33,10 +34,8 @@ void BM_RegenerateTouches(benchmark::State& state)
         bench::drop_host_records();
         state.ResumeTiming();
     }
-    state.counters["touches"] = touches;
     state.counters["nci_records"] = static_cast<double>(host::nci_records(id).size());
-    state.counters["touch_time"] = benchmark::Counter(static_cast<double>(touches) * state.iterations(),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::report_per_item(state, "touches", "touch_time", touches);
 }
 BENCHMARK(BM_RegenerateTouches)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

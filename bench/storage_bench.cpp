@@ -1,6 +1,7 @@
 // Saving and loading operation data through the chunk records, and listing a document's
 // operations in the operation manager.
 #include "bench/bench_host.h"
+#include "bench/counters.h"
 
 #include "app/application.h"
 #include "cam/cam_operation.h"
@@ -37,37 +38,14 @@ void BM_SaveAndLoadContour(benchmark::State& state)
     }
     destroy_application();
     state.counters["data_bytes"] = static_cast<double>(probing::cam::ReadStoredChunks(id).size());
-    state.counters["points"] = points;
-    state.counters["point_time"] = benchmark::Counter(static_cast<double>(points) * state.iterations(),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::report_per_item(state, "points", "point_time", points);
 }
 BENCHMARK(BM_SaveAndLoadContour)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// A document of N operations opened and listed: the operation manager's refresh from an
-// empty list, which binds and loads every operation.
-void BM_OperationManagerRefresh(benchmark::State& state)
-{
-    const int operations = static_cast<int>(state.range(0));
-    bench::load_program(operations);
-    if (!acquire_application(false))
-        throw std::runtime_error("the add-in refused the machine group");
-    OperationManager& manager = probing_app()->operation_manager;
-    for (auto _ : state) {
-        manager.refresh(true);
-        benchmark::DoNotOptimize(manager.operations.size());
-        state.PauseTiming();
-        bench::drop_host_records();
-        state.ResumeTiming();
-    }
-    destroy_application();
-    state.counters["ops"] = operations;
-    state.counters["op_time"] = benchmark::Counter(static_cast<double>(operations) * state.iterations(),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_OperationManagerRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-// The same list refreshed again with nothing changed, as every command's gate does.
-void BM_OperationManagerRefreshUnchanged(benchmark::State& state)
+// A document of N operations opened and listed. `cleared`: the operation manager's refresh
+// from an empty list, which binds and loads every operation; otherwise the list refreshed
+// again with nothing changed, as every command's gate does.
+void run_refresh(benchmark::State& state, bool cleared)
 {
     const int operations = static_cast<int>(state.range(0));
     bench::load_program(operations);
@@ -76,14 +54,21 @@ void BM_OperationManagerRefreshUnchanged(benchmark::State& state)
     OperationManager& manager = probing_app()->operation_manager;
     manager.refresh(true);
     for (auto _ : state) {
-        manager.refresh(false);
+        manager.refresh(cleared);
         benchmark::DoNotOptimize(manager.operations.size());
+        if (cleared) {  // loading writes trace lines; the short unchanged refresh is not paused
+            state.PauseTiming();
+            bench::drop_host_records();
+            state.ResumeTiming();
+        }
     }
     destroy_application();
-    state.counters["ops"] = operations;
-    state.counters["op_time"] = benchmark::Counter(static_cast<double>(operations) * state.iterations(),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::report_per_item(state, "ops", "op_time", operations);
 }
+
+void BM_OperationManagerRefresh(benchmark::State& state) { run_refresh(state, true); }
+void BM_OperationManagerRefreshUnchanged(benchmark::State& state) { run_refresh(state, false); }
+BENCHMARK(BM_OperationManagerRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OperationManagerRefreshUnchanged)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

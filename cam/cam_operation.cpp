@@ -165,9 +165,11 @@ bool cam_operation::Load()
     }
     if (!loaded) {
         utility::write_log(L"Operation::Load() - Unable to load operation data\n");
+        load_failed = true;
         return false;
     }
     const bool result = ReadOperationData(data);
+    load_failed = !result;
     if (const ::operation* current = FindHostOperation(id)) {
         change_stamp = current->change_stamp;
         host_flag = current->host_flag;
@@ -178,6 +180,10 @@ bool cam_operation::Load()
 bool cam_operation::Save()
 {
     OutputDebugStringW(L"cam::Operation::Save()\n");
+    if (load_failed) {
+        utility::write_log(L"Operation::Save() - Operation data was not loaded, not saved!\n");
+        return false;
+    }
     bool is_new = true;
     if (const ::operation* existing = FindHostOperation(id); existing != nullptr && existing->new_mark != 1) {
         if (!Modified())
@@ -199,7 +205,23 @@ bool cam_operation::Save()
         utility::write_log(L"Operation::Save() - Failed to rewrite operation!\n");
         return false;
     }
+    // The record's fields are written only with the data they belong to.
+    if (!FindAssembly(tool.id)) {
+        utility::write_log(L"Operation::Save() - Failed to save tool to operation!\n");
+        return false;
+    }
     const std::vector<DB_LIST_ENT*> previous = stored_records_of(id);
+    std::vector<char> data;
+    if (!SaveOperationData(data)) {
+        utility::write_log(L"Operation::Save() - Failed to save operation data!\n");
+        return false;
+    }
+    live = FindHostOperation(id);
+    if (live == nullptr) {
+        utility::write_log(L"Operation::Save() - Operation is nullptr!\n");
+        return false;
+    }
+    record = *live;
     if (!SaveToolToHostOperation(&record, tool, holder)) {
         utility::write_log(L"Operation::Save() - Failed to save tool to operation!\n");
         return false;
@@ -213,23 +235,8 @@ bool cam_operation::Save()
     record.misc_values_manual = automatic_misc_values != 1;
     std::copy(misc_integers.begin(), misc_integers.end(), record.misc_integers);
     std::copy(misc_reals.begin(), misc_reals.end(), record.misc_reals);
-    if (!CallOperationManager(record, 2)) {
-        utility::write_log(L"Operation::Save() - Failed to rewrite operation!\n");
-        return false;
-    }
-    std::vector<char> data;
-    if (!SaveOperationData(data)) {
-        utility::write_log(L"Operation::Save() - Failed to save operation data!\n");
-        return false;
-    }
-    live = FindHostOperation(id);
-    if (live == nullptr) {
-        utility::write_log(L"Operation::Save() - Operation is nullptr!\n");
-        return false;
-    }
     for (DB_LIST_ENT* entry : previous)
         DeleteEntity(entry, false, false, false, false, false);
-    record = *live;
     std::memset(record.legacy_header, 0, sizeof record.legacy_header);
     std::memset(record.ancient_data, 0, sizeof record.ancient_data);
     record.new_mark = 0;

@@ -37,7 +37,8 @@ public:
     // is stored, or none is left and the answer is false.
     virtual bool SaveOperationData(std::vector<char>& data);
 
-    // Appends the stored chunks' text; true when a byte was appended.
+    // Appends the stored chunks' text; true when a byte was appended. False, appending nothing,
+    // when the chunk indexes do not run 1 ... n with no gap and no repeat.
     bool LoadOperationData(std::vector<char>& data);
     // True when the record must be written again.
     bool Modified();
@@ -82,6 +83,8 @@ public:
     std::int32_t id = -1;
     std::uint64_t change_stamp = 0;
     bool reload = false;
+    // Set when Load found no usable data of a probing operation; Save then refuses.
+    bool load_failed = false;
     unsigned char host_flag = 0;
     std::wstring name;     // record field of 60, cut to 59; an empty name is not written
     std::wstring comment;  // record field of 120, cut to 119
@@ -103,7 +106,8 @@ public:
 bool StoreChainGeometry(::operation* record, const std::set<std::int32_t>& entity_ids,
                         std::vector<DB_LIST_ENT*>* stored = nullptr, bool* complete = nullptr);
 
-// The joined chunk payloads stored under the operation id (records of kind 36, in index order).
+// The joined chunk payloads stored under the operation id (records of kind 36, in index order);
+// empty when the indexes do not run 1 ... n.
 std::vector<char> ReadStoredChunks(int operation_id);
 
 }  // namespace probing::cam

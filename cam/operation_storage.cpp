@@ -76,7 +76,9 @@ bool rewrite_operation(ent& operation_entity)
     return false;
 }
 
-std::vector<char> join_chunks(const std::vector<ent_tp>& records)
+// The chunks' text in index order; false, with nothing joined, unless the indexes run 1 ... n
+// with no gap and no repeat.
+bool join_chunks(const std::vector<ent_tp>& records, std::vector<char>& text)
 {
     std::vector<std::pair<std::uint64_t, const unsigned char*>> chunks;
     for (const ent_tp& record : records) {
@@ -86,12 +88,16 @@ std::vector<char> join_chunks(const std::vector<ent_tp>& records)
             chunks.emplace_back(data.index, record.data + offsetof(ChunkRecord, payload));
     }
     std::stable_sort(chunks.begin(), chunks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<char> text;
+    for (std::size_t i = 0; i < chunks.size(); ++i)
+        if (chunks[i].first != i + 1) {
+            utility::write_log(L"Operation::LoadOperationData() - Chunks missing or repeated, data not loaded!\n");
+            return false;
+        }
     for (const auto& [index, payload] : chunks) {
         const unsigned char* end = std::find(payload, payload + chunk_payload_size, 0);
         text.insert(text.end(), payload, end);
     }
-    return text;
+    return true;
 }
 
 }  // namespace
@@ -99,7 +105,9 @@ std::vector<char> join_chunks(const std::vector<ent_tp>& records)
 std::vector<char> ReadStoredChunks(int operation_id)
 {
     ent scratch;
-    return join_chunks(GetAllTpEntities(operation_id, &scratch, true));
+    std::vector<char> text;
+    join_chunks(GetAllTpEntities(operation_id, &scratch, true), text);
+    return text;
 }
 
 bool cam_operation::LoadOperationData(std::vector<char>& data)
@@ -110,7 +118,9 @@ bool cam_operation::LoadOperationData(std::vector<char>& data)
     std::vector<ent_tp> records = GetAllTpEntities(source, &scratch, true);
     if (records.empty() && id >= 0)
         records = GetAllTpEntities(id, &scratch, true);
-    const std::vector<char> text = join_chunks(records);
+    std::vector<char> text;
+    if (!join_chunks(records, text))
+        return false;
     data.insert(data.end(), text.begin(), text.end());
     return !text.empty();
 }

@@ -1,6 +1,7 @@
 #include "cam/test_copy.h"
 
 #include "app/application.h"
+#include "app/debug_log.h"
 #include "app/files.h"
 #include "app/preferences.h"
 #include "app/text.h"
@@ -53,8 +54,13 @@ void write_test_copy(operation& op, const std::vector<char>& data, bool loading)
     root["probing_nc_output"] = cycles_nc_text(op);
     root["operation_comment"] = utf8(op.comment);
     root["file_name"] = utf8(nc_file_name(op.id));
+    const std::wstring copy_path = test_copy_path(op.id, op.comment);
+    if (copy_path.empty()) {
+        utility::write_log(L"operation::write_test_copy() - No post folder, no test copy written\n");
+        return;
+    }
     // A file that does not open is skipped without a message.
-    std::ofstream file(utility::file_system_path(test_copy_path(op.id, op.comment)));
+    std::ofstream file(utility::file_system_path(copy_path));
     const std::vector<char> text = compact_json_text(root);
     if (file.is_open())
         file.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -73,7 +79,10 @@ std::wstring sanitize_file_name(const std::wstring& text)
 
 std::wstring test_copy_path(int operation_id, const std::wstring& comment)
 {
-    return PostProcPrefix() + nc_file_name(operation_id) + L"_" + std::to_wstring(operation_id) + L"_" +
+    const std::wstring prefix = PostProcPrefix();
+    if (prefix.empty())
+        return {};
+    return prefix + sanitize_file_name(nc_file_name(operation_id)) + L"_" + std::to_wstring(operation_id) + L"_" +
            sanitize_file_name(comment) + L".json";
 }
 

@@ -13,8 +13,8 @@ class operation;
 // The text without any of the characters <>:"/\|?*.
 std::wstring sanitize_file_name(const std::wstring& text);
 
-// PostProcPrefix, the operation's NC file name, "_" and the id, "_" and the sanitized comment,
-// ".json".
+// PostProcPrefix, the operation's sanitized NC file name, "_" and the id, "_" and the
+// sanitized comment, ".json": always inside the post folder. Empty without a post prefix.
 std::wstring test_copy_path(int operation_id, const std::wstring& comment);
 
 // The NC text of the operation's cycles, by ascending cut number, through a writer of the

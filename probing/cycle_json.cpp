@@ -285,9 +285,8 @@ void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
     if (cycle.meas_top_geometry)
         cycle.meas_top_geometry->to_json(object["meas_top_geometry"]);
     for (const block_binding& b : blocks) {
-        Json::Value& block = object[b.key];
-        block["expanded"] = cycle.*b.expanded;
-        b.write(block, cycle.*b.block);
+        object[b.key]["expanded"] = cycle.*b.expanded;
+        b.write(object, cycle.*b.block);
     }
     object["additional"]["expanded"] = cycle.additional_expanded;
     Json::Value& parameters = object["parameters"];
@@ -376,9 +375,8 @@ void read_cycle_json(const Json::Value& object, probe_cycle* cycle_ptr)
     read_custom_log_ids(object, cycle);
     for (const block_binding& b : blocks)
         if (object.isMember(b.key)) {
-            const Json::Value& block = object[b.key];
-            read_expanded(block, cycle.*b.expanded, [&](bool flag) { (cycle.*b.hook)(flag); });
-            b.read(block, cycle.*b.block);
+            read_expanded(object[b.key], cycle.*b.expanded, [&](bool flag) { (cycle.*b.hook)(flag); });
+            b.read(object, cycle.*b.block);
         }
     if (object.isMember("additional"))
         read_expanded(object["additional"], cycle.additional_expanded,

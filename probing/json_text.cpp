@@ -1,6 +1,7 @@
 #include "probing/json_text.h"
 
-#include <json/reader.h>
+#include "app/json.h"
+
 #include <json/value.h>
 #include <json/writer.h>
 
@@ -13,11 +14,7 @@ namespace probing {
 bool parse_json_text(const std::vector<char>& buffer, Json::Value& root)
 {
     const auto end = std::find(buffer.begin(), buffer.end(), '\0');
-    const std::string text(buffer.begin(), end);
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    return utility::parse_json(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.begin())), root);
 }
 
 std::vector<char> compact_json_text(const Json::Value& root)

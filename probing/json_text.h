@@ -9,7 +9,8 @@ class Value;
 
 namespace probing {
 
-// Parses the text up to the first zero byte (or the whole buffer); false when it does not parse.
+// Parses the text up to the first zero byte (or the whole buffer) with utility::parse_json;
+// false when it does not parse or text follows the value.
 bool parse_json_text(const std::vector<char>& buffer, Json::Value& root);
 // The compact form: no indentation, one line feed at the end; reals always with a point or
 // an exponent.

@@ -6,16 +6,27 @@
 #include <json/value.h>
 #include <windows.h>
 
-#include <initializer_list>
 #include <map>
+#include <vector>
 
 namespace probing {
 
 namespace {
 
-void write_conditions(Json::Value& object, const cycle::validation_block& block, std::initializer_list<int> conditions)
+struct block_layout {
+    const char* key;
+    std::vector<int> conditions;
+};
+
+const block_layout validation_layout{"validation", {0, 1, 2}};
+const block_layout detection_layout{"validation_detection", {3, 4}};
+const block_layout tool_breakage_layout{"validation_tool_breakage", {6, 7}};
+const block_layout goto_option_layout{"goto_option", {5}};
+
+bool write_conditions(Json::Value& cycle_object, const cycle::validation_block& block, const block_layout& layout)
 {
-    for (const int condition : conditions) {
+    Json::Value& object = cycle_object[layout.key];
+    for (const int condition : layout.conditions) {
         const cycle::validation_entry& entry = block.entries[static_cast<std::size_t>(condition)];
         Json::Value& member = object[utility::to_utf8(cycle::validation_type_name(condition))];
         member = Json::Value(Json::objectValue);
@@ -23,11 +34,13 @@ void write_conditions(Json::Value& object, const cycle::validation_block& block,
         member["goto_id"] = entry.goto_id;
         member["comment"] = utility::to_utf8(entry.comment);
     }
+    return true;
 }
 
-void read_conditions(const Json::Value& object, cycle::validation_block& block, std::initializer_list<int> conditions)
+bool read_conditions(const Json::Value& cycle_object, cycle::validation_block& block, const block_layout& layout)
 {
-    for (const int condition : conditions) {
+    const Json::Value& object = cycle_object.isObject() ? cycle_object[layout.key] : Json::Value::nullSingleton();
+    for (const int condition : layout.conditions) {
         const std::string name = utility::to_utf8(cycle::validation_type_name(condition));
         const Json::Value member = object.isObject() && object.isMember(name) ? object[name] : Json::Value();
         const auto text = [&member](const char* key) {
@@ -40,56 +53,49 @@ void read_conditions(const Json::Value& object, cycle::validation_block& block, 
         entry.goto_id = has_goto ? member["goto_id"].asInt() : -1;
         entry.comment = text("comment");
     }
+    return true;
 }
 
 }  // namespace
 
-bool write_validation_json(Json::Value& block_object, const cycle::validation_block& block)
+bool write_validation_json(Json::Value& cycle_object, const cycle::validation_block& block)
 {
-    write_conditions(block_object, block, {0, 1, 2});
-    return true;
+    return write_conditions(cycle_object, block, validation_layout);
 }
 
-bool write_detection_validation_json(Json::Value& block_object, const cycle::validation_block& block)
+bool write_detection_validation_json(Json::Value& cycle_object, const cycle::validation_block& block)
 {
-    write_conditions(block_object, block, {3, 4});
-    return true;
+    return write_conditions(cycle_object, block, detection_layout);
 }
 
-bool write_tool_breakage_validation_json(Json::Value& block_object, const cycle::validation_block& block)
+bool write_tool_breakage_validation_json(Json::Value& cycle_object, const cycle::validation_block& block)
 {
-    write_conditions(block_object, block, {6, 7});
-    return true;
+    return write_conditions(cycle_object, block, tool_breakage_layout);
 }
 
-bool write_goto_option_json(Json::Value& block_object, const cycle::validation_block& block)
+bool write_goto_option_json(Json::Value& cycle_object, const cycle::validation_block& block)
 {
-    write_conditions(block_object, block, {5});
-    return true;
+    return write_conditions(cycle_object, block, goto_option_layout);
 }
 
-bool read_validation_json(const Json::Value& block_object, cycle::validation_block& block)
+bool read_validation_json(const Json::Value& cycle_object, cycle::validation_block& block)
 {
-    read_conditions(block_object, block, {0, 1, 2});
-    return true;
+    return read_conditions(cycle_object, block, validation_layout);
 }
 
-bool read_detection_validation_json(const Json::Value& block_object, cycle::validation_block& block)
+bool read_detection_validation_json(const Json::Value& cycle_object, cycle::validation_block& block)
 {
-    read_conditions(block_object, block, {3, 4});
-    return true;
+    return read_conditions(cycle_object, block, detection_layout);
 }
 
-bool read_tool_breakage_validation_json(const Json::Value& block_object, cycle::validation_block& block)
+bool read_tool_breakage_validation_json(const Json::Value& cycle_object, cycle::validation_block& block)
 {
-    read_conditions(block_object, block, {6, 7});
-    return true;
+    return read_conditions(cycle_object, block, tool_breakage_layout);
 }
 
-bool read_goto_option_json(const Json::Value& block_object, cycle::validation_block& block)
+bool read_goto_option_json(const Json::Value& cycle_object, cycle::validation_block& block)
 {
-    read_conditions(block_object, block, {5});
-    return true;
+    return read_conditions(cycle_object, block, goto_option_layout);
 }
 
 int action_from_name(const std::wstring& name)

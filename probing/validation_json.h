@@ -13,17 +13,19 @@ struct validation_block;
 
 namespace probing {
 
-// Writers add their members beside what `block_object` holds; readers reset every entry of
-// their conditions that the object does not describe (action 0, goto id -1, empty comment).
-// All answer true.
-bool write_validation_json(Json::Value& block_object, const cycle::validation_block& block);
-bool write_detection_validation_json(Json::Value& block_object, const cycle::validation_block& block);
-bool write_tool_breakage_validation_json(Json::Value& block_object, const cycle::validation_block& block);
-bool write_goto_option_json(Json::Value& block_object, const cycle::validation_block& block);
-bool read_validation_json(const Json::Value& block_object, cycle::validation_block& block);
-bool read_detection_validation_json(const Json::Value& block_object, cycle::validation_block& block);
-bool read_tool_breakage_validation_json(const Json::Value& block_object, cycle::validation_block& block);
-bool read_goto_option_json(const Json::Value& block_object, cycle::validation_block& block);
+// Each function takes the cycle object and resolves its own block key there ("validation",
+// "validation_detection", "validation_tool_breakage", "goto_option"). Writers add their
+// members beside what the block object holds; readers reset every entry of their conditions
+// that the block object does not describe (action 0, goto id -1, empty comment). All answer
+// true.
+bool write_validation_json(Json::Value& cycle_object, const cycle::validation_block& block);
+bool write_detection_validation_json(Json::Value& cycle_object, const cycle::validation_block& block);
+bool write_tool_breakage_validation_json(Json::Value& cycle_object, const cycle::validation_block& block);
+bool write_goto_option_json(Json::Value& cycle_object, const cycle::validation_block& block);
+bool read_validation_json(const Json::Value& cycle_object, cycle::validation_block& block);
+bool read_detection_validation_json(const Json::Value& cycle_object, cycle::validation_block& block);
+bool read_tool_breakage_validation_json(const Json::Value& cycle_object, cycle::validation_block& block);
+bool read_goto_option_json(const Json::Value& cycle_object, cycle::validation_block& block);
 
 // The action code of an action name, exact and case-sensitive; 0 (Continue) for any other text.
 int action_from_name(const std::wstring& name);

@@ -9,8 +9,8 @@ for v in 2799 2800 2850 2899 2900; do
 done
 echo "torvane-host ribbon:"
 "$host" ribbon
-echo "torvane-host document examples/mill_document.json:"
-"$host" document "$examples/mill_document.json"
+echo "torvane-host document examples/heidenhain_rotation.json:"
+"$host" document "$examples/heidenhain_rotation.json"
 echo "torvane-host post examples/heidenhain_rotation.json (Heidenhain TNC640, cycles 400 and 421):"
 "$host" post "$examples/heidenhain_rotation.json"
 echo "torvane-host post examples/probing_mill.json (the add-in's test variant):"

@@ -15,6 +15,10 @@ class label_pool;
 struct measurement_result;
 }  // namespace probing
 
+namespace probing::cycle {
+struct validation_entry;
+}
+
 namespace probing::cnc_definition {
 
 class heidenhain : public base {
@@ -94,6 +98,16 @@ public:
 
     // The NC of one validation action.
     static void write_action(const action_context& context, int action, int goto_id, std::wstring comment);
+    // Writes one outcome's action of a tolerance branch.
+    using entry_action_writer = void (*)(const action_context& context, const cycle::validation_entry& entry);
+    // The FN 9 tolerance branch (the Roeders controller writes the same one); the actions of
+    // entries 0 to 2 go through `write_entry_action`. True.
+    static bool write_tolerance_branch(probe_nci_writer& writer, int operation_id, int cut_number,
+                                       const cycle::validation_block& block, const std::wstring& condition,
+                                       const std::wstring& second_condition, entry_action_writer write_entry_action);
+    // The LBL lines that open a probing operation and close the program part; true.
+    static bool write_operation_label(int operation_id, int operation_number, probe_nci_writer& writer);
+    static bool write_operation_end_label(probe_nci_writer& writer);
 
     // The whole TCH PROBE block of a cycle, ending with its controller's tolerance branch,
     // whose result it returns (false, after a trace line, when the cycle has no controller).

@@ -1,5 +1,11 @@
 #include "probing/cnc_definition/millplus.h"
 
+#include "app/format.h"
+#include "app/settings.h"
+#include "app/translator.h"
+#include "probing/cnc_definition/millplus/catalogue.h"
+#include "probing/cnc_definition/settings_scope.h"
+#include "probing/log_format.h"
 
 namespace probing::cnc_definition {
 
@@ -11,18 +17,23 @@ millplus::millplus()
 
 bool millplus::initialise()
 {
+    const ProbingAppSettings& settings = current_settings();
     set_stylus_radius_flag(false);
+    work_offsets.push_back({0, translate(L"External"), {}});
+    for (int value = 1; value <= 6; ++value)
+        work_offsets.push_back({value, utility::format(L"G%d", 53 + value), {}});
     default_work_offset = 1;
     variable_prefix.clear();
-    set_variable_ranges({});
-    return true;
-}
+    set_variable_ranges({{1, 400}});
 
-// The NC pieces of this controller come with its cycles; until then it writes none.
-bool millplus::output_tolerance_branch(probe_nci_writer&, int, int, const cycle::validation_block&, const std::wstring&,
-                                       const std::wstring&)
-{
-    return false;
+    const int version = version_number(settings.post.control_sub_name);
+    if (version < 0) {
+        log_format(L"Unsupported millplus version '%s'\n", settings.post.control_sub_name);
+        return false;
+    }
+    display_name_ += L" V" + std::to_wstring(version);
+    base::cycles = millplus_detail::catalogue(version);  // the nested type hides the list
+    return true;
 }
 
 bool millplus::output_probe_triggered_branch(probe_nci_writer&, int, int, const cycle::validation_block&,

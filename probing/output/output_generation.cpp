@@ -37,7 +37,6 @@ cycle::validation_block& block_of(probe_cycle& cycle, int condition)
 output_generation::output_generation(std::shared_ptr<cnc_definition::base> definition)
     : controller(std::move(definition))
 {
-    writer.translator.builtin_table = builtin_translations();
 }
 
 output_generation::~output_generation() = default;
@@ -82,6 +81,17 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
     writer.stream.close();
     writer.stream.clear();
     return opened && result;
+}
+
+bool output_generation::refuse(int mode, int misc, int received_operation_id)
+{
+    const ProbingApplication* app = probing_app();
+    writer.open(mode, received_operation_id, misc, app && app->mill_turn, false, true);
+    writer.write_status(0);
+    writer.write_code(15000);
+    writer.stream.close();
+    writer.stream.clear();
+    return false;
 }
 
 const cycle_entry* output_generation::find_entry(int operation_id, int index) const

@@ -3,8 +3,6 @@
 // ends with the record 15000 "END" and closes the file.
 //
 // Choices of this implementation:
-// - The writer's translator gets a copy of the built-in English texts when the context is
-//   made, so posted texts fall back to English as the add-in's own texts do.
 // - dispatch answers false whenever the intermediate file could not be opened, so the post
 //   never takes an older call's file for this one; the mode still runs.
 // - The jump fallbacks prepare_entries makes (GotoGroup -> GotoOperation, unposted target ->
@@ -89,6 +87,9 @@ public:
     // One post-mode call. `operation_id` is the id the application works with (a companion's
     // probing operation in mill-turn posting), `received_operation_id` the OP_Id as sent.
     bool dispatch(int mode, int operation_id, int misc, int received_operation_id);
+    // The answer to a call for an operation whose data did not load: the file holds status 0
+    // and END, nothing of the operation; false.
+    bool refuse(int mode, int misc, int received_operation_id);
     // Builds the entries of the posted operations and checks the jump targets.
     void prepare_entries();
 

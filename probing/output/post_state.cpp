@@ -8,6 +8,8 @@
 //   one of the add-in's language codes or has the form "xx" or "xx-YY" (lower-case
 //   letters, then any two letters); any other word keeps the language and writes a trace
 //   line, so a word can never become a path.
+// - Lines 11003 to 11005 and 11010 to 11012 are refused, with a trace line, when a value is
+//   not finite or its magnitude is above 1e9; the values before the line stay.
 // - The controller is recreated into a slot of its own and replaces the application's only
 //   on success, so a failed recreation keeps the working controller.
 // - After the controller is recreated, the operation list is refreshed with the force flag
@@ -21,6 +23,7 @@
 #include "app/files.h"
 #include "app/folders.h"
 #include "app/text.h"
+#include "app/translator.h"
 #include "cam/host_folders.h"
 #include "cam/host_planes.h"
 #include "probing/angle_units.h"
@@ -85,14 +88,25 @@ std::optional<int> read_code(const std::wstring& text)
     return code;
 }
 
+// Above it the number formats cannot write a value as a plain number.
+constexpr double largest_state_value = 1e9;
+
+// The line's first N numbers; nothing when they cannot be read, or, after a trace line, when
+// one is not finite or larger than largest_state_value.
 template <std::size_t N>
-std::optional<std::array<double, N>> read_reals(const std::wstring& values)
+std::optional<std::array<double, N>> read_reals(int code, const std::wstring& values)
 {
     auto in = c_stream(values);
     std::array<double, N> numbers{};
     for (double& number : numbers)
         if (!(in >> number))
             return std::nullopt;
+    for (double number : numbers)
+        if (!std::isfinite(number) || std::abs(number) > largest_state_value) {
+            utility::write_log(L"Post state: line " + std::to_wstring(code) + L" refused, a value is not finite or "
+                               L"above 1e9: " + values + L"\n");
+            return std::nullopt;
+        }
     return numbers;
 }
 
@@ -103,21 +117,6 @@ std::optional<std::wstring> read_word(const std::wstring& values)
     if (!(in >> word))
         return std::nullopt;
     return word;
-}
-
-bool is_language_code(const std::wstring& word)
-{
-    static const std::array<const wchar_t*, 14> codes = {L"de", L"en", L"es", L"fr", L"zh", L"ja", L"ko",
-                                                         L"cs", L"fi", L"it", L"pl", L"sv", L"tr", L"pt_br"};
-    for (const wchar_t* code : codes)
-        if (word == code)
-            return true;
-    const auto lower = [](wchar_t c) { return c >= L'a' && c <= L'z'; };
-    const auto letter = [&](wchar_t c) { return lower(c) || (c >= L'A' && c <= L'Z'); };
-    if (word.size() == 2)
-        return lower(word[0]) && lower(word[1]);
-    return word.size() == 5 && lower(word[0]) && lower(word[1]) && word[2] == L'-' && letter(word[3]) &&
-           letter(word[4]);
 }
 
 // The language code for a word of line 11009; empty when the word is not accepted.
@@ -187,15 +186,15 @@ bool output_generation::read_post_state(int operation_id, int misc)
         const std::wstring values = line.substr(blank + 1);
         switch (*code) {
         case 11003:
-            if (const auto xyz = read_reals<3>(values))
+            if (const auto xyz = read_reals<3>(*code, values))
                 offset = local_origin(*cycle) - utility::vector_3d((*xyz)[0], (*xyz)[1], (*xyz)[2]);
             break;
         case 11004:
-            if (const auto matrix = read_reals<9>(values))
+            if (const auto matrix = read_reals<9>(*code, values))
                 rotation_from_matrix(*matrix, *cycle, rotation);
             break;
         case 11005:
-            if (const auto value = read_reals<1>(values))
+            if (const auto value = read_reals<1>(*code, values))
                 rotation = (*value)[0];
             break;
         case 11007:
@@ -221,7 +220,7 @@ bool output_generation::read_post_state(int operation_id, int misc)
         case 11010:
         case 11011:
         case 11012:
-            if (const auto value = read_reals<1>(values))
+            if (const auto value = read_reals<1>(*code, values))
                 cycle->post_factors[static_cast<std::size_t>(*code - 11010)] = (*value)[0];
             break;
         default:

@@ -59,6 +59,8 @@ std::wstring text_if_writable(const std::wstring& text)
     return text;
 }
 
+probe_nci_writer::probe_nci_writer() { translator.builtin_table = builtin_english_table(); }
+
 bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, bool text, bool record)
 {
     if (text) {

@@ -28,7 +28,8 @@ std::wstring text_if_writable(const std::wstring& text);
 
 class probe_nci_writer {
 public:
-    probe_nci_writer() = default;
+    // The translator falls back to the built-in English table, whoever makes the writer.
+    probe_nci_writer();
     probe_nci_writer(const probe_nci_writer&) = delete;
     probe_nci_writer& operator=(const probe_nci_writer&) = delete;
 

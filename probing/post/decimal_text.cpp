@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <stdlib.h>
@@ -57,8 +58,6 @@ bool read_decimal(const std::string& text, std::uint32_t& value)
     return true;
 }
 
-double c_strtod(const std::string& text) { return strtod_l(text.c_str(), nullptr, utility::c_locale()); }
-
 bool read_decimal(const std::string& text, double& value)
 {
     char* end = nullptr;
@@ -68,6 +67,18 @@ bool read_decimal(const std::string& text, double& value)
         return false;
     value = number;
     return true;
+}
+
+double section_version(const std::string& text)
+{
+    char* end = nullptr;
+    errno = 0;
+    const double number = strtod_l(text.c_str(), &end, utility::c_locale());
+    if (end == text.c_str() || errno == ERANGE || !std::isfinite(number))
+        return 0;
+    while (*end != '\0' && is_blank(*end))
+        ++end;
+    return *end == '\0' ? number : 0;
 }
 
 std::wstring mp6140_text(double value)

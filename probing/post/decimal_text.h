@@ -12,11 +12,12 @@ namespace probing {
 // fit (a minus sign fits no unsigned number, "-0" aside).
 bool read_decimal(const std::string& text, std::int32_t& value);
 bool read_decimal(const std::string& text, std::uint32_t& value);
-// The C library's strtod in the C locale: 0 when there is no number.
-double c_strtod(const std::string& text);
-// The same; false, with `value` unchanged, when there is no
+// The C library's strtod in the C locale; false, with `value` unchanged, when there is no
 // number or it is out of range.
 bool read_decimal(const std::string& text, double& value);
+// The probing section's version attribute: its number when the text is one finite number
+// and blanks; otherwise 0, an outdated section ("nan", "2.1abc").
+double section_version(const std::string& text);
 
 // Fixed notation with six decimals, cut after the last digit that is not "0" (the point
 // stays): 1.5 gives "1.5", 2 gives "2.".

@@ -25,13 +25,30 @@ std::wstring from_post_bytes(const std::string& bytes)
 
 }  // namespace
 
-bool open_post_file(const std::wstring& path, std::ifstream& file)
+std::wstring post_file_problem(const std::wstring& path)
 {
+    if (path.empty())
+        return L"no file is named";
     const std::filesystem::path file_path = utility::file_system_path(path);
     std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(file_path, error))
+    const std::filesystem::file_status status = std::filesystem::status(file_path, error);
+    if (!std::filesystem::exists(status))
+        return L"it does not exist";
+    if (!std::filesystem::is_regular_file(status))
+        return L"it is not a regular file";
+    const std::uintmax_t size = std::filesystem::file_size(file_path, error);
+    if (error || size > post_file_size_limit)
+        return error ? L"it cannot be opened" : L"it is larger than 64 MB";
+    if (!std::ifstream(file_path, std::ios::binary).is_open())
+        return L"it cannot be opened";
+    return {};
+}
+
+bool open_post_file(const std::wstring& path, std::ifstream& file)
+{
+    if (!post_file_problem(path).empty())
         return false;
-    file.open(file_path, std::ios::binary);
+    file.open(utility::file_system_path(path), std::ios::binary);
     return file.is_open();
 }
 

@@ -2,14 +2,21 @@
 // bytes Windows-1252 leaves undefined stand for the control characters of the same number).
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace probing {
 
-// Opens the file at `path` for reading its bytes; false for an empty path, a folder or a file
-// that cannot be opened.
+// The largest post file (or control definition) that is read: 64 MB.
+constexpr std::uintmax_t post_file_size_limit = 64ull * 1024 * 1024;
+
+// Why the file at `path` cannot be read as a post file; empty when it can. The causes:
+// "no file is named", "it does not exist", "it is not a regular file", "it is larger than
+// 64 MB", "it cannot be opened".
+std::wstring post_file_problem(const std::wstring& path);
+// Opens the file at `path` for reading its bytes; false when post_file_problem names a cause.
 bool open_post_file(const std::wstring& path, std::ifstream& file);
 // The lines of the file at `path`, each with its CR LF or LF removed; false when it cannot be
 // opened as a file.

@@ -134,7 +134,7 @@ bool ProbingAppSettings::write_to_post()
     bool rewritten = false;
     const auto edit = [&](pugi::xml_node& root) {
         if (pugi::xml_attribute attribute = root.attribute("version"))
-            version = probing::c_strtod(attribute.value());
+            version = probing::section_version(attribute.value());
         for (pugi::xml_node settings : root.children()) {
             if (settings.type() != pugi::node_element || probing::lower_name(settings) != "settings")
                 continue;

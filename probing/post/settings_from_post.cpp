@@ -1,7 +1,9 @@
 #include "app/application.h"
+#include "app/format.h"
 #include "app/settings.h"
 #include "app/text.h"
 #include "app/translator.h"
+#include "probing/post/post_text.h"
 
 #include <windows.h>
 
@@ -16,6 +18,11 @@ bool ProbingAppSettings::load_from_post()
     reset();
     if (!files.read())
         return false;
+    if (const std::wstring problem = probing::post_file_problem(files.post_path); !problem.empty()) {
+        show_post_message(utility::format(probing::translate_format(L"The post processor file %s cannot be read: %s"),
+                                          files.post_path, probing::translate(problem)));
+        return false;
+    }
     const std::string section = utility::to_utf8(files.read_probing_section());
     if (section.empty() || !read_xml(section)) {
         show_post_message(probing::translate(L"PostDoesNotSupportProbing"));

@@ -1,5 +1,8 @@
 #include "app/settings.h"
+#include "app/debug_log.h"
+#include "app/format.h"
 #include "app/text.h"
+#include "app/translator.h"
 #include "probing/post/decimal_text.h"
 #include "probing/post/xml_names.h"
 #include "probing/post/xml_text.h"
@@ -59,7 +62,7 @@ bool ProbingAppSettings::read_xml(const std::string& text)
         if (!is_element(root) || !probing::is_probing_root_name(lower_name(root)))
             continue;
         if (pugi::xml_attribute attribute = root.attribute("version"))
-            version = probing::c_strtod(attribute.value());
+            version = probing::section_version(attribute.value());
         for (pugi::xml_node child : root.children()) {
             if (!is_element(child))
                 continue;
@@ -150,8 +153,15 @@ void ProbingAppSettings::read_post_element(const pugi::xml_node& element)
         } else if (name == "controlversion") {
             post.control_version = text;
         } else if (name == "controllanguage") {
-            const std::wstring code = probing::language_code(utility::to_lower(text));
-            post.control_language = code.empty() ? text : code;
+            std::wstring code = probing::language_code(utility::to_lower(text));
+            if (code.empty() && probing::is_language_code(text))
+                code = text;
+            if (code.empty()) {
+                utility::write_log(L"ProbingAppSettings::read_post_element() - ControlLanguage '" + text +
+                                   L"' is no language, English kept\n");
+                code = L"en";
+            }
+            post.control_language = code;
         } else if (name == "macroversion") {
             post.macro_version = text;
         } else if (name == "toolcalltype") {
@@ -210,15 +220,35 @@ void ProbingAppSettings::read_output_formats(const pugi::xml_node& element)
 
 void ProbingAppSettings::read_restart_id_range(const pugi::xml_node& range)
 {
-    has_restart_id_range = true;
+    std::int64_t bounds[2] = {restart_id_min, restart_id_max};
+    bool readable = true;
     for (pugi::xml_node child : range.children()) {
-        if (!is_element(child))
+        if (!is_element(child) || (lower_name(child) != "min" && lower_name(child) != "max"))
             continue;
-        if (lower_name(child) == "min")
-            read_number(child, restart_id_min);
-        else if (lower_name(child) == "max")
-            read_number(child, restart_id_max);
+        const std::string text = utility::to_utf8(element_text(child));
+        std::int64_t& bound = bounds[lower_name(child) == "max"];
+        std::uint32_t number = 0;
+        std::int32_t negative = 0;
+        if (probing::read_decimal(text, number))
+            bound = number;
+        else if (probing::read_decimal(text, negative))
+            bound = negative;
+        else
+            readable = false;
     }
+    // The pool hands out min ... max - 2 and ends the program at max.
+    if (!readable || bounds[0] < 0 || bounds[1] - bounds[0] < 2) {
+        utility::write_log(utility::format(L"ProbingAppSettings::read_restart_id_range() - Range %lld to %lld "
+                                           L"refused, 1999000 to 1999999 kept\n",
+                                           static_cast<long long>(bounds[0]), static_cast<long long>(bounds[1])));
+        restart_id_min = 1999000;
+        restart_id_max = 1999999;
+        has_restart_id_range = false;
+        return;
+    }
+    has_restart_id_range = true;
+    restart_id_min = static_cast<std::uint32_t>(bounds[0]);
+    restart_id_max = static_cast<std::uint32_t>(bounds[1]);
 }
 
 void ProbingAppSettings::read_variable_range(const pugi::xml_node& range)

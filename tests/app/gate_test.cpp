@@ -95,8 +95,9 @@ TEST_P(GateFailureTest, FailsWithItsBoxAndTraceAndLeavesNoObject)
         EXPECT_EQ(win32::message_boxes()[0].text, c.box);
         EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
     }
-    if (!c.trace.empty())
+    if (!c.trace.empty()) {
         EXPECT_NE(win32::debug_output().find(c.trace), std::wstring::npos) << win32::debug_output().size();
+    }
 }
 
 TEST_P(GateFailureTest, SilentModeShowsNothingButStillFails)

@@ -112,6 +112,40 @@ TEST_F(JsonFiles, MissingOrBrokenFiles) {
     EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
 }
 
+TEST(ParseJson, OneValueAndWhiteSpaceOnly) {
+    const struct {
+        std::string text;
+        bool parses;
+    } cases[] = {
+        {"{\"a\": 1}", true},
+        {" {\"a\": 1} \r\n\t", true},
+        {"{\"a\": 1} x", false},
+        {"{\"a\": 1}{\"b\": 2}", false},
+        {"[1] ]", false},
+        {std::string(1000, '[') + std::string(1000, ']'), true},
+        {std::string(1001, '[') + std::string(1001, ']'), false},
+        {std::string(100000, '['), false},
+        {"{\"a\": ", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        Json::Value value;
+        std::string errors;
+        EXPECT_EQ(utility::parse_json(c.text, value, &errors), c.parses) << c.text.substr(0, 40);
+        EXPECT_EQ(errors.empty(), c.parses) << c.text.substr(0, 40);
+    }
+    Json::Value value;
+    EXPECT_FALSE(utility::parse_json(std::string(1001, '[') + std::string(1001, ']'), value));
+}
+
+TEST_F(JsonFiles, FilesWithTrailingTextOrDeepNestingDoNotRead) {
+    std::ofstream(folder / "trailing.json") << "{\"a\": 1}\n{\"b\": 2}\n";
+    std::ofstream(folder / "deep.json") << std::string(2000, '[') << std::string(2000, ']');
+    Json::Value value;
+    EXPECT_FALSE(utility::read_json_file(path("trailing.json"), value));
+    EXPECT_FALSE(utility::read_json_file(path("deep.json"), value));
+}
+
 TEST(VariantToJson, FollowsTheTagTable) {
     Json::Value target = "old";
     utility::variant v;

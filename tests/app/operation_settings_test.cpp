@@ -36,6 +36,18 @@ TEST_F(OperationSettingsTest, MissingTextsBecomeEmptyAndAnEmptyExtensionAddsNoth
     EXPECT_EQ(settings.post.control_version, L"");
 }
 
+TEST_F(OperationSettingsTest, DataThatIsNotOneJsonValueLeavesTheSettings)
+{
+    const std::string member = R"("1": {"id": "a", "cnc_definition": "heidenhain"})";
+    for (const std::string& data : {"{" + member + "} {}", "{" + member + R"(, "x": )" + std::string(1001, '[') +
+                                                              std::string(1001, ']') + "}"}) {
+        ProbingAppSettings settings;
+        settings.post.control_name = L"kept";
+        apply_stored_controller_settings(data, settings);
+        EXPECT_EQ(settings.post.control_name, L"kept") << data.substr(0, 60);
+    }
+}
+
 TEST_F(OperationSettingsTest, NotTakingOrNoDataLeavesTheSettings)
 {
     use_machine_with_post(post_with_section("2.1", "fanuc"));

@@ -1,5 +1,6 @@
 #include "app/folders.h"
 #include "app/preferences.h"
+#include "app/text.h"
 #include "app_fixture.h"
 
 namespace {
@@ -62,20 +63,69 @@ TEST_F(PreferencesTest, EveryKeyIsRead)
     EXPECT_EQ(prefs::geometry_line, 6);
 }
 
-TEST_F(PreferencesTest, ColoursKeepTheirLowByteAndMissingGroupsKeepTheirValues)
+TEST_F(PreferencesTest, ColoursOutsideTheirByteKeepTheirValueAndSaySo)
 {
-    write_preferences(R"({"probing_inspect_colors": {"geometry_line": 264}})");
+    const struct {
+        const char* json;
+        const wchar_t* trace;
+    } cases[] = {
+        {R"({"probing_inspect_colors": {"geometry_line": 264}})",
+         L"preferences::load() - probing_inspect_colors/geometry_line is not a colour number (0 to 255), 11 kept\n"},
+        {R"({"toolpath_colors": {"inactive": 300}})",
+         L"preferences::load() - toolpath_colors/inactive is not a colour number (0 to 255), 8 kept\n"},
+        {R"({"toolpath_colors": {"measuring": 2.7}})",
+         L"preferences::load() - toolpath_colors/measuring is not a colour number (0 to 255), 1 kept\n"},
+        {R"({"toolpath_colors": {"transitioning": -1}})",
+         L"preferences::load() - toolpath_colors/transitioning is not a colour number (0 to 255), 14 kept\n"},
+        {R"({"toolpath_colors": {"measuring": 1e12}})",
+         L"preferences::load() - toolpath_colors/measuring is not a colour number (0 to 255), 1 kept\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        write_preferences(c.json);
+        win32::clear_debug_output();
+        prefs::load();
+        expect_initial_colours();
+        EXPECT_TRUE(win32::debug_output().ends_with(c.trace)) << utility::to_utf8(win32::debug_output());
+    }
+}
+
+TEST_F(PreferencesTest, ColoursOfTheByteAreReadAndMissingGroupsKeepTheirValues)
+{
+    write_preferences(R"({"probing_inspect_colors": {"geometry_line": 255}})");
     prefs::load();
-    EXPECT_EQ(prefs::geometry_line, 8);
+    EXPECT_EQ(prefs::geometry_line, 255);
     EXPECT_EQ(prefs::inactive, 8);
     EXPECT_EQ(prefs::measuring, 1);
     EXPECT_EQ(prefs::transitioning, 14);
 
-    write_preferences(R"({"toolpath_colors": {"measuring": 2}})");
+    write_preferences(R"({"toolpath_colors": {"measuring": 0, "inactive": 2.0}})");
     prefs::load();
-    EXPECT_EQ(prefs::measuring, 2);
-    EXPECT_EQ(prefs::inactive, 8);
-    EXPECT_EQ(prefs::geometry_line, 8);
+    EXPECT_EQ(prefs::measuring, 0);
+    EXPECT_EQ(prefs::inactive, 2);
+    EXPECT_EQ(prefs::geometry_line, 255);
+}
+
+TEST_F(PreferencesTest, AFileNestedBeyondTheReadersLimitOrWithTrailingTextKeepsTheValuesAndSaysSo)
+{
+    for (const std::string& text : {std::string(1001, '[') + std::string(1001, ']'),
+                                    "{\"a\": " + std::string(5000, '[') + std::string(5000, ']') + "}",
+                                    std::string("{\"use_wcs_origin\": false} trailing"), std::string("{ not json"),
+                                    std::string("[true, false]")}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        write_preferences(text);
+        win32::clear_debug_output();
+        prefs::load();
+        EXPECT_TRUE(prefs::use_wcs_origin);
+        expect_initial_colours();
+        EXPECT_TRUE(win32::debug_output().ends_with(
+            L"preferences::load() - preferences.json is not a JSON object, values kept\n"))
+            << utility::to_utf8(win32::debug_output());
+    }
+    std::filesystem::remove(file());
+    win32::clear_debug_output();
+    prefs::load();
+    EXPECT_EQ(win32::debug_output().find(L"preferences::load()"), std::wstring::npos);
 }
 
 TEST_F(PreferencesTest, UnusableFilesAndMembersKeepTheValues)

@@ -169,6 +169,17 @@ TEST_F(TestEntry, EachFailingStepGivesItsStatus)
         {edited(copy, "1", no_plane, "no_plane.json"), 5},
         {posts / "not_a_folder" / "x.json", 1},
     };
+    // Text that is not one JSON value fails the first reader, that of the settings.
+    const std::string text = read_file(copy);
+    std::ofstream(posts / "trailing.json", std::ios::binary) << text << "{\"1\": {}}";
+    std::ofstream(posts / "deep.json", std::ios::binary)
+        << text.substr(0, text.size() - 2) << ",\"deep\":" << std::string(1001, '[') << std::string(1001, ']') << "}\n";
+    for (const char* name : {"trailing.json", "deep.json"}) {
+        SCOPED_TRACE(name);
+        const verdict result = run(posts / name);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.flags, (std::array<int, 3>{0, 9, 9}));
+    }
     std::filesystem::create_directories(posts / "dir.json_output");
     std::filesystem::copy_file(copy, posts / "dir.json");
     for (const auto& row : rows) {

@@ -195,6 +195,24 @@ TEST_F(TranslatorTest, FailedCustomTranslationsShowTheirBoxes)
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
+TEST_F(TranslatorTest, FilesNestedBeyondTheReadersLimitOrWithTrailingTextFailToParse)
+{
+    const std::string deep = "{\"Yes\": " + std::string(1001, '[') + std::string(1001, ']') + "}";
+    for (const std::string& text : {deep, std::string(R"({"Yes": "Ja"} {"No": "Nein"})")}) {
+        SCOPED_TRACE(text.substr(0, 30));
+        win32::clear_message_boxes();
+        write(language_file(install_folder(), "cs"), text);
+        write(folder / "custom.json", "{\"de\": " + text + "}");
+        probing::translator t;
+        EXPECT_FALSE(t.load(L"cs"));
+        EXPECT_TRUE(t.language_table.empty());
+        EXPECT_FALSE(t.load_custom_translations((folder / "custom.json").wstring()));
+        EXPECT_TRUE(t.custom_table.empty());
+        EXPECT_EQ(box_texts(),
+                  (std::vector<std::wstring>{L"Failed to parse language cs", L"Failed to parse language translation"}));
+    }
+}
+
 TEST_F(TranslatorTest, CharWidthIsWideOnlyForJapaneseKoreanAndChinese)
 {
     const std::pair<const wchar_t*, int> cases[] = {{L"ja", 14}, {L"ko", 14}, {L"zh", 14}, {L"jap", 7},

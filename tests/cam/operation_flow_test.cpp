@@ -249,4 +249,16 @@ TEST_F(OperationFlow, RegenerateEntryWritesTheListedOperationsToolpath)
     EXPECT_NE(m_regen(), 0);
 }
 
+TEST_F(OperationFlow, RegeneratingAnOperationWhoseDataDoesNotLoadSaysSo)
+{
+    const int id = add_record(toolpath_group, L"TorvaneProbing.dll", L"No data");
+    manager().refresh(false);
+    cur_op = *live(id);
+    win32::clear_message_boxes();
+    EXPECT_EQ(m_regen(), 3);
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+    EXPECT_EQ(win32::message_boxes()[0].text, L"Unable to load operation data: No data");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <torvane/levels.h>
 #include <torvane/main_attributes.h>
 #include <torvane/op_list.h>
+#include <torvane/record_fields.h>
 #include <win32_standin.h>
 
 #include <cstring>
@@ -104,6 +105,23 @@ protected:
         return op;
     }
     static std::wstring log() { return win32::debug_output(); }
+
+    // The entries of the operation's chunk records in host list order.
+    static std::vector<DB_LIST_ENT*> chunk_entries(int id)
+    {
+        std::vector<DB_LIST_ENT*> entries;
+        for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next) {
+            ChunkRecord data;
+            std::memcpy(&data, entry->e.u.bytes, sizeof data);
+            if (entry->e.h.owner == id && entry->e.h.association == 2 && data.record_kind == 36)
+                entries.push_back(entry);
+        }
+        return entries;
+    }
+    static void set_index(DB_LIST_ENT* entry, std::uint64_t index)
+    {
+        std::memcpy(entry->e.u.bytes + offsetof(ChunkRecord, index), &index, sizeof index);
+    }
 };
 
 TEST_F(OperationStorage, ChunkCountsAndPayloads)
@@ -146,6 +164,57 @@ TEST_F(OperationStorage, ShuffledChunksJoinInIndexOrder)
     host::rotate_tp_entities(true);
     EXPECT_EQ(chunks(id).front().index, 3u);
     EXPECT_EQ(loaded(id), text);
+}
+
+TEST_F(OperationStorage, ChunksWithAGapOrARepeatDoNotLoad)
+{
+    const std::string text = std::string(742, 'a') + std::string(742, 'b') + "c";
+    const struct {
+        const char* name;
+        void (*damage)(const std::vector<DB_LIST_ENT*>&);
+    } cases[] = {
+        {"middle chunk missing", [](const std::vector<DB_LIST_ENT*>& c) { DeleteEntity(c[1], false, false, false, false, false); }},
+        {"first chunk missing", [](const std::vector<DB_LIST_ENT*>& c) { DeleteEntity(c[0], false, false, false, false, false); }},
+        {"index repeated", [](const std::vector<DB_LIST_ENT*>& c) { set_index(c[2], 2); }},
+        {"index beyond the count", [](const std::vector<DB_LIST_ENT*>& c) { set_index(c[2], 4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = add_record();
+        saved(id, text);
+        ASSERT_EQ(chunk_entries(id).size(), 3u);
+        c.damage(chunk_entries(id));
+        win32::clear_debug_output();
+        text_operation op(id);
+        op.operation_kind = 2;
+        std::vector<char> data{'x'};
+        EXPECT_FALSE(op.LoadOperationData(data));
+        EXPECT_EQ(data, std::vector<char>{'x'});
+        EXPECT_EQ(log(), L"cam::Operation::LoadOperationData()\n"
+                         L"Operation::LoadOperationData() - Chunks missing or repeated, data not loaded!\n");
+        EXPECT_TRUE(ReadStoredChunks(id).empty());
+        EXPECT_FALSE(op.Load());
+        EXPECT_TRUE(op.load_failed);
+    }
+}
+
+TEST_F(OperationStorage, AnOperationWhoseDataDidNotLoadIsNotSaved)
+{
+    const int id = add_record();
+    saved(id, std::string(800, 'a'));
+    set_index(chunk_entries(id)[0], 3);
+    text_operation op(id);
+    op.operation_kind = 2;
+    EXPECT_FALSE(op.Load());
+    op.modified = true;
+    op.text = "{}";
+    win32::clear_debug_output();
+    EXPECT_FALSE(op.Save());
+    EXPECT_EQ(log(), L"cam::Operation::Save()\n"
+                     L"Operation::Save() - Operation data was not loaded, not saved!\n");
+    EXPECT_EQ(chunk_entries(id).size(), 2u);  // the damaged data stays for repair
+    set_index(chunk_entries(id)[0], 1);
+    EXPECT_EQ(loaded(id), std::string(800, 'a'));
 }
 
 TEST_F(OperationStorage, FirstSaveWritesHeaderAnchorAndRegenerates)
@@ -256,19 +325,25 @@ TEST_F(OperationStorage, FailedResaveKeepsThePreviousData)
         auto op = saved(id, std::string(800, 'a'));
         live(id).legacy_header[0] = '\n';  // legacy data stays until a save succeeds
         const std::size_t before = host::entity_count();
+        set_text(live(id).comment, u"before");
+        op->comment = L"after";
+        op->misc_integers[0] = 42;
         op->modified = true;
         op->text = std::string(800, 'b');
         win32::clear_debug_output();
         if (refuse_chunk)
             host::refuse_store_ent_assoc(2);
         else
-            host::fail_operation_manager(2, 3);  // the store at the end of writing the chunks
+            host::fail_operation_manager(2, 2);  // the store at the end of writing the chunks
         EXPECT_FALSE(op->Save());
         const std::wstring trace = refuse_chunk ? L"Operation::SaveOperationData() - Chunk not saved!\n"
                                                 : L"Operation::SaveOperationData() - Failed to rewrite operation!\n";
         EXPECT_NE(log().find(trace + L"Operation::Save() - Failed to save operation data!\n"), std::wstring::npos);
         EXPECT_EQ(host::entity_count(), before);
         EXPECT_EQ(live(id).legacy_header[0], '\n');
+        // The record's fields still match the data they were stored with.
+        EXPECT_EQ(host::get_text(live(id).comment), L"before");
+        EXPECT_EQ(live(id).misc_integers[0], 0);
         live(id).legacy_header[0] = 0;
         EXPECT_EQ(loaded(id), std::string(800, 'a'));
     }

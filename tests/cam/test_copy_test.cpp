@@ -4,6 +4,7 @@
 
 #include "app/files.h"
 #include "app/preferences.h"
+#include "app/text.h"
 #include "cam/entity_ref.h"
 #include "doubles/double_control_detail.h"
 #include "doubles/picked_geometry.h"
@@ -104,6 +105,43 @@ TEST_F(TestCopy, SavingWritesTheCopyOnlyWithThePreferenceOn)
     EXPECT_FALSE(root["probing_nc_output"].asString().empty());
     EXPECT_EQ(root["operation_comment"].asString(), "Bore <A>:?1");
     EXPECT_EQ(root["file_name"].asString(), "part");
+}
+
+TEST_F(TestCopy, TheNcFileNameIsCleanedSoTheCopyStaysInThePostFolder)
+{
+    probing::preferences::generate_test_files = true;
+    for (const std::wstring& nc_name : {std::wstring(L"../../../x"), std::wstring(L"..\\..\\y"),
+                                        std::wstring(L"/tmp/abs")}) {
+        SCOPED_TRACE(utility::to_utf8(nc_name));
+        EXPECT_TRUE(manager().create_operation(0));
+        auto op = app().current_probing_operation();
+        host::set_nc_file_name(op->id, nc_name);
+        op->insert_cycle(cycle_on_top());
+        op->SetTool(tool);
+        op->comment = L"../c";
+        EXPECT_TRUE(op->Save());
+        const std::wstring expected = probing::sanitize_file_name(nc_name) + L"_" + std::to_wstring(op->id) + L"_..c.json";
+        EXPECT_EQ(probing::test_copy_path(op->id, op->comment), posts.wstring() + L"/" + expected);
+        EXPECT_TRUE(std::filesystem::is_regular_file(posts / expected));
+        EXPECT_EQ(parsed(bytes_of(posts / expected))["file_name"].asString(), utility::to_utf8(nc_name));
+    }
+    EXPECT_EQ(copies().size(), 3u);
+}
+
+TEST_F(TestCopy, WithoutAPostFolderNoCopyIsWritten)
+{
+    host::set_text(Hvn::OpMgr::OpGroupsAPI::GetGroupPtr(machine_id)->post_prefix, L"");
+    probing::preferences::generate_test_files = true;
+    EXPECT_TRUE(manager().create_operation(0));
+    auto op = app().current_probing_operation();
+    op->insert_cycle(cycle_on_top());
+    op->SetTool(tool);
+    win32::clear_debug_output();
+    EXPECT_TRUE(op->Save());
+    EXPECT_EQ(probing::test_copy_path(op->id, op->comment), L"");
+    EXPECT_NE(win32::debug_output().find(L"operation::write_test_copy() - No post folder, no test copy written\n"),
+              std::wstring::npos);
+    EXPECT_TRUE(copies().empty());
 }
 
 TEST_F(TestCopy, AToolpathThatCannotBeBuiltIsLeftOut)

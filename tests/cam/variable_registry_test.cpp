@@ -115,8 +115,9 @@ TEST(VariableRegistry, AddRangesRefusesBadAndOverlappingPairs)
         EXPECT_EQ(r.add_ranges(c.pairs), c.accepted) << c.pairs.size();
         EXPECT_EQ(r.ranges.size(), c.listed);
         EXPECT_EQ(r.active_range, c.listed > 0 ? 0 : -1);
-        if (c.listed > 0)
+        if (c.listed > 0) {
             EXPECT_EQ(r.next_number, r.ranges.front().first);
+        }
     }
 }
 

@@ -37,13 +37,22 @@ public:
     {
         return false;
     }
-    bool output_work_offset_shift(probe_nci_writer&, bool, const utility::variant&,
-                                  const cycle::macro_arguments&) override
+    // Records the call; writes nothing.
+    bool output_work_offset_shift(probe_nci_writer&, bool incremental, const utility::variant& work_offset,
+                                  const cycle::macro_arguments& axes) override
     {
+        work_offset_shifts.push_back({incremental, work_offset, axes});
         return false;
     }
 
+    struct work_offset_shift {
+        bool incremental;
+        utility::variant work_offset;
+        cycle::macro_arguments axes;
+    };
+
     bool accept = true;
+    std::vector<work_offset_shift> work_offset_shifts;
 };
 
 // An extension whose `initialise` answers `accept` and, when it accepts, runs `fill`.

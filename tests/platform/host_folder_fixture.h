@@ -13,9 +13,9 @@
 #include <fstream>
 #include <string>
 
-// The bundled mill document.
+// The mill document that shows every section of the format (the tests' own fixture).
 inline const std::filesystem::path example_document =
-    std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "mill_document.json";
+    std::filesystem::path(TORVANE_SOURCE_DIR) / "tests" / "platform" / "documents" / "mill_document.json";
 
 inline Json::Value read_json(const std::filesystem::path& file)
 {

@@ -215,6 +215,9 @@ TEST_F(DriverTest, AdvancingTheClockFiresDueTimers) {
     EXPECT_EQ(ticks, 0);
     drv::clock.advance(1);
     EXPECT_EQ(ticks, 1);
+    // The handler refers to `ticks`: neither the window nor the handler outlives the test body.
+    DestroyWindow(window);
+    handlers().erase(window);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ std::wstring query(HKEY hive, const std::wstring& sub_key, LPCWSTR name, LONG* s
         DWORD size = 1023;
         DWORD type = REG_NONE;
         result = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size);
-        if (result == ERROR_SUCCESS) EXPECT_EQ(type, REG_SZ);
+        if (result == ERROR_SUCCESS) {
+            EXPECT_EQ(type, REG_SZ);
+        }
         RegCloseKey(key);
     }
     if (status) *status = result;
@@ -56,7 +58,9 @@ TEST_F(Win32Test, QueryCountsUtf16BytesAndRefusesValuesThatDoNotFit) {
         EXPECT_EQ(RegQueryValueExW(key, L"Directory", nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer.data()), &size),
                   r.status);
         EXPECT_EQ(size, r.size_after);
-        if (r.status == ERROR_SUCCESS) EXPECT_EQ(std::wstring(buffer.data()), value);
+        if (r.status == ERROR_SUCCESS) {
+            EXPECT_EQ(std::wstring(buffer.data()), value);
+        }
         RegCloseKey(key);
     }
 }

@@ -64,16 +64,16 @@ const std::vector<controller_row>& controller_rows()
          {{600, 699}}},
         {L"heidenhain_tnc640", is<heidenhain>, L"heidenhain", L"Heidenhain", false, false, {}, L"Q", {{1600, 2000}}},
         {L"haas_ngc", is<haas>, L"haas", L"Haas", false, true, 1, L"#", {{10000, 11000}}},
-        {L"makino", is<makino>, L"makino", L"Makino", false, true, 1, L"#", {}},
+        {L"makino", is<makino>, L"makino", L"Makino", true, true, 1, L"#", {{600, 699}}},
         {L"mazak", is<mazak>, L"mazak", L"Mazak", false, true, 1, L"#", {{600, 699}}},
-        {L"MillPlus", is<millplus>, L"millplus", L"MillPlus", false, false, 1, L"", {}},
+        {L"MillPlus", is<millplus>, L"millplus", L"MillPlus", false, false, 1, L"", {{1, 400}}},
         {L"mitsubishi", is<mitsubishi>, L"mitsubishi", L"Mitsubishi", true, true, 1, L"#", {{600, 699}}},
         {L"okuma_osp", is<okuma>, L"okuma", L"Okuma", false, true, 1, L"VC", {}},
         {L"Siemens_840D", is<siemens>, L"siemens", L"Siemens", false, true, 0, L"R", {}},
         {L"doosan", is<doosan>, L"doosan", L"Doosan", true, true, 1, L"#", {{600, 699}}},
         {L"matsuura", is<matsuura>, L"matsuura", L"Matsuura", true, true, 1, L"#", {{600, 699}}},
         {L"KineticControl", is<KineticControl>, L"kineticcontrol", L"KineticControl", false, true, 1, L"#", {}},
-        {L"roeders", is<Roeders>, L"roeders", L"Roeders", false, false, {}, L"Q", {}},
+        {L"roeders", is<Roeders>, L"roeders", L"Roeders", false, false, {}, L"Q", {{3000, 3200}}},
     };
     return rows;
 }
@@ -113,19 +113,23 @@ TEST(ControllerDefinitions, EachKeyMakesItsClassInitialisedWithItsOwnDefaults)
         EXPECT_TRUE(row.is_class(controller.get()));
         EXPECT_EQ(controller->id, row.id);
         EXPECT_EQ(controller->display_name(), row.display_name);
-        if (is<heidenhain>(controller.get()))
+        if (is<heidenhain>(controller.get()) || is<siemens>(controller.get()))
             continue;  // its body, with the model and version lookups, is tested with its cycles
         EXPECT_EQ(controller->shift_by_stylus_radius, row.stylus_default);
         EXPECT_EQ(controller->default_work_offset, row.default_work_offset);
         EXPECT_EQ(controller->variable_prefix, row.prefix);
         EXPECT_EQ(controller->variable_suffix, L"");
         EXPECT_EQ(controller->variable_ranges, row.default_ranges);
-        if (row.fanuc_style)
+        if (row.fanuc_style) {
             expect_fanuc_style_offsets(controller->work_offsets);
-        else if (!is<haas>(controller.get()) && !is<mazak>(controller.get()))  // own lists, tested with them
+        } else if (!is<haas>(controller.get()) && !is<mazak>(controller.get()) &&
+                   !is<millplus>(controller.get())) {  // own lists, tested with them
             EXPECT_TRUE(controller->work_offsets.empty());
-        EXPECT_TRUE(controller->surface_cycles.empty());
-        EXPECT_TRUE(controller->cycles.empty());
+        }
+        if (!is<makino>(controller.get())) {  // its catalogue is tested with its cycles
+            EXPECT_TRUE(controller->surface_cycles.empty());
+            EXPECT_TRUE(controller->cycles.empty());
+        }
         EXPECT_TRUE(controller->calibration_cycles.empty());
         EXPECT_TRUE(controller->tool_setter_cycles.empty());
     }
@@ -137,7 +141,7 @@ TEST(ControllerDefinitions, TooltipCenterDecidesTheStylusFlagWhenPresent)
         {0, true}, {1, false}, {2, false}, {0.7, true}, {L"0", true}, {L"1", false}, {L"x", true}};
     for (const controller_row& row : controller_rows())
         for (const auto& [value, expected] : values) {
-            if (std::wstring(row.id) == L"heidenhain")
+            if (std::wstring(row.id) == L"heidenhain" || std::wstring(row.id) == L"siemens")
                 continue;
             ProbingAppSettings settings = settings_for(row.control_name);
             settings.post.tooltip_center = value;
@@ -155,7 +159,7 @@ TEST(ControllerDefinitions, SettingsRangesReplaceTheDefaultRange)
         settings.post.control_name = row.control_name;
         std::shared_ptr<base> controller;
         ASSERT_TRUE(create_cnc_definition(settings, controller));
-        if (is<heidenhain>(controller.get()))
+        if (is<heidenhain>(controller.get()) || is<siemens>(controller.get()))
             continue;
         EXPECT_EQ(controller->variable_ranges, range_list({{100, 199}, {500, 550}})) << row.control_name;
     }

@@ -136,7 +136,8 @@ TEST_F(DefinitionRegistry, CreateExtensionKnowsFiveExactNames)
                 {L"dmg_mori", L"dmg_mori", L"DMG Mori"},
                 {L"renishaw_lathe", L"Renishaw", L"Renishaw"}};
     for (const auto& row : rows) {
-        const controller_ptr controller = std::make_shared<test_controller>();
+        // The Renishaw package attaches only to the controllers it knows.
+        const controller_ptr controller = std::make_shared<test_controller>(L"fanuc");
         create_extension(controller, row.name);
         ASSERT_EQ(controller->extensions.size(), 1u) << row.name;
         EXPECT_EQ(controller->extensions[0]->id(), row.id);

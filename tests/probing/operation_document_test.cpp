@@ -258,10 +258,27 @@ TEST(ValidationJson, BlocksRoundTripAndResetWhatIsMissing)
     block.entries[0] = {9, 3, L"odd"};
     block.entries[6] = {4, 0, L"t"};
     Json::Value object;
+    object["validation"]["expanded"] = true;
     write_validation_json(object, block);
     write_tool_breakage_validation_json(object, block);
-    EXPECT_EQ(object["Scrap"]["action"].asString(), "UnknownAction");
-    EXPECT_FALSE(object.isMember("ProbeTriggered"));
+    // Each function resolves its own block key on the cycle object.
+    EXPECT_EQ(object.getMemberNames(), (std::vector<std::string>{"validation", "validation_tool_breakage"}));
+    EXPECT_EQ(object["validation"].getMemberNames(),
+              (std::vector<std::string>{"ReMachining", "Scrap", "WithinTolerance", "expanded"}));
+    EXPECT_EQ(object["validation"]["Scrap"]["action"].asString(), "UnknownAction");
+    EXPECT_EQ(object["validation_tool_breakage"].getMemberNames(),
+              (std::vector<std::string>{"ToolBreakageOutsideTolerance", "ToolBreakageWithinTolerance"}));
+    write_detection_validation_json(object, block);
+    write_goto_option_json(object, block);
+    EXPECT_EQ(object["validation_detection"].getMemberNames(),
+              (std::vector<std::string>{"ProbeNotTriggered", "ProbeTriggered"}));
+    EXPECT_EQ(object["goto_option"].getMemberNames(), std::vector<std::string>{"GotoOption"});
+    cycle::validation_block goto_back;
+    goto_back.entries[5] = {2, 7, L"x"};
+    object["goto_option"]["GotoOption"]["action"] = "Stop";
+    read_goto_option_json(object, goto_back);
+    EXPECT_EQ(goto_back.entries[5].action, 1);
+    EXPECT_EQ(goto_back.entries[5].goto_id, block.entries[5].goto_id);
     cycle::validation_block back;
     read_validation_json(object, back);
     read_tool_breakage_validation_json(object, back);

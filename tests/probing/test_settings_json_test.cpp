@@ -58,7 +58,7 @@ TEST_F(TestSettingsJson, WrittenMemberHoldsTheControlTypePathAndSectionAndReadsB
 
 TEST_F(TestSettingsJson, RefusedDocumentsLeaveTheRecordUnchanged)
 {
-    for (const std::string text : {std::string(), std::string("{\"probing_app_settings\":"), std::string("[1]"),
+    for (const std::string& text : {std::string(), std::string("{\"probing_app_settings\":"), std::string("[1]"),
                                    std::string("{}"), std::string("{\"other\":{\"xml\":\"<a/>\"}}"),
                                    std::string("{\"probing_app_settings\":{\"control_type\":2,\"postProcessorPath\":\"x\"}}")}) {
         ProbingAppSettings settings;

@@ -10,31 +10,14 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
+using host_run::call_file;
 using host_run::host_output;
 
 class HeidenhainExamples : public host_run::folder_test {
 protected:
-    // torvane-host post on examples/`name` with the add-in beside it.
     host_output post(const std::string& name, const std::string& options = "") const
     {
-        return host_run::run_captured(std::string(TORVANE_BIN_DIR) + "/torvane-host post '" +
-                                          (fs::path(TORVANE_SOURCE_DIR) / "examples" / name).string() + "' " +
-                                          options,
-                                      folder);
-    }
-
-    // The raw file of one call in --records output: the text after its "== ... ==" line, up to
-    // the next call.
-    static std::string call_file(const std::string& records, const std::string& call)
-    {
-        const std::string header = "== " + call + " ==\n";
-        const std::size_t start = records.find(header);
-        if (start == std::string::npos)
-            return {};
-        const std::size_t begin = start + header.size();
-        return records.substr(begin, records.find("\n== ", begin) - begin);
+        return host_run::post_example(name, options, folder);
     }
 };
 

@@ -35,6 +35,23 @@ host_output run_captured(const std::string& command, const std::filesystem::path
     return {exit_code(status), slurp(out), slurp(err)};
 }
 
+host_output post_example(const std::string& name, const std::string& options, const std::filesystem::path& folder)
+{
+    return run_captured(std::string(TORVANE_BIN_DIR) + "/torvane-host post '" +
+                            (std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / name).string() + "' " + options,
+                        folder);
+}
+
+std::string call_file(const std::string& records, const std::string& call)
+{
+    const std::string header = "== " + call + " ==\n";
+    const std::size_t start = records.find(header);
+    if (start == std::string::npos)
+        return {};
+    const std::size_t begin = start + header.size();
+    return records.substr(begin, records.find("\n== ", begin) - begin);
+}
+
 std::string slurp(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);

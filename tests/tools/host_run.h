@@ -26,6 +26,13 @@ struct host_output {
 // Runs a shell command with standard output and error sent to files in `folder`.
 host_output run_captured(const std::string& command, const std::filesystem::path& folder);
 
+// torvane-host post on examples/`name` with the production add-in beside it.
+host_output post_example(const std::string& name, const std::string& options, const std::filesystem::path& folder);
+
+// The raw file of one call in --records output: the text after its "== ... ==" line, up to
+// the next call.
+std::string call_file(const std::string& records, const std::string& call);
+
 // The whole file; empty when it cannot be read.
 std::string slurp(const std::filesystem::path& file);
 

@@ -174,6 +174,32 @@ TEST_F(PostCommand, TheFilesGoToTheDocumentsUserFolderWithItsStateLines)
               "9207 output_string\r\nDLBL 9999\r\n9204 output_end_line\r\n\r\n15000 END\r\n\r\n");
 }
 
+TEST_F(PostCommand, ThePlaceholderRapidOfAToolpathWithoutMovesPrintsNoMove)
+{
+    const std::string document = copy_of_mill_example(folder, [](Json::Value& document) {
+        Json::Value placeholder;
+        placeholder["code"] = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            placeholder["end"].append(9999.0);
+        // a rapid: feed -2.0
+        Json::Value& records = document["nci"][0]["records"];
+        Json::Value moved(Json::arrayValue);
+        moved.append(placeholder);
+        for (const Json::Value& record : records)
+            moved.append(record);
+        Json::Value near = placeholder;
+        near["end"][2] = 9998.0;  // a real move, printed
+        moved.append(near);
+        records = moved;
+    });
+    const host_output result = host("post " + document);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out.find("X9999. Y9999. Z9999."), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("N1 DLBL 9000\n" + face_mill + "G0 X9999. Y9999. Z9998.\nN2 (DOUBLE BEFORE 1)\n"),
+              std::string::npos)
+        << result.out;
+}
+
 TEST_F(PostCommand, AnUnpostedJumpTargetIsReportedOnStandardErrorAndTheJumpDropped)
 {
     // Operation 1 is the jump target; unselected, its label and its moves are not posted.

@@ -28,6 +28,7 @@ protected:
 };
 
 const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "examples";
+const fs::path mill_document = fs::path(TORVANE_SOURCE_DIR) / "tests" / "platform" / "documents" / "mill_document.json";
 
 TEST_F(TorvaneHostDocument, EveryExamplePrintsItsSummary)
 {
@@ -46,7 +47,7 @@ TEST_F(TorvaneHostDocument, EveryExamplePrintsItsSummary)
 
 TEST_F(TorvaneHostDocument, TheMillExampleSummary)
 {
-    const host_output result = document(examples / "mill_document.json");
+    const host_output result = document(mill_document);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.out,
               "machine groups: 1\n"
@@ -93,10 +94,20 @@ TEST_F(TorvaneHostDocument, TheMillExampleSummary)
               "    {6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405172} \"Probe shank SK40\" length 38, 1 segments\n");
 }
 
+TEST_F(TorvaneHostDocument, NestingBeyondTheReadersLimitIsNotValidJson)
+{
+    const fs::path file = folder / "deep.json";
+    std::ofstream(file, std::ios::binary) << "{\"host\": " << std::string(100000, '[') << "}";
+    const host_output result = document(file);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_EQ(result.err.rfind("torvane-host: " + file.string() + ": $: not valid JSON: ", 0), 0u) << result.err;
+}
+
 TEST_F(TorvaneHostDocument, AFaultyCopyNamesTheFileAndThePathAndExitsOne)
 {
     Json::Value good;
-    std::istringstream(slurp(examples / "mill_document.json")) >> good;
+    std::istringstream(slurp(mill_document)) >> good;
     const struct {
         const char* name;
         void (*change)(Json::Value&);

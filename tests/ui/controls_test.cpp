@@ -301,7 +301,9 @@ TEST_F(FieldTest, InputFollowsTheValueType) {
         EXPECT_EQ(field.value_kind, c.kind);
         EXPECT_TRUE(field.label && field.label->GetDlgCtrlID() == 10000 + row);
         EXPECT_EQ(field.input != nullptr, c.created);
-        if (c.created) EXPECT_EQ(field.GetValue(), c.value);
+        if (c.created) {
+            EXPECT_EQ(field.GetValue(), c.value);
+        }
         ++row;
     }
 }

@@ -1,7 +1,14 @@
 #include "tools/make-examples/example_document.h"
 
 #include "app/application.h"
+#include "app/text.h"
 #include "cam/probing_operation.h"
+#include "probing/geometry/circle.h"
+#include "probing/geometry/factory.h"
+#include "probing/geometry/line.h"
+#include "probing/geometry/point.h"
+#include "probing/geometry/ridge.h"
+#include "probing/registry.h"
 
 #include <torvane/document.h>
 #include <torvane/host_standin.h>
@@ -78,6 +85,60 @@ void save_operation(probing::operation& op)
     if (!op.Save())
         throw std::runtime_error("the operation could not be saved");
     probing_app()->operation_manager.refresh(false);
+}
+
+void add_cycle(probing::operation& op, const cycle_recipe& recipe)
+{
+    ProbingApplication& app = *probing_app();
+    std::shared_ptr<probing::probe_cycle> cycle;
+    probing::create_cycle(app.controller, cycle, L"", recipe.cycle_id, app.kind);
+    if (!cycle)
+        throw std::runtime_error("the controller has no cycle " + utility::to_utf8(recipe.cycle_id));
+    op.insert_cycle(cycle);
+    op.fresh = true;
+    const probing::cam::CamEntityRef entity(recipe.entity, -1);
+    probing::geometry_ptr geometry;
+    switch (recipe.as) {
+    case pick::line: geometry = std::make_shared<probing::geometry::line>(entity); break;
+    case pick::circle: geometry = std::make_shared<probing::geometry::circle>(entity); break;
+    case pick::point: geometry = std::make_shared<probing::geometry::point>(entity); break;
+    case pick::ridge:
+        geometry = std::make_shared<probing::geometry::ridge>(
+            probing::geometry::line(entity),
+            probing::geometry::line(probing::cam::CamEntityRef(recipe.second_entity, -1)), false);
+        break;
+    case pick::entities: {
+        probing::geometry::pick_queue picks{entity};
+        for (const int more : recipe.more_entities)
+            picks.emplace_back(more, -1);
+        if (!probing::geometry::make_geometry(picks, static_cast<std::int32_t>(cycle->strategy().first), geometry))
+            throw std::runtime_error("the picks make no geometry for " + utility::to_utf8(recipe.cycle_id));
+        break;
+    }
+    }
+    int plane = 1, wcs = 1;
+    op.set_geometry(geometry, plane, wcs);
+    for (const wchar_t* key : recipe.switched_on)
+        op.set_parameter_enabled(key, true);
+    for (const parameter_entry& entry : recipe.parameters)
+        if (!op.set_parameter_value(entry.key, entry.value))
+            throw std::runtime_error("the cycle refused " + utility::to_utf8(entry.key));
+    if (recipe.result && !op.set_meas_result_enabled(recipe.result, true))
+        throw std::runtime_error("the cycle has no result " + utility::to_utf8(recipe.result));
+    if (!recipe.actions.empty())
+        op.set_validation_expanded(true);
+    for (const auto& [condition, action] : recipe.actions)
+        op.set_validation_action(condition, action);
+}
+
+void make_example(const fs::path& folder, const char* base, const char* output, const std::vector<cycle_recipe>& cycles)
+{
+    make_document(folder, base, output, [&] {
+        const auto op = create_operation();
+        for (const cycle_recipe& recipe : cycles)
+            add_cycle(*op, recipe);
+        save_operation(*op);
+    });
 }
 
 }  // namespace make_examples

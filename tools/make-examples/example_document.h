@@ -2,9 +2,13 @@
 // through the add-in, and saving it with the paths inside the examples folder made relative.
 #pragma once
 
+#include "app/variant.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace probing {
 class operation;
@@ -22,5 +26,35 @@ std::shared_ptr<probing::operation> create_operation();
 
 // Gives the operation the base documents' probe and saves it (which regenerates it).
 void save_operation(probing::operation& op);
+
+struct parameter_entry {
+    const wchar_t* key;
+    utility::variant value;
+};
+
+// How a host entity is picked; a ridge takes `entity` and `second_entity` as its sides;
+// `entities` gives the cycle's own geometry (by its strategy) from `entity` and `more_entities`
+// in pick order.
+enum class pick { line, circle, point, ridge, entities };
+
+struct cycle_recipe {
+    const wchar_t* cycle_id;
+    int entity;
+    pick as;
+    const wchar_t* result = nullptr;                // a result switched on
+    std::vector<parameter_entry> parameters = {};  // values typed after the pick
+    int second_entity = 0;
+    std::vector<const wchar_t*> switched_on = {};   // optional parameters switched on first
+    std::vector<std::pair<int, int>> actions = {};  // tolerance validation (condition, action)
+    std::vector<int> more_entities = {};
+};
+
+// Inserts the controller's cycle and picks its entity, as the operation dialog does; throws
+// when the controller lacks the cycle or the cycle refuses a value or result.
+void add_cycle(probing::operation& op, const cycle_recipe& recipe);
+
+// A document of `base` with one operation of these cycles.
+void make_example(const std::filesystem::path& folder, const char* base, const char* output,
+                  const std::vector<cycle_recipe>& cycles);
 
 }  // namespace make_examples

@@ -11,6 +11,9 @@
 #include "probing/geometry/point.h"
 #include "tools/make-examples/example_document.h"
 #include "tools/make-examples/heidenhain_examples.h"
+#include "tools/make-examples/makino_examples.h"
+#include "tools/make-examples/roeders_examples.h"
+#include "tools/make-examples/millplus_examples.h"
 
 #include <torvane/addin_registry.h>
 #include <win32_standin.h>
@@ -118,6 +121,9 @@ int main(int argc, char** argv)
         for (const example& recipe : examples)
             make(recipe, folder);
         make_examples::make_heidenhain_examples(folder);
+        make_examples::make_makino_examples(folder);
+        make_examples::make_roeders_examples(folder);
+        make_examples::make_millplus_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         std::wcerr << win32::debug_output() << L"\n";

@@ -64,9 +64,18 @@ std::string point_words(const double (&point)[3])
            posting::coordinate(point[2]);
 }
 
-// A move of the NCI as the driver writes it; empty for a header record.
+// The rapid to (9999, 9999, 9999) that stands for a toolpath without moves.
+bool is_placeholder_move(const nci_bin& record)
+{
+    return record.code == 0 && record.end[0] == 9999.0 && record.end[1] == 9999.0 && record.end[2] == 9999.0 &&
+           record.params[0] == -2.0;
+}
+
+// A move of the NCI as the driver writes it; empty for a header record and the placeholder.
 std::string move_line(const nci_bin& record)
 {
+    if (is_placeholder_move(record))
+        return "";
     switch (record.code) {
     case 0: return "G0 " + point_words(record.end);
     case 1: return "G1 " + point_words(record.end) + " F" + posting::coordinate(record.params[0]);
@@ -225,7 +234,8 @@ void post_driver::positioning(int operation_id)
         return;
     for (const nci_bin& record : sections[index])
         if (record.code == 0) {
-            renderer_.own_line(move_line(record));
+            if (const std::string line = move_line(record); !line.empty())
+                renderer_.own_line(line);
             return;
         }
 }

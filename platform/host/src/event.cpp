@@ -20,8 +20,8 @@ struct scripted {
     long tag;
     bool abort;
     int face_kind = 0;
-    std::optional<P3D> maps_to;      // cursor moves
-    std::optional<bool> result_flag; // in place of the kind's
+    std::optional<P3D> maps_to{};      // cursor moves
+    std::optional<bool> result_flag{}; // in place of the kind's
 };
 
 std::deque<scripted> queue;

@@ -92,7 +92,13 @@ Json::Value fixture_context::read_file() const
     builder["rejectDupKeys"] = true;
     Json::Value document;
     std::string errors;
-    if (!Json::parseFromStream(builder, in, &document, &errors))
+    bool parsed = false;
+    try {
+        parsed = Json::parseFromStream(builder, in, &document, &errors);
+    } catch (const Json::Exception& error) {  // nesting beyond the reader's limit
+        errors = error.what();
+    }
+    if (!parsed)
         fail("$", "not valid JSON: " + errors.substr(0, errors.find_last_not_of("\n") + 1));
     return document;
 }

@@ -19,6 +19,7 @@ namespace probing::cnc_definition {
 
 namespace {
 
+using heidenhain_detail::write_framed_lines;
 using heidenhain_detail::write_line;
 
 constexpr int angle_format = 3;
@@ -31,16 +32,6 @@ struct gathered_values {
     int alignment = 0;
     bool has_tool = false;
 };
-
-void write_framed_lines(probe_nci_writer& writer, const std::vector<std::wstring>& lines, int before, int after)
-{
-    if (lines.empty())
-        return;
-    writer.write_code(before);
-    for (const std::wstring& line : lines)
-        write_line(writer, {line});
-    writer.write_code(after);
-}
 
 void write_rotation(probe_nci_writer& writer, bool plane_relative, double plane_angle, double rot_angle)
 {

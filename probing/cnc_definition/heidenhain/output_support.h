@@ -7,6 +7,7 @@ namespace probing::heidenhain_detail {
 
 using cnc_definition::posting_labels;
 using cnc_definition::posting_settings;
+using cnc_definition::write_framed_lines;
 using cnc_definition::write_line;
 
 }  // namespace probing::heidenhain_detail

@@ -57,6 +57,16 @@ bool heidenhain::output_tolerance_branch(probe_nci_writer& writer, int operation
                                          const cycle::validation_block& block, const std::wstring& condition,
                                          const std::wstring& second_condition)
 {
+    return write_tolerance_branch(writer, operation_id, cut_number, block, condition, second_condition,
+                                  [](const action_context& context, const cycle::validation_entry& entry) {
+                                      write_action(context, entry.action, entry.goto_id, entry.comment);
+                                  });
+}
+
+bool heidenhain::write_tolerance_branch(probe_nci_writer& writer, int operation_id, int cut_number,
+                                        const cycle::validation_block& block, const std::wstring& condition,
+                                        const std::wstring& second_condition, entry_action_writer write_entry_action)
+{
     if (!writes_branch(block))
         return true;
     const bool numbers = heidenhain_detail::posting_settings().post.use_label_numbers;
@@ -85,8 +95,7 @@ bool heidenhain::output_tolerance_branch(probe_nci_writer& writer, int operation
     for (int condition_index = 0; condition_index < 3; ++condition_index) {
         write_outcome(writer, keys[condition_index], *outcome_labels[condition_index]);
         writer.write_code(8002 + condition_index);
-        const cycle::validation_entry& entry = block.entries[static_cast<std::size_t>(condition_index)];
-        write_action(context, entry.action, entry.goto_id, entry.comment);
+        write_entry_action(context, block.entries[static_cast<std::size_t>(condition_index)]);
     }
     write_outcome(writer, L"Continue", continue_label);
     writer.validation_continue();
@@ -159,6 +168,16 @@ void heidenhain::write_action(const action_context& context, int action, int got
 
 bool heidenhain::output_operation_label(int operation_id, int operation_number, probe_nci_writer& writer)
 {
+    return write_operation_label(operation_id, operation_number, writer);
+}
+
+bool heidenhain::output_operation_end_label(probe_nci_writer& writer)
+{
+    return write_operation_end_label(writer);
+}
+
+bool heidenhain::write_operation_label(int operation_id, int operation_number, probe_nci_writer& writer)
+{
     if (heidenhain_detail::posting_settings().post.use_label_numbers) {
         const std::wstring restart = utility::to_upper(writer.translator.translate(L"RestartLabel"));
         const std::wstring operation = utility::to_upper(writer.translator.translate(L"Operation"));
@@ -170,7 +189,7 @@ bool heidenhain::output_operation_label(int operation_id, int operation_number, 
     return true;
 }
 
-bool heidenhain::output_operation_end_label(probe_nci_writer& writer)
+bool heidenhain::write_operation_end_label(probe_nci_writer& writer)
 {
     const bool numbers = heidenhain_detail::posting_settings().post.use_label_numbers;
     if (numbers)

@@ -3,11 +3,9 @@
 #include "app/settings.h"
 #include "app/text.h"
 #include "probing/cnc_definition/heidenhain/cycle_table.h"
-#include "probing/cnc_definition/settings_scope.h"
 #include "probing/probe_cycle.h"
 #include "tests/probing/heidenhain/prototype_access.h"
-
-#include <win32_standin.h>
+#include "tests/probing/initialise_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +16,6 @@ namespace {
 
 using probing::probe_cycle;
 using probing::cnc_definition::heidenhain;
-using probing::cnc_definition::settings_scope;
 
 ProbingAppSettings heidenhain_settings(const std::wstring& model, const std::wstring& version)
 {
@@ -29,20 +26,11 @@ ProbingAppSettings heidenhain_settings(const std::wstring& model, const std::wst
     return settings;
 }
 
-struct initialised {
-    std::shared_ptr<heidenhain> controller = std::make_shared<heidenhain>();
-    bool result = false;
-    std::wstring trace;
-};
+using initialised = probing_test::initialised<heidenhain>;
 
 initialised initialise_with(const ProbingAppSettings& settings)
 {
-    initialised out;
-    const settings_scope scope(settings);
-    win32::clear_debug_output();
-    out.result = out.controller->initialise();
-    out.trace = win32::debug_output();
-    return out;
+    return probing_test::initialise_with<heidenhain>(settings);
 }
 
 std::vector<int> numbers(const std::vector<std::shared_ptr<probe_cycle>>& list)

@@ -123,7 +123,6 @@ protected:
         labels().reset(lower, upper);
         writer_ = std::make_unique<probing::probe_nci_writer>();
         writer_->stream.open(path_, std::ios::binary | std::ios::trunc);
-        writer_->translator.builtin_table = probing::builtin_translations();
         const std::pair<const wchar_t*, int> formats[] = {
             {L"+1.0", 1}, {L"+0.4", 2}, {L"+0.4", 3}, {L"+0.4", 4}, {L"+0.8", 5}};
         for (const auto& [text, id] : formats)

@@ -1,10 +1,15 @@
 #include "probing/output/output_generation.h"
 
 #include "cam/operation_link.h"
+#include "cam/probing_data_header.h"
 #include "output_generation_fixture.h"
+
+#include <torvane/entities.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
@@ -60,6 +65,55 @@ TEST_F(PostCalls, ModeZeroLoadsTheOperationAgainAndReportsAFailure)
     ASSERT_EQ(win32::message_boxes().size(), 1u);
     EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
     EXPECT_EQ(win32::message_boxes()[0].text, L"Unable to load operation data: Empty probe");
+}
+
+TEST_F(PostCalls, DataWithAMissingChunkOrTrailingTextPostsNothingAndReportsAFailure)
+{
+    const int id = add_probing({point});
+    host::set_text(record(id)->name, L"Damaged probe");
+    // The operation's stored chunks, in host list order.
+    const auto chunks = [id] {
+        std::vector<DB_LIST_ENT*> found;
+        for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next) {
+            probing::cam::ChunkRecord data;
+            std::memcpy(&data, entry->e.u.bytes, sizeof data);
+            if (entry->e.h.owner == id && entry->e.h.association == probing::cam::stored_data_association &&
+                data.record_kind == probing::cam::chunk_record_kind)
+                found.push_back(entry);
+        }
+        return found;
+    };
+    ASSERT_FALSE(chunks().empty());
+    auto& last = *reinterpret_cast<probing::cam::ChunkRecord*>(chunks().back()->e.u.bytes);
+    const std::vector<char> payload(last.payload, last.payload + sizeof last.payload);
+    const std::string trailing = " {}";
+    const std::size_t length = std::strlen(reinterpret_cast<const char*>(last.payload));
+    ASSERT_LT(length + trailing.size(), sizeof last.payload);
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"index gap", [&] { last.index += 1; }},
+        {"trailing text", [&] { std::memcpy(last.payload + length, trailing.data(), trailing.size()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        start_posting();
+        bool result = true;
+        EXPECT_EQ(call(0, id, 1, &result), status(0) + end());
+        EXPECT_FALSE(result);
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_EQ(win32::message_boxes()[0].text, L"Unable to load operation data: Damaged probe");
+        EXPECT_EQ(call(1, id, 1, &result).find("9207"), std::string::npos);  // no cycle output
+        EXPECT_FALSE(result);
+        // Repaired, it posts again.
+        last.index = chunks().size();
+        std::memcpy(last.payload, payload.data(), payload.size());
+        start_posting();
+        EXPECT_EQ(call(0, id, 1, &result), status(0x3) + end());
+        EXPECT_TRUE(result);
+    }
 }
 
 // Mill-turn posting: each probing record has a companion; the post names the companions.

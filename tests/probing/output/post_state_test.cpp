@@ -71,6 +71,35 @@ TEST_F(PostState, RotationAndOffsetFollowTheLinesInFileOrder)
     }
 }
 
+TEST_F(PostState, ValuesThatAreNotFiniteOrAboveABillionAreRefusedAndSaidSo)
+{
+    const struct {
+        std::string line;
+        const wchar_t* trace;
+    } cases[] = {
+        {"11005: 1e307", L"Post state: line 11005 refused, a value is not finite or above 1e9: 1e307\n"},
+        {"11005: 1e20", L"Post state: line 11005 refused, a value is not finite or above 1e9: 1e20\n"},
+        {"11005: -1000000000.5", L"Post state: line 11005 refused, a value is not finite or above 1e9: -1000000000.5\n"},
+        {"11003: 1 2e10 3", L"Post state: line 11003 refused, a value is not finite or above 1e9: 1 2e10 3\n"},
+        {"11004: 1 0 0 0 1 0 0 0 1e12", L"Post state: line 11004 refused, a value is not finite or above 1e9: 1 0 0 0 1 0 0 0 1e12\n"},
+        {"11011: 5e9", L"Post state: line 11011 refused, a value is not finite or above 1e9: 5e9\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        cycle()->tool_plane_rotation = 77;
+        win32::clear_debug_output();
+        // The line before the refused one stays in force.
+        EXPECT_TRUE(post_state("11005: 12.5\r\n11003: 1 2 3\r\n" + c.line + "\r\n"));
+        EXPECT_DOUBLE_EQ(cycle()->tool_plane_rotation, 12.5);
+        EXPECT_EQ(cycle()->tool_plane_offset, utility::vector_3d(-1, -2, -3));
+        EXPECT_EQ(cycle()->post_factors, (std::array<double, 3>{1.0, 1.0, 1.0}));
+        EXPECT_NE(win32::debug_output().find(c.trace), std::wstring::npos) << utility::to_utf8(win32::debug_output());
+    }
+    // The bound itself is written as a plain number.
+    EXPECT_TRUE(post_state("11005: -1e9\r\n"));
+    EXPECT_DOUBLE_EQ(cycle()->tool_plane_rotation, -1e9);
+}
+
 TEST_F(PostState, OffsetAndRotationAreTakenInTheCyclesToolPlane)
 {
     auto& planes = Hvn::Globals::Planes::GetPlanes();

@@ -1,6 +1,8 @@
 #include "probing/output/probe_nci_writer.h"
 
 #include "nci_writer_fixture.h"
+
+#include "app/translator.h"
 #include "probing/output/probe_nci_code.h"
 #include "probing/probe_cycle.h"
 
@@ -87,6 +89,30 @@ TEST_F(NciWriter, RecordModeWritesEveryOperationAsCodeNameAndValueLines)
     EXPECT_EQ(writer.nc_text, L"");
     EXPECT_FALSE(writer.text_mode);
     EXPECT_EQ(probing_app()->labels.next, 1999000u);  // record mode draws no number
+}
+
+TEST_F(NciWriter, AnyWritersTranslatorFallsBackToTheBuiltInEnglishTexts)
+{
+    const struct {
+        const char* global;
+        void (*make)();
+    } cases[] = {
+        {"loaded", [] { probing::load_translator(); }},
+        {"made without its table", [] {
+             probing::delete_global_translator();
+             probing::ensure_global_translator();
+         }},
+        {"none", [] { probing::delete_global_translator(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.global);
+        c.make();
+        probing::probe_nci_writer writer;
+        EXPECT_EQ(writer.translator.translate(L"Remachining"), L"Re-machining");
+        writer.open(-1, -1, -1, false, true, false);
+        EXPECT_EQ(writer.translator.translate(L"Remachining"), L"Re-machining");
+        EXPECT_EQ(writer.translator.translate(L"Within tolerance"), L"Within tolerance");
+    }
 }
 
 TEST_F(NciWriter, NewWriterIsInRecordModeWithAClosedStream)

@@ -110,7 +110,7 @@ TEST_F(ControlDefinition, NothingReadKeepsTheSlots)
     ASSERT_TRUE(files.read());
     EXPECT_EQ(files.kind, 0);
     EXPECT_TRUE(files.misc_integer_slots.enabled[0]);
-    for (const std::string post : {std::string("[CTRL_TEXT_XML_BEGIN]\n<mp_xml_post_text/>\n"),
+    for (const std::string& post : {std::string("[CTRL_TEXT_XML_BEGIN]\n<mp_xml_post_text/>\n"),
                                     std::string("[CTRL_TEXT_XML_BEGIN]\n<mp_xml_post_text>\n[CTRL_TEXT_XML_END]\n")}) {
         const PostFileInfo read = read_post(post);
         EXPECT_TRUE(read.misc_integer_slots.enabled[0]);

@@ -70,7 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         section_case{"VersionNotANumber", "#<torvane_probing version=\"new\">\n" + settings_element +
                                               "#</torvane_probing>\n", false, outdated},
         section_case{"VersionLeadingBlanksAndRest", "#<torvane_probing version=\"  2.5beta\">\n" + settings_element +
-                                                        "#</torvane_probing>\n", true, L""}),
+                                                        "#</torvane_probing>\n", false, outdated},
+        section_case{"VersionNaN", "#<torvane_probing version=\"nan\">\n" + settings_element +
+                                       "#</torvane_probing>\n", false, outdated},
+        section_case{"VersionNumberAndLetters", "#<torvane_probing version=\"2.1abc\">\n" + settings_element +
+                                                    "#</torvane_probing>\n", false, outdated},
+        section_case{"VersionBlanksAround", "#<torvane_probing version=\" 2.5 \">\n" + settings_element +
+                                                "#</torvane_probing>\n", true, L""}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '.', '_');
@@ -128,6 +134,50 @@ TEST_F(PostSection, FilesComeFromTheMachineGroupAndItsRecord)
     EXPECT_EQ(settings.files.control_definition_name, L"Fanuc");
     EXPECT_EQ(settings.files.post_path, post.wstring());
     EXPECT_EQ(settings.files.post_name, L"Mill_Post");
+}
+
+TEST_F(PostSection, APostFileThatCannotBeReadIsNamedWithItsCause)
+{
+    const auto post = use_post(post_around(settings_element));
+    const auto point_at = [&](const std::filesystem::path& path) {
+        host::clear_groups();
+        host::machine_group_config group;
+        group.name = L"Machine Group-1";
+        group.machine_type = host::machine_mill;
+        group.post_file = path.wstring();
+        host::set_active_group(host::add_machine_group(group));
+    };
+    std::filesystem::create_directories(folder / "folder.pst");
+    {
+        std::ofstream huge(folder / "huge.pst", std::ios::binary);
+        huge.seekp(64ll * 1024 * 1024);
+        huge.put('\n');  // one byte above 64 MB
+    }
+    const struct {
+        std::filesystem::path path;
+        const wchar_t* cause;
+    } cases[] = {
+        {folder / "missing.pst", L"it does not exist"},
+        {folder / "folder.pst", L"it is not a regular file"},
+        {"/dev/zero", L"it is not a regular file"},
+        {folder / "huge.pst", L"it is larger than 64 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        point_at(c.path);
+        win32::clear_message_boxes();
+        ProbingAppSettings settings;
+        EXPECT_FALSE(settings.load_from_post());
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_EQ(win32::message_boxes()[0].text,
+                  L"The post processor file " + c.path.wstring() + L" cannot be read: " + c.cause);
+        EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+    }
+    point_at(post);
+    win32::clear_message_boxes();
+    ProbingAppSettings settings;
+    EXPECT_TRUE(settings.load_from_post());
+    EXPECT_TRUE(win32::message_boxes().empty());
 }
 
 TEST_F(PostSection, NoMachineGroupOrUnsupportedMachineFailsWithoutABox)

@@ -335,8 +335,9 @@ TEST_P(SectionWriterFailure, LeavesThePostShowsOneBoxAndReturnsFalse)
     EXPECT_FALSE(fs::is_regular_file(temporary()));
     EXPECT_EQ(fs::is_regular_file(backups() / "machine_original.txt"), GetParam().original_copy);
     EXPECT_EQ(fs::is_regular_file(dated("17_12_2026")), GetParam().dated_copy);
-    if (GetParam().original_copy)
+    if (GetParam().original_copy) {
         EXPECT_EQ(read_file(backups() / "machine_original.txt"), original_post);
+    }
 
     win32::clear_message_boxes();
     probing_app()->silent = true;

@@ -1,4 +1,8 @@
 #include "app/settings.h"
+#include "app/text.h"
+
+#include <win32_standin.h>
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
@@ -49,10 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(s.restart_id_min, 0u);
                         EXPECT_EQ(s.restart_id_max, 40000u);
                     }},
-        reader_case{"RestartRangeAlone", section("<restartidrange><min> 100x</min><max>-3</max></restartidrange>"),
+        reader_case{"RestartRangeAlone", section("<restartidrange><min> 100x</min><max>4000000000</max></restartidrange>"),
                     [](S s) {
+                        EXPECT_TRUE(s.has_restart_id_range);
                         EXPECT_EQ(s.restart_id_min, 100u);
-                        EXPECT_EQ(s.restart_id_max, 1999999u);  // no unsigned number
+                        EXPECT_EQ(s.restart_id_max, 4000000000u);
                     }},
         reader_case{"SiemensNamesTools", section(post("<ControlName>Siemens 840D</ControlName>")),
                     [](S s) { EXPECT_EQ(s.post.tool_call_type, 1u); }},
@@ -104,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](S s) { EXPECT_EQ(s.post.control_language, L"de"); }},
         reader_case{"LanguageCodeStays", section(post("<controllanguage>de</controllanguage>")),
                     [](S s) { EXPECT_EQ(s.post.control_language, L"de"); }},
-        reader_case{"LanguageOther", section(post("<controllanguage>Klingon</controllanguage>")),
-                    [](S s) { EXPECT_EQ(s.post.control_language, L"Klingon"); }},
+        reader_case{"LanguageInTheFormOfACode", section(post("<controllanguage>pt-BR</controllanguage>")),
+                    [](S s) { EXPECT_EQ(s.post.control_language, L"pt-BR"); }},
         reader_case{"VariableRanges",
                     section("<VariableRange><min>100</min><max>199</max></VariableRange>"
                             "<variablerange></variablerange>"
@@ -231,6 +236,60 @@ INSTANTIATE_TEST_SUITE_P(
                             "<usedeviationdataformat>no</usedeviationdataformat>"),
                     [](S s) { EXPECT_TRUE(s.use_deviation_data_format); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsReaderFailure, ARestartRangeThatCannotHoldLabelsKeepsTheDefaultAndSaysSo)
+{
+    const struct {
+        const char* range;
+        const wchar_t* trace;
+    } cases[] = {
+        {"<min>500</min><max>100</max>", L"Range 500 to 100 refused"},
+        {"<min>-5</min><max>100</max>", L"Range -5 to 100 refused"},
+        {"<min>0</min><max>0</max>", L"Range 0 to 0 refused"},
+        {"<min>7</min><max>8</max>", L"Range 7 to 8 refused"},
+        {"<min>x</min><max>100</max>", L"Range 1999000 to 100 refused"},
+        {"<max>5</max>", L"Range 1999000 to 5 refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        win32::clear_debug_output();
+        ProbingAppSettings settings;
+        ASSERT_TRUE(settings.read_xml(section(std::string("<RestartIdRange>") + c.range + "</RestartIdRange>")));
+        EXPECT_FALSE(settings.has_restart_id_range);
+        EXPECT_EQ(settings.restart_id_min, 1999000u);
+        EXPECT_EQ(settings.restart_id_max, 1999999u);
+        EXPECT_EQ(win32::debug_output(), std::wstring(L"ProbingAppSettings::read_restart_id_range() - ") + c.trace +
+                                             L", 1999000 to 1999999 kept\n");
+    }
+    ProbingAppSettings settings;
+    ASSERT_TRUE(settings.read_xml(section("<RestartIdRange><min>0</min><max>2</max></RestartIdRange>")));
+    EXPECT_TRUE(settings.has_restart_id_range);
+    EXPECT_EQ(settings.restart_id_max, 2u);
+}
+
+TEST(SettingsReaderFailure, AControlLanguageThatIsNoLanguageKeepsEnglishAndSaysSo)
+{
+    for (const char* word : {"../../x", "Klingon", "de/../../etc", "EN", "de-DEU", ""}) {
+        SCOPED_TRACE(word);
+        win32::clear_debug_output();
+        ProbingAppSettings settings;
+        ASSERT_TRUE(settings.read_xml(section(post(std::string("<ControlLanguage>") + word + "</ControlLanguage>"))));
+        EXPECT_EQ(settings.post.control_language, L"en");
+        EXPECT_EQ(win32::debug_output(), L"ProbingAppSettings::read_post_element() - ControlLanguage '" +
+                                             utility::to_wstring(word, CP_UTF8) + L"' is no language, English kept\n");
+    }
+}
+
+TEST(SettingsReaderFailure, AVersionThatIsNotANumberReadsAsOutdated)
+{
+    const std::pair<const char*, double> cases[] = {{"nan", 0}, {"2.1abc", 0}, {"inf", 0}, {"", 0}, {"abc", 0},
+                                                    {" 2.1 ", 2.1}, {"2.5", 2.5}, {"1e400", 0}};
+    for (const auto& [text, version] : cases) {
+        ProbingAppSettings settings;
+        settings.read_xml(std::string("<torvane_probing version=\"") + text + "\"><settings/></torvane_probing>");
+        EXPECT_DOUBLE_EQ(settings.version, version) << text;
+    }
+}
 
 TEST(SettingsReaderFailure, NotXmlNoRootOrNoSettingsIsFalse)
 {

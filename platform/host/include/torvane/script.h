@@ -14,17 +14,17 @@ struct dialog_answer {
     std::string kind;
     bool accepted = true;          // false: the user cancelled
     long number = 0;               // a chosen id or index
-    std::wstring text;             // a chosen path or name
-    std::vector<double> values;    // chosen numbers, e.g. a matrix row by row
+    std::wstring text{};           // a chosen path or name
+    std::vector<double> values{};  // chosen numbers, e.g. a matrix row by row
 };
 
 // What a dialog was asked with.
 struct dialog_call {
     std::string kind;
-    std::vector<long> offered;     // e.g. the ids offered for choice
+    std::vector<long> offered{};   // e.g. the ids offered for choice
     long preselected = 0;
-    std::wstring text;
-    std::vector<double> values;
+    std::wstring text{};
+    std::vector<double> values{};
 };
 
 void queue_answer(const dialog_answer& answer);

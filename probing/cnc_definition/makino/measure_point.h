@@ -1,0 +1,30 @@
+// The point cycle: one touch along X, Y or Z in either direction (P9728); also the surface
+// probing cycle.
+#pragma once
+
+#include "probing/cnc_definition/makino/cycle_support.h"
+
+namespace probing::cnc_definition {
+
+class makino::cycles::measure_point : public probe_cycle {
+public:
+    explicit measure_point(const CycleCategory& category);
+
+    // Surface-point strategy for application type 1, else point one axis.
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
+                          int app_type) override;
+    std::shared_ptr<probe_cycle> create_instance() const override;
+    void on_tool_list_tool_selected(int index) override;
+    void on_validation_changed(int condition, int action) override;
+    void on_parameters_updated() override;
+    void on_parameter_input(int id, const std::wstring& key) override;
+    void on_geometry_updated(bool new_pick) override;
+    bool on_generate_toolpath(toolpath& path) override;
+    bool on_prepare_output() override;
+    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
+
+    parameter_ptr x, y, measuring_axis, measuring_direction, measuring_height, safety_distance, clearance_height;
+    parameter_ptr work_offset, datum_setpoint, position_tolerance, upper_tolerance, lower_tolerance, tool_offset;
+};
+
+}  // namespace probing::cnc_definition

@@ -1,0 +1,30 @@
+// What the width and rectangle cycles share: their common slots, the inspection parameters,
+// keep-down, the posting preparation and the macro call between the probe blocks.
+#pragma once
+
+#include "probing/cnc_definition/makino/cycle_support.h"
+
+namespace probing::makino_detail {
+
+struct web_slots {
+    parameter_ptr x, y, width, measuring_height, safety_distance, keep_down, overtravel, clearance_height;
+    parameter_ptr work_offset, upper_tolerance, lower_tolerance, tool_offset;
+};
+
+// Toolpath, output, results; tool list and validation for an inspection.
+void set_web_sections(probe_cycle& cycle);
+// Inside, with a Keep Down of Yes.
+bool web_keep_down(bool outside, const web_slots& slots);
+// Approach distance: 0.49 x Width with keep-down, else Safety distance + r.
+double web_approach(const probe_cycle& cycle, bool outside, const web_slots& slots);
+// The re-machining tool offset, the plane offset shift and the rotation of the centre (and of
+// the measuring axis when given), with the plane-alignment message.
+void prepare_web(probe_cycle& cycle, const web_slots& slots, const parameter_ptr& axis);
+// Probe on, the rapid above the centre, the keep-down feed, the P9712/P9713 line with the size
+// words, the retract and probe off.
+void write_web_call(probe_cycle& cycle, probe_nci_writer& writer, const web_slots& slots, bool outside,
+                    const std::vector<std::wstring>& size_words);
+// Width (or height) + 2 (s + r) outside, - 2 (s + r) inside.
+double probed_size(const probe_cycle& cycle, bool outside, const web_slots& slots, double size);
+
+}  // namespace probing::makino_detail

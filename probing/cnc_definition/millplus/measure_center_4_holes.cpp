@@ -1,0 +1,186 @@
+#include "probing/cnc_definition/millplus/measure_center_4_holes.h"
+
+#include "probing/cnc_definition/millplus/cycle_support.h"
+#include "probing/geometry/circle_centers_intersection.h"
+#include "probing/output/toolpath.h"
+
+#include <cmath>
+
+namespace probing::cnc_definition {
+
+using namespace millplus_detail;
+
+millplus::cycles::measure_center_4_holes::measure_center_4_holes(const CycleCategory& category)
+{
+    apply_identity(*this, category,
+                   {L"measure_center_4_holes", L"G634 Measurement Center 4 Holes", L"IDB_TCH_MILLPLUS_G634", 1983,
+                    {measure_type::intersection_4_circles_id, L"intersection_4_circles_id"}});
+}
+
+bool millplus::cycles::measure_center_4_holes::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+{
+    set_cycle_flags(*this);
+    const std::wstring none = keys::empty();
+    x_axis_1st = make_parameter_x_axis_1st(none, L"millplus_generic_starting_point_x");
+    y_axis_1st = make_parameter_y_axis_1st(none, L"millplus_generic_starting_point_y");
+    z_axis_1st = make_parameter_z_axis_1st(none, L"millplus_generic_starting_point_z");
+    x_axis_2nd = make_parameter_x_axis_2nd(none, L"millplus_generic_point_2_x");
+    y_axis_2nd = make_parameter_y_axis_2nd(none, L"millplus_generic_point_2_y");
+    z_axis_2nd = make_parameter_z_axis_2nd(none, L"millplus_generic_point_2_z");
+    x_axis_3rd = make_parameter_x_axis_3rd(none, L"millplus_generic_point_3_x");
+    y_axis_3rd = make_parameter_y_axis_3rd(none, L"millplus_generic_point_3_y");
+    z_axis_3rd = make_parameter_z_axis_3rd(none, L"millplus_generic_point_3_z");
+    x_axis_4th = make_parameter_x_axis_4th(none, L"millplus_generic_point_4_x");
+    y_axis_4th = make_parameter_y_axis_4th(none, L"millplus_generic_point_4_y");
+    z_axis_4th = make_parameter_z_axis_4th(none, L"millplus_generic_point_4_z");
+    safety_distance = make_parameter_safety_distance(none, L"millplus_generic_measuring_distance");
+    clearance_height = make_parameter_clearance_height(none, L"millplus_generic_safety_distance");
+    measuring_feed = make_parameter_measuring_feed(none, L"millplus_generic_feed_rate");
+    probe_overtravel = make_parameter_probe_overtravel(none, L"millplus_generic_overtravel");
+    target_setpoint_1 = make_parameter_target_setpoint_1(none, L"millplus_634_target_x4");
+    target_setpoint_2 = make_parameter_target_setpoint_2(none, L"millplus_634_target_y4");
+    target_setpoint_3 = make_parameter_target_setpoint_3(none, L"millplus_634_target_z4");
+    measured_value_1 = make_parameter_measured_value_1(none, L"millplus_634_measured_position_o1");
+    measured_value_2 = make_parameter_measured_value_2(none, L"millplus_634_measured_position_o2");
+    parameters = {x_axis_1st,        y_axis_1st,        z_axis_1st,       x_axis_2nd,      y_axis_2nd,
+                  z_axis_2nd,        x_axis_3rd,        y_axis_3rd,       z_axis_3rd,      x_axis_4th,
+                  y_axis_4th,        z_axis_4th,        safety_distance,  clearance_height, measuring_feed,
+                  probe_overtravel,  target_setpoint_1, target_setpoint_2, target_setpoint_3, measured_value_1,
+                  measured_value_2};
+    append_tolerances(*this, upper_tolerance, lower_tolerance);
+    append_linear_offset(*this, target_offset_linear);
+    return true;
+}
+
+std::shared_ptr<probe_cycle> millplus::cycles::measure_center_4_holes::create_instance() const
+{
+    return std::make_shared<measure_center_4_holes>(category);
+}
+
+namespace {
+
+std::vector<point_parameters> centres_of(const millplus::cycles::measure_center_4_holes& cycle)
+{
+    return {{cycle.x_axis_1st, cycle.y_axis_1st, cycle.z_axis_1st},
+            {cycle.x_axis_2nd, cycle.y_axis_2nd, cycle.z_axis_2nd},
+            {cycle.x_axis_3rd, cycle.y_axis_3rd, cycle.z_axis_3rd},
+            {cycle.x_axis_4th, cycle.y_axis_4th, cycle.z_axis_4th}};
+}
+
+std::vector<geometry::circle*> circles_of(geometry::circle_centers_intersection& pattern)
+{
+    return {&pattern.circle_1, &pattern.circle_2, &pattern.circle_3, &pattern.circle_4};
+}
+
+std::vector<geometry::point*> hole_centres(geometry::circle_centers_intersection& pattern)
+{
+    return {&pattern.circle_1.center, &pattern.circle_2.center, &pattern.circle_3.center, &pattern.circle_4.center};
+}
+
+}  // namespace
+
+void millplus::cycles::measure_center_4_holes::on_parameters_updated()
+{
+    const auto pattern = geometry::as_circle_centers_intersection(geometry_);
+    if (!pattern)
+        return;
+    move_points(hole_centres(*pattern), centres_of(*this));
+}
+
+void millplus::cycles::measure_center_4_holes::on_parameter_input(int id, const std::wstring&)
+{
+    const auto pattern = geometry::as_circle_centers_intersection(geometry_);
+    if (!pattern)
+        return;
+    move_point_coordinate(hole_centres(*pattern), centres_of(*this), id);
+}
+
+void millplus::cycles::measure_center_4_holes::on_geometry_updated(bool new_pick)
+{
+    const auto pattern = geometry::as_circle_centers_intersection(geometry_);
+    if (!pattern)
+        return;
+    const auto centres = centres_of(*this);
+    take_points(centres, hole_centres(*pattern));
+    if (!new_pick)
+        return;
+    // Where the line through holes 1 and 3 crosses the line through holes 2 and 4.
+    const utility::vector_3d p1 = position_of(centres[0]), p2 = position_of(centres[1]), p3 = position_of(centres[2]),
+                             p4 = position_of(centres[3]);
+    const double q = p1.x() * p3.y() - p1.y() * p3.x();
+    const double w = p2.x() * p4.y() - p2.y() * p4.x();
+    const double nx = q * (p2.x() - p4.x()) - (p1.x() - p3.x()) * w;
+    const double ny = q * (p2.y() - p4.y()) - (p1.y() - p3.y()) * w;
+    const double den = (p1.x() - p3.x()) * (p2.y() - p4.y()) - (p1.y() - p3.y()) * (p2.x() - p4.x());
+    // Parallel diagonals keep the targets, and so does a crossing on the X or Y axis (nx or ny
+    // is 0 there).
+    if (std::fabs(nx) > 1e-5 && std::fabs(den) > 1e-5 && std::fabs(ny) > 1e-5) {
+        target_setpoint_1->set_value(nx / den);
+        target_setpoint_2->set_value(ny / den);
+        target_setpoint_3->set_value((p1.z() + p2.z() + p3.z() + p4.z()) / 4.0);
+    }
+}
+
+bool millplus::cycles::measure_center_4_holes::on_generate_toolpath(toolpath& path)
+{
+    const auto centres = centres_of(*this);
+    if (!clears_all(clearance_height, centres))
+        return false;
+    const double r = operation_tool.effective_radius();
+    // Without a picked pattern every hole is drawn four stylus radii wide.
+    const auto pattern = geometry::as_circle_centers_intersection(geometry_);
+    std::vector<hole> holes;
+    for (std::size_t i = 0; i < centres.size(); ++i)
+        holes.push_back({position_of(centres[i]), pattern ? circles_of(*pattern)[i]->diameter() : 4 * r});
+    return touch_holes(path, holes, safety_distance->value.to_double() + r, clearance_height->value.to_double());
+}
+
+bool millplus::cycles::measure_center_4_holes::on_prepare_output()
+{
+    // The target centre stays where the user set it.
+    apply_origin_shift(*this, {{x_axis_1st, 0}, {y_axis_1st, 1}, {z_axis_1st, 2},
+                               {x_axis_2nd, 0}, {y_axis_2nd, 1}, {z_axis_2nd, 2},
+                               {x_axis_3rd, 0}, {y_axis_3rd, 1}, {z_axis_3rd, 2},
+                               {x_axis_4th, 0}, {y_axis_4th, 1}, {z_axis_4th, 2},
+                               {clearance_height, 2}});
+    return true;
+}
+
+bool millplus::cycles::measure_center_4_holes::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
+{
+    const auto centres = centres_of(*this);
+    const utility::vector_3d p1 = position_of(centres[0]), p2 = position_of(centres[1]), p3 = position_of(centres[2]),
+                             p4 = position_of(centres[3]);
+    const double c = clearance_height->value.to_double();
+    write_cycle_output(writer, p1.x(), p1.y(), c, L"G634",
+                       {{L"X", p1.x(), 2},
+                        {L"Y", p1.y(), 2},
+                        {L"Z", p1.z(), 2},
+                        {L"X1=", p2.x(), 2},
+                        {L"Y1=", p2.y(), 2},
+                        {L"Z1=", p2.z(), 2},
+                        {L"X2=", p3.x(), 2},
+                        {L"Y2=", p3.y(), 2},
+                        {L"Z2=", p3.z(), 2},
+                        {L"X3=", p4.x(), 2},
+                        {L"Y3=", p4.y(), 2},
+                        {L"Z3=", p4.z(), 2},
+                        {L"C1=", probe_overtravel->value.to_double() + safety_distance->value.to_double(), 2},
+                        {L"L2=", c - p1.z(), 2},
+                        {L"I2=", 0, 1},
+                        {L"I5=", target_offset_linear ? target_offset_linear->value.to_int() : 0, 1},
+                        {L"X4=", target_setpoint_1->value.to_double(), 2},
+                        {L"Y4=", target_setpoint_2->value.to_double(), 2},
+                        {L"Z4=", target_setpoint_3->value.to_double(), 2},
+                        {L"O1=", measured_value_1->value.to_double(), 2},
+                        {L"O2=", measured_value_2->value.to_double(), 2},
+                        {L"F2=", measuring_feed->value, 0}},
+                       true);
+    write_tolerance_branch(*this, writer,
+                           {{measured_value_1, target_setpoint_1->value.to_double()},
+                            {measured_value_2, target_setpoint_2->value.to_double()}},
+                           upper_tolerance, lower_tolerance);
+    return true;
+}
+
+}  // namespace probing::cnc_definition

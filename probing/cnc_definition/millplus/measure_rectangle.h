@@ -1,0 +1,50 @@
+// G626 Outside Rectangle (a boss) and G627 Inside Rectangle (a pocket): four touches near two
+// opposite corners of an axis-parallel rectangle.
+#pragma once
+
+#include "probing/cnc_definition/millplus.h"
+#include "probing/probe_cycle.h"
+
+namespace probing::cnc_definition {
+
+class millplus::cycles::measure_rectangle : public probe_cycle {
+public:
+    // The strategy alone records the variant: rectangle_od outside, rectangle_id inside.
+    measure_rectangle(const CycleCategory& category, bool outside);
+
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
+                          int app_type) override;
+    std::shared_ptr<probe_cycle> create_instance() const override;
+    void on_parameters_updated() override;
+    void on_parameter_input(int id, const std::wstring& key) override;
+    void on_geometry_updated(bool new_pick) override;
+    bool on_generate_toolpath(toolpath& path) override;
+    bool on_prepare_output() override;
+    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
+
+    bool outside() const;
+
+    cycle::parameter_ptr x_axis;
+    cycle::parameter_ptr y_axis;
+    cycle::parameter_ptr meas_height;
+    cycle::parameter_ptr width;
+    cycle::parameter_ptr height;
+    cycle::parameter_ptr distance_to_corner;
+    cycle::parameter_ptr safety_distance;
+    cycle::parameter_ptr clearance_height;
+    cycle::parameter_ptr probe_overtravel;
+    cycle::parameter_ptr retract_to_clearance;
+    cycle::parameter_ptr measuring_feed;
+    cycle::parameter_ptr target_setpoint_1;
+    cycle::parameter_ptr target_setpoint_2;
+    cycle::parameter_ptr target_setpoint_3;
+    cycle::parameter_ptr measured_value_1;
+    cycle::parameter_ptr measured_value_2;
+    cycle::parameter_ptr measured_value_4;
+    cycle::parameter_ptr measured_value_5;
+    cycle::parameter_ptr upper_tolerance;       // inspection only
+    cycle::parameter_ptr lower_tolerance;       // inspection only
+    cycle::parameter_ptr target_offset_linear;  // datum only
+};
+
+}  // namespace probing::cnc_definition

@@ -1,0 +1,113 @@
+#include "probing/cnc_definition/roeders/cycle_probe_sctdrills.h"
+
+#include "probing/cnc_definition/heidenhain/cycle_frame.h"
+#include "probing/cnc_definition/roeders/command.h"
+#include "probing/cnc_definition/roeders/coordinates.h"
+#include "probing/geometry/circle_pair.h"
+#include "probing/output/toolpath.h"
+
+namespace probing::cnc_definition {
+
+Roeders::Cycle_PROBE_SCTDRILLS::Cycle_PROBE_SCTDRILLS(const CycleCategory& category)
+{
+    roeders::apply_identity(*this, category,
+                            {L"SCTDRILLS", {measure_type::circle_pair_id, L"circle_pair_id"}, L"SCTDRILLS", 2019});
+}
+
+Roeders::Cycle_PROBE_SCTDRILLS::~Cycle_PROBE_SCTDRILLS() = default;
+
+std::shared_ptr<Roeders::Cycle_PROBE_SCTDRILLS> Roeders::make_cycle_probe_sctdrills(const CycleCategory& category)
+{
+    return std::make_shared<Cycle_PROBE_SCTDRILLS>(category);
+}
+
+bool Roeders::Cycle_PROBE_SCTDRILLS::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+{
+    uses_plane = true;
+    output_after_coordinates = true;
+    std::tie(x1, y1, z1) = roeders::make_point_parameters(1);
+    std::tie(x2, y2, z2) = roeders::make_point_parameters(2);
+    target_angle = roeders::make_parameter_target_angle(L"");
+    clearance_height = roeders::make_parameter_clearance_height(L"");
+    parameters.insert(parameters.end(), {x1, y1, z1, x2, y2, z2, target_angle, clearance_height});
+    return true;
+}
+
+std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SCTDRILLS::create_instance() const
+{
+    return make_cycle_probe_sctdrills(CycleCategory(category));
+}
+
+void Roeders::Cycle_PROBE_SCTDRILLS::on_parameters_updated()
+{
+    const auto pair = geometry::as_circle_pair(geometry_);
+    if (!pair)
+        return;
+    const roeders::coordinates first{x1, y1, z1}, second{x2, y2, z2};
+    for (const int axis : {0, 1})
+        roeders::give_coordinate(first, pair->circle_1.center, axis);
+    for (const int axis : {0, 1})
+        roeders::give_coordinate(second, pair->circle_2.center, axis);
+    roeders::give_coordinate(first, pair->circle_1.center, 2);
+    roeders::give_coordinate(second, pair->circle_2.center, 2);
+}
+
+void Roeders::Cycle_PROBE_SCTDRILLS::on_parameter_input(int id, const std::wstring&)
+{
+    if (const auto pair = geometry::as_circle_pair(geometry_)) {
+        roeders::give_coordinate({x1, y1, z1}, pair->circle_1.center, id);
+        roeders::give_coordinate({x2, y2, z2}, pair->circle_2.center, id - 3);
+    }
+}
+
+void Roeders::Cycle_PROBE_SCTDRILLS::on_geometry_updated(bool)
+{
+    const auto pair = geometry::as_circle_pair(geometry_);
+    if (!pair)
+        return;
+    x1->set_value(pair->circle_1.center_x());
+    y1->set_value(pair->circle_1.center_y());
+    x2->set_value(pair->circle_2.center_x());
+    y2->set_value(pair->circle_2.center_y());
+    z1->set_value(pair->circle_1.center_z());
+    z2->set_value(pair->circle_2.center_z());
+}
+
+bool Roeders::Cycle_PROBE_SCTDRILLS::on_generate_toolpath(toolpath& path)
+{
+    if (!(roeders::value(clearance_height) > roeders::value(z1)))
+        return false;
+    const auto pair = geometry::as_circle_pair(geometry_);
+    const double fallback = 4 * roeders::probe_radius(*this);
+    const double diameters[] = {pair ? pair->circle_1.diameter() : fallback, pair ? pair->circle_2.diameter() : fallback};
+    const roeders::coordinates centers[] = {{x1, y1, z1}, {x2, y2, z2}};
+    // Inside each hole, 0.001 of its diameter from the centre; the two X touches first.
+    for (int hole = 0; hole < 2; ++hole)
+        if (!path.measure_circle(roeders::position(centers[hole]), diameters[hole], {0.0, 180.0, 90.0, 270.0},
+                                 0.499 * diameters[hole], roeders::value(clearance_height), true, false, true, false))
+            return false;
+    return true;
+}
+
+bool Roeders::Cycle_PROBE_SCTDRILLS::on_prepare_output()
+{
+    heidenhain_detail::add_output_shift(
+        *this, {{x1, 0}, {x2, 0}, {y1, 1}, {y2, 1}, {z1, 2}, {z2, 2}, {clearance_height, 2}});
+    return true;
+}
+
+bool Roeders::Cycle_PROBE_SCTDRILLS::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
+{
+    const utility::vector_3d first = roeders::position({x1, y1, z1});
+    const std::wstring zero = roeders::coordinate(writer, 0.0);
+    roeders::write_cycle_text(writer, *this, first.x(), first.y(), roeders::clearance_level(*this, clearance_height),
+                              {L"-TX=" + zero + L";", L"-TY=" + zero + L";",
+                               L"-Ang=" + roeders::coordinate(writer, roeders::value(target_angle)) + L";",
+                               roeders::touch_list(writer, 1, first, roeders::point_style::dashed),
+                               roeders::touch_list(writer, 2, roeders::position({x2, y2, z2}),
+                                                   roeders::point_style::dashed)},
+                              L"// Probe Two Holos");
+    return true;
+}
+
+}  // namespace probing::cnc_definition

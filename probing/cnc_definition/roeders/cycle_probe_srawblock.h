@@ -1,0 +1,34 @@
+// SRAWBLOCK: a rectangular block touched on its four sides from outside.
+#pragma once
+
+#include "probing/cnc_definition/roeders.h"
+#include "probing/probe_cycle.h"
+
+namespace probing::cnc_definition {
+
+class Roeders::Cycle_PROBE_SRAWBLOCK : public probe_cycle {
+public:
+    explicit Cycle_PROBE_SRAWBLOCK(const CycleCategory& category);
+    ~Cycle_PROBE_SRAWBLOCK() override;
+
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
+                          int app_type) override;
+    std::shared_ptr<probe_cycle> create_instance() const override;
+    void on_parameters_updated() override;
+    void on_parameter_input(int id, const std::wstring& key) override;
+    void on_geometry_updated(bool new_pick) override;
+    bool on_generate_toolpath(toolpath& path) override;
+    bool on_prepare_output() override;
+    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
+
+    cycle::parameter_ptr x1;
+    cycle::parameter_ptr y1;
+    cycle::parameter_ptr z1;
+    cycle::parameter_ptr width;
+    cycle::parameter_ptr height;
+    cycle::parameter_ptr setup_clearance;
+    cycle::parameter_ptr clearance_height;
+    cycle::parameter_ptr additional_depth;
+};
+
+}  // namespace probing::cnc_definition

@@ -1,0 +1,32 @@
+#include "probing/third_party/renishaw/cycles/calibration_diameter_offset.h"
+
+#include "probing/third_party/renishaw/cycle_identity.h"
+#include "probing/third_party/renishaw/cycles/identity_rules.h"
+#include "probing/third_party/renishaw/program_numbers.h"
+
+namespace probing::third_party::renishaw::cycles {
+
+calibration_diameter_offset::calibration_diameter_offset(const CycleCategory& category, bool outside)
+{
+    set_cycle_identity(*this, category,
+                       stylus_calibration_identity(L"diameter_offset", L"Calibrating the stylus X and Y offsets ",
+                                                   L"Calibration (O9802)", outside));
+    app_type = 2;
+}
+
+std::wstring calibration_diameter_offset::display_name() const
+{
+    return calibration_display_name(*this, program_number_9802, L"O%d ", 2);
+}
+
+bool calibration_diameter_offset::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+{
+    return true;
+}
+
+std::shared_ptr<probe_cycle> calibration_diameter_offset::create_instance() const
+{
+    return std::make_shared<calibration_diameter_offset>(category, is_outside(*this, measure_type::circle_id));
+}
+
+}  // namespace probing::third_party::renishaw::cycles

@@ -1,0 +1,18 @@
+// Protected positioning moves along a picked chain.
+#pragma once
+
+#include "probing/probe_cycle.h"
+
+namespace probing::third_party::renishaw::cycles {
+
+class measure_contour : public probe_cycle {
+public:
+    measure_contour(const CycleCategory& category);
+
+    std::wstring display_name() const override;
+    // Nothing to build yet.
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
+    std::shared_ptr<probe_cycle> create_instance() const override;
+};
+
+}  // namespace probing::third_party::renishaw::cycles

@@ -1,0 +1,67 @@
+// Every document under examples/ posts as it is, the same twice, and posting writes nothing
+// into the source tree.
+#include "host_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path source = TORVANE_SOURCE_DIR;
+const std::string test_variant = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbingTest.so";
+
+// Every file and folder under `folder`, with its size and modification time.
+std::set<std::string> tree(const fs::path& folder)
+{
+    std::set<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string line = entry.path().string();
+        if (entry.is_regular_file())
+            line += " " + std::to_string(entry.file_size()) + " " +
+                    std::to_string(entry.last_write_time().time_since_epoch().count());
+        entries.insert(line);
+    }
+    return entries;
+}
+
+// The examples of the test-double controller, posted with the test variant (README.md).
+const std::set<std::string> test_double_examples = {"probing_mill.json", "probing_mill_turn.json"};
+
+class ExamplesPost : public host_run::folder_test {};
+
+TEST_F(ExamplesPost, EveryExamplePostsTheSameTwiceAndLeavesTheSourceTreeAsItWas)
+{
+    const std::set<std::string> before_examples = tree(source / "examples");
+    const std::set<std::string> before_tests = tree(source / "tests");
+    const std::string readme = host_run::slurp(source / "README.md");
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(source / "examples")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        ++count;
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        const bool variant = test_double_examples.count(name) > 0;
+        const std::string command = std::string(TORVANE_BIN_DIR) + "/torvane-host " +
+                                    (variant ? "--addin '" + test_variant + "' " : "") + "post '" +
+                                    entry.path().string() + "'";
+        const host_run::host_output first = host_run::run_captured(command, folder);
+        EXPECT_EQ(first.exit_code, 0) << first.err;
+        EXPECT_FALSE(first.out.empty());
+        EXPECT_EQ(first.out.find("X9999."), std::string::npos) << first.out;
+        const host_run::host_output second = host_run::run_captured(command, folder);
+        EXPECT_EQ(second.out, first.out);
+    }
+    EXPECT_GT(count, 0);
+    for (const std::string& name : test_double_examples)
+        EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name << " is not named in the README";
+    EXPECT_EQ(tree(source / "examples"), before_examples);
+    EXPECT_EQ(tree(source / "tests"), before_tests);
+}
+
+}  // namespace
