@@ -19,7 +19,13 @@ struct outcome {
     const wchar_t* comment_key;
     int record;  // written after its label block
     int entry;   // the block entry whose action runs at its label
+    bool raised = true;  // the comment in capitals
 };
+
+std::wstring label_comment(probe_nci_writer& writer, const wchar_t* key, bool raised)
+{
+    return raised ? comment(writer, key) : L"(" + writer.translator.translate(key) + L")";
+}
 
 void write_jump(probe_nci_writer& writer, const std::wstring* condition, const std::wstring& label)
 {
@@ -32,7 +38,7 @@ void write_jump(probe_nci_writer& writer, const std::wstring* condition, const s
 // One label per outcome and then the continue label, all drawn from the pool; the pool's
 // upper bound is the end label.
 bool write_branch(probe_nci_writer& writer, const cycle::validation_block& block,
-                  std::initializer_list<outcome> outcomes)
+                  std::initializer_list<outcome> outcomes, bool raised_continue = true)
 {
     if (!writes_branch(block))
         return true;
@@ -50,12 +56,12 @@ bool write_branch(probe_nci_writer& writer, const cycle::validation_block& block
     for (std::size_t i = 0; i < outcomes.size(); ++i)
         write_jump(writer, each[i].condition, outcome_labels[i]);
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        write_label_block(writer, outcome_labels[i], comment(writer, each[i].comment_key));
+        write_label_block(writer, outcome_labels[i], label_comment(writer, each[i].comment_key, each[i].raised));
         writer.write_code(each[i].record);
         const cycle::validation_entry& entry = block.entries[static_cast<std::size_t>(each[i].entry)];
         actions.write_action(entry.action, entry.goto_id, entry.comment);
     }
-    write_label_block(writer, continue_label, comment(writer, L"Continue"));
+    write_label_block(writer, continue_label, label_comment(writer, L"Continue", raised_continue));
     writer.validation_continue();
     writer.validation_end();
     return true;
@@ -73,11 +79,14 @@ bool write_tolerance_branch(probe_nci_writer& writer, const cycle::validation_bl
 }
 
 bool write_probe_triggered_branch(probe_nci_writer& writer, const cycle::validation_block& block,
-                                  const std::wstring& triggered_condition, const std::wstring& not_triggered_condition)
+                                  const std::wstring& triggered_condition, const std::wstring& not_triggered_condition,
+                                  const probe_triggered_marks& marks)
 {
+    const bool raised = marks.raised_comments;
     return write_branch(writer, block,
-                        {{&triggered_condition, L"Probe triggered", 8010, 3},
-                         {&not_triggered_condition, L"Probe Not triggered", 8011, 4}});
+                        {{&triggered_condition, L"Probe triggered", marks.triggered_record, 3, raised},
+                         {&not_triggered_condition, L"Probe Not triggered", marks.not_triggered_record, 4, raised}},
+                        raised);
 }
 
 bool write_tool_tolerance_branch(probe_nci_writer& writer, const cycle::validation_block& block,

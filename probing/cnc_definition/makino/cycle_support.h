@@ -4,6 +4,7 @@
 #pragma once
 
 #include "probing/cnc_definition/makino.h"
+#include "probing/plane_adaptation.h"
 #include "probing/probe_cycle.h"
 
 #include <functional>
@@ -72,14 +73,11 @@ void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance
 // middle to that height.
 void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, const parameter_ptr& clearance);
 
-// The posting's plane offset added to the parameters of each axis, when it is not zero.
-void shift_by_plane_offset(const probe_cycle& cycle, std::initializer_list<parameter_ptr> x,
-                           std::initializer_list<parameter_ptr> y, std::initializer_list<parameter_ptr> z);
-bool has_rotation(const probe_cycle& cycle);
-bool is_quarter_turn(double degrees);
-// "CyclePlaneAlignment" for a rotation that is not a multiple of 90 degrees.
-void warn_plane_alignment(double degrees);
-void show_plane_invalid();
+using cycle::has_rotation;
+using cycle::is_quarter_turn;
+using cycle::shift_by_plane_offset;
+using cycle::show_plane_invalid;
+using cycle::warn_plane_alignment;
 
 // The tool-list tool's diameter offset number into the slot; nothing for an empty slot.
 void follow_tool_list_tool(const probe_cycle& cycle, const parameter_ptr& tool);

@@ -1,0 +1,109 @@
+#include "probing/cnc_definition/kinetic_control/cycle_support.h"
+
+#include "probing/cnc_definition/base.h"
+#include "probing/cnc_definition/branch_writer.h"
+#include "probing/cnc_definition/kinetic_control/writers.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/plane_adaptation.h"
+#include "probing/probe_cycle.h"
+
+
+namespace probing::cnc_definition::kinetic_control {
+
+utility::variant argument_value(const parameter_ptr& p)
+{
+    return cycle::active_value(p);
+}
+
+void set(const parameter_ptr& p, const utility::variant& value)
+{
+    if (p)
+        p->set_value(value);
+}
+
+double real(const parameter_ptr& p)
+{
+    return p ? p->value.to_double() : 0.0;
+}
+
+int integer(const parameter_ptr& p)
+{
+    return p ? p->value.to_int() : 0;
+}
+
+bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance)
+{
+    return measuring && clearance && clearance->value > measuring->value;
+}
+
+void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, const utility::variant& height)
+{
+    if (!measuring || !clearance)
+        return;
+    const utility::variant distance = clearance->value - measuring->value;
+    set(measuring, height);
+    set(clearance, measuring->value + distance);
+}
+
+bool is_datum(const probe_cycle& cycle)
+{
+    return cycle.category.key == CycleCategory::datum().key;
+}
+
+void shift_by_plane_offset(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                           const parameter_ptr& measuring, const parameter_ptr& clearance)
+{
+    cycle::shift_by_plane_offset(cycle, {x}, {y}, {measuring, clearance});
+}
+
+bool feature_position(const parameter_ptr& x, const parameter_ptr& y, const parameter_ptr& measuring,
+                      utility::vector_3d* position)
+{
+    if (position)
+        *position = utility::vector_3d(real(x), real(y), real(measuring));
+    return false;
+}
+
+void write_measuring_moves(const probe_cycle& cycle, probe_nci_writer& writer, bool probe_on, bool probe_off,
+                           const approach& start, const std::function<void()>& measuring_line)
+{
+    const utility::variant feed = cycle.operation_tool.feedrate_transitioning;
+    write_probe_on(writer, probe_on);
+    write_protected_move(writer, start.x, start.y, start.clearance, feed);
+    if (!start.lowered.is_null())
+        write_protected_move(writer, start.x, start.y, start.lowered, feed);
+    measuring_line();
+    if (!start.lowered.is_null())
+        write_protected_move(writer, start.x, start.y, start.clearance, feed);
+    write_probe_off(writer, probe_off);
+}
+
+void write_datum_shift(const probe_cycle& cycle, probe_nci_writer& writer, const utility::variant& work_offset,
+                       const cycle::macro_arguments& words)
+{
+    if (work_offset.is_null())
+        return;
+    if (const cnc_definition_ptr controller = cycle.cnc_definition())
+        controller->output_work_offset_shift(writer, false, work_offset, words);
+}
+
+void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const std::wstring& variable,
+                            const parameter_ptr& tolerance, bool scrap_below)
+{
+    if (!tolerance || !writes_branch(cycle.validation))
+        return;
+    const cnc_definition_ptr controller = cycle.cnc_definition();
+    if (!controller)
+        return;
+    const std::wstring t = writer.format_value(tolerance->value, 4);
+    const std::wstring m = writer.format_value(-tolerance->value.to_double(), 4);
+    const auto condition = [&](const wchar_t* comparison, const std::wstring& limit) {
+        return L"[" + variable + L" " + comparison + L" " + limit + L"]";
+    };
+    const std::wstring below = condition(L"LT", m);
+    const std::wstring above = condition(L"GT", t);
+    controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation,
+                                        scrap_below ? below : above, scrap_below ? above : below);
+}
+
+}  // namespace probing::cnc_definition::kinetic_control
