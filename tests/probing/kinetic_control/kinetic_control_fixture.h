@@ -84,6 +84,37 @@ protected:
         return cycle.on_prepare_output();
     }
 
+    // An empty record file, as for a new posting.
+    void fresh_file()
+    {
+        writer_.stream.close();
+        writer_.stream.clear();
+        writer_.stream.open(path_, std::ios::binary | std::ios::trunc);
+        writer_.at_line_start = false;
+    }
+
+    // The NC lines of the records: "N " for a sequence number, then the strings joined by
+    // blanks; "<code>" for a record of any other code but the line end.
+    lines record_lines()
+    {
+        lines out(1);
+        for (const std::string& record : records()) {
+            const std::string code = record.substr(0, 4);
+            if (code == "9200")
+                out.back() += out.back().empty() ? "N" : " N";
+            else if (code == "9207")
+                out.back() += (out.back().empty() ? "" : " ") + record.substr(record.find('|') + 1);
+            else if (code == "9204")
+                out.emplace_back();
+            else
+                out.back() += (out.back().empty() ? "<" : " <") + record.substr(0, record.find(' ')) +
+                              (record.ends_with("|") ? "" : record.substr(record.find('|'))) + ">";
+        }
+        if (out.back().empty())
+            out.pop_back();
+        return out;
+    }
+
     static void set(const probing::cycle::parameter_ptr& p, const variant& value)
     {
         ASSERT_TRUE(p);
