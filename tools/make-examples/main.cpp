@@ -11,6 +11,7 @@
 #include "probing/geometry/point.h"
 #include "tools/make-examples/example_document.h"
 #include "tools/make-examples/heidenhain_examples.h"
+#include "tools/make-examples/kinetic_control_examples.h"
 #include "tools/make-examples/makino_examples.h"
 #include "tools/make-examples/roeders_examples.h"
 #include "tools/make-examples/millplus_examples.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv)
         make_examples::make_makino_examples(folder);
         make_examples::make_roeders_examples(folder);
         make_examples::make_millplus_examples(folder);
+        make_examples::make_kinetic_control_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         std::wcerr << win32::debug_output() << L"\n";
