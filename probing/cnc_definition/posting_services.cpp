@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "probing/cnc_definition/settings_scope.h"
+#include "probing/measurement_result.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
 
@@ -38,6 +39,23 @@ void write_framed_lines(probe_nci_writer& writer, const std::vector<std::wstring
     for (const std::wstring& line : lines)
         write_line(writer, {line});
     writer.write_code(after);
+}
+
+void write_result_lines(probe_nci_writer& writer, const std::vector<std::shared_ptr<measurement_result>>& results,
+                        const result_expressions& expressions)
+{
+    for (const auto& result : results) {
+        const auto found = expressions.find(result->result_id);
+        result->set_output(found == expressions.end() ? L"ERROR" : found->second);
+        if (!result->enabled)
+            continue;
+        writer.write_sequence_number();
+        writer.write_string(result->value.to_wstring(), false);
+        writer.write_string(L"=", false);
+        writer.write_string(result->output, false);
+        writer.write_string(L"; " + writer.translator.translate(result->label), false);
+        writer.end_line();
+    }
 }
 
 }  // namespace probing::cnc_definition

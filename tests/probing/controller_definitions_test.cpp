@@ -114,7 +114,7 @@ TEST(ControllerDefinitions, EachKeyMakesItsClassInitialisedWithItsOwnDefaults)
         EXPECT_TRUE(row.is_class(controller.get()));
         EXPECT_EQ(controller->id, row.id);
         EXPECT_EQ(controller->display_name(), row.display_name);
-        if (is<heidenhain>(controller.get()))
+        if (is<heidenhain>(controller.get()) || is<siemens>(controller.get()))
             continue;  // its body, with the model and version lookups, is tested with its cycles
         EXPECT_EQ(controller->shift_by_stylus_radius, row.stylus_default);
         EXPECT_EQ(controller->default_work_offset, row.default_work_offset);
@@ -142,7 +142,7 @@ TEST(ControllerDefinitions, TooltipCenterDecidesTheStylusFlagWhenPresent)
         {0, true}, {1, false}, {2, false}, {0.7, true}, {L"0", true}, {L"1", false}, {L"x", true}};
     for (const controller_row& row : controller_rows())
         for (const auto& [value, expected] : values) {
-            if (std::wstring(row.id) == L"heidenhain")
+            if (std::wstring(row.id) == L"heidenhain" || std::wstring(row.id) == L"siemens")
                 continue;
             ProbingAppSettings settings = settings_for(row.control_name);
             settings.post.tooltip_center = value;
@@ -160,7 +160,7 @@ TEST(ControllerDefinitions, SettingsRangesReplaceTheDefaultRange)
         settings.post.control_name = row.control_name;
         std::shared_ptr<base> controller;
         ASSERT_TRUE(create_cnc_definition(settings, controller));
-        if (is<heidenhain>(controller.get()))
+        if (is<heidenhain>(controller.get()) || is<siemens>(controller.get()))
             continue;
         EXPECT_EQ(controller->variable_ranges, range_list({{100, 199}, {500, 550}})) << row.control_name;
     }

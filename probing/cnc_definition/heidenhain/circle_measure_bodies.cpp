@@ -6,6 +6,7 @@
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
 #include "probing/probe_cycle.h"
+#include "probing/rework_tool_parameter.h"
 
 namespace probing::heidenhain_detail {
 

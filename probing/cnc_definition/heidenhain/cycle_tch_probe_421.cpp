@@ -29,7 +29,7 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_421::create_instance() 
 
 void heidenhain::Cycle_TCH_PROBE_421::on_tool_list_tool_selected(int)
 {
-    heidenhain_detail::follow_tool_list_tool(*this, circle.tool);
+    probing::follow_tool_list_tool(*this, circle.tool);
 }
 
 void heidenhain::Cycle_TCH_PROBE_421::on_validation_changed(int condition, int)
@@ -59,7 +59,7 @@ bool heidenhain::Cycle_TCH_PROBE_421::on_generate_toolpath(toolpath& path)
 
 bool heidenhain::Cycle_TCH_PROBE_421::on_prepare_output()
 {
-    set_tool_parameter_from_selection(validation, circle.tool, heidenhain_detail::tool_call_style());
+    set_tool_parameter_from_selection(validation, circle.tool, probing::tool_call_style());
     heidenhain_detail::shift_circle_center(*this, circle);
     heidenhain_detail::fit_safety_distance(circle.setup_clearance,
                                            heidenhain_detail::touch_safety_distance(*this, circle.setup_clearance),

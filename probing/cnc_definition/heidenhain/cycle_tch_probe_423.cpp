@@ -28,7 +28,7 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_423::create_instance() 
 
 void heidenhain::Cycle_TCH_PROBE_423::on_tool_list_tool_selected(int)
 {
-    heidenhain_detail::follow_tool_list_tool(*this, rectangle.tool);
+    probing::follow_tool_list_tool(*this, rectangle.tool);
 }
 
 void heidenhain::Cycle_TCH_PROBE_423::on_validation_changed(int condition, int)

@@ -59,7 +59,7 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_425::create_instance() 
 
 void heidenhain::Cycle_TCH_PROBE_425::on_tool_list_tool_selected(int)
 {
-    heidenhain_detail::follow_tool_list_tool(*this, tool);
+    probing::follow_tool_list_tool(*this, tool);
 }
 
 void heidenhain::Cycle_TCH_PROBE_425::on_validation_changed(int condition, int)
@@ -83,7 +83,7 @@ void heidenhain::Cycle_TCH_PROBE_425::on_parameter_input(int id, const std::wstr
     if (id == 311)
         heidenhain_detail::move_limits(width, maximum, minimum);
     if (id == 330) {
-        heidenhain_detail::clear_tool_list_tool(*this);
+        probing::clear_tool_list_tool(*this);
         return;
     }
     const auto ridge = geometry::as_ridge(geometry_);

@@ -67,7 +67,7 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_426::create_instance() 
 
 void heidenhain::Cycle_TCH_PROBE_426::on_tool_list_tool_selected(int)
 {
-    heidenhain_detail::follow_tool_list_tool(*this, tool);
+    probing::follow_tool_list_tool(*this, tool);
 }
 
 void heidenhain::Cycle_TCH_PROBE_426::on_validation_changed(int condition, int)
@@ -122,7 +122,7 @@ void heidenhain::Cycle_TCH_PROBE_426::on_parameter_input(int id, const std::wstr
             ridge->set_center_x(u);
         break;
     }
-    case 330: heidenhain_detail::clear_tool_list_tool(*this); break;
+    case 330: probing::clear_tool_list_tool(*this); break;
     default: break;
     }
 }

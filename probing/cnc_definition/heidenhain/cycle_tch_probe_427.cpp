@@ -68,7 +68,7 @@ const cycle::parameter_ptr& heidenhain::Cycle_TCH_PROBE_427::coordinate_on(int a
 
 void heidenhain::Cycle_TCH_PROBE_427::on_tool_list_tool_selected(int)
 {
-    heidenhain_detail::follow_tool_list_tool(*this, tool);
+    probing::follow_tool_list_tool(*this, tool);
 }
 
 void heidenhain::Cycle_TCH_PROBE_427::on_validation_changed(int condition, int)
@@ -81,7 +81,7 @@ void heidenhain::Cycle_TCH_PROBE_427::on_parameters_updated() { heidenhain_detai
 void heidenhain::Cycle_TCH_PROBE_427::on_parameter_input(int id, const std::wstring&)
 {
     if (id == 330) {
-        heidenhain_detail::clear_tool_list_tool(*this);
+        probing::clear_tool_list_tool(*this);
         return;
     }
     if (app_type == surface_probing) {
@@ -147,7 +147,7 @@ bool heidenhain::Cycle_TCH_PROBE_427::on_generate_toolpath(toolpath& path)
 
 bool heidenhain::Cycle_TCH_PROBE_427::on_prepare_output()
 {
-    set_tool_parameter_from_selection(validation, tool, heidenhain_detail::tool_call_style());
+    set_tool_parameter_from_selection(validation, tool, probing::tool_call_style());
     if (utility::length(tool_plane_offset) > 0) {
         heidenhain_detail::shift_point(*this, point);
         heidenhain_detail::move_limits(coordinate_on(point.measuring_axis->value.to_int()), maximum, minimum);

@@ -68,7 +68,7 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_430::create_instance() 
 
 void heidenhain::Cycle_TCH_PROBE_430::on_tool_list_tool_selected(int)
 {
-    heidenhain_detail::follow_tool_list_tool(*this, tool);
+    probing::follow_tool_list_tool(*this, tool);
 }
 
 void heidenhain::Cycle_TCH_PROBE_430::on_validation_changed(int condition, int)
@@ -95,7 +95,7 @@ void heidenhain::Cycle_TCH_PROBE_430::on_parameter_input(int id, const std::wstr
     if (id == 262)
         heidenhain_detail::move_limits(diameter, maximum, minimum);
     if (id == 330) {
-        heidenhain_detail::clear_tool_list_tool(*this);
+        probing::clear_tool_list_tool(*this);
         return;
     }
     const auto holes = geometry::as_bolt_hole(geometry_);

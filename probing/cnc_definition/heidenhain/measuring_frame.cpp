@@ -2,54 +2,17 @@
 
 #include "app/application.h"
 #include "app/translator.h"
-#include "cam/probing_cam_tool.h"
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
 
 namespace probing::heidenhain_detail {
 
-int tool_call_style()
-{
-    const ProbingApplication* app = probing_app();
-    return app ? static_cast<int>(app->settings.post.tool_call_type) : 0;
-}
-
-utility::variant tool_value(const probing_cam_tool& tool, int style)
-{
-    if (style == 1)
-        return utility::variant(tool.name);
-    if (style == 2)
-        return utility::variant(std::to_wstring(tool.tool_number));
-    return utility::variant(tool.tool_number);
-}
-
-void follow_tool_list_tool(const probe_cycle& cycle, const cycle::parameter_ptr& tool_parameter)
-{
-    tool_parameter->set_value(tool_value(cycle.tool_list_tool, tool_call_style()));
-}
-
-void clear_tool_list_tool(probe_cycle& cycle)
-{
-    cycle.tool_list_tool = probing_cam_tool(Hvn::Tool::TlID::EmptyID);
-}
-
 bool write_block_and_results(probe_cycle& cycle, probe_nci_writer& writer, const result_expressions& expressions)
 {
     if (!cnc_definition::heidenhain::write_cycle_block(cycle, writer))
         return false;
-    for (const auto& result : cycle.measurement_results) {
-        const auto found = expressions.find(result->result_id);
-        result->set_output(found == expressions.end() ? L"ERROR" : found->second);
-        if (!result->enabled)
-            continue;
-        writer.write_sequence_number();
-        writer.write_string(result->value.to_wstring(), false);
-        writer.write_string(L"=", false);
-        writer.write_string(result->output, false);
-        writer.write_string(L"; " + writer.translator.translate(result->label), false);
-        writer.end_line();
-    }
+    cnc_definition::write_result_lines(writer, cycle.measurement_results, expressions);
     return true;
 }
 

@@ -1,14 +1,12 @@
-// What the Heidenhain measuring cycles share: the tool parameter that follows the tool list,
-// the result lines after the cycle block, limits that follow their nominal value, and the
-// set-up clearance that must fit into a circle.
+// What the Heidenhain measuring cycles share: the result lines after the cycle block, limits
+// that follow their nominal value, and the set-up clearance that must fit into a circle. The
+// tool parameter that follows the tool list is probing/rework_tool_parameter.h.
 #pragma once
 
+#include "probing/cnc_definition/posting_services.h"
 #include "probing/cycle/parameter.h"
 
-#include <map>
 #include <string>
-
-struct probing_cam_tool;
 
 namespace probing {
 class probe_cycle;
@@ -17,18 +15,8 @@ class probe_nci_writer;
 
 namespace probing::heidenhain_detail {
 
-// The settings' tool-call style; 0 without an application object.
-int tool_call_style();
-// By style: 1 the name, 2 the number as text, any other the number as an integer.
-utility::variant tool_value(const probing_cam_tool& tool, int style);
-
-// The tool-list tool into the tool parameter, by the current style.
-void follow_tool_list_tool(const probe_cycle& cycle, const cycle::parameter_ptr& tool_parameter);
-// A typed tool parameter empties the tool-list tool.
-void clear_tool_list_tool(probe_cycle& cycle);
-
 // Result id to the expression the result line assigns.
-using result_expressions = std::map<int, std::wstring>;
+using result_expressions = cnc_definition::result_expressions;
 // The cycle block; then every result gets its expression ("ERROR" for an unknown id) and each
 // enabled one writes "<variable> = <expression> ; <label>". False, with no lines, when the
 // block fails.

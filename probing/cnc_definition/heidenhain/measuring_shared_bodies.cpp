@@ -2,8 +2,8 @@
 
 #include "app/application.h"
 #include "probing/cnc_definition/heidenhain.h"
-#include "probing/cnc_definition/heidenhain/measuring_frame.h"
 #include "probing/probe_cycle.h"
+#include "probing/rework_tool_parameter.h"
 
 namespace probing::heidenhain_detail {
 namespace {

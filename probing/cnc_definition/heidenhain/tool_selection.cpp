@@ -3,8 +3,8 @@
 #include "cam/cam_operation.h"
 #include "cam/operation_manager.h"
 #include "probing/cnc_definition/heidenhain.h"
-#include "probing/cnc_definition/heidenhain/measuring_frame.h"
 #include "probing/cycle/validation_block.h"
+#include "probing/rework_tool_parameter.h"
 
 namespace probing::cnc_definition {
 
@@ -27,7 +27,7 @@ void heidenhain::set_tool_parameter_from_selection(const cycle::validation_block
         return;
     }
     const probing_cam_tool tool = target->tool;
-    tool_parameter->set_value(heidenhain_detail::tool_value(tool, tool_call_style));
+    tool_parameter->set_value(probing::tool_value(tool, tool_call_style));
 }
 
 }  // namespace probing::cnc_definition

@@ -57,7 +57,7 @@ std::shared_ptr<probe_cycle> makino::cycles::measure_circle_segment::create_inst
 
 void makino::cycles::measure_circle_segment::on_tool_list_tool_selected(int)
 {
-    follow_tool_list_tool(*this, slots.tool_offset);
+    makino_detail::follow_tool_list_tool(*this, slots.tool_offset);
 }
 
 void makino::cycles::measure_circle_segment::on_validation_changed(int condition, int)

@@ -95,7 +95,7 @@ std::shared_ptr<probe_cycle> makino::cycles::measure_rectangle::create_instance(
 
 void makino::cycles::measure_rectangle::on_tool_list_tool_selected(int)
 {
-    follow_tool_list_tool(*this, slots.tool_offset);
+    makino_detail::follow_tool_list_tool(*this, slots.tool_offset);
 }
 
 void makino::cycles::measure_rectangle::on_validation_changed(int condition, int)

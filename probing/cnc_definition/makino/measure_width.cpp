@@ -83,7 +83,7 @@ std::shared_ptr<probe_cycle> makino::cycles::measure_width::create_instance() co
 
 void makino::cycles::measure_width::on_tool_list_tool_selected(int)
 {
-    follow_tool_list_tool(*this, slots.tool_offset);
+    makino_detail::follow_tool_list_tool(*this, slots.tool_offset);
 }
 
 void makino::cycles::measure_width::on_validation_changed(int condition, int)

@@ -1,0 +1,19 @@
+// The Siemens contour detection cycle: a touch at the start of a picked chain, then feed moves along it.
+#pragma once
+
+#include "probing/cnc_definition/siemens.h"
+#include "probing/probe_cycle.h"
+
+#include <memory>
+
+namespace probing::cnc_definition {
+
+class siemens::cycles::measure_contour : public probe_cycle {
+public:
+    explicit measure_contour(const CycleCategory& category);
+
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
+    std::shared_ptr<probe_cycle> create_instance() const override;
+};
+
+}  // namespace probing::cnc_definition

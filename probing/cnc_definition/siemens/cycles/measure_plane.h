@@ -1,0 +1,19 @@
+// The Siemens plane angle cycle: three touches align or inspect a plane (CYCLE998).
+#pragma once
+
+#include "probing/cnc_definition/siemens.h"
+#include "probing/probe_cycle.h"
+
+#include <memory>
+
+namespace probing::cnc_definition {
+
+class siemens::cycles::measure_plane : public probe_cycle {
+public:
+    explicit measure_plane(const CycleCategory& category);
+
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
+    std::shared_ptr<probe_cycle> create_instance() const override;
+};
+
+}  // namespace probing::cnc_definition

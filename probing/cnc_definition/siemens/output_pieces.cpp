@@ -1,0 +1,52 @@
+#include "probing/cnc_definition/siemens/output_pieces.h"
+
+#include "app/geometry_functions.h"
+#include "app/settings.h"
+#include "probing/cnc_definition/branch_writer.h"
+#include "probing/cnc_definition/posting_services.h"
+#include "probing/probe_cycle.h"
+
+namespace probing::siemens_detail {
+
+void write_approach(cnc_definition::siemens::cycle_writer& writer, const utility::variant& x, const utility::variant& y,
+                    const utility::variant& z1, const utility::variant& z2, double feed)
+{
+    const utility::variant f(feed);
+    const utility::variant none;
+    switch (cnc_definition::posting_settings().post.pre_position) {
+    case 0:
+        writer.write_linear(x, y, z1, f, none);
+        writer.write_linear(none, none, z2, f, none);
+        break;
+    case 1:
+        writer.write_rapid(x, y, z1);
+        writer.write_rapid(none, none, z2);
+        break;
+    case 2:
+        writer.write_rapid(x, y, z1);
+        writer.write_linear(none, none, z2, f, none);
+        break;
+    default: break;
+    }
+}
+
+void write_detection_moves(cnc_definition::siemens::cycle_writer& writer, const probe_cycle& cycle,
+                           const toolpath::positions& positions, int probe_number, int alarm)
+{
+    const cnc_definition_ptr controller = cycle.cnc_definition();
+    const bool branches = controller && alarm != 0 && cnc_definition::writes_branch(cycle.detection_validation);
+    for (const auto& [position, state] : positions) {
+        if (state == 2)
+            continue;
+        const utility::vector_3d mapped =
+            utility::shift_and_rotate_xy(position, cycle.tool_plane_rotation, cycle.tool_plane_offset);
+        writer.write_linear(mapped.x(), mapped.y(), mapped.z(), {}, {});
+        if (state == 0 && branches)
+            controller->output_probe_triggered_branch(
+                writer.nc_writer, cycle.operation_id(), cycle.cut_number, cycle.detection_validation,
+                cnc_definition::siemens::probe_triggered_condition(probe_number),
+                cnc_definition::siemens::probe_not_triggered_condition(probe_number));
+    }
+}
+
+}  // namespace probing::siemens_detail
