@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/branch_writer.h"
+#include "probing/cnc_definition/kinetic_control/parameters.h"
 #include "probing/cnc_definition/kinetic_control/writers.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/plane_adaptation.h"
@@ -48,6 +49,44 @@ void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance
 bool is_datum(const probe_cycle& cycle)
 {
     return cycle.category.key == CycleCategory::datum().key;
+}
+
+void set_sections(probe_cycle& cycle)
+{
+    cycle.offers_suppress_probe = true;
+    cycle.uses_plane = true;
+    cycle.output_after_coordinates = true;
+    cycle.tool_list_shown = cycle.results_shown = cycle.validation_shown = false;
+}
+
+void append_motion_parameters(probe_cycle& cycle, bool optional_safety, parameter_ptr& meas_height,
+                              parameter_ptr& safety_distance, parameter_ptr& clearance_height,
+                              parameter_ptr& probe_overtravel, parameter_ptr& print_data)
+{
+    meas_height = make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic");
+    safety_distance =
+        make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", optional_safety);
+    clearance_height = make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic");
+    probe_overtravel = make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
+                                                       L"probe-overtravel-distance-generic", 0.0);
+    print_data = make_parameter_print_data(L"", L"");
+    for (const parameter_ptr& p : {meas_height, safety_distance, clearance_height, probe_overtravel, print_data})
+        cycle.parameters.push_back(p);
+}
+
+void append_datum_parameters(probe_cycle& cycle, const cnc_definition_ptr& definition, const wchar_t* setpoint_image,
+                             parameter_ptr& work_offset, parameter_ptr& datum_setpoint)
+{
+    work_offset = datum_setpoint = nullptr;
+    if (!is_datum(cycle))
+        return;
+    work_offset = make_parameter_work_offset(L"IDB_TCH_workoffset_generic", L"workoffset-generic",
+                                             definition ? definition->work_offsets
+                                                        : std::vector<cycle::parameter_option>{},
+                                             definition ? definition->default_work_offset : utility::variant());
+    datum_setpoint = make_parameter_datum_setpoint(setpoint_image, L"datum-setpoint-generic");
+    cycle.parameters.push_back(work_offset);
+    cycle.parameters.push_back(datum_setpoint);
 }
 
 void shift_by_plane_offset(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,

@@ -8,11 +8,16 @@
 #include "probing/macro_argument.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace probing {
 class probe_cycle;
 class probe_nci_writer;
+namespace cnc_definition {
+class base;
+}
+using cnc_definition_ptr = std::shared_ptr<cnc_definition::base>;
 }  // namespace probing
 
 namespace probing::cnc_definition::kinetic_control {
@@ -30,6 +35,19 @@ bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& cleara
 // The measuring height to `height`, the clearance kept at its distance above it.
 void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, const utility::variant& height);
 bool is_datum(const probe_cycle& cycle);
+
+// Probe on/off offered, toolpath and NC output on; no tool list, result list or validation
+// section.
+void set_sections(probe_cycle& cycle);
+// Appends the measuring height, the safety distance (optional and off when asked), the
+// clearance height, the probe overtravel (0) and print data, with their shared help keys.
+void append_motion_parameters(probe_cycle& cycle, bool optional_safety, parameter_ptr& meas_height,
+                              parameter_ptr& safety_distance, parameter_ptr& clearance_height,
+                              parameter_ptr& probe_overtravel, parameter_ptr& print_data);
+// In the datum category, appends the work offset (the controller's choices and default) and
+// the datum setpoint with the given picture; elsewhere leaves both empty.
+void append_datum_parameters(probe_cycle& cycle, const cnc_definition_ptr& definition, const wchar_t* setpoint_image,
+                             parameter_ptr& work_offset, parameter_ptr& datum_setpoint);
 
 // The plane offset added to X, Y and both heights.
 void shift_by_plane_offset(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,

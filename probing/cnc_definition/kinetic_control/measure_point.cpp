@@ -38,12 +38,8 @@ std::wstring KineticControl::cycles::measure_point::display_name() const
 bool KineticControl::cycles::measure_point::build_parameters(const cnc_definition_ptr& definition,
                                                              const extension_ptr&, int)
 {
-    const bool datum = is_datum(*this);
     strategy_ = {measure_type::point_one_axis, L"point_one_axis"};
-    offers_suppress_probe = true;
-    uses_plane = true;
-    output_after_coordinates = true;
-    tool_list_shown = results_shown = validation_shown = false;
+    set_sections(*this);
     measurement_results = {
         cycle::make_result_coordinate_setpoint(),
         cycle::make_result_coordinate_actual(),
@@ -56,28 +52,15 @@ bool KineticControl::cycles::measure_point::build_parameters(const cnc_definitio
         cycle::make_result_out_of_tolerance(),
         cycle::make_result_probe_error(),
     };
-    work_offset = datum_setpoint = nullptr;
     x_axis = make_parameter_x_axis(L"IDB_TCH_O9811_x_axis", L"O9811-x-axis");
     y_axis = make_parameter_y_axis(L"IDB_TCH_O9811_y_axis", L"O9811-y-axis");
     meas_axis_3d = make_parameter_meas_axis_3d(L"IDB_TCH_measuring_axis_generic", L"measuring-axis-generic");
     meas_direction =
         make_parameter_meas_direction(L"IDB_TCH_measuring_direction_generic", L"measuring-direction-generic");
-    meas_height = make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic");
-    safety_distance = make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", false);
-    clearance_height = make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic");
-    probe_overtravel = make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                                       L"probe-overtravel-distance-generic", 0.0);
-    print_data = make_parameter_print_data(L"", L"");
-    parameters = {x_axis,          y_axis,           meas_axis_3d,     meas_direction, meas_height,
-                  safety_distance, clearance_height, probe_overtravel, print_data};
-    if (datum) {
-        work_offset = make_parameter_work_offset(L"IDB_TCH_workoffset_generic", L"workoffset-generic",
-                                                 definition ? definition->work_offsets : decltype(base::work_offsets){},
-                                                 definition ? definition->default_work_offset : utility::variant());
-        datum_setpoint = make_parameter_datum_setpoint(L"IDB_TCH_datum_setpoint_1_axis_generic", L"datum-setpoint-generic");
-        parameters.push_back(work_offset);
-        parameters.push_back(datum_setpoint);
-    }
+    parameters = {x_axis, y_axis, meas_axis_3d, meas_direction};
+    append_motion_parameters(*this, false, meas_height, safety_distance, clearance_height, probe_overtravel,
+                             print_data);
+    append_datum_parameters(*this, definition, L"IDB_TCH_datum_setpoint_1_axis_generic", work_offset, datum_setpoint);
     tool_tolerance_zone_value = make_parameter_tool_tolerance_zone_value(L"", L"");
     parameters.push_back(tool_tolerance_zone_value);
     return true;

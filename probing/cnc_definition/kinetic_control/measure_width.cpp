@@ -51,12 +51,8 @@ bool KineticControl::cycles::measure_width::approaches() const
 bool KineticControl::cycles::measure_width::build_parameters(const cnc_definition_ptr& definition,
                                                              const extension_ptr&, int)
 {
-    const bool datum = is_datum(*this);
     const std::wstring side = outside() ? L"outside" : L"inside";
-    offers_suppress_probe = true;
-    uses_plane = true;
-    output_after_coordinates = true;
-    tool_list_shown = results_shown = validation_shown = false;
+    set_sections(*this);
     measurement_results = {
         cycle::make_result_coordinate_setpoint(), cycle::make_result_width_setpoint(),
         cycle::make_result_coordinate_actual(),   cycle::make_result_width_actual(),
@@ -64,28 +60,14 @@ bool KineticControl::cycles::measure_width::build_parameters(const cnc_definitio
         cycle::make_result_position_error(),      cycle::make_result_metal_condition(),
         cycle::make_result_out_of_tolerance(),    cycle::make_result_probe_error(),
     };
-    work_offset = datum_setpoint = nullptr;
     x_axis = make_parameter_x_axis(L"IDB_TCH_O9812_" + side + L"_x_axis", L"O9812-" + side + L"-x-axis");
     y_axis = make_parameter_y_axis(L"IDB_TCH_O9812_" + side + L"_y_axis", L"O9812-" + side + L"-y-axis");
     meas_axis_2d = make_parameter_meas_axis_2d(L"IDB_TCH_measuring_axis_xy_generic", L"measuring-axis-generic");
     width = make_parameter_width(L"IDB_TCH_O9812_" + side + L"_width", L"O9812-" + side + L"-width");
-    meas_height = make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic");
-    safety_distance =
-        make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", !outside());
-    clearance_height = make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic");
-    probe_overtravel = make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                                       L"probe-overtravel-distance-generic", 0.0);
-    print_data = make_parameter_print_data(L"", L"");
-    parameters = {x_axis,      y_axis,          meas_axis_2d,     width,     meas_height,
-                  safety_distance, clearance_height, probe_overtravel, print_data};
-    if (datum) {
-        work_offset = make_parameter_work_offset(L"IDB_TCH_workoffset_generic", L"workoffset-generic",
-                                                 definition ? definition->work_offsets : decltype(base::work_offsets){},
-                                                 definition ? definition->default_work_offset : utility::variant());
-        datum_setpoint = make_parameter_datum_setpoint(L"IDB_TCH_datum_setpoint_XY_axis_generic", L"datum-setpoint-generic");
-        parameters.push_back(work_offset);
-        parameters.push_back(datum_setpoint);
-    }
+    parameters = {x_axis, y_axis, meas_axis_2d, width};
+    append_motion_parameters(*this, !outside(), meas_height, safety_distance, clearance_height, probe_overtravel,
+                             print_data);
+    append_datum_parameters(*this, definition, L"IDB_TCH_datum_setpoint_XY_axis_generic", work_offset, datum_setpoint);
     tool_tolerance_zone_value = make_parameter_tool_tolerance_zone_value(L"", L"");
     width_tolerance = make_parameter_width_tolerance(L"", L"");
     parameters.push_back(tool_tolerance_zone_value);

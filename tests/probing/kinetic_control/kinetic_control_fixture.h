@@ -5,6 +5,7 @@
 
 #include "tests/probing/heidenhain/output_fixture.h"
 #include "tests/probing/heidenhain/touch_moves.h"
+#include "tests/probing/cycle_test_helpers.h"
 
 #include "app/settings.h"
 #include "app/text.h"
@@ -17,6 +18,10 @@
 #include <vector>
 
 namespace kinetic_control_test {
+
+using cycle_testing::builder;
+using cycle_testing::keys_and_help;
+using cycle_testing::tick;
 
 using probing::cnc_definition::KineticControl;
 using utility::variant;
@@ -128,40 +133,12 @@ protected:
         p->enabled = true;
     }
 
-    // The keys of the parameter list in order, each with its help image and text keys.
-    static std::vector<std::wstring> keys_and_help(const probing::probe_cycle& cycle)
-    {
-        std::vector<std::wstring> out;
-        for (const auto& p : cycle.parameters)
-            out.push_back(p->key + L"|" + p->help_image + L"|" + p->help_text);
-        return out;
-    }
-
     static std::vector<std::wstring> result_keys(const probing::probe_cycle& cycle)
     {
         std::vector<std::wstring> keys;
         for (const auto& result : cycle.measurement_results)
             keys.push_back(std::to_wstring(result->result_id) + L" " + result->key);
         return keys;
-    }
-
-    // Ticks the results with the keys, giving them #700, #701, ... in that order.
-    static void tick(probing::probe_cycle& cycle, const std::vector<std::wstring>& keys)
-    {
-        int variable = 700;
-        for (const std::wstring& key : keys) {
-            cycle.set_measurement_result_enabled(key, true);
-            cycle.find_measurement_result(key)->value = L"#" + std::to_wstring(variable++);
-        }
-    }
-
-    static toolpath builder()
-    {
-        toolpath path;
-        path.feedrate = toolpath_testing::feed;
-        path.meas_feedrate = toolpath_testing::measuring_feed;
-        path.sections.emplace_back();
-        return path;
     }
 
     ProbingAppSettings settings_;

@@ -5,6 +5,7 @@
 
 #include "tests/probing/heidenhain/output_fixture.h"
 #include "tests/probing/heidenhain/touch_moves.h"
+#include "tests/probing/cycle_test_helpers.h"
 
 #include "app/settings.h"
 #include "app/text.h"
@@ -114,13 +115,9 @@ protected:
         p->set_value(value);
     }
 
-    // The keys of the parameter list in order, each with its help image and text keys.
     static std::vector<std::wstring> keys_and_help(const probing::probe_cycle& cycle)
     {
-        std::vector<std::wstring> out;
-        for (const auto& p : cycle.parameters)
-            out.push_back(p->key + L"|" + p->help_image + L"|" + p->help_text);
-        return out;
+        return cycle_testing::keys_and_help(cycle);
     }
 
     static std::vector<int> result_ids(const probing::probe_cycle& cycle)
@@ -131,24 +128,12 @@ protected:
         return ids;
     }
 
-    // Ticks the results with the keys, giving them #700, #701, ... in that order.
     static void tick(probing::probe_cycle& cycle, const std::vector<std::wstring>& keys)
     {
-        int variable = 700;
-        for (const std::wstring& key : keys) {
-            cycle.set_measurement_result_enabled(key, true);
-            cycle.find_measurement_result(key)->value = L"#" + std::to_wstring(variable++);
-        }
+        cycle_testing::tick(cycle, keys);
     }
 
-    static toolpath builder()
-    {
-        toolpath path;
-        path.feedrate = toolpath_testing::feed;
-        path.meas_feedrate = toolpath_testing::measuring_feed;
-        path.sections.emplace_back();
-        return path;
-    }
+    static toolpath builder() { return cycle_testing::builder(); }
 
     ProbingAppSettings settings_;
     std::shared_ptr<makino> makino_;
