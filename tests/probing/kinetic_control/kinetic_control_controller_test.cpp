@@ -13,6 +13,7 @@
 #include "probing/registry.h"
 
 #include <gtest/gtest.h>
+#include <win32_standin.h>
 
 namespace {
 
@@ -270,6 +271,30 @@ TEST_F(KineticControlController, WorkOffsetShiftWordsByNumber)
     EXPECT_TRUE(controller.output_work_offset_shift(writer(), true, 8, axes));
     EXPECT_EQ(record_lines(), (strings{"N G91 G10 L2 P8 X+2.", "N G90"}));
     EXPECT_FALSE(controller.output_work_offset_shift(writer(), false, 1, {}));
+}
+
+TEST_F(KineticControlController, PlaneMessagesAreRecordedUnlessSilent)
+{
+    const auto controller = kinetic();
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent);
+        probing_app()->silent = silent;
+        win32::clear_message_boxes();
+        for (const auto& prototype : controller->probing::cnc_definition::base::cycles) {
+            const auto c = prototype->create_instance();
+            ASSERT_TRUE(c->initialise(controller, {}, 0));
+            c->find_parameter(prototype->id.find(L"point") != std::wstring::npos ? L"meas_axis_3d" : L"meas_axis_2d")
+                ->set_value(1);
+            c->tool_plane_rotation = 30.0;
+            EXPECT_TRUE(c->on_prepare_output());
+        }
+        ASSERT_EQ(win32::message_boxes().size(), silent ? 0u : 6u);
+        if (!silent) {
+            EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle movements were modified due to tool plane alignment.");
+            EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+        }
+    }
+    probing_app()->silent = false;
 }
 
 }  // namespace
