@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/kineticcontrol.h"
 
 #include "app/format.h"
+#include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/fanuc_branches.h"
 #include "probing/cnc_definition/fanuc_labels.h"
 #include "probing/cnc_definition/fanuc_work_offset.h"
@@ -21,7 +22,7 @@ fanuc_detail::offset_words offset_words(int number)
     return std::nullopt;
 }
 
-constexpr fanuc_detail::probe_triggered_marks probe_triggered_marks{8002, 8003, false};
+const fanuc_detail::branch_style kinetic_control_branches{&decimal_labels, 8002, 8003, false};
 
 }  // namespace
 
@@ -59,7 +60,7 @@ bool KineticControl::output_probe_triggered_branch(probe_nci_writer& writer, int
                                                    const std::wstring& second_condition)
 {
     return fanuc_detail::write_probe_triggered_branch(writer, block, condition, second_condition,
-                                                      probe_triggered_marks);
+                                                      kinetic_control_branches);
 }
 
 bool KineticControl::output_tool_tolerance_branch(probe_nci_writer&, int, int, const cycle::validation_block&,

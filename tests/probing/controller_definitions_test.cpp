@@ -68,7 +68,7 @@ const std::vector<controller_row>& controller_rows()
         {L"mazak", is<mazak>, L"mazak", L"Mazak", false, true, 1, L"#", {{600, 699}}},
         {L"MillPlus", is<millplus>, L"millplus", L"MillPlus", false, false, 1, L"", {{1, 400}}},
         {L"mitsubishi", is<mitsubishi>, L"mitsubishi", L"Mitsubishi", true, true, 1, L"#", {{600, 699}}},
-        {L"okuma_osp", is<okuma>, L"okuma", L"Okuma", false, true, 1, L"VC", {}},
+        {L"okuma_osp", is<okuma>, L"okuma", L"Okuma", false, true, 1, L"VC", {{50, 99}}},
         {L"Siemens_840D", is<siemens>, L"siemens", L"Siemens", false, true, 0, L"R", {}},
         {L"doosan", is<doosan>, L"doosan", L"Doosan", true, true, 1, L"#", {{600, 699}}},
         {L"matsuura", is<matsuura>, L"matsuura", L"Matsuura", true, true, 1, L"#", {{600, 699}}},
@@ -124,10 +124,11 @@ TEST(ControllerDefinitions, EachKeyMakesItsClassInitialisedWithItsOwnDefaults)
         if (row.fanuc_style) {
             expect_fanuc_style_offsets(controller->work_offsets);
         } else if (!is<haas>(controller.get()) && !is<mazak>(controller.get()) && !is<millplus>(controller.get()) &&
-                   !is<KineticControl>(controller.get())) {  // own lists, tested with them
+                   !is<okuma>(controller.get()) && !is<KineticControl>(controller.get())) {  // own lists, tested with them
             EXPECT_TRUE(controller->work_offsets.empty());
         }
-        if (!is<makino>(controller.get()) && !is<KineticControl>(controller.get())) {  // tested with their cycles
+        if (!is<makino>(controller.get()) && !is<okuma>(controller.get()) &&
+            !is<KineticControl>(controller.get())) {  // catalogues tested with their cycles
             EXPECT_TRUE(controller->surface_cycles.empty());
             EXPECT_TRUE(controller->cycles.empty());
         }

@@ -13,6 +13,7 @@
 #include "tools/make-examples/heidenhain_examples.h"
 #include "tools/make-examples/kinetic_control_examples.h"
 #include "tools/make-examples/makino_examples.h"
+#include "tools/make-examples/okuma_examples.h"
 #include "tools/make-examples/roeders_examples.h"
 #include "tools/make-examples/millplus_examples.h"
 
@@ -123,6 +124,7 @@ int main(int argc, char** argv)
             make(recipe, folder);
         make_examples::make_heidenhain_examples(folder);
         make_examples::make_makino_examples(folder);
+        make_examples::make_okuma_examples(folder);
         make_examples::make_roeders_examples(folder);
         make_examples::make_millplus_examples(folder);
         make_examples::make_kinetic_control_examples(folder);

@@ -5,7 +5,6 @@
 #include "probing/cnc_definition/kinetic_control/parameters.h"
 #include "probing/cnc_definition/kinetic_control/writers.h"
 #include "probing/output/probe_nci_writer.h"
-#include "probing/plane_adaptation.h"
 #include "probing/probe_cycle.h"
 
 
@@ -14,36 +13,6 @@ namespace probing::cnc_definition::kinetic_control {
 utility::variant argument_value(const parameter_ptr& p)
 {
     return cycle::active_value(p);
-}
-
-void set(const parameter_ptr& p, const utility::variant& value)
-{
-    if (p)
-        p->set_value(value);
-}
-
-double real(const parameter_ptr& p)
-{
-    return p ? p->value.to_double() : 0.0;
-}
-
-int integer(const parameter_ptr& p)
-{
-    return p ? p->value.to_int() : 0;
-}
-
-bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance)
-{
-    return measuring && clearance && clearance->value > measuring->value;
-}
-
-void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, const utility::variant& height)
-{
-    if (!measuring || !clearance)
-        return;
-    const utility::variant distance = clearance->value - measuring->value;
-    set(measuring, height);
-    set(clearance, measuring->value + distance);
 }
 
 bool is_datum(const probe_cycle& cycle)

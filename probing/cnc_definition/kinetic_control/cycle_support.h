@@ -1,10 +1,10 @@
-// What the KineticControl cycles share: the argument value of a parameter, the guarded set,
-// the clearance rule, the plane adaptation common to all, and the output frame around the
-// measuring line (probe on, protected moves, probe off, datum shift, tolerance branch and
-// result lines).
+// What the KineticControl cycles share: the argument value of a parameter, their sections and
+// common parameters, the plane offset, and the output frame around the measuring line (probe
+// on, protected moves, probe off, datum shift, tolerance branch and result lines).
 #pragma once
 
 #include "probing/cycle/parameter.h"
+#include "probing/cycle_values.h"
 #include "probing/macro_argument.h"
 
 #include <functional>
@@ -26,14 +26,11 @@ using cycle::parameter_ptr;
 
 // Unset for a missing parameter, one without a value or one switched off; else its value.
 utility::variant argument_value(const parameter_ptr& p);
-// Through the parameter's limit or option check; nothing for an empty pointer.
-void set(const parameter_ptr& p, const utility::variant& value);
-double real(const parameter_ptr& p);
-int integer(const parameter_ptr& p);
-// The clearance height is above the measuring height (variant comparison).
-bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance);
-// The measuring height to `height`, the clearance kept at its distance above it.
-void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, const utility::variant& height);
+using cycle::clearance_above;
+using cycle::integer;
+using cycle::move_heights;
+using cycle::real;
+using cycle::set;
 bool is_datum(const probe_cycle& cycle);
 
 // Probe on/off offered, toolpath and NC output on; no tool list, result list or validation

@@ -5,6 +5,7 @@
 #include "probing/cnc_definition/kinetic_control/parameters.h"
 #include "probing/cnc_definition/kinetic_control/writers.h"
 #include "probing/geometry/point.h"
+#include "probing/cycle_values.h"
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"

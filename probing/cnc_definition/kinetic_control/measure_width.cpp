@@ -5,6 +5,7 @@
 #include "probing/cnc_definition/kinetic_control/parameters.h"
 #include "probing/cnc_definition/kinetic_control/writers.h"
 #include "probing/geometry/ridge.h"
+#include "probing/cycle_values.h"
 #include "probing/milling_results.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"

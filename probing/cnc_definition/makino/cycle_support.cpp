@@ -8,7 +8,6 @@
 #include "probing/output/probe_nci_writer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace probing::makino_detail {
 
@@ -85,34 +84,6 @@ heights written_heights(const probe_cycle& cycle, double measuring, double clear
     if (!controller || controller->shift_by_stylus_radius)
         return {measuring - r, clearance};
     return {measuring, clearance + r};
-}
-
-void set(const parameter_ptr& p, const utility::variant& value)
-{
-    if (p)
-        p->set_value(value);
-}
-
-double real(const parameter_ptr& p)
-{
-    return p ? p->value.to_double() : 0.0;
-}
-
-int integer(const parameter_ptr& p)
-{
-    return p ? p->value.to_int() : 0;
-}
-
-bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance)
-{
-    return clearance->value > measuring->value;
-}
-
-void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, double height)
-{
-    const utility::variant distance = clearance->value - measuring->value;
-    set(measuring, height);
-    set(clearance, measuring->value + distance);
 }
 
 void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, const parameter_ptr& clearance)

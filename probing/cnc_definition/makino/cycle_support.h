@@ -4,6 +4,7 @@
 #pragma once
 
 #include "probing/cnc_definition/makino.h"
+#include "probing/cycle_values.h"
 #include "probing/plane_adaptation.h"
 #include "probing/probe_cycle.h"
 
@@ -60,14 +61,11 @@ struct heights {
 // height raised by r.
 heights written_heights(const probe_cycle& cycle, double measuring, double clearance);
 
-// Through the parameter's range-or-choice check; nothing for an empty pointer.
-void set(const parameter_ptr& p, const utility::variant& value);
-double real(const parameter_ptr& p);
-int integer(const parameter_ptr& p);
-// The clearance height above the measuring height (variant comparison).
-bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance);
-// The measuring height to `height`, the clearance kept at its distance above it.
-void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, double height);
+using cycle::clearance_above;
+using cycle::integer;
+using cycle::move_heights;
+using cycle::real;
+using cycle::set;
 
 // The measuring height to the line's lower end, the clearance kept above it, and the line's
 // middle to that height.

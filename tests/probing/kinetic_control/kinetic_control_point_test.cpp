@@ -148,7 +148,7 @@ TEST_F(KineticControlPoint, AlongXWithShiftBranchAndResults)
     switch_on(c->tool_tolerance_zone_value, 0.02);
     c->validation.entries[0].action = 1;
     tick(*c, {L"coordinate_deviation", L"size"});
-    output_of(*c, true, true);
+    write_output(*c, true, true);
     EXPECT_EQ(record_lines(),
               (lines{"<9750> N o<probe-on> call",
                      "<9751> N o<protected-move> call [47.] [20.] [20.] [2000.]",
@@ -217,7 +217,7 @@ TEST_F(KineticControlPoint, StartLineAndShiftByAxisDirectionAndPlane)
         switch_on(c->datum_setpoint, row.setpoint);
         c->validation.active = false;
         c->tool_plane_rotation = row.rotation;
-        output_of(*c);
+        write_output(*c);
         lines got = record_lines();
         EXPECT_EQ(got, row.expected);
     }
@@ -228,7 +228,7 @@ TEST_F(KineticControlPoint, InspectionWritesNoOffsetAndTheBranchReadsAnOffTolera
     auto c = on_point(L"kinetic_control_point_inspection", 3, -1);
     set(c->tool_tolerance_zone_value, 0.1);
     c->validation.entries[2].action = 4;
-    output_of(*c);
+    write_output(*c);
     const lines got = record_lines();
     ASSERT_GE(got.size(), 6u);
     EXPECT_EQ(got[2], "N o<probing-z> call [-3.] [0.] [0.] [0.0] [0.] [0.] [0.]");
@@ -236,7 +236,7 @@ TEST_F(KineticControlPoint, InspectionWritesNoOffsetAndTheBranchReadsAnOffTolera
     EXPECT_EQ(got[5], "N IF [#142 GT 0.1] GOTO 1999001");
     fresh_file();
     c->validation.entries[2].action = 0;
-    output_of(*c);
+    write_output(*c);
     EXPECT_EQ(record_lines().size(), 4u);
 }
 

@@ -13,7 +13,7 @@ namespace {
 using namespace kinetic_control_test;
 using width_cycle = KineticControl::cycles::measure_width;
 
-using cycle_testing::picked_ridge;
+using cycle_test::picked_ridge;
 
 // The branch of a Stop on scrap over the two conditions, from a fresh pool.
 lines scrap_stop_branch(const std::string& scrap, const std::string& remachining)
@@ -199,7 +199,7 @@ TEST_F(KineticControlWidth, OutsideDatumWithShiftBranchAndResults)
     switch_on(c->tool_tolerance_zone_value, 0.05);
     c->validation.entries[0].action = 1;
     tick(*c, {L"coordinate_actual", L"width_deviation"});
-    output_of(*c, true, true);
+    write_output(*c, true, true);
     lines expected = {"<9750> N o<probe-on> call",
                       "<9751> N o<protected-move> call [120.] [30.] [20.] [2000.]",
                       "N o<probing-x-wall> call [20.] [-8.] [0.] [5.] [1] [0.05] [0] [0.0] [1.] [1.] <9500|1.> "
@@ -219,7 +219,7 @@ TEST_F(KineticControlWidth, InsideWithoutSafetyLowersIntoTheSlot)
     set(c->probe_overtravel, 4.0);
     switch_on(c->width_tolerance, 0.1);
     c->validation.entries[0].action = 1;  // the tolerance parameter is off: compared with its 0
-    output_of(*c);
+    write_output(*c);
     lines expected = {"N o<protected-move> call [120.] [30.] [20.] [2000.]",
                       "N o<protected-move> call [120.] [30.] [-8.] [2000.]",
                       "N o<probing-y-channel> call [20.] [4.] [0] [0.0] [1] [0.1] [1.] [1.] <9500|1.> <9504|1> [0.]",
@@ -237,7 +237,7 @@ TEST_F(KineticControlWidth, InsideWithSafetyAndInspection)
     set(c->tool_tolerance_zone_value, 0.05);  // switched off: "[0]" "[0.0]", but read by the branch
     c->validation.entries[1].action = 1;
     tick(*c, {L"coordinate_setpoint"});
-    output_of(*c);
+    write_output(*c);
     lines expected = {"N o<protected-move> call [120.] [30.] [20.] [2000.]",
                       "N o<probing-x-channel-with-island> call [20.] [-8.] [0.] [-5.] [0] [0.0] [0] [0.0] [0.] [0.] "
                       "[0.] [2000.]",
@@ -279,7 +279,7 @@ TEST_F(KineticControlWidth, DatumShiftByAxisAndPlane)
         auto c = on_ridge(L"kinetic_control_width_outside_datum", row.along_y);
         switch_on(c->datum_setpoint, row.setpoint);
         c->tool_plane_rotation = row.rotation;
-        output_of(*c);
+        write_output(*c);
         const lines got = record_lines();
         ASSERT_EQ(got.size(), row.shift[0] ? 3u : 2u);
         EXPECT_TRUE(got[1].starts_with(row.head)) << got[1];
@@ -289,7 +289,7 @@ TEST_F(KineticControlWidth, DatumShiftByAxisAndPlane)
     }
     fresh_file();
     auto inspection = on_ridge(L"kinetic_control_width_outside_inspection");
-    output_of(*inspection);
+    write_output(*inspection);
     EXPECT_EQ(record_lines().size(), 2u);
 }
 

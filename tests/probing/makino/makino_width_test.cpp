@@ -10,7 +10,7 @@ namespace {
 using namespace makino_test;
 using width_cycle = makino::cycles::measure_width;
 
-using cycle_testing::picked_ridge;
+using cycle_test::picked_ridge;
 
 class MakinoWidth : public fixture {
 protected:
