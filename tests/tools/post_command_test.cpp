@@ -1,4 +1,5 @@
-// torvane-host post and regen on the bundled examples, through the add-in's test variant.
+// torvane-host post and regen on the test-double documents of tests/tools/documents, through
+// the add-in's test variant.
 #include "host_run.h"
 
 #include <json/json.h>
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 using host_run::host_output;
 using host_run::slurp;
 
-const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "examples";
+const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "tests" / "tools" / "documents";
 const std::string test_variant = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbingTest.so";
 
 class PostCommand : public host_run::folder_test {
