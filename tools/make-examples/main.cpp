@@ -13,6 +13,7 @@
 #include "probing/geometry/point.h"
 #include "tools/make-examples/example_document.h"
 #include "tools/make-examples/heidenhain_examples.h"
+#include "tools/make-examples/dmg_mori_examples.h"
 #include "tools/make-examples/kinetic_control_examples.h"
 #include "tools/make-examples/makino_examples.h"
 #include "tools/make-examples/okuma_examples.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv)
         make_examples::make_roeders_examples(folder);
         make_examples::make_millplus_examples(folder);
         make_examples::make_siemens_examples(folder);
+        make_examples::make_dmg_mori_examples(folder);
         make_examples::make_kinetic_control_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
