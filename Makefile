@@ -1,8 +1,8 @@
-# Two entry points: `make demo` and `make test`.
+# Entry points: `make demo`, `make test` and `make bench`.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: demo test build configure deps clean
+.PHONY: demo test bench build configure deps clean
 
 deps:
 	@bash tools/setup-deps.sh
@@ -18,6 +18,10 @@ demo: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# BENCH_ARGS go to the benchmark binary, for example --benchmark_filter=PostProgram.
+bench: build
+	@$(BUILD)/bin/bench_probing $(BENCH_ARGS)
 
 clean:
 	@rm -rf $(BUILD)

@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using host_run::host_output;
+using host_run::face_mill;
 using host_run::slurp;
 
 const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "tests" / "tools" / "documents";
@@ -44,14 +45,6 @@ protected:
         return lines;
     }
 };
-
-const std::string face_mill = "T1 M6\n"
-                              "G0 X-30. Y15. Z5.\n"
-                              "G1 X-30. Y15. Z0. F300.\n"
-                              "G1 X110. Y15. Z0. F800.\n"
-                              "G2 X110. Y45. Z0. I110. J30. K0. F800.\n"
-                              "G1 X-30. Y45. Z0. F800.\n"
-                              "G0 X-30. Y45. Z25.\n";
 
 TEST_F(PostCommand, TheMillExamplePrintsTheProgramInCallOrder)
 {

@@ -11,15 +11,8 @@
 
 namespace {
 
+using host_run::face_mill;
 using host_run::host_output;
-
-const std::string face_mill = "T1 M6\n"
-                              "G0 X-30. Y15. Z5.\n"
-                              "G1 X-30. Y15. Z0. F300.\n"
-                              "G1 X110. Y15. Z0. F800.\n"
-                              "G2 X110. Y45. Z0. I110. J30. K0. F800.\n"
-                              "G1 X-30. Y45. Z0. F800.\n"
-                              "G0 X-30. Y45. Z25.\n";
 
 // The datum point at (60, 15, -5), clearance 10, safety 4: a Z touch downwards (the default
 // axis and direction), so the probe goes down to -5 + 4 + 3 over the point and the P9811 call

@@ -21,6 +21,7 @@
 #include "tools/make-examples/millplus_examples.h"
 #include "tools/make-examples/renishaw_examples.h"
 #include "tools/make-examples/siemens_examples.h"
+#include "tools/make-examples/shop_control_examples.h"
 
 #include <torvane/addin_registry.h>
 #include <win32_standin.h>
@@ -138,6 +139,7 @@ int main(int argc, char** argv)
         make_examples::make_millplus_examples(folder);
         make_examples::make_siemens_examples(folder);
         make_examples::make_dmg_mori_examples(folder);
+        make_examples::make_shop_control_examples(folder);
         make_examples::make_kinetic_control_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
