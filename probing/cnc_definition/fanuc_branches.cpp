@@ -12,7 +12,7 @@
 
 namespace probing::cnc_definition::fanuc_detail {
 
-const branch_style iso_branches{&decimal_labels, 8010, 8011};
+const branch_style iso_branches{&decimal_labels, 8010, 8011, true};
 
 namespace {
 
@@ -23,6 +23,12 @@ struct outcome {
     int record;  // written after its label block
     int entry;   // the block entry whose action runs at its label
 };
+
+// The comment of a label block, raised to capitals or as translated.
+std::wstring label_comment(probe_nci_writer& writer, const wchar_t* key, bool raised)
+{
+    return raised ? comment(writer, key) : L"(" + writer.translator.translate(key) + L")";
+}
 
 void write_jump(probe_nci_writer& writer, const std::wstring* condition, const std::wstring& label)
 {
@@ -35,7 +41,7 @@ void write_jump(probe_nci_writer& writer, const std::wstring* condition, const s
 // One label per outcome and then the continue label, all drawn from the pool; the pool's
 // upper bound is the end label.
 bool write_branch(probe_nci_writer& writer, const cycle::validation_block& block, const label_style& style,
-                  std::initializer_list<outcome> outcomes)
+                  std::initializer_list<outcome> outcomes, bool raised = true)
 {
     if (!writes_branch(block))
         return true;
@@ -54,12 +60,12 @@ bool write_branch(probe_nci_writer& writer, const cycle::validation_block& block
     for (std::size_t i = 0; i < outcomes.size(); ++i)
         write_jump(writer, each[i].condition, style.text(outcome_labels[i]));
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        write_label_block(writer, style, outcome_labels[i], comment(writer, each[i].comment_key));
+        write_label_block(writer, style, outcome_labels[i], label_comment(writer, each[i].comment_key, raised));
         writer.write_code(each[i].record);
         const cycle::validation_entry& entry = block.entries[static_cast<std::size_t>(each[i].entry)];
         actions.write_action(entry.action, entry.goto_id, entry.comment);
     }
-    write_label_block(writer, style, continue_number, comment(writer, L"Continue"));
+    write_label_block(writer, style, continue_number, label_comment(writer, L"Continue", raised));
     writer.validation_continue();
     writer.validation_end();
     return true;
@@ -83,7 +89,8 @@ bool write_probe_triggered_branch(probe_nci_writer& writer, const cycle::validat
 {
     return write_branch(writer, block, *style.labels,
                         {{&triggered_condition, L"Probe triggered", style.triggered_record, 3},
-                         {&not_triggered_condition, L"Probe Not triggered", style.not_triggered_record, 4}});
+                         {&not_triggered_condition, L"Probe Not triggered", style.not_triggered_record, 4}},
+                        style.raised_probe_triggered_comments);
 }
 
 bool write_tool_tolerance_branch(probe_nci_writer& writer, const cycle::validation_block& block,

@@ -17,14 +17,16 @@ struct validation_block;
 
 namespace probing::cnc_definition::fanuc_detail {
 
-// What a controller posting these branches writes its own way: its labels and the records
-// that mark the probe-triggered branch's two outcomes.
+// What a controller posting these branches writes its own way: its labels, the records that
+// mark the probe-triggered branch's two outcomes, and whether that branch's comments are
+// raised to capitals.
 struct branch_style {
     const label_style* labels;
     int triggered_record;
     int not_triggered_record;
+    bool raised_probe_triggered_comments;
 };
-// Decimal labels, 8010 and 8011.
+// Decimal labels, 8010 and 8011, raised comments.
 extern const branch_style iso_branches;
 
 // Outcomes scrap, re-machining (both tested) and within tolerance (the remaining jump).

@@ -18,7 +18,7 @@ namespace {
 
 const label_style okuma_labels{okuma::label_text, L""};
 // The probe-triggered outcomes are marked as scrap and re-machining.
-const fanuc_detail::branch_style okuma_branches{&okuma_labels, 8002, 8003};
+const fanuc_detail::branch_style okuma_branches{&okuma_labels, 8002, 8003, true};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // What the tests of a controller's cycles share: a writer whose records go to a file of the
 // test's own folder, with the formats pinned to "1 0" (integer) and "1.4" (coordinate, angle,
 // real), the controller made by the registry from the fixture's settings, working cycles made
-// from its prototypes, and output and preparation within those settings.
+// from its prototypes, output and preparation within those settings, and a picked ridge.
 #pragma once
 
 #include "tests/probing/heidenhain/output_fixture.h"
@@ -10,6 +10,8 @@
 #include "app/settings.h"
 #include "app/text.h"
 #include "probing/cnc_definition/settings_scope.h"
+#include "probing/geometry/point.h"
+#include "probing/geometry/ridge.h"
 #include "probing/registry.h"
 
 #include <initializer_list>
@@ -27,6 +29,23 @@ inline lines joined(std::initializer_list<lines> parts)
     for (const lines& part : parts)
         out.insert(out.end(), part.begin(), part.end());
     return out;
+}
+
+inline probing::geometry::point at(double x, double y, double z)
+{
+    probing::geometry::point p;
+    p.set_actual({x, y, z});
+    return p;
+}
+
+// A ridge 20 wide centred at (120, 30, -5), along Y or along X.
+inline std::shared_ptr<probing::geometry::ridge> picked_ridge(bool along_y)
+{
+    auto ridge = std::make_shared<probing::geometry::ridge>();
+    ridge->center = along_y ? probing::geometry::line(at(120, 10, -5), at(120, 50, -5))
+                            : probing::geometry::line(at(100, 30, -5), at(140, 30, -5));
+    ridge->width_actual = 20.0;
+    return ridge;
 }
 
 class fixture : public heidenhain_test::output_fixture {
@@ -103,6 +122,16 @@ protected:
         for (const auto& p : cycle.parameters)
             out.push_back(p->key + L"|" + p->help_image + L"|" + p->help_text);
         return out;
+    }
+
+    // Ticks the results with the keys, giving them #700, #701, ... in that order.
+    static void tick(probing::probe_cycle& cycle, const std::vector<std::wstring>& keys)
+    {
+        int variable = 700;
+        for (const std::wstring& key : keys) {
+            cycle.set_measurement_result_enabled(key, true);
+            cycle.find_measurement_result(key)->value = L"#" + std::to_wstring(variable++);
+        }
     }
 
     static toolpath builder()

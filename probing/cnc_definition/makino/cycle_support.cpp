@@ -93,17 +93,6 @@ void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, co
     line.set_mid_z(lowest);
 }
 
-void warn_plane_alignment(double degrees)
-{
-    if (!is_quarter_turn(degrees))
-        show_message_box(L"Torvane Probing", translate(L"CyclePlaneAlignment"), MB_ICONERROR);
-}
-
-void show_plane_invalid()
-{
-    show_message_box(L"Torvane Probing", translate(L"CyclePlaneInvalid"), MB_ICONERROR);
-}
-
 void follow_tool_list_tool(const probe_cycle& cycle, const parameter_ptr& tool)
 {
     set(tool, cycle.tool_list_tool.diameter_offset_number);

@@ -5,6 +5,7 @@
 
 #include "probing/cnc_definition/makino.h"
 #include "probing/cycle_values.h"
+#include "probing/plane_adaptation.h"
 #include "probing/probe_cycle.h"
 
 #include <functional>
@@ -73,9 +74,8 @@ void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, co
 using cycle::has_rotation;
 using cycle::is_quarter_turn;
 using cycle::shift_by_plane_offset;
-// "CyclePlaneAlignment" for a rotation that is not a multiple of 90 degrees.
-void warn_plane_alignment(double degrees);
-void show_plane_invalid();
+using cycle::show_plane_invalid;
+using cycle::warn_plane_alignment;
 
 // The tool-list tool's diameter offset number into the slot; nothing for an empty slot.
 void follow_tool_list_tool(const probe_cycle& cycle, const parameter_ptr& tool);

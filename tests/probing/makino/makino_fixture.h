@@ -76,16 +76,6 @@ protected:
         return ids;
     }
 
-    // Ticks the results with the keys, giving them #700, #701, ... in that order.
-    static void tick(probing::probe_cycle& cycle, const std::vector<std::wstring>& keys)
-    {
-        int variable = 700;
-        for (const std::wstring& key : keys) {
-            cycle.set_measurement_result_enabled(key, true);
-            cycle.find_measurement_result(key)->value = L"#" + std::to_wstring(variable++);
-        }
-    }
-
     std::shared_ptr<makino> makino_;
 };
 
