@@ -1,4 +1,4 @@
-# Two entry points: `make demo` and `make test` (`make test SANITIZE=1`: the suite under
+# Entry points: `make demo`, `make test` and `make bench` (`make test SANITIZE=1`: the suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize). With clang:
 # `make clang` (everything, in build-clang) and `make fuzz FUZZ_SECONDS=N` (the fuzz targets
 # with libFuzzer and both sanitizers, in build-fuzz, each run for N seconds).
@@ -15,7 +15,7 @@ CMAKE_OPTIONS = -DTORVANE_SANITIZE=OFF
 TEST_ENV =
 endif
 
-.PHONY: demo test build configure deps clean clang fuzz
+.PHONY: demo test bench build configure deps clean clang fuzz
 FUZZ_SECONDS ?= 60
 
 deps:
@@ -44,6 +44,10 @@ fuzz:
 	       -DTORVANE_SANITIZE=ON -DTORVANE_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	@bash tools/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+# BENCH_ARGS go to the benchmark binary, for example --benchmark_filter=PostProgram.
+bench: build
+	@$(BUILD)/bin/bench_probing $(BENCH_ARGS)
 
 clean:
 	@rm -rf $(BUILD)

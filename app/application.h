@@ -40,6 +40,10 @@ public:
     bool initialise(bool take_settings_from_operation);
     // Takes controller settings stored with the last operation of the machine group.
     void apply_operation_settings(ProbingAppSettings& target, bool take);
+    // The folder of the custom definition whose cycles are being made, ending in a
+    // separator; empty until a definition sets it.
+    std::wstring custom_definition_folder() const { return custom_definition_folder_; }
+    void set_custom_definition_folder(const std::wstring& folder) { custom_definition_folder_ = folder; }
     // Command kind of the current operation: 3 -> 1, 4 -> 2, 5 -> 3, else 0.
     int current_operation_kind() const;
     // The manager's current operation when it is a probing operation; null otherwise.
@@ -89,7 +93,7 @@ public:
     int edited_custom_log_index = -1;
     std::array<std::map<int, text_pairs>, 3> custom_log_choices;
     std::map<int, HICON> icons;
-    std::wstring custom_definition_folder;
+    std::wstring custom_definition_folder_;
     std::vector<int> pending_deletions;
     std::vector<std::wstring> result_set_keys;
     text_pairs result_sets;

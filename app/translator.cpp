@@ -108,6 +108,13 @@ bool translator::load(const std::wstring& code)
     return true;
 }
 
+bool translator::load_unless_current(const std::wstring& code)
+{
+    if (!language.empty() && code == language && file_time_of(language_file_path(code)) == file_time)
+        return true;
+    return load(code);
+}
+
 bool translator::load_custom_translations(const std::wstring& path)
 {
     if (path.empty()) {
@@ -185,10 +192,7 @@ bool load_translator()
     std::wstring code = read_app_language();
     if (code.empty())
         code = L"en";
-    if (code == the_translator->language &&
-        file_time_of(the_translator->language_file_path(code)) == the_translator->file_time)
-        return true;
-    return the_translator->load(code);
+    return the_translator->load_unless_current(code);
 }
 
 void set_use_builtin_translations(bool use) { ensure_global_translator().use_builtin = use; }

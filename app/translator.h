@@ -27,6 +27,9 @@ public:
     std::wstring translate(const std::wstring& key);
     // Loads the language file of `code`; one message box and false when it cannot be read or parsed.
     bool load(const std::wstring& code);
+    // True without reading anything when `code` is loaded and its file's time is unchanged;
+    // otherwise load(code).
+    bool load_unless_current(const std::wstring& code);
     // "translation/<code>.json" of the installation folder when it can be read, otherwise of
     // the shared folder; folders without a registry value are skipped.
     std::wstring language_file_path(const std::wstring& code) const;

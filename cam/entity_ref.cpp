@@ -4,6 +4,7 @@
 #include <torvane/surfaces.h>
 
 #include <cstdlib>
+#include <unordered_map>
 
 namespace probing::cam {
 namespace {
@@ -19,14 +20,56 @@ std::int32_t kind_of(std::int32_t type, bool face)
     }
 }
 
-}  // namespace
+// Readers that look up a few entities walk the list; the index pays from this many on.
+constexpr int walks_before_index = 16;
 
-DB_LIST_ENT* FindEntityEntry(std::int32_t entity_id)
+struct lookup_index {
+    int scopes = 0;
+    int walks = 0;
+    bool built = false;
+    std::unordered_map<std::int32_t, DB_LIST_ENT*> entries;
+};
+
+lookup_index& index()
+{
+    static lookup_index instance;
+    return instance;
+}
+
+DB_LIST_ENT* walk_to(std::int32_t entity_id)
 {
     for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
         if (entry->e.h.id == entity_id)
             return entry;
     return nullptr;
+}
+
+}  // namespace
+
+DB_LIST_ENT* FindEntityEntry(std::int32_t entity_id)
+{
+    lookup_index& listed = index();
+    if (listed.scopes > 0 && !listed.built && ++listed.walks > walks_before_index) {
+        for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
+            listed.entries.emplace(entry->e.h.id, entry);
+        listed.built = true;
+    }
+    if (listed.built)
+        if (const auto found = listed.entries.find(entity_id); found != listed.entries.end())
+            return found->second;
+    return walk_to(entity_id);
+}
+
+EntityLookupScope::EntityLookupScope() { ++index().scopes; }
+
+EntityLookupScope::~EntityLookupScope()
+{
+    lookup_index& listed = index();
+    if (--listed.scopes > 0)
+        return;
+    listed.entries.clear();
+    listed.built = false;
+    listed.walks = 0;
 }
 
 ResolvedEntity::ResolvedEntity(std::int32_t entity_id, std::int32_t face_tag)

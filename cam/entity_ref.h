@@ -33,6 +33,18 @@ struct CamEntityRef {
 // The first entry of the host entity list with that id, or null.
 DB_LIST_ENT* FindEntityEntry(std::int32_t entity_id);
 
+// While one lives, FindEntityEntry answers from an index of the entity list, made by one walk
+// once the scope has looked up more than a few entities, in place of a walk per lookup; an id
+// the index lacks (an entity stored since) is still searched by a walk. For readers that look
+// up many entities and delete none that was listed when the index was made.
+class EntityLookupScope {
+public:
+    EntityLookupScope();
+    ~EntityLookupScope();
+    EntityLookupScope(const EntityLookupScope&) = delete;
+    EntityLookupScope& operator=(const EntityLookupScope&) = delete;
+};
+
 // The entity of (id, face tag): the listed entity itself for a face tag below 0, else the one
 // temporary entity the host makes for the solid face. Temporary entities are deleted when the
 // object goes.

@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -26,7 +27,7 @@ OperationManager::binding make_binding(int id)
 
 std::vector<OperationManager::binding>::iterator position_of(std::vector<OperationManager::binding>& list, int id)
 {
-    return std::find_if(list.begin(), list.end(), [id](const OperationManager::binding& b) { return b->id == id; });
+    return std::find_if(list.begin(), list.end(), [id](const OperationManager::binding& b) { return b && b->id == id; });
 }
 
 int record_group(int id)
@@ -43,13 +44,30 @@ void OperationManager::refresh(bool clear_first)
         return;
     if (clear_first)
         operations.clear();
+    // The first position of each id, and after each position the next one of the same id. A
+    // binding taken leaves an empty place, so that what a loading binding looks up meanwhile
+    // no longer finds it.
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::unordered_map<int, std::size_t> first;
+    first.reserve(operations.size());
+    std::vector<std::size_t> next(operations.size(), none);
+    for (std::size_t i = operations.size(); i-- > 0;)
+        if (operations[i]) {
+            const auto [place, added] = first.try_emplace(operations[i]->id, i);
+            if (!added) {
+                next[i] = place->second;
+                place->second = i;
+            }
+        }
     std::vector<binding> rebuilt;
+    rebuilt.reserve(operations.size());
     for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
-        const auto old = position_of(operations, id);
         binding kept;
-        if (old != operations.end()) {
-            kept = std::move(*old);
-            operations.erase(old);
+        if (const auto old = first.find(id); old != first.end() && old->second != none) {
+            const std::size_t at = old->second;
+            old->second = next[at];
+            if (at < operations.size() && operations[at] && operations[at]->id == id)
+                kept = std::move(operations[at]);
         }
         if (!kept || kept->IsChanged() || kept->reload) {
             kept = make_binding(id);
@@ -71,7 +89,7 @@ bool OperationManager::create_operation(int command_kind)
     auto place = operations.begin();
     for (auto it = operations.end(); it != operations.begin();) {
         --it;
-        if (probing::cam::OperationPosition((*it)->id) < index) {
+        if (*it && probing::cam::OperationPosition((*it)->id) < index) {
             place = it + 1;
             break;
         }
@@ -121,14 +139,15 @@ std::vector<int> OperationManager::operation_ids() const
 {
     std::vector<int> ids;
     for (const binding& b : operations)
-        ids.push_back(b->id);
+        if (b)
+            ids.push_back(b->id);
     return ids;
 }
 
 OperationManager::binding OperationManager::find(int id) const
 {
     for (const binding& b : operations)
-        if (b->id == id)
+        if (b && b->id == id)
             return b;
     return nullptr;
 }
@@ -150,6 +169,8 @@ std::vector<int> OperationManager::ids_in_group(int group_id) const
 {
     std::vector<int> ids;
     for (const binding& b : operations) {
+        if (!b)
+            continue;
         const int group = record_group(b->id);
         if (group == group_id || probing::cam::IsInsideGroup(group, group_id))
             ids.push_back(b->id);

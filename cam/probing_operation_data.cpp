@@ -3,19 +3,24 @@
 
 #include "app/application.h"
 #include "app/preferences.h"
+#include "cam/entity_ref.h"
 #include "cam/host_planes.h"
 #include "cam/plane_resolution.h"
 #include "cam/test_copy.h"
+#include "probing/cycle_json.h"
 #include "probing/geometry/base.h"
+
+#include <json/value.h>
 
 namespace probing {
 
 bool operation::read_cycles_and_values(const std::vector<char>& data)
 {
     cycles.clear();
-    if (!load_cycles_json(data, cycles))
+    Json::Value document;
+    if (!parse_cycles_document(data, document) || !load_cycles_json(document, cycles))
         return false;
-    mill_turn.read_json(data);
+    mill_turn.read_json(document);
     current_cut = cycles.begin()->first;
     next_cut = cycles.rbegin()->first;
     advance_next_cut();
@@ -71,9 +76,13 @@ void operation::refit_loaded_cycle(probe_cycle& cycle)
 
 bool operation::ReadOperationData(const std::vector<char>& data)
 {
-    if (!read_cycles_and_values(data))
-        return false;
-    prepare_cycles(true);
+    {
+        // Every geometry looks its entities up while it is read and refitted.
+        const cam::EntityLookupScope lookups;
+        if (!read_cycles_and_values(data))
+            return false;
+        prepare_cycles(true);
+    }
     write_test_copy_on_load(*this, data);
     return true;
 }

@@ -310,15 +310,25 @@ bool write_cycles_json(const cycle_map& cycles, std::vector<char>& buffer)
     return true;
 }
 
-bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles)
+bool parse_cycles_document(const std::vector<char>& buffer, Json::Value& root)
 {
     if (buffer.empty())
         return false;
-    Json::Value root;
     if (!parse_json_text(buffer, root)) {
         utility::write_log(L"load_cycles_json - Cycle data is not valid JSON!\n");
         return false;
     }
+    return true;
+}
+
+bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles)
+{
+    Json::Value root;
+    return parse_cycles_document(buffer, root) && load_cycles_json(root, cycles);
+}
+
+bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
+{
     const auto controller = probing_app() ? probing_app()->controller : nullptr;
     if (root.isObject())
         for (const std::string& name : root.getMemberNames()) {

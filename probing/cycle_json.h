@@ -21,6 +21,11 @@ bool write_cycles_json(const cycle_map& cycles, std::vector<char>& buffer);
 // Adds the document's cycles (made by the application's controller) to `cycles`; true when
 // the map holds a cycle afterwards. A text that does not parse is refused with a trace line.
 bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles);
+// The parsed document of a buffer, for readers that take more than the cycles from it; false
+// for an empty buffer, and with load_cycles_json's trace line for a text that does not parse.
+bool parse_cycles_document(const std::vector<char>& buffer, Json::Value& root);
+// load_cycles_json of a parsed document.
+bool load_cycles_json(const Json::Value& root, cycle_map& cycles);
 // Applies the members present in a cycle object to the cycle; a null cycle is ignored.
 void read_cycle_json(const Json::Value& object, probe_cycle* cycle);
 // The cycle object as write_cycles_json writes it.

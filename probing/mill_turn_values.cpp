@@ -26,7 +26,13 @@ bool mill_turn_values::write_json(std::vector<char>& buffer) const
 void mill_turn_values::read_json(const std::vector<char>& buffer)
 {
     Json::Value root;
-    if (buffer.empty() || !parse_json_text(buffer, root) || !root.isObject() || !root.isMember(member_name))
+    if (!buffer.empty() && parse_json_text(buffer, root))
+        read_json(root);
+}
+
+void mill_turn_values::read_json(const Json::Value& root)
+{
+    if (!root.isObject() || !root.isMember(member_name))
         return;
     const Json::Value& member = root[member_name];
     if (!member.isObject())

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace Json {
+class Value;
+}
+
 namespace probing {
 
 struct mill_turn_values {
@@ -28,6 +32,8 @@ struct mill_turn_values {
     // Takes the keys present in the member; nothing changes for an empty buffer or a text
     // that does not parse.
     void read_json(const std::vector<char>& buffer);
+    // The same from a parsed document.
+    void read_json(const Json::Value& root);
 
     bool operator==(const mill_turn_values&) const = default;
 };

@@ -15,6 +15,17 @@
 
 namespace probing::cnc_definition {
 
+namespace {
+
+std::wstring decimal_label(std::uint64_t number)
+{
+    return std::to_wstring(number);
+}
+
+}  // namespace
+
+const label_style decimal_labels{decimal_label, L"N"};
+
 int first_operation_below_machine_group(int group_id)
 {
     const std::vector<int> groups = cam::ChildGroupIdsOfCurrentMachineGroup();
@@ -33,7 +44,7 @@ bool writes_branch(const cycle::validation_block& block)
 void branch_writer::write_action(int action, int target, std::wstring text) const
 {
     const auto jump_to_operation = [this](int operation_id) {
-        const std::wstring label = std::to_wstring(labels->label_for(std::to_wstring(operation_id)));
+        const std::wstring label = style->text(labels->label_for(std::to_wstring(operation_id)));
         const std::wstring comment = L"(" + utility::to_upper(writer->translator.translate(L"Operation")) + L" " +
                                      std::to_wstring(cam::OperationPosition(operation_id)) + L")";
         write_line(*writer, {L"GOTO", label, comment});

@@ -3,6 +3,7 @@
 // the checks that every controller's branch writer makes, the Heidenhain one included.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class OperationManager;
@@ -18,12 +19,22 @@ struct validation_block;
 
 namespace probing::cnc_definition {
 
+// How a controller writes a label number: as the text a jump names, and the text that opens
+// the label's own line in front of it.
+struct label_style {
+    std::wstring (*text)(std::uint64_t number);
+    const wchar_t* line_prefix;
+};
+// Decimal numbers; the label line starts "N" + the number.
+extern const label_style decimal_labels;
+
 struct branch_writer {
     label_pool* labels = nullptr;
     OperationManager* operations = nullptr;  // not used by write_action
     probe_nci_writer* writer = nullptr;
     const std::wstring* continue_label = nullptr;
     const std::wstring* end_label = nullptr;
+    const label_style* style = &decimal_labels;  // the text of an operation's label
 
     // The validation record of the action, then its lines: 0 jump to the continue label;
     // 1 "M00" and that jump; 2 jump to the first operation of the target group when the group

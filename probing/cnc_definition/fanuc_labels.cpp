@@ -19,26 +19,28 @@ std::wstring comment(probe_nci_writer& writer, const std::wstring& key)
     return L"(" + utility::to_upper(writer.translator.translate(key)) + L")";
 }
 
-void write_label_block(probe_nci_writer& writer, const std::wstring& label, const std::wstring& comment_text)
+void write_label_block(probe_nci_writer& writer, const label_style& style, std::uint64_t number,
+                       const std::wstring& comment_text)
 {
-    writer.write_string(L"N" + label, false);
+    writer.write_string(style.line_prefix + style.text(number), false);
     writer.write_string(comment_text, false);
     writer.end_line();
 }
 
-bool write_operation_label(int operation_id, int operation_number, probe_nci_writer& writer)
+bool write_operation_label(int operation_id, int operation_number, probe_nci_writer& writer,
+                           const label_style& style)
 {
     const std::uint64_t label = posting_labels().label_for(std::to_wstring(operation_id));
     const std::wstring text = L"(" + utility::to_upper(writer.translator.translate(L"RestartLabel")) + L" - " +
                               utility::to_upper(writer.translator.translate(L"Operation")) + L" " +
                               std::to_wstring(operation_number) + L")";
-    write_label_block(writer, std::to_wstring(label), text);
+    write_label_block(writer, style, label, text);
     return true;
 }
 
-bool write_end_label(probe_nci_writer& writer)
+bool write_end_label(probe_nci_writer& writer, const label_style& style)
 {
-    write_label_block(writer, std::to_wstring(posting_labels().upper), comment(writer, L"EndLabel"));
+    write_label_block(writer, style, posting_labels().upper, comment(writer, L"EndLabel"));
     return true;
 }
 

@@ -2,6 +2,7 @@
 // ("N" and the number, a comment) and the operation and program-end labels.
 #pragma once
 
+#include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/posting_services.h"
 
 #include <cstdint>
@@ -24,12 +25,15 @@ OperationManager* posting_operations();
 
 // "(" + the writer's translation of `key`, letters a to z raised, + ")".
 std::wstring comment(probe_nci_writer& writer, const std::wstring& key);
-// One line without a sequence number: "N" + the label, the comment, line end.
-void write_label_block(probe_nci_writer& writer, const std::wstring& label, const std::wstring& comment_text);
+// One line without a sequence number: the style's prefix and text of the number, the
+// comment, line end.
+void write_label_block(probe_nci_writer& writer, const label_style& style, std::uint64_t number,
+                       const std::wstring& comment_text);
 
-// "N" + the pool's number for the operation id, "(RESTART LABEL - OPERATION n)"; true.
-bool write_operation_label(int operation_id, int operation_number, probe_nci_writer& writer);
-// "N" + the pool's upper bound, "(END LABEL)"; takes no number; true.
-bool write_end_label(probe_nci_writer& writer);
+// The label of the pool's number for the operation id, "(RESTART LABEL - OPERATION n)"; true.
+bool write_operation_label(int operation_id, int operation_number, probe_nci_writer& writer,
+                           const label_style& style = decimal_labels);
+// The label of the pool's upper bound, "(END LABEL)"; takes no number; true.
+bool write_end_label(probe_nci_writer& writer, const label_style& style = decimal_labels);
 
 }  // namespace probing::cnc_definition::fanuc_detail

@@ -77,7 +77,7 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
     number_formats.parse(settings.formats.angle, 3);
     number_formats.parse(settings.formats.real, 4);
     number_formats.parse(settings.formats.vector, 5);
-    translator.load(settings.post.control_language);
+    translator.load_unless_current(settings.post.control_language);
     if (!record)
         return false;
 

@@ -258,6 +258,32 @@ TEST_F(TranslatorTest, LoadTranslatorUsesTheRegistryLanguageAndLoadsAnUnchangedF
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
+TEST_F(TranslatorTest, LoadUnlessCurrentReadsALanguageAgainOnlyWhenItsFileChanged)
+{
+    // The intermediate file writer's translator, loaded on every post call.
+    const auto german = language_file(install_folder(), "de");
+    write(german, R"({"Yes": "Ja"})");
+    set_file_time(german, 10);
+    probing::translator own;
+    ASSERT_TRUE(own.load_unless_current(L"de"));
+    EXPECT_EQ(own.translate(L"Yes"), L"Ja");
+
+    write(german, R"({"Yes": "Jawohl"})");
+    set_file_time(german, 10);
+    ASSERT_TRUE(own.load_unless_current(L"de"));
+    EXPECT_EQ(own.translate(L"Yes"), L"Ja");
+    set_file_time(german, 12);
+    ASSERT_TRUE(own.load_unless_current(L"de"));
+    EXPECT_EQ(own.translate(L"Yes"), L"Jawohl");
+
+    // A language that does not load is tried again, with its box, every time.
+    EXPECT_FALSE(own.load_unless_current(L"sv"));
+    EXPECT_FALSE(own.load_unless_current(L"sv"));
+    EXPECT_EQ(own.language, L"");
+    EXPECT_EQ(box_texts(), (std::vector<std::wstring>{L"Failed to load language sv", L"Failed to load language sv"}));
+    EXPECT_EQ(own.translate(L"Yes"), L"Yes");
+}
+
 TEST_F(TranslatorTest, LoadTranslatorReportsAMissingLanguageAndKeepsTheEnglishTexts)
 {
     set_language(L"sv");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -81,6 +82,69 @@ TEST_F(HostEntities, InsertedRecordsKeepTheirIdsAndLaterIdsFollowThem)
     EXPECT_EQ(host::insert_entity(point)->e.h.id, 41);
     EXPECT_EQ(store_point({0, 0, 0})->e.h.id, 42);
     EXPECT_EQ(host::entity_count(), 3u);
+}
+
+TEST_F(HostEntities, LookupsFollowInsertsReorderingAndDeletes)
+{
+    // Ids given out of order, as a document lists them, with owned records among them.
+    std::vector<int> ids;
+    for (int i = 0; i < 300; ++i)
+        ids.push_back(i % 2 == 0 ? 1000 - i : 2 * i + 1);
+    std::vector<DB_LIST_ENT*> entries;
+    for (const int id : ids) {
+        ent record = blank(id % 3 == 0 ? host::entity_associated : host::entity_point);
+        record.h.id = id;
+        if (record.h.type == host::entity_associated) {
+            record.h.association = 2;
+            record.h.owner = 7;
+            std::memcpy(record.u.bytes, &id, sizeof id);
+        }
+        DB_LIST_ENT* entry = host::insert_entity(record);
+        ASSERT_NE(entry, nullptr) << id;
+        entries.push_back(entry);
+    }
+    ent duplicate = blank(host::entity_point);
+    duplicate.h.id = ids[150];
+    EXPECT_EQ(host::insert_entity(duplicate), nullptr);
+
+    host::order_entities_by_id();
+    std::vector<int> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(listed_ids(), sorted);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(host::find_entity(ids[i]), entries[i]) << "the entry outlives the reordering: " << ids[i];
+    EXPECT_EQ(host::find_entity(2), nullptr);
+
+    ent scratch{};
+    std::vector<std::int32_t> owned;
+    for (const int id : sorted)
+        if (id % 3 == 0)
+            owned.push_back(id);
+    EXPECT_EQ(markers(GetAllTpEntities(7, &scratch, true)), owned) << "owned records in id order";
+
+    DB_LIST_ENT* middle = host::find_entity(sorted[100]);
+    DB_LIST_ENT* before = host::find_entity(sorted[99]);
+    ASSERT_TRUE(DeleteEntity(middle, false, false, false, false, false));
+    EXPECT_EQ(before->next, host::find_entity(sorted[101]));
+    EXPECT_EQ(host::find_entity(sorted[100]), nullptr);
+    EXPECT_FALSE(DeleteEntity(middle, false, false, false, false, false));
+
+    const int removed = tp_del_all(7, false, false);
+    EXPECT_EQ(removed, static_cast<int>(owned.size()) - (sorted[100] % 3 == 0 ? 1 : 0));
+    for (const int id : owned)
+        EXPECT_EQ(host::find_entity(id), nullptr) << id;
+    EXPECT_EQ(host::entity_count(), ids.size() - 1 - static_cast<std::size_t>(removed));
+    std::vector<int> left;
+    for (const int id : sorted)
+        if (id % 3 != 0 && id != sorted[100])
+            left.push_back(id);
+    EXPECT_EQ(listed_ids(), left);
+
+    // A new entity takes the id after the highest one ever listed, and is found by it.
+    DB_LIST_ENT* added = store_point({1, 2, 3});
+    EXPECT_EQ(added->e.h.id, sorted.back() + 1);
+    EXPECT_EQ(host::find_entity(sorted.back() + 1), added);
+    EXPECT_EQ(listed_ids().back(), sorted.back() + 1);
 }
 
 TEST_F(HostEntities, AssociatedRecordsAreListedPerOwnerInStorageOrder)

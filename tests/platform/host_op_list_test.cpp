@@ -243,3 +243,38 @@ TEST_F(HostOpList, TheFailureSwitchFailsTheNthCallOfItsCodeOnly)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostOpList, LookupsByIdFollowInsertsRemovalsAndIdsEditedInPlace)
+{
+    for (int id : {5, 3, 9, 7})
+        list().insert_at(list().GetSize(), record_in(1, id));
+    const auto positions = [] {
+        std::vector<int> result;
+        for (int id : {3, 5, 7, 9, 4})
+            result.push_back(list().IndexByID(id));
+        return result;
+    };
+    EXPECT_EQ(positions(), (std::vector<int>{1, 0, 3, 2, -1}));
+    EXPECT_EQ(list().OpByID(9), &list()[2]);
+
+    list().insert_at(0, record_in(1, 4));
+    EXPECT_EQ(positions(), (std::vector<int>{2, 1, 4, 3, 0}));
+    list().remove_at(2);
+    EXPECT_EQ(positions(), (std::vector<int>{-1, 1, 3, 2, 0}));
+
+    // A record whose id is edited through its address is found by the new id only.
+    list().OpByID(9)->op_id = 3;
+    EXPECT_EQ(positions(), (std::vector<int>{2, 1, 3, -1, 0}));
+    list()[0].op_id = 9;
+    EXPECT_EQ(positions(), (std::vector<int>{2, 1, 3, 0, -1}));
+
+    // Of two records with one id the first is found, as a walk would find it.
+    list()[3].op_id = 5;
+    EXPECT_EQ(list().IndexByID(5), 1);
+    list().clear();
+    EXPECT_EQ(list().IndexByID(5), -1);
+}
+
+}  // namespace

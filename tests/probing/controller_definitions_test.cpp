@@ -68,11 +68,12 @@ const std::vector<controller_row>& controller_rows()
         {L"mazak", is<mazak>, L"mazak", L"Mazak", false, true, 1, L"#", {{600, 699}}},
         {L"MillPlus", is<millplus>, L"millplus", L"MillPlus", false, false, 1, L"", {{1, 400}}},
         {L"mitsubishi", is<mitsubishi>, L"mitsubishi", L"Mitsubishi", true, true, 1, L"#", {{600, 699}}},
-        {L"okuma_osp", is<okuma>, L"okuma", L"Okuma", false, true, 1, L"VC", {}},
+        {L"okuma_osp", is<okuma>, L"okuma", L"Okuma", false, true, 1, L"VC", {{50, 99}}},
         {L"Siemens_840D", is<siemens>, L"siemens", L"Siemens", false, true, 0, L"R", {}},
         {L"doosan", is<doosan>, L"doosan", L"Doosan", true, true, 1, L"#", {{600, 699}}},
         {L"matsuura", is<matsuura>, L"matsuura", L"Matsuura", true, true, 1, L"#", {{600, 699}}},
-        {L"KineticControl", is<KineticControl>, L"kineticcontrol", L"KineticControl", false, true, 1, L"#", {}},
+        {L"KineticControl", is<KineticControl>, L"kineticcontrol", L"KineticControl", false, true, 1, L"#",
+         {{600, 699}}},
         {L"roeders", is<Roeders>, L"roeders", L"Roeders", false, false, {}, L"Q", {{3000, 3200}}},
     };
     return rows;
@@ -122,11 +123,12 @@ TEST(ControllerDefinitions, EachKeyMakesItsClassInitialisedWithItsOwnDefaults)
         EXPECT_EQ(controller->variable_ranges, row.default_ranges);
         if (row.fanuc_style) {
             expect_fanuc_style_offsets(controller->work_offsets);
-        } else if (!is<haas>(controller.get()) && !is<mazak>(controller.get()) &&
-                   !is<millplus>(controller.get())) {  // own lists, tested with them
+        } else if (!is<haas>(controller.get()) && !is<mazak>(controller.get()) && !is<millplus>(controller.get()) &&
+                   !is<okuma>(controller.get()) && !is<KineticControl>(controller.get())) {  // own lists, tested with them
             EXPECT_TRUE(controller->work_offsets.empty());
         }
-        if (!is<makino>(controller.get())) {  // its catalogue is tested with its cycles
+        if (!is<makino>(controller.get()) && !is<okuma>(controller.get()) &&
+            !is<KineticControl>(controller.get())) {  // catalogues tested with their cycles
             EXPECT_TRUE(controller->surface_cycles.empty());
             EXPECT_TRUE(controller->cycles.empty());
         }

@@ -100,7 +100,8 @@ TEST_F(DefinitionRegistry, ExtensionsFollowTheFirstSubstringTestAndTheLatheSubCo
         {L"fanuc_renishaw", L"lathe2", {L"renishaw"}},
         {L"fanuc_blum_renishaw", L"", {L"renishaw"}},
         {L"fanuc_BLUM", L"lathe", {L"blum"}},
-        {L"haas_dmg_mori", L"", {L"dmg_mori"}},
+        {L"fanuc_dmg_mori", L"", {L"dmg_mori"}},
+        {L"haas_dmg_mori", L"", {}},
         {L"fanuc_blum_dmg_mori", L"", {L"blum"}},
         {L"fanuc_marposs", L"", {L"Marposs"}},
         {L"fanuc_marposs_dmg_mori", L"", {L"Marposs"}},
@@ -195,6 +196,7 @@ TEST_F(DefinitionRegistry, RefusedExtensionIsNotAttachedAndNothingIsShown)
 TEST_F(DefinitionRegistry, UserDefinedExtensionFromJsonKeepsItsUtf8TextsAndDocument)
 {
     const auto controller = std::make_shared<test_controller>();
+    controller->display_name_ = L"Werk";
     attach_extension_from_json(controller,
                                parse(R"({"id": "Str\u00f6me", "name": "Me\u00dfger\u00e4te", "extra": 3})"));
     ASSERT_EQ(controller->extensions.size(), 1u);
@@ -203,8 +205,8 @@ TEST_F(DefinitionRegistry, UserDefinedExtensionFromJsonKeepsItsUtf8TextsAndDocum
     ASSERT_NE(custom, nullptr);
     EXPECT_EQ(custom->id(), L"Str\u00f6me");
     EXPECT_EQ(custom->name, L"Me\u00dfger\u00e4te");
-    EXPECT_EQ(custom->display_name(), L"Me\u00dfger\u00e4te");
-    EXPECT_EQ(custom->document["extra"].asInt(), 3);
+    EXPECT_EQ(custom->display_name(), L"Werk Me\u00dfger\u00e4te");
+    EXPECT_EQ(custom->definition["extra"].asInt(), 3);
     EXPECT_EQ(custom->cnc_definition(), controller);
 }
 
@@ -394,12 +396,12 @@ TEST_F(DefinitionRegistry, ControlDocumentMakesAUserDefinedControl)
     EXPECT_EQ(custom->variable_ranges, (std::vector<cnc_definition::variable_range>{{100, 200}}));
     EXPECT_FALSE(custom->shift_by_stylus_radius);
     EXPECT_TRUE(custom->extensions.empty());
-    EXPECT_EQ(custom->document["variable"]["max"].asInt(), 200);
+    EXPECT_EQ(custom->definition["variable"]["max"].asInt(), 200);
 
     cnc_definition_from_json(parse(R"({"type": "control", "id": "bare"})"), output);
     EXPECT_EQ(output->id, L"bare");
     EXPECT_EQ(output->variable_prefix, L"");
-    EXPECT_TRUE(output->variable_ranges.empty());
+    EXPECT_EQ(output->variable_ranges, (std::vector<cnc_definition::variable_range>{{0, 0}}));
 }
 
 TEST_F(DefinitionRegistry, ExtensionDocumentAttachesAloneToItsCorrespondingControl)

@@ -1,5 +1,6 @@
-// Every document under examples/ posts as it is, the same twice, and posting writes nothing
-// into the source tree.
+// Every document under examples/ posts as it is with the production add-in, and the posting
+// tests' test-double documents with the test variant, each the same twice; posting writes
+// nothing into the source tree.
 #include "host_run.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,7 +32,8 @@ std::set<std::string> tree(const fs::path& folder)
     return entries;
 }
 
-// The examples of the test-double controller, posted with the test variant (README.md).
+// The documents of the test-double controller, posted with the test variant (README.md).
+const fs::path test_documents = source / "tests" / "tools" / "documents";
 const std::set<std::string> test_double_examples = {"probing_mill.json", "probing_mill_turn.json"};
 
 class ExamplesPost : public host_run::folder_test {};
@@ -40,16 +44,17 @@ TEST_F(ExamplesPost, EveryExamplePostsTheSameTwiceAndLeavesTheSourceTreeAsItWas)
     const std::set<std::string> before_tests = tree(source / "tests");
     const std::string readme = host_run::slurp(source / "README.md");
     int count = 0;
-    for (const auto& entry : fs::directory_iterator(source / "examples")) {
-        if (entry.path().extension() != ".json")
-            continue;
+    std::vector<std::pair<fs::path, bool>> documents;
+    for (const auto& entry : fs::directory_iterator(source / "examples"))
+        if (entry.path().extension() == ".json")
+            documents.emplace_back(entry.path(), false);
+    for (const std::string& name : test_double_examples)
+        documents.emplace_back(test_documents / name, true);
+    for (const auto& [path, variant] : documents) {
         ++count;
-        const std::string name = entry.path().filename().string();
-        SCOPED_TRACE(name);
-        const bool variant = test_double_examples.count(name) > 0;
+        SCOPED_TRACE(path.string());
         const std::string command = std::string(TORVANE_BIN_DIR) + "/torvane-host " +
-                                    (variant ? "--addin '" + test_variant + "' " : "") + "post '" +
-                                    entry.path().string() + "'";
+                                    (variant ? "--addin '" + test_variant + "' " : "") + "post '" + path.string() + "'";
         const host_run::host_output first = host_run::run_captured(command, folder);
         EXPECT_EQ(first.exit_code, 0) << first.err;
         EXPECT_FALSE(first.out.empty());

@@ -58,6 +58,14 @@ std::string slurp(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+const std::string face_mill = "T1 M6\n"
+                              "G0 X-30. Y15. Z5.\n"
+                              "G1 X-30. Y15. Z0. F300.\n"
+                              "G1 X110. Y15. Z0. F800.\n"
+                              "G2 X110. Y45. Z0. I110. J30. K0. F800.\n"
+                              "G1 X-30. Y45. Z0. F800.\n"
+                              "G0 X-30. Y45. Z25.\n";
+
 void folder_test::SetUp()
 {
     folder = std::filesystem::temp_directory_path() /

@@ -33,6 +33,9 @@ host_output post_example(const std::string& name, const std::string& options, co
 // the next call.
 std::string call_file(const std::string& records, const std::string& call);
 
+// The face-milling operation of the examples' base documents, as the host posts it.
+extern const std::string face_mill;
+
 // The whole file; empty when it cannot be read.
 std::string slurp(const std::filesystem::path& file);
 

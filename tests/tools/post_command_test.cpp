@@ -1,4 +1,5 @@
-// torvane-host post and regen on the bundled examples, through the add-in's test variant.
+// torvane-host post and regen on the test-double documents of tests/tools/documents, through
+// the add-in's test variant.
 #include "host_run.h"
 
 #include <json/json.h>
@@ -16,9 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 using host_run::host_output;
+using host_run::face_mill;
 using host_run::slurp;
 
-const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "examples";
+const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "tests" / "tools" / "documents";
 const std::string test_variant = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbingTest.so";
 
 class PostCommand : public host_run::folder_test {
@@ -43,14 +45,6 @@ protected:
         return lines;
     }
 };
-
-const std::string face_mill = "T1 M6\n"
-                              "G0 X-30. Y15. Z5.\n"
-                              "G1 X-30. Y15. Z0. F300.\n"
-                              "G1 X110. Y15. Z0. F800.\n"
-                              "G2 X110. Y45. Z0. I110. J30. K0. F800.\n"
-                              "G1 X-30. Y45. Z0. F800.\n"
-                              "G0 X-30. Y45. Z25.\n";
 
 TEST_F(PostCommand, TheMillExamplePrintsTheProgramInCallOrder)
 {

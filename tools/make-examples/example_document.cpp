@@ -91,7 +91,7 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe)
 {
     ProbingApplication& app = *probing_app();
     std::shared_ptr<probing::probe_cycle> cycle;
-    probing::create_cycle(app.controller, cycle, L"", recipe.cycle_id, app.kind);
+    probing::create_cycle(app.controller, cycle, recipe.definition_id, recipe.cycle_id, app.kind);
     if (!cycle)
         throw std::runtime_error("the controller has no cycle " + utility::to_utf8(recipe.cycle_id));
     op.insert_cycle(cycle);
@@ -129,6 +129,8 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe)
         op.set_validation_expanded(true);
     for (const auto& [condition, action] : recipe.actions)
         op.set_validation_action(condition, action);
+    for (const auto& [condition, target] : recipe.goto_ids)
+        op.set_validation_goto_id(condition, target);
 }
 
 void make_example(const fs::path& folder, const char* base, const char* output, const std::vector<cycle_recipe>& cycles)

@@ -47,6 +47,8 @@ struct cycle_recipe {
     std::vector<const wchar_t*> switched_on = {};   // optional parameters switched on first
     std::vector<std::pair<int, int>> actions = {};  // tolerance validation (condition, action)
     std::vector<int> more_entities = {};
+    std::vector<std::pair<int, int>> goto_ids = {};  // tolerance validation (condition, target id)
+    const wchar_t* definition_id = L"";              // an extension's cycle, else the controller's
 };
 
 // Inserts the controller's cycle and picks its entity, as the operation dialog does; throws

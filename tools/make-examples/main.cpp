@@ -1,7 +1,9 @@
-// make-examples EXAMPLES_DIR: builds the probing operations of the example documents through
-// the add-in's own API (create, insert cycles, pick geometry, choose the probe, save) on top of
-// the hand-written base documents, and saves the documents beside them. Paths inside the
-// examples folder are written relative to it.
+// make-examples EXAMPLES_DIR [TEST_DOCUMENTS_DIR]: builds the probing operations of the example
+// documents through the add-in's own API (create, insert cycles, pick geometry, choose the
+// probe, save) on top of the hand-written base documents, and saves the documents beside them.
+// The posting tests' documents of the test-double controller go to TEST_DOCUMENTS_DIR
+// (EXAMPLES_DIR/../tests/tools/documents by default). Paths inside a folder are written
+// relative to it.
 #include "app/application.h"
 #include "app/exports.h"
 #include "app/module.h"
@@ -11,9 +13,15 @@
 #include "probing/geometry/point.h"
 #include "tools/make-examples/example_document.h"
 #include "tools/make-examples/heidenhain_examples.h"
+#include "tools/make-examples/dmg_mori_examples.h"
+#include "tools/make-examples/kinetic_control_examples.h"
 #include "tools/make-examples/makino_examples.h"
+#include "tools/make-examples/okuma_examples.h"
 #include "tools/make-examples/roeders_examples.h"
 #include "tools/make-examples/millplus_examples.h"
+#include "tools/make-examples/renishaw_examples.h"
+#include "tools/make-examples/siemens_examples.h"
+#include "tools/make-examples/shop_control_examples.h"
 
 #include <torvane/addin_registry.h>
 #include <win32_standin.h>
@@ -41,7 +49,8 @@ struct example {
     std::vector<std::vector<cycle_recipe>> operations;
 };
 
-const example examples[] = {
+// The test-double documents of the posting tests.
+const example test_documents[] = {
     {"sources/probing_mill.base.json", "probing_mill.json",
      {{{L"double_tool_change", 1, true}}, {{L"double_setup", 0}, {L"double_point", 2, false, L"z"}}}},
     {"sources/probing_mill_turn.base.json", "probing_mill_turn.json", {{{L"double_tool_change", 1}}, {{L"double_point", 2}}}},
@@ -102,11 +111,13 @@ void make(const example& recipe, const fs::path& folder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: make-examples EXAMPLES_DIR\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: make-examples EXAMPLES_DIR [TEST_DOCUMENTS_DIR]\n";
         return 2;
     }
     const fs::path folder = fs::canonical(argv[1]);
+    const fs::path test_folder =
+        fs::canonical(argc == 3 ? fs::path(argv[2]) : folder / ".." / "tests" / "tools" / "documents");
     const fs::path scratch = fs::temp_directory_path() / ("make-examples-" + std::to_string(getpid()));
     install_folders(scratch);
     HMODULE module = win32::create_module(L"TorvaneProbing");
@@ -118,12 +129,18 @@ int main(int argc, char** argv)
     });
     int result = 0;
     try {
-        for (const example& recipe : examples)
-            make(recipe, folder);
+        for (const example& recipe : test_documents)
+            make(recipe, test_folder);
+        make_examples::make_renishaw_examples(folder);
         make_examples::make_heidenhain_examples(folder);
         make_examples::make_makino_examples(folder);
+        make_examples::make_okuma_examples(folder);
         make_examples::make_roeders_examples(folder);
         make_examples::make_millplus_examples(folder);
+        make_examples::make_siemens_examples(folder);
+        make_examples::make_dmg_mori_examples(folder);
+        make_examples::make_shop_control_examples(folder);
+        make_examples::make_kinetic_control_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         std::wcerr << win32::debug_output() << L"\n";

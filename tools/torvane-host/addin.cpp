@@ -13,17 +13,28 @@ const wchar_t* const addin_file_name = L"TorvaneProbing.dll";
 loaded_addin::loaded_addin(const std::filesystem::path& file) : module_(LoadLibraryW(file.wstring().c_str()))
 {
     if (module_)
-        host::register_addin(addin_file_name, [module = module_](const std::string& name) {
-            return reinterpret_cast<host::addin_entry>(GetProcAddress(module, name.c_str()));
+        register_exports([module = module_](const std::string& name) {
+            return reinterpret_cast<void*>(GetProcAddress(module, name.c_str()));
+        });
+}
+
+loaded_addin::loaded_addin(resolver resolve) { register_exports(std::move(resolve)); }
+
+void loaded_addin::register_exports(resolver resolve)
+{
+    resolve_ = std::move(resolve);
+    if (resolve_)
+        host::register_addin(addin_file_name, [resolve = resolve_](const std::string& name) {
+            return reinterpret_cast<host::addin_entry>(resolve(name));
         });
 }
 
 loaded_addin::~loaded_addin()
 {
-    if (module_) {
+    if (resolve_)
         host::unregister_addin(addin_file_name);
+    if (module_)
         FreeLibrary(module_);
-    }
 }
 
 std::filesystem::path default_addin_path()

@@ -4,26 +4,36 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 class loaded_addin {
 public:
+    // Finds an export by name; null when there is none.
+    using resolver = std::function<void*(const std::string&)>;
+
     explicit loaded_addin(const std::filesystem::path& file);
+    // An add-in linked into this process, whose exports `resolve` finds.
+    explicit loaded_addin(resolver resolve);
     ~loaded_addin();
     loaded_addin(const loaded_addin&) = delete;
     loaded_addin& operator=(const loaded_addin&) = delete;
 
-    bool loaded() const { return module_ != nullptr; }
+    bool loaded() const { return static_cast<bool>(resolve_); }
 
     // The export `name` as a function of type F; null when the add-in lacks it.
     template <class F>
     F bind(const char* name) const
     {
-        return reinterpret_cast<F>(GetProcAddress(module_, name));
+        return resolve_ ? reinterpret_cast<F>(resolve_(name)) : nullptr;
     }
 
 private:
+    // Binds through `resolve` and lets the host's operations reach the exports.
+    void register_exports(resolver resolve);
+
     HMODULE module_ = nullptr;
+    resolver resolve_;
 };
 
 // The add-in beside this executable.

@@ -7,12 +7,17 @@
 #include <cstring>
 #include <list>
 #include <map>
+#include <unordered_map>
 
 namespace host {
 namespace {
 
+using node_list = std::list<DB_LIST_ENT>;
+
 struct entity_store {
-    std::list<DB_LIST_ENT> nodes;                         // storage order
+    node_list nodes;                                      // storage order
+    std::unordered_map<int, DB_LIST_ENT*> by_id;
+    std::unordered_map<const DB_LIST_ENT*, node_list::iterator> by_entry;
     std::map<int, std::vector<DB_LIST_ENT*>> by_owner;    // associated records by operation id
     int next_id = 1;
     bool refuse_store_ent = false;
@@ -38,9 +43,22 @@ DB_LIST_ENT* append(const ent& record)
     node.next = nullptr;
     if (previous != nullptr)
         previous->next = &node;
+    s.by_id.emplace(node.e.h.id, &node);
+    s.by_entry.emplace(&node, std::prev(s.nodes.end()));
     if (is_associated(node.e))
         s.by_owner[node.e.h.owner].push_back(&node);
     return &node;
+}
+
+// Takes a listed node out of the list and the id indexes (not out of its owner's index).
+void unlink(node_list::iterator node)
+{
+    entity_store& s = store();
+    if (node != s.nodes.begin())
+        std::prev(node)->next = node->next;
+    s.by_id.erase(node->e.h.id);
+    s.by_entry.erase(&*node);
+    s.nodes.erase(node);
 }
 
 // Gives the record the next id and appends it; the caller's record learns its id and entry.
@@ -51,12 +69,6 @@ DB_LIST_ENT* store_new(ent* record)
     DB_LIST_ENT* entry = append(*record);
     record->h.eptr = entry;
     return entry;
-}
-
-std::list<DB_LIST_ENT>::iterator listed(const DB_LIST_ENT* entry)
-{
-    auto& nodes = store().nodes;
-    return std::find_if(nodes.begin(), nodes.end(), [entry](const DB_LIST_ENT& node) { return &node == entry; });
 }
 
 }  // namespace
@@ -75,10 +87,8 @@ DB_LIST_ENT* insert_entity(const ent& record)
 
 DB_LIST_ENT* find_entity(int id)
 {
-    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
-        if (entry->e.h.id == id)
-            return entry;
-    return nullptr;
+    const auto found = store().by_id.find(id);
+    return found == store().by_id.end() ? nullptr : found->second;
 }
 
 std::size_t entity_count() { return store().nodes.size(); }
@@ -163,18 +173,17 @@ bool get_ent_from_eptr(const DB_LIST_ENT* entry, ent* entity)
 bool DeleteEntity(DB_LIST_ENT* entry, bool, bool, bool, bool, bool)
 {
     host::entity_store& s = host::store();
-    const auto node = host::listed(entry);
-    if (node == s.nodes.end())
+    const auto listed = s.by_entry.find(entry);
+    if (listed == s.by_entry.end())
         return false;
+    const auto node = listed->second;
     if (host::is_associated(node->e)) {
         auto& owned = s.by_owner[node->e.h.owner];
         owned.erase(std::remove(owned.begin(), owned.end(), entry), owned.end());
         if (owned.empty())
             s.by_owner.erase(node->e.h.owner);
     }
-    if (node != s.nodes.begin())
-        std::prev(node)->next = node->next;
-    s.nodes.erase(node);
+    host::unlink(node);
     return true;
 }
 
@@ -196,11 +205,13 @@ std::vector<ent_tp> GetAllTpEntities(long operation_id, ent*, bool)
 
 int tp_del_all(long operation_id, bool, bool)
 {
-    const auto owned = host::store().by_owner.find(static_cast<int>(operation_id));
-    if (owned == host::store().by_owner.end())
+    host::entity_store& s = host::store();
+    const auto owned = s.by_owner.find(static_cast<int>(operation_id));
+    if (owned == s.by_owner.end())
         return 0;
-    const std::vector<DB_LIST_ENT*> entries = owned->second;
+    const std::vector<DB_LIST_ENT*> entries = std::move(owned->second);
+    s.by_owner.erase(owned);
     for (DB_LIST_ENT* entry : entries)
-        DeleteEntity(entry, false, false, false, false, false);
+        host::unlink(s.by_entry.at(entry));
     return static_cast<int>(entries.size());
 }

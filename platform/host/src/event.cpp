@@ -1,10 +1,12 @@
 // The host's event wait: scripted host events, the wake message and the window layer's pump.
 #include <torvane/entities.h>
 #include <torvane/event.h>
+#include <torvane/geometry_standin.h>
 
 #include <ui_standin.h>
 #include <windows.h>
 
+#include <climits>
 #include <deque>
 #include <optional>
 
@@ -32,9 +34,7 @@ P3D cursor_screen{0, 0, 0};
 std::optional<P3D> cursor_point;
 
 DB_LIST_ENT* entry_of(long id) {
-    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry; entry = entry->next)
-        if (entry->e.h.id == id) return entry;
-    return nullptr;
+    return id >= INT_MIN && id <= INT_MAX ? host::find_entity(static_cast<int>(id)) : nullptr;
 }
 
 bool carries_pick(int kind) {

@@ -116,11 +116,34 @@ bool run(operation* record, int code)
 
 }  // namespace
 
+void TpOpList::index_positions() const
+{
+    positions_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        positions_.emplace(items_[i]->op_id, static_cast<int>(i));
+    indexed_ = true;
+}
+
 int TpOpList::IndexByID(long id) const
 {
+    const auto hit = [this, id] {
+        const auto found = positions_.find(id);
+        return found != positions_.end() && items_[static_cast<std::size_t>(found->second)]->op_id == id
+                   ? found->second
+                   : -1;
+    };
+    if (!indexed_) {
+        index_positions();
+        return hit();
+    }
+    if (const int index = hit(); index >= 0)
+        return index;
+    // A miss is checked against the list itself: ids can change in place.
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i]->op_id == id)
-            return static_cast<int>(i);
+        if (items_[i]->op_id == id) {
+            index_positions();
+            return hit();
+        }
     return -1;
 }
 
@@ -133,9 +156,14 @@ operation* TpOpList::OpByID(long id)
 void TpOpList::insert_at(int index, const operation& record)
 {
     items_.insert(items_.begin() + index, std::make_unique<operation>(record));
+    indexed_ = false;
 }
 
-void TpOpList::remove_at(int index) { items_.erase(items_.begin() + index); }
+void TpOpList::remove_at(int index)
+{
+    items_.erase(items_.begin() + index);
+    indexed_ = false;
+}
 
 TpOpMgr& Hvn::Globals::Database::MainOpMgr() { return main_manager(); }
 

@@ -6,7 +6,7 @@ namespace host::temp_graphics {
 namespace {
 
 struct recorder {
-    std::vector<item> shown;
+    std::vector<item> shown;  // in id order: ids grow, items are appended and removed in place
     int next_id = 1;
     int repaint_count = 0;
     int stray_count = 0;
@@ -32,8 +32,8 @@ int add(item entry)
 item* find(int id)
 {
     auto& shown = state().shown;
-    const auto it = std::find_if(shown.begin(), shown.end(), [id](const item& entry) { return entry.id == id; });
-    if (it != shown.end())
+    const auto it = std::lower_bound(shown.begin(), shown.end(), id, [](const item& entry, int key) { return entry.id < key; });
+    if (it != shown.end() && it->id == id)
         return &*it;
     ++state().stray_count;
     return nullptr;

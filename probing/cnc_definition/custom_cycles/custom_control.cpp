@@ -1,13 +1,43 @@
 #include "probing/cnc_definition/custom_cycles/custom_control.h"
 
-#include "app/text.h"
-
-#include <windows.h>
+#include "probing/cnc_definition/custom_cycles/definition_cycles.h"
+#include "probing/cnc_definition/custom_cycles/json_read.h"
+#include "probing/cnc_definition/posting_services.h"
+#include "probing/output/label_pool.h"
+#include "probing/output/probe_nci_writer.h"
 
 namespace probing::cnc_definition::custom_cycles {
 
-custom_control::custom_control(std::wstring control_id, std::wstring name, Json::Value definition)
-    : document(std::move(definition))
+namespace {
+
+const Json::Value& validation_of(const Json::Value& definition)
+{
+    return member(member(definition, "settings"), "validation");
+}
+
+// The comment line, when the comment is not empty.
+void write_comment_line(probe_nci_writer& writer, const Json::Value& definition, const char* comment_key)
+{
+    const std::wstring comment = member_wide_text(validation_of(definition), comment_key);
+    if (!comment.empty())
+        write_line(writer, {comment});
+}
+
+// The goto word and the number directly after it.
+void write_goto_line(probe_nci_writer& writer, const Json::Value& definition, std::uint64_t number)
+{
+    const Json::Value& validation = validation_of(definition);
+    if (member_bool(validation, "validation_goto_use_sequence_number"))
+        writer.write_sequence_number();
+    writer.write_string(member_wide_text(validation, "validation_goto"), false);
+    writer.write_string(std::to_wstring(number), true);
+    writer.end_line();
+}
+
+}  // namespace
+
+custom_control::custom_control(std::wstring control_id, std::wstring name, Json::Value definition_object)
+    : definition(std::move(definition_object))
 {
     id = std::move(control_id);
     display_name_ = std::move(name);
@@ -15,13 +45,26 @@ custom_control::custom_control(std::wstring control_id, std::wstring name, Json:
 
 bool custom_control::initialise()
 {
-    const Json::Value& variable = document["variable"];
-    if (!variable.isObject())
-        return true;
-    if (variable["prefix"].isString())
-        variable_prefix = utility::to_wstring(variable["prefix"].asString(), CP_UTF8);
-    if (variable["min"].isNumeric() && variable["max"].isNumeric())
-        variable_ranges = {{variable["min"].asInt(), variable["max"].asInt()}};
+    record_definition_folder(definition_kind::control, id, definition_folder);
+    const Json::Value& variable = member(definition, "variable");
+    variable_prefix = member_is_text(variable, "prefix") ? member_wide_text(variable, "prefix") : std::wstring();
+    variable_ranges = {{member_int(variable, "min"), member_int(variable, "max")}};
+    for (auto& made : make_active_cycles(id, definition))
+        cycles.push_back(std::move(made));
+    return true;
+}
+
+bool custom_control::output_operation_label(int operation_id, int, probe_nci_writer& writer)
+{
+    write_comment_line(writer, definition, "restart_label");
+    write_goto_line(writer, definition, posting_labels().label_for(std::to_wstring(operation_id)));
+    return true;
+}
+
+bool custom_control::output_operation_end_label(probe_nci_writer& writer)
+{
+    write_comment_line(writer, definition, "end_label");
+    write_goto_line(writer, definition, posting_labels().upper);
     return true;
 }
 

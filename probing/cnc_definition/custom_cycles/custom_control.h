@@ -1,4 +1,4 @@
-// A user-defined control, made from its definition document.
+// A user-defined control, made from its definition.
 #pragma once
 
 #include "probing/cnc_definition/base.h"
@@ -9,11 +9,12 @@ namespace probing::cnc_definition::custom_cycles {
 
 class custom_control : public base {
 public:
-    custom_control(std::wstring id, std::wstring display_name, Json::Value document);
+    // Stores the three; nothing else.
+    custom_control(std::wstring id, std::wstring display_name, Json::Value definition);
 
-    // The document's "variable" member: "prefix" (a text) into variable_prefix, and "min" and
-    // "max" (both numbers) into one variable range. The user-defined cycles come with the
-    // custom cycle engine; until then the lists stay empty. Always true.
+    // Records the definition folder, takes the prefix ("variable" "prefix", a text) and one
+    // range ("min" to "max", integers; a wrongly typed or missing value reads as "" or 0),
+    // then appends the active alignment, datum and inspection cycles. Always true.
     bool initialise() override;
     // A user-defined control writes no branches, labels or shifts of its own.
     bool output_tolerance_branch(probe_nci_writer& writer, int operation_id, int cut_number,
@@ -29,8 +30,16 @@ public:
                                    const cycle::validation_block& block) override;
     bool output_work_offset_shift(probe_nci_writer& writer, bool flag, const utility::variant& work_offset,
                                   const cycle::macro_arguments& axes) override;
+    // The "restart_label" line (when not empty), then the "validation_goto" word (after a
+    // sequence number when "validation_goto_use_sequence_number") and the operation's label
+    // number directly after it. Always true.
+    bool output_operation_label(int operation_id, int operation_number, probe_nci_writer& writer) override;
+    // The same with "end_label" and the label pool's upper bound.
+    bool output_operation_end_label(probe_nci_writer& writer) override;
 
-    Json::Value document;
+    Json::Value definition;
+    // The folder the definition was read from; empty: the user's folder of the id.
+    std::wstring definition_folder;
 };
 
 }  // namespace probing::cnc_definition::custom_cycles

@@ -1,14 +1,26 @@
 #include "probing/cnc_definition/custom_cycles/extension.h"
 
+#include "probing/cnc_definition/base.h"
+#include "probing/cnc_definition/custom_cycles/definition_cycles.h"
+
 namespace probing::cnc_definition::custom_cycles {
 
-extension::extension(std::wstring extension_id, std::wstring extension_name, Json::Value definition)
-    : base(std::move(extension_id), std::move(extension_name)), document(std::move(definition))
+extension::extension(std::wstring extension_id, std::wstring extension_name, Json::Value definition_object)
+    : base(std::move(extension_id), std::move(extension_name)), definition(std::move(definition_object))
 {
+}
+
+std::wstring extension::display_name() const
+{
+    const auto controller = cnc_definition();
+    return controller ? controller->display_name() + L" " + name : name;
 }
 
 bool extension::initialise()
 {
+    record_definition_folder(definition_kind::extension, id_, definition_folder);
+    for (auto& made : make_active_cycles(id_, definition))
+        cycles_.push_back(std::move(made));
     return true;
 }
 

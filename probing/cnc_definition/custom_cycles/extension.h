@@ -1,4 +1,4 @@
-// A user-defined extension, made from its definition document.
+// A user-defined extension, made from its definition.
 #pragma once
 
 #include "probing/probing_extension/base.h"
@@ -9,13 +9,19 @@ namespace probing::cnc_definition::custom_cycles {
 
 class extension : public probing_extension::base {
 public:
-    extension(std::wstring id, std::wstring name, Json::Value document);
+    // Stores the three; nothing else.
+    extension(std::wstring id, std::wstring name, Json::Value definition);
 
-    // The user-defined cycles come with the custom cycle engine; until then the lists stay
-    // empty. Always true.
+    // The controller's display name, a blank and the name; the name alone without a
+    // controller.
+    std::wstring display_name() const override;
+    // Records the definition folder and appends the active alignment, datum and inspection
+    // cycles. Always true.
     bool initialise() override;
 
-    Json::Value document;
+    Json::Value definition;
+    // The folder the definition was read from; empty: the user's folder of the id.
+    std::wstring definition_folder;
 };
 
 }  // namespace probing::cnc_definition::custom_cycles

@@ -1,16 +1,106 @@
 #include "probing/cnc_definition/custom_cycles/store.h"
 
+#include "app/debug_log.h"
+#include "app/files.h"
+#include "app/folders.h"
+#include "app/format.h"
+#include "app/json.h"
+#include "app/text.h"
+#include "probing/cnc_definition/custom_cycles/custom_control.h"
+#include "probing/cnc_definition/custom_cycles/definition_folders.h"
+#include "probing/cnc_definition/custom_cycles/extension.h"
+#include "probing/cnc_definition/custom_cycles/json_read.h"
+#include "probing/registry.h"
+
+#include <windows.h>
+
+#include <filesystem>
+
 namespace probing::cnc_definition::custom_cycles {
 
-bool load_custom_control(std::shared_ptr<base>& output, const std::wstring&)
+namespace {
+
+struct found_definition {
+    Json::Value definition;
+    std::wstring name;
+    std::wstring folder;
+};
+
+// Creates the user's custom_cycles folder with its parents; nothing without a shared folder.
+void make_custom_cycles_folder(const wchar_t* caller)
 {
-    output.reset();
+    if (shared_directory().empty()) {
+        utility::write_log(std::wstring(caller) + L" - No shared directory, only delivered definitions searched\n");
+        return;
+    }
+    const bool created = std::filesystem::create_directories(utility::file_system_path(custom_cycles_folder()));
+    utility::write_log(created ? L"Created custom_cycle directory if not existing" : L"Already added");
+}
+
+// The definition of the first folder of the index named exactly `id`, the user's before the
+// delivered ones; false when none is or its definition file is missing.
+bool find_definition(definition_kind kind, const std::wstring& id, const wchar_t* caller, found_definition& found)
+{
+    make_custom_cycles_folder(caller);
+    const Json::Value index = list_definitions();
+    const bool control = kind == definition_kind::control;
+    const std::pair<const char*, std::wstring (*)()> places[] = {
+        {control ? "controls" : "extensions", control ? custom_controls_folder : custom_extensions_folder},
+        {control ? "default_controls" : "default_extensions",
+         control ? default_custom_controls_folder : default_custom_extensions_folder}};
+    for (const auto& [member_name, kind_folder] : places) {
+        for (const Json::Value& entry : index[member_name]) {
+            if (utility::to_wstring(entry["id"].asString(), CP_UTF8) != id)
+                continue;
+            found.folder = definition_folder_in(kind_folder(), entry["id"].asString());
+            const std::wstring file = join_path(found.folder, {definition_file_name(kind)});
+            if (found.folder.empty() || !utility::file_exists(file))
+                return false;
+            if (!utility::read_json_file(file, found.definition)) {
+                utility::write_log(utility::format(L"%s - '%s' does not parse\n", std::wstring(caller), file));
+                found.definition = Json::Value();
+            }
+            found.name = member_wide_text(found.definition, "name");
+            return true;
+        }
+    }
     return false;
 }
 
-bool load_custom_extension(base&, const std::shared_ptr<base>&, const std::wstring&)
+bool find_definition_guarded(definition_kind kind, const std::wstring& id, const wchar_t* caller,
+                             found_definition& found)
 {
-    return false;
+    try {
+        return find_definition(kind, id, caller, found);
+    } catch (const std::filesystem::filesystem_error& error) {
+        utility::write_log(utility::format(L"%s - %s\n", std::wstring(caller),
+                                           utility::to_wstring(error.what(), CP_UTF8)));
+        return false;
+    }
+}
+
+}  // namespace
+
+bool load_custom_control(std::shared_ptr<base>& output, const std::wstring& name)
+{
+    found_definition found;
+    if (!find_definition_guarded(definition_kind::control, name, L"load_custom_control()", found))
+        return false;
+    auto control = std::make_shared<custom_control>(name, found.name, std::move(found.definition));
+    control->definition_folder = found.folder;
+    output = std::move(control);
+    return true;
+}
+
+bool load_custom_extension(base&, const std::shared_ptr<base>& controller_ptr, const std::wstring& id)
+{
+    found_definition found;
+    if (!find_definition_guarded(definition_kind::extension, id, L"load_custom_extension()", found))
+        return false;
+    auto made = std::make_shared<extension>(id, found.name, std::move(found.definition));
+    made->definition_folder = found.folder;
+    attach_extension(controller_ptr, made);
+    return true;
 }
 
 }  // namespace probing::cnc_definition::custom_cycles

@@ -8,7 +8,6 @@
 #include "probing/output/probe_nci_writer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace probing::makino_detail {
 
@@ -87,73 +86,11 @@ heights written_heights(const probe_cycle& cycle, double measuring, double clear
     return {measuring, clearance + r};
 }
 
-void set(const parameter_ptr& p, const utility::variant& value)
-{
-    if (p)
-        p->set_value(value);
-}
-
-double real(const parameter_ptr& p)
-{
-    return p ? p->value.to_double() : 0.0;
-}
-
-int integer(const parameter_ptr& p)
-{
-    return p ? p->value.to_int() : 0;
-}
-
-bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance)
-{
-    return clearance->value > measuring->value;
-}
-
-void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, double height)
-{
-    const utility::variant distance = clearance->value - measuring->value;
-    set(measuring, height);
-    set(clearance, measuring->value + distance);
-}
-
 void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, const parameter_ptr& clearance)
 {
     const double lowest = std::min(line.start_z(), line.end_z());
     move_heights(measuring, clearance, lowest);
     line.set_mid_z(lowest);
-}
-
-void shift_by_plane_offset(const probe_cycle& cycle, std::initializer_list<parameter_ptr> x,
-                           std::initializer_list<parameter_ptr> y, std::initializer_list<parameter_ptr> z)
-{
-    const utility::vector_3d& shift = cycle.tool_plane_offset;
-    if (!(std::sqrt(shift.x() * shift.x() + shift.y() * shift.y() + shift.z() * shift.z()) > 0.0))
-        return;
-    const std::pair<std::initializer_list<parameter_ptr>, double> axes[] = {{x, shift.x()}, {y, shift.y()}, {z, shift.z()}};
-    for (const auto& [list, amount] : axes)
-        for (const parameter_ptr& p : list)
-            if (p)
-                set(p, p->value + utility::variant(amount));
-}
-
-bool has_rotation(const probe_cycle& cycle)
-{
-    return std::fabs(cycle.tool_plane_rotation) > 1e-9;
-}
-
-bool is_quarter_turn(double degrees)
-{
-    return std::fabs(std::remainder(degrees, 90.0)) <= 1e-9;
-}
-
-void warn_plane_alignment(double degrees)
-{
-    if (!is_quarter_turn(degrees))
-        show_message_box(L"Torvane Probing", translate(L"CyclePlaneAlignment"), MB_ICONERROR);
-}
-
-void show_plane_invalid()
-{
-    show_message_box(L"Torvane Probing", translate(L"CyclePlaneInvalid"), MB_ICONERROR);
 }
 
 void follow_tool_list_tool(const probe_cycle& cycle, const parameter_ptr& tool)

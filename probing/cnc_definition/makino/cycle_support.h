@@ -4,6 +4,8 @@
 #pragma once
 
 #include "probing/cnc_definition/makino.h"
+#include "probing/cycle_values.h"
+#include "probing/plane_adaptation.h"
 #include "probing/probe_cycle.h"
 
 #include <functional>
@@ -59,27 +61,21 @@ struct heights {
 // height raised by r.
 heights written_heights(const probe_cycle& cycle, double measuring, double clearance);
 
-// Through the parameter's range-or-choice check; nothing for an empty pointer.
-void set(const parameter_ptr& p, const utility::variant& value);
-double real(const parameter_ptr& p);
-int integer(const parameter_ptr& p);
-// The clearance height above the measuring height (variant comparison).
-bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance);
-// The measuring height to `height`, the clearance kept at its distance above it.
-void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, double height);
+using cycle::clearance_above;
+using cycle::integer;
+using cycle::move_heights;
+using cycle::real;
+using cycle::set;
 
 // The measuring height to the line's lower end, the clearance kept above it, and the line's
 // middle to that height.
 void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, const parameter_ptr& clearance);
 
-// The posting's plane offset added to the parameters of each axis, when it is not zero.
-void shift_by_plane_offset(const probe_cycle& cycle, std::initializer_list<parameter_ptr> x,
-                           std::initializer_list<parameter_ptr> y, std::initializer_list<parameter_ptr> z);
-bool has_rotation(const probe_cycle& cycle);
-bool is_quarter_turn(double degrees);
-// "CyclePlaneAlignment" for a rotation that is not a multiple of 90 degrees.
-void warn_plane_alignment(double degrees);
-void show_plane_invalid();
+using cycle::has_rotation;
+using cycle::is_quarter_turn;
+using cycle::shift_by_plane_offset;
+using cycle::show_plane_invalid;
+using cycle::warn_plane_alignment;
 
 // The tool-list tool's diameter offset number into the slot; nothing for an empty slot.
 void follow_tool_list_tool(const probe_cycle& cycle, const parameter_ptr& tool);

@@ -78,12 +78,7 @@ void makino::cycles::measure_point::on_validation_changed(int condition, int)
 
 void makino::cycles::measure_point::on_parameters_updated()
 {
-    const auto point = geometry::as_point(geometry());
-    if (!point)
-        return;
-    point->set_x(x->value);
-    point->set_y(y->value);
-    point->set_z(measuring_height->value);
+    point_follows_parameters(*this, point_bodies());
 }
 
 void makino::cycles::measure_point::on_parameter_input(int id, const std::wstring&)
@@ -116,32 +111,17 @@ void makino::cycles::measure_point::on_parameter_input(int id, const std::wstrin
 
 void makino::cycles::measure_point::on_geometry_updated(bool)
 {
-    const utility::variant distance = clearance_height->value - measuring_height->value;
-    if (app_type == 1) {
-        if (const auto surface = geometry::as_surface_point(geometry())) {
-            set(x, surface->x());
-            set(y, surface->y());
-            set(measuring_height, surface->z());
-            const int axis = surface->axis == 1 || surface->axis == 2 ? surface->axis : 3;
-            set(measuring_axis, axis);
-            set(measuring_direction, axis == 3 ? -1 : 1);
-        }
-    } else if (const auto point = geometry::as_point(geometry())) {
-        set(x, point->x());
-        set(y, point->y());
-        set(measuring_height, point->z());
-    }
-    set(clearance_height, measuring_height->value + distance);
+    parameters_follow_point(*this, point_bodies());
 }
 
 bool makino::cycles::measure_point::on_generate_toolpath(toolpath& path)
 {
-    if (!clearance_above(measuring_height, clearance_height))
-        return false;
-    const double r = probe_radius(*this);
-    utility::vector_3d direction = cycle::axis_direction_vector(integer(measuring_axis), integer(measuring_direction));
-    return path.measure_point({real(x), real(y), real(measuring_height)}, direction, real(safety_distance) + r,
-                              real(clearance_height) + r);
+    return point_toolpath(*this, point_bodies(), path);
+}
+
+makino_detail::point_slots makino::cycles::measure_point::point_bodies() const
+{
+    return {x, y, measuring_axis, measuring_direction, measuring_height, safety_distance, clearance_height};
 }
 
 bool makino::cycles::measure_point::on_prepare_output()

@@ -2,7 +2,7 @@
 // probing cycle.
 #pragma once
 
-#include "probing/cnc_definition/makino/cycle_support.h"
+#include "probing/cnc_definition/makino/point_bodies.h"
 
 namespace probing::cnc_definition {
 
@@ -25,6 +25,9 @@ public:
 
     parameter_ptr x, y, measuring_axis, measuring_direction, measuring_height, safety_distance, clearance_height;
     parameter_ptr work_offset, datum_setpoint, position_tolerance, upper_tolerance, lower_tolerance, tool_offset;
+
+private:
+    makino_detail::point_slots point_bodies() const;
 };
 
 }  // namespace probing::cnc_definition

@@ -93,13 +93,7 @@ void makino::cycles::measure_width::on_validation_changed(int condition, int)
 
 void makino::cycles::measure_width::on_parameters_updated()
 {
-    const auto ridge = geometry::as_ridge(geometry());
-    if (!ridge)
-        return;
-    ridge->set_center_x(slots.x->value);
-    ridge->set_center_y(slots.y->value);
-    ridge->set_width(slots.width->value);
-    ridge->center.set_mid_z(slots.measuring_height->value);
+    ridge_follows_parameters(*this, slots.x, slots.y, slots.width, slots.measuring_height);
 }
 
 void makino::cycles::measure_width::on_parameter_input(int id, const std::wstring&)
@@ -118,15 +112,8 @@ void makino::cycles::measure_width::on_parameter_input(int id, const std::wstrin
 
 void makino::cycles::measure_width::on_geometry_updated(bool new_pick)
 {
-    const auto ridge = geometry::as_ridge(geometry());
-    if (!ridge)
-        return;
-    set(slots.x, ridge->center.mid_x());
-    set(slots.y, ridge->center.mid_y());
-    move_heights(slots.measuring_height, slots.clearance_height, ridge->center.mid_z());
-    set(slots.width, ridge->width());
-    if (new_pick)
-        set(measuring_axis, ridge->runs_along_y() ? 1 : 2);
+    parameters_follow_ridge(*this, slots.x, slots.y, slots.measuring_height, slots.clearance_height, slots.width,
+                            measuring_axis, new_pick);
 }
 
 bool makino::cycles::measure_width::on_generate_toolpath(toolpath& path)

@@ -1,5 +1,6 @@
 #include "probing/cnc_definition/makino/web_family.h"
 
+#include "probing/geometry/ridge.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/parameter_rotation.h"
 #include "probing/remachining_tool_offset.h"
@@ -34,6 +35,33 @@ void prepare_web(probe_cycle& cycle, const web_slots& slots, const parameter_ptr
     cycle::rotate_xy_parameters(slots.x, slots.y, cycle.tool_plane_rotation);
     if (axis)
         cycle::rotate_axis_parameter(axis, cycle.tool_plane_rotation);
+}
+
+void ridge_follows_parameters(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                              const parameter_ptr& width, const parameter_ptr& height)
+{
+    const auto ridge = geometry::as_ridge(cycle.geometry());
+    if (!ridge)
+        return;
+    ridge->set_center_x(x->value);
+    ridge->set_center_y(y->value);
+    ridge->set_width(width->value);
+    ridge->center.set_mid_z(height->value);
+}
+
+void parameters_follow_ridge(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                             const parameter_ptr& height, const parameter_ptr& clearance, const parameter_ptr& width,
+                             const parameter_ptr& axis, bool new_pick)
+{
+    const auto ridge = geometry::as_ridge(cycle.geometry());
+    if (!ridge)
+        return;
+    set(x, ridge->center.mid_x());
+    set(y, ridge->center.mid_y());
+    move_heights(height, clearance, ridge->center.mid_z());
+    set(width, ridge->width());
+    if (new_pick)
+        set(axis, ridge->runs_along_y() ? 1 : 2);
 }
 
 double probed_size(const probe_cycle& cycle, bool outside, const web_slots& slots, double size)

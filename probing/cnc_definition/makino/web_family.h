@@ -24,6 +24,15 @@ void prepare_web(probe_cycle& cycle, const web_slots& slots, const parameter_ptr
 // words, the retract and probe off.
 void write_web_call(probe_cycle& cycle, probe_nci_writer& writer, const web_slots& slots, bool outside,
                     const std::vector<std::wstring>& size_words);
+// A picked ridge follows the centre, width and measuring height; the width cycle's feature
+// hook, shared with other packages' width cycles.
+void ridge_follows_parameters(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                              const parameter_ptr& width, const parameter_ptr& height);
+// The centre, heights (the clearance kept above) and width from a picked ridge; a new pick
+// measures across it: X for one that runs along Y, else Y.
+void parameters_follow_ridge(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                             const parameter_ptr& height, const parameter_ptr& clearance, const parameter_ptr& width,
+                             const parameter_ptr& axis, bool new_pick);
 // Width (or height) + 2 (s + r) outside, - 2 (s + r) inside.
 double probed_size(const probe_cycle& cycle, bool outside, const web_slots& slots, double size);
 

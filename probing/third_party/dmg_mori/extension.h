@@ -1,4 +1,5 @@
-// The DMG MORI macro package.
+// The DMG MORI macro package: G-code measuring cycles under fanuc, CYCL DEF 393 under
+// heidenhain.
 #pragma once
 
 #include "probing/probing_extension/base.h"
@@ -9,8 +10,13 @@ class extension : public probing_extension::base {
 public:
     extension();
 
-    // The package's cycles come with its own work; until then the lists stay empty.
+    // The controller's display name, a blank and the name.
+    std::wstring display_name() const override;
+    // Refused, with a trace line, under a controller of neither dialect.
     bool initialise() override;
+
+    // 0 under "fanuc", 1 under "heidenhain" (ids compared in lower case), else -1.
+    int dialect() const;
 };
 
 }  // namespace probing::third_party::dmg_mori

@@ -3,8 +3,7 @@
 // "1 0" (integer) and "1.4" (coordinate, angle, real).
 #pragma once
 
-#include "tests/probing/heidenhain/output_fixture.h"
-#include "tests/probing/heidenhain/touch_moves.h"
+#include "tests/probing/cycle_output_fixture.h"
 
 #include "app/settings.h"
 #include "app/text.h"
@@ -24,18 +23,12 @@ namespace makino_test {
 using probing::cnc_definition::makino;
 using utility::variant;
 
-using lines = std::vector<std::string>;
+using cycle_test::joined;
+using cycle_test::lines;
 
 inline const lines probe_on = {"G65,P9738"};
 inline const lines probe_off = {"G65,P9739"};
 
-inline lines joined(std::initializer_list<lines> parts)
-{
-    lines out;
-    for (const lines& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 
 // What follows the probe-off block.
 inline lines after_probe_off(const lines& all)
@@ -44,14 +37,11 @@ inline lines after_probe_off(const lines& all)
     return off == all.end() ? lines{} : lines(off + 1, all.end());
 }
 
-class fixture : public heidenhain_test::output_fixture {
+class fixture : public cycle_test::fixture {
 protected:
     void SetUp() override
     {
-        output_fixture::SetUp();
-        const std::pair<const wchar_t*, int> formats[] = {{L"1 0", 1}, {L"1.4", 2}, {L"1.4", 3}, {L"1.4", 4}, {L"1.8", 5}};
-        for (const auto& [text, id] : formats)
-            writer_.number_formats.parse(text, id);
+        cycle_test::fixture::SetUp();
         writer_.translator.builtin_table.emplace(L"Actual: Width", L"Actual: Width");
         settings_.post.control_name = L"Makino";
         make_controller();
@@ -60,10 +50,7 @@ protected:
     // Again from the settings, as posting does after a change.
     void make_controller()
     {
-        const probing::cnc_definition::settings_scope scope(settings_);
-        std::shared_ptr<probing::cnc_definition::base> made;
-        ASSERT_TRUE(probing::create_cnc_definition(settings_, made));
-        makino_ = std::dynamic_pointer_cast<makino>(made);
+        makino_ = make_from_settings<makino>();
         ASSERT_TRUE(makino_);
     }
 
@@ -72,55 +59,13 @@ protected:
     template <class Cycle>
     std::shared_ptr<Cycle> cycle(const std::wstring& key, double corner_radius = 0.0, int app_type = 0)
     {
-        const probing::cnc_definition::settings_scope scope(settings_);
-        for (const auto* list : {&makino_->surface_cycles, &makino_->probing::cnc_definition::base::cycles})
-            for (const auto& prototype : *list)
-                if (prototype->id == key && (app_type == 1) == (list == &makino_->surface_cycles)) {
-                    auto made = std::dynamic_pointer_cast<Cycle>(prototype->create_instance());
-                    EXPECT_TRUE(made) << "class of " << utility::to_utf8(key);
-                    if (!made)
-                        return nullptr;
-                    EXPECT_TRUE(made->initialise(makino_, {}, app_type));
-                    made->operation_tool.diameter = 6.0;
-                    made->operation_tool.corner_radius = corner_radius;
-                    made->operation_tool.feedrate_transitioning = 2000.0;
-                    return made;
-                }
-        ADD_FAILURE() << "no prototype " << utility::to_utf8(key);
-        return nullptr;
-    }
-
-    // Writes the cycle's output in record mode within the settings; the 9207 strings by line.
-    std::vector<std::string> output_of(probing::probe_cycle& cycle, bool expected_result = true)
-    {
-        const probing::cnc_definition::settings_scope scope(settings_);
-        EXPECT_EQ(cycle.on_output_after_coordinates(writer_, false, false), expected_result);
-        return strings_by_line();
-    }
-
-    // Prepares the cycle for output within the settings, as posting does.
-    bool prepare(probing::probe_cycle& cycle, double rotation = 0.0, utility::vector_3d shift = {})
-    {
-        const probing::cnc_definition::settings_scope scope(settings_);
-        cycle.tool_plane_rotation = rotation;
-        cycle.tool_plane_offset = shift;
-        return cycle.on_prepare_output();
-    }
-
-    static void set(const probing::cycle::parameter_ptr& p, const variant& value)
-    {
-        ASSERT_TRUE(p);
-        ASSERT_TRUE(p->is_allowed(value)) << utility::to_utf8(p->key);
-        p->set_value(value);
-    }
-
-    // The keys of the parameter list in order, each with its help image and text keys.
-    static std::vector<std::wstring> keys_and_help(const probing::probe_cycle& cycle)
-    {
-        std::vector<std::wstring> out;
-        for (const auto& p : cycle.parameters)
-            out.push_back(p->key + L"|" + p->help_image + L"|" + p->help_text);
-        return out;
+        auto made = working_cycle<Cycle>(makino_, key, app_type);
+        if (made) {
+            made->operation_tool.diameter = 6.0;
+            made->operation_tool.corner_radius = corner_radius;
+            made->operation_tool.feedrate_transitioning = 2000.0;
+        }
+        return made;
     }
 
     static std::vector<int> result_ids(const probing::probe_cycle& cycle)
@@ -131,26 +76,6 @@ protected:
         return ids;
     }
 
-    // Ticks the results with the keys, giving them #700, #701, ... in that order.
-    static void tick(probing::probe_cycle& cycle, const std::vector<std::wstring>& keys)
-    {
-        int variable = 700;
-        for (const std::wstring& key : keys) {
-            cycle.set_measurement_result_enabled(key, true);
-            cycle.find_measurement_result(key)->value = L"#" + std::to_wstring(variable++);
-        }
-    }
-
-    static toolpath builder()
-    {
-        toolpath path;
-        path.feedrate = toolpath_testing::feed;
-        path.meas_feedrate = toolpath_testing::measuring_feed;
-        path.sections.emplace_back();
-        return path;
-    }
-
-    ProbingAppSettings settings_;
     std::shared_ptr<makino> makino_;
 };
 

@@ -10,22 +10,7 @@ namespace {
 using namespace makino_test;
 using width_cycle = makino::cycles::measure_width;
 
-probing::geometry::point at(double x, double y, double z)
-{
-    probing::geometry::point p;
-    p.set_actual({x, y, z});
-    return p;
-}
-
-// A ridge 20 wide centred at (120, 30, -5), along Y or along X.
-std::shared_ptr<probing::geometry::ridge> picked_ridge(bool along_y)
-{
-    auto ridge = std::make_shared<probing::geometry::ridge>();
-    ridge->center = along_y ? probing::geometry::line(at(120, 10, -5), at(120, 50, -5))
-                            : probing::geometry::line(at(100, 30, -5), at(140, 30, -5));
-    ridge->width_actual = 20.0;
-    return ridge;
-}
+using cycle_test::picked_ridge;
 
 class MakinoWidth : public fixture {
 protected:

@@ -4,6 +4,7 @@
 #include <torvane/operation.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct DB_LIST_ENT;
@@ -21,7 +22,9 @@ protected:
     std::vector<std::unique_ptr<T>> items_;
 };
 
-// The document's operation records, in host list order.
+// The document's operation records, in host list order. Lookups by id go through an index
+// of the first position of each id, made again after the list changed or when a hit no
+// longer holds its id (a record's id edited in place).
 class TpOpList : public TpMemLookupList<long, operation, const operation&> {
 public:
     int IndexByID(long id) const;  // -1 when missing
@@ -30,7 +33,17 @@ public:
     // Stand-in controls (not host API).
     void insert_at(int index, const operation& record);
     void remove_at(int index);
-    void clear() { items_.clear(); }
+    void clear()
+    {
+        items_.clear();
+        positions_.clear();
+    }
+
+private:
+    void index_positions() const;
+
+    mutable std::unordered_map<long, int> positions_;
+    mutable bool indexed_ = false;
 };
 
 class TpOpMgr {

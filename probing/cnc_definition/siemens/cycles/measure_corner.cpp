@@ -21,15 +21,35 @@ siemens::cycles::measure_corner::measure_corner(const CycleCategory& category, b
     siemens_detail::apply_identity(*this, identity, category, outside);
 }
 
-// Its parameters come with the cycle's behaviour; until then the cycle offers none.
 bool siemens::cycles::measure_corner::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
 {
+    body().build_parameters();
     return true;
 }
 
 std::shared_ptr<probe_cycle> siemens::cycles::measure_corner::create_instance() const
 {
     return std::make_shared<measure_corner>(category, siemens_detail::is_outside(*this, identity));
+}
+
+void siemens::cycles::measure_corner::on_parameters_updated() { body().parameters_updated(); }
+
+void siemens::cycles::measure_corner::on_parameter_input(int id, const std::wstring&) { body().parameter_input(id); }
+
+void siemens::cycles::measure_corner::on_geometry_updated(bool new_geometry) { body().geometry_updated(new_geometry); }
+
+bool siemens::cycles::measure_corner::on_generate_toolpath(toolpath& path) { return body().generate_toolpath(path); }
+
+bool siemens::cycles::measure_corner::on_prepare_output()
+{
+    body().prepare_output();
+    return true;
+}
+
+bool siemens::cycles::measure_corner::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
+{
+    body().write_output(writer);
+    return true;
 }
 
 }  // namespace probing::cnc_definition

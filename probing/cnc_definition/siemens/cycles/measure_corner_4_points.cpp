@@ -21,15 +21,44 @@ siemens::cycles::measure_corner_4_points::measure_corner_4_points(const CycleCat
     siemens_detail::apply_identity(*this, identity, category, outside);
 }
 
-// Its parameters come with the cycle's behaviour; until then the cycle offers none.
 bool siemens::cycles::measure_corner_4_points::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
 {
+    body().build_parameters();
     return true;
 }
 
 std::shared_ptr<probe_cycle> siemens::cycles::measure_corner_4_points::create_instance() const
 {
     return std::make_shared<measure_corner_4_points>(category, siemens_detail::is_outside(*this, identity));
+}
+
+void siemens::cycles::measure_corner_4_points::on_parameters_updated() { body().parameters_updated(); }
+
+void siemens::cycles::measure_corner_4_points::on_parameter_input(int id, const std::wstring&)
+{
+    body().parameter_input(id);
+}
+
+void siemens::cycles::measure_corner_4_points::on_geometry_updated(bool new_geometry)
+{
+    body().geometry_updated(new_geometry);
+}
+
+bool siemens::cycles::measure_corner_4_points::on_generate_toolpath(toolpath& path)
+{
+    return body().generate_toolpath(path);
+}
+
+bool siemens::cycles::measure_corner_4_points::on_prepare_output()
+{
+    body().prepare_output();
+    return true;
+}
+
+bool siemens::cycles::measure_corner_4_points::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
+{
+    body().write_output(writer);
+    return true;
 }
 
 }  // namespace probing::cnc_definition

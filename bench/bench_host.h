@@ -1,0 +1,56 @@
+// The add-in linked into the benchmark binary and installed as the host installs it, and the
+// documents the benchmarks work on, built through the add-in's own API.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class loaded_addin;
+
+namespace bench {
+
+// Installs the add-in in a scratch folder (registry folders, temp folder, module, resources)
+// and registers its exports with the host; undone by uninstall.
+void install();
+void uninstall();
+
+// The scratch folder of this run.
+const std::filesystem::path& scratch();
+// The add-in as the post processor binds it.
+loaded_addin& addin();
+
+// A document of `operations` probing operations on the Heidenhain TNC640 post, alternating
+// cycle 421 on the bore and 400 on the edge, one cycle each.
+void load_program(int operations);
+// A document of one operation of `touches` cycles 427, one touch each, on a grid of points.
+void load_touch_grid(int touches);
+// A document of one operation whose cycle has a contour of `points` points (a polyline of
+// picked lines).
+void load_contour(int points);
+// Tells the cache that the host holds a document of its own now.
+void forget_loaded_document();
+// The id of the first operation of the loaded document.
+int first_operation_id();
+
+// Empties the stand-in's recorded debug output and message boxes, which would otherwise grow
+// with every call.
+void drop_host_records();
+
+}  // namespace bench
+
+namespace bench {
+
+// What the post processor's m_main_api calls cost, summed while `counting` is set.
+struct post_call_totals {
+    bool counting = false;
+    std::filesystem::path file;  // the intermediate file whose size each call adds to `bytes`
+    long calls = 0;
+    double seconds = 0;          // thread CPU time inside the calls
+    double bytes = 0;
+};
+post_call_totals& post_calls();
+
+// Thread CPU time in seconds.
+double cpu_seconds();
+
+}  // namespace bench

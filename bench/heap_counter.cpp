@@ -1,0 +1,61 @@
+// Replaces the global operator new and delete of the benchmark binary (the add-in and the
+// stand-ins allocate through them too) to count the bytes they hold.
+#include "bench/heap_counter.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
+
+namespace {
+
+std::atomic<std::size_t> held_bytes{0};
+std::atomic<std::size_t> peak_bytes{0};
+
+void* counted(void* block)
+{
+    if (block == nullptr)
+        throw std::bad_alloc();
+    const std::size_t now = held_bytes.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) +
+                            malloc_usable_size(block);
+    std::size_t peak = peak_bytes.load(std::memory_order_relaxed);
+    while (now > peak && !peak_bytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+    return block;
+}
+
+void release(void* block) noexcept
+{
+    if (block == nullptr)
+        return;
+    held_bytes.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
+    std::free(block);
+}
+
+}  // namespace
+
+namespace bench::heap {
+
+std::size_t held() { return held_bytes.load(std::memory_order_relaxed); }
+std::size_t peak() { return peak_bytes.load(std::memory_order_relaxed); }
+void restart_peak() { peak_bytes.store(held(), std::memory_order_relaxed); }
+
+}  // namespace bench::heap
+
+void* operator new(std::size_t size) { return counted(std::malloc(size == 0 ? 1 : size)); }
+void* operator new[](std::size_t size) { return counted(std::malloc(size == 0 ? 1 : size)); }
+void* operator new(std::size_t size, std::align_val_t align)
+{
+    const std::size_t alignment = static_cast<std::size_t>(align);
+    return counted(std::aligned_alloc(alignment, (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
+void operator delete(void* block) noexcept { release(block); }
+void operator delete[](void* block) noexcept { release(block); }
+void operator delete(void* block, std::size_t) noexcept { release(block); }
+void operator delete[](void* block, std::size_t) noexcept { release(block); }
+void operator delete(void* block, std::align_val_t) noexcept { release(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { release(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { release(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { release(block); }

@@ -1,0 +1,98 @@
+// Posting a program of N probing operations through the exports, in the call order of
+// docs/posting.md, as torvane-host post drives them; and the floor of one post call, a
+// plain write of a file of the same size in the same folder.
+#include "bench/bench_host.h"
+#include "bench/counters.h"
+#include "bench/heap_counter.h"
+#include "tools/torvane-host/post_driver.h"
+#include "tools/torvane-host/posting_host.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Thread CPU seconds of one open, write and close of `bytes` bytes into `file`, which does
+// not exist before (the driver deletes the intermediate file before each call).
+double file_write_floor(const fs::path& file, std::size_t bytes, int repeats)
+{
+    const std::string text(bytes, 'x');
+    double total = 0;
+    for (int i = 0; i < repeats; ++i) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        const double start = bench::cpu_seconds();
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        }
+        total += bench::cpu_seconds() - start;
+    }
+    fs::remove(file);
+    return total / repeats;
+}
+
+void BM_PostProgram(benchmark::State& state)
+{
+    const int operations = static_cast<int>(state.range(0));
+    bench::load_program(operations);
+    bench::post_call_totals& calls = bench::post_calls();
+    calls = {};
+    calls.file = posting::nci_folder(posting::current_machine_group_id()) / "Probing.PrbNci";
+    std::size_t peak_above_document = 0;
+    std::size_t output_bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::drop_host_records();
+        const std::size_t before = bench::heap::held();
+        bench::heap::restart_peak();
+        calls.counting = true;
+        state.ResumeTiming();
+        post_driver driver(bench::addin(), post_options{}, "program");
+        driver.run();
+        output_bytes = driver.output().size();
+        benchmark::DoNotOptimize(output_bytes);
+        state.PauseTiming();
+        calls.counting = false;
+        peak_above_document = std::max(peak_above_document, bench::heap::peak() - before);
+        state.ResumeTiming();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    const double per_call = calls.seconds / static_cast<double>(calls.calls);
+    const double bytes_per_call = calls.bytes / static_cast<double>(calls.calls);
+    const double floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
+                                          static_cast<std::size_t>(bytes_per_call), 200);
+    bench::report_per_item(state, "ops", "op_time", operations);
+    state.counters["calls_per_op"] = calls.calls / iterations / operations;
+    state.counters["call_cpu_us"] = per_call * 1e6;
+    state.counters["floor_cpu_us"] = floor * 1e6;
+    state.counters["call_to_floor"] = per_call / floor;
+    state.counters["bytes_per_call"] = bytes_per_call;
+    state.counters["nc_bytes"] = static_cast<double>(output_bytes);
+    state.counters["peak_heap_kb"] = static_cast<double>(peak_above_document) / 1024.0;
+}
+BENCHMARK(BM_PostProgram)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The floor alone, at the sizes a post call writes.
+void BM_PostCallFloor(benchmark::State& state)
+{
+    bench::load_program(10);
+    const fs::path file = posting::nci_folder(posting::current_machine_group_id()) / "Floor.PrbNci";
+    fs::create_directories(file.parent_path());
+    const std::size_t bytes = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file_write_floor(file, bytes, 1));
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PostCallFloor)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+
+#include "app/text.h"
+#include "probing/cnc_definition/custom_cycles/json_read.h"
+#include "probing/cnc_definition/custom_cycles/number_scan.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/post/decimal_text.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace probing::cnc_definition::custom_cycles::cycles {
+
+std::shared_ptr<cycle::parameter> custom_cycle::parameter_by_id(int parameter_id) const
+{
+    for (const std::shared_ptr<cycle::parameter>& p : parameters)
+        if (p && p->id == parameter_id)
+            return p;
+    return nullptr;
+}
+
+std::optional<utility::variant> custom_cycle::expanded_value(const std::string& text, const cycle::parameter& target)
+{
+    const int kind = target.value_kind;
+    if (kind != 1 && kind != 2 && kind != 5)
+        return std::nullopt;
+    probe_nci_writer scratch;
+    const std::string expanded = expand_value(text, scratch, kind, *this, 3);
+    if (kind == 2) {
+        double number = 0.0;
+        if (read_leading_number(expanded, number))
+            return utility::variant(number);
+        return std::nullopt;
+    }
+    std::int32_t number = 0;
+    if (!read_decimal(expanded, number))
+        return std::nullopt;
+    if (kind == 1)
+        return utility::variant(number);
+    if (number < 0 || static_cast<std::size_t>(number) >= target.options.size())
+        return std::nullopt;
+    return target.options[number].value;
+}
+
+void custom_cycle::run_action_rules(const std::string& trigger, const cycle::parameter& watched, bool enabled)
+{
+    static const char* const fields[] = {"trigger", "parameter", "trigger_state", "type", "target", "value",
+                                         "type_state"};
+    for (const Json::Value* rule : elements(member(cycle_json, "actions"))) {
+        bool has_text_forms = true;
+        for (const char* field : fields)
+            has_text_forms = has_text_forms && member_has_text_form(*rule, field);
+        if (!has_text_forms || member_text(*rule, "trigger") != trigger ||
+            member_wide_text(*rule, "parameter") != watched.key)
+            continue;
+        if (trigger == "state_updated") {
+            const std::string state = member_text(*rule, "trigger_state");
+            if (!(state == "enable" && enabled) && !(state == "disable" && !enabled))
+                continue;
+        }
+        const std::string type = member_text(*rule, "type");
+        if (type != "update_parameter" && type != "update_state")
+            continue;
+        const std::shared_ptr<cycle::parameter> target =
+            find_parameter(member_wide_text(*rule, "target"));
+        if (!target)
+            continue;
+        if (type == "update_parameter") {
+            if (const std::optional<utility::variant> value = expanded_value(member_text(*rule, "value"), *target))
+                target->set_value(*value);
+            continue;
+        }
+        const cycle::parameter_state state =
+            cycle::parameter_state_by_name(member_wide_text(*rule, "type_state"))
+                .value_or(cycle::state_default);
+        target->optional = state.optional;
+        target->enabled = state.enabled;
+        target->visible = state.visible;
+    }
+}
+
+bool custom_cycle::on_parameter_enabled(int parameter_id, const std::wstring&, bool enabled)
+{
+    if (const std::shared_ptr<cycle::parameter> watched = parameter_by_id(parameter_id))
+        run_action_rules("state_updated", *watched, enabled);
+    return true;
+}
+
+}  // namespace probing::cnc_definition::custom_cycles::cycles

@@ -1,0 +1,75 @@
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+
+#include "probing/cnc_definition/custom_cycles/cycles/template_expansion.h"
+#include "probing/cnc_definition/custom_cycles/expression_evaluator.h"
+#include "probing/cnc_definition/custom_cycles/json_read.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace probing::cnc_definition::custom_cycles::cycles {
+
+namespace {
+
+// The comparison of a and b by the "equality" text; nothing for an unknown text.
+std::optional<bool> compare(const std::string& equality, double a, double b)
+{
+    const bool greater = a - b > std::max(std::fabs(a), std::fabs(b)) * 1e-9;
+    const bool less = b - a > std::max(std::fabs(a), std::fabs(b)) * 1e-9;
+    const bool equal = std::fabs(a - b) <= std::min(std::fabs(a), std::fabs(b)) * 1e-9;
+    if (equality == ">")
+        return greater;
+    if (equality == "<")
+        return less;
+    if (equality == "=")
+        return equal;
+    if (equality == "!=")
+        return !equal;
+    if (equality == ">=")
+        return greater || equal;
+    if (equality == "<=")
+        return less || equal;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bool empty_result,
+                     const probe_cycle& cycle, bool all_must_hold, int depth, expansion_twin twin)
+{
+    if (!(conditions.isArray() || conditions.isObject()) || conditions.empty())
+        return empty_result;
+    bool every = true;
+    bool any = false;
+    for (const Json::Value& entry : conditions) {
+        const auto side = [&](const char* key) {
+            return evaluate_expression(
+                expand_template(member_text(entry, key), writer, 2, cycle, depth, twin), false);
+        };
+        const double a = side("expression1");
+        const double b = side("expression2");
+        const std::optional<bool> holds = compare(member_text(entry, "equality"), a, b);
+        if (!holds)
+            return false;
+        every = every && *holds;
+        any = any || *holds;
+    }
+    return all_must_hold ? every : any;
+}
+
+bool custom_cycle::output_conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bool empty_result,
+                                          const probe_cycle& cycle, bool all_must_hold)
+{
+    return conditions_hold(conditions, writer, empty_result, cycle, all_must_hold, 1, expansion_twin::output);
+}
+
+bool custom_cycle::value_conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bool empty_result,
+                                         const probe_cycle& cycle, bool all_must_hold)
+{
+    return conditions_hold(conditions, writer, empty_result, cycle, all_must_hold, 1, expansion_twin::value);
+}
+
+}  // namespace probing::cnc_definition::custom_cycles::cycles

@@ -1,0 +1,137 @@
+// The cycle of a user-defined control or extension: its texts are templates whose bracket
+// groups hold placeholders of its parameters and built-in variables, and arithmetic.
+//
+// Templates: a piece of text between "]" is copied, or, from its first "[" not preceded by
+// a backslash, expanded as a group. A group's "}"-separated parts hold {name} (a parameter's
+// value, or a built-in variable), {name.x} (a vector component), #{name} (1 when the
+// parameter is enabled, else 0), ${name} (the parameter's own formatting, expanded when it
+// is enabled and always output or its conditions hold; one depth level less) and, in
+// expand_value only, &{id.value} (a named value of the custom geometry). A group is then
+// evaluated and written in the number format of the result kind, or copied as it stands
+// when a text placeholder took part. "\]" writes "]" and "\[" writes "[".
+#pragma once
+
+#include "app/variant.h"
+#include "probing/probe_cycle.h"
+
+#include <json/value.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace probing::geometry {
+class line;
+}
+
+namespace probing::cnc_definition::custom_cycles::cycles {
+
+// Everything the cycle is and offers comes from its cycle object, read leniently: a missing
+// or mistyped member reads as the empty text, 0 or false. Only the texts a cycle cannot do
+// without ("name", "id", "description"; the texts of parameter, option and result entries)
+// must be JSON texts, else the cycle is not made.
+class custom_cycle : public probe_cycle {
+public:
+    custom_cycle(std::wstring definition_id, Json::Value cycle_object, Json::Value settings_object);
+    ~custom_cycle() override;
+
+    // A new cycle (one allocation); empty, with a trace line, when "name", "id" or
+    // "description" is no JSON text.
+    static std::shared_ptr<custom_cycle> create(std::wstring definition_id, Json::Value cycle_object,
+                                                Json::Value settings_object);
+    // definition id, "_", cycle id, "_", category key.
+    static std::wstring make_key(const std::wstring& definition_id, const std::wstring& cycle_id,
+                                 const CycleCategory& category);
+    // A parameter of a "params" entry; empty for a value type outside "float", "int",
+    // "string" and "dropdown" (of "float", "int", "string" or "vector" values).
+    static std::shared_ptr<cycle::parameter> make_parameter(Json::Value entry);
+    static std::shared_ptr<measurement_result> make_result(Json::Value entry);
+
+    // The flags, results and parameters of the cycle object, the controller's work offsets
+    // for a cycle of that controller's own definition, then the required-parameter check:
+    // false, after an error box "Missing Param:<label>", when a parameter is missing, and
+    // false with a trace line when an entry lacks a text it must have.
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
+                          int app_type) override;
+    // A fresh cycle from copies of the objects: no parameters until build_parameters.
+    std::shared_ptr<probe_cycle> create_instance() const override;
+    // The parameters the category and the strategy need; false with the label of the first
+    // missing one.
+    bool check_required_parameters(measure_type strategy, std::wstring& missing_label) const;
+
+    // "tool_offset" takes the length offset number of the tool list's tool when an active
+    // "meas_axis_3d" is Z and there is no "angle", else its diameter offset number.
+    void on_tool_list_tool_selected(int index) override;
+    // With "auto_tool_offset": "tool_offset" is automatic while ReMachining jumps to a group
+    // or an operation.
+    void on_validation_changed(int condition, int action) override;
+    // A custom geometry takes the selection, links, tool plane and toolpath text of the
+    // cycle object, and binds its picks.
+    void on_geometry_set() override;
+    // The geometry into the strategy's parameters; shape-derived choices and the
+    // "on_selection" rules only when the user has just picked it.
+    void on_geometry_updated(bool picked) override;
+    // Every strategy parameter back into the geometry's relative parts (custom geometry:
+    // the parameter-to-geometry links).
+    void on_parameters_updated() override;
+    // The enabled and visible states the current option of every parameter links.
+    void on_cycle_data_loaded() override;
+    // The edited parameter's linked states, its geometry and the "parameter_updated" rules.
+    void on_parameter_input(int id, const std::wstring& key) override;
+    // The "state_updated" rules of the switched parameter; always true.
+    bool on_parameter_enabled(int id, const std::wstring& key, bool enabled) override;
+
+    // The expanded template; kinds are number format ids; depth 3 for output lines and
+    // hooks, 1 for condition expressions. expand_output serves posting, expand_value editing
+    // and the toolpath. Never throws.
+    static std::string expand_output(const std::string& text, probe_nci_writer& writer, int result_kind,
+                                     const probe_cycle& cycle, int depth);
+    static std::string expand_value(const std::string& text, probe_nci_writer& writer, int result_kind,
+                                    const probe_cycle& cycle, int depth);
+
+    // The text of a built-in variable (the names of builtin_variable_names); the empty text
+    // for any other name and for "Cycle_Output_Next_Label_Number", which the expansion
+    // handles. Numbers in the writer's number format 2, constants with 10 decimals, label
+    // numbers in decimal digits. The "Next" label names take a number from the posting
+    // label pool.
+    static std::string builtin_variable(const std::string& name, const probe_nci_writer& writer,
+                                        const probe_cycle& cycle);
+    // The digits of a new label ("Cycle_Next_Label_Number_As_String") or of the pool's next
+    // one ("Cycle_Current_Label_Number_As_String"); empty for any other name.
+    static std::string label_number_text(const std::string& name);
+
+    // A condition list (an array, or an object's members in key order) of objects with
+    // "expression1", "equality" and "expression2": both expressions expanded (number format
+    // 2, depth 1) and evaluated, then compared with a relative tolerance by ">", "<", "=",
+    // "!=", ">=" or "<=". Any other "equality" makes the whole list false. `empty_result`
+    // answers a list without entries; `all_must_hold` asks for every entry, else for one.
+    static bool output_conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bool empty_result,
+                                       const probe_cycle& cycle, bool all_must_hold);
+    static bool value_conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bool empty_result,
+                                      const probe_cycle& cycle, bool all_must_hold);
+
+    // A parameter's own value format applied to the value (value_format.h); empty when the
+    // pattern does not fit the kind.
+    static std::string apply_output_format(const std::wstring& pattern, utility::variant value, int kind);
+    static std::string apply_value_format(const std::wstring& pattern, utility::variant value, int kind);
+
+    const Json::Value cycle_json;
+    const Json::Value settings_json;
+    const std::wstring definition_id;
+
+private:
+    std::shared_ptr<cycle::parameter> parameter_by_id(int parameter_id) const;
+    // The trigger "parameter_updated" or "state_updated" (with the new switch state).
+    void run_action_rules(const std::string& trigger, const cycle::parameter& watched, bool enabled);
+    // The geometry follows one parameter, by its key and the strategy.
+    void write_to_geometry(const cycle::parameter& p);
+    // A "point_3d" line's start at the safety distance from its end, towards the start
+    // parameters.
+    void place_start_at_safety_distance(geometry::line& line);
+    void apply_linked_states(const cycle::parameter& p);
+    // The expanded template read by the target's kind: a real, an integer or an option
+    // index; nothing when it holds no such number.
+    std::optional<utility::variant> expanded_value(const std::string& text, const cycle::parameter& target);
+};
+
+}  // namespace probing::cnc_definition::custom_cycles::cycles

@@ -1,0 +1,248 @@
+#include "probing/cnc_definition/custom_cycles/cycles/template_expansion.h"
+
+#include "app/debug_log.h"
+#include "app/text.h"
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+#include "probing/cnc_definition/custom_cycles/expression_evaluator.h"
+#include "probing/cnc_definition/custom_cycles/number_scan.h"
+#include "probing/cnc_definition/custom_cycles/template_text.h"
+#include "probing/geometry/custom_geometry.h"
+#include "probing/output/probe_nci_writer.h"
+
+#include <json/value.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace probing::cnc_definition::custom_cycles::cycles {
+
+namespace {
+
+std::string remove_backslashes(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\\'), text.end());
+    return text;
+}
+
+// The first "[" not directly preceded by a backslash.
+std::size_t group_start(const std::string& piece)
+{
+    for (const std::size_t position : positions_of(piece, '['))
+        if (position == 0 || piece[position - 1] != '\\')
+            return position;
+    return std::string::npos;
+}
+
+std::string utf8(const std::wstring& text)
+{
+    return utility::to_utf8(text);
+}
+
+// "(0" text ")": a subtraction from zero that the evaluator reads.
+std::string wrapped(const std::string& text)
+{
+    return "(0" + text + ")";
+}
+
+class expansion {
+public:
+    expansion(probe_nci_writer& writer, int result_kind, const probe_cycle& cycle, int depth, expansion_twin twin)
+        : writer_(writer), kind_(result_kind), cycle_(cycle), depth_(depth), twin_(twin)
+    {
+    }
+
+    std::string run(const std::string& text)
+    {
+        std::string out;
+        if (text.empty())
+            return out;
+        for (const std::string& piece : split_at(text, ']')) {
+            if (!piece.empty() && piece.back() == '\\') {
+                out += piece.substr(0, piece.size() - 1) + "]";
+                continue;
+            }
+            const bool escaped = piece.find("\\[") != std::string::npos;
+            const std::size_t open = group_start(piece);
+            if (open == std::string::npos) {
+                out += escaped ? remove_backslashes(piece) : piece;
+                continue;
+            }
+            const std::string before = piece.substr(0, open);
+            out += escaped ? remove_backslashes(before) : before;
+            out += group(piece.substr(open + 1), text);
+        }
+        return out;
+    }
+
+private:
+    std::string group(const std::string& group_text, const std::string& whole)
+    {
+        std::string built;
+        bool as_text = false;
+        for (const std::string& part : split_at(group_text, '}')) {
+            const std::size_t brace = part.find('{');
+            if (brace == std::string::npos) {
+                built += part;
+                continue;
+            }
+            const std::string name = part.substr(brace + 1);
+            if (const std::size_t dollar = part.find('$'); depth_ > 0 && dollar != std::string::npos) {
+                built += part.substr(0, dollar) + formatted_parameter(name);
+                continue;
+            }
+            if (const std::size_t hash = part.find('#'); hash != std::string::npos) {
+                if (const cycle::parameter_ptr p = parameter(name)) {
+                    built += part.substr(0, hash) + (p->enabled ? "1" : "0");
+                    continue;
+                }
+            }
+            if (const std::size_t amp = part.find('&'); twin_ == expansion_twin::value && amp != std::string::npos) {
+                built += part.substr(0, amp) + geometry_value(name);
+                continue;
+            }
+            built += part.substr(0, brace) + plain(name, as_text);
+        }
+        if (as_text)
+            return built;
+        const double value = evaluate_expression(built, false);
+        if (!std::isfinite(value))
+            utility::write_log(method() + L" - Expression is not a finite number: '" +
+                               utility::to_wstring(whole, CP_UTF8) + L"'\n");
+        return utf8(writer_.number_formats.format(utility::variant(value).to_wstring(), kind_));
+    }
+
+    std::wstring method() const
+    {
+        return twin_ == expansion_twin::output ? L"custom_cycle::expand_output()" : L"custom_cycle::expand_value()";
+    }
+
+    cycle::parameter_ptr parameter(const std::string& name) const
+    {
+        return cycle_.find_parameter(utility::to_wstring(name, CP_UTF8));
+    }
+
+    // {name} and {name.suffix}.
+    std::string plain(const std::string& placeholder, bool& as_text)
+    {
+        const auto [name, suffix] = split_name(placeholder);
+        if (const cycle::parameter_ptr p = parameter(name))
+            return parameter_value(*p, suffix, as_text);
+        if (name == "Cycle_Next_Label_Number_As_String" || name == "Cycle_Current_Label_Number_As_String") {
+            as_text = true;
+            return custom_cycle::label_number_text(name);
+        }
+        if (name == "Cycle_Output_Next_Label_Number") {
+            as_text = true;
+            writer_.write_sequence_number();
+            return std::string();
+        }
+        const std::string text = custom_cycle::builtin_variable(name, writer_, cycle_);
+        double number = 0.0;
+        if (utility::is_number(utility::to_wstring(text, CP_UTF8)) && read_leading_number(text, number) && number < 0)
+            return wrapped(text);
+        return text;
+    }
+
+    std::string parameter_value(const cycle::parameter& p, const std::string& suffix, bool& as_text)
+    {
+        if (!p.custom_value_formatting.empty()) {
+            const std::string custom =
+                twin_ == expansion_twin::output
+                    ? custom_cycle::apply_output_format(p.custom_value_formatting, p.value, p.value_kind)
+                    : custom_cycle::apply_value_format(p.custom_value_formatting, p.value, p.value_kind);
+            if (!custom.empty()) {
+                as_text = true;
+                return custom;
+            }
+        }
+        if (p.value_kind == 6) {
+            as_text = true;
+            return utf8(writer_.number_formats.format(p.value.to_wstring(), 6));
+        }
+        if (p.value_kind == 5)
+            return vector_value(p.value.to_vector(), suffix, as_text);
+        const std::string text = utf8(writer_.format_value(p.value, p.value_kind));
+        if (p.value > utility::variant(0) && !writer_.has_sign_format(p.value_kind))
+            return text;
+        return wrapped(text);
+    }
+
+    std::string vector_value(const utility::vector_3d& v, const std::string& suffix, bool& as_text)
+    {
+        const bool signed_format = writer_.has_sign_format(4);
+        if (suffix.empty()) {
+            as_text = true;
+            return component(v.x()) + " " + component(v.y()) + " " + component(v.z());
+        }
+        if (suffix == "x" || suffix == "y" || suffix == "z") {
+            const double c = suffix == "x" ? v.x() : suffix == "y" ? v.y() : v.z();
+            return c > 0.0 && !signed_format ? component(c) : wrapped(component(c));
+        }
+        return signed_format ? wrapped(std::string()) : std::string();
+    }
+
+    std::string component(double c) const
+    {
+        return utf8(writer_.format_value(utility::variant(c), 4));
+    }
+
+    // ${name}: the parameter's formatting, one level deeper, when it is output.
+    std::string formatted_parameter(const std::string& name)
+    {
+        const cycle::parameter_ptr p = parameter(name);
+        if (!p)
+            return std::string();
+        if (p->enabled && (p->always_outputted ||
+                           conditions_hold(p->conditions(), writer_, false, cycle_, p->all_conditions_must_be_valid,
+                                           std::min(1, depth_ - 1), twin_)))
+            return expand_template(utf8(p->formatting), writer_, p->value_kind, cycle_, depth_ - 1, twin_);
+        if (p->value_kind == 1)
+            return "0";
+        if (p->value_kind == 4)
+            return "0.0";
+        return std::string();
+    }
+
+    // &{id.value} of a custom-geometry cycle.
+    std::string geometry_value(const std::string& placeholder) const
+    {
+        if (cycle_.strategy().first != measure_type::custom_geometry)
+            return std::string();
+        const std::shared_ptr<geometry::custom_geometry> custom = geometry::as_custom_geometry(cycle_.geometry());
+        if (!custom)
+            return std::string();
+        const auto [id, value_name] = split_name(placeholder);
+        const utility::variant value = custom->named_value(id, value_name);
+        const std::string text = utf8(writer_.number_formats.format(value.to_wstring(), 4));
+        return value > utility::variant(0) && !writer_.has_sign_format(4) ? text : wrapped(text);
+    }
+
+    probe_nci_writer& writer_;
+    const int kind_;
+    const probe_cycle& cycle_;
+    const int depth_;
+    const expansion_twin twin_;
+};
+
+}  // namespace
+
+std::string expand_template(const std::string& text, probe_nci_writer& writer, int result_kind,
+                            const probe_cycle& cycle, int depth, expansion_twin twin)
+{
+    return expansion(writer, result_kind, cycle, depth, twin).run(text);
+}
+
+std::string custom_cycle::expand_output(const std::string& text, probe_nci_writer& writer, int result_kind,
+                                        const probe_cycle& cycle, int depth)
+{
+    return expand_template(text, writer, result_kind, cycle, depth, expansion_twin::output);
+}
+
+std::string custom_cycle::expand_value(const std::string& text, probe_nci_writer& writer, int result_kind,
+                                       const probe_cycle& cycle, int depth)
+{
+    return expand_template(text, writer, result_kind, cycle, depth, expansion_twin::value);
+}
+
+}  // namespace probing::cnc_definition::custom_cycles::cycles

@@ -1,0 +1,29 @@
+// The one implementation behind the expansion and condition twins of custom_cycle.
+#pragma once
+
+#include <string>
+
+namespace Json {
+class Value;
+}
+
+namespace probing {
+class probe_cycle;
+class probe_nci_writer;
+}  // namespace probing
+
+namespace probing::cnc_definition::custom_cycles::cycles {
+
+// expand_value also knows &{id.value}; each twin tests conditions and applies value formats
+// through its own twin.
+enum class expansion_twin { output, value };
+
+std::string expand_template(const std::string& text, probe_nci_writer& writer, int result_kind,
+                            const probe_cycle& cycle, int depth, expansion_twin twin);
+// Expressions are expanded with `depth`: 1 for a list tested on its own, and never more
+// than the depth left under the ${name} whose conditions are tested, so that conditions
+// that name their own parameter cannot recurse without end.
+bool conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bool empty_result,
+                     const probe_cycle& cycle, bool all_must_hold, int depth, expansion_twin twin);
+
+}  // namespace probing::cnc_definition::custom_cycles::cycles

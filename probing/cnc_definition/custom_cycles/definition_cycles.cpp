@@ -1,0 +1,56 @@
+#include "probing/cnc_definition/custom_cycles/definition_cycles.h"
+
+#include "app/application.h"
+#include "app/text.h"
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+#include "probing/cnc_definition/custom_cycles/json_read.h"
+
+namespace probing::cnc_definition::custom_cycles {
+
+namespace {
+
+bool is_active(const Json::Value& cycle)
+{
+    const Json::Value& active = member(cycle, "active");
+    return (active.isBool() || active.isNumeric()) && active.asBool();
+}
+
+}  // namespace
+
+Json::Value cycles_of_category(int category, Json::Value definition)
+{
+    static const char* const names[] = {"alignment", "datum", "inspection"};
+    const std::string type = category >= 0 && category < 3 ? names[category] : "";
+    Json::Value cycles(Json::arrayValue);
+    for (const Json::Value* cycle : elements(member(definition, "cycles")))
+        if (!cycle->isNull() && member_text(*cycle, "type") == type)
+            cycles.append(*cycle);
+    return cycles;
+}
+
+std::vector<std::shared_ptr<probe_cycle>> make_active_cycles(const std::wstring& id, const Json::Value& definition)
+{
+    std::vector<std::shared_ptr<probe_cycle>> made;
+    const Json::Value& settings = member(definition, "settings");
+    for (int category = 0; category < 3; ++category)
+        for (const Json::Value& cycle : cycles_of_category(category, definition))
+            if (is_active(cycle))
+                if (auto custom = cycles::custom_cycle::create(id, cycle, settings))
+                    made.push_back(std::move(custom));
+    return made;
+}
+
+void record_definition_folder(definition_kind kind, const std::wstring& id, const std::wstring& source_folder)
+{
+    ProbingApplication* app = probing_app();
+    if (!app)
+        return;
+    if (!source_folder.empty()) {
+        app->set_custom_definition_folder(source_folder);
+        return;
+    }
+    app->set_custom_definition_folder(definition_folder_in(
+        user_kind_folder(kind, L"record_definition_folder()"), utility::to_utf8(id)));
+}
+
+}  // namespace probing::cnc_definition::custom_cycles

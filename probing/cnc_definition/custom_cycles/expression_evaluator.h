@@ -1,0 +1,22 @@
+// The arithmetic of user-defined cycle templates: numbers, the binary operators + - * /,
+// parentheses and ten function letters, read by two stacks.
+//
+// "*" and "/" bind more tightly than "+" and "-", but operators of one level are applied from
+// the right: 1 - 2 - 3 gives 2 and 8 / 4 / 2 gives 4. There is no unary minus; a negative
+// number arrives as (0-5). The letters C S T (cosine, sine, tangent), c s t (their
+// inverses), q (square root), p (square), r (round, halves away from zero) and a (absolute
+// value) apply to the parenthesised group right after them; angles are in radians. White
+// space separates tokens; every other character is skipped.
+#pragma once
+
+#include <string_view>
+
+namespace probing::cnc_definition::custom_cycles {
+
+// The value of the text: the top of the value stack, 0.0 when no value is left. A malformed
+// text throws std::out_of_range ("Vector is empty, cannot pop." or "Invalid definetion") when
+// `report_errors` is set and gives 0.0 otherwise. Domain errors and division by zero give
+// infinity or NaN and are no error. Linear in the text's length; no recursion.
+double evaluate_expression(std::string_view text, bool report_errors);
+
+}  // namespace probing::cnc_definition::custom_cycles

@@ -1,0 +1,80 @@
+// What the KineticControl cycles share: the argument value of a parameter, their sections and
+// common parameters, the plane offset, and the output frame around the measuring line (probe
+// on, protected moves, probe off, datum shift, tolerance branch and result lines).
+#pragma once
+
+#include "probing/cycle/parameter.h"
+#include "probing/cycle_values.h"
+#include "probing/macro_argument.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace probing {
+class probe_cycle;
+class probe_nci_writer;
+namespace cnc_definition {
+class base;
+}
+using cnc_definition_ptr = std::shared_ptr<cnc_definition::base>;
+}  // namespace probing
+
+namespace probing::cnc_definition::kinetic_control {
+
+using cycle::parameter_ptr;
+
+// Unset for a missing parameter, one without a value or one switched off; else its value.
+utility::variant argument_value(const parameter_ptr& p);
+using cycle::clearance_above;
+using cycle::integer;
+using cycle::move_heights;
+using cycle::real;
+using cycle::set;
+bool is_datum(const probe_cycle& cycle);
+
+// Probe on/off offered, toolpath and NC output on; no tool list, result list or validation
+// section.
+void set_sections(probe_cycle& cycle);
+// Appends the measuring height, the safety distance (optional and off when asked), the
+// clearance height, the probe overtravel (0) and print data, with their shared help keys.
+void append_motion_parameters(probe_cycle& cycle, bool optional_safety, parameter_ptr& meas_height,
+                              parameter_ptr& safety_distance, parameter_ptr& clearance_height,
+                              parameter_ptr& probe_overtravel, parameter_ptr& print_data);
+// In the datum category, appends the work offset (the controller's choices and default) and
+// the datum setpoint with the given picture; elsewhere leaves both empty.
+void append_datum_parameters(probe_cycle& cycle, const cnc_definition_ptr& definition, const wchar_t* setpoint_image,
+                             parameter_ptr& work_offset, parameter_ptr& datum_setpoint);
+
+// The plane offset added to X, Y and both heights.
+void shift_by_plane_offset(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                           const parameter_ptr& measuring, const parameter_ptr& clearance);
+// Fills the position with X, Y and the measuring height when asked; false, as no cycle of
+// this controller measures feature to feature.
+bool feature_position(const parameter_ptr& x, const parameter_ptr& y, const parameter_ptr& measuring,
+                      utility::vector_3d* position);
+
+// Where the measuring line is written from: the start above the part, and the height to
+// lower to before the line and to retract from after it (null: neither move).
+struct approach {
+    double x;
+    double y;
+    double clearance;
+    utility::variant lowered;
+};
+// Probe on, the protected move to the clearance height, the lowering, the measuring line,
+// the retract and probe off; the feed is the probe's transition feedrate.
+void write_measuring_moves(const probe_cycle& cycle, probe_nci_writer& writer, bool probe_on, bool probe_off,
+                           const approach& start, const std::function<void()>& measuring_line);
+// The controller's work-offset shift with the axis words (each value in the coordinate
+// format), when the work offset is set.
+void write_datum_shift(const probe_cycle& cycle, probe_nci_writer& writer, const utility::variant& work_offset,
+                       const cycle::macro_arguments& words);
+// The controller's tolerance branch over `variable` and the tolerance's value t, read
+// whether or not it is switched on: scrap "LT" -t and re-machining "GT" t when
+// `scrap_below`, else scrap "GT" t and re-machining "LT" -t. Only for a tolerance block
+// that is active with an action other than Continue.
+void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const std::wstring& variable,
+                            const parameter_ptr& tolerance, bool scrap_below);
+
+}  // namespace probing::cnc_definition::kinetic_control

@@ -1,0 +1,50 @@
+#include "probing/cnc_definition/makino/point_bodies.h"
+
+#include "probing/geometry/point.h"
+#include "probing/geometry/surface_point.h"
+#include "probing/output/toolpath.h"
+#include "probing/parameter_rotation.h"
+
+namespace probing::makino_detail {
+
+void point_follows_parameters(const probe_cycle& cycle, const point_slots& slots)
+{
+    const auto point = geometry::as_point(cycle.geometry());
+    if (!point)
+        return;
+    point->set_x(slots.x->value);
+    point->set_y(slots.y->value);
+    point->set_z(slots.height->value);
+}
+
+void parameters_follow_point(const probe_cycle& cycle, const point_slots& slots)
+{
+    const utility::variant distance = slots.clearance->value - slots.height->value;
+    if (cycle.app_type == 1) {
+        if (const auto surface = geometry::as_surface_point(cycle.geometry())) {
+            set(slots.x, surface->x());
+            set(slots.y, surface->y());
+            set(slots.height, surface->z());
+            const int axis = surface->axis == 1 || surface->axis == 2 ? surface->axis : 3;
+            set(slots.axis, axis);
+            set(slots.direction, axis == 3 ? -1 : 1);
+        }
+    } else if (const auto point = geometry::as_point(cycle.geometry())) {
+        set(slots.x, point->x());
+        set(slots.y, point->y());
+        set(slots.height, point->z());
+    }
+    set(slots.clearance, slots.height->value + distance);
+}
+
+bool point_toolpath(const probe_cycle& cycle, const point_slots& slots, toolpath& path)
+{
+    if (!clearance_above(slots.height, slots.clearance))
+        return false;
+    const double r = probe_radius(cycle);
+    utility::vector_3d direction = cycle::axis_direction_vector(integer(slots.axis), integer(slots.direction));
+    return path.measure_point({real(slots.x), real(slots.y), real(slots.height)}, direction, real(slots.safety) + r,
+                              real(slots.clearance) + r);
+}
+
+}  // namespace probing::makino_detail

@@ -1,0 +1,24 @@
+// The point cycle's feature hooks, shared with the cycles of other packages that measure one
+// point along one axis.
+#pragma once
+
+#include "probing/cnc_definition/makino/cycle_support.h"
+
+class toolpath;
+
+namespace probing::makino_detail {
+
+struct point_slots {
+    parameter_ptr x, y, axis, direction, height, safety, clearance;
+};
+
+// A picked point follows x, y and the measuring height; a surface point is left alone.
+void point_follows_parameters(const probe_cycle& cycle, const point_slots& slots);
+// The parameters from the point, or for surface probing from the surface point with its axis
+// and direction; the clearance kept at its distance above the measuring height.
+void parameters_follow_point(const probe_cycle& cycle, const point_slots& slots);
+// One touch along the axis and direction; false unless the clearance is above the measuring
+// height.
+bool point_toolpath(const probe_cycle& cycle, const point_slots& slots, toolpath& path);
+
+}  // namespace probing::makino_detail

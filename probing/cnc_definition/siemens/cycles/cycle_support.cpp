@@ -1,0 +1,44 @@
+#include "probing/cnc_definition/siemens/cycles/cycle_support.h"
+
+#include "probing/cnc_definition/siemens/controller_access.h"
+#include "probing/probe_cycle.h"
+
+#include <cmath>
+
+namespace probing::siemens_detail {
+
+double real(const parameter_ptr& p) { return p && !p->value.is_null() ? p->value.to_double() : 0.0; }
+
+int integer(const parameter_ptr& p) { return p && !p->value.is_null() ? p->value.to_int() : 0; }
+
+void set(const parameter_ptr& p, const utility::variant& value)
+{
+    if (p)
+        p->set_value(value);
+}
+
+bool is_inspection(const probe_cycle& cycle) { return cycle.category.key == CycleCategory::inspection().key; }
+
+bool is_detection(const probe_cycle& cycle) { return cycle.category.key == CycleCategory::detection().key; }
+
+double probe_radius(const probe_cycle& cycle) { return cycle.operation_tool.effective_radius(); }
+
+cnc_definition::siemens::cycle_writer writer_for(const probe_cycle& cycle, probe_nci_writer& writer)
+{
+    return {version_index(siemens_controller(cycle)), writer};
+}
+
+void write_framed(const probe_cycle& cycle, cnc_definition::siemens::cycle_writer& writer,
+                  const std::function<void()>& body)
+{
+    const bool rotated = std::fabs(cycle.tool_plane_rotation) > 1e-9;
+    if (rotated)
+        writer.write_rotation(cycle.tool_plane_rotation);
+    writer.write_probe_on();
+    body();
+    writer.write_probe_off();
+    if (rotated)
+        writer.write_rotation(0.0);
+}
+
+}  // namespace probing::siemens_detail

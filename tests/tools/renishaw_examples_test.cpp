@@ -1,0 +1,120 @@
+// torvane-host post on the bundled Renishaw examples, through the production add-in. The post
+// names a Fanuc control with the Renishaw macro package, English output and the formats "1 0",
+// "1.4", "1.4", "1.4", "1.8" (a whole real prints with a trailing point), labels from 9000 to
+// 9999; it configures no probe-on or probe-off lines, so each cycle calls P9832 and P9833. The
+// probe has the stylus radius 3 and the transitioning feed 2000.
+#include "host_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using host_run::face_mill;
+using host_run::host_output;
+
+// The datum point at (60, 15, -5), clearance 10, safety 4: a Z touch downwards (the default
+// axis and direction), so the probe goes down to -5 + 4 + 3 over the point and the P9811 call
+// carries the nominal Z and the default work offset G54 as S1.
+const std::string point_datum = "T20 M6\n"
+                                "G0 X60. Y15. Z10.\n"
+                                "N1 G65 P9832\n"
+                                "N2 G65 P9810 X60. Y15. Z10. F2000.\n"
+                                "N3 G65 P9810 Z2.\n"
+                                "N4 G65 P9811 Z-5. S1.\n"
+                                "N5 G65 P9810 Z10.\n"
+                                "N6 G65 P9833\n";
+
+// The bore of diameter 20 at (90, 30, -10), clearance 10, inspection: the safety distance is
+// off, so the probe goes down to -10 - 3 before the P9814 call, which then has no Z and no R.
+// The ticked diameter_actual takes #600 (#138 holds the diameter); the bore is scrap above the
+// zone 0.05 and re-machined below -0.05 (#143 holds the deviation): Scrap jumps back to
+// operation 1's restart label 9000, ReMachining to the end label 9999.
+const std::string bore_inspection = "G0 X90. Y30. Z10.\n"
+                                    "N7 G65 P9832\n"
+                                    "N8 G65 P9810 X90. Y30. Z10. F2000.\n"
+                                    "N9 G65 P9810 Z-13.\n"
+                                    "N10 G65 P9814 D20.\n"
+                                    "N11 G65 P9810 Z10.\n"
+                                    "N12 G65 P9833\n"
+                                    "N13 #600 = #138 (ACTUAL: DIAMETER)\n"
+                                    "N14 IF [#143 GT 0.05] GOTO 9001\n"
+                                    "N15 IF [#143 LT -0.05] GOTO 9002\n"
+                                    "N16 GOTO 9003\n"
+                                    "N9001 (SCRAP)\n"
+                                    "N17 GOTO 9000 (OPERATION 1)\n"
+                                    "N9002 (RE-MACHINING)\n"
+                                    "N18 GOTO 9999 (END LABEL)\n"
+                                    "N9003 (WITHIN TOLERANCE)\n"
+                                    "N19 GOTO 9004\n"
+                                    "N9004 (CONTINUE)\n";
+
+const std::string mill_program = "%\n(probing_mill)\n(VAR diameter_actual = #600 \"Actual: Diameter\")\n"
+                                 " N9000 (RESTART LABEL - OPERATION 1)\n" +
+                                 face_mill + point_datum + bore_inspection + " N9999 (END LABEL)\nM30\n%\n";
+
+const std::string mill_turn_program = "%\n(probing_mill_turn)\n" + face_mill + point_datum + "M30\n%\n";
+
+class RenishawExamples : public host_run::folder_test {
+protected:
+    host_output post(const std::string& name, const std::string& options = "") const
+    {
+        return host_run::post_example(name, options, folder);
+    }
+};
+
+TEST_F(RenishawExamples, TheMillExamplePrintsBothCyclesTheSameOnEveryPosting)
+{
+    const host_output first = post("probing_mill.json");
+    EXPECT_EQ(first.exit_code, 0);
+    EXPECT_EQ(first.err, "");  // no message box
+    EXPECT_EQ(first.out, mill_program);
+    EXPECT_EQ(post("probing_mill.json").out, first.out);
+}
+
+TEST_F(RenishawExamples, TheMillTurnExamplePostsThePointThroughItsCompanion)
+{
+    const host_output first = post("probing_mill_turn.json");
+    EXPECT_EQ(first.exit_code, 0);
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(first.out, mill_turn_program);
+    EXPECT_EQ(post("probing_mill_turn.json").out, first.out);
+    const host_output records = post("probing_mill_turn.json", "--records");
+    ASSERT_EQ(records.exit_code, 0);
+    // The probing operation 2 is posted as its companion 3.
+    EXPECT_NE(records.out.find("== mode 1, OP_Id 3, Misc 1 =="), std::string::npos);
+}
+
+TEST_F(RenishawExamples, WithoutSequenceNumbersTheBlocksStandBare)
+{
+    const host_output result = post("probing_mill.json", "--no-sequence-numbers");
+    ASSERT_EQ(result.exit_code, 0);
+    EXPECT_NE(result.out.find("G0 X60. Y15. Z10.\nG65 P9832\nG65 P9810 X60. Y15. Z10. F2000.\nG65 P9810 Z2.\n"
+                              "G65 P9811 Z-5. S1.\nG65 P9810 Z10.\nG65 P9833\n"),
+              std::string::npos);
+    EXPECT_NE(result.out.find("\nG65 P9814 D20.\n"), std::string::npos);
+    EXPECT_NE(result.out.find("\n#600 = #138 (ACTUAL: DIAMETER)\nIF [#143 GT 0.05] GOTO 9001\n"), std::string::npos);
+}
+
+TEST_F(RenishawExamples, TheRecordsBracketTheProbeCallsAndFollowTheSWord)
+{
+    const host_output result = post("probing_mill.json", "--records");
+    ASSERT_EQ(result.exit_code, 0);
+    const std::string point = host_run::call_file(result.out, "mode 1, OP_Id 2, Misc 1");
+    EXPECT_NE(point.find("9750 unknown\n\n9200 output_sequence_number\n\n9207 output_string\nG65\n"
+                         "9207 output_string\nP9832\n9204 output_end_line\n\n9751 unknown\n"),
+              std::string::npos);
+    EXPECT_NE(point.find("9207 output_string\nZ-5.\n9207 output_string\nS1.\n"
+                         "9500 output_set_datum_updated\n1.\n9504 output_set_work_offset_updated\n1\n"
+                         "9204 output_end_line\n"),
+              std::string::npos);
+    EXPECT_NE(point.find("9752 unknown\n\n9200 output_sequence_number\n\n9207 output_string\nG65\n"
+                         "9207 output_string\nP9833\n9204 output_end_line\n\n9753 unknown\n"),
+              std::string::npos);
+    const std::string bore = host_run::call_file(result.out, "mode 1, OP_Id 2, Misc 2");
+    EXPECT_NE(bore.find("9207 output_string\nP9814\n9207 output_string\nD20.\n9204 output_end_line\n"),
+              std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// torvane-host post on the bundled Siemens examples, through the production add-in. The post
+// names a Siemens control at software version v4_7 (index 7: the positional calls), approaches
+// rapid/rapid and pins the formats "1 0" for integers, "1.3t" for coordinates and angles and
+// "1.4" for reals, so a whole real prints with a trailing point.
+#include "host_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using host_run::host_output;
+
+class SiemensExamples : public host_run::folder_test {
+protected:
+    host_output post(const char* example, const std::string& options = "") const
+    {
+        return host_run::post_example(example, options, folder);
+    }
+};
+
+// The datum point at (40, 30, -5), measured down Z (axis 3, direction "Negative" written as 2)
+// with the measurement path 5 and the probe radius 3: the approach ends at -5 + 5 + 3 above the
+// point; the setpoint is the measuring height. Field 1 is 100 (work-offset correction) and
+// field 2 the work offset 1 with fine correction; the safe area 0 is raised to 0.0001. The
+// enabled coordinate_actual takes R30, the first variable of the range 30 to 99.
+const std::string point_program =
+    "%\n"
+    "(siemens_point)\n"
+    "(VAR coordinate_actual = R30 \"Actual: Measured coordinate\")\n"
+    "T20 M6\n"
+    "G0 X40. Y30. Z20.\n"
+    "N1 G0 X40.000 Y30.000 Z20.000\n"
+    "N2 G0 Z3.000\n"
+    "N3 CYCLE978(100,1,,1,-5.000,5.,0.0001,3,2,2,,,,,,,1.,1.,0,,,)\n"
+    "N4 G0 Z20.000\n"
+    "N5 R30 = _OVR[4] ; Actual: Measured coordinate\n"
+    "M30\n"
+    "%\n";
+
+// The ring of diameter 25 at (120, 30, -10): the positioning goes to the centre at the
+// measuring height lowered by the probe radius 3. "Starting point at the center" No (variant
+// 2), position deviation not determined (1) and the four directions in the plane give the code
+// 10002, with neither axis nor direction. The cycle draws no moves, so the driver writes no
+// positioning line of its own.
+const std::string calibration_program =
+    "%\n"
+    "(siemens_calibration)\n"
+    "T20 M6\n"
+    "N1 G0 X120.000 Y30.000 Z-13.000\n"
+    "N2 CYCLE973(10002,1,-10.,,,,5.,0.0001,,0.,1,25.,0,0)\n"
+    "M30\n"
+    "%\n";
+
+TEST_F(SiemensExamples, ThePointPrintsItsCallTheSameOnEveryPosting)
+{
+    const host_output first = post("siemens_point.json");
+    EXPECT_EQ(first.exit_code, 0);
+    EXPECT_EQ(first.err, "");  // no message box
+    EXPECT_EQ(first.out, point_program);
+    EXPECT_EQ(post("siemens_point.json").out, first.out);
+}
+
+TEST_F(SiemensExamples, TheCalibrationPrintsItsCallTheSameOnEveryPosting)
+{
+    const host_output first = post("siemens_calibration.json");
+    EXPECT_EQ(first.exit_code, 0);
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(first.out, calibration_program);
+    EXPECT_EQ(post("siemens_calibration.json").out, first.out);
+}
+
+TEST_F(SiemensExamples, TheDatumRecordComesBeforeTheTightCall)
+{
+    const host_output result = post("siemens_point.json", "--records");
+    ASSERT_EQ(result.exit_code, 0);
+    const std::string call = host_run::call_file(result.out, "mode 1, OP_Id 1, Misc 1");
+    const std::string head =
+        "9500 output_set_datum_updated\n1\n9200 output_sequence_number\n\n"
+        "9207 output_string\nCYCLE978\n9203 output_no_space\n\n"
+        "9207 output_string\n(\n9203 output_no_space\n\n9207 output_string\n100\n"
+        "9203 output_no_space\n\n9207 output_string\n,\n";
+    EXPECT_NE(call.find(head), std::string::npos);
+}
+
+}  // namespace
