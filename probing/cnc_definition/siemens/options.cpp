@@ -51,7 +51,7 @@ option_list siemens::options_spindle_reversal_align(int version_index)
 
 option_list siemens::options_correction_tool_offset(int version_index)
 {
-    option_list list = make_list({{0, L"No specification"},
+    option_list list = make_list({{0, L"No offset selected"},
                                   {1, L"Offset of length L1"},
                                   {2, L"Offset of length L2"},
                                   {3, L"Offset of length L3"}});

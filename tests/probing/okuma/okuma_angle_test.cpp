@@ -24,7 +24,7 @@ std::shared_ptr<probing::geometry::line> picked_line(double x1, double y1, doubl
 
 class OkumaAngle : public fixture {
 protected:
-    // The Part's example: the line (10, 0) to (10, 50) measured along X, S 5, C 20, r 2.
+    // A worked example: the line (10, 0) to (10, 50) measured along X, S 5, C 20, r 2.
     std::shared_ptr<angle_cycle> on_line(int direction = -1)
     {
         auto c = cycle<angle_cycle>(L"okuma_angle_alignment");

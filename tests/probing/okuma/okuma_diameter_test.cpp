@@ -25,7 +25,7 @@ std::shared_ptr<probing::geometry::circle> picked_circle(double z = -5.0)
 
 class OkumaDiameter : public fixture {
 protected:
-    // The Part's example: centre (10, 20), H -5, C 20, S 5, r 2, diameter 50.
+    // A worked example: centre (10, 20), H -5, C 20, S 5, r 2, diameter 50.
     std::shared_ptr<diameter_cycle> on_circle(const std::wstring& key)
     {
         auto c = cycle<diameter_cycle>(key);

@@ -24,7 +24,7 @@ std::shared_ptr<probing::geometry::rectangle> picked_rectangle()
 
 class OkumaRectangle : public fixture {
 protected:
-    // The Part's example: centre (10, 20), H -5, C 20, S 5, r 2, 40 by 30.
+    // A worked example: centre (10, 20), H -5, C 20, S 5, r 2, 40 by 30.
     std::shared_ptr<rectangle_cycle> on_rectangle(const std::wstring& key)
     {
         auto c = cycle<rectangle_cycle>(key);

@@ -107,7 +107,7 @@ TEST_F(RoedersLineOutput, SlineTextForTheAxesAndDirections)
         CycleCategory category;
         std::vector<std::string> lines;
     } cases[] = {
-        // s = 2 + 3: the edge case of the Part.
+        // s = 2 + 3: the set-up clearance plus the probe radius.
         {1, -1, CycleCategory::alignment(),
          {"G0,X-5.000,Y0.000,Z53.000",
           "SLINE,-A=-x,-X=0.000,-S1=x-5.000;y0.000;z0.000;,-S2=x-5.000;y50.000;z0.000;,// Touch line", "G0,Z53.000"}},
