@@ -1,5 +1,6 @@
 #include "probing/cnc_definition/okuma/measure_width.h"
 
+#include "probing/cnc_definition/makino/web_family.h"
 #include "probing/geometry/ridge.h"
 #include "probing/lathe/results.h"
 #include "probing/output/toolpath.h"
@@ -78,15 +79,8 @@ void okuma::cycles::measure_width::on_parameter_input(int id, const std::wstring
 
 void okuma::cycles::measure_width::on_geometry_updated(bool new_pick)
 {
-    const auto ridge = geometry::as_ridge(geometry());
-    if (!ridge)
-        return;
-    set(slots.x, ridge->center.mid_x());
-    set(slots.y, ridge->center.mid_y());
-    move_heights(slots.measuring_height, slots.clearance_height, ridge->center.mid_z());
-    set(width, ridge->width());
-    if (new_pick)
-        set(measuring_axis, ridge->runs_along_y() ? 1 : 2);
+    makino_detail::parameters_follow_ridge(*this, slots.x, slots.y, slots.measuring_height, slots.clearance_height,
+                                           width, measuring_axis, new_pick);
 }
 
 bool okuma::cycles::measure_width::on_generate_toolpath(toolpath& path)
