@@ -53,6 +53,30 @@ const std::string calibration_program =
     "M30\n"
     "%\n";
 
+// The datum hole of diameter 30 at (70, 80, -12), with the clearance height 20 and the
+// measurement path 5. Without a protection zone the probe goes down into the hole before the
+// call: rapid to the centre at the clearance height, rapid down to the measuring height lowered
+// by the probe radius 3. Field 1 is 00101 (no spindle reversal, no protection zone, work-offset
+// correction, hole) printed as 101; field 2 the work offset 1 with fine correction; the
+// diameter 30 as set value, the measurement path, the safe area 0 raised to 0.0001 and the
+// starting angle 0; no infeed depth and no zone extent, since the probe is already down; two
+// measurements at the location; then the fixed 1., 1., 0 and 1. The driver's positioning goes
+// to the centre above the hole, where the toolpath starts. The enabled diameter_actual takes
+// R30.
+const std::string hole_program =
+    "%\n"
+    "(siemens_hole)\n"
+    "(VAR diameter_actual = R30 \"Actual: Diameter\")\n"
+    "T20 M6\n"
+    "G0 X70. Y80. Z20.\n"
+    "N1 G0 X70.000 Y80.000 Z20.000\n"
+    "N2 G0 Z-15.000\n"
+    "N3 CYCLE977(101,1,,1,30.,,,5.,0.0001,0.000,,,,,2,,,,,,,1.,1.,0,,1,)\n"
+    "N4 G0 Z20.000\n"
+    "N5 R30 = _OVR[4] ; Actual: Diameter\n"
+    "M30\n"
+    "%\n";
+
 TEST_F(SiemensExamples, ThePointPrintsItsCallTheSameOnEveryPosting)
 {
     const host_output first = post("siemens_point.json");
@@ -60,6 +84,30 @@ TEST_F(SiemensExamples, ThePointPrintsItsCallTheSameOnEveryPosting)
     EXPECT_EQ(first.err, "");  // no message box
     EXPECT_EQ(first.out, point_program);
     EXPECT_EQ(post("siemens_point.json").out, first.out);
+}
+
+TEST_F(SiemensExamples, TheHolePrintsItsApproachCallRetractAndResultTheSameOnEveryPosting)
+{
+    const host_output first = post("siemens_hole.json");
+    EXPECT_EQ(first.exit_code, 0);
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(first.out, hole_program);
+    EXPECT_EQ(post("siemens_hole.json").out, first.out);
+}
+
+TEST_F(SiemensExamples, TheHoleRecordsHoldTheDatumAheadOfTheTightCall)
+{
+    const host_output result = post("siemens_hole.json", "--records");
+    ASSERT_EQ(result.exit_code, 0);
+    const std::string call = host_run::call_file(result.out, "mode 1, OP_Id 1, Misc 1");
+    const std::string head =
+        "9500 output_set_datum_updated\n1\n9200 output_sequence_number\n\n"
+        "9207 output_string\nCYCLE977\n9203 output_no_space\n\n"
+        "9207 output_string\n(\n9203 output_no_space\n\n9207 output_string\n101\n"
+        "9203 output_no_space\n\n9207 output_string\n,\n9203 output_no_space\n\n9207 output_string\n1\n";
+    EXPECT_NE(call.find(head), std::string::npos);
+    EXPECT_NE(call.find("9207 output_string\nR30\n9207 output_string\n=\n9207 output_string\n_OVR[4]\n"),
+              std::string::npos);
 }
 
 TEST_F(SiemensExamples, TheCalibrationPrintsItsCallTheSameOnEveryPosting)

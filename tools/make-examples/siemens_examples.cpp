@@ -9,8 +9,9 @@ void make_siemens_examples(const std::filesystem::path& folder)
     // Entities of the base document.
     constexpr int top_point = 1;  // a point on the top face
     constexpr int ring_arc = 2;   // a calibration ring of diameter 25
+    constexpr int bore_arc = 3;   // a bore of diameter 30, measured at -12
     // What a user types after each pick: the clearance height above the part, the measurement
-    // path and, for the datum point, work offset G54 and the measured coordinate as a result.
+    // path and, for the datum point and hole, work offset G54 and a measured value as a result.
     const parameter_entry meas_path{L"meas_path", utility::variant(5.0)};
     const char* const base = "sources/siemens.base.json";
     make_example(folder, base, "siemens_point.json",
@@ -18,6 +19,12 @@ void make_siemens_examples(const std::filesystem::path& folder)
                    top_point,
                    pick::point,
                    L"coordinate_actual",
+                   {{L"clearance_height", utility::variant(20.0)}, meas_path, {L"work_offset", utility::variant(1)}}}});
+    make_example(folder, base, "siemens_hole.json",
+                 {{L"siemens_977_circle_inside_datum",
+                   bore_arc,
+                   pick::circle,
+                   L"diameter_actual",
                    {{L"clearance_height", utility::variant(20.0)}, meas_path, {L"work_offset", utility::variant(1)}}}});
     make_example(folder, base, "siemens_calibration.json",
                  {{L"siemens_976_radius_in_ring_calibration", ring_arc, pick::circle, nullptr, {meas_path}}});

@@ -120,7 +120,11 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_point::create_instance() c
     return std::make_shared<measure_point>(category);
 }
 
-void siemens::cycles::measure_point::on_tool_list_tool_selected(int) { follow_tool_list_tool(*this, correction_tool); }
+void siemens::cycles::measure_point::on_tool_list_tool_selected(int)
+{
+    if (correction_tool)
+        follow_tool_list_tool(*this, correction_tool);
+}
 
 void siemens::cycles::measure_point::on_validation_changed(int condition, int)
 {
