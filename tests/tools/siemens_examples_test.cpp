@@ -18,6 +18,17 @@ protected:
     {
         return host_run::post_example(example, options, folder);
     }
+
+    // Exit 0, nothing on standard error (no message box), the program, and the same program
+    // from a second posting.
+    void expect_program(const char* example, const std::string& program) const
+    {
+        const host_output first = post(example);
+        EXPECT_EQ(first.exit_code, 0);
+        EXPECT_EQ(first.err, "");
+        EXPECT_EQ(first.out, program);
+        EXPECT_EQ(post(example).out, first.out);
+    }
 };
 
 // The datum point at (40, 30, -5), measured down Z (axis 3, direction "Negative" written as 2)
@@ -79,20 +90,12 @@ const std::string hole_program =
 
 TEST_F(SiemensExamples, ThePointPrintsItsCallTheSameOnEveryPosting)
 {
-    const host_output first = post("siemens_point.json");
-    EXPECT_EQ(first.exit_code, 0);
-    EXPECT_EQ(first.err, "");  // no message box
-    EXPECT_EQ(first.out, point_program);
-    EXPECT_EQ(post("siemens_point.json").out, first.out);
+    expect_program("siemens_point.json", point_program);
 }
 
 TEST_F(SiemensExamples, TheHolePrintsItsApproachCallRetractAndResultTheSameOnEveryPosting)
 {
-    const host_output first = post("siemens_hole.json");
-    EXPECT_EQ(first.exit_code, 0);
-    EXPECT_EQ(first.err, "");
-    EXPECT_EQ(first.out, hole_program);
-    EXPECT_EQ(post("siemens_hole.json").out, first.out);
+    expect_program("siemens_hole.json", hole_program);
 }
 
 TEST_F(SiemensExamples, TheHoleRecordsHoldTheDatumAheadOfTheTightCall)
@@ -112,11 +115,7 @@ TEST_F(SiemensExamples, TheHoleRecordsHoldTheDatumAheadOfTheTightCall)
 
 TEST_F(SiemensExamples, TheCalibrationPrintsItsCallTheSameOnEveryPosting)
 {
-    const host_output first = post("siemens_calibration.json");
-    EXPECT_EQ(first.exit_code, 0);
-    EXPECT_EQ(first.err, "");
-    EXPECT_EQ(first.out, calibration_program);
-    EXPECT_EQ(post("siemens_calibration.json").out, first.out);
+    expect_program("siemens_calibration.json", calibration_program);
 }
 
 TEST_F(SiemensExamples, TheDatumRecordComesBeforeTheTightCall)

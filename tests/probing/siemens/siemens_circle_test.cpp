@@ -1,6 +1,4 @@
-#include "tests/probing/siemens/siemens_cycle_fixture.h"
-
-#include "tests/probing/heidenhain/touch_moves.h"
+#include "tests/probing/siemens/siemens_feature_fixture.h"
 
 #include "probing/cnc_definition/siemens/cycles/measure_circle.h"
 #include "probing/geometry/circle.h"
@@ -20,7 +18,7 @@ using namespace siemens_test;
 using circle_cycle = siemens::cycles::measure_circle;
 using utility::variant;
 
-class SiemensCircle : public SiemensCycle {
+class SiemensCircle : public SiemensFeature {
 protected:
     // A bore or boss of diameter 30 at (50, 40, -10), picked, then the measurement path 5 and
     // the clearance height 20 typed. With the probe radius 3 the measuring height in the NC is
@@ -192,56 +190,42 @@ TEST_F(SiemensCircleToolpath, DetectionFeedsItsTouchesAndALowClearanceMakesNoMov
     EXPECT_EQ(circle_->detection_points(), recorded);
 
     c->clearance_height->set_value(-10.0);
-    toolpath none = heidenhain_test::expected_moves([](toolpath&) { return true; });
-    EXPECT_FALSE(c->on_generate_toolpath(none));
-    EXPECT_TRUE(none.sections.back().entities.empty());
+    expect_refused_toolpath(*c);
 }
 
-TEST_F(SiemensCircle, TheDatumHoleCallByPrePositionMode)
+TEST_F(SiemensCircle, TheDatumHoleCallByPrePositionModeAndProtectionZone)
 {
-    const std::string call = "N CYCLE977(101,1,,1,30.0,,,5.0,0.0001,0.000,,,,,2,,,,,,,1.0,1.0,0,,1,)";
-    const struct {
-        int mode;
-        strings approach;
-    } rows[] = {
-        {0, {"N G1 X50.000 Y40.000 Z20.000 F2000.0", "N G1 Z-13.000 F2000.0"}},
-        {1, {"N G0 X50.000 Y40.000 Z20.000", "N G0 Z-13.000"}},
-        {2, {"N G0 X50.000 Y40.000 Z20.000", "N G1 Z-13.000 F2000.0"}},
-        {5, {}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.mode);
-        rewind();
-        settings().post.pre_position = row.mode;
-        const auto c = cycle(L"inside_datum");
-        c->work_offset->set_value(1);
-        strings want = row.approach;
-        want.insert(want.end(), {"#9500 1", call, "N G0 Z20.000"});
-        EXPECT_EQ(output_of(*c), want);
-    }
-}
-
-TEST_F(SiemensCircle, AProtectionZoneAndASpigotWaitAtTheClearanceHeight)
-{
-    const struct {
-        const wchar_t* key;
-        bool zone;
-        std::string call;
-    } rows[] = {
-        // infeed -13 - 20, extent 30 - 2 * 8
-        {L"inside_datum", true, "N CYCLE977(1101,1,,1,30.0,,,5.0,0.0001,0.000,-33.000,14.0,,,2,,,,,,,1.0,1.0,0,,1,)"},
-        // the spigot's extent is narrowed as the hole's
-        {L"outside_datum", false, "N CYCLE977(102,1,,1,30.0,,,5.0,0.0001,0.000,-33.000,14.0,,,2,,,,,,,1.0,1.0,0,,1,)"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(utility::to_utf8(row.key));
-        rewind();
-        const auto c = cycle(row.key);
-        c->work_offset->set_value(1);
-        if (row.zone)
-            c->protection_zone->set_value(1);
-        EXPECT_EQ(output_of(*c), (strings{"N G0 X50.000 Y40.000 Z20.000", "#9500 1", row.call, "N G0 Z20.000"}));
-    }
+    const std::string down = "N CYCLE977(101,1,,1,30.0,,,5.0,0.0001,0.000,,,,,2,,,,,,,1.0,1.0,0,,1,)";
+    const auto make = [this](const wchar_t* key) { return cycle(key); };
+    expect_calls(
+        {
+            {L"inside_datum",
+             0,
+             0,
+             {"N G1 X50.000 Y40.000 Z20.000 F2000.0", "N G1 Z-13.000 F2000.0", "#9500 1", down, "N G0 Z20.000"}},
+            {L"inside_datum",
+             1,
+             0,
+             {"N G0 X50.000 Y40.000 Z20.000", "N G0 Z-13.000", "#9500 1", down, "N G0 Z20.000"}},
+            {L"inside_datum",
+             2,
+             0,
+             {"N G0 X50.000 Y40.000 Z20.000", "N G1 Z-13.000 F2000.0", "#9500 1", down, "N G0 Z20.000"}},
+            {L"inside_datum", 5, 0, {"#9500 1", down, "N G0 Z20.000"}},
+            // A protection zone waits at the clearance height: infeed -13 - 20, extent 30 - 2 * 8.
+            {L"inside_datum",
+             1,
+             1,
+             {"N G0 X50.000 Y40.000 Z20.000", "#9500 1",
+              "N CYCLE977(1101,1,,1,30.0,,,5.0,0.0001,0.000,-33.000,14.0,,,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
+            // So does the spigot, whose extent is narrowed as the hole's.
+            {L"outside_datum",
+             1,
+             -1,
+             {"N G0 X50.000 Y40.000 Z20.000", "#9500 1",
+              "N CYCLE977(102,1,,1,30.0,,,5.0,0.0001,0.000,-33.000,14.0,,,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
+        },
+        make);
 }
 
 TEST_F(SiemensCircle, TheNamedCallAtIndexTwoAndThePositionalOneAtThree)
@@ -312,11 +296,7 @@ TEST_F(SiemensCircle, TheToleranceBranchTestsTheDiameterDeviation)
         EXPECT_EQ(std::count(continued.begin(), continued.end(), "#8000"), 0);  // every action continues
         rewind();
         c->validation.entries[0].action = 1;
-        const strings out = output_of(*c);
-        const auto at = std::find(out.begin(), out.end(), "#8000");
-        ASSERT_GE(out.end() - at, 3);
-        EXPECT_EQ(at[1].rfind("N IF " + (outside ? under : over) + " GOTO PRB_SCRAP_", 0), 0u) << at[1];
-        EXPECT_EQ(at[2].rfind("N IF " + (outside ? over : under) + " GOTO PRB_REMACH_", 0), 0u) << at[2];
+        expect_tolerance_branch(output_of(*c), outside ? under : over, outside ? over : under);
     }
     // A datum cycle holds no tolerances: a stored action writes no branch.
     rewind();

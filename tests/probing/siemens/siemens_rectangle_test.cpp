@@ -1,6 +1,4 @@
-#include "tests/probing/siemens/siemens_cycle_fixture.h"
-
-#include "tests/probing/heidenhain/touch_moves.h"
+#include "tests/probing/siemens/siemens_feature_fixture.h"
 
 #include "probing/cnc_definition/siemens/cycles/measure_rectangle.h"
 #include "probing/geometry/line.h"
@@ -49,7 +47,7 @@ std::shared_ptr<probing::geometry::line> side_at(double degrees)
     return std::make_shared<probing::geometry::line>(a, b);
 }
 
-class SiemensRectangle : public SiemensCycle {
+class SiemensRectangle : public SiemensFeature {
 protected:
     // Picked, then the measurement path 5 and the clearance height 20 typed: the measuring
     // height in the NC is -9 and the zone margin 8.
@@ -181,48 +179,34 @@ TEST_F(SiemensRectangle, TheToolpathProbesAcrossTheWidthFirst)
     }
     const auto c = cycle(L"outside_datum");
     c->clearance_height->set_value(-6.0);
-    toolpath refused = heidenhain_test::expected_moves([](toolpath&) { return true; });
-    EXPECT_FALSE(c->on_generate_toolpath(refused));
-    EXPECT_TRUE(refused.sections.back().entities.empty());
+    expect_refused_toolpath(*c);
 }
 
 TEST_F(SiemensRectangle, TheCallCarriesBothLengthsAndBothExtents)
 {
-    const struct {
-        const wchar_t* key;
-        int mode, protection;
-        strings out;
-    } rows[] = {
-        {L"inside_datum",
-         0,
-         0,
-         {"N G1 X100.000 Y50.000 Z20.000 F2000.0", "N G1 Z-9.000 F2000.0", "#9500 1",
-          "N CYCLE977(105,1,,1,,40.0,20.0,5.0,0.0001,0.000,,,,,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
-        // infeed -9 - 20, extents 40 - 2 * 8 and 20 - 2 * 8
-        {L"inside_datum",
-         2,
-         1,
-         {"N G0 X100.000 Y50.000 Z20.000", "#9500 1",
-          "N CYCLE977(1105,1,,1,,40.0,20.0,5.0,0.0001,0.000,-29.000,24.0,4.0,,2,,,,,,,1.0,1.0,0,,1,)",
-          "N G0 Z20.000"}},
-        // extents 40 + 2 * 8 and 20 + 2 * 8
-        {L"outside_datum",
-         1,
-         -1,
-         {"N G0 X100.000 Y50.000 Z20.000", "#9500 1",
-          "N CYCLE977(106,1,,1,,40.0,20.0,5.0,0.0001,0.000,-29.000,56.0,36.0,,2,,,,,,,1.0,1.0,0,,1,)",
-          "N G0 Z20.000"}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(utility::to_utf8(row.key) + " " + std::to_string(row.mode));
-        rewind();
-        settings().post.pre_position = row.mode;
-        const auto c = cycle(row.key);
-        c->work_offset->set_value(1);
-        if (row.protection >= 0)
-            c->protection_zone->set_value(row.protection);
-        EXPECT_EQ(output_of(*c), row.out);
-    }
+    expect_calls(
+        {
+            {L"inside_datum",
+             0,
+             0,
+             {"N G1 X100.000 Y50.000 Z20.000 F2000.0", "N G1 Z-9.000 F2000.0", "#9500 1",
+              "N CYCLE977(105,1,,1,,40.0,20.0,5.0,0.0001,0.000,,,,,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
+            // infeed -9 - 20, extents 40 - 2 * 8 and 20 - 2 * 8
+            {L"inside_datum",
+             2,
+             1,
+             {"N G0 X100.000 Y50.000 Z20.000", "#9500 1",
+              "N CYCLE977(1105,1,,1,,40.0,20.0,5.0,0.0001,0.000,-29.000,24.0,4.0,,2,,,,,,,1.0,1.0,0,,1,)",
+              "N G0 Z20.000"}},
+            // extents 40 + 2 * 8 and 20 + 2 * 8
+            {L"outside_datum",
+             1,
+             -1,
+             {"N G0 X100.000 Y50.000 Z20.000", "#9500 1",
+              "N CYCLE977(106,1,,1,,40.0,20.0,5.0,0.0001,0.000,-29.000,56.0,36.0,,2,,,,,,,1.0,1.0,0,,1,)",
+              "N G0 Z20.000"}},
+        },
+        [this](const wchar_t* key) { return cycle(key); });
 
     // The angle reaches the control as the start angle only; the output rotation frames it.
     rewind();
@@ -251,10 +235,7 @@ TEST_F(SiemensRectangle, EitherLengthOutOfToleranceCountsAndTheResultsHaveTheirO
         height->enabled = true;
         height->value = L"R10";
         const strings out = output_of(*c);
-        const auto at = std::find(out.begin(), out.end(), "#8000");
-        ASSERT_GE(out.end() - at, 3);
-        EXPECT_EQ(at[1].rfind("N IF " + (outside ? under : over) + " GOTO PRB_SCRAP_", 0), 0u) << at[1];
-        EXPECT_EQ(at[2].rfind("N IF " + (outside ? over : under) + " GOTO PRB_REMACH_", 0), 0u) << at[2];
+        expect_tolerance_branch(out, outside ? under : over, outside ? over : under);
         EXPECT_EQ(out.back(), "N R10 = _OVR[5] ; Actual: Height");
         std::vector<std::wstring> texts;
         for (const auto& result : c->measurement_results)

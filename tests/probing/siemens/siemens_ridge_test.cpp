@@ -1,6 +1,4 @@
-#include "tests/probing/siemens/siemens_cycle_fixture.h"
-
-#include "tests/probing/heidenhain/touch_moves.h"
+#include "tests/probing/siemens/siemens_feature_fixture.h"
 
 #include "probing/cnc_definition/siemens/cycles/measure_ridge.h"
 #include "probing/geometry/line.h"
@@ -50,7 +48,7 @@ std::shared_ptr<ridge> make_ridge(bool along_y, double angle_actual)
     return r;
 }
 
-class SiemensRidge : public SiemensCycle {
+class SiemensRidge : public SiemensFeature {
 protected:
     // The slot or web along Y centred at (20, 30, -8), picked, then the measurement path 5 and
     // the clearance height 20 typed: the measuring height in the NC is -11 and the margin 8.
@@ -188,51 +186,37 @@ TEST_F(SiemensRidge, TheToolpathByAxisVariantAndProtectionZone)
     }
     const auto c = cycle(L"outside_datum");
     c->clearance_height->set_value(-8.0);
-    toolpath refused = heidenhain_test::expected_moves([](toolpath&) { return true; });
-    EXPECT_FALSE(c->on_generate_toolpath(refused));
-    EXPECT_TRUE(refused.sections.back().entities.empty());
+    expect_refused_toolpath(*c);
 }
 
 TEST_F(SiemensRidge, TheCallsOfTheGrooveAndTheRib)
 {
-    const struct {
-        const wchar_t* key;
-        int mode, protection;
-        strings out;
-    } rows[] = {
-        {L"inside_datum",
-         0,
-         0,
-         {"N G1 X20.000 Y30.000 Z20.000 F2000.0", "N G1 Z-11.000 F2000.0", "#9500 1",
-          "N CYCLE977(103,1,,1,30.0,,,5.0,0.0001,0.000,,,,1,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
-        // infeed -11 - 20, extent 30 - 2 * 8
-        {L"inside_datum",
-         1,
-         1,
-         {"N G0 X20.000 Y30.000 Z20.000", "#9500 1",
-          "N CYCLE977(1103,1,,1,30.0,,,5.0,0.0001,0.000,-31.000,14.0,,1,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
-        // extent 30 + 2 * 8
-        {L"outside_datum",
-         1,
-         -1,
-         {"N G0 X20.000 Y30.000 Z20.000", "#9500 1",
-          "N CYCLE977(104,1,,1,30.0,,,5.0,0.0001,0.000,-31.000,46.0,,1,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
-        {L"outside_datum",
-         5,
-         -1,
-         {"#9500 1", "N CYCLE977(104,1,,1,30.0,,,5.0,0.0001,0.000,-31.000,46.0,,1,2,,,,,,,1.0,1.0,0,,1,)",
-          "N G0 Z20.000"}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(utility::to_utf8(row.key) + " " + std::to_string(row.mode));
-        rewind();
-        settings().post.pre_position = row.mode;
-        const auto c = cycle(row.key);
-        c->work_offset->set_value(1);
-        if (row.protection >= 0)
-            c->protection_zone->set_value(row.protection);
-        EXPECT_EQ(output_of(*c), row.out);
-    }
+    expect_calls(
+        {
+            {L"inside_datum",
+             0,
+             0,
+             {"N G1 X20.000 Y30.000 Z20.000 F2000.0", "N G1 Z-11.000 F2000.0", "#9500 1",
+              "N CYCLE977(103,1,,1,30.0,,,5.0,0.0001,0.000,,,,1,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
+            // infeed -11 - 20, extent 30 - 2 * 8
+            {L"inside_datum",
+             1,
+             1,
+             {"N G0 X20.000 Y30.000 Z20.000", "#9500 1",
+              "N CYCLE977(1103,1,,1,30.0,,,5.0,0.0001,0.000,-31.000,14.0,,1,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
+            // extent 30 + 2 * 8
+            {L"outside_datum",
+             1,
+             -1,
+             {"N G0 X20.000 Y30.000 Z20.000", "#9500 1",
+              "N CYCLE977(104,1,,1,30.0,,,5.0,0.0001,0.000,-31.000,46.0,,1,2,,,,,,,1.0,1.0,0,,1,)", "N G0 Z20.000"}},
+            {L"outside_datum",
+             5,
+             -1,
+             {"#9500 1", "N CYCLE977(104,1,,1,30.0,,,5.0,0.0001,0.000,-31.000,46.0,,1,2,,,,,,,1.0,1.0,0,,1,)",
+              "N G0 Z20.000"}},
+        },
+        [this](const wchar_t* key) { return cycle(key); });
 
     rewind();
     settings().post.pre_position = 1;
@@ -259,10 +243,7 @@ TEST_F(SiemensRidge, TheToleranceBranchAndTheResultLine)
         width->enabled = true;
         width->value = L"R10";
         const strings out = output_of(*c);
-        const auto at = std::find(out.begin(), out.end(), "#8000");
-        ASSERT_GE(out.end() - at, 3);
-        EXPECT_EQ(at[1].rfind("N IF " + (outside ? under : over) + " GOTO PRB_SCRAP_", 0), 0u) << at[1];
-        EXPECT_EQ(at[2].rfind("N IF " + (outside ? over : under) + " GOTO PRB_REMACH_", 0), 0u) << at[2];
+        expect_tolerance_branch(out, outside ? under : over, outside ? over : under);
         EXPECT_EQ(out.back(), "N R10 = _OVR[4] ; Actual: Width");
         EXPECT_EQ(c->find_measurement_result(L"width_deviation")->output, L"_OVR[16]");
         EXPECT_EQ(c->find_measurement_result(L"tool_name")->output, L"_OVS_TNAME");
