@@ -9,9 +9,8 @@
 #include "probing/output/toolpath.h"
 
 namespace probing {
-class probe_cycle;
 class probe_nci_writer;
-}  // namespace probing
+}
 
 namespace probing::siemens_detail {
 
