@@ -64,16 +64,22 @@ const std::string calibration_program =
     "M30\n"
     "%\n";
 
-// The datum hole of diameter 30 at (70, 80, -12), with the clearance height 20 and the
-// measurement path 5. Without a protection zone the probe goes down into the hole before the
-// call: rapid to the centre at the clearance height, rapid down to the measuring height lowered
-// by the probe radius 3. Field 1 is 00101 (no spindle reversal, no protection zone, work-offset
-// correction, hole) printed as 101; field 2 the work offset 1 with fine correction; the
-// diameter 30 as set value, the measurement path, the safe area 0 raised to 0.0001 and the
-// starting angle 0; no infeed depth and no zone extent, since the probe is already down; two
-// measurements at the location; then the fixed 1., 1., 0 and 1. The driver's positioning goes
-// to the centre above the hole, where the toolpath starts. The enabled diameter_actual takes
-// R30.
+// The bore of diameter 30 at (70, 80, -12), with the clearance height 20 and the measurement
+// path 5, measured twice in one operation. Without a protection zone the probe goes down into
+// the bore before each call: rapid to the centre at the clearance height, rapid down to the
+// measuring height lowered by the probe radius 3; the driver's positioning before each goes to
+// the centre above the bore, where its toolpath starts.
+// - The datum: field 1 is 00101 (no spindle reversal, no protection zone, work-offset
+//   correction, hole) printed as 101; field 2 the work offset 1 with fine correction; then the
+//   diameter as set value, the measurement path, the safe area 0 raised to 0.0001 and the
+//   starting angle 0; no infeed depth and no zone extent, since the probe is already down; two
+//   measurements at the location; the fixed 1., 1., 0 and 1. The enabled diameter_actual takes
+//   R30.
+// - The inspection: field 1 is 00001 (neither a work offset nor a tool to correct: the tool
+//   number 0 is none), no packed fields, the tolerances 0.05 and -0.05 in fields 20 and 21.
+//   Its scrap action is Stop: the diameter deviation above the upper tolerance (a bore too
+//   large) jumps to the scrap label, below the lower to the re-machining label; the labels are
+//   named by the operation's position 1 and the cut 2.
 const std::string hole_program =
     "%\n"
     "(siemens_hole)\n"
@@ -85,6 +91,22 @@ const std::string hole_program =
     "N3 CYCLE977(101,1,,1,30.,,,5.,0.0001,0.000,,,,,2,,,,,,,1.,1.,0,,1,)\n"
     "N4 G0 Z20.000\n"
     "N5 R30 = _OVR[4] ; Actual: Diameter\n"
+    "G0 X70. Y80. Z20.\n"
+    "N6 G0 X70.000 Y80.000 Z20.000\n"
+    "N7 G0 Z-15.000\n"
+    "N8 CYCLE977(1,,,1,30.,,,5.,0.0001,0.000,,,,,2,,,,,0.05,-0.05,1.,1.,0,,1,)\n"
+    "N9 G0 Z20.000\n"
+    "N10 IF (_OVR[16] > 0.05) GOTO PRB_SCRAP_1_2\n"
+    "N11 IF (_OVR[16] < -0.05) GOTO PRB_REMACH_1_2\n"
+    "N12 GOTO PRB_WITHIN_1_2\n"
+    "PRB_SCRAP_1_2: ; Scrap\n"
+    "N13 M00\n"
+    "N14 GOTO PRB_CONTINUE_1_2\n"
+    "PRB_REMACH_1_2: ; Re-machining\n"
+    "N15 GOTO PRB_CONTINUE_1_2\n"
+    "PRB_WITHIN_1_2: ; Within tolerance\n"
+    "N16 GOTO PRB_CONTINUE_1_2\n"
+    "PRB_CONTINUE_1_2: ; Continue\n"
     "M30\n"
     "%\n";
 
