@@ -29,6 +29,14 @@ protected:
         EXPECT_EQ(first.out, program);
         EXPECT_EQ(post(example).out, first.out);
     }
+
+    // The records of the first cycle's call of mode 1.
+    std::string first_call_records(const char* example) const
+    {
+        const host_output result = post(example, "--records");
+        EXPECT_EQ(result.exit_code, 0);
+        return host_run::call_file(result.out, "mode 1, OP_Id 1, Misc 1");
+    }
 };
 
 // The datum point at (40, 30, -5), measured down Z (axis 3, direction "Negative" written as 2)
@@ -122,9 +130,7 @@ TEST_F(SiemensExamples, TheHolePrintsItsApproachCallRetractAndResultTheSameOnEve
 
 TEST_F(SiemensExamples, TheHoleRecordsHoldTheDatumAheadOfTheTightCall)
 {
-    const host_output result = post("siemens_hole.json", "--records");
-    ASSERT_EQ(result.exit_code, 0);
-    const std::string call = host_run::call_file(result.out, "mode 1, OP_Id 1, Misc 1");
+    const std::string call = first_call_records("siemens_hole.json");
     const std::string head =
         "9500 output_set_datum_updated\n1\n9200 output_sequence_number\n\n"
         "9207 output_string\nCYCLE977\n9203 output_no_space\n\n"
@@ -142,9 +148,7 @@ TEST_F(SiemensExamples, TheCalibrationPrintsItsCallTheSameOnEveryPosting)
 
 TEST_F(SiemensExamples, TheDatumRecordComesBeforeTheTightCall)
 {
-    const host_output result = post("siemens_point.json", "--records");
-    ASSERT_EQ(result.exit_code, 0);
-    const std::string call = host_run::call_file(result.out, "mode 1, OP_Id 1, Misc 1");
+    const std::string call = first_call_records("siemens_point.json");
     const std::string head =
         "9500 output_set_datum_updated\n1\n9200 output_sequence_number\n\n"
         "9207 output_string\nCYCLE978\n9203 output_no_space\n\n"

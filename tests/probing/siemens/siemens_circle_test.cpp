@@ -25,17 +25,10 @@ protected:
     // -13 and the zone margin 8.
     std::shared_ptr<circle_cycle> cycle(const std::wstring& key, const std::wstring& version = L"v4_7")
     {
-        auto c = SiemensCycle::cycle<circle_cycle>(version, L"siemens_977_circle_" + key);
-        if (!c)
-            return nullptr;
         circle_ = std::make_shared<probing::geometry::circle>();
         circle_->center.set_actual({50.0, 40.0, -10.0});
         circle_->diameter_actual = 30.0;
-        c->set_geometry(circle_);
-        c->on_geometry_updated(true);
-        c->meas_path->set_value(5.0);
-        c->clearance_height->set_value(20.0);
-        return c;
+        return picked<circle_cycle>(version, L"siemens_977_circle_" + key, circle_);
     }
 
     std::shared_ptr<probing::geometry::circle> circle_;

@@ -7,6 +7,7 @@
 #include "tests/probing/siemens/siemens_cycle_fixture.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,22 @@ struct call_row {
 
 class SiemensFeature : public SiemensCycle {
 protected:
+    // The registry's cycle of `key` on the picked geometry, then the measurement path 5 and
+    // the clearance height 20 typed.
+    template <class Cycle>
+    std::shared_ptr<Cycle> picked(const std::wstring& version, const std::wstring& key,
+                                  const std::shared_ptr<probing::geometry::base>& geometry)
+    {
+        auto c = SiemensCycle::cycle<Cycle>(version, key);
+        if (!c)
+            return nullptr;
+        c->set_geometry(geometry);
+        c->on_geometry_updated(true);
+        c->meas_path->set_value(5.0);
+        c->clearance_height->set_value(20.0);
+        return c;
+    }
+
     // `make` gives the cycle of a key suffix, picked and with its values typed.
     template <class Make>
     void expect_calls(const std::vector<call_row>& rows, Make make)

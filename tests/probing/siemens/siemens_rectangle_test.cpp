@@ -53,15 +53,8 @@ protected:
     // height in the NC is -9 and the zone margin 8.
     std::shared_ptr<rectangle_cycle> cycle(const std::wstring& key)
     {
-        auto c = SiemensCycle::cycle<rectangle_cycle>(L"v4_7", L"siemens_977_rectangle_at_angle_" + key);
-        if (!c)
-            return nullptr;
         rectangle_ = make_rectangle();
-        c->set_geometry(rectangle_);
-        c->on_geometry_updated(true);
-        c->meas_path->set_value(5.0);
-        c->clearance_height->set_value(20.0);
-        return c;
+        return picked<rectangle_cycle>(L"v4_7", L"siemens_977_rectangle_at_angle_" + key, rectangle_);
     }
 
     std::shared_ptr<rectangle_at_angle> rectangle_;

@@ -54,15 +54,8 @@ protected:
     // the clearance height 20 typed: the measuring height in the NC is -11 and the margin 8.
     std::shared_ptr<ridge_cycle> cycle(const std::wstring& key, const std::wstring& version = L"v4_7")
     {
-        auto c = SiemensCycle::cycle<ridge_cycle>(version, L"siemens_977_width_angled_" + key);
-        if (!c)
-            return nullptr;
         ridge_ = make_ridge(true, 0.0);
-        c->set_geometry(ridge_);
-        c->on_geometry_updated(true);
-        c->meas_path->set_value(5.0);
-        c->clearance_height->set_value(20.0);
-        return c;
+        return picked<ridge_cycle>(version, L"siemens_977_width_angled_" + key, ridge_);
     }
 
     std::shared_ptr<ridge> ridge_;
