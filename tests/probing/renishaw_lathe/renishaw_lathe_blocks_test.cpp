@@ -5,7 +5,7 @@
 namespace {
 
 using namespace renishaw_lathe_test;
-using records = std::vector<std::string>;
+using record_list = std::vector<std::string>;
 
 class RenishawLatheBlocks : public RenishawLatheFixture {};
 
@@ -14,8 +14,8 @@ TEST_F(RenishawLatheBlocks, CallHeadsByFamilyMachineTypeAndPrintFlag)
     const struct {
         int family;
         const wchar_t* machine_type;
-        records plain;
-        records probe_on_printed;  // 9832 with "DprintOnProbeCommands"
+        record_list plain;
+        record_list probe_on_printed;  // 9832 with "DprintOnProbeCommands"
     } rows[] = {
         {0, L"", {str("G65"), str("P9612")}, {str("G65"), str("P9832 W1.")}},
         {3, L"", {str("G65"), str("P9612")}, {str("G65"), str("P9832 W1.")}},
@@ -43,8 +43,8 @@ TEST_F(RenishawLatheBlocks, CallHeadsByFamilyMachineTypeAndPrintFlag)
     settings().post.dprint_on_probe_commands = true;
     for (const unsigned program : {9632u, 9633u, 9833u})
         EXPECT_EQ(written(0, [program](LatheMacroOutput& o) { o.write_macro_call(program); }),
-                  (records{str("G65"), str("P" + std::to_string(program) + " W1.")}));
-    EXPECT_EQ(written(0, [](LatheMacroOutput& o) { o.write_macro_call(9631); }), (records{str("G65"), str("P9631")}));
+                  (record_list{str("G65"), str("P" + std::to_string(program) + " W1.")}));
+    EXPECT_EQ(written(0, [](LatheMacroOutput& o) { o.write_macro_call(9631); }), (record_list{str("G65"), str("P9631")}));
 }
 
 TEST_F(RenishawLatheBlocks, ProbeOnAndOffProgramsByFamilyModeAndOrientation)
@@ -66,14 +66,14 @@ TEST_F(RenishawLatheBlocks, ProbeOnAndOffProgramsByFamilyModeAndOrientation)
                      std::to_string(row.orientation));
         set_mill_turn(row.mill_turn);
         const auto head = [&](unsigned program) {
-            return row.family == 7 ? records{str("L" + std::to_string(program))}
-                                   : records{str("G65"), str("P" + std::to_string(program))};
+            return row.family == 7 ? record_list{str("L" + std::to_string(program))}
+                                   : record_list{str("G65"), str("P" + std::to_string(program))};
         };
-        records on = {code(9750), seq};
+        record_list on = {code(9750), seq};
         for (const auto& word : head(row.on))
             on.push_back(word);
         on.insert(on.end(), {eol, code(9751)});
-        records off = {code(9752), seq};
+        record_list off = {code(9752), seq};
         for (const auto& word : head(row.on + 1))
             off.push_back(word);
         off.insert(off.end(), {eol, code(9753)});
@@ -84,10 +84,10 @@ TEST_F(RenishawLatheBlocks, ProbeOnAndOffProgramsByFamilyModeAndOrientation)
 
 TEST_F(RenishawLatheBlocks, ProbeBlocksHonourTheFlagCustomLinesAndUnsupportedFamilies)
 {
-    EXPECT_EQ(written(0, [](LatheMacroOutput& o) { o.write_probe_on(false); }), records{});
-    EXPECT_EQ(written(0, [](LatheMacroOutput& o) { o.write_probe_off(false); }), records{});
+    EXPECT_EQ(written(0, [](LatheMacroOutput& o) { o.write_probe_on(false); }), record_list{});
+    EXPECT_EQ(written(0, [](LatheMacroOutput& o) { o.write_probe_off(false); }), record_list{});
     EXPECT_EQ(written(-1, [](LatheMacroOutput& o) { o.write_probe_on(true); }),
-              (records{code(9750), seq, eol, code(9751)}));
+              (record_list{code(9750), seq, eol, code(9751)}));
 
     settings().post.dprint_on_probe_commands = true;
     settings().has_probe_on = true;
@@ -95,9 +95,9 @@ TEST_F(RenishawLatheBlocks, ProbeBlocksHonourTheFlagCustomLinesAndUnsupportedFam
     EXPECT_EQ(written(6, [](LatheMacroOutput& o) { o.write_probe_on(true); }),
               joined({{code(9750)}, line({"M46"}), line({"#1=1 (ON)"}), {code(9751)}}));
     settings().has_probe_off = true;
-    EXPECT_EQ(written(0, [](LatheMacroOutput& o) { o.write_probe_off(true); }), records{});  // no lines: nothing
+    EXPECT_EQ(written(0, [](LatheMacroOutput& o) { o.write_probe_off(true); }), record_list{});  // no lines: nothing
     settings().probe_on.clear();
-    EXPECT_EQ(written(0, [](LatheMacroOutput& o) { o.write_probe_on(true); }), records{});
+    EXPECT_EQ(written(0, [](LatheMacroOutput& o) { o.write_probe_on(true); }), record_list{});
 }
 
 TEST_F(RenishawLatheBlocks, ProbeBlocksInTextModeNumberTheirLines)
@@ -133,8 +133,8 @@ TEST_F(RenishawLatheBlocks, ProtectedMovesInEveryForm)
     settings().post.dprint_on_probe_commands = true;
     EXPECT_EQ(written(6, move(true, 1.0, 2.0, 3.0, 400)),
               line({"CALL", "O9810", "RENX=1.", "RENY=2.", "RENZ=3.", "RENF=400."}));
-    EXPECT_EQ(written(0, move(true, none, none, none, 500)), records{});
-    EXPECT_EQ(written(-1, move(true, 1.0, none, none, none)), records{});
+    EXPECT_EQ(written(0, move(true, none, none, none, 500)), record_list{});
+    EXPECT_EQ(written(-1, move(true, 1.0, none, none, none)), record_list{});
 
     settings().post.machine_type = L"Y-Axis - Standard";
     EXPECT_EQ(written(7, move(true, 1.0, none, 2.0, none)), line({"R24=1.", "R26=2.", "L9810"}));
@@ -149,7 +149,7 @@ TEST_F(RenishawLatheBlocks, ProtectedMovesInEveryForm)
                       tight("300.,"), tight(""), tight(")"), {eol}}));
 
     settings().post.machine_type = L"Lathe";
-    EXPECT_EQ(written(7, move(true, 1.0, none, none, none)), (records{seq, eol}));
+    EXPECT_EQ(written(7, move(true, 1.0, none, none, none)), (record_list{seq, eol}));
 }
 
 TEST_F(RenishawLatheBlocks, HmiMovesAreWrittenWithoutBlanks)
@@ -168,16 +168,16 @@ TEST_F(RenishawLatheBlocks, ToolCalibrationOnlyInMillTurnModeForListedTools)
 {
     settings().tool_calibrations = {{12, 3}, {14, 7}};
     const auto call = [](int tool) { return [tool](LatheMacroOutput& o) { o.write_tool_calibration_call(tool); }; };
-    EXPECT_EQ(written(4, call(12)), records{});
+    EXPECT_EQ(written(4, call(12)), record_list{});
     set_mill_turn(true);
-    EXPECT_EQ(written(4, call(12)), (records{str("G65"), str("P9631"), str("K3"), eol}));
-    EXPECT_EQ(written(0, call(14)), (records{str("G65"), str("P9631"), str("K7"), eol}));
-    EXPECT_EQ(written(6, call(14)), (records{str("CALL"), str("O9631"), str("RENK=7"), eol}));
-    EXPECT_EQ(written(7, call(14)), (records{str("L9631"), eol}));
-    EXPECT_EQ(written(-1, call(14)), (records{eol}));
-    EXPECT_EQ(written(0, call(13)), records{});
+    EXPECT_EQ(written(4, call(12)), (record_list{str("G65"), str("P9631"), str("K3"), eol}));
+    EXPECT_EQ(written(0, call(14)), (record_list{str("G65"), str("P9631"), str("K7"), eol}));
+    EXPECT_EQ(written(6, call(14)), (record_list{str("CALL"), str("O9631"), str("RENK=7"), eol}));
+    EXPECT_EQ(written(7, call(14)), (record_list{str("L9631"), eol}));
+    EXPECT_EQ(written(-1, call(14)), (record_list{eol}));
+    EXPECT_EQ(written(0, call(13)), record_list{});
     settings().tool_calibrations.clear();
-    EXPECT_EQ(written(0, call(12)), records{});
+    EXPECT_EQ(written(0, call(12)), record_list{});
 }
 
 }  // namespace

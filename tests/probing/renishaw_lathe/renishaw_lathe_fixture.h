@@ -1,16 +1,11 @@
-// The Renishaw lathe tests: the record-mode writer of the Fanuc-style tests with the post's
-// number formats pinned to "1 0", "1.4", "1.4", "1.4" and "1.8", the built-in English texts
-// as the global translator's, the recorders cleared, and lathe macro outputs on that writer.
+// The Renishaw lathe tests: lathe macro outputs on the pinned-format writer of the Fanuc-style
+// tests.
 #pragma once
 
-#include "probing/iso/iso_fixture.h"
+#include "probing/iso/pinned_iso_fixture.h"
 
 #include "app/application.h"
-#include "app/settings.h"
-#include "app/translator.h"
 #include "probing/lathe/macro_output.h"
-
-#include <win32_standin.h>
 
 #include <functional>
 #include <string>
@@ -50,34 +45,8 @@ inline const std::vector<family_row>& families()
     return all;
 }
 
-class RenishawLatheFixture : public iso_test::IsoFixture {
+class RenishawLatheFixture : public iso_test::PinnedIsoFixture {
 protected:
-    void SetUp() override
-    {
-        IsoFixture::SetUp();
-        AfxSetResourceHandle(module_handle());
-        probing::ensure_global_translator().builtin_table = probing::load_builtin_translations();
-        AfxSetResourceHandle(nullptr);
-        win32::clear_message_boxes();
-        win32::clear_debug_output();
-        pin_formats();
-    }
-
-    void pin_formats()
-    {
-        const std::pair<const wchar_t*, int> formats[] = {
-            {L"1 0", 1}, {L"1.4", 2}, {L"1.4", 3}, {L"1.4", 4}, {L"1.8", 5}};
-        for (const auto& [text, id] : formats)
-            writer().number_formats.parse(text, id);
-    }
-
-    // A fresh writer with the pinned formats.
-    void restart()
-    {
-        fresh();
-        pin_formats();
-    }
-
     // An output on the writer for the family, dialect and category orientation.
     LatheMacroOutput output(int family, int dialect = 255, int orientation = 1)
     {
@@ -94,7 +63,6 @@ protected:
         return records();
     }
 
-    static ProbingAppSettings& settings() { return probing_app()->settings; }
     static void set_mill_turn(bool on) { probing_app()->mill_turn = on; }
 };
 
