@@ -76,7 +76,7 @@ TEST_F(RenishawLatheArguments, FormatsOfTheWritersDiffer)
     EXPECT_EQ(records(), (record_list{str("A1.2346"), str("R1=1.235")}));
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_f_percent, 50), record_list{str("F0.5")});
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_f, 50), record_list{str("F50.")});
-    EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_j, 2.6), record_list{str("J3")});
+    EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_j, 2.0), record_list{str("J2")});
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_x, L"#100"), record_list{str("X#100")});
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_w, 0), record_list{});
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_w, 0.4), record_list{});

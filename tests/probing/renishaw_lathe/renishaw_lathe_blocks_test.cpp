@@ -66,8 +66,12 @@ TEST_F(RenishawLatheBlocks, ProbeOnAndOffProgramsByFamilyModeAndOrientation)
                      std::to_string(row.orientation));
         set_mill_turn(row.mill_turn);
         const auto head = [&](unsigned program) {
-            return row.family == 7 ? record_list{str("L" + std::to_string(program))}
-                                   : record_list{str("G65"), str("P" + std::to_string(program))};
+            const std::string number = std::to_string(program);
+            if (row.family == 7)
+                return record_list{str("L" + number)};
+            if (row.family == 6)
+                return record_list{str("CALL"), str("O" + number)};
+            return record_list{str("G65"), str("P" + number)};
         };
         record_list on = {code(9750), seq};
         for (const auto& word : head(row.on))

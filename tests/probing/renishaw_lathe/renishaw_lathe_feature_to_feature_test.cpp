@@ -38,6 +38,16 @@ parameter_ptr set(parameter_ptr parameter, const variant& value, bool enabled = 
     return parameter;
 }
 
+// The values of E, H, M, S, U and W; null leaves the parameter off (S and W: missing).
+struct words {
+    variant e = variant();
+    variant h = variant();
+    variant m = variant();
+    variant s = variant();
+    variant u = variant();
+    variant w = variant();
+};
+
 class RenishawLatheFeatureToFeature : public RenishawLatheFixture {
 protected:
     // This cycle at c, the one posted before it at p with feature-to-feature off.
@@ -47,10 +57,6 @@ protected:
         previous = std::make_shared<feature_cycle>(false, p);
         cycle->reference_cycle = previous;
     }
-
-    struct words {
-        variant e, h, m, s, u, w;
-    };
 
     record_list full(int family, bool horizontal, int mode, const words& values = {},
                  const LatheMacroOutput::results& results = {})
@@ -210,9 +216,9 @@ TEST_F(RenishawLatheFeatureToFeature, ResultsFollowTheCallAndNothingIsWrittenWit
     plain->value = L"#701";
     EXPECT_EQ(full(0, false, 1, {}, {x, plain}),
               joined({line({"G65", "P9634", "Z6.", "Y4."}),
-                      line({"#700", "=", "#137", "(FEATURE-TO-FEATURE ACTUAL: INCREMENTAL X)"})}));
+                      line({"#700", "=", "#137", "(FEATURE TO FEATURE ACTUAL: INCREMENTAL X)"})}));
     settings().post.machine_type = L"Lathe";
-    EXPECT_EQ(full(7, true, 1, {}, {x}), line({"#700", "=", "_RENC[35]", "(FEATURE-TO-FEATURE ACTUAL: INCREMENTAL X)"}));
+    EXPECT_EQ(full(7, true, 1, {}, {x}), line({"#700", "=", "_RENC[35]", "(FEATURE TO FEATURE ACTUAL: INCREMENTAL X)"}));
 
     const auto nothing = [&] {
         EXPECT_EQ(full(0, true, 1, {}, {x}), record_list{});

@@ -108,7 +108,7 @@ TEST_F(RenishawLatheResults, AssignmentsSetEveryKnownResultAndWriteTheSelectedOn
     restart();
     output(0).write_result_assignments(true, results, 2);
     EXPECT_EQ(records(), joined({line({"#500", "=", "#135", "(ACTUAL: CENTER X-AXIS)"}),
-                                 line({"#501", "=", "#149", "(HEIGHT PROBE ERROR FLAG)"}),
+                                 line({"#501", "=", "#149", "(HEIGHT: PROBE ERROR FLAG)"}),
                                  line({"#502", "=", "#136", "(ACTUAL: MEASURED COORDINATE)"})}));
     EXPECT_EQ(width_nominal->output, L"[#138-#143]");
     EXPECT_EQ(feature->output, L"");
@@ -207,7 +207,7 @@ TEST_F(RenishawLatheResults, FeatureToFeatureAssignmentsReadTheirOwnTable)
     const auto x = selected(probing::lathe::make_result_ftf_x_incremental(), L"#600");
     restart();
     output(0).write_feature_to_feature_result_assignments(false, {x});
-    EXPECT_EQ(records(), line({"#600", "=", "#137", "(FEATURE-TO-FEATURE ACTUAL: INCREMENTAL X)"}));
+    EXPECT_EQ(records(), line({"#600", "=", "#137", "(FEATURE TO FEATURE ACTUAL: INCREMENTAL X)"}));
 }
 
 }  // namespace
