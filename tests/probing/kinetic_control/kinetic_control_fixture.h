@@ -6,6 +6,7 @@
 #include "tests/probing/cycle_output_fixture.h"
 
 #include "probing/cnc_definition/kineticcontrol.h"
+#include "probing/geometry/circle.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +17,33 @@ namespace kinetic_control_test {
 using cycle_test::lines;
 using probing::cnc_definition::KineticControl;
 using utility::variant;
+
+// The branch of a Stop on scrap over the two conditions, from a fresh pool.
+inline lines scrap_stop_branch(const std::string& scrap, const std::string& remachining)
+{
+    return {"<8000> N IF " + scrap + " GOTO 1999000",
+            "N IF " + remachining + " GOTO 1999001",
+            "N GOTO 1999002",
+            "N1999000 (SCRAP)",
+            "<8002> <8007> N M00",
+            "N GOTO 1999003",
+            "N1999001 (RE-MACHINING)",
+            "<8003> <8006> N GOTO 1999003",
+            "N1999002 (WITHIN TOLERANCE)",
+            "<8004> <8006> N GOTO 1999003",
+            "N1999003 (CONTINUE)"};
+}
+
+// A circle of diameter 40 centred at (50, 30, -10) from `start` over `sweep` degrees.
+inline std::shared_ptr<probing::geometry::circle> picked_circle(double start = 0.0, double sweep = 360.0)
+{
+    auto circle = std::make_shared<probing::geometry::circle>();
+    circle->center.set_actual({50.0, 30.0, -10.0});
+    circle->diameter_actual = 40.0;
+    circle->start_angle_actual = start;
+    circle->sweep_angle_actual = sweep;
+    return circle;
+}
 
 class fixture : public cycle_test::fixture {
 protected:

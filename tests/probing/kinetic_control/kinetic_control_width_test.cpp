@@ -15,22 +15,6 @@ using width_cycle = KineticControl::cycles::measure_width;
 
 using cycle_test::picked_ridge;
 
-// The branch of a Stop on scrap over the two conditions, from a fresh pool.
-lines scrap_stop_branch(const std::string& scrap, const std::string& remachining)
-{
-    return {"<8000> N IF " + scrap + " GOTO 1999000",
-            "N IF " + remachining + " GOTO 1999001",
-            "N GOTO 1999002",
-            "N1999000 (SCRAP)",
-            "<8002> <8007> N M00",
-            "N GOTO 1999003",
-            "N1999001 (RE-MACHINING)",
-            "<8003> <8006> N GOTO 1999003",
-            "N1999002 (WITHIN TOLERANCE)",
-            "<8004> <8006> N GOTO 1999003",
-            "N1999003 (CONTINUE)"};
-}
-
 class KineticControlWidth : public fixture {
 protected:
     // The cycle on a ridge along Y (measured across X), safety 2, clearance 20, r = 3.
