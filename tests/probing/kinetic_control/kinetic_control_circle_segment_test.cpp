@@ -103,19 +103,14 @@ TEST_F(KineticControlCircleSegment, TheToolpathTouchesAtTheThreeAngles)
         SCOPED_TRACE(utility::to_utf8(row.key));
         auto c = on_arc(row.key);
         c->slots.safety_distance->enabled = row.safety_on;
-        toolpath path = builder();
-        EXPECT_TRUE(c->on_generate_toolpath(path));
-        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& p) {
-                                               return p.measure_circle({50, 30, -10}, 40.0, {30, 90, 150},
-                                                                       row.approach, 23.0, row.stay_down,
-                                                                       row.outside, true, false);
-                                           }));
+        expect_toolpath(*c, [&](toolpath& p) {
+            return p.measure_circle({50, 30, -10}, 40.0, {30, 90, 150},
+                row.approach, 23.0, row.stay_down,
+                row.outside, true, false);
+        });
     }
     auto flat = on_arc(L"kinetic_control_circle_segment_outside_datum");
-    set(flat->slots.clearance_height, -10.0);
-    toolpath path = builder();
-    EXPECT_FALSE(flat->on_generate_toolpath(path));
-    EXPECT_TRUE(path.sections.back().entities.empty());
+    expect_no_toolpath(*flat, flat->slots.clearance_height, flat->slots.meas_height);
 }
 
 TEST_F(KineticControlCircleSegment, TheRotationTurnsTheAnglesWithoutAMessage)

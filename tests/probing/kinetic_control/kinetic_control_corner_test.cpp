@@ -173,19 +173,14 @@ TEST_F(KineticControlCorner, TheToolpathTouchesBothFacesByTheirOffsets)
         SCOPED_TRACE(row.corner);
         auto c = on_corner(row.key);
         set(c->corner, row.corner);
-        toolpath path = builder();
-        EXPECT_TRUE(c->on_generate_toolpath(path));
-        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& p) {
-                                               return p.measure_corner_by_offsets(
-                                                   {50, 30, -5}, row.primary, row.secondary, {5.0, 35.0},
-                                                   {5.0, 25.0}, 5.0, 23.0, true, row.outside, true, true, true, true);
-                                           }));
+        expect_toolpath(*c, [&](toolpath& p) {
+            return p.measure_corner_by_offsets(
+                {50, 30, -5}, row.primary, row.secondary, {5.0, 35.0},
+                {5.0, 25.0}, 5.0, 23.0, true, row.outside, true, true, true, true);
+        });
     }
     auto flat = on_corner(L"kinetic_control_corner_outside_datum");
-    set(flat->clearance_height, -5.0);
-    toolpath path = builder();
-    EXPECT_FALSE(flat->on_generate_toolpath(path));
-    EXPECT_TRUE(path.sections.back().entities.empty());
+    expect_no_toolpath(*flat, flat->clearance_height, flat->meas_height);
 }
 
 TEST_F(KineticControlCorner, PlaneAdaptationMovesTheCornerAndSwapsTheSpacings)

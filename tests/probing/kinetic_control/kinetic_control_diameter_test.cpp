@@ -121,19 +121,14 @@ TEST_F(KineticControlDiameter, TheToolpathTouchesFourTimes)
         SCOPED_TRACE(utility::to_utf8(row.key));
         auto c = on_circle(row.key);
         c->slots.safety_distance->enabled = row.safety_on;
-        toolpath path = builder();
-        EXPECT_TRUE(c->on_generate_toolpath(path));
-        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& p) {
-                                               return p.measure_circle({50, 30, -10}, 40.0, {0, 180, 90, -90},
-                                                                       row.approach, 23.0, row.stay_down,
-                                                                       row.outside, true, false);
-                                           }));
+        expect_toolpath(*c, [&](toolpath& p) {
+            return p.measure_circle({50, 30, -10}, 40.0, {0, 180, 90, -90},
+                row.approach, 23.0, row.stay_down,
+                row.outside, true, false);
+        });
     }
     auto flat = on_circle(L"kinetic_control_diameter_outside_datum");
-    set(flat->slots.clearance_height, -10.0);
-    toolpath path = builder();
-    EXPECT_FALSE(flat->on_generate_toolpath(path));
-    EXPECT_TRUE(path.sections.back().entities.empty());
+    expect_no_toolpath(*flat, flat->slots.clearance_height, flat->slots.meas_height);
 }
 
 TEST_F(KineticControlDiameter, PlaneAdaptationWarnsAfterTurning)
@@ -198,21 +193,13 @@ TEST_F(KineticControlDiameter, InsideVariantsRecordForRecord)
     set(island->slots.tool_tolerance_zone_value, 0.05);  // switched off: "[0.]" "[0.0]", but read by the branch
     island->validation.entries[1].action = 1;
     write_output(*island);
-    EXPECT_EQ(record_lines(), (lines{"N o<protected-move> call [50.] [30.] [20.] [2000.]",
-                                     "N o<probing-xy-circular-hole-with-island> call [40.] [-13.] [0.] [-2.] [0.] "
-                                     "[0.0] [0.] [0.0] [0.] [0.] [0.] [2000.]",
-                                     "<8000> N IF [#143 GT 0.05] GOTO 1999000",
-                                     "N IF [#143 LT -0.05] GOTO 1999001",
-                                     "N GOTO 1999002",
-                                     "N1999000 (SCRAP)",
-                                     "<8002> <8006> N GOTO 1999003",
-                                     "N1999001 (RE-MACHINING)",
-                                     "<8003> <8007> N M00",
-                                     "N GOTO 1999003",
-                                     "N1999002 (WITHIN TOLERANCE)",
-                                     "<8004> <8006> N GOTO 1999003",
-                                     "N1999003 (CONTINUE)",
-                                     "<8005> <8001>"}));
+    lines expected = {"N o<protected-move> call [50.] [30.] [20.] [2000.]",
+                      "N o<probing-xy-circular-hole-with-island> call [40.] [-13.] [0.] [-2.] [0.] [0.0] [0.] "
+                      "[0.0] [0.] [0.] [0.] [2000.]"};
+    for (const std::string& line : remachining_stop_branch("[#143 GT 0.05]", "[#143 LT -0.05]"))
+        expected.push_back(line);
+    expected.push_back("<8005> <8001>");
+    EXPECT_EQ(record_lines(), expected);
 }
 
 TEST_F(KineticControlDiameter, DatumShiftBySetpointsAndPlane)

@@ -8,6 +8,7 @@
 #include "probing/cnc_definition/kineticcontrol.h"
 #include "probing/geometry/circle.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,22 @@ inline lines scrap_stop_branch(const std::string& scrap, const std::string& rema
             "N GOTO 1999003",
             "N1999001 (RE-MACHINING)",
             "<8003> <8006> N GOTO 1999003",
+            "N1999002 (WITHIN TOLERANCE)",
+            "<8004> <8006> N GOTO 1999003",
+            "N1999003 (CONTINUE)"};
+}
+
+// The same frame with a Stop on re-machining and scrap continuing.
+inline lines remachining_stop_branch(const std::string& scrap, const std::string& remachining)
+{
+    return {"<8000> N IF " + scrap + " GOTO 1999000",
+            "N IF " + remachining + " GOTO 1999001",
+            "N GOTO 1999002",
+            "N1999000 (SCRAP)",
+            "<8002> <8006> N GOTO 1999003",
+            "N1999001 (RE-MACHINING)",
+            "<8003> <8007> N M00",
+            "N GOTO 1999003",
             "N1999002 (WITHIN TOLERANCE)",
             "<8004> <8006> N GOTO 1999003",
             "N1999003 (CONTINUE)"};
@@ -75,6 +92,24 @@ protected:
     {
         const probing::cnc_definition::settings_scope scope(settings_);
         EXPECT_TRUE(cycle.on_output_after_coordinates(writer_, probe_on, probe_off));
+    }
+
+    // The cycle's toolpath holds the moves that `build` adds to a fresh builder.
+    void expect_toolpath(probing::probe_cycle& c, const std::function<bool(toolpath&)>& build)
+    {
+        toolpath path = builder();
+        EXPECT_TRUE(c.on_generate_toolpath(path));
+        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves(build));
+    }
+
+    // With the clearance height at the measuring height the cycle refuses and adds no move.
+    void expect_no_toolpath(probing::probe_cycle& c, const probing::cycle::parameter_ptr& clearance,
+                            const probing::cycle::parameter_ptr& measuring)
+    {
+        set(clearance, measuring->value);
+        toolpath path = builder();
+        EXPECT_FALSE(c.on_generate_toolpath(path));
+        EXPECT_TRUE(path.sections.back().entities.empty());
     }
 
     static void switch_on(const probing::cycle::parameter_ptr& p, const variant& value)

@@ -154,19 +154,14 @@ TEST_F(KineticControlRectangle, TheToolpathTouchesXThenY)
         SCOPED_TRACE(utility::to_utf8(row.key));
         auto c = on_rectangle(row.key);
         c->safety_distance->enabled = row.safety_on;
-        toolpath path = builder();
-        EXPECT_TRUE(c->on_generate_toolpath(path));
-        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& p) {
-                                               return p.measure_rectangle({10, 20, -5}, {0, 2, 1, 3}, 40.0, 30.0,
-                                                                          row.approach, 23.0, row.stay_down,
-                                                                          row.outside);
-                                           }));
+        expect_toolpath(*c, [&](toolpath& p) {
+            return p.measure_rectangle({10, 20, -5}, {0, 2, 1, 3}, 40.0, 30.0,
+                row.approach, 23.0, row.stay_down,
+                row.outside);
+        });
     }
     auto flat = on_rectangle(L"kinetic_control_rectangle_outside_datum");
-    set(flat->clearance_height, -5.0);
-    toolpath path = builder();
-    EXPECT_FALSE(flat->on_generate_toolpath(path));
-    EXPECT_TRUE(path.sections.back().entities.empty());
+    expect_no_toolpath(*flat, flat->clearance_height, flat->meas_height);
 }
 
 TEST_F(KineticControlRectangle, OnlyQuarterTurnsArePosted)
