@@ -104,15 +104,13 @@ void write_circle_output(probe_cycle& cycle, const circle_parameters& p, bool ou
 {
     const double lowered = real(p.meas_height) - cycle.operation_tool.effective_radius();
     const bool approach = approaches(outside, p.safety_distance);
-    const utility::variant feed = cycle.operation_tool.feedrate_transitioning;
-    const call_tail tail{approach ? utility::variant(lowered) : utility::variant(),
-                         argument_value(p.probe_overtravel),
-                         approach ? utility::variant(outside ? safety : -safety) : utility::variant(),
-                         argument_value(p.tool_tolerance_zone_value),
-                         argument_value(p.width_tolerance),
-                         argument_value(p.work_offset),
-                         argument_value(p.print_data),
-                         approach ? feed : utility::variant()};
+    call_tail tail;
+    tail.overtravel = argument_value(p.probe_overtravel);
+    tail.second_tolerance = argument_value(p.tool_tolerance_zone_value);
+    tail.tolerance = argument_value(p.width_tolerance);
+    tail.work_offset = argument_value(p.work_offset);
+    tail.print_data = argument_value(p.print_data);
+    tail = with_approach(cycle, tail, outside, p.safety_distance, p.meas_height, safety);
     const std::wstring name = stem + (outside ? L"-boss" : approach ? L"-hole-with-island" : L"-hole");
     write_measuring_moves(cycle, writer, probe_on, probe_off,
                           {real(p.x_axis), real(p.y_axis), real(p.clearance_height),

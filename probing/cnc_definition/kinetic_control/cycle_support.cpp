@@ -1,13 +1,12 @@
 #include "probing/cnc_definition/kinetic_control/cycle_support.h"
 
+#include "app/vector_2d.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/kinetic_control/parameters.h"
 #include "probing/cnc_definition/kinetic_control/writers.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
-
-#include "app/vector_2d.h"
 
 #include <cmath>
 
@@ -155,6 +154,17 @@ void write_call_tail(probe_nci_writer& writer, const call_tail& tail)
     write_print_data_argument(writer, tail.print_data);
     write_feed_argument(writer, tail.feed);
     writer.end_line();
+}
+
+call_tail with_approach(const probe_cycle& cycle, call_tail tail, bool outside, const parameter_ptr& safety_distance,
+                        const parameter_ptr& meas_height, double safety)
+{
+    if (approaches(outside, safety_distance)) {
+        tail.depth = real(meas_height) - cycle.operation_tool.effective_radius();
+        tail.safety = outside ? safety : -safety;
+        tail.feed = cycle.operation_tool.feedrate_transitioning;
+    }
+    return tail;
 }
 
 void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const std::wstring& variable,

@@ -98,6 +98,10 @@ struct call_tail {
 // Depth, overtravel, safety, the two tolerance pairs, the work-offset pair, print data and
 // feed, then the line end.
 void write_call_tail(probe_nci_writer& writer, const call_tail& tail);
+// The tail of a boss or pocket call: when the probe approaches (see `approaches`), the depth
+// (the measuring height less r), `safety` (negated inside) and the transition feed are added.
+call_tail with_approach(const probe_cycle& cycle, call_tail tail, bool outside, const parameter_ptr& safety_distance,
+                        const parameter_ptr& meas_height, double safety);
 
 // The controller's tolerance branch over `variable` and the tolerance's value t, read
 // whether or not it is switched on: scrap "LT" -t and re-machining "GT" t when

@@ -174,15 +174,13 @@ bool KineticControl::cycles::measure_corner::on_output_after_coordinates(probe_n
     const double w = (real(safety_distance) + r) * (outside() ? -1.0 : 1.0);
     const double x0 = real(x_axis) + x_sign() * w;
     const double y0 = real(y_axis) + y_sign() * w;
-    const utility::variant feed = operation_tool.feedrate_transitioning;
-    const call_tail tail{{},
-                         argument_value(probe_overtravel),
-                         {},
-                         argument_value(center_tolerance),
-                         argument_value(angle_tolerance),
-                         argument_value(work_offset),
-                         argument_value(print_data),
-                         feed};
+    call_tail tail;
+    tail.overtravel = argument_value(probe_overtravel);
+    tail.second_tolerance = argument_value(center_tolerance);
+    tail.tolerance = argument_value(angle_tolerance);
+    tail.work_offset = argument_value(work_offset);
+    tail.print_data = argument_value(print_data);
+    tail.feed = operation_tool.feedrate_transitioning;
     write_measuring_moves(*this, writer, probe_on, probe_off, {x0, y0, real(clearance_height), real(meas_height) - r},
                           [&] {
                               writer.write_sequence_number();

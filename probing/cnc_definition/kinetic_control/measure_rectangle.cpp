@@ -152,17 +152,14 @@ bool KineticControl::cycles::measure_rectangle::on_output_after_coordinates(prob
 {
     const double r = operation_tool.effective_radius();
     const double lowered = real(meas_height) - r;
-    const double e = real(safety_distance) + r;
     const bool approach = approaches(outside(), safety_distance);
-    const utility::variant feed = operation_tool.feedrate_transitioning;
-    const call_tail tail{approach ? utility::variant(lowered) : utility::variant(),
-                         argument_value(probe_overtravel),
-                         approach ? utility::variant(outside() ? e : -e) : utility::variant(),
-                         argument_value(height_tolerance),
-                         argument_value(width_tolerance),
-                         argument_value(work_offset),
-                         argument_value(print_data),
-                         approach ? feed : utility::variant()};
+    call_tail tail;
+    tail.overtravel = argument_value(probe_overtravel);
+    tail.second_tolerance = argument_value(height_tolerance);
+    tail.tolerance = argument_value(width_tolerance);
+    tail.work_offset = argument_value(work_offset);
+    tail.print_data = argument_value(print_data);
+    tail = with_approach(*this, tail, outside(), safety_distance, meas_height, real(safety_distance) + r);
     const wchar_t* name = outside()  ? L"probing-xy-rectangular-boss"
                           : approach ? L"probing-xy-rectangular-hole-with-island"
                                      : L"probing-xy-rectangular-hole";
