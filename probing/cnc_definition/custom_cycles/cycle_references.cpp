@@ -32,7 +32,7 @@ Json::Value existing(const Json::Value& definition, const Json::Value& cycle, co
     Json::Value result(Json::arrayValue);
     for (const Json::Value* other : cycles_of(definition)) {
         for (const Json::Value* entry : elements(member(*other, list))) {
-            if (skip_required && member_bool(*entry, "required"))
+            if (!entry->isObject() || (skip_required && member_bool(*entry, "required")))
                 continue;
             const std::string name = member_text(*entry, naming);
             if (!used.contains(name) && offered.insert(name).second)

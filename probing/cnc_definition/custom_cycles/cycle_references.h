@@ -13,9 +13,9 @@ class Value;
 
 namespace probing::cnc_definition::custom_cycles {
 
-// The entries of the definition's cycles, in order, each name once in its first form, none
-// whose name the edited cycle's list already holds. Parameters are named by "name_id" and
-// a required one is never offered; the others by "name".
+// The entries (objects) of the definition's cycles, in order, each name once in its first
+// form, none whose name the edited cycle's list already holds. Parameters are named by
+// "name_id" and a required one is never offered; the others by "name".
 Json::Value existing_params(const Json::Value& definition, const Json::Value& cycle);
 Json::Value existing_meas_results(const Json::Value& definition, const Json::Value& cycle);
 Json::Value existing_cycle_moves(const Json::Value& definition, const Json::Value& cycle);

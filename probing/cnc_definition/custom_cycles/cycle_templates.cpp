@@ -38,7 +38,7 @@ Json::Value with_outside(int num_id, bool, bool outside)
 }
 
 struct strategy_row {
-    std::initializer_list<std::string_view> keys;
+    std::vector<std::string_view> keys;
     std::vector<param_maker> params;
 };
 

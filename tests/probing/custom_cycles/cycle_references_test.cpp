@@ -66,6 +66,19 @@ TEST(CycleReferences, OffersEachNameOnceInItsFirstForm)
     }
 }
 
+TEST(CycleReferences, MistypedMembersReadLeniently)
+{
+    // "required" as a text counts as false, a "num_id" that is a text as 0, "name_id" 7 as "7";
+    // an element that is no object is no entry.
+    const Json::Value odd = json(R"({"cycles": [{"num_id": "50001", "params": [{"name_id": "q", "required": "yes"},
+        {"name_id": 7}, "text"], "toolpath": {"g": {"name": "g"}}}, 3]})");
+    EXPECT_JSON_EQ(json(R"([{"name_id": "q", "required": "yes"}, {"name_id": 7}])"),
+                   cc::existing_params(odd, json("{}")));
+    EXPECT_TRUE(cc::cycles_with_toolpath(odd, json("{}")).empty());
+    EXPECT_EQ(cc::cycles_with_toolpath(odd, json(R"({"num_id": 1})")).size(), 1u);
+    EXPECT_JSON_EQ(json(R"([{"name_id": 7}])"), cc::missing_referenced_params(odd["cycles"][0], json("{}"), {"7"}));
+}
+
 TEST(CycleReferences, CyclesHoldingAList)
 {
     EXPECT_EQ(numbers(cc::cycles_with_meas_results(definition, edited)), "50001");

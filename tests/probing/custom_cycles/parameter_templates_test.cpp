@@ -171,7 +171,7 @@ TEST(ParameterEntries, EachKindHasItsKeysAndTypes)
     expected_float["limit"] = json(R"({"min": -99999.9999, "max": 99999.9999})");
     EXPECT_JSON_EQ(expected_float, float_entry);
     EXPECT_EQ(float_entry.size(), 18u);
-    EXPECT_TRUE(float_entry["defaultValue"].isDouble());
+    EXPECT_EQ(float_entry["defaultValue"].type(), Json::realValue);
     EXPECT_EQ(float_entry["limit"]["min"].asDouble(), -99999.9999);
 
     Json::Value expected_dropdown = json(common_keys);
@@ -180,7 +180,7 @@ TEST(ParameterEntries, EachKindHasItsKeysAndTypes)
     expected_dropdown["defaultValue"] = 0;
     EXPECT_JSON_EQ(expected_dropdown, dropdown_entry);
     EXPECT_EQ(dropdown_entry.size(), 17u);
-    EXPECT_TRUE(dropdown_entry["defaultValue"].isInt() && !dropdown_entry["defaultValue"].isDouble());
+    EXPECT_EQ(dropdown_entry["defaultValue"].type(), Json::intValue);
 
     EXPECT_JSON_EQ(json(common_keys), other);
     EXPECT_EQ(other.size(), 14u);
