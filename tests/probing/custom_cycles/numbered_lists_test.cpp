@@ -111,6 +111,8 @@ int number(const list_case& list, char letter)
 }
 
 class NumberedLists : public testing::TestWithParam<list_case> {};
+// The lists with upsert and reorder: all but "cycles", the first.
+class EditableNumberedLists : public NumberedLists {};
 
 }  // namespace
 
@@ -136,11 +138,9 @@ TEST_P(NumberedLists, NextNumberCountsFromTheFloor)
     EXPECT_EQ(list.next(list.remove(number(list, 'B'), holder_of(list, "ABC"))), number(list, 'D'));
 }
 
-TEST_P(NumberedLists, UpsertReplacesTheFirstMatchInPlaceOrAppends)
+TEST_P(EditableNumberedLists, UpsertReplacesTheFirstMatchInPlaceOrAppends)
 {
     const list_case& list = GetParam();
-    if (!list.upsert)
-        GTEST_SKIP() << "no upsert";
     const Json::Value before = holder_of(list, "ABC");
     Json::Value entry(Json::objectValue);
     entry["num_id"] = number(list, 'B');
@@ -214,11 +214,9 @@ TEST_P(NumberedLists, MoveSwapsTheLastMatchWithItsNeighbour)
     EXPECT_EQ(names(list, missing), "-");
 }
 
-TEST_P(NumberedLists, ReorderTakesTheLastMatchOfEachListedNumber)
+TEST_P(EditableNumberedLists, ReorderTakesTheLastMatchOfEachListedNumber)
 {
     const list_case& list = GetParam();
-    if (!list.reorder)
-        GTEST_SKIP() << "no reorder";
     const Json::Value before = holder_of(list, "ABC");
     const int a = number(list, 'A'), b = number(list, 'B'), c = number(list, 'C');
     struct reorder_case {
@@ -261,12 +259,20 @@ TEST_P(NumberedLists, FindCopiesTheFirstMatchOrGivesNull)
     EXPECT_TRUE(list.find(json("null"), 1).isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryList, NumberedLists, testing::ValuesIn(lists),
-                         [](const testing::TestParamInfo<list_case>& info) {
-                             std::string name = info.param.key;
-                             std::erase(name, '_');
-                             return name;
-                         });
+namespace {
+
+std::string list_name(const testing::TestParamInfo<list_case>& info)
+{
+    std::string name = info.param.key;
+    std::erase(name, '_');
+    return name;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(EveryList, NumberedLists, testing::ValuesIn(lists), list_name);
+INSTANTIATE_TEST_SUITE_P(EveryList, EditableNumberedLists, testing::ValuesIn(std::begin(lists) + 1, std::end(lists)),
+                         list_name);
 
 TEST(NumberedListsWithinType, MovesSkipOtherTypes)
 {
