@@ -62,14 +62,14 @@ fs::path make_control_folders(int folders)
     return root;
 }
 
-void BM_ListDefinitions(benchmark::State& state)
+// One `step` per iteration over N fresh user control folders.
+template <typename Step>
+void over_control_folders(benchmark::State& state, Step step)
 {
     const int folders = static_cast<int>(state.range(0));
     const fs::path root = make_control_folders(folders);
     for (auto _ : state) {
-        const Json::Value index = cc::list_definitions();
-        if (static_cast<int>(index["controls"].size()) != folders)
-            throw std::runtime_error("the index misses folders");
+        step(folders);
         state.PauseTiming();
         bench::drop_host_records();
         state.ResumeTiming();
@@ -77,24 +77,24 @@ void BM_ListDefinitions(benchmark::State& state)
     fs::remove_all(root);
     bench::report_per_item(state, "folders", "folder_time", folders);
 }
+
+void BM_ListDefinitions(benchmark::State& state)
+{
+    over_control_folders(state, [](int folders) {
+        if (static_cast<int>(cc::list_definitions()["controls"].size()) != folders)
+            throw std::runtime_error("the index misses folders");
+    });
+}
 BENCHMARK(BM_ListDefinitions)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadCustomControl(benchmark::State& state)
 {
-    const int folders = static_cast<int>(state.range(0));
-    const fs::path root = make_control_folders(folders);
-    const std::wstring last = L"control_" + std::to_wstring(folders - 1);
-    for (auto _ : state) {
+    over_control_folders(state, [](int folders) {
         std::shared_ptr<probing::cnc_definition::base> control;
-        if (!cc::load_custom_control(control, last))
+        if (!cc::load_custom_control(control, L"control_" + std::to_wstring(folders - 1)))
             throw std::runtime_error("the control is not found");
         benchmark::DoNotOptimize(control.get());
-        state.PauseTiming();
-        bench::drop_host_records();
-        state.ResumeTiming();
-    }
-    fs::remove_all(root);
-    bench::report_per_item(state, "folders", "folder_time", folders);
+    });
 }
 BENCHMARK(BM_LoadCustomControl)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
