@@ -1,5 +1,6 @@
 #include "json_literal.h"
 
+#include "probing/cnc_definition/custom_cycles/cycle_templates.h"
 #include "probing/cnc_definition/custom_cycles/geometry_picks.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,11 @@ TEST(GeometryPicks, IdsAreListedAsStoredInUtf8)
     EXPECT_EQ(cc::geometry_selection_ids(cycle),
               same({L"P1", L"L1", L"C1", L"S1", L"P1", L"", L"Bohrung \u00d8"}));
     EXPECT_TRUE(cc::geometry_selection_ids(json("{}")).empty());
+    // A new cycle offers nothing.
+    const Json::Value fresh = cc::make_cycle_from_template("C", "", "custom_geometry", "datum", json("{}"));
+    EXPECT_TRUE(cc::geometry_selection_ids(fresh).empty());
+    EXPECT_TRUE(cc::geometry_value_names(fresh, "").empty());
+    EXPECT_TRUE(cc::geometry_value_descriptions(fresh).empty());
 }
 
 TEST(GeometryPicks, ValueNamesOfTheFirstRuleOfTheId)
