@@ -39,6 +39,7 @@ int last_position(const Json::Value& array, int num_id)
     return -1;
 }
 
+// The position entry i swaps with; outside the array for none.
 int neighbour(const numbered_list& list, const Json::Value& array, int i, bool up)
 {
     const int step = up ? -1 : 1;
