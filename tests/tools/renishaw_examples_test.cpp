@@ -88,12 +88,13 @@ const std::string features_program =
     "N16 G65 P9817 D40. E30. Z-7. A14.\n"
     "N17 G65 P9810 Z10.\n"
     "N18 G65 P9833\n"
-    // The half boss of diameter 30 about (60, 110) at -6: its arc from 0 to 180 degrees gives
-    // the angles of both ends and the middle.
+    // The half boss of diameter 30 about (60, 110) at -6: the pick keeps its arc from 0 to 180
+    // degrees 10 % of the sweep clear of either end (18 to 162), whose ends and middle are the
+    // three angles.
     "G0 X60. Y110. Z10.\n"
     "N19 G65 P9832\n"
     "N20 G65 P9810 X60. Y110. Z10. F2000.\n"
-    "N21 G65 P9823 A0. B90. C180. D30. Z-9. R7.\n"
+    "N21 G65 P9823 A18. B90. C162. D30. Z-9. R7.\n"
     "N22 G65 P9810 Z10.\n"
     "N23 G65 P9833\n"
     // The lower left corner (150, 60) of a block: the start 7 off both faces, spacings 30.

@@ -47,7 +47,7 @@ void make_renishaw_examples(const std::filesystem::path& folder)
     // One cycle of each feature class, picked as the dialog picks them: the web's datum with a
     // safety distance, the pocket's datum going down at its centre, the boss checked by five
     // points, the half boss checked at both ends and the middle of its arc, the corner's datum
-    // G54 with spacings along its 40 mm edges, and the bolt circle of four bores with a
+    // (the default work offset G54) with spacings along its 40 mm edges, and the bolt circle of four bores with a
     // dimension tolerance whose Scrap stops the machine.
     const parameter_entry safety_distance{L"safety_distance", utility::variant(4.0)};
     const std::vector<cycle_recipe> features = {
@@ -79,7 +79,6 @@ void make_renishaw_examples(const std::filesystem::path& folder)
          .as = pick::entities,
          .parameters = {clearance_height,
                         safety_distance,
-                        {L"work_offset", utility::variant(1)},
                         {L"x_axis_offset", utility::variant(30.0)},
                         {L"y_axis_offset", utility::variant(30.0)}},
          .more_entities = {corner_edge + 1},

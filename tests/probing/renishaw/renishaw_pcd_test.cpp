@@ -25,7 +25,7 @@ std::shared_ptr<probing::geometry::pcd_circles> pattern(bool loose = false)
     pcd->pitch_circle.start_angle_actual = 0;
     pcd->start_circle.diameter_actual = 10;
     if (!loose)
-        pcd->start_circle.entity = probing::cam::CamEntityRef(5, -1);
+        pcd->start_circle.entity.cam_id = 5;
     return pcd;
 }
 
@@ -55,6 +55,13 @@ const std::vector<std::wstring> four_tolerances = {center_row(L"o-"), angle_tole
 
 class RenishawPcd : public RenishawCycleFixture {
 protected:
+    static pcd_ptr datum_pcd(bool boss)
+    {
+        auto cycle = std::make_shared<measure_pcd>(CycleCategory::datum(), boss);
+        cycle->build_parameters(renishaw_controller(L"fanuc_renishaw"), nullptr, 0);
+        return cycle;
+    }
+
     // The cycle on four features of the pattern, height -3 (Zm -6), clearance 12, safety
     // distance 5 (switched off for a bore).
     pcd_ptr on_pattern(const std::wstring& key, const std::wstring& control = L"fanuc_renishaw")
@@ -93,7 +100,8 @@ TEST_F(RenishawPcd, ListsResultsAndTheDefaultOvertravelByUnits)
         };
         for (const auto& row : rows) {
             SCOPED_TRACE(utility::to_utf8(row.key));
-            auto cycle = make<measure_pcd>(row.key);
+            // The extension offers the inspection cycles; the class builds the datum ones too.
+            auto cycle = row.tool_list ? make<measure_pcd>(row.key) : datum_pcd(boss);
             ASSERT_TRUE(cycle);
             EXPECT_EQ(list_of(*cycle), row.list);
             EXPECT_EQ(result_ids(*cycle), results);
@@ -103,9 +111,9 @@ TEST_F(RenishawPcd, ListsResultsAndTheDefaultOvertravelByUnits)
                 EXPECT_FALSE(result->enabled);
         }
     }
-    EXPECT_EQ(make<measure_pcd>(L"renishaw_pcd_inside_datum")->probe_overtravel->value, variant(4.0));
+    EXPECT_EQ(make<measure_pcd>(L"renishaw_pcd_inside_inspection")->probe_overtravel->value, variant(4.0));
     host::settings().metric = false;
-    EXPECT_EQ(make<measure_pcd>(L"renishaw_pcd_inside_datum")->probe_overtravel->value, variant(0.16));
+    EXPECT_EQ(make<measure_pcd>(L"renishaw_pcd_inside_inspection")->probe_overtravel->value, variant(0.16));
     host::settings().metric = true;
 }
 
@@ -118,12 +126,14 @@ TEST_F(RenishawPcd, ThePatternFollowsEveryChangeOnceItsStartHoleWasPicked)
     EXPECT_EQ(cycle->clearance_height->value, variant(12.0));
     const auto pcd = probing::geometry::as_pcd_circles(cycle->geometry());
     ASSERT_EQ(pcd->circles.size(), 4u);
+    ASSERT_TRUE(pcd->circles[1]);
     EXPECT_NEAR(pcd->circles[1]->center_x(), 50.0, 1e-9);
     EXPECT_NEAR(pcd->circles[1]->center_y(), 60.0, 1e-9);
 
     set(cycle->n_features, 3);
     cycle->on_parameter_input(87, L"n_features");
     ASSERT_EQ(pcd->circles.size(), 3u);
+    ASSERT_TRUE(pcd->circles[0]);
     set(cycle->angle_1st, 90.0);
     cycle->on_parameter_input(48, L"angle_1st");
     EXPECT_NEAR(pcd->circles[0]->center_x(), 50.0, 1e-9);
@@ -157,7 +167,7 @@ TEST_F(RenishawPcd, ToolpathOfFourTouchesPerFeature)
     } rows[] = {
         {L"renishaw_pcd_inside_inspection", false, false, 0.49 * 10.0, true},
         {L"renishaw_pcd_inside_inspection", true, false, 8.0, false},
-        {L"renishaw_pcd_outside_datum", true, true, 8.0, false},
+        {L"renishaw_pcd_outside_inspection", true, true, 8.0, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(utility::to_utf8(row.key) + " " + std::to_string(row.safety_on));
@@ -205,12 +215,12 @@ TEST_F(RenishawPcd, CallWordsOfABoreAndABoss)
     set(bore->print_data, 2);
     EXPECT_EQ(output_of(*bore)[1], "N G65 P9819 C60. D10. K-6. A15. B4. H0.1 M0.2 Q3. R5. U0.3 W2.");
 
-    auto boss = on_pattern(L"renishaw_pcd_outside_datum");
+    auto boss = on_pattern(L"renishaw_pcd_outside_inspection");
     EXPECT_EQ(output_of(*boss), (lines{position, "N G65 P9819 C60. D10. Z-6. B4. R5.", retract}));
 
     auto haas = on_pattern(L"renishaw_pcd_inside_inspection", L"haas_renishaw");
     EXPECT_EQ(output_of(*haas)[1], "N G65 P9819 C60. D10. K-6. B4.");
-    auto okuma = on_pattern(L"renishaw_pcd_outside_datum", L"okuma_renishaw");
+    auto okuma = on_pattern(L"renishaw_pcd_outside_inspection", L"okuma_renishaw");
     EXPECT_EQ(output_of(*okuma)[1], "N CALL O9819 PC=60. PD=10. PZ=-6. PB=4. PR=5.");
 }
 

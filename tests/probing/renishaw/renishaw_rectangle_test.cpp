@@ -257,15 +257,17 @@ TEST_F(RenishawRectangle, WidthResultsAreCopiedBeforeTheSecondCall)
                      "N #502 = #135 (ACTUAL: CENTER X-AXIS)", "N #501 = #138 (ACTUAL: HEIGHT)"}));
 }
 
-TEST_F(RenishawRectangle, DatumShiftIsCalledWithAnEmptyListForZeroSetpoints)
+TEST_F(RenishawRectangle, DatumShiftByTheSetpointsSwitchedOn)
 {
+    // A setpoint of 0 leaves the controller an empty list, for which the fanuc writes nothing.
     auto cycle = on_rectangle(L"renishaw_rectangle_outside_datum");
     switch_on(cycle->datum_setpoint_x, 0.0);
+    EXPECT_EQ(output_of(*cycle).size(), 5u);
+    switch_on(cycle->datum_setpoint_y, 3.0);
     const lines out = output_of(*cycle);
     ASSERT_EQ(out.size(), 7u);
-    EXPECT_EQ(out[5], "N G91 G10 L2 P1");
-    switch_on(cycle->datum_setpoint_y, 3.0);
-    EXPECT_EQ(output_of(*cycle)[5], "N G91 G10 L2 P1 Y3.");
+    EXPECT_EQ(out[5], "N G91 G10 L2 P1 Y3.");
+    EXPECT_EQ(out[6], "N G90");
 }
 
 TEST_F(RenishawFivePointRectangle, ListsResultsAndHelpKeys)

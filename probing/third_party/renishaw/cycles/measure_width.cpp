@@ -62,7 +62,11 @@ bool measure_width::outside() const
 
 std::shared_ptr<probe_cycle> measure_width::create_instance() const
 {
-    return std::make_shared<measure_width>(category, outside(), angled);
+    // Inside for the two inside strategies, outside for any other; angled for the at-angle ones.
+    const measure_type strategy = strategy_.first;
+    return std::make_shared<measure_width>(
+        category, strategy != measure_type::ridge_id && strategy != measure_type::ridge_id_at_angle,
+        strategy == measure_type::ridge_id_at_angle || strategy == measure_type::ridge_od_at_angle);
 }
 
 bool measure_width::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
