@@ -1,7 +1,7 @@
 #include "renishaw_cycle_fixture.h"
 #include "renishaw_rows.h"
+#include "renishaw_toolpaths.h"
 
-#include "tests/probing/heidenhain/touch_moves.h"
 
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
@@ -161,6 +161,9 @@ TEST_F(RenishawCircleSegment, ToolpathThroughTheCentreAtTheThreeAngles)
                                                    outside, true, false, false, none);
                                            }));
     }
+    auto flat = on_circle(L"renishaw_circle_segment_outside_datum");
+    set(flat->clearance_height, -3.0);
+    expect_no_toolpath(*flat);
 }
 
 TEST_F(RenishawCircleSegment, TheOutputPlaneTurnsPositionAndAngles)

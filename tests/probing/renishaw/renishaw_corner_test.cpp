@@ -1,7 +1,7 @@
 #include "renishaw_cycle_fixture.h"
 #include "renishaw_rows.h"
+#include "renishaw_toolpaths.h"
 
-#include "tests/probing/heidenhain/touch_moves.h"
 
 #include "probing/geometry/corner.h"
 #include "probing/output/toolpath.h"
@@ -177,6 +177,9 @@ TEST_F(RenishawCorner, ToolpathByCornerAndSecondTouches)
                                                                                   false, row.j_on, row.i_on);
                                            }));
     }
+    auto flat = on_corner(L"renishaw_corner_outside_datum");
+    set(flat->clearance_height, -3.0);
+    expect_no_toolpath(*flat);
 }
 
 TEST_F(RenishawCorner, StartPositionByVariantCornerAndVersion)

@@ -1,7 +1,7 @@
 #include "renishaw_cycle_fixture.h"
 #include "renishaw_rows.h"
+#include "renishaw_toolpaths.h"
 
-#include "tests/probing/heidenhain/touch_moves.h"
 
 #include "probing/geometry/pcd_circles.h"
 #include "probing/output/toolpath.h"
@@ -152,9 +152,7 @@ TEST_F(RenishawPcd, ThePatternFollowsEveryChangeOnceItsStartHoleWasPicked)
     const auto loose_pcd = probing::geometry::as_pcd_circles(loose->geometry());
     ASSERT_EQ(loose_pcd->circles.size(), 2u);
     EXPECT_FALSE(loose_pcd->circles[0]);
-    toolpath path = heidenhain_test::expected_moves([](toolpath&) { return true; });
-    EXPECT_FALSE(loose->on_generate_toolpath(path));
-    EXPECT_TRUE(path.sections.back().entities.empty());
+    expect_no_toolpath(*loose);
 }
 
 TEST_F(RenishawPcd, ToolpathOfFourTouchesPerFeature)
@@ -198,6 +196,9 @@ TEST_F(RenishawPcd, ToolpathOfFourTouchesPerFeature)
     toolpath path = heidenhain_test::expected_moves([](toolpath&) { return true; });
     EXPECT_TRUE(cycle->on_generate_toolpath(path));
     EXPECT_EQ(path.sections.back().entities.size(), 1u);
+
+    set(cycle->clearance_height, -3.0);
+    expect_no_toolpath(*cycle);
 }
 
 TEST_F(RenishawPcd, CallWordsOfABoreAndABoss)

@@ -1,7 +1,7 @@
 #include "renishaw_cycle_fixture.h"
 #include "renishaw_rows.h"
+#include "renishaw_toolpaths.h"
 
-#include "tests/probing/heidenhain/touch_moves.h"
 
 #include "probing/geometry/rectangle.h"
 #include "probing/output/toolpath.h"
@@ -150,9 +150,7 @@ TEST_F(RenishawRectangle, ToolpathTouchesTheSidesInTheirOrder)
     }
     auto flat = on_rectangle(L"renishaw_rectangle_outside_datum");
     set(flat->clearance_height, -3.0);
-    toolpath path = heidenhain_test::expected_moves([](toolpath&) { return true; });
-    EXPECT_FALSE(flat->on_generate_toolpath(path));
-    EXPECT_TRUE(path.sections.back().entities.empty());
+    expect_no_toolpath(*flat);
 }
 
 TEST_F(RenishawRectangle, TwoCallsWithTheMoveToTheFoundCentreBetween)
@@ -349,6 +347,9 @@ TEST_F(RenishawFivePointRectangle, ToolpathByFaceAndPositionSwitches)
                                                    row.v_on, row.t_on, row.approach, 15, inside, !inside);
                                            }));
     }
+    auto flat = on_rectangle(L"renishaw_rectangle_5_point_outside_datum");
+    set(flat->clearance_height, -3.0);
+    expect_no_toolpath(*flat);
 }
 
 TEST_F(RenishawFivePointRectangle, OneCallWithSizesFaceAndPositions)

@@ -1,7 +1,7 @@
 #include "renishaw_cycle_fixture.h"
 #include "renishaw_rows.h"
+#include "renishaw_toolpaths.h"
 
-#include "tests/probing/heidenhain/touch_moves.h"
 
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
@@ -230,9 +230,7 @@ TEST_F(RenishawWidth, ToolpathsAreTheBuildersRidgeTouches)
     EXPECT_EQ(probing::geometry::as_ridge(detection->geometry())->detection_points(), expected);
 
     set(detection->clearance_height, -3.0);
-    toolpath refused = heidenhain_test::expected_moves([](toolpath&) { return true; });
-    EXPECT_FALSE(detection->on_generate_toolpath(refused));
-    EXPECT_TRUE(refused.sections.back().entities.empty());
+    expect_no_toolpath(*detection);
 }
 
 TEST_F(RenishawWidth, OutputPlaneTurnsTheAxisAtQuarterTurnsAndWarnsOffThem)
