@@ -152,14 +152,12 @@ TEST_F(RenishawCircleSegment, ToolpathThroughTheCentreAtTheThreeAngles)
         auto cycle = on_circle(row.key);
         cycle->safety_distance->enabled = row.safety_on;
         const bool outside = !cycle->safety_distance->optional;
-        toolpath path = heidenhain_test::expected_moves([](toolpath&) { return true; });
-        EXPECT_TRUE(cycle->on_generate_toolpath(path));
         toolpath::positions none;
-        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& t) {
-                                               return t.measure_circle_with_points(
-                                                   {10, 5, -3}, 20, {0, 120, -120}, row.offset, 15, row.stay_down,
-                                                   outside, true, false, false, none);
-                                           }));
+        expect_moves_of(*cycle, [&](toolpath& t) {
+            return t.measure_circle_with_points(
+                {10, 5, -3}, 20, {0, 120, -120}, row.offset, 15, row.stay_down,
+                outside, true, false, false, none);
+        });
     }
     auto flat = on_circle(L"renishaw_circle_segment_outside_datum");
     set(flat->clearance_height, -3.0);

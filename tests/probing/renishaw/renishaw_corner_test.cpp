@@ -169,13 +169,11 @@ TEST_F(RenishawCorner, ToolpathByCornerAndSecondTouches)
         cycle->x_axis_offset->enabled = row.i_on;
         cycle->y_axis_offset->enabled = row.j_on;
         const bool inside = std::wstring(row.key).find(L"inside") != std::wstring::npos;
-        toolpath path = heidenhain_test::expected_moves([](toolpath&) { return true; });
-        EXPECT_TRUE(cycle->on_generate_toolpath(path));
-        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& t) {
-                                               return t.measure_corner_by_offsets({10, 5, -3}, row.a, row.b, {8, 28},
-                                                                                  {8, 38}, 8, 15, false, inside, false,
-                                                                                  false, row.j_on, row.i_on);
-                                           }));
+        expect_moves_of(*cycle, [&](toolpath& t) {
+            return t.measure_corner_by_offsets({10, 5, -3}, row.a, row.b, {8, 28},
+                {8, 38}, 8, 15, false, inside, false,
+                false, row.j_on, row.i_on);
+        });
     }
     auto flat = on_corner(L"renishaw_corner_outside_datum");
     set(flat->clearance_height, -3.0);

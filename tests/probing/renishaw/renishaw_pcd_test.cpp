@@ -175,19 +175,17 @@ TEST_F(RenishawPcd, ToolpathOfFourTouchesPerFeature)
         const auto pcd = probing::geometry::as_pcd_circles(cycle->geometry());
         pcd->pitch_circle.flipped = row.flipped;
         const bool boss = !cycle->safety_distance->optional;
-        toolpath path = heidenhain_test::expected_moves([](toolpath&) { return true; });
-        EXPECT_TRUE(cycle->on_generate_toolpath(path));
-        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& t) {
-                                               t.add_rapid({50, 30, 15});
-                                               for (int i = 0; i < 4; ++i) {
-                                                   const double g = 10.0 + i * (row.flipped ? -90.0 : 90.0);
-                                                   const auto& c = *pcd->circles[static_cast<std::size_t>(i)];
-                                                   t.measure_circle({c.center_x(), c.center_y(), -3}, 10,
-                                                                    {g, g + 180, g + 90, g - 90}, row.approach, 15,
-                                                                    row.stay_down, boss, true, false);
-                                               }
-                                               return t.add_rapid({50, 30, 15});
-                                           }));
+        expect_moves_of(*cycle, [&](toolpath& t) {
+            t.add_rapid({50, 30, 15});
+            for (int i = 0; i < 4; ++i) {
+                const double g = 10.0 + i * (row.flipped ? -90.0 : 90.0);
+                const auto& c = *pcd->circles[static_cast<std::size_t>(i)];
+                t.measure_circle({c.center_x(), c.center_y(), -3}, 10,
+                    {g, g + 180, g + 90, g - 90}, row.approach, 15,
+                    row.stay_down, boss, true, false);
+            }
+            return t.add_rapid({50, 30, 15});
+        });
     }
 
     // A count that does not match the pattern: the first rapid alone.

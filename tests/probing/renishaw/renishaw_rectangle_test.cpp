@@ -140,13 +140,11 @@ TEST_F(RenishawRectangle, ToolpathTouchesTheSidesInTheirOrder)
         auto cycle = on_rectangle(row.key);
         cycle->safety_distance->enabled = row.safety_on;
         const bool outside = !cycle->safety_distance->optional;
-        toolpath path = heidenhain_test::expected_moves([](toolpath&) { return true; });
-        EXPECT_TRUE(cycle->on_generate_toolpath(path));
-        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& t) {
-                                               return t.measure_rectangle({10, 5, -3}, {2, 0, 3, 1}, 40, 20,
-                                                                          row.approach, 15, row.down_at_centre,
-                                                                          outside);
-                                           }));
+        expect_moves_of(*cycle, [&](toolpath& t) {
+            return t.measure_rectangle({10, 5, -3}, {2, 0, 3, 1}, 40, 20,
+                row.approach, 15, row.down_at_centre,
+                outside);
+        });
     }
     auto flat = on_rectangle(L"renishaw_rectangle_outside_datum");
     set(flat->clearance_height, -3.0);
@@ -338,14 +336,12 @@ TEST_F(RenishawFivePointRectangle, ToolpathByFaceAndPositionSwitches)
         cycle->position_p1_p3->enabled = row.v_on;
         cycle->position_p4_p5->enabled = row.t_on;
         cycle->safety_distance->enabled = row.safety_on;
-        toolpath path = heidenhain_test::expected_moves([](toolpath&) { return true; });
-        EXPECT_TRUE(cycle->on_generate_toolpath(path));
         const bool inside = std::wstring(row.key).find(L"inside") != std::wstring::npos;
-        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& t) {
-                                               return t.measure_rectangle_5_point(
-                                                   {10, 5, -3}, {0, 1, 2, 3}, 40, 20, row.code, 6, 4, 8, row.h_on,
-                                                   row.v_on, row.t_on, row.approach, 15, inside, !inside);
-                                           }));
+        expect_moves_of(*cycle, [&](toolpath& t) {
+            return t.measure_rectangle_5_point(
+                {10, 5, -3}, {0, 1, 2, 3}, 40, 20, row.code, 6, 4, 8, row.h_on,
+                row.v_on, row.t_on, row.approach, 15, inside, !inside);
+        });
     }
     auto flat = on_rectangle(L"renishaw_rectangle_5_point_outside_datum");
     set(flat->clearance_height, -3.0);

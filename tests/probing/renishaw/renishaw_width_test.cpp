@@ -206,15 +206,13 @@ TEST_F(RenishawWidth, ToolpathsAreTheBuildersRidgeTouches)
             set(cycle->meas_angle, 30.0);
             theta = 120.0;
         }
-        toolpath path = heidenhain_test::expected_moves([](toolpath&) { return true; });
-        EXPECT_TRUE(cycle->on_generate_toolpath(path));
         toolpath::positions none;
         const bool outside = !cycle->safety_distance->optional;
-        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& t) {
-                                               return t.measure_ridge_with_points({10, 0, -3}, theta, 20, 0,
-                                                                                  row.approach, 15, row.down_at_centre,
-                                                                                  outside, true, false, none, true);
-                                           }));
+        expect_moves_of(*cycle, [&](toolpath& t) {
+            return t.measure_ridge_with_points({10, 0, -3}, theta, 20, 0,
+                row.approach, 15, row.down_at_centre,
+                outside, true, false, none, true);
+        });
     }
 
     // Along Y the touch line turns by 90 degrees; detection records its points in the ridge.
