@@ -72,7 +72,7 @@ TEST_F(BlumExamples, FanucPrintsTheAngleAndBothPointCyclesTheSameOnEveryPosting)
     EXPECT_EQ(first.exit_code, 0);
     EXPECT_EQ(first.err, "");
     EXPECT_EQ(first.out, "%\n(blum_fanuc)\n(VAR coordinate_actual = #600 \"Actual: Measured coordinate\")\nT20 M6\n" +
-                             angle + datum_point + inspection_point + " N1999999 (END LABEL)\nM30\n%\n");
+                             angle + datum_point + inspection_point + "M30\n%\n");
     EXPECT_EQ(post().out, first.out);
 }
 

@@ -374,7 +374,8 @@ TEST_F(BlumPoint, FeatureToFeatureAgainstTheCyclePostedBeforeButNeverChained)
     ASSERT_TRUE(cycle->on_output_after_coordinates(writer(), false, false));
     EXPECT_EQ(record_lines(), (std::vector<std::string>{"N G65 P9703 X8. Y4. Z10. M1.", "N G65 P9703 Z-3. M3.",
                                                         "N G65 P9700 A1. X3. W54. D5. M3.", "N G65 P9703 Z10. M2.",
-                                                        "N #700 = #[#137+12] (FEATURE-TO-FEATURE DEVIATION: X)"}));
+                                                        // the built-in English text of the label
+                                                        "N #700 = #[#137+12] (FEATURE TO FEATURE DEVIATION: X)"}));
 
     set_values(*reference, {{L"feature_to_feature_mode", 6}});
     restart();

@@ -129,7 +129,7 @@ void measure_point::on_parameter_input(int id, const std::wstring&)
         return;
     }
     const auto surface = app_type == 1 ? geometry::as_surface_point(geometry()) : nullptr;
-    const auto point = app_type == 1 ? nullptr : geometry::as_point(geometry());
+    const auto point = surface ? nullptr : geometry::as_point(geometry());
     switch (id) {
     case 4:
         if (surface)
