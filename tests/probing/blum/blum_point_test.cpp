@@ -245,6 +245,18 @@ TEST_F(BlumPoint, PreparationTurnsXYTouchesByQuarterTurnsAndRefusesOtherRotation
         EXPECT_EQ(z->measuring_direction->value, variant(-1));
     }
     EXPECT_EQ(win32::message_boxes().size(), 1u);
+
+    // An inspection takes the re-machining jump's tool offset over: a jump to an operation that
+    // does not exist switches the offset number off; other actions leave it alone.
+    const auto i = inspection();
+    i->tool_offset->enabled = true;
+    i->validation = iso_test::block_with({{1, 1}});
+    EXPECT_TRUE(i->on_prepare_output());
+    EXPECT_TRUE(i->tool_offset->enabled);
+    i->validation = iso_test::block_with({{1, 3}});
+    i->validation.entries[1].goto_id = 999;
+    EXPECT_TRUE(i->on_prepare_output());
+    EXPECT_FALSE(i->tool_offset->enabled);
 }
 
 TEST_F(BlumPoint, DatumOutputLowersXYTouchesByTheTipRadiusAndZTouchesNot)
