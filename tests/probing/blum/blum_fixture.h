@@ -2,7 +2,7 @@
 // supported controllers, and a fixture of working Blum cycles.
 #pragma once
 
-#include "probing/iso/pinned_formats_fixture.h"
+#include "probing/iso/pinned_iso_fixture.h"
 
 #include "probing/cnc_definition/okuma.h"
 #include "app/text.h"
@@ -27,7 +27,7 @@ inline std::string record(int code, const char* name, const std::string& value =
     return std::to_string(code) + " " + name + "|" + value;
 }
 
-class BlumFixture : public iso_test::PinnedFormatsFixture {
+class BlumFixture : public iso_test::PinnedIsoFixture {
 protected:
     probing::third_party::blum::BlumMacroOutput output(int kind, int version = 0)
     {

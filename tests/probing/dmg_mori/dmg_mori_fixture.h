@@ -1,7 +1,9 @@
-// The DMG MORI tests: the writer with the pinned formats of the Fanuc-style tests.
+// The DMG MORI tests: the record-mode writer of the Fanuc-style tests with the post's number
+// formats pinned to "1 0", "1.4", "1.4", "1.4" and "1.8", the built-in English texts as the
+// global translator's, and the message box and debug output recorders cleared.
 #pragma once
 
-#include "probing/iso/pinned_formats_fixture.h"
+#include "probing/iso/pinned_iso_fixture.h"
 
 namespace dmg_mori_test {
 
@@ -17,7 +19,7 @@ inline std::string code(int number)
     return std::to_string(number) + " unknown|";
 }
 
-using DmgMoriFixture = iso_test::PinnedFormatsFixture;
+class DmgMoriFixture : public iso_test::PinnedIsoFixture {};
 
 }  // namespace dmg_mori_test
 

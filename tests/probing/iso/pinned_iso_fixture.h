@@ -12,7 +12,7 @@
 
 namespace iso_test {
 
-class PinnedFormatsFixture : public IsoFixture {
+class PinnedIsoFixture : public IsoFixture {
 protected:
     void SetUp() override
     {
