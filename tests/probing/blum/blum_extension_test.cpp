@@ -20,17 +20,8 @@ using controller_ptr = std::shared_ptr<probing::cnc_definition::base>;
 using probing::third_party::blum::extension;
 namespace cycles = probing::third_party::blum::cycles;
 
-class BlumExtension : public BlumFixture {
+class BlumExtension : public BlumCycleFixture {
 protected:
-    static controller_ptr attach(const std::wstring& control_name)
-    {
-        ProbingAppSettings settings;
-        settings.post.control_name = control_name;
-        controller_ptr controller;
-        EXPECT_TRUE(probing::create_cnc_definition(settings, controller)) << utility::to_utf8(control_name);
-        return controller;
-    }
-
     static std::shared_ptr<extension> package_of(const controller_ptr& controller)
     {
         for (const auto& attached : controller->extensions)
