@@ -52,7 +52,7 @@ extension::extension() : base(L"Marposs", L"Marposs") {}
 std::wstring extension::display_name() const
 {
     const auto controller = cnc_definition();
-    return (controller ? controller->display_name() : std::wstring()) + L" " + name;
+    return controller ? controller->display_name() + L" " + name : name;
 }
 
 bool extension::initialise()

@@ -9,7 +9,7 @@ class extension : public probing_extension::base {
 public:
     extension();
 
-    // The controller's display name, a blank, "Marposs".
+    // The controller's display name, a blank, "Marposs"; the name alone without a controller.
     std::wstring display_name() const override;
     // The calibration and cycle-probing prototypes; false, with a trace line, for a controller
     // of another family.

@@ -26,12 +26,12 @@ void write_probe_block(LatheMacroOutput& ctx, bool enabled, bool custom, const s
         cnc_definition::write_framed_lines(*ctx.writer, lines, begin_code, end_code);
         return;
     }
+    if (!is_known_family(ctx))
+        return;
     ctx.writer->write_code(begin_code);
-    if (is_known_family(ctx)) {
-        ctx.writer->write_sequence_number();
-        write_macro_call(ctx, program);
-        ctx.writer->end_line();
-    }
+    ctx.writer->write_sequence_number();
+    write_macro_call(ctx, program);
+    ctx.writer->end_line();
     ctx.writer->write_code(end_code);
 }
 

@@ -173,6 +173,7 @@ TEST_F(MarpossCatalogue, FamilyComparesTheWholeLowerCasedControllerId)
     const auto controller = std::make_shared<probing::cnc_definition::fanuc>();
     marposs::extension extension;
     EXPECT_EQ(marposs::controller_family(extension), -1);
+    EXPECT_EQ(extension.display_name(), L"Marposs");
     extension.cnc_definition_ = controller;
     const std::pair<const wchar_t*, int> rows[] = {{L"fanuc", 0}, {L"Haas", 1},      {L"MAZAK", 2},
                                                    {L"okuma", 3}, {L"fanuc_lathe", -1}, {L"doosan", -1}};

@@ -1,19 +1,13 @@
-// The Marposs writer on the record-mode writer of the Fanuc-style tests, with the post's number
-// formats pinned to "1 0", "1.4", "1.4", "1.4" and "1.8", the built-in English texts in the
-// global translator, and working Marposs cycles made through the registry with the probe of
-// radius 0, diameter 2 and transitioning feed 2000.
+// The Marposs writer on the record-mode writer of the Fanuc-style tests (the cycle fixture of
+// the Renishaw tests: number formats pinned to "1 0", "1.4", "1.4", "1.4" and "1.8", the
+// built-in English texts in the global translator), and working Marposs cycles made through
+// the registry with the probe of radius 0, diameter 2 and transitioning feed 2000.
 #pragma once
 
-#include "probing/iso/iso_fixture.h"
+#include "probing/renishaw/renishaw_cycle_fixture.h"
 
-#include "app/module.h"
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/lathe/macro_output.h"
-#include "probing/probe_cycle.h"
-#include "probing/registry.h"
-
-#include <win32_standin.h>
 
 #include <memory>
 #include <string>
@@ -28,13 +22,9 @@ using iso_test::seq;
 using iso_test::str;
 using probing::lathe::LatheMacroOutput;
 using utility::variant;
-using controller_ptr = std::shared_ptr<probing::cnc_definition::base>;
-using lines = std::vector<std::string>;
-
-inline std::string code(int number, const std::string& name, const std::string& value = "")
-{
-    return std::to_string(number) + " " + name + "|" + value;
-}
+using renishaw_test::code;
+using renishaw_test::controller_ptr;
+using renishaw_test::lines;
 
 // The work-offset records after a W word.
 inline std::vector<std::string> offset_records(const std::string& datum, const std::string& number)
@@ -42,7 +32,7 @@ inline std::vector<std::string> offset_records(const std::string& datum, const s
     return {code(9500, "output_set_datum_updated", datum), code(9504, "output_set_work_offset_updated", number)};
 }
 
-// The four families and one outside them, with the control names that make them.
+// The four families with control names that make them.
 struct family_row {
     int family;
     const wchar_t* control;
@@ -54,32 +44,12 @@ inline const std::vector<family_row>& families()
     return all;
 }
 
-class MarpossFixture : public iso_test::IsoFixture {
+class MarpossFixture : public renishaw_test::RenishawCycleFixture {
 protected:
     void SetUp() override
     {
-        IsoFixture::SetUp();
-        pin_formats();
-        AfxSetResourceHandle(module_handle());
-        probing::ensure_global_translator().builtin_table = probing::load_builtin_translations();
-        AfxSetResourceHandle(nullptr);
-        win32::clear_message_boxes();
+        RenishawCycleFixture::SetUp();
         win32::clear_debug_output();
-    }
-
-    void pin_formats()
-    {
-        const std::pair<const wchar_t*, int> formats[] = {
-            {L"1 0", 1}, {L"1.4", 2}, {L"1.4", 3}, {L"1.4", 4}, {L"1.8", 5}};
-        for (const auto& [text, id] : formats)
-            writer().number_formats.parse(text, id);
-    }
-
-    // A fresh writer and label pool with the pinned formats.
-    void restart()
-    {
-        fresh();
-        pin_formats();
     }
 
     LatheMacroOutput at(int family, int dialect = -1, int orientation = 1)
@@ -87,16 +57,10 @@ protected:
         return LatheMacroOutput(&writer(), family, dialect, CycleCategory::lathe_datum(orientation));
     }
 
-    static ProbingAppSettings& settings() { return probing_app()->settings; }
-
     // The controller of the control name with the extensions the registry attaches.
     static controller_ptr controller_of(const std::wstring& control_name)
     {
-        ProbingAppSettings made;
-        made.post.control_name = control_name;
-        controller_ptr controller;
-        EXPECT_TRUE(probing::create_cnc_definition(made, controller)) << utility::to_utf8(control_name);
-        return controller;
+        return renishaw_controller(control_name);
     }
 
     template <class Cycle>
@@ -113,37 +77,6 @@ protected:
             cycle->operation_tool.feedrate_transitioning = 2000.0;
         }
         return cycle;
-    }
-
-    static void set(const probing::cycle::parameter_ptr& p, const variant& value)
-    {
-        ASSERT_TRUE(p);
-        ASSERT_TRUE(p->is_allowed(value)) << utility::to_utf8(p->key);
-        p->set_value(value);
-    }
-
-    static void switch_on(const probing::cycle::parameter_ptr& p, const variant& value)
-    {
-        set(p, value);
-        p->enabled = true;
-    }
-
-    // The cycle's output as NC lines, a sequence number shown as "N".
-    lines output_of(probing::probe_cycle& cycle, bool probe_on = false, bool probe_off = false)
-    {
-        restart();
-        EXPECT_TRUE(cycle.on_output_after_coordinates(writer(), probe_on, probe_off));
-        return record_lines();
-    }
-
-    // Key, help image, help text, optional, enabled and additional input of every parameter.
-    static std::vector<std::wstring> list_of(const probing::probe_cycle& cycle)
-    {
-        std::vector<std::wstring> out;
-        for (const auto& p : cycle.parameters)
-            out.push_back(p->key + L"|" + p->help_image + L"|" + p->help_text + L"|" + (p->optional ? L"o" : L"m") +
-                          (p->enabled ? L"e" : L"-") + (p->additional_input ? L"a" : L""));
-        return out;
     }
 };
 

@@ -395,7 +395,7 @@ TEST_F(MarpossWidth, WebOutputOnFanucWithTheWorkOffsetShift)
                                     "N G65 P9011 X11. F2000.", "N G91 G10 L20 P2 Y1.5", "N G90"}));
 }
 
-TEST_F(MarpossWidth, WebOutputOnOkumaAndMazakHorizontal)
+TEST_F(MarpossWidth, WebOutputOnOkumaMazakAndHaas)
 {
     auto w = on_ridge<web>(id_of(true, L"datum", false), L"okuma_marposs");
     ASSERT_TRUE(w);
@@ -413,6 +413,14 @@ TEST_F(MarpossWidth, WebOutputOnOkumaAndMazakHorizontal)
     set(m->roles.work_offset, variant(2));
     EXPECT_EQ(output_of(*m), (lines{"N G65 P9011 X10. Y20. Z11. F2000.", "G65 P9812 X20. Z-5. R4. W2.",
                                     "N G65 P9011 Z11. F2000.", "N G91 G10 L2 P2 X-2.", "N G90"}));
+
+    // Haas: its own protected move and width program, W154.01 for the offset 7.
+    auto h = on_ridge<web>(id_of(true, L"datum", true), L"haas_marposs");
+    ASSERT_TRUE(h);
+    switch_on(h->roles.datum_setpoint, variant(1.0));
+    set(h->roles.work_offset, variant(7));
+    EXPECT_EQ(output_of(*h), (lines{"N G65 P9211 X11. Y-20. Z10. F2000.", "G65 P9410 Z20. X-5. R4. W154.01",
+                                    "N G65 P9211 X11. F2000.", "N G91 G10 L20 P1 X1.", "N G90"}));
 }
 
 TEST_F(MarpossWidth, PocketOutputWithTheSafetyDistanceOffAndOn)

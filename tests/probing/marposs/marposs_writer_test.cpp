@@ -62,10 +62,14 @@ TEST_F(MarpossWriter, ProbeBlocksCallTheirProgramsOrWriteTheCustomLines)
     marposs::write_probe_on(okuma, true);
     EXPECT_EQ(records(), joined({{on}, line({"CALL", "O9209"}), {on_end}}));
 
+    // Not wanted, or no family that knows the programs: nothing.
     restart();
     auto not_wanted = at(0);
     marposs::write_probe_on(not_wanted, false);
     marposs::write_probe_off(not_wanted, false);
+    auto unknown = at(-1);
+    marposs::write_probe_on(unknown, true);
+    marposs::write_probe_off(unknown, true);
     EXPECT_EQ(records(), std::vector<std::string>{});
 
     // The settings' own lines replace the call; switched on without lines, nothing at all.
