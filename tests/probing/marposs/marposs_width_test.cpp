@@ -3,13 +3,12 @@
 // moves, the output plane, and the NC output through the real controllers.
 #include "marposs_fixture.h"
 
-#include "probing/geometry/ridge.h"
 #include "probing/lathe/parameters.h"
 #include "probing/output/toolpath.h"
 #include "probing/third_party/marposs/cycles/pocket.h"
 #include "probing/third_party/marposs/cycles/web.h"
 #include "probing/third_party/marposs/ridge_hooks.h"
-#include "tests/probing/heidenhain/touch_moves.h"
+#include "tests/probing/cycle_output_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +20,8 @@ using namespace marposs_test;
 namespace marposs = probing::third_party::marposs;
 using marposs::cycles::pocket;
 using marposs::cycles::web;
-
-probing::geometry::point at(double x, double y, double z)
-{
-    probing::geometry::point p;
-    p.set_actual({x, y, z});
-    return p;
-}
-
-// A ridge 20 wide centred at (10, 20, -5), along Y or along X.
-std::shared_ptr<probing::geometry::ridge> picked_ridge(bool along_y)
-{
-    auto ridge = std::make_shared<probing::geometry::ridge>();
-    ridge->center = along_y ? probing::geometry::line(at(10, 0, -5), at(10, 40, -5))
-                            : probing::geometry::line(at(-10, 20, -5), at(30, 20, -5));
-    ridge->width_actual = 20.0;
-    return ridge;
-}
+// A ridge 20 wide centred at (120, 30, -5), along Y or along X.
+using cycle_test::picked_ridge;
 
 toolpath builder()
 {
@@ -213,8 +197,8 @@ TEST_F(MarpossWidth, PickFillsTheParametersAndEditsMoveTheRidge)
         set(r.clearance_height, variant(12.0));
         c->set_geometry(picked_ridge(true));
         c->on_geometry_updated(true);
-        EXPECT_EQ(r.x_axis_1st->value, variant(10.0));
-        EXPECT_EQ(r.y_axis_1st->value, variant(20.0));
+        EXPECT_EQ(r.x_axis_1st->value, variant(120.0));
+        EXPECT_EQ(r.y_axis_1st->value, variant(30.0));
         EXPECT_EQ(r.meas_height->value, variant(-5.0));
         EXPECT_EQ(r.clearance_height->value, variant(2.0));
         EXPECT_EQ(r.width->value, variant(20.0));
@@ -233,14 +217,14 @@ TEST_F(MarpossWidth, PickFillsTheParametersAndEditsMoveTheRidge)
         set(r.width, variant(24.0));
         c->on_parameter_input(17, L"width");
         EXPECT_DOUBLE_EQ(ridge->width_relative, 4.0);
-        EXPECT_DOUBLE_EQ(ridge->center.mid_x(), 10.0);
+        EXPECT_DOUBLE_EQ(ridge->center.mid_x(), 120.0);
         set(r.meas_height, variant(-8.0));
         c->on_parameter_input(2, L"meas_height");
         EXPECT_DOUBLE_EQ(ridge->center.mid_z(), -8.0);
         EXPECT_DOUBLE_EQ(ridge->width_relative, 4.0);
         set(r.x_axis_1st, variant(13.0));
         c->on_parameter_input(9, L"safety_distance");
-        EXPECT_DOUBLE_EQ(ridge->center.mid_x(), 10.0);
+        EXPECT_DOUBLE_EQ(ridge->center.mid_x(), 120.0);
         c->on_parameter_input(0, L"x_axis_1st");
         EXPECT_DOUBLE_EQ(ridge->center.mid_x(), 13.0);
         set(r.y_axis_1st, variant(25.0));
@@ -317,7 +301,7 @@ TEST_F(MarpossWidth, ToolpathsAgainstTheBuildersMoves)
             ASSERT_TRUE(p->on_generate_toolpath(path));
         }
         heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& t) {
-            return t.measure_ridge({10, 20, -5}, row.angle, 20.0, 0.0, row.approach, 11.0, row.stay_down, row.outside,
+            return t.measure_ridge({120, 30, -5}, row.angle, 20.0, 0.0, row.approach, 11.0, row.stay_down, row.outside,
                                    true);
         }));
     }
@@ -332,13 +316,13 @@ TEST_F(MarpossWidth, OutputPlaneShiftsBothAndTurnsOnlyTheWeb)
         c->tool_plane_rotation = 90.0;
         EXPECT_TRUE(c->on_prepare_output());
     }
-    // (11, 22) turned a quarter counter-clockwise.
-    EXPECT_DOUBLE_EQ(w->roles.ridge.x_axis_1st->value.to_double(), -22.0);
-    EXPECT_DOUBLE_EQ(w->roles.ridge.y_axis_1st->value.to_double(), 11.0);
+    // (121, 32) turned a quarter counter-clockwise.
+    EXPECT_DOUBLE_EQ(w->roles.ridge.x_axis_1st->value.to_double(), -32.0);
+    EXPECT_DOUBLE_EQ(w->roles.ridge.y_axis_1st->value.to_double(), 121.0);
     EXPECT_DOUBLE_EQ(w->roles.ridge.meas_height->value.to_double(), -2.0);
     EXPECT_DOUBLE_EQ(w->roles.ridge.clearance_height->value.to_double(), 13.0);
-    EXPECT_DOUBLE_EQ(p->roles.ridge.x_axis_1st->value.to_double(), 11.0);
-    EXPECT_DOUBLE_EQ(p->roles.ridge.y_axis_1st->value.to_double(), 22.0);
+    EXPECT_DOUBLE_EQ(p->roles.ridge.x_axis_1st->value.to_double(), 121.0);
+    EXPECT_DOUBLE_EQ(p->roles.ridge.y_axis_1st->value.to_double(), 32.0);
     EXPECT_DOUBLE_EQ(p->roles.ridge.meas_height->value.to_double(), -2.0);
     EXPECT_DOUBLE_EQ(p->roles.ridge.clearance_height->value.to_double(), 13.0);
     EXPECT_TRUE(win32::message_boxes().empty());
@@ -354,9 +338,9 @@ TEST_F(MarpossWidth, OutputPlaneShiftsBothAndTurnsOnlyTheWeb)
     EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle movements were modified due to tool plane alignment.");
     EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
     EXPECT_EQ(win32::message_boxes()[0].style & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_NEAR(skew->roles.ridge.x_axis_1st->value.to_double(), -7.0710678, 1e-6);
-    EXPECT_NEAR(skew->roles.ridge.y_axis_1st->value.to_double(), 21.2132034, 1e-6);
-    EXPECT_DOUBLE_EQ(skew_pocket->roles.ridge.x_axis_1st->value.to_double(), 10.0);
+    EXPECT_NEAR(skew->roles.ridge.x_axis_1st->value.to_double(), 63.6396103, 1e-6);
+    EXPECT_NEAR(skew->roles.ridge.y_axis_1st->value.to_double(), 106.0660172, 1e-6);
+    EXPECT_DOUBLE_EQ(skew_pocket->roles.ridge.x_axis_1st->value.to_double(), 120.0);
 
     // Silent: no box.
     win32::clear_message_boxes();
@@ -375,7 +359,7 @@ TEST_F(MarpossWidth, WebOutputOnFanucWithTheWorkOffsetShift)
     // Vertical: the approach passes X = C + r, Y = -y, Z = x; the width goes into Z, the
     // measuring height into X, R = S + r.
     EXPECT_EQ(output_of(*w, true, true),
-              (lines{"N G65 P9209", "N G65 P9011 X11. Y-20. Z10. F2000.", "G65 P9612 Z20. X-5. R4. W1.",
+              (lines{"N G65 P9209", "N G65 P9011 X11. Y-30. Z120. F2000.", "G65 P9612 Z20. X-5. R4. W1.",
                      "N G65 P9011 X11. F2000.", "N G65 P9210"}));
     // The W word records the offset.
     const auto recorded = records();
@@ -387,11 +371,11 @@ TEST_F(MarpossWidth, WebOutputOnFanucWithTheWorkOffsetShift)
     switch_on(w->roles.datum_setpoint, variant(0.0));
     EXPECT_EQ(output_of(*w).size(), 3u);
     set(w->roles.datum_setpoint, variant(1.5));
-    EXPECT_EQ(output_of(*w), (lines{"N G65 P9011 X11. Y-20. Z10. F2000.", "G65 P9612 Z20. X-5. R4. W1.",
+    EXPECT_EQ(output_of(*w), (lines{"N G65 P9011 X11. Y-30. Z120. F2000.", "G65 P9612 Z20. X-5. R4. W1.",
                                     "N G65 P9011 X11. F2000.", "N G91 G10 L2 P1 X1.5", "N G90"}));
     set(w->roles.ridge.meas_axis_2d, variant(2));
     set(w->roles.work_offset, variant(8));
-    EXPECT_EQ(output_of(*w), (lines{"N G65 P9011 X11. Y-20. Z10. F2000.", "G65 P9612 Y20. X-5. R4. W102.",
+    EXPECT_EQ(output_of(*w), (lines{"N G65 P9011 X11. Y-30. Z120. F2000.", "G65 P9612 Y20. X-5. R4. W102.",
                                     "N G65 P9011 X11. F2000.", "N G91 G10 L20 P2 Y1.5", "N G90"}));
 }
 
@@ -403,7 +387,7 @@ TEST_F(MarpossWidth, WebOutputOnOkumaMazakAndHaas)
     switch_on(w->roles.dimension_tolerance, variant(0.05));
     set(w->roles.print_data, variant(1));
     // Horizontal: X = x, Y = y, Z = C + r; width in X, height in Z; okuma has no shift.
-    EXPECT_EQ(output_of(*w), (lines{"N CALL O9011 RENX=10. RENY=20. RENZ=11. RENF=2000.",
+    EXPECT_EQ(output_of(*w), (lines{"N CALL O9011 RENX=120. RENY=30. RENZ=11. RENF=2000.",
                                     "CALL O9812 PX=20. PZ=-5. PU=0.05 PR=4. PW=1 PQ=1.",
                                     "N CALL O9011 RENZ=11. RENF=2000."}));
 
@@ -411,7 +395,7 @@ TEST_F(MarpossWidth, WebOutputOnOkumaMazakAndHaas)
     ASSERT_TRUE(m);
     switch_on(m->roles.datum_setpoint, variant(-2.0));
     set(m->roles.work_offset, variant(2));
-    EXPECT_EQ(output_of(*m), (lines{"N G65 P9011 X10. Y20. Z11. F2000.", "G65 P9812 X20. Z-5. R4. W2.",
+    EXPECT_EQ(output_of(*m), (lines{"N G65 P9011 X120. Y30. Z11. F2000.", "G65 P9812 X20. Z-5. R4. W2.",
                                     "N G65 P9011 Z11. F2000.", "N G91 G10 L2 P2 X-2.", "N G90"}));
 
     // Haas: its own protected move and width program, W154.01 for the offset 7.
@@ -419,7 +403,7 @@ TEST_F(MarpossWidth, WebOutputOnOkumaMazakAndHaas)
     ASSERT_TRUE(h);
     switch_on(h->roles.datum_setpoint, variant(1.0));
     set(h->roles.work_offset, variant(7));
-    EXPECT_EQ(output_of(*h), (lines{"N G65 P9211 X11. Y-20. Z10. F2000.", "G65 P9410 Z20. X-5. R4. W154.01",
+    EXPECT_EQ(output_of(*h), (lines{"N G65 P9211 X11. Y-30. Z120. F2000.", "G65 P9410 Z20. X-5. R4. W154.01",
                                     "N G65 P9211 X11. F2000.", "N G91 G10 L20 P1 X1.", "N G90"}));
 }
 
@@ -431,7 +415,7 @@ TEST_F(MarpossWidth, PocketOutputWithTheSafetyDistanceOffAndOn)
     switch_on(p->roles.tool_adjust_offset_number, variant(5));
     set(p->roles.print_data, variant(2));
     // Off: down to the measuring height first; the line carries neither the height nor R.
-    EXPECT_EQ(output_of(*p), (lines{"N G65 P9211 X10. Y20. Z11. F2000.", "N G65 P9211 Z-5. F2000.",
+    EXPECT_EQ(output_of(*p), (lines{"N G65 P9211 X120. Y30. Z11. F2000.", "N G65 P9211 Z-5. F2000.",
                                     "G65 P9510 X20. U0.05 T5. Q2.", "N G65 P9211 Z11. F2000."}));
 
     auto m = on_ridge<pocket>(id_of(false, L"inspection", true), L"mazak_marposs");
@@ -444,7 +428,7 @@ TEST_F(MarpossWidth, PocketOutputWithTheSafetyDistanceOffAndOn)
     switch_on(m->roles.upper_tolerance_limit, variant(0.1));
     switch_on(m->roles.null_band, variant(0.02));
     // On: R = -(S + r); both tolerances give a U word; the feedback percentage is a fraction.
-    EXPECT_EQ(output_of(*m), (lines{"N G65 P9011 X11. Y-20. Z10. F2000.",
+    EXPECT_EQ(output_of(*m), (lines{"N G65 P9011 X11. Y-30. Z120. F2000.",
                                     "G65 P9612 Z20. X-5. E3. F0.5 U0.05 M0.2 R-4. U0.1 V0.02",
                                     "N G65 P9011 X11. F2000."}));
 }
@@ -547,7 +531,7 @@ TEST_F(MarpossWidth, SharedHooksServeAnotherClassesParameters)
     toolpath path = builder();
     ASSERT_TRUE(marposs::pocket_toolpath(cycle, path, roles));
     heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
-        return t.measure_ridge({10, 20, -5}, 90.0, 18.0, 0.0, 1.5, 11.0, true, false, true);
+        return t.measure_ridge({120, 30, -5}, 90.0, 18.0, 0.0, 1.5, 11.0, true, false, true);
     }));
 }
 
