@@ -116,12 +116,11 @@ void operation::add_cycle()
     }
     if (!cycles.empty())
         return;
-    std::wstring extension_name;
-    std::wstring cycle_id;
-    if (!CycleSelectionMenu::PickCycle(extension_name, cycle_id))
+    CyclePick pick;
+    if (!CycleSelectionMenu::PickCycle(pick))
         return;
     std::shared_ptr<probe_cycle> made;
-    create_cycle(application_controller(), made, extension_name, cycle_id, application_kind());
+    create_cycle(application_controller(), made, pick.definition_id, pick.cycle_id, application_kind());
     insert_cycle(made);
 }
 

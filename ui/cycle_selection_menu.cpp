@@ -1,36 +1,102 @@
 #include "ui/cycle_selection_menu.h"
 
-#include <optional>
-#include <utility>
+#include "app/application.h"
+#include "app/translator.h"
+#include "probing/cnc_definition/base.h"
+#include "probing/probe_cycle.h"
+#include "probing/probing_extension/base.h"
 
 namespace probing {
 
 namespace {
 
-std::optional<std::pair<std::wstring, std::wstring>>& next_choice()
+using cycle_list = std::vector<std::shared_ptr<probe_cycle>>;
+
+const cycle_list& list_of(cnc_definition::base& controller, int kind)
 {
-    static std::optional<std::pair<std::wstring, std::wstring>> choice;
-    return choice;
+    switch (kind) {
+    case 1: return controller.surface_cycles;
+    case 2: return controller.calibration_cycles;
+    case 3: return controller.tool_setter_cycles;
+    default: return controller.cycles;
+    }
+}
+
+const cycle_list& list_of(probing_extension::base& extension, int kind)
+{
+    switch (kind) {
+    case 1: return extension.surface_cycles();
+    case 2: return extension.calibration_cycles();
+    case 3: return extension.tool_setter_cycles();
+    default: return extension.cycles();
+    }
+}
+
+const wchar_t* not_supported_key(int kind)
+{
+    switch (kind) {
+    case 1: return L"Surface probing not supported for this control";
+    case 2: return L"Calibration cycles not supported for this control";
+    case 3: return L"Tool setter cycles not supported for this control";
+    default: return nullptr;
+    }
 }
 
 }  // namespace
 
-bool CycleSelectionMenu::PickCycle(std::wstring& extension_name, std::wstring& cycle_id)
+bool CycleSelectionMenu::PickCycle(CyclePick& pick)
 {
-    auto& choice = next_choice();
-    if (!choice)
-        return false;
-    extension_name = choice->first;
-    cycle_id = choice->second;
-    choice.reset();
+    CycleSelectionMenu menu;
+    return menu.pick(pick);
+}
+
+bool CycleSelectionMenu::pick(CyclePick& pick)
+{
+    const UINT chosen = open();
+    const auto result = results_.find(chosen);
+    if (chosen == 0 || result == results_.end()) return false;
+    pick = result->second;
     return true;
 }
 
-void CycleSelectionMenu::SetNextChoice(const std::wstring& extension_name, const std::wstring& cycle_id)
+void CycleSelectionMenu::build()
 {
-    next_choice() = std::make_pair(extension_name, cycle_id);
+    ProbingApplication* app = probing_app();
+    if (translator* words = global_translator()) char_width = words->char_width();
+    if (!app) return;
+    const std::shared_ptr<cnc_definition::base> controller = app->controller;
+    if (!controller) return;
+    const int kind = app->kind;
+    const cycle_list& own = list_of(*controller, kind);
+    bool any = !own.empty();
+    add_list(own, controller->display_name(), L"");
+    for (const auto& extension : controller->extensions) {
+        if (!extension) continue;
+        const cycle_list& list = list_of(*extension, kind);
+        any = any || !list.empty();
+        add_list(list, extension->display_name(), extension->id());
+    }
+    if (!any)
+        if (const wchar_t* key = not_supported_key(kind))
+            show_message_box(L"Torvane Probing", menu_text(key), MB_OK, false);
 }
 
-void CycleSelectionMenu::ClearNextChoice() { next_choice().reset(); }
+void CycleSelectionMenu::add_list(const cycle_list& list, const std::wstring& prefix, const std::wstring& definition_id)
+{
+    const bool mill_turn = probing_app() && probing_app()->mill_turn;
+    const int size = static_cast<int>(list.size());
+    for (const auto& cycle : list) {
+        if (!cycle) continue;
+        const CycleCategory& category = cycle->category;
+        std::wstring group = prefix;
+        if (!mill_turn && !category.orientation_text.empty()) group += L" " + category.orientation_text;
+        submenu_record& record = submenu(category.text, category.picture);
+        const UINT entry =
+            add_entry(record, group, size, category.orientation == 0 ? 2036 : 2030, menu_text(cycle->display_name()));
+        add_icon(entry, cycle->picture_id());
+        add_tooltip(entry, cycle->help_image, cycle->help_text);
+        results_[entry] = {definition_id, cycle->id};
+    }
+}
 
 }  // namespace probing

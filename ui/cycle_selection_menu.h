@@ -1,20 +1,36 @@
-// The cycle menu through which the user picks the first cycle of an operation. Until the menu
-// has its window it answers with a choice set beforehand, taken once; without one it answers
-// as a user who picks nothing.
+// The cycle menu through which the user picks the cycle of a new operation: every cycle of the
+// controller and its extensions for the command kind, in submenus by category.
 #pragma once
 
+#include "ui/selection_menu.h"
+
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace probing {
 
-class CycleSelectionMenu {
-public:
-    // True with the picked entry's extension name and cycle id; false when nothing is picked.
-    static bool PickCycle(std::wstring& extension_name, std::wstring& cycle_id);
+class probe_cycle;
 
-    // The entry the next PickCycle answers with.
-    static void SetNextChoice(const std::wstring& extension_name, const std::wstring& cycle_id);
-    static void ClearNextChoice();
+struct CyclePick {
+    std::wstring definition_id;  // empty for the controller's own cycles, else the extension's id
+    std::wstring cycle_id;
+};
+
+class CycleSelectionMenu : public SelectionMenu {
+public:
+    // Opens the menu at the cursor; true with the chosen entry in `pick`, false (and `pick`
+    // unchanged) when nothing is chosen.
+    static bool PickCycle(CyclePick& pick);
+    // The same on this menu object.
+    bool pick(CyclePick& pick);
+
+private:
+    void build() override;
+    void add_list(const std::vector<std::shared_ptr<probe_cycle>>& list, const std::wstring& prefix,
+                  const std::wstring& definition_id);
+
+    std::map<UINT, CyclePick> results_;
 };
 
 }  // namespace probing

@@ -2,6 +2,7 @@
 
 #include "cam/host_tools.h"
 #include "probing/measurement_result.h"
+#include "probing/registry.h"
 
 #include <torvane/geometry_standin.h>
 #include <torvane/planes.h>
@@ -175,24 +176,38 @@ TEST_F(Cycles, AddDuplicatesTheCurrentCycle)
     EXPECT_EQ(op->current_cut, 3);
 }
 
-TEST_F(Cycles, AddWithoutCyclesTakesTheMenuChoiceOnce)
+TEST_F(Cycles, AddWithoutCyclesTakesTheCycleChosenInTheMenu)
 {
     auto op = operation_with({});
+    ui::script_menu({ui::menu_step::close_menu()});
     op->add_cycle();
     EXPECT_TRUE(op->cycles.empty());
+    ASSERT_TRUE(ui::last_menu().has_value());
 
     probing_app()->kind = 1;
-    probing::CycleSelectionMenu::SetNextChoice(L"", L"double_point");
+    ui::script_menu({ui::menu_step::choose(std::wstring(L"Double point"))});
     op->add_cycle();
     ASSERT_EQ(keys(*op), (std::vector<int>{1}));
+    EXPECT_EQ(op->current_cycle()->id, L"double_point");
     EXPECT_EQ(op->current_cycle()->app_type, 1);
+}
 
-    auto other = operation_with({});
-    other->add_cycle();
-    EXPECT_TRUE(other->cycles.empty());
-    probing::CycleSelectionMenu::SetNextChoice(L"", L"no_such_cycle");
-    other->add_cycle();
-    EXPECT_TRUE(other->cycles.empty());
+TEST_F(Cycles, AnExtensionsEntryChosenInTheMenuMakesTheExtensionsCycle)
+{
+    auto extension = std::make_shared<probing::testing::test_extension>(L"ext_id", L"Ext");
+    extension->fill = [](probing::testing::test_extension& e) {
+        auto offered = probing::testing::prototype(L"ext_cycle");
+        offered->display_name_ = L"Extension cycle";
+        e.cycles() = {offered};
+    };
+    ASSERT_TRUE(probing::attach_extension(controller, extension));
+
+    auto op = operation_with({});
+    ui::script_menu({ui::menu_step::choose(std::wstring(L"Extension cycle"))});
+    op->add_cycle();
+    ASSERT_EQ(keys(*op), (std::vector<int>{1}));
+    EXPECT_EQ(op->current_cycle()->id, L"ext_cycle");
+    EXPECT_EQ(op->current_cycle()->extension_.lock(), extension);
 }
 
 TEST_F(Cycles, SetWorkTypeReachesTheCurrentCycle)

@@ -8,14 +8,16 @@
 #include "doubles/double_control_bore_cycle.h"
 #include "doubles/double_control_point_cycle.h"
 #include "doubles/picked_geometry.h"
-#include "ui/cycle_selection_menu.h"
 
+#include <torvane/function_panel.h>
 #include <torvane/op_list.h>
 #include <torvane/records.h>
 
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+
+#include <ui_standin.h>
 
 class ProbingOperationFixture : public AppFixture {
 protected:
@@ -29,13 +31,8 @@ protected:
         use_machine_with_post(post_with_section("2.1", "fanuc"));
         ASSERT_TRUE(acquire_application(false));
         controller = double_control::install();
-        probing::CycleSelectionMenu::ClearNextChoice();
+        afx::set_main_window(host::ui::main_window());  // the window that owns the cycle menu
         win32::clear_message_boxes();
-    }
-    void TearDown() override
-    {
-        probing::CycleSelectionMenu::ClearNextChoice();
-        AppFixture::TearDown();
     }
 
     // A probing record (type 16) stored in the document; its id.

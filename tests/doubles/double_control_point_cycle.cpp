@@ -5,7 +5,11 @@
 
 namespace probing::testing {
 
-double_control::point_cycle::point_cycle() { id = cycle_id; }
+double_control::point_cycle::point_cycle()
+{
+    id = cycle_id;
+    display_name_ = L"Double point";  // as the cycle menu lists the prototype
+}
 
 bool double_control::point_cycle::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
 {
