@@ -1,11 +1,14 @@
 #include "support/session.h"
 
 #include "app/application.h"
+#include "app/exports.h"
 #include "app/module.h"
 #include "app/resources.h"
 #include "app/translator.h"
 
 #include <afx_standin.h>
+#include <torvane/addin_registry.h>
+#include <torvane/document.h>
 #include <torvane/host_standin.h>
 #include <torvane/machine_groups.h>
 #include <win32_standin.h>
@@ -102,6 +105,27 @@ void use_machine_with_post(const std::filesystem::path& post)
     group.control_definition_path = L"C:\\controls\\Fanuc.control";
     group.description = L"Three axis mill";
     host::set_active_group(host::add_machine_group(group));
+}
+
+int example_probing_operation()
+{
+    static const int id = [] {
+        host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
+            return name == "m_regen" ? &m_regen : nullptr;
+        });
+        host::load_document(std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "heidenhain_rotation.json");
+        host::settings().user_folder = (folder() / "user").wstring() + L"/";
+        std::filesystem::create_directories(folder() / "user" / "Mill" / "NCI");
+        check(acquire_application(false), "the example document does not start the add-in");
+        ProbingApplication& app = *probing_app();
+        app.operation_manager.refresh(true);
+        for (const int listed : app.operation_manager.operation_ids())
+            if (app.operation_manager.find_probing(listed))
+                return listed;
+        check(false, "the example document has no probing operation");
+        return 0;
+    }();
+    return id;
 }
 
 void check(bool holds, const char* what)

@@ -25,6 +25,10 @@ std::string read_file(const std::filesystem::path& file);
 // A mill machine group, the only one, whose post file is `post`.
 void use_machine_with_post(const std::filesystem::path& post);
 
+// The Heidenhain example document with its post, loaded once with the add-in started on it;
+// the id of its probing operation.
+int example_probing_operation();
+
 // Stops the process with a message on stderr when `holds` is false (a broken round trip).
 void check(bool holds, const char* what);
 
