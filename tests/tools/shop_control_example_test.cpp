@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 #include <string>
 
 namespace {
@@ -36,16 +37,29 @@ std::string program(bool numbered)
     const auto n = [&](const std::string& line) {
         return (numbered ? "N" + std::to_string(next++) + " " : std::string()) + line + "\n";
     };
-    std::string text = "%\n(shop_control_point)\n(VAR z_actual = #700 \"Z actual\")\n" + n("(RestartLabel)") +
-                       "N1999000\n" + host_run::face_mill + "T20 M6\nG0 X60. Y15. Z23.\n";
-    text += n("(CHECK Z AT X60. Y15.)") + n("G65 P9832") +
-            n("G65 P9811 X60. Y15. Z-5. A3 D-1 S2. H20. R0.1 T0 (POINT CHECK)") + n("G65 P9833") + n("#700 = #135");
-    text += n("IF [#136 GT 0.2] GOTO 1999001") + n("IF [#136 GT 0.1] GOTO 1999002") + n("GOTO 1999003");
-    text += n("(Scrap)") + "N1999001\n" + n("GOTO 1999000 (Operation or Group)");
-    text += n("(Remachining)") + "N1999002\n" + n("GOTO 1999999 (EndLabel)");
-    text += n("(Within tolerance)") + "N1999003\n" + n("GOTO 1999004 (Continue)");
-    text += n("(Continue)") + "N1999004\n";
-    return text + n("(EndLabel)") + "N1999999\nM30\n%\n";
+    // One line per statement: the numbers follow the order of the lines.
+    std::string text = "%\n(shop_control_point)\n(VAR z_actual = #700 \"Z actual\")\n";
+    text += n("(RestartLabel)");
+    text += "N1999000\n" + host_run::face_mill + "T20 M6\nG0 X60. Y15. Z23.\n";
+    for (const char* line : {"(CHECK Z AT X60. Y15.)", "G65 P9832",
+                             "G65 P9811 X60. Y15. Z-5. A3 D-1 S2. H20. R0.1 T0 (POINT CHECK)", "G65 P9833",
+                             "#700 = #135", "IF [#136 GT 0.2] GOTO 1999001", "IF [#136 GT 0.1] GOTO 1999002",
+                             "GOTO 1999003"})
+        text += n(line);
+    const std::pair<const char*, const char*> blocks[] = {{"(Scrap)", "1999001"},
+                                                          {"(Remachining)", "1999002"},
+                                                          {"(Within tolerance)", "1999003"}};
+    const char* const actions[] = {"GOTO 1999000 (Operation or Group)", "GOTO 1999999 (EndLabel)",
+                                   "GOTO 1999004 (Continue)"};
+    for (int i = 0; i < 3; ++i) {
+        text += n(blocks[i].first);
+        text += std::string("N") + blocks[i].second + "\n";
+        text += n(actions[i]);
+    }
+    text += n("(Continue)");
+    text += "N1999004\n";
+    text += n("(EndLabel)");
+    return text + "N1999999\nM30\n%\n";
 }
 
 TEST_F(ShopControlExample, PrintsTheCycleAndItsBranchTheSameOnEveryPosting)
@@ -77,8 +91,9 @@ TEST_F(ShopControlExample, TheLabelRecordsFollowTheirCalls)
                             "9207 output_string\n(EndLabel)\n9204 output_end_line\n\n9207 output_string\nN\n"
                             "9203 output_no_space\n\n9207 output_string\n1999999\n9204 output_end_line\n\n"
                             "15000 END\n";
-    // The cycle's call: after its header records, its lines with the probe blocks framed by
-    // 9750/9751 and 9752/9753 and the branch from 8000 to 8001.
+    // The cycle's call: after its header records and within the posting's 9000/9999, its
+    // lines with the probe blocks framed by 9750/9751 and 9752/9753 and the branch from 8000
+    // to 8001.
     const auto line = [](std::initializer_list<std::string> strings) {
         std::string out = "9200 output_sequence_number\n\n";
         for (const std::string& s : strings)
@@ -90,7 +105,7 @@ TEST_F(ShopControlExample, TheLabelRecordsFollowTheirCalls)
                "\n9204 output_end_line\n\n";
     };
     const std::string cycle =
-        line({"(CHECK Z AT X60. Y15.)"}) + "9750 unknown\n\n" + line({"G65", "P9832"}) + "9751 unknown\n\n" +
+        "9000 output_info_start\n\n" + line({"(CHECK Z AT X60. Y15.)"}) + "9750 unknown\n\n" + line({"G65", "P9832"}) + "9751 unknown\n\n" +
         line({"G65", "P9811", "X60.", "Y15.", "Z-5.", "A3", "D-1", "S2.", "H20.", "R0.1", "T0", "(POINT CHECK)"}) +
         "9752 unknown\n\n" + line({"G65", "P9833"}) + "9753 unknown\n\n" + line({"#700", "=", "#135"}) +
         "8000 validation_start\n\n" + line({"IF [#136 GT 0.2] GOTO", "1999001"}) +
@@ -101,7 +116,7 @@ TEST_F(ShopControlExample, TheLabelRecordsFollowTheirCalls)
         line({"GOTO", "1999999", "(EndLabel)"}) + line({"(Within tolerance)"}) + label("1999003") +
         "8004 validation_within_tolerance\n\n8006 validation_option_continue\n\n" +
         line({"GOTO", "1999004", "(Continue)"}) + line({"(Continue)"}) + label("1999004") +
-        "8005 validation_continue\n\n8001 validation_end\n\n15000 END\n";
+        "8005 validation_continue\n\n8001 validation_end\n\n9999 output_info_end\n\n15000 END\n";
     const std::string file = host_run::call_file(result.out, "mode 1, OP_Id 2, Misc 1");
     const std::string header_end = "7999 cycle_parameter_end\n\n";
     ASSERT_NE(file.find(header_end), std::string::npos);
