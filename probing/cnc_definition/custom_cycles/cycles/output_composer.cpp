@@ -11,13 +11,21 @@
 
 namespace probing::cnc_definition::custom_cycles::cycles {
 
+namespace {
+
+const Json::Value& nc_output(const Json::Value& settings)
+{
+    return member(settings, "nc_output");
+}
+
+}  // namespace
+
 custom_cycle::output_composer::output_composer(probe_nci_writer& writer, const Json::Value& settings)
-    : remove_multiple_spaces(member_bool(member(settings, "nc_output"), "remove_multiple_spaces")),
-      writer_(writer), probe_on_text_(member_wide_text(member(settings, "nc_output"), "probeOn")),
-      probe_off_text_(member_wide_text(member(settings, "nc_output"), "probeOff")),
-      macro_call_text_(member_wide_text(member(settings, "nc_output"), "marcoCall")),
-      multi_line_(member_bool(member(settings, "nc_output"), "multiLine")),
-      spacing_(member_bool(member(settings, "nc_output"), "spacing"))
+    : remove_multiple_spaces(member_bool(nc_output(settings), "remove_multiple_spaces")), writer_(writer),
+      probe_on_text_(member_wide_text(nc_output(settings), "probeOn")),
+      probe_off_text_(member_wide_text(nc_output(settings), "probeOff")),
+      macro_call_text_(member_wide_text(nc_output(settings), "marcoCall")),
+      multi_line_(member_bool(nc_output(settings), "multiLine")), spacing_(member_bool(nc_output(settings), "spacing"))
 {
 }
 
