@@ -34,7 +34,7 @@ std::optional<double> number_of(const std::string& text, probe_nci_writer& write
 // The values of one move in their order: once one fails, it and every later one read 0.
 class move_values {
 public:
-    explicit move_values(const custom_cycle& cycle) : cycle_(cycle) {}
+    move_values(const custom_cycle& cycle, probe_nci_writer& writer) : cycle_(cycle), writer_(writer) {}
 
     double next(const Json::Value& object, const char* key)
     {
@@ -53,21 +53,21 @@ public:
 
 private:
     const custom_cycle& cycle_;
-    probe_nci_writer writer_;
+    probe_nci_writer& writer_;
     bool failed_ = false;
 };
 
+// Every expansion of a run uses one writer in its initial state. It is never opened, so
+// nothing written through it changes what the next expansion sees: each use is that of a
+// fresh writer, without the cost of making one (its translator copies the built-in texts).
 class interpreter {
 public:
     interpreter(custom_cycle& cycle, toolpath& path) : cycle_(cycle), path_(path) {}
 
     void run_entry(const Json::Value& entry)
     {
-        {
-            probe_nci_writer writer;
-            if (!custom_cycle::value_conditions_hold(member(entry, "conditions"), writer, true, cycle_, true))
-                return;
-        }
+        if (!custom_cycle::value_conditions_hold(member(entry, "conditions"), writer_, true, cycle_, true))
+            return;
         const cycle::parameter_ptr variable = cycle_.find_parameter(member_wide_text(entry, "constant"));
         const std::string loop_type = member_text(entry, "loop_type");
         const Json::Value& moves = member(entry, "moves");
@@ -89,11 +89,9 @@ private:
     void run_array(const Json::Value& entry, const cycle::parameter_ptr& variable, const Json::Value& moves)
     {
         std::vector<double> values;
-        for (const Json::Value* element : elements(member(entry, "values"))) {
-            probe_nci_writer writer;
-            if (const std::optional<double> value = number_of(member_text(*element, "value"), writer, cycle_))
+        for (const Json::Value* element : elements(member(entry, "values")))
+            if (const std::optional<double> value = number_of(member_text(*element, "value"), writer_, cycle_))
                 values.push_back(*value);
-        }
         for (const double value : values) {
             assign(variable, value);
             run_moves(moves);
@@ -119,11 +117,10 @@ private:
 
     void run_iterator(const Json::Value& entry, const cycle::parameter_ptr& variable, const Json::Value& moves)
     {
-        probe_nci_writer writer;
         const Json::Value& condition = member(entry, "condition");
         const Json::Value& increment = member(entry, "increment");
-        const std::optional<double> start = number_of(member_text(entry, "initialization"), writer, cycle_);
-        const std::optional<double> step = number_of(member_text(increment, "value"), writer, cycle_);
+        const std::optional<double> start = number_of(member_text(entry, "initialization"), writer_, cycle_);
+        const std::optional<double> step = number_of(member_text(increment, "value"), writer_, cycle_);
         if (!start || !step)
             return;
         const std::string condition_operator = member_text(condition, "operator");
@@ -132,8 +129,8 @@ private:
         double previous_1 = -99999.99;
         double previous_2 = -99999.99;
         for (int passes = 0;; ++passes) {
-            const std::optional<double> e1 = number_of(member_text(condition, "expression1"), writer, cycle_);
-            const std::optional<double> e2 = number_of(member_text(condition, "expression2"), writer, cycle_);
+            const std::optional<double> e1 = number_of(member_text(condition, "expression1"), writer_, cycle_);
+            const std::optional<double> e2 = number_of(member_text(condition, "expression2"), writer_, cycle_);
             if (!e1 || !e2)
                 return;
             if (*e1 == previous_1 && *e2 == previous_2) {
@@ -171,7 +168,7 @@ private:
     void run_move(const Json::Value& move)
     {
         const std::string type = member_text(move, "move_type");
-        move_values values(cycle_);
+        move_values values(cycle_, writer_);
         if (type == "linear" || type == "rapid") {
             const utility::vector_3d position = values.vector(member(move, "position"));
             if (type == "linear")
@@ -201,6 +198,7 @@ private:
 
     custom_cycle& cycle_;
     toolpath& path_;
+    probe_nci_writer writer_;
     utility::vector_3d previous_;
 };
 
