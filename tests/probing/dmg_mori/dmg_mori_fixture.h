@@ -3,12 +3,7 @@
 // global translator's, and the message box and debug output recorders cleared.
 #pragma once
 
-#include "probing/iso/iso_fixture.h"
-
-#include "app/settings.h"
-#include "app/translator.h"
-
-#include <win32_standin.h>
+#include "probing/iso/pinned_iso_fixture.h"
 
 namespace dmg_mori_test {
 
@@ -24,36 +19,7 @@ inline std::string code(int number)
     return std::to_string(number) + " unknown|";
 }
 
-class DmgMoriFixture : public iso_test::IsoFixture {
-protected:
-    void SetUp() override
-    {
-        IsoFixture::SetUp();
-        AfxSetResourceHandle(module_handle());
-        probing::ensure_global_translator().builtin_table = probing::load_builtin_translations();
-        AfxSetResourceHandle(nullptr);
-        win32::clear_message_boxes();
-        win32::clear_debug_output();
-        pin_formats();
-    }
-
-    void pin_formats()
-    {
-        const std::pair<const wchar_t*, int> formats[] = {
-            {L"1 0", 1}, {L"1.4", 2}, {L"1.4", 3}, {L"1.4", 4}, {L"1.8", 5}};
-        for (const auto& [text, id] : formats)
-            writer().number_formats.parse(text, id);
-    }
-
-    // A fresh writer with the pinned formats.
-    void restart()
-    {
-        fresh();
-        pin_formats();
-    }
-
-    static ProbingAppSettings& settings() { return probing_app()->settings; }
-};
+class DmgMoriFixture : public iso_test::PinnedIsoFixture {};
 
 }  // namespace dmg_mori_test
 

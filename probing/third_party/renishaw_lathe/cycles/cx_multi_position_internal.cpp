@@ -1,0 +1,49 @@
+#include "probing/third_party/renishaw_lathe/cycles/cx_multi_position_internal.h"
+
+#include "probing/third_party/renishaw_lathe/cycles/identity_body.h"
+
+namespace probing::third_party::renishaw_lathe {
+
+namespace cycles {
+
+namespace {
+
+const cycle_identity identity{L"cx_multi_position_internal", L"CX Multi Position Internal", L"CX Multi Position Internal", {measure_type::circle_id, L"circle_id"}, 2003, L"bore", L"bore"};
+constexpr program_pair programs{9645, 9845};
+constexpr program_pair haas_programs = {9645, 9845};
+
+}  // namespace
+
+CX_Multi_Position_Internal::CX_Multi_Position_Internal(const CycleCategory& category)
+{
+    set_identity(*this, category, identity);
+}
+
+std::wstring CX_Multi_Position_Internal::display_name() const
+{
+    return program_title(*this, {program_number(false), program_number(true)});
+}
+
+bool CX_Multi_Position_Internal::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+{
+    return true;
+}
+
+std::shared_ptr<probe_cycle> CX_Multi_Position_Internal::create_instance() const
+{
+    return make_CX_Multi_Position_Internal(category);
+}
+
+int CX_Multi_Position_Internal::program_number(bool horizontal) const
+{
+    return program_number_of(*this, horizontal, programs, haas_programs);
+}
+
+}  // namespace cycles
+
+std::shared_ptr<cycles::CX_Multi_Position_Internal> make_CX_Multi_Position_Internal(const CycleCategory& category)
+{
+    return std::make_shared<cycles::CX_Multi_Position_Internal>(category);
+}
+
+}  // namespace probing::third_party::renishaw_lathe
