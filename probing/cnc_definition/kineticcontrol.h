@@ -12,6 +12,10 @@ public:
     // The cycle classes, each in its own files under kinetic_control/.
     struct cycles {
         class measure_width;
+        class measure_rectangle;
+        class measure_diameter;
+        class measure_circle_segment;
+        class measure_corner;
         class measure_point;
     };
 

@@ -1,4 +1,4 @@
-// torvane-host post on the bundled KineticControl example, through the production add-in. The
+// torvane-host post on the bundled KineticControl examples, through the production add-in. The
 // post names a KineticControl control without TooltipCenter (the measuring height is written
 // lowered by the probe radius 3) and pins the formats "1 0" for integers and "1.4" for
 // coordinates, angles and reals, so a whole real prints with a trailing point.
@@ -87,6 +87,69 @@ TEST_F(KineticControlExamples, TheWallCallMarksTheDatumAndWorkOffsetUpdated)
                             "9500 output_set_datum_updated\n1.\n9504 output_set_work_offset_updated\n1\n"
                             "9207 output_string\n[0.]\n"),
               std::string::npos);
+}
+
+// The boss 60 by 40 about (50, 40), its sides at Z -6, datum category: the rectangle call with
+// the width, the height, the depth -6 - 3, overtravel 0, the approach 2 + 3, no tolerances, G54
+// (1), print data 0 and the feed; the two switched-on setpoints shift G54 along X and Y.
+const std::string boss = "G0 X50. Y40. Z20.\n"
+                         "N1 o<probe-on> call\n"
+                         "N2 o<protected-move> call [50.] [40.] [20.] [2000.]\n"
+                         "N3 o<probing-xy-rectangular-boss> call [60.] [40.] [-9.] [0.] [5.] [0.] [0.0] [0.] [0.0] "
+                         "[1.] [1.] [0.] [2000.]\n"
+                         "N4 o<probe-off> call\n"
+                         "N5 G10 L2 P1 X30. Y20.\n"
+                         "N6 #600 = #135 (ACTUAL: CENTER X-AXIS)\n";
+
+// The boss's lower left corner (20, 20), inspection, picked on the two lines 15 long that run
+// from it along the front and left faces: the pick chooses corner 1, so the probe starts 2 + 3
+// diagonally outside it at (15, 15), lowered to -9; the spacings 15, the position tolerance 0.1
+// switched on, the angle tolerance off, no work offset.
+const std::string corner = "G0 X15. Y15. Z20.\n"
+                           "N7 o<probe-on> call\n"
+                           "N8 o<protected-move> call [15.] [15.] [20.] [2000.]\n"
+                           "N9 o<protected-move> call [15.] [15.] [-9.] [2000.]\n"
+                           "N10 o<probing-xy-outer-corner> call [20.] [20.] [15.] [15.] [0.] [1.] [0.1] [0.] [0.0] "
+                           "[0.] [0.] [0.] [2000.]\n"
+                           "N11 o<protected-move> call [15.] [15.] [20.] [2000.]\n"
+                           "N12 o<probe-off> call\n"
+                           "N13 #601 = #139 (ACTUAL: ANGLE)\n";
+
+// The bore of diameter 20 at (50, 40, -10), inspection, safety off: lowered at its centre to
+// -10 - 3 and the hole call without depth, safety or feed; the tolerance 0.05 switched on;
+// scrap (above +0.05 on #143, a bore measured too large) stops, the other outcomes continue.
+const std::string bore = "G0 X50. Y40. Z20.\n"
+                         "N14 o<probe-on> call\n"
+                         "N15 o<protected-move> call [50.] [40.] [20.] [2000.]\n"
+                         "N16 o<protected-move> call [50.] [40.] [-13.] [2000.]\n"
+                         "N17 o<probing-xy-circular-hole> call [20.] [0.] [1.] [0.05] [0.] [0.0] [0.] [0.] [0.]\n"
+                         "N18 o<protected-move> call [50.] [40.] [20.] [2000.]\n"
+                         "N19 o<probe-off> call\n"
+                         "N20 IF [#143 GT 0.05] GOTO 1999000\n"
+                         "N21 IF [#143 LT -0.05] GOTO 1999001\n"
+                         "N22 GOTO 1999002\n"
+                         "N1999000 (SCRAP)\n"
+                         "N23 M00\n"
+                         "N24 GOTO 1999003\n"
+                         "N1999001 (RE-MACHINING)\n"
+                         "N25 GOTO 1999003\n"
+                         "N1999002 (WITHIN TOLERANCE)\n"
+                         "N26 GOTO 1999003\n"
+                         "N1999003 (CONTINUE)\n"
+                         "N27 #602 = #138 (ACTUAL: DIAMETER)\n";
+
+TEST_F(KineticControlExamples, TheBossCornerAndBorePrintTheSameOnEveryPosting)
+{
+    const std::string program = "%\n(kinetic_control_boss_corner_bore)\n"
+                                "(VAR center_x_actual = #600 \"Actual: Center X-Axis\")\n"
+                                "(VAR angle_actual = #601 \"Actual: Angle\")\n"
+                                "(VAR diameter_actual = #602 \"Actual: Diameter\")\nT20 M6\n" +
+                                boss + corner + bore + "M30\n%\n";
+    const host_output first = host_run::post_example("kinetic_control_boss_corner_bore.json", "", folder);
+    EXPECT_EQ(first.exit_code, 0);
+    EXPECT_EQ(first.err, "");  // no message box
+    EXPECT_EQ(first.out, program);
+    EXPECT_EQ(host_run::post_example("kinetic_control_boss_corner_bore.json", "", folder).out, first.out);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "probing/cnc_definition/kinetic_control/catalogue.h"
 
 #include "app/translator.h"
+#include "probing/cnc_definition/kinetic_control/measure_circle_segment.h"
+#include "probing/cnc_definition/kinetic_control/measure_corner.h"
+#include "probing/cnc_definition/kinetic_control/measure_diameter.h"
 #include "probing/cnc_definition/kinetic_control/measure_point.h"
+#include "probing/cnc_definition/kinetic_control/measure_rectangle.h"
 #include "probing/cnc_definition/kinetic_control/measure_width.h"
 #include "probing/cycle_category.h"
 
@@ -73,6 +77,14 @@ std::shared_ptr<probe_cycle> make_single(const CycleCategory& category)
 const prototype_maker catalogue_rows[] = {
     make_sided<KineticControl::cycles::measure_width, false>,
     make_sided<KineticControl::cycles::measure_width, true>,
+    make_sided<KineticControl::cycles::measure_rectangle, false>,
+    make_sided<KineticControl::cycles::measure_rectangle, true>,
+    make_sided<KineticControl::cycles::measure_diameter, false>,
+    make_sided<KineticControl::cycles::measure_diameter, true>,
+    make_sided<KineticControl::cycles::measure_circle_segment, false>,
+    make_sided<KineticControl::cycles::measure_circle_segment, true>,
+    make_sided<KineticControl::cycles::measure_corner, false>,
+    make_sided<KineticControl::cycles::measure_corner, true>,
     make_single<KineticControl::cycles::measure_point>,
 };
 

@@ -32,6 +32,9 @@ using cycle::move_heights;
 using cycle::real;
 using cycle::set;
 bool is_datum(const probe_cycle& cycle);
+// An outside variant, or an inside one with the safety distance switched on: the probe
+// approaches from the safety distance instead of being lowered at the centre.
+bool approaches(bool outside, const parameter_ptr& safety_distance);
 
 // Probe on/off offered, toolpath and NC output on; no tool list, result list or validation
 // section.
@@ -45,6 +48,10 @@ void append_motion_parameters(probe_cycle& cycle, bool optional_safety, paramete
 // the datum setpoint with the given picture; elsewhere leaves both empty.
 void append_datum_parameters(probe_cycle& cycle, const cnc_definition_ptr& definition, const wchar_t* setpoint_image,
                              parameter_ptr& work_offset, parameter_ptr& datum_setpoint);
+// In the datum category, appends the work offset and the datum setpoints X and Y; elsewhere
+// leaves all three empty.
+void append_datum_xy_parameters(probe_cycle& cycle, const cnc_definition_ptr& definition, parameter_ptr& work_offset,
+                                parameter_ptr& datum_setpoint_x, parameter_ptr& datum_setpoint_y);
 
 // The plane offset added to X, Y and both heights.
 void shift_by_plane_offset(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
@@ -70,6 +77,32 @@ void write_measuring_moves(const probe_cycle& cycle, probe_nci_writer& writer, b
 // format), when the work offset is set.
 void write_datum_shift(const probe_cycle& cycle, probe_nci_writer& writer, const utility::variant& work_offset,
                        const cycle::macro_arguments& words);
+// The shift of the setpoints X and Y (0 when unset) turned by the plane rotation, each word
+// only above 1e-9, when the work offset and at least one setpoint are set; the controller
+// writes nothing for an empty word list.
+void write_setpoint_shift(const probe_cycle& cycle, probe_nci_writer& writer, const parameter_ptr& work_offset,
+                          const parameter_ptr& datum_setpoint_x, const parameter_ptr& datum_setpoint_y);
+
+// The words after the size words of the rectangle, diameter and corner calls; an unset value
+// writes nothing, an unset tolerance or work offset its unset pair.
+struct call_tail {
+    utility::variant depth;
+    utility::variant overtravel;
+    utility::variant safety;  // signed as the variant wants it
+    utility::variant second_tolerance;
+    utility::variant tolerance;
+    utility::variant work_offset;
+    utility::variant print_data;
+    utility::variant feed;
+};
+// Depth, overtravel, safety, the two tolerance pairs, the work-offset pair, print data and
+// feed, then the line end.
+void write_call_tail(probe_nci_writer& writer, const call_tail& tail);
+// The tail of a boss or pocket call: when the probe approaches (see `approaches`), the depth
+// (the measuring height less r), `safety` (negated inside) and the transition feed are added.
+call_tail with_approach(const probe_cycle& cycle, call_tail tail, bool outside, const parameter_ptr& safety_distance,
+                        const parameter_ptr& meas_height, double safety);
+
 // The controller's tolerance branch over `variable` and the tolerance's value t, read
 // whether or not it is switched on: scrap "LT" -t and re-machining "GT" t when
 // `scrap_below`, else scrap "GT" t and re-machining "LT" -t. Only for a tolerance block

@@ -46,7 +46,7 @@ bool KineticControl::cycles::measure_width::outside() const
 
 bool KineticControl::cycles::measure_width::approaches() const
 {
-    return outside() || (safety_distance && safety_distance->enabled);
+    return kinetic_control::approaches(outside(), safety_distance);
 }
 
 bool KineticControl::cycles::measure_width::build_parameters(const cnc_definition_ptr& definition,

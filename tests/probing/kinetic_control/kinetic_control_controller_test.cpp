@@ -4,7 +4,11 @@
 #include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/kinetic_control/catalogue.h"
+#include "probing/cnc_definition/kinetic_control/measure_circle_segment.h"
+#include "probing/cnc_definition/kinetic_control/measure_corner.h"
+#include "probing/cnc_definition/kinetic_control/measure_diameter.h"
 #include "probing/cnc_definition/kinetic_control/measure_point.h"
+#include "probing/cnc_definition/kinetic_control/measure_rectangle.h"
 #include "probing/cnc_definition/kinetic_control/measure_width.h"
 #include "probing/cnc_definition/kineticcontrol.h"
 #include "probing/cnc_definition/settings_scope.h"
@@ -14,6 +18,8 @@
 
 #include <gtest/gtest.h>
 #include <win32_standin.h>
+
+#include <typeinfo>
 
 namespace {
 
@@ -111,57 +117,85 @@ TEST(KineticControlCatalogue, KeysOfTheTableAndNoOthers)
     EXPECT_EQ(kc::cycle_type_key(L"corner_outside", CycleCategory::datum()), L"kinetic_control_corner_outside_datum");
 }
 
-TEST_F(KineticControlController, ThisIssuesRowsStandInTheirPlacesWithTheirIdentities)
+// The 22 prototypes: the eleven rows of each half, datum first.
+TEST_F(KineticControlController, TheCatalogueHoldsEveryRowInItsPlaceWithItsIdentity)
 {
     using cycles = KineticControl::cycles;
     const auto controller = kinetic();
+    enum kind { width, rectangle, diameter, segment, corner, point };
     const struct {
-        bool width;
-        const wchar_t* key;
-        int number;
+        kind cls;
+        const wchar_t* feature;
         const wchar_t* display;
         int icon;
         const wchar_t* image;
         const wchar_t* description;
         const wchar_t* strategy;
-        const wchar_t* full_name;
     } rows[] = {
-        {true, L"kinetic_control_width_inside_datum", 25006, L"Width Inside", 2024,
-         L"IDB_TCH_O9812_inside_display_image", L"Cycle Width Inside (O9812)", L"ridge_id", L"Work offset: Width Inside"},
-        {true, L"kinetic_control_width_outside_datum", 25007, L"Width Outside", 2025,
-         L"IDB_TCH_O9812_outside_display_image", L"Cycle Width Outside (O9812)", L"ridge_od",
-         L"Work offset: Width Outside"},
-        {false, L"kinetic_control_point_datum", 25018, L"Point One Axis", 1972, L"IDB_TCH_O9811_1_point_display_image",
-         L"Cycle Point One Axis (O9811)", L"undefined", L"Work offset: Point One Axis"},
-        {true, L"kinetic_control_width_inside_inspection", 25026, L"Width Inside", 2024,
-         L"IDB_TCH_O9812_inside_display_image", L"Cycle Width Inside (O9812)", L"ridge_id",
-         L"Measurement: Width Inside"},
-        {true, L"kinetic_control_width_outside_inspection", 25027, L"Width Outside", 2025,
-         L"IDB_TCH_O9812_outside_display_image", L"Cycle Width Outside (O9812)", L"ridge_od",
-         L"Measurement: Width Outside"},
-        {false, L"kinetic_control_point_inspection", 25036, L"Point One Axis", 1972,
-         L"IDB_TCH_O9811_1_point_display_image", L"Cycle Point One Axis (O9811)", L"undefined",
-         L"Measurement: Point One Axis"},
+        {width, L"width_inside", L"Width Inside", 2024, L"IDB_TCH_O9812_inside_display_image",
+         L"Cycle Width Inside (O9812)", L"ridge_id"},
+        {width, L"width_outside", L"Width Outside", 2025, L"IDB_TCH_O9812_outside_display_image",
+         L"Cycle Width Outside (O9812)", L"ridge_od"},
+        {rectangle, L"rectangle_inside", L"Rectangle Inside", 2013, L"IDB_TCH_O9812_inside_display_image",
+         L"Cycle Rectangle Inside (O9812)", L"rectangle_id"},
+        {rectangle, L"rectangle_outside", L"Rectangle Outside", 2014, L"IDB_TCH_O9812_outside_display_image",
+         L"Cycle Rectangle Outside (O9812)", L"rectangle_od"},
+        {diameter, L"diameter_inside", L"Diameter Inside 4-Points", 2003, L"IDB_TCH_O9814_inside_display_image",
+         L"Cycle Diameter Inside 4-Points (O9814)", L"circle_id"},
+        {diameter, L"diameter_outside", L"Diameter Outside 4-Points", 2005, L"IDB_TCH_O9814_outside_display_image",
+         L"Cycle Diameter Outside 4-Points (O9814)", L"circle_od"},
+        {segment, L"circle_segment_inside", L"Diameter Inside 3-Points", 2002, L"IDB_TCH_O9823_inside_display_image",
+         L"Cycle Diameter Inside 3-Points (O9823)", L"circle_id"},
+        {segment, L"circle_segment_outside", L"Diameter Outside 3-Points", 2004,
+         L"IDB_TCH_O9823_outside_display_image", L"Cycle Diameter Outside 3-Points (O9823)", L"circle_od"},
+        {corner, L"corner_inside", L"Corner Inside", 1999, L"IDB_TCH_O9815_inside_display_image",
+         L"Cycle Corner Inside (O9815)", L"corner_id"},
+        {corner, L"corner_outside", L"Corner Outside", 2001, L"IDB_TCH_O9816_outside_display_image",
+         L"Cycle Corner Outside (O9816)", L"corner_od"},
+        {point, L"point", L"Point One Axis", 1972, L"IDB_TCH_O9811_1_point_display_image",
+         L"Cycle Point One Axis (O9811)", L"undefined"},
+    };
+    const auto class_of = [](const probing::probe_cycle& c) {
+        if (dynamic_cast<const cycles::measure_width*>(&c))
+            return width;
+        if (dynamic_cast<const cycles::measure_rectangle*>(&c))
+            return rectangle;
+        if (dynamic_cast<const cycles::measure_diameter*>(&c))
+            return diameter;
+        if (dynamic_cast<const cycles::measure_circle_segment*>(&c))
+            return segment;
+        if (dynamic_cast<const cycles::measure_corner*>(&c))
+            return corner;
+        EXPECT_TRUE(dynamic_cast<const cycles::measure_point*>(&c));
+        return point;
     };
     const auto& list = controller->probing::cnc_definition::base::cycles;
-    ASSERT_EQ(list.size(), std::size(rows));
+    ASSERT_EQ(list.size(), 2 * std::size(rows));
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const auto& row = rows[i];
+        const bool datum = i < std::size(rows);
+        const auto& row = rows[i % std::size(rows)];
         const probing::probe_cycle& c = *list[i];
-        SCOPED_TRACE(utility::to_utf8(row.key));
-        EXPECT_EQ(row.width, dynamic_cast<const cycles::measure_width*>(&c) != nullptr);
-        EXPECT_EQ(!row.width, dynamic_cast<const cycles::measure_point*>(&c) != nullptr);
-        EXPECT_EQ(c.id, row.key);
-        EXPECT_EQ(c.number, row.number);
+        const std::wstring key = std::wstring(L"kinetic_control_") + row.feature + (datum ? L"_datum" : L"_inspection");
+        SCOPED_TRACE(utility::to_utf8(key));
+        EXPECT_EQ(class_of(c), row.cls);
+        EXPECT_EQ(c.id, key);
+        EXPECT_EQ(c.number, kc::cycle_type_id(key));
+        EXPECT_EQ(c.category.key, datum ? L"datum" : L"inspection");
         EXPECT_EQ(c.display_name_, row.display);
         EXPECT_EQ(c.display_name(), probing::translate(row.display));
         EXPECT_EQ(c.picture_id(), row.icon);
         EXPECT_EQ(c.help_image, row.image);
         EXPECT_EQ(c.help_text, row.description);
         EXPECT_EQ(c.strategy().second, row.strategy);
-        EXPECT_EQ(c.full_name_, row.full_name);
+        EXPECT_EQ(c.full_name_, std::wstring(datum ? L"Work offset: " : L"Measurement: ") + row.display);
         EXPECT_EQ(c.cnc_definition(), controller);
+        if (i > 0) {
+            EXPECT_NE(&c.category, &list[i - 1]->category);
+        }
     }
+    EXPECT_EQ(list[9]->number, 25017);
+    EXPECT_EQ(list[9]->full_name_, L"Work offset: Corner Outside");
+    EXPECT_EQ(list[13]->number, 25028);
     EXPECT_EQ(probing::translate(L"Cycle Width Inside (O9812)"),
               L"Width Inside measures a Pocket feature by using two probing moves along the X or Y Axis");
 }
@@ -180,6 +214,23 @@ TEST_F(KineticControlController, ClonesKeepTheCategoryAndTakeTheSideFromTheStrat
     EXPECT_EQ(again->id, L"kinetic_control_width_outside_inspection");
     EXPECT_EQ(again->number, 25027);
     EXPECT_EQ(again->strategy().second, L"ridge_od");
+
+    // Each sided class takes its inside strategy to inside and any other to outside.
+    const CycleCategory datum = CycleCategory::datum();
+    const std::shared_ptr<probing::probe_cycle> sided[] = {
+        std::make_shared<cycles::measure_rectangle>(datum, false), std::make_shared<cycles::measure_rectangle>(datum, true),
+        std::make_shared<cycles::measure_diameter>(inspection, false),
+        std::make_shared<cycles::measure_circle_segment>(datum, true),
+        std::make_shared<cycles::measure_corner>(inspection, false), std::make_shared<cycles::measure_corner>(datum, true)};
+    for (const auto& c : sided) {
+        SCOPED_TRACE(utility::to_utf8(c->id));
+        const auto clone = c->create_instance();
+        EXPECT_EQ(typeid(*clone), typeid(*c));
+        EXPECT_EQ(clone->id, c->id);
+        EXPECT_EQ(clone->number, c->number);
+        c->strategy() = {probing::measure_type::point_one_axis, L"point_one_axis"};
+        EXPECT_EQ(c->create_instance()->id.find(L"_outside_") != std::wstring::npos, true);
+    }
 
     cycles::measure_point point(CycleCategory::datum());
     point.strategy() = {probing::measure_type::ridge_od, L"ridge_od"};
@@ -280,19 +331,34 @@ TEST_F(KineticControlController, PlaneMessagesAreRecordedUnlessSilent)
         SCOPED_TRACE(silent);
         probing_app()->silent = silent;
         win32::clear_message_boxes();
+        std::vector<std::wstring> refused;
         for (const auto& prototype : controller->probing::cnc_definition::base::cycles) {
             const auto c = prototype->create_instance();
             ASSERT_TRUE(c->initialise(controller, {}, 0));
-            c->find_parameter(prototype->id.find(L"point") != std::wstring::npos ? L"meas_axis_3d" : L"meas_axis_2d")
-                ->set_value(1);
+            if (const auto axis = c->find_parameter(L"meas_axis_3d"))
+                axis->set_value(1);
             c->tool_plane_rotation = 30.0;
-            EXPECT_TRUE(c->on_prepare_output());
+            if (!c->on_prepare_output())
+                refused.push_back(c->id);
         }
-        ASSERT_EQ(win32::message_boxes().size(), silent ? 0u : 6u);
-        if (!silent) {
-            EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle movements were modified due to tool plane alignment.");
-            EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+        // Width, diameter and corner warn twice each, the point along X twice; the rectangles refuse.
+        EXPECT_EQ(refused, (std::vector<std::wstring>{
+                               L"kinetic_control_rectangle_inside_datum", L"kinetic_control_rectangle_outside_datum",
+                               L"kinetic_control_rectangle_inside_inspection",
+                               L"kinetic_control_rectangle_outside_inspection"}));
+        const std::wstring alignment = L"Probe cycle movements were modified due to tool plane alignment.";
+        const std::wstring invalid = L"Probe cycle invalid due to tool plane alignment.";
+        std::vector<std::wstring> expected;
+        for (int half = 0; half < 2; ++half)
+            for (const std::wstring* text : {&alignment, &alignment, &invalid, &invalid, &alignment, &alignment,
+                                             &alignment, &alignment, &alignment})
+                expected.push_back(*text);
+        std::vector<std::wstring> shown;
+        for (const auto& box : win32::message_boxes()) {
+            EXPECT_EQ(box.caption, L"Torvane Probing");
+            shown.push_back(box.text);
         }
+        EXPECT_EQ(shown, silent ? std::vector<std::wstring>{} : expected);
     }
     probing_app()->silent = false;
 }

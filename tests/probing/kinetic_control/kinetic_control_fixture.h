@@ -6,7 +6,9 @@
 #include "tests/probing/cycle_output_fixture.h"
 
 #include "probing/cnc_definition/kineticcontrol.h"
+#include "probing/geometry/circle.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,49 @@ namespace kinetic_control_test {
 using cycle_test::lines;
 using probing::cnc_definition::KineticControl;
 using utility::variant;
+
+// The branch of a Stop on scrap over the two conditions, from a fresh pool.
+inline lines scrap_stop_branch(const std::string& scrap, const std::string& remachining)
+{
+    return {"<8000> N IF " + scrap + " GOTO 1999000",
+            "N IF " + remachining + " GOTO 1999001",
+            "N GOTO 1999002",
+            "N1999000 (SCRAP)",
+            "<8002> <8007> N M00",
+            "N GOTO 1999003",
+            "N1999001 (RE-MACHINING)",
+            "<8003> <8006> N GOTO 1999003",
+            "N1999002 (WITHIN TOLERANCE)",
+            "<8004> <8006> N GOTO 1999003",
+            "N1999003 (CONTINUE)"};
+}
+
+// The same frame with a Stop on re-machining and scrap continuing.
+inline lines remachining_stop_branch(const std::string& scrap, const std::string& remachining)
+{
+    return {"<8000> N IF " + scrap + " GOTO 1999000",
+            "N IF " + remachining + " GOTO 1999001",
+            "N GOTO 1999002",
+            "N1999000 (SCRAP)",
+            "<8002> <8006> N GOTO 1999003",
+            "N1999001 (RE-MACHINING)",
+            "<8003> <8007> N M00",
+            "N GOTO 1999003",
+            "N1999002 (WITHIN TOLERANCE)",
+            "<8004> <8006> N GOTO 1999003",
+            "N1999003 (CONTINUE)"};
+}
+
+// A circle of diameter 40 centred at (50, 30, -10) from `start` over `sweep` degrees.
+inline std::shared_ptr<probing::geometry::circle> picked_circle(double start = 0.0, double sweep = 360.0)
+{
+    auto circle = std::make_shared<probing::geometry::circle>();
+    circle->center.set_actual({50.0, 30.0, -10.0});
+    circle->diameter_actual = 40.0;
+    circle->start_angle_actual = start;
+    circle->sweep_angle_actual = sweep;
+    return circle;
+}
 
 class fixture : public cycle_test::fixture {
 protected:
@@ -47,6 +92,24 @@ protected:
     {
         const probing::cnc_definition::settings_scope scope(settings_);
         EXPECT_TRUE(cycle.on_output_after_coordinates(writer_, probe_on, probe_off));
+    }
+
+    // The cycle's toolpath holds the moves that `build` adds to a fresh builder.
+    void expect_toolpath(probing::probe_cycle& c, const std::function<bool(toolpath&)>& build)
+    {
+        toolpath path = builder();
+        EXPECT_TRUE(c.on_generate_toolpath(path));
+        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves(build));
+    }
+
+    // With the clearance height at the measuring height the cycle refuses and adds no move.
+    void expect_no_toolpath(probing::probe_cycle& c, const probing::cycle::parameter_ptr& clearance,
+                            const probing::cycle::parameter_ptr& measuring)
+    {
+        set(clearance, measuring->value);
+        toolpath path = builder();
+        EXPECT_FALSE(c.on_generate_toolpath(path));
+        EXPECT_TRUE(path.sections.back().entities.empty());
     }
 
     static void switch_on(const probing::cycle::parameter_ptr& p, const variant& value)

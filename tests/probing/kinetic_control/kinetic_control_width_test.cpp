@@ -15,22 +15,6 @@ using width_cycle = KineticControl::cycles::measure_width;
 
 using cycle_test::picked_ridge;
 
-// The branch of a Stop on scrap over the two conditions, from a fresh pool.
-lines scrap_stop_branch(const std::string& scrap, const std::string& remachining)
-{
-    return {"<8000> N IF " + scrap + " GOTO 1999000",
-            "N IF " + remachining + " GOTO 1999001",
-            "N GOTO 1999002",
-            "N1999000 (SCRAP)",
-            "<8002> <8007> N M00",
-            "N GOTO 1999003",
-            "N1999001 (RE-MACHINING)",
-            "<8003> <8006> N GOTO 1999003",
-            "N1999002 (WITHIN TOLERANCE)",
-            "<8004> <8006> N GOTO 1999003",
-            "N1999003 (CONTINUE)"};
-}
-
 class KineticControlWidth : public fixture {
 protected:
     // The cycle on a ridge along Y (measured across X), safety 2, clearance 20, r = 3.
@@ -149,19 +133,14 @@ TEST_F(KineticControlWidth, TheToolpathMeasuresTheRidgeAlongTheAxis)
         SCOPED_TRACE(utility::to_utf8(row.key));
         auto c = on_ridge(row.key, row.along_y);
         c->safety_distance->enabled = row.safety_on;
-        toolpath path = builder();
-        EXPECT_TRUE(c->on_generate_toolpath(path));
-        heidenhain_test::expect_same_moves(path.sections.back(), heidenhain_test::expected_moves([&](toolpath& p) {
-                                               return p.measure_ridge({120, 30, -5}, row.angle, 20.0, 0.0,
-                                                                      row.approach, 23.0, row.stay_down, row.outside,
-                                                                      true);
-                                           }));
+        expect_toolpath(*c, [&](toolpath& p) {
+            return p.measure_ridge({120, 30, -5}, row.angle, 20.0, 0.0,
+                row.approach, 23.0, row.stay_down, row.outside,
+                true);
+        });
     }
     auto flat = on_ridge(L"kinetic_control_width_outside_datum");
-    set(flat->clearance_height, -5.0);
-    toolpath path = builder();
-    EXPECT_FALSE(flat->on_generate_toolpath(path));
-    EXPECT_TRUE(path.sections.back().entities.empty());
+    expect_no_toolpath(*flat, flat->clearance_height, flat->meas_height);
 }
 
 TEST_F(KineticControlWidth, PlaneAdaptation)
@@ -240,19 +219,10 @@ TEST_F(KineticControlWidth, InsideWithSafetyAndInspection)
     write_output(*c);
     lines expected = {"N o<protected-move> call [120.] [30.] [20.] [2000.]",
                       "N o<probing-x-channel-with-island> call [20.] [-8.] [0.] [-5.] [0] [0.0] [0] [0.0] [0.] [0.] "
-                      "[0.] [2000.]",
-                      "<8000> N IF [#143 GT 0.05] GOTO 1999000",
-                      "N IF [#143 LT -0.05] GOTO 1999001",
-                      "N GOTO 1999002",
-                      "N1999000 (SCRAP)",
-                      "<8002> <8006> N GOTO 1999003",
-                      "N1999001 (RE-MACHINING)",
-                      "<8003> <8007> N M00",
-                      "N GOTO 1999003",
-                      "N1999002 (WITHIN TOLERANCE)",
-                      "<8004> <8006> N GOTO 1999003",
-                      "N1999003 (CONTINUE)",
-                      "<8005> <8001> N #700 = [#135-#140] (NOMINAL: MEASURED COORDINATE)"};
+                      "[0.] [2000.]"};
+    for (const std::string& line : remachining_stop_branch("[#143 GT 0.05]", "[#143 LT -0.05]"))
+        expected.push_back(line);
+    expected.push_back("<8005> <8001> N #700 = [#135-#140] (NOMINAL: MEASURED COORDINATE)");
     EXPECT_EQ(record_lines(), expected);
 }
 
