@@ -145,7 +145,8 @@ TEST_F(DefinitionRegistry, CreateExtensionKnowsFiveExactNames)
         EXPECT_EQ(controller->extensions[0]->name, row.extension_name);
         EXPECT_EQ(controller->extensions[0]->cnc_definition(), controller);
     }
-    const controller_ptr controller = std::make_shared<test_controller>();
+    // The Marposs package attaches only to a controller of its families.
+    const controller_ptr controller = std::make_shared<test_controller>(L"fanuc");
     for (const wchar_t* name : {L"Renishaw", L"marposs", L"blum ", L"", L"Marposs"})
         create_extension(controller, name);
     EXPECT_TRUE(controller->extensions.empty());

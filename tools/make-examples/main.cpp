@@ -12,10 +12,12 @@
 #include "doubles/double_control.h"
 #include "probing/geometry/point.h"
 #include "tools/make-examples/example_document.h"
+#include "tools/make-examples/blum_examples.h"
 #include "tools/make-examples/heidenhain_examples.h"
 #include "tools/make-examples/dmg_mori_examples.h"
 #include "tools/make-examples/kinetic_control_examples.h"
 #include "tools/make-examples/makino_examples.h"
+#include "tools/make-examples/marposs_examples.h"
 #include "tools/make-examples/okuma_examples.h"
 #include "tools/make-examples/roeders_examples.h"
 #include "tools/make-examples/millplus_examples.h"
@@ -141,6 +143,8 @@ int main(int argc, char** argv)
         make_examples::make_dmg_mori_examples(folder);
         make_examples::make_shop_control_examples(folder);
         make_examples::make_kinetic_control_examples(folder);
+        make_examples::make_blum_examples(folder);
+        make_examples::make_marposs_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         std::wcerr << win32::debug_output() << L"\n";

@@ -1,4 +1,4 @@
-// The Blum macro package.
+// The Blum macro package for the brother, fanuc, haas, mitsubishi and okuma controllers.
 #pragma once
 
 #include "probing/probing_extension/base.h"
@@ -9,7 +9,10 @@ class extension : public probing_extension::base {
 public:
     extension();
 
-    // The package's cycles come with its own work; until then the lists stay empty.
+    // The controller's display name, a blank and "Blum".
+    std::wstring display_name() const override;
+    // The nineteen cycle-probing prototypes and the surface-probing point; refused, with a
+    // trace line, under any other controller.
     bool initialise() override;
 };
 

@@ -1,4 +1,4 @@
-// The Marposs lathe macro package.
+// The Marposs lathe macro package on the fanuc, haas, mazak and okuma controllers.
 #pragma once
 
 #include "probing/probing_extension/base.h"
@@ -9,7 +9,10 @@ class extension : public probing_extension::base {
 public:
     extension();
 
-    // The package's cycles come with its own work; until then the lists stay empty.
+    // The controller's display name, a blank, "Marposs"; the name alone without a controller.
+    std::wstring display_name() const override;
+    // The calibration and cycle-probing prototypes; false, with a trace line, for a controller
+    // of another family.
     bool initialise() override;
 };
 

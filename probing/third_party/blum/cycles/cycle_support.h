@@ -1,0 +1,48 @@
+// What the Blum cycles share: their identity, the parameters every cycle makes with the same
+// help keys, the output context, the stylus radius and tip reference, the probe-on and
+// probe-off lines, and the tolerance validation test.
+#pragma once
+
+#include "probing/cycle_values.h"
+#include "probing/probe_cycle.h"
+#include "probing/third_party/blum/macro_output.h"
+
+namespace probing::third_party::blum::cycles::detail {
+
+using cycle::integer;
+using cycle::parameter_ptr;
+using cycle::real;
+using cycle::set;
+
+struct identity {
+    const wchar_t* stem;
+    const wchar_t* display_name;
+    const wchar_t* title;  // what the full name is made of
+    int picture;
+    const wchar_t* help_image;
+    const wchar_t* help_text;
+};
+// Category, key and number, names, picture and display keys.
+void apply_identity(probe_cycle& cycle, const CycleCategory& category, const identity& values);
+bool is_category(const probe_cycle& cycle, const CycleCategory& category);
+
+parameter_ptr make_meas_direction();
+parameter_ptr make_meas_height();
+// On, not switchable.
+parameter_ptr make_safety_distance();
+parameter_ptr make_clearance_height();
+// With the owning controller's work-offset choices and default.
+parameter_ptr make_work_offset(const probe_cycle& cycle);
+
+// The writer, the kind of the cycle's extension and the macro version.
+BlumMacroOutput output_of(const probe_cycle& cycle, probe_nci_writer& writer);
+double stylus_radius(const probe_cycle& cycle);
+// The owning controller's tip-reference flag; on without a controller.
+bool tip_reference(const probe_cycle& cycle);
+// The post's probe-on or probe-off lines.
+void write_probe_on(probe_nci_writer& writer);
+void write_probe_off(probe_nci_writer& writer);
+// The tolerance validation is expanded and some action is not Continue.
+bool validation_in_use(const probe_cycle& cycle);
+
+}  // namespace probing::third_party::blum::cycles::detail

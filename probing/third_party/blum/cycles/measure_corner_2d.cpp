@@ -1,0 +1,26 @@
+#include "probing/third_party/blum/cycles/measure_corner_2d.h"
+
+#include "probing/third_party/blum/cycles/cycle_support.h"
+
+namespace probing::third_party::blum::cycles {
+
+using namespace detail;
+
+measure_corner_2d::measure_corner_2d(const CycleCategory& category)
+{
+    apply_identity(*this, category,
+                   {L"corner", L"Corner in 2 axes", L"Corner in 2 axes", 1999, L"generic_corner_outside_display_image",
+                    L"generic_corner_outside_display_text"});
+}
+
+bool measure_corner_2d::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+{
+    return true;
+}
+
+std::shared_ptr<probe_cycle> measure_corner_2d::create_instance() const
+{
+    return std::make_shared<measure_corner_2d>(category);
+}
+
+}  // namespace probing::third_party::blum::cycles

@@ -1,0 +1,129 @@
+// The Blum tests: the writer with the pinned formats of the Fanuc-style tests, the five
+// supported controllers, and a fixture of working Blum cycles.
+#pragma once
+
+#include "probing/iso/pinned_iso_fixture.h"
+
+#include "probing/cnc_definition/okuma.h"
+#include "app/text.h"
+#include "probing/probe_cycle.h"
+#include "probing/registry.h"
+#include "tests/probing/output/toolpath_fixture.h"
+#include "probing/third_party/blum/extension.h"
+#include "probing/third_party/blum/macro_output.h"
+
+namespace blum_test {
+
+using iso_test::eol;
+using iso_test::joined;
+using iso_test::line;
+using iso_test::seq;
+using iso_test::str;
+using record_list = std::vector<std::string>;
+using utility::variant;
+
+inline std::string record(int code, const char* name, const std::string& value = "")
+{
+    return std::to_string(code) + " " + name + "|" + value;
+}
+
+class BlumFixture : public iso_test::PinnedIsoFixture {
+protected:
+    probing::third_party::blum::BlumMacroOutput output(int kind, int version = 0)
+    {
+        return {writer(), kind, version};
+    }
+};
+
+// The five kinds by the controller that gives each.
+struct kind_row {
+    int kind;
+    std::function<iso_test::controller_ptr()> make;
+};
+
+inline std::vector<kind_row> supported_controllers()
+{
+    using namespace probing::cnc_definition;
+    return {{0, [] { return std::make_shared<brother>(); }},
+            {1, [] { return std::make_shared<fanuc>(); }},
+            {2, [] { return std::make_shared<haas>(); }},
+            {3, [] { return std::make_shared<mitsubishi>(); }},
+            {4, [] { return std::make_shared<okuma>(); }}};
+}
+
+// Controllers made by the registry from a control name, and working cycles of their Blum
+// prototypes with a probe of radius 0 and diameter 6 (stylus radius 3).
+class BlumCycleFixture : public BlumFixture {
+protected:
+    static iso_test::controller_ptr attach(const std::wstring& control_name)
+    {
+        ProbingAppSettings settings;
+        settings.post.control_name = control_name;
+        iso_test::controller_ptr controller;
+        EXPECT_TRUE(probing::create_cnc_definition(settings, controller));
+        return controller;
+    }
+
+    template <class Cycle>
+    static std::shared_ptr<Cycle> working(const iso_test::controller_ptr& controller, const std::wstring& key,
+                                          int app_type = 0)
+    {
+        std::shared_ptr<probing::probe_cycle> made;
+        probing::create_cycle(controller, made, L"blum", key, app_type);
+        auto cycle = std::dynamic_pointer_cast<Cycle>(made);
+        EXPECT_TRUE(cycle) << utility::to_utf8(key);
+        if (cycle) {
+            cycle->operation_tool.corner_radius = 0.0;
+            cycle->operation_tool.diameter = 6.0;
+        }
+        return cycle;
+    }
+
+    // Sets each value through the parameter check; fails for a refused one.
+    static void set_values(probing::probe_cycle& cycle,
+                           std::initializer_list<std::pair<const wchar_t*, variant>> values)
+    {
+        for (const auto& [key, value] : values) {
+            const auto p = cycle.find_parameter(key);
+            ASSERT_TRUE(p) << utility::to_utf8(key);
+            ASSERT_TRUE(p->is_allowed(value)) << utility::to_utf8(key);
+            p->set_value(value);
+        }
+    }
+
+    static double value_of(const probing::probe_cycle& cycle, const wchar_t* key)
+    {
+        return cycle.find_parameter(key)->value.to_double();
+    }
+
+    // "key|help image|help text" of each parameter in list order.
+    static std::vector<std::string> keys_and_help(const probing::probe_cycle& cycle)
+    {
+        std::vector<std::string> out;
+        for (const auto& p : cycle.parameters)
+            out.push_back(utility::to_utf8(p->key + L"|" + p->help_image + L"|" + p->help_text));
+        return out;
+    }
+
+    static toolpath builder()
+    {
+        toolpath path;
+        path.feedrate = toolpath_testing::feed;
+        path.meas_feedrate = toolpath_testing::measuring_feed;
+        path.sections.emplace_back();
+        return path;
+    }
+
+    // The probe-on and probe-off lines of the settings, between their records.
+    static void use_probe_lines()
+    {
+        settings().has_probe_on = true;
+        settings().probe_on = {L"M19"};
+        settings().has_probe_off = true;
+        settings().probe_off = {L"M20"};
+    }
+    static record_list probe_on() { return joined({{record(9750, "unknown")}, line({"M19"}), {record(9751, "unknown")}}); }
+    static record_list probe_off() { return joined({{record(9752, "unknown")}, line({"M20"}), {record(9753, "unknown")}}); }
+};
+
+}  // namespace blum_test
