@@ -389,9 +389,9 @@ TEST_F(RenishawLatheFourPoint, SiemensStandardAndHmiMeasuringLines)
 
     settings().post.machine_type = L"Y-Axis - Standard";
     EXPECT_EQ(posted(*bore)[1], "N R7=20. R24=-6. R5=2000 R11=0.05 R18=-2. R23=2. L9614");
-    // Any other machine type: approach and retract only.
+    // Any other machine type: no measuring line; the protected moves write their bare blocks.
     settings().post.machine_type = L"Y-Axis - Other";
-    EXPECT_EQ(posted(*bore), (std::vector<std::string>{"N L9610 R24=3. R25=-2. R26=1. R9=500.", "N L9610 R24=3. R9=500."}));
+    EXPECT_EQ(posted(*bore), (std::vector<std::string>{"N", "N"}));
 }
 
 TEST_F(RenishawLatheFourPoint, DatumShiftFollowsThePlaneRotation)
