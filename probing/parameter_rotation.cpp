@@ -53,6 +53,12 @@ void quarter_turns(double degrees, const std::function<void(bool counter_clockwi
 
 }  // namespace
 
+int quarter_turn_count(double degrees) {
+    int count = 0;
+    quarter_turns(degrees, [&](bool) { ++count; });
+    return count;
+}
+
 utility::vector_3d axis_direction_vector(int axis, int direction) {
     const utility::vector_3d unit = axis == 1   ? utility::vector_3d(1.0, 0.0, 0.0)
                                     : axis == 2 ? utility::vector_3d(0.0, 1.0, 0.0)

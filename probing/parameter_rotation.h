@@ -36,6 +36,8 @@ bool rotate_xy_parameters(const parameter_ptr& x, const parameter_ptr& y, double
 // angle is above 45, then one clockwise turn for each 90 while it is below -45; each turn
 // reads the current value again.
 
+// How many quarter turns, either way, those rotations take for the angle.
+int quarter_turn_count(double degrees);
 // X and Y swap places; other axis values stay.
 bool rotate_axis_parameter(const parameter_ptr& axis, double degrees);
 // Counter-clockwise: X becomes Y, Y becomes X reversed; clockwise: X becomes Y reversed,

@@ -56,6 +56,78 @@ const std::string mill_program = "%\n(probing_mill)\n(VAR diameter_actual = #600
 
 const std::string mill_turn_program = "%\n(probing_mill_turn)\n" + face_mill + point_datum + "M30\n%\n";
 
+// renishaw_features.json: one operation of six cycles, each picked on its entities, clearance
+// 10 (the probe's centre at 13 over the feature, so each cycle's first rapid reads Z10.).
+// The safety distances of 4 count the stylus radius in (no control version is set): R7.
+const std::string features_program =
+    "%\n(renishaw_features)\n(VAR pcd_actual = #600 \"Actual: PCD\")\n" + face_mill +
+    // The web between x = 110 and 130 runs along Y, so it is measured across X at its centre
+    // (120, 30), at -5 - 3; the datum sets G54.
+    "T20 M6\n"
+    "G0 X120. Y30. Z10.\n"
+    "N1 G65 P9832\n"
+    "N2 G65 P9810 X120. Y30. Z10. F2000.\n"
+    "N3 G65 P9812 X20. Z-8. R7. S1.\n"
+    "N4 G65 P9810 Z10.\n"
+    "N5 G65 P9833\n"
+    // The pocket of 40 by 20 about (40, 70), floor -8, safety distance off: down at the centre,
+    // across X, to the X centre found (#135), across Y.
+    "G0 X40. Y70. Z10.\n"
+    "N6 G65 P9832\n"
+    "N7 G65 P9810 X40. Y70. Z10. F2000.\n"
+    "N8 G65 P9810 Z-11.\n"
+    "N9 G65 P9812 X40. S1.\n"
+    "N10 G65 P9810 X#135\n"
+    "N11 G65 P9812 Y20. S1.\n"
+    "N12 G65 P9810 Z10.\n"
+    "N13 G65 P9833\n"
+    // The boss of 40 by 30 about (170, 25) at -4 by five points, the default face A14.
+    "G0 X170. Y25. Z10.\n"
+    "N14 G65 P9832\n"
+    "N15 G65 P9810 X170. Y25. Z10. F2000.\n"
+    "N16 G65 P9817 D40. E30. Z-7. A14.\n"
+    "N17 G65 P9810 Z10.\n"
+    "N18 G65 P9833\n"
+    // The half boss of diameter 30 about (60, 110) at -6: the pick keeps its arc from 0 to 180
+    // degrees 10 % of the sweep clear of either end (18 to 162), whose ends and middle are the
+    // three angles.
+    "G0 X60. Y110. Z10.\n"
+    "N19 G65 P9832\n"
+    "N20 G65 P9810 X60. Y110. Z10. F2000.\n"
+    "N21 G65 P9823 A18. B90. C162. D30. Z-9. R7.\n"
+    "N22 G65 P9810 Z10.\n"
+    "N23 G65 P9833\n"
+    // The lower left corner (150, 60) of a block: the start 7 off both faces, spacings 30.
+    "G0 X143. Y53. Z10.\n"
+    "N24 G65 P9832\n"
+    "N25 G65 P9810 X143. Y53. Z10. F2000.\n"
+    "N26 G65 P9810 Z-6.\n"
+    "N27 G65 P9816 X150. Y60. I30. J30. S1.\n"
+    "N28 G65 P9810 Z10.\n"
+    "N29 G65 P9833\n"
+    // Four bores of diameter 10 on the pitch circle of 60 about (100, 140) at -5: K for a
+    // bore, H the tolerance 0.05; the ticked pcd_actual takes #600 (#137 holds the PCD) and
+    // the tolerance branch over #143 stops the machine on Scrap.
+    "G0 X100. Y140. Z10.\n"
+    "N30 G65 P9832\n"
+    "N31 G65 P9810 X100. Y140. Z10. F2000.\n"
+    "N32 G65 P9819 C60. D10. K-8. B4. H0.05\n"
+    "N33 G65 P9810 Z10.\n"
+    "N34 G65 P9833\n"
+    "N35 #600 = #137 (ACTUAL: PCD)\n"
+    "N36 IF [#143 GT 0.05] GOTO 9000\n"
+    "N37 IF [#143 LT -0.05] GOTO 9001\n"
+    "N38 GOTO 9002\n"
+    "N9000 (SCRAP)\n"
+    "N39 M00\n"
+    "N40 GOTO 9003\n"
+    "N9001 (RE-MACHINING)\n"
+    "N41 GOTO 9003\n"
+    "N9002 (WITHIN TOLERANCE)\n"
+    "N42 GOTO 9003\n"
+    "N9003 (CONTINUE)\n"
+    "M30\n%\n";
+
 class RenishawExamples : public host_run::folder_test {
 protected:
     host_output post(const std::string& name, const std::string& options = "") const
@@ -114,6 +186,27 @@ TEST_F(RenishawExamples, TheRecordsBracketTheProbeCallsAndFollowTheSWord)
               std::string::npos);
     const std::string bore = host_run::call_file(result.out, "mode 1, OP_Id 2, Misc 2");
     EXPECT_NE(bore.find("9207 output_string\nP9814\n9207 output_string\nD20.\n9204 output_end_line\n"),
+              std::string::npos);
+}
+
+TEST_F(RenishawExamples, TheFeaturesExamplePostsEveryFeatureCycleTheSameOnEveryPosting)
+{
+    const host_output first = post("renishaw_features.json");
+    EXPECT_EQ(first.exit_code, 0);
+    EXPECT_EQ(first.err, "");  // no message box
+    EXPECT_EQ(first.out, features_program);
+    EXPECT_EQ(post("renishaw_features.json").out, first.out);
+}
+
+TEST_F(RenishawExamples, TheCornerDatumRecordsFollowItsSWord)
+{
+    const host_output result = post("renishaw_features.json", "--records");
+    ASSERT_EQ(result.exit_code, 0);
+    const std::string corner = host_run::call_file(result.out, "mode 1, OP_Id 2, Misc 5");
+    EXPECT_NE(corner.find("9207 output_string\nP9816\n9207 output_string\nX150.\n9207 output_string\nY60.\n"
+                          "9207 output_string\nI30.\n9207 output_string\nJ30.\n9207 output_string\nS1.\n"
+                          "9500 output_set_datum_updated\n1.\n9504 output_set_work_offset_updated\n1\n"
+                          "9204 output_end_line\n"),
               std::string::npos);
 }
 

@@ -18,6 +18,25 @@ protected:
     {
         return host_run::post_example(example, options, folder);
     }
+
+    // Exit 0, nothing on standard error (no message box), the program, and the same program
+    // from a second posting.
+    void expect_program(const char* example, const std::string& program) const
+    {
+        const host_output first = post(example);
+        EXPECT_EQ(first.exit_code, 0);
+        EXPECT_EQ(first.err, "");
+        EXPECT_EQ(first.out, program);
+        EXPECT_EQ(post(example).out, first.out);
+    }
+
+    // The records of the first cycle's call of mode 1.
+    std::string first_call_records(const char* example) const
+    {
+        const host_output result = post(example, "--records");
+        EXPECT_EQ(result.exit_code, 0);
+        return host_run::call_file(result.out, "mode 1, OP_Id 1, Misc 1");
+    }
 };
 
 // The datum point at (40, 30, -5), measured down Z (axis 3, direction "Negative" written as 2)
@@ -53,29 +72,83 @@ const std::string calibration_program =
     "M30\n"
     "%\n";
 
+// The bore of diameter 30 at (70, 80, -12), with the clearance height 20 and the measurement
+// path 5, measured twice in one operation. Without a protection zone the probe goes down into
+// the bore before each call: rapid to the centre at the clearance height, rapid down to the
+// measuring height lowered by the probe radius 3; the driver's positioning before each goes to
+// the centre above the bore, where its toolpath starts.
+// - The datum: field 1 is 00101 (no spindle reversal, no protection zone, work-offset
+//   correction, hole) printed as 101; field 2 the work offset 1 with fine correction; then the
+//   diameter as set value, the measurement path, the safe area 0 raised to 0.0001 and the
+//   starting angle 0; no infeed depth and no zone extent, since the probe is already down; two
+//   measurements at the location; the fixed 1., 1., 0 and 1. The enabled diameter_actual takes
+//   R30.
+// - The inspection: field 1 is 00001 (neither a work offset nor a tool to correct: the tool
+//   number 0 is none), no packed fields, the tolerances 0.05 and -0.05 in fields 20 and 21.
+//   Its scrap action is Stop: the diameter deviation above the upper tolerance (a bore too
+//   large) jumps to the scrap label, below the lower to the re-machining label; the labels are
+//   named by the operation's position 1 and the cut 2.
+const std::string hole_program =
+    "%\n"
+    "(siemens_hole)\n"
+    "(VAR diameter_actual = R30 \"Actual: Diameter\")\n"
+    "T20 M6\n"
+    "G0 X70. Y80. Z20.\n"
+    "N1 G0 X70.000 Y80.000 Z20.000\n"
+    "N2 G0 Z-15.000\n"
+    "N3 CYCLE977(101,1,,1,30.,,,5.,0.0001,0.000,,,,,2,,,,,,,1.,1.,0,,1,)\n"
+    "N4 G0 Z20.000\n"
+    "N5 R30 = _OVR[4] ; Actual: Diameter\n"
+    "G0 X70. Y80. Z20.\n"
+    "N6 G0 X70.000 Y80.000 Z20.000\n"
+    "N7 G0 Z-15.000\n"
+    "N8 CYCLE977(1,,,1,30.,,,5.,0.0001,0.000,,,,,2,,,,,0.05,-0.05,1.,1.,0,,1,)\n"
+    "N9 G0 Z20.000\n"
+    "N10 IF (_OVR[16] > 0.05) GOTO PRB_SCRAP_1_2\n"
+    "N11 IF (_OVR[16] < -0.05) GOTO PRB_REMACH_1_2\n"
+    "N12 GOTO PRB_WITHIN_1_2\n"
+    "PRB_SCRAP_1_2: ; Scrap\n"
+    "N13 M00\n"
+    "N14 GOTO PRB_CONTINUE_1_2\n"
+    "PRB_REMACH_1_2: ; Re-machining\n"
+    "N15 GOTO PRB_CONTINUE_1_2\n"
+    "PRB_WITHIN_1_2: ; Within tolerance\n"
+    "N16 GOTO PRB_CONTINUE_1_2\n"
+    "PRB_CONTINUE_1_2: ; Continue\n"
+    "M30\n"
+    "%\n";
+
 TEST_F(SiemensExamples, ThePointPrintsItsCallTheSameOnEveryPosting)
 {
-    const host_output first = post("siemens_point.json");
-    EXPECT_EQ(first.exit_code, 0);
-    EXPECT_EQ(first.err, "");  // no message box
-    EXPECT_EQ(first.out, point_program);
-    EXPECT_EQ(post("siemens_point.json").out, first.out);
+    expect_program("siemens_point.json", point_program);
+}
+
+TEST_F(SiemensExamples, TheHolePrintsItsApproachCallRetractAndResultTheSameOnEveryPosting)
+{
+    expect_program("siemens_hole.json", hole_program);
+}
+
+TEST_F(SiemensExamples, TheHoleRecordsHoldTheDatumAheadOfTheTightCall)
+{
+    const std::string call = first_call_records("siemens_hole.json");
+    const std::string head =
+        "9500 output_set_datum_updated\n1\n9200 output_sequence_number\n\n"
+        "9207 output_string\nCYCLE977\n9203 output_no_space\n\n"
+        "9207 output_string\n(\n9203 output_no_space\n\n9207 output_string\n101\n"
+        "9203 output_no_space\n\n9207 output_string\n,\n9203 output_no_space\n\n9207 output_string\n1\n";
+    EXPECT_NE(call.find(head), std::string::npos);
+    EXPECT_NE(call.find("9207 output_string\nR30\n9207 output_string\n=\n9207 output_string\n_OVR[4]\n"),
+              std::string::npos);
 }
 
 TEST_F(SiemensExamples, TheCalibrationPrintsItsCallTheSameOnEveryPosting)
 {
-    const host_output first = post("siemens_calibration.json");
-    EXPECT_EQ(first.exit_code, 0);
-    EXPECT_EQ(first.err, "");
-    EXPECT_EQ(first.out, calibration_program);
-    EXPECT_EQ(post("siemens_calibration.json").out, first.out);
+    expect_program("siemens_calibration.json", calibration_program);
 }
 
 TEST_F(SiemensExamples, TheDatumRecordComesBeforeTheTightCall)
 {
-    const host_output result = post("siemens_point.json", "--records");
-    ASSERT_EQ(result.exit_code, 0);
-    const std::string call = host_run::call_file(result.out, "mode 1, OP_Id 1, Misc 1");
+    const std::string call = first_call_records("siemens_point.json");
     const std::string head =
         "9500 output_set_datum_updated\n1\n9200 output_sequence_number\n\n"
         "9207 output_string\nCYCLE978\n9203 output_no_space\n\n"

@@ -10,6 +10,15 @@ namespace {
 constexpr int datum_point = 2;  // a point on the top face at (60, 15, -5)
 constexpr int bore_arc = 3;     // a bore of diameter 20 at (90, 30, -10)
 
+// Entities of examples/sources/renishaw_features.base.json.
+constexpr int web_side = 1;          // and 2: a web along Y between x = 110 and 130, top at -5
+constexpr int pocket_side = 3;       // to 6: a pocket of 40 by 20 about (40, 70), floor at -8
+constexpr int boss_side = 7;         // to 10: a boss of 40 by 30 about (170, 25), foot at -4
+constexpr int segment_arc = 11;      // a half boss of diameter 30 about (60, 110, -6)
+constexpr int corner_edge = 12;      // and 13: the lower left corner of a block at (150, 60, -3)
+constexpr int pitch_centre = 14;     // the centre (100, 140, -5) of the pitch circle
+constexpr int start_hole = 15;       // a bore of diameter 10 at (130, 140, -5)
+
 }  // namespace
 
 void make_renishaw_examples(const std::filesystem::path& folder)
@@ -34,6 +43,59 @@ void make_renishaw_examples(const std::filesystem::path& folder)
                                        .definition_id = L"renishaw"};
     make_example(folder, "sources/probing_mill.base.json", "probing_mill.json", {point_datum, bore_inspection});
     make_example(folder, "sources/probing_mill_turn.base.json", "probing_mill_turn.json", {point_datum});
+
+    // One cycle of each feature class, picked as the dialog picks them: the web's datum with a
+    // safety distance, the pocket's datum going down at its centre, the boss checked by five
+    // points, the half boss checked at both ends and the middle of its arc, the corner's datum
+    // (the default work offset G54) with spacings along its 40 mm edges, and the bolt circle of four bores with a
+    // dimension tolerance whose Scrap stops the machine.
+    const parameter_entry safety_distance{L"safety_distance", utility::variant(4.0)};
+    const std::vector<cycle_recipe> features = {
+        {.cycle_id = L"renishaw_width_outside_datum",
+         .entity = web_side,
+         .as = pick::entities,
+         .parameters = {clearance_height, safety_distance},
+         .more_entities = {web_side + 1},
+         .definition_id = L"renishaw"},
+        {.cycle_id = L"renishaw_rectangle_inside_datum",
+         .entity = pocket_side,
+         .as = pick::entities,
+         .parameters = {clearance_height},
+         .more_entities = {pocket_side + 1, pocket_side + 2, pocket_side + 3},
+         .definition_id = L"renishaw"},
+        {.cycle_id = L"renishaw_rectangle_5_point_outside_inspection",
+         .entity = boss_side,
+         .as = pick::entities,
+         .parameters = {clearance_height},
+         .more_entities = {boss_side + 1, boss_side + 2, boss_side + 3},
+         .definition_id = L"renishaw"},
+        {.cycle_id = L"renishaw_circle_segment_outside_inspection",
+         .entity = segment_arc,
+         .as = pick::entities,
+         .parameters = {clearance_height, safety_distance},
+         .definition_id = L"renishaw"},
+        {.cycle_id = L"renishaw_corner_outside_datum",
+         .entity = corner_edge,
+         .as = pick::entities,
+         .parameters = {clearance_height,
+                        safety_distance,
+                        {L"x_axis_offset", utility::variant(30.0)},
+                        {L"y_axis_offset", utility::variant(30.0)}},
+         .more_entities = {corner_edge + 1},
+         .definition_id = L"renishaw"},
+        {.cycle_id = L"renishaw_pcd_inside_inspection",
+         .entity = pitch_centre,
+         .as = pick::entities,
+         .result = L"pcd_actual",
+         .parameters = {clearance_height,
+                        {L"n_features", utility::variant(4)},
+                        {L"dimension_tolerance", utility::variant(0.05)}},
+         .switched_on = {L"dimension_tolerance"},
+         .actions = {{0, 1}},
+         .more_entities = {start_hole},
+         .definition_id = L"renishaw"},
+    };
+    make_example(folder, "sources/renishaw_features.base.json", "renishaw_features.json", features);
 }
 
 }  // namespace make_examples

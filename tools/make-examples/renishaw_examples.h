@@ -1,13 +1,14 @@
 // The Renishaw examples: the mill and mill-turn documents on a Fanuc control with the
 // Renishaw macro package, their cycles picked on the host entities of
-// examples/sources/probing_mill.base.json and probing_mill_turn.base.json.
+// examples/sources/probing_mill.base.json and probing_mill_turn.base.json, and the feature
+// cycles' document on those of examples/sources/renishaw_features.base.json.
 #pragma once
 
 #include <filesystem>
 
 namespace make_examples {
 
-// Writes probing_mill.json and probing_mill_turn.json.
+// Writes probing_mill.json, probing_mill_turn.json and renishaw_features.json.
 void make_renishaw_examples(const std::filesystem::path& folder);
 
 }  // namespace make_examples

@@ -6,7 +6,7 @@
 
 namespace make_examples {
 
-// Writes siemens_point.json and siemens_calibration.json.
+// Writes siemens_point.json, siemens_hole.json and siemens_calibration.json.
 void make_siemens_examples(const std::filesystem::path& folder);
 
 }  // namespace make_examples

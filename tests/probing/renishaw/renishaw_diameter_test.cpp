@@ -1,4 +1,5 @@
 #include "renishaw_cycle_fixture.h"
+#include "renishaw_rows.h"
 
 #include "tests/probing/heidenhain/touch_moves.h"
 
@@ -13,12 +14,6 @@ namespace {
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_diameter;
 using diameter_ptr = std::shared_ptr<measure_diameter>;
-
-const std::vector<std::wstring> f2f_rows = {
-    L"f2f_angle_tolerance|||o-a",        L"experience_value|||o-a",   L"f2f_tool_adjust_feedback|||o-a",
-    L"f2f_dimension_tolerance|||o-a",    L"f2f_center_tolerance|||o-a", L"f2f_work_offset|||o-a",
-    L"f2f_tool_adjust_offset_number|||o-a", L"f2f_upper_tolerance|||o-a", L"f2f_tool_tolerance_zone|||o-a",
-    L"f2f_print_data|||o-a"};
 
 std::vector<std::wstring> first_rows(bool outside, bool detection)
 {
@@ -58,14 +53,6 @@ std::vector<std::wstring> tolerance_rows(const std::wstring& state, bool with_zo
                    L"tool-offset-number-to-be-updated-generic|" +
                    state);
     return rows;
-}
-
-const std::wstring mode_row = L"feature_to_feature_mode|IDB_TCH_feature_to_feature_mode_generic|feature-to-feature-mode-generic|me";
-
-std::vector<std::wstring> operator+(std::vector<std::wstring> a, const std::vector<std::wstring>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 const std::vector<int> all_results = {3,  6,  15, 4,  7,  16, 5,  8,  17, 42, 44, 46, 47, 56,

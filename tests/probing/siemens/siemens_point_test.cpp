@@ -327,6 +327,16 @@ TEST_F(SiemensPoint, RotationBlocksFromAboveOneBillionth)
     }
 }
 
+TEST_F(SiemensPoint, APickInTheToolListSkipsAListWithoutCorrectionTool)
+{
+    for (const wchar_t* category : {L"datum", L"detection"}) {
+        const auto c = cycle(L"v4_7", category);
+        c->tool_list_tool.tool_number = 5;
+        c->on_tool_list_tool_selected(0);
+        EXPECT_FALSE(c->correction_tool);
+    }
+}
+
 TEST_F(SiemensPoint, ThePreparedOutputIsShiftedByTheOrigin)
 {
     const auto c = cycle(L"v4_7", L"datum");

@@ -1,6 +1,11 @@
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
 
+#include "probing/cnc_definition/base.h"
+#include "probing/cnc_definition/branch_writer.h"
+#include "probing/cnc_definition/siemens/call_support.h"
 #include "probing/cnc_definition/siemens/controller_access.h"
+#include "probing/log_format.h"
+#include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
 
 #include <cmath>
@@ -39,6 +44,22 @@ void write_framed(const probe_cycle& cycle, cnc_definition::siemens::cycle_write
     writer.write_probe_off();
     if (rotated)
         writer.write_rotation(0.0);
+}
+
+void write_tolerance_branch(const probe_cycle& cycle, probe_nci_writer& writer, const parameter_ptr& upper,
+                            const parameter_ptr& lower, const tolerance_conditions& conditions)
+{
+    const cnc_definition_ptr controller = cycle.cnc_definition();
+    if (!controller || !upper || !lower || !cnc_definition::writes_branch(cycle.validation))
+        return;
+    if (upper->value.is_null() || lower->value.is_null()) {
+        log_format(L"Siemens cycle %s: tolerance branch left out, a tolerance has no value\n", cycle.id);
+        return;
+    }
+    const auto [scrap, remachining] =
+        conditions(writer.format_value(upper->value, real_format), writer.format_value(lower->value, real_format));
+    controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation, scrap,
+                                        remachining);
 }
 
 }  // namespace probing::siemens_detail

@@ -6,6 +6,8 @@
 #include "probing/cycle/parameter.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace probing {
 class probe_cycle;
@@ -33,5 +35,14 @@ cnc_definition::siemens::cycle_writer writer_for(const probe_cycle& cycle, probe
 // lines and the closing rotation block.
 void write_framed(const probe_cycle& cycle, cnc_definition::siemens::cycle_writer& writer,
                   const std::function<void()>& body);
+
+// The scrap and the re-machining condition from the formatted upper and lower tolerance.
+using tolerance_conditions =
+    std::function<std::pair<std::wstring, std::wstring>(const std::wstring& upper, const std::wstring& lower)>;
+// The controller's tolerance branch on the tolerances in the real format. Nothing without a
+// controller, without either tolerance parameter or while the block is not in use; left out
+// with a trace line when a tolerance has no value.
+void write_tolerance_branch(const probe_cycle& cycle, probe_nci_writer& writer, const parameter_ptr& upper,
+                            const parameter_ptr& lower, const tolerance_conditions& conditions);
 
 }  // namespace probing::siemens_detail

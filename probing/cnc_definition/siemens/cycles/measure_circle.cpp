@@ -1,8 +1,17 @@
 #include "probing/cnc_definition/siemens/cycles/measure_circle.h"
 
 #include "probing/cnc_definition/siemens/cycles/cycle_frame.h"
+#include "probing/cnc_definition/siemens/cycles/cycle_support.h"
+#include "probing/cnc_definition/siemens/cycles/feature_output.h"
+#include "probing/cnc_definition/heidenhain.h"
+#include "probing/geometry/circle.h"
+#include "probing/milling_results.h"
+#include "probing/output/toolpath.h"
+#include "probing/rework_tool_parameter.h"
 
 namespace probing::cnc_definition {
+
+using namespace siemens_detail;
 
 namespace {
 
@@ -13,22 +22,136 @@ constexpr siemens_detail::cycle_identity identity{977,
                                                   {L"Hole", 2007, L"generic_bore_4_points_display_image",
                                                    L"generic_bore_4_points_display_text", measure_type::circle_id}};
 
+const result_expressions result_texts = {
+    {3, L"_OVR[1]"},   {6, L"_OVR[2]"},   {17, L"_OVR[0]"}, {4, L"_OVR[5]"},  {7, L"_OVR[6]"},
+    {18, L"_OVR[4]"},  {5, L"_OVR[17]"},  {8, L"_OVR[18]"}, {19, L"_OVR[16]"}, {41, L"_OVI[0]"},
+    {43, L"_OVI[2]"}, {44, L"_OVI[3]"}, {45, L"_OVS_TNAME"}};
+
 }  // namespace
 
 siemens::cycles::measure_circle::measure_circle(const CycleCategory& category, bool outside)
 {
-    siemens_detail::apply_identity(*this, identity, category, outside);
+    apply_identity(*this, identity, category, outside);
 }
 
-// Its parameters come with the cycle's behaviour; until then the cycle offers none.
-bool siemens::cycles::measure_circle::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+bool siemens::cycles::measure_circle::outside() const { return is_outside(*this, identity); }
+
+bool siemens::cycles::measure_circle::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&,
+                                                        int)
 {
+    measurement_results = {
+        cycle::make_result_center_x_setpoint(),  cycle::make_result_center_y_setpoint(),
+        make_result_diameter_setpoint(),         cycle::make_result_center_x_actual(),
+        cycle::make_result_center_y_actual(),    make_result_diameter_actual(),
+        cycle::make_result_center_x_deviation(), cycle::make_result_center_y_deviation(),
+        heidenhain::make_result_diameter_deviation(), make_result_d_or_wo_number(),
+        make_result_measuring_cycle_number(),    make_result_measuring_version(),
+        make_result_tool_name(),
+    };
+    const std::wstring feature = outside() ? L"boss" : L"bore";
+    x_axis_center =
+        make_parameter_x_axis_center(L"generic_" + feature + L"_4_points_x1_image", L"generic_center_x_text");
+    y_axis_center =
+        make_parameter_y_axis_center(L"generic_" + feature + L"_4_points_y1_image", L"generic_center_y_text");
+    size = make_parameter_hole_diameter(L"generic_" + feature + L"_4_points_diameter_image", L"generic_diameter_text");
+    build_feature_parameters(*this, *this, definition, {x_axis_center, y_axis_center, size}, outside(),
+                             siemens_detail::is_detection(*this), L"generic_" + feature + L"_starting_angle_image");
     return true;
 }
 
 std::shared_ptr<probe_cycle> siemens::cycles::measure_circle::create_instance() const
 {
-    return std::make_shared<measure_circle>(category, siemens_detail::is_outside(*this, identity));
+    return std::make_shared<measure_circle>(category, outside());
+}
+
+void siemens::cycles::measure_circle::on_tool_list_tool_selected(int) { follow_tool_list(*this, *this); }
+
+void siemens::cycles::measure_circle::on_validation_changed(int condition, int)
+{
+    follow_rework_action(condition, validation, correction_tool);
+}
+
+void siemens::cycles::measure_circle::on_parameters_updated()
+{
+    for (const int id : {2, 3, 25, 30})
+        on_parameter_input(id, L"");
+}
+
+void siemens::cycles::measure_circle::on_parameter_input(int id, const std::wstring&)
+{
+    if (id == 45) {
+        clear_tool_list_tool(*this);
+        return;
+    }
+    const auto circle = geometry::as_circle(geometry());
+    if (!circle)
+        return;
+    switch (id) {
+    case 2:
+        if (x_axis_center)
+            circle->center.set_x(x_axis_center->value);
+        break;
+    case 3:
+        if (y_axis_center)
+            circle->center.set_y(y_axis_center->value);
+        break;
+    case 25:
+        if (size)
+            circle->set_diameter(size->value);
+        break;
+    case 30:
+        if (meas_height)
+            circle->center.set_z(meas_height->value);
+        break;
+    default: break;
+    }
+}
+
+void siemens::cycles::measure_circle::on_geometry_updated(bool)
+{
+    const auto circle = geometry::as_circle(geometry());
+    if (!circle)
+        return;
+    set(x_axis_center, circle->center_x());
+    set(y_axis_center, circle->center_y());
+    take_heights(*this, circle->center_z());
+    set(size, circle->diameter());
+}
+
+bool siemens::cycles::measure_circle::on_generate_toolpath(toolpath& path)
+{
+    if (!clearance_above(*this))
+        return false;
+    const double a = real(start_angle);
+    toolpath::positions recorded;
+    const bool made = path.measure_circle_with_points(
+        feature_centre(*this), real(size), {a, a + 180.0, a + 90.0, a - 90.0}, safety_distance(*this, *this, outside()),
+        real(clearance_height) + probe_radius(*this), stays_down(*this, outside()), outside(), true, false,
+        siemens_detail::is_detection(*this), recorded);
+    if (const auto circle = geometry::as_circle(geometry()))
+        circle->set_detection_points(recorded);
+    return made;
+}
+
+bool siemens::cycles::measure_circle::on_prepare_output()
+{
+    prepare_feature_output(*this, *this);
+    return true;
+}
+
+bool siemens::cycles::measure_circle::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
+{
+    feature_call call;
+    call.measuring_variant = outside() ? 2 : 1;
+    call.outside = outside();
+    call.detection = siemens_detail::is_detection(*this);
+    call.set_value = size ? size->value : utility::variant();
+    // The spigot's extent is narrowed like the hole's.
+    call.zone_abscissa_size = call.set_value;
+    if (const auto circle = geometry::as_circle(geometry()))
+        call.detection_points = circle->detection_points();
+    write_feature_output(*this, *this, writer, call, result_texts);
+    return true;
 }
 
 }  // namespace probing::cnc_definition

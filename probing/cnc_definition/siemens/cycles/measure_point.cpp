@@ -1,7 +1,5 @@
 #include "probing/cnc_definition/siemens/cycles/measure_point.h"
 
-#include "probing/log_format.h"
-#include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/posting_services.h"
@@ -122,7 +120,11 @@ std::shared_ptr<probe_cycle> siemens::cycles::measure_point::create_instance() c
     return std::make_shared<measure_point>(category);
 }
 
-void siemens::cycles::measure_point::on_tool_list_tool_selected(int) { follow_tool_list_tool(*this, correction_tool); }
+void siemens::cycles::measure_point::on_tool_list_tool_selected(int)
+{
+    if (correction_tool)
+        follow_tool_list_tool(*this, correction_tool);
+}
 
 void siemens::cycles::measure_point::on_validation_changed(int condition, int)
 {
@@ -270,19 +272,13 @@ void siemens::cycles::measure_point::write_measuring_call(siemens::cycle_writer&
 
 void siemens::cycles::measure_point::write_tolerance_branch(probe_nci_writer& writer)
 {
-    const cnc_definition_ptr controller = cnc_definition();
-    if (!controller || !upper_tolerance || !lower_tolerance || !writes_branch(validation))
-        return;
-    if (upper_tolerance->value.is_null() || lower_tolerance->value.is_null()) {
-        log_format(L"Siemens point cycle %s: tolerance branch left out, a tolerance has no value\n", id);
-        return;
-    }
-    const std::wstring upper = L"(_OVR[16] > " + writer.format_value(upper_tolerance->value, real_format) + L")";
-    const std::wstring lower = L"(_OVR[16] < " + writer.format_value(lower_tolerance->value, real_format) + L")";
     const utility::variant direction = cycle::active_value(meas_direction);
     const bool negative = !direction.is_null() && direction.to_int() == -1;
-    controller->output_tolerance_branch(writer, operation_id(), cut_number, validation, negative ? lower : upper,
-                                        negative ? upper : lower);
+    siemens_detail::write_tolerance_branch(
+        *this, writer, upper_tolerance, lower_tolerance, [negative](const std::wstring& u, const std::wstring& l) {
+            const std::wstring upper = L"(_OVR[16] > " + u + L")", lower = L"(_OVR[16] < " + l + L")";
+            return negative ? std::pair{lower, upper} : std::pair{upper, lower};
+        });
 }
 
 }  // namespace probing::cnc_definition

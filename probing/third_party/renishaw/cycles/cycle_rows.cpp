@@ -45,10 +45,20 @@ const std::wstring& upper_tolerance_text()
     return text;
 }
 
-void add_tolerance_rows(probe_cycle& cycle, const tolerance_rows& rows, parameter_ptr upper, bool additional,
-                        bool with_zone_value)
+const std::wstring& dimension_tolerance_image()
 {
-    add_row(cycle, rows.upper, std::move(upper));
+    static const std::wstring image = L"IDB_TCH_width_dimension_tolerance_generic";
+    return image;
+}
+
+const std::wstring& dimension_tolerance_text()
+{
+    static const std::wstring text = L"width-dimension-tolerance-generic";
+    return text;
+}
+
+void add_adjustment_rows(probe_cycle& cycle, const tolerance_rows& rows, bool additional, bool with_zone_value)
+{
     add_row(cycle, rows.feedback,
             make_parameter_tool_adjust_feedback(L"IDB_TCH_tool_adjustment_feedback_percent_generic",
                                                 L"tool-adjustment-feedback-percent-generic", additional));
@@ -59,15 +69,26 @@ void add_tolerance_rows(probe_cycle& cycle, const tolerance_rows& rows, paramete
         add_row(cycle, rows.zone_value,
                 make_parameter_tool_tolerance_zone_value(L"IDB_TCH_tool_adjustment_tolerance_zone_generic",
                                                          L"tool-adjustment-tolerance-zone-generic-value"));
-    add_row(cycle, rows.dimension,
-            make_parameter_dimension_tolerance(L"IDB_TCH_width_dimension_tolerance_generic",
-                                               L"width-dimension-tolerance-generic", additional));
+}
+
+void add_position_and_tool_rows(probe_cycle& cycle, const tolerance_rows& rows, bool additional)
+{
     add_row(cycle, rows.center,
             make_parameter_center_tolerance(L"IDB_TCH_true_position_tolerance_generic",
                                             L"true-position-tolerance-generic", additional));
     add_row(cycle, rows.tool_offset,
             make_parameter_tool_adjust_offset_number(L"IDB_TCH_tool_offset_number_to_be_updated_generic",
                                                      L"tool-offset-number-to-be-updated-generic", additional));
+}
+
+void add_tolerance_rows(probe_cycle& cycle, const tolerance_rows& rows, parameter_ptr upper, bool additional,
+                        bool with_zone_value)
+{
+    add_row(cycle, rows.upper, std::move(upper));
+    add_adjustment_rows(cycle, rows, additional, with_zone_value);
+    add_row(cycle, rows.dimension,
+            make_parameter_dimension_tolerance(dimension_tolerance_image(), dimension_tolerance_text(), additional));
+    add_position_and_tool_rows(cycle, rows, additional);
 }
 
 void add_feature_to_feature_mode_row(probe_cycle& cycle, parameter_ptr& mode)

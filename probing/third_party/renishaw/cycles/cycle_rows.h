@@ -42,6 +42,12 @@ void add_tolerance_rows(probe_cycle& cycle, const tolerance_rows& rows, paramete
                         bool with_zone_value);
 const std::wstring& upper_tolerance_image();
 const std::wstring& upper_tolerance_text();
+const std::wstring& dimension_tolerance_image();
+const std::wstring& dimension_tolerance_text();
+// The pieces of those rows for the cycles that put their size tolerances first: feedback,
+// zone and (with `with_zone_value`) the zone value; then position and tool offset.
+void add_adjustment_rows(probe_cycle& cycle, const tolerance_rows& rows, bool additional, bool with_zone_value);
+void add_position_and_tool_rows(probe_cycle& cycle, const tolerance_rows& rows, bool additional);
 
 void add_feature_to_feature_mode_row(probe_cycle& cycle, parameter_ptr& mode);
 // Angle tolerance, the eight and print data, without help keys.

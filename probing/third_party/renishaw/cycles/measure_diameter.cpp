@@ -10,6 +10,7 @@
 #include "probing/remachining_tool_offset.h"
 #include "probing/third_party/renishaw/controller_codes.h"
 #include "probing/third_party/renishaw/cycle_identity.h"
+#include "probing/third_party/renishaw/cycles/circle_body.h"
 #include "probing/third_party/renishaw/cycles/cycle_rows.h"
 #include "probing/third_party/renishaw/cycles/identity_rules.h"
 #include "probing/third_party/renishaw/cycles/output_helpers.h"
@@ -137,44 +138,16 @@ void measure_diameter::on_validation_changed(int condition, int)
 
 void measure_diameter::on_parameters_updated()
 {
-    const auto circle = geometry::as_circle(geometry_);
-    if (!circle)
-        return;
-    circle->center.set_x(x_axis->value);
-    circle->center.set_y(y_axis->value);
-    circle->center.set_z(meas_height->value);
-    circle->set_diameter(diameter->value);
+    circle_follows_parameters(*this, {x_axis, y_axis, diameter, meas_height, clearance_height});
 }
 
 void measure_diameter::on_parameter_input(int id, const std::wstring&)
 {
-    const auto circle = geometry::as_circle(geometry_);
-    switch (id) {
-    case 12:
-        if (circle)
-            circle->center.set_z(meas_height->value);
-        break;
-    case 30:
-        if (circle)
-            circle->center.set_x(x_axis->value);
-        break;
-    case 31:
-        if (circle)
-            circle->center.set_y(y_axis->value);
-        break;
-    case 47:
-        if (circle)
-            circle->set_diameter(diameter->value);
-        break;
-    case 70:
+    circle_follows_input(*this, {x_axis, y_axis, diameter, meas_height, clearance_height}, id);
+    if (id == 70)
         clear_tool_list_tool(*this);
-        break;
-    case 90:
+    else if (id == 90)
         apply_feature_to_feature_mode(roles_);
-        break;
-    default:
-        break;
-    }
 }
 
 bool measure_diameter::on_parameter_enabled(int id, const std::wstring&, bool)
@@ -185,13 +158,7 @@ bool measure_diameter::on_parameter_enabled(int id, const std::wstring&, bool)
 void measure_diameter::on_geometry_updated(bool)
 {
     check_automatic_work_offset(work_offset, plane_id());
-    const auto circle = geometry::as_circle(geometry_);
-    if (!circle)
-        return;
-    cycle::set(x_axis, circle->center_x());
-    cycle::set(y_axis, circle->center_y());
-    cycle::move_heights(meas_height, clearance_height, circle->center_z());
-    cycle::set(diameter, circle->diameter());
+    parameters_follow_circle(*this, {x_axis, y_axis, diameter, meas_height, clearance_height});
 }
 
 bool measure_diameter::on_generate_toolpath(toolpath& path)

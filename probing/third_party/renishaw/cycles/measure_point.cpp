@@ -308,24 +308,6 @@ bool measure_point::on_prepare_output()
     return true;
 }
 
-void measure_point::write_datum_shift(const macro_call_writer& out, bool angled)
-{
-    const variant setpoint = cycle::active_value(datum_setpoint);
-    if (cycle::active_value(work_offset).is_null() || setpoint.is_null() || !(std::fabs(setpoint.to_double()) > 1e-9))
-        return;
-    const double sp = setpoint.to_double();
-    cycle::macro_arguments axes;
-    if (angled) {
-        const double rot = tool_plane_rotation * radians_per_degree;
-        cycle::add_macro_argument(axes, 'X', out.writer.format_value(std::cos(rot) * sp, 2));
-        cycle::add_macro_argument(axes, 'Y', out.writer.format_value(std::sin(rot) * sp, 2));
-    } else {
-        const int axis = cycle::integer(meas_axis);
-        cycle::add_macro_argument(axes, axis == 1 ? 'X' : axis == 2 ? 'Y' : 'Z', out.writer.format_value(sp, 2));
-    }
-    write_work_offset_shift(out, *this, work_offset, axes);
-}
-
 bool measure_point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
     const macro_call_writer out = cycle_writer(*this, writer);
@@ -391,7 +373,8 @@ bool measure_point::on_output_after_coordinates(probe_nci_writer& writer, bool p
         out.write_protected_move(variant(), variant(), ch, variant());
     }
     out.write_probe_off(probe_off);
-    write_datum_shift(out, angled);
+    write_setpoint_shift(out, *this, work_offset, datum_setpoint, angled, tool_plane_rotation,
+                         a == 1 ? 'X' : a == 2 ? 'Y' : 'Z');
     out.assign_result_variables(measurement_results, a, false);
     const std::wstring deviation = a == 1   ? out.x_deviation_variable()
                                    : a == 2 ? out.y_deviation_variable()

@@ -64,7 +64,6 @@ private:
     // A one-axis touch along Z.
     bool z_touch() const;
     utility::vector_3d touch_direction() const;
-    void write_datum_shift(const macro_call_writer& out, bool angled);
 
     feature_roles roles_;
 };

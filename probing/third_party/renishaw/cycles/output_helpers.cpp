@@ -119,6 +119,24 @@ void write_work_offset_shift(const macro_call_writer& out, probe_cycle& cycle, c
         controller->output_work_offset_shift(out.writer, true, offset, axes);
 }
 
+void write_setpoint_shift(const macro_call_writer& out, probe_cycle& cycle, const parameter_ptr& work_offset,
+                          const parameter_ptr& setpoint, bool angled, double degrees, char axis)
+{
+    const variant value = cycle::active_value(setpoint);
+    if (cycle::active_value(work_offset).is_null() || value.is_null() || !(std::fabs(value.to_double()) > 1e-9))
+        return;
+    const double d = value.to_double();
+    cycle::macro_arguments axes;
+    if (angled) {
+        const double a = degrees * std::numbers::pi / 180.0;
+        cycle::add_macro_argument(axes, 'X', out.writer.format_value(std::cos(a) * d, 2));
+        cycle::add_macro_argument(axes, 'Y', out.writer.format_value(std::sin(a) * d, 2));
+    } else {
+        cycle::add_macro_argument(axes, axis, out.writer.format_value(d, 2));
+    }
+    write_work_offset_shift(out, cycle, work_offset, axes);
+}
+
 void write_tolerance_branch(const macro_call_writer& out, probe_cycle& cycle, const parameter_ptr& limit,
                             const parameter_ptr& custom_variable, const std::wstring& variable, bool scrap_above)
 {

@@ -53,6 +53,11 @@ void write_work_offset_shift(const macro_call_writer& out, probe_cycle& cycle, c
 void write_datum_shift(const macro_call_writer& out, probe_cycle& cycle, const parameter_ptr& work_offset,
                        const parameter_ptr& setpoint_x, const parameter_ptr& setpoint_y);
 
+// The shift by one setpoint: along the direction at `degrees` when angled (X by the cosine, Y by
+// the sine), else on the one axis; nothing without a work offset or with a setpoint near zero.
+void write_setpoint_shift(const macro_call_writer& out, probe_cycle& cycle, const parameter_ptr& work_offset,
+                          const parameter_ptr& setpoint, bool angled, double degrees, char axis);
+
 // The controller's tolerance branch over the zone value of the limit parameter: the scrap
 // condition compares the variable with "GT" against +value and re-machining with "LT" against
 // -value when scrap_above, the other way round otherwise. The switched-on custom variable

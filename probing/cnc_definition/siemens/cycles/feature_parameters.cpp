@@ -1,0 +1,148 @@
+#include "probing/cnc_definition/siemens/cycles/feature_parameters.h"
+
+#include "probing/cnc_definition/heidenhain.h"
+#include "probing/cnc_definition/heidenhain/cycle_frame.h"
+#include "probing/cnc_definition/siemens.h"
+#include "probing/cnc_definition/siemens/controller_access.h"
+#include "probing/cnc_definition/siemens/cycles/cycle_support.h"
+#include "probing/rework_tool_parameter.h"
+
+namespace probing::siemens_detail {
+
+namespace {
+
+using cnc_definition::siemens;
+
+constexpr const wchar_t* corrections_image = L"generic_corrections_image";
+
+}  // namespace
+
+void build_feature_parameters(probe_cycle& cycle, feature_parameters& p, const cnc_definition_ptr& definition,
+                              std::vector<cycle::parameter_ptr> head, bool outside, bool detection,
+                              const std::wstring& start_angle_image)
+{
+    const bool inspection = !detection && is_inspection(cycle);
+    cycle.uses_plane = cycle.output_after_coordinates = cycle.results_shown = true;
+    if (inspection)
+        cycle.validation_shown = true;
+    if (detection) {
+        cycle.tool_list_shown = cycle.validation_shown = cycle.results_shown = false;
+        cycle.detection_shown = true;
+    }
+    const auto controller = siemens_controller(definition);
+    const int version = version_index(controller);
+
+    p.meas_height =
+        siemens::make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
+    p.meas_path =
+        siemens::make_parameter_meas_path(L"generic_safety_distance_generic_image", L"generic_safety_distance_text");
+    p.clearance_height = siemens::make_parameter_clearance_height(L"generic_clearance_height_generic_image",
+                                                                  L"generic_clearance_height_text");
+    cycle.parameters = std::move(head);
+    cycle.parameters.insert(cycle.parameters.end(), {p.meas_height, p.meas_path, p.clearance_height});
+    if (!outside) {
+        p.protection_zone =
+            siemens::make_parameter_protection_zone(L"generic_protection_zone_image", L"generic_protection_zone_text");
+        cycle.parameters.push_back(p.protection_zone);
+    }
+
+    p.start_angle = siemens::make_parameter_start_angle_45(start_angle_image, L"generic_starting_angle_text");
+    p.safe_area =
+        siemens::make_parameter_safe_area(L"generic_probe_overtravel_generic_image", L"generic_probe_overtravel_text");
+    p.probe_number =
+        siemens::make_parameter_probe_number(L"generic_probe_number_image", L"generic_probe_number_text", version);
+    if (detection) {
+        p.alarm = siemens::make_parameter_alarm(L"", L"");
+        cycle.parameters.insert(cycle.parameters.end(), {p.start_angle, p.safe_area, p.alarm, p.probe_number});
+        return;
+    }
+    p.spindle_reversal_align = siemens::make_parameter_spindle_reversal_align(
+        L"generic_spindle_reversal_image", L"generic_spindle_reversal_text", version);
+    p.number_of_measurements_at_location = siemens::make_parameter_number_of_measurements_at_location(
+        L"generic_measurements_at_position_image", L"generic_measurements_at_position_text", 2);
+    if (!inspection) {
+        p.work_offset =
+            siemens::make_parameter_work_offset(L"generic_workoffset_generic_image", L"generic_workoffset_text",
+                                                work_offsets(controller), default_work_offset(controller));
+        p.correction_type = siemens::make_parameter_correction_type(corrections_image, L"generic_correction_type_text");
+        cycle.parameters.insert(cycle.parameters.end(),
+                                {p.work_offset, p.start_angle, p.safe_area, p.correction_type, p.probe_number,
+                                 p.spindle_reversal_align, p.number_of_measurements_at_location});
+        return;
+    }
+    p.upper_tolerance =
+        siemens::make_parameter_upper_tolerance(L"generic_tolerance_upper_image", L"generic_tolerance_upper_text");
+    p.lower_tolerance =
+        siemens::make_parameter_lower_tolerance(L"generic_tolerance_lower_image", L"generic_tolerance_lower_text");
+    p.correction_tool =
+        siemens::make_parameter_correction_tool(corrections_image, L"generic_correction_name_text", tool_call_style());
+    p.correction_tool_offset =
+        siemens::make_parameter_correction_tool_offset(corrections_image, L"generic_correction_offset_text", version);
+    p.correction_tool_d_number =
+        siemens::make_parameter_correction_tool_d_number(corrections_image, L"generic_correction_d_number_text");
+    p.correction_tool_type =
+        siemens::make_parameter_correction_tool_type(corrections_image, L"generic_correction_type_text");
+    p.correction_tool_inverted =
+        siemens::make_parameter_correction_tool_inverted(corrections_image, L"generic_correction_inverted_text");
+    p.work_offset_range =
+        siemens::make_parameter_work_offset_range(corrections_image, L"generic_dimensional_difference_text");
+    p.dimension_difference_check =
+        siemens::make_parameter_dimension_difference_check(corrections_image, L"generic_dimension_difference_check_text");
+    cycle.parameters.insert(cycle.parameters.end(),
+                            {p.start_angle, p.safe_area, p.upper_tolerance, p.lower_tolerance, p.correction_tool,
+                             p.correction_tool_offset, p.correction_tool_d_number, p.correction_tool_type,
+                             p.correction_tool_inverted, p.probe_number, p.spindle_reversal_align,
+                             p.number_of_measurements_at_location, p.work_offset_range, p.dimension_difference_check});
+}
+
+void follow_tool_list(const probe_cycle& cycle, const feature_parameters& p)
+{
+    if (p.correction_tool)
+        follow_tool_list_tool(cycle, p.correction_tool);
+}
+
+void take_heights(const feature_parameters& p, double measuring_height)
+{
+    if (!p.meas_height || !p.clearance_height)
+        return;
+    const double gap = real(p.clearance_height) - real(p.meas_height);
+    p.meas_height->set_value(measuring_height);
+    p.clearance_height->set_value(real(p.meas_height) + gap);
+}
+
+bool protection_zone_is(const feature_parameters& p, int value)
+{
+    const utility::variant zone = cycle::active_value(p.protection_zone);
+    return !zone.is_null() && zone.to_int() == value;
+}
+
+bool stays_down(const feature_parameters& p, bool outside) { return !outside && protection_zone_is(p, 0); }
+
+double safety_distance(const probe_cycle& cycle, const feature_parameters& p, bool outside)
+{
+    const double r = probe_radius(cycle);
+    if (!outside && p.meas_path && !p.meas_path->enabled)
+        return 1.5 * r;
+    return real(p.meas_path) + r;
+}
+
+bool clearance_above(const feature_parameters& p)
+{
+    return p.clearance_height && p.meas_height && p.clearance_height->value > p.meas_height->value;
+}
+
+utility::vector_3d feature_centre(const feature_parameters& p)
+{
+    return {real(p.x_axis_center), real(p.y_axis_center), real(p.meas_height)};
+}
+
+void prepare_feature_output(const probe_cycle& cycle, const feature_parameters& p)
+{
+    cnc_definition::heidenhain::set_tool_parameter_from_selection(cycle.validation, p.correction_tool,
+                                                                  tool_call_style());
+    if (p.x_axis_center && p.y_axis_center && p.meas_height && p.clearance_height)
+        heidenhain_detail::add_output_shift(
+            cycle, {{p.x_axis_center, 0}, {p.y_axis_center, 1}, {p.meas_height, 2}, {p.clearance_height, 2}});
+}
+
+}  // namespace probing::siemens_detail
