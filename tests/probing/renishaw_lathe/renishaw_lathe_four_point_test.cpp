@@ -444,4 +444,25 @@ TEST_F(RenishawLatheFourPoint, ToleranceBranchConditionOrderOfBoreAndBoss)
     }
 }
 
+TEST_F(RenishawLatheFourPoint, FeatureToFeatureCallsBetweenTwoPostedBosses)
+{
+    on<probing::cnc_definition::fanuc>();
+    const auto first = made<rl::cycles::boss>(CycleCategory::lathe_inspection(0));
+    const auto second = made<rl::cycles::boss>(CycleCategory::lathe_inspection(0));
+    place(*first);
+    place(*second);
+    value(*second, L"x_axis_1st", 7.0);
+    value(*second, L"y_axis_1st", 6.0);
+    value(*second, L"feature_to_feature_mode", 1);
+    value(*first, L"safety_distance", 2.0);
+    value(*second, L"safety_distance", 2.0);
+    second->reference_cycle = first;
+    EXPECT_EQ(posted(*second), (std::vector<std::string>{"N G65 P9834", "N G65 P9810 X7. Y6. Z3. F500.",
+                                                          "N G65 P9814 D20. Z-6. R2.", "N G65 P9810 Z3. F500.",
+                                                          "N G65 P9834 X6. Y4."}));
+    // The first cycle measures on its own: no call before or after it.
+    first->reference_cycle = second;
+    EXPECT_EQ(posted(*first).size(), 3u);
+}
+
 }  // namespace
