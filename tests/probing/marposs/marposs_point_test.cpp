@@ -17,15 +17,6 @@ using namespace marposs_test;
 namespace marposs = probing::third_party::marposs;
 using marposs::cycles::point;
 
-toolpath builder()
-{
-    toolpath path;
-    path.feedrate = toolpath_testing::feed;
-    path.meas_feedrate = toolpath_testing::measuring_feed;
-    path.sections.emplace_back();
-    return path;
-}
-
 // stem "point" (vertical) or "point_x", "point_y", "point_z" (horizontal).
 std::wstring id_of(const wchar_t* stem, const wchar_t* category)
 {
@@ -54,14 +45,6 @@ protected:
         set(c->roles.safety_distance, variant(2.0));
         set(c->roles.clearance_height, variant(20.0));
         return c;
-    }
-
-    lines branch_of(const probing::probe_cycle& cycle, const std::wstring& first, const std::wstring& second)
-    {
-        restart();
-        cycle.cnc_definition()->output_tolerance_branch(writer(), cycle.operation_id(), cycle.cut_number,
-                                                       cycle.validation, first, second);
-        return record_lines();
     }
 };
 
