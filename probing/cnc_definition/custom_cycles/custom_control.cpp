@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/custom_cycles/definition_cycles.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
+#include "probing/cnc_definition/custom_cycles/label_lines.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
@@ -13,25 +14,6 @@ namespace {
 const Json::Value& validation_of(const Json::Value& definition)
 {
     return member(member(definition, "settings"), "validation");
-}
-
-// The comment line, when the comment is not empty.
-void write_comment_line(probe_nci_writer& writer, const Json::Value& definition, const char* comment_key)
-{
-    const std::wstring comment = member_wide_text(validation_of(definition), comment_key);
-    if (!comment.empty())
-        write_line(writer, {comment});
-}
-
-// The goto word and the number directly after it.
-void write_goto_line(probe_nci_writer& writer, const Json::Value& definition, std::uint64_t number)
-{
-    const Json::Value& validation = validation_of(definition);
-    if (member_bool(validation, "validation_goto_use_sequence_number"))
-        writer.write_sequence_number();
-    writer.write_string(member_wide_text(validation, "validation_goto"), false);
-    writer.write_string(std::to_wstring(number), true);
-    writer.end_line();
 }
 
 }  // namespace
@@ -56,15 +38,15 @@ bool custom_control::initialise()
 
 bool custom_control::output_operation_label(int operation_id, int, probe_nci_writer& writer)
 {
-    write_comment_line(writer, definition, "restart_label");
-    write_goto_line(writer, definition, posting_labels().label_for(std::to_wstring(operation_id)));
+    write_label_comment(writer, validation_of(definition), "restart_label");
+    write_label_line(writer, validation_of(definition), posting_labels().label_for(std::to_wstring(operation_id)));
     return true;
 }
 
 bool custom_control::output_operation_end_label(probe_nci_writer& writer)
 {
-    write_comment_line(writer, definition, "end_label");
-    write_goto_line(writer, definition, posting_labels().upper);
+    write_label_comment(writer, validation_of(definition), "end_label");
+    write_label_line(writer, validation_of(definition), posting_labels().upper);
     return true;
 }
 

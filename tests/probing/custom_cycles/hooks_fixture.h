@@ -19,6 +19,15 @@ namespace custom_cycles_test {
 
 using probing::cnc_definition::custom_cycles::cycles::custom_cycle;
 
+inline Json::Value parsed(const char* text)
+{
+    Json::Value value;
+    std::istringstream in(text);
+    std::string errors;
+    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors)) << errors;
+    return value;
+}
+
 // A "float" or "int" entry with its limits.
 inline Json::Value limits_entry(const std::string& key, const char* type, const Json::Value& value,
                                 const Json::Value& min, const Json::Value& max)

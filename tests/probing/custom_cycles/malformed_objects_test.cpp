@@ -6,19 +6,6 @@
 
 namespace custom_cycles_test {
 
-namespace {
-
-Json::Value parsed(const char* text)
-{
-    Json::Value value;
-    std::istringstream in(text);
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors)) << errors;
-    return value;
-}
-
-}  // namespace
-
 TEST_F(HookFixture, MistypedMembersAreReadLenientlyAndNothingThrows)
 {
     const Json::Value object = parsed(R"json({

@@ -80,6 +80,20 @@ public:
     void on_parameter_input(int id, const std::wstring& key) override;
     // The "state_updated" rules of the switched parameter; always true.
     bool on_parameter_enabled(int id, const std::wstring& key, bool enabled) override;
+    // The moves of a built-in strategy through one builder call per feature (its answer), or
+    // those of the cycle object's "toolpath" entries for "custom_geometry" (always true);
+    // false without moves for any other strategy.
+    bool on_generate_toolpath(toolpath& path) override;
+    // The automatic tool offset, then the strategy's positions, axes, corners and angles into
+    // the frame of the post; false only for a rectangle turned by other than quarter turns.
+    bool on_prepare_output() override;
+    // Manual entries, probe blocks, cycle moves, the call line, post messages, result lines
+    // and the inspection branch, from the cycle object's templates and the definition's
+    // "nc_output" and "validation" settings. Always true.
+    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
+
+    // Writes the pieces of the output through the writer (output_composer.h).
+    class output_composer;
 
     // The expanded template; kinds are number format ids; depth 3 for output lines and
     // hooks, 1 for condition expressions. expand_output serves posting, expand_value editing

@@ -1,0 +1,200 @@
+#include "probing/cnc_definition/base.h"
+#include "probing/cnc_definition/branch_writer.h"
+#include "probing/cycle_values.h"
+#include "probing/lathe/macro_output.h"
+#include "probing/macro_argument.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/probing_extension/base.h"
+#include "probing/third_party/renishaw_lathe/cycles/four_point_body.h"
+#include "probing/third_party/renishaw_lathe/cycles/frame.h"
+#include "probing/third_party/renishaw_lathe/output_settings.h"
+#include "probing/third_party/renishaw_lathe/support.h"
+
+#include "app/vector_2d.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace probing::third_party::renishaw_lathe::cycles {
+
+namespace {
+
+using cycle::active_value;
+using utility::variant;
+
+variant as_integer(const variant& value)
+{
+    return value.is_null() ? value : variant(value.to_int());
+}
+
+// The words of the measuring line in their order; Standard form leaves out the advanced
+// feedback and the tool update type and puts J after the first two.
+void write_arguments(lathe::LatheMacroOutput& out, const four_point_slots& slots, bool horizontal,
+                     const variant& a, const variant& r, bool standard)
+{
+    out.write_argument_d(active_value(slots.diameter));
+    if (horizontal)
+        out.write_argument_z(a);
+    else
+        out.write_argument_x(a);
+    if (standard)
+        out.write_argument_j(active_value(slots.tool_offset_column));
+    out.write_argument_e(active_value(slots.experience_value));
+    out.write_argument_f_percent(active_value(slots.tool_adjustment_feedback));
+    if (!standard)
+        out.write_argument_f(active_value(slots.advanced_tool_adjustment_feedback));
+    out.write_argument_h(active_value(slots.dimension_tolerance));
+    out.write_argument_m(active_value(slots.true_position_tolerance));
+    out.write_argument_q(active_value(slots.overtravel));
+    out.write_argument_r(r);
+    out.write_argument_s(active_value(slots.work_offset));
+    out.write_argument_t(active_value(slots.tool_adjust_offset_number));
+    if (!standard)
+        out.write_tool_update_type(active_value(slots.tool_update_type));
+    out.write_argument_u(active_value(slots.upper_tolerance_limit));
+    out.write_argument_v(active_value(slots.null_band));
+    out.write_argument_w(active_value(slots.print_data));
+}
+
+void write_hmi_list(probe_nci_writer& writer, const four_point_slots& slots, const variant& a, const variant& r)
+{
+    std::array<std::wstring, 15> positions;
+    const auto fill = [&](std::size_t position, const variant& value, int format) {
+        if (!value.is_null())
+            positions[position - 1] = writer.format_value(value, format);
+    };
+    fill(1, active_value(slots.diameter), 2);
+    fill(2, a, 2);
+    fill(3, as_integer(active_value(slots.tool_offset_column)), 1);
+    fill(4, active_value(slots.experience_value), 2);
+    const variant feedback = active_value(slots.tool_adjustment_feedback);
+    fill(5, feedback.is_null() ? feedback : variant(feedback.to_double() / 100.0), 2);
+    fill(6, active_value(slots.dimension_tolerance), 2);
+    fill(7, active_value(slots.true_position_tolerance), 2);
+    fill(8, active_value(slots.overtravel), 2);
+    fill(9, r, 2);
+    if (const variant offset = active_value(slots.work_offset); !offset.is_null()) {
+        fill(10, as_integer(offset), 1);
+        writer.set_datum_updated(positions[9]);
+        writer.set_work_offset_updated(slots.work_offset->value);
+    }
+    fill(11, as_integer(active_value(slots.tool_adjust_offset_number)), 4);
+    fill(13, active_value(slots.upper_tolerance_limit), 2);
+    fill(14, active_value(slots.null_band), 4);
+    if (const variant print = active_value(slots.print_data); !print.is_null() && print.to_int() != 0)
+        fill(15, as_integer(print), 4);
+    writer.write_string(L"(", true);
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        writer.write_string(positions[i] + (i + 1 < positions.size() ? L"," : L""), true);
+    writer.write_string(L")", true);
+}
+
+void write_measuring_line(lathe::LatheMacroOutput& out, const four_point_slots& slots, bool horizontal,
+                          unsigned program, const variant& a, const variant& r)
+{
+    probe_nci_writer& writer = *out.writer;
+    if (out.controller_family != family_siemens) {
+        writer.write_sequence_number();
+        out.write_macro_call(program);
+        write_arguments(out, slots, horizontal, a, r, false);
+        writer.end_line();
+        return;
+    }
+    const siemens_form form = current_siemens_form();
+    if (form == siemens_form::standard) {
+        writer.write_sequence_number();
+        write_arguments(out, slots, horizontal, a, r, true);
+        out.write_macro_call(program);
+        writer.end_line();
+    } else if (form == siemens_form::hmi) {
+        writer.write_sequence_number();
+        out.write_macro_call(program);
+        write_hmi_list(writer, slots, a, r);
+        writer.end_line();
+    }
+}
+
+void write_datum_shift(probe_cycle& cycle, const four_point_slots& slots, probe_nci_writer& writer)
+{
+    const auto controller = cycle.cnc_definition();
+    const auto& offset = slots.work_offset;
+    if (!controller || !offset || offset->value.is_null() || (offset->optional && !offset->enabled))
+        return;
+    const variant x = active_value(slots.datum_setpoint_x);
+    const variant y = active_value(slots.datum_setpoint_y);
+    if (x.is_null() && y.is_null())
+        return;
+    utility::vector_2d shift(x.to_double(), y.to_double());
+    if (cycle::has_rotation(cycle))
+        shift = shift.rotated(cycle.tool_plane_rotation * 0.017453292519943295);
+    cycle::macro_arguments axes;
+    if (std::fabs(shift.x()) > 1e-9)
+        cycle::add_macro_argument(axes, 'X', writer.format_value(shift.x(), 2));
+    if (std::fabs(shift.y()) > 1e-9)
+        cycle::add_macro_argument(axes, 'Y', writer.format_value(shift.y(), 2));
+    controller->output_work_offset_shift(writer, true, offset->value, axes);
+}
+
+void write_tolerance_branch(probe_cycle& cycle, const four_point_slots& slots, const lathe::LatheMacroOutput& out,
+                            bool outside)
+{
+    const auto controller = cycle.cnc_definition();
+    if (!controller || !slots.tool_tolerance_zone_value || !cnc_definition::writes_branch(cycle.validation))
+        return;
+    probe_nci_writer& writer = *out.writer;
+    const double tolerance = cycle::real(slots.tool_tolerance_zone_value);
+    const std::wstring v = out.size_error_variable();
+    const std::wstring above = L"[" + v + L" GT " + writer.format_value(tolerance, 4) + L"]";
+    const std::wstring below = L"[" + v + L" LT " + writer.format_value(-tolerance, 4) + L"]";
+    controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation,
+                                        outside ? below : above, outside ? above : below);
+}
+
+}  // namespace
+
+bool four_point_output(probe_cycle& cycle, const four_point_slots& slots, bool outside, int program_vertical,
+                       int program_horizontal, probe_nci_writer& writer, bool probe_on, bool probe_off)
+{
+    const bool horizontal = output_horizontal(cycle);
+    const auto extension = cycle.extension();
+    lathe::LatheMacroOutput out(&writer, extension ? controller_family(*extension) : family_unsupported,
+                                macro_variable_dialect(), cycle.category);
+    const double radius = cycle.operation_tool.effective_radius();
+    const double x1 = cycle::real(slots.x_axis_1st);
+    const double y1 = cycle::real(slots.y_axis_1st);
+    const variant a = cycle::real(slots.meas_height) - radius;
+    const variant clearance = slots.clearance_height->value;
+    const double s = cycle::real(slots.safety_distance);
+    const variant feed = cycle.operation_tool.feedrate_transitioning;
+    const bool safety_on = outside || slots.safety_distance->enabled;
+    const variant none;
+
+    if (slots.feature_to_feature_mode)
+        out.write_bare_feature_to_feature_call(cycle, horizontal);
+    out.write_tool_calibration_call(cycle.operation_tool.tool_number);
+    out.write_probe_on(probe_on);
+    if (horizontal)
+        out.write_protected_move(horizontal, x1, y1, clearance, feed);
+    else
+        out.write_protected_move(horizontal, clearance, -y1, x1, feed);
+    if (!safety_on)
+        out.write_protected_move(horizontal, horizontal ? none : a, none, horizontal ? a : none, feed);
+
+    const variant r = outside ? variant(s) : safety_on ? variant(-s) : none;
+    write_measuring_line(out, slots, horizontal, static_cast<unsigned>(horizontal ? program_horizontal : program_vertical),
+                         safety_on ? a : none, r);
+
+    out.write_protected_move(horizontal, horizontal ? none : clearance, none, horizontal ? clearance : none, feed);
+    out.write_probe_off(probe_off);
+    write_datum_shift(cycle, slots, writer);
+    write_tolerance_branch(cycle, slots, out, outside);
+    out.write_result_assignments(horizontal, cycle.measurement_results, none);
+    if (slots.feature_to_feature_mode)
+        out.write_feature_to_feature_call(horizontal, cycle::integer(slots.feature_to_feature_mode), cycle, nullptr,
+                                          slots.dimension_tolerance, slots.true_position_tolerance, slots.work_offset,
+                                          slots.upper_tolerance_limit, slots.print_data, cycle.measurement_results);
+    return true;
+}
+
+}  // namespace probing::third_party::renishaw_lathe::cycles

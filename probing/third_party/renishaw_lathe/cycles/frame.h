@@ -1,0 +1,30 @@
+// The steps every Renishaw lathe diameter cycle shares around its own work: the orientation
+// it posts in, its parameters moved into the output frame, and whether it measures relative
+// to the feature before it. Roles are found by parameter key; a cycle without a parameter of
+// a role skips what uses it.
+#pragma once
+
+#include "app/vector_3d.h"
+
+namespace probing {
+class probe_cycle;
+}
+
+namespace probing::third_party::renishaw_lathe::cycles {
+
+// In mill-turn mode the work plane decides (probe_cycle::is_horizontal); otherwise the
+// category's orientation 0 is horizontal and any other vertical.
+bool output_horizontal(const probe_cycle& cycle);
+
+// Before posting, in this order: the re-machining target's tool offset into
+// "tool_adjust_offset_number"; the posting's plane offset added to the first point (and
+// "y_axis_2nd") and to the measuring and clearance heights; the first point turned by the
+// plane rotation, with the "CyclePlaneAlignment" box for a rotation that is not a quarter
+// turn; the first point and the measuring height times the post's axis factors. Answers true.
+bool prepare_output(probe_cycle& cycle);
+
+// Stores the first point and the measuring height into `reference` when given; answers
+// whether "feature_to_feature_mode" exists and is not 0.
+bool feature_to_feature_enabled(const probe_cycle& cycle, utility::vector_3d* reference);
+
+}  // namespace probing::third_party::renishaw_lathe::cycles

@@ -1,0 +1,240 @@
+// The posting frame of a custom cycle: the automatic tool offset, then the shift, the turn and
+// the plane check of its strategy.
+#include "hooks_fixture.h"
+
+#include "app/text.h"
+#include "cam/operation_manager_fixture.h"
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace custom_cycles_test {
+
+namespace {
+
+using values = std::map<std::wstring, double>;
+
+struct preparation_case {
+    const char* name;
+    const char* strategy;
+    std::vector<Json::Value> entries;
+    utility::vector_3d shift;
+    double rotation;
+    values expected;
+    std::vector<std::wstring> boxes;  // the texts of the boxes shown, caption "Torvane Probing"
+    bool result = true;
+};
+
+const wchar_t* const alignment = L"Probe cycle movements were modified due to tool plane alignment.";
+const wchar_t* const invalid = L"Probe cycle invalid due to tool plane alignment.";
+
+std::vector<Json::Value> point_entries(std::initializer_list<Json::Value> more)
+{
+    std::vector<Json::Value> entries{real_entry("x1_axis", 10), real_entry("y1_axis", 0), real_entry("z1_axis", -5),
+                                     real_entry("clearance_height", 20)};
+    entries.insert(entries.end(), more);
+    return entries;
+}
+
+class OutputPreparation : public HookFixture {
+protected:
+    std::shared_ptr<custom_cycle> cycle_of(const preparation_case& c)
+    {
+        auto cycle = make_cycle(c.strategy, {});
+        int id = 1;
+        for (Json::Value entry : c.entries) {
+            entry["num_id"] = id++;
+            cycle->parameters.push_back(custom_cycle::make_parameter(entry));
+        }
+        cycle->tool_plane_offset = c.shift;
+        cycle->tool_plane_rotation = c.rotation;
+        return cycle;
+    }
+};
+
+}  // namespace
+
+TEST_F(OutputPreparation, EachStrategyIsShiftedAndTurnedIntoThePostsFrame)
+{
+    const double s45 = std::sqrt(0.5) * 10;
+    const std::vector<preparation_case> cases = {
+        {"point: shift only", "point_one_axis", point_entries({dropdown_entry("meas_axis_3d", "int", 3, 1)}), {1, 2, 3}, 0,
+         {{L"x1_axis", 11}, {L"y1_axis", 2}, {L"z1_axis", -2}, {L"clearance_height", 23}, {L"meas_axis_3d", 1}}, {}},
+        {"point along Z at 45: no message", "point_one_axis",
+         point_entries({dropdown_entry("meas_axis_3d", "int", 3, 3), int_entry("meas_direction", -1, -1, 1)}), {}, 45,
+         {{L"x1_axis", s45}, {L"y1_axis", s45}, {L"meas_axis_3d", 3}, {L"meas_direction", -1}}, {}},
+        {"point along X at 45: the message, axis kept", "point_one_axis",
+         point_entries({dropdown_entry("meas_axis_3d", "int", 3, 1), int_entry("meas_direction", 1, -1, 1)}), {}, 45,
+         {{L"x1_axis", s45}, {L"y1_axis", s45}, {L"meas_axis_3d", 1}, {L"meas_direction", 1}}, {alignment}},
+        {"point along X+ at 90: along Y+", "point_one_axis",
+         point_entries({dropdown_entry("meas_axis_3d", "int", 3, 1), int_entry("meas_direction", 1, -1, 1)}), {}, 90,
+         {{L"x1_axis", 0}, {L"y1_axis", 10}, {L"meas_axis_3d", 2}, {L"meas_direction", 1}}, {}},
+        {"point along X+ at -90: along Y-", "point_one_axis",
+         point_entries({dropdown_entry("meas_axis_3d", "int", 3, 1), int_entry("meas_direction", 1, -1, 1)}), {}, -90,
+         {{L"x1_axis", 0}, {L"y1_axis", -10}, {L"meas_axis_3d", 2}, {L"meas_direction", -1}}, {}},
+        {"point at an angle: turned, never checked", "point_at_angle", point_entries({real_entry("angle", 10)}),
+         {0, 0, 1}, 30, {{L"x1_axis", 10 * std::cos(std::numbers::pi / 6)}, {L"y1_axis", 5}, {L"z1_axis", -4}, {L"angle", 10}}, {}},
+        {"edge at 30: both points turned, the message", "edge_one_axis",
+         point_entries({real_entry("x2_axis", 0), real_entry("y2_axis", 10), dropdown_entry("meas_axis_3d", "int", 3, 1),
+                        int_entry("meas_direction", 1, -1, 1)}),
+         {1, 0, 0}, 30,
+         {{L"x1_axis", 11 * std::cos(std::numbers::pi / 6)}, {L"y1_axis", 5.5}, {L"x2_axis", 1 * std::cos(std::numbers::pi / 6) - 5},
+          {L"y2_axis", 0.5 + 10 * std::cos(std::numbers::pi / 6)}, {L"meas_axis_3d", 1}},
+         {alignment}},
+        {"corner at 90: next corner, spacings swapped", "corner_od",
+         point_entries({int_entry("corners", 1), real_entry("corner_x_spacing", 10), real_entry("corner_y_spacing", 20)}),
+         {}, 90, {{L"x1_axis", 0}, {L"y1_axis", 10}, {L"corners", 2}, {L"corner_x_spacing", 20}, {L"corner_y_spacing", 10}},
+         {}},
+        {"corner at 180: two corners on, spacings kept", "corner_id",
+         point_entries({int_entry("corners", 1), real_entry("corner_x_spacing", 10), real_entry("corner_y_spacing", 20)}),
+         {}, 180, {{L"x1_axis", -10}, {L"y1_axis", 0}, {L"corners", 3}, {L"corner_x_spacing", 10}, {L"corner_y_spacing", 20}},
+         {}},
+        {"corner at 45: the message", "corner_id",
+         point_entries({int_entry("corners", 1), real_entry("corner_x_spacing", 10), real_entry("corner_y_spacing", 20)}),
+         {}, 45, {{L"x1_axis", s45}, {L"corners", 1}, {L"corner_x_spacing", 20}}, {alignment}},
+        {"rectangle at 45: refused with the shift applied", "rectangle_od", point_entries({}), {1, 0, 0}, 45,
+         {{L"x1_axis", 11}, {L"y1_axis", 0}}, {invalid}, false},
+        {"rectangle at 90: turned", "rectangle_id", point_entries({}), {}, 90, {{L"x1_axis", 0}, {L"y1_axis", 10}}, {}},
+        {"circle at 30: angles normalised, the message", "circle_id",
+         point_entries({real_entry("angle_1", 170, -360, 360), real_entry("angle_2", -10, -360, 360)}), {}, 30,
+         {{L"x1_axis", 10 * std::cos(std::numbers::pi / 6)}, {L"y1_axis", 5}, {L"angle_1", -160}, {L"angle_2", 20}}, {alignment}},
+        {"circle pair: shifted, never turned", "circle_pair_od",
+         point_entries({real_entry("x2_axis", 30), real_entry("y2_axis", 5), real_entry("z2_axis", -8)}), {1, 2, 3}, 90,
+         {{L"x1_axis", 11}, {L"y1_axis", 2}, {L"z1_axis", -2}, {L"x2_axis", 31}, {L"y2_axis", 7}, {L"z2_axis", -5},
+          {L"clearance_height", 23}},
+         {}},
+        {"ridge at 90: both axes turned", "ridge_id",
+         point_entries({dropdown_entry("meas_axis_2d", "int", 2, 1), dropdown_entry("meas_axis_3d", "int", 3, 1)}), {}, 90,
+         {{L"x1_axis", 0}, {L"y1_axis", 10}, {L"meas_axis_2d", 2}, {L"meas_axis_3d", 2}}, {}},
+        {"ridge at an angle of 30: the message first", "ridge_od_at_angle", point_entries({real_entry("angle", 5)}), {}, 30,
+         {{L"x1_axis", 10 * std::cos(std::numbers::pi / 6)}, {L"angle", 5}}, {alignment}},
+        {"three points: shifted, never turned", "plane_3_points",
+         point_entries({real_entry("x3_axis", 4), real_entry("y3_axis", 5), real_entry("z3_axis", 6)}), {1, 2, 3}, 90,
+         {{L"x1_axis", 11}, {L"y1_axis", 2}, {L"z1_axis", -2}, {L"x3_axis", 5}, {L"y3_axis", 7}, {L"z3_axis", 9},
+          {L"clearance_height", 20}},
+         {}},
+        {"point to point: both points shifted", "point_3d", point_entries({real_entry("x2_axis", 4)}), {-1, 0, 0}, 45,
+         {{L"x1_axis", 9}, {L"x2_axis", 3}, {L"y1_axis", 0}}, {}},
+        {"a strategy without a row", "contour", point_entries({}), {1, 1, 1}, 90, {{L"x1_axis", 10}, {L"y1_axis", 0}}, {}},
+    };
+    for (const preparation_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool silent : {false, true}) {
+            win32::clear_message_boxes();
+            probing_app()->silent = silent;
+            auto cycle = cycle_of(c);
+            EXPECT_EQ(cycle->on_prepare_output(), c.result);
+            probing_app()->silent = false;
+            for (const auto& [key, expected] : c.expected)
+                EXPECT_NEAR(value(*cycle, key.c_str()), expected, 1e-9) << utility::to_utf8(key);
+            std::vector<std::wstring> shown;
+            for (const auto& box : win32::message_boxes()) {
+                EXPECT_EQ(box.caption, L"Torvane Probing");
+                EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONERROR));
+                shown.push_back(box.text);
+            }
+            EXPECT_EQ(shown, silent ? std::vector<std::wstring>{} : c.boxes);
+        }
+    }
+}
+
+TEST_F(OutputPreparation, AZeroShiftOfThreePointsStillPassesEveryValueThroughItsCheck)
+{
+    preparation_case c{"", "plane_3_points", point_entries({}), {}, 0, {}, {}};
+    auto cycle = cycle_of(c);
+    const auto x1 = cycle->find_parameter(L"x1_axis");
+    x1->set_value(utility::variant(7.0));
+    ASSERT_TRUE(cycle->on_prepare_output());
+    EXPECT_EQ(x1->value, utility::variant(7.0));
+    EXPECT_EQ(x1->previous_value, utility::variant(7.0));
+    auto point = cycle_of({"", "point_one_axis", point_entries({}), {}, 0, {}, {}});
+    const auto x = point->find_parameter(L"x1_axis");
+    x->set_value(utility::variant(7.0));
+    ASSERT_TRUE(point->on_prepare_output());
+    EXPECT_EQ(x->previous_value, utility::variant(10.0));
+}
+
+namespace {
+
+// A cycle of the test-double controller's group holding two listed operations: the second,
+// in a nested group, has diameter offset 12 and length offset 22.
+class AutomaticToolOffset : public ManagerFixture {
+protected:
+    void SetUp() override
+    {
+        ManagerFixture::SetUp();
+        const int nested = host::add_group(L"Nested", toolpath_group);
+        add_record(toolpath_group);
+        target = add_record(nested);
+        auto* bytes = reinterpret_cast<unsigned char*>(live(target));
+        const std::int32_t diameter = 12, length = 22;
+        std::memcpy(bytes + host::diameter_offset_number_offset, &diameter, sizeof diameter);
+        std::memcpy(bytes + host::length_offset_number_offset, &length, sizeof length);
+        manager().refresh(false);
+    }
+
+    // A point cycle with the tool offset 5 and, unless null, the measuring axis.
+    static std::shared_ptr<custom_cycle> cycle_with(bool automatic, const Json::Value& axis_entry)
+    {
+        Json::Value object;
+        object["name"] = "Point";
+        object["id"] = "point";
+        object["description"] = "";
+        object["strategy"] = "point_one_axis";
+        if (automatic)
+            object["auto_tool_offset"] = true;
+        auto cycle = custom_cycle::create(L"defs", object, Json::Value());
+        cycle->parameters.push_back(custom_cycle::make_parameter(int_entry("tool_offset", 5)));
+        if (!axis_entry.isNull())
+            cycle->parameters.push_back(custom_cycle::make_parameter(axis_entry));
+        return cycle;
+    }
+
+    int target = 0;
+};
+
+Json::Value axis(int value, const char* state = "default")
+{
+    Json::Value entry = dropdown_entry("meas_axis_3d", "int", 3, value);
+    entry["state"] = state;
+    return entry;
+}
+
+}  // namespace
+
+TEST_F(AutomaticToolOffset, TheReMachiningTargetGivesTheLengthOffsetAlongZElseTheDiameterOffset)
+{
+    const struct {
+        const char* name;
+        bool automatic;
+        Json::Value axis_entry;
+        int action;
+        int expected;
+        bool enabled;
+    } cases[] = {
+        {"Z: length", true, axis(3), 3, 22, true},
+        {"X: diameter", true, axis(1), 3, 12, true},
+        {"Y: diameter", true, axis(2), 3, 12, true},
+        {"no axis: diameter", true, Json::Value(), 3, 12, true},
+        {"Z switched off: diameter", true, axis(3, "optional_disabled"), 3, 12, true},
+        {"Stop: kept", true, axis(3), 1, 5, true},
+        {"not automatic: kept", false, axis(3), 3, 5, true},
+        {"group without a selected operation: off", true, axis(3), 2, 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cycle = cycle_with(c.automatic, c.axis_entry);
+        cycle->validation.entries[1].action = c.action;
+        cycle->validation.entries[1].goto_id = c.action == 2 ? toolpath_group : target;
+        EXPECT_TRUE(cycle->on_prepare_output());
+        const auto offset = cycle->find_parameter(L"tool_offset");
+        EXPECT_EQ(offset->value, utility::variant(c.expected));
+        EXPECT_EQ(offset->enabled, c.enabled);
+    }
+}
+
+}  // namespace custom_cycles_test

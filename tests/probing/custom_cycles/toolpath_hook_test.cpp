@@ -1,0 +1,395 @@
+// The moves of the built-in strategies, checked against the builder called with the
+// arguments each strategy must pass, and the interpreter of "custom_geometry" toolpaths.
+#include "hooks_fixture.h"
+
+#include "probing/cnc_definition/custom_cycles/cycles/toolpath_interpreter.h"
+#include "probing/geometry/circle.h"
+#include "probing/geometry/line.h"
+#include "probing/output/toolpath_fixture.h"
+#include "probing/parameter_rotation.h"
+
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace custom_cycles_test {
+
+namespace {
+
+using toolpath_testing::A;
+using toolpath_testing::F;
+using toolpath_testing::R;
+using toolpath_testing::T;
+using utility::vector_3d;
+
+toolpath empty_path()
+{
+    toolpath path;
+    path.feedrate = toolpath_testing::feed;
+    path.meas_feedrate = toolpath_testing::measuring_feed;
+    path.sections.emplace_back();
+    return path;
+}
+
+// The moves of a section as expected moves, to compare another section with.
+std::vector<toolpath_testing::move> moves_of(const toolpath::section& section)
+{
+    namespace te = probing::toolpath_entity;
+    std::vector<toolpath_testing::move> moves;
+    for (const auto& entity : section.entities) {
+        toolpath_testing::move m{entity->type, entity->position};
+        if (const auto* arc = dynamic_cast<const te::circular*>(entity.get())) {
+            m.extra = arc->center;
+            m.ccw = arc->ccw;
+        }
+        if (const auto* touch = dynamic_cast<const te::measurement*>(entity.get()))
+            m.extra = touch->direction;
+        moves.push_back(m);
+    }
+    return moves;
+}
+
+Json::Value safety_entry(bool on)
+{
+    Json::Value entry = real_entry("safety_distance", 2, 0);
+    entry["state"] = on ? "default" : "optional_disabled";
+    return entry;
+}
+
+// The point (10, 20, -5), clearance 20, safety distance 2; the probe's radius is 3, so S is 5
+// and C is 23.
+std::vector<Json::Value> first_point(bool safety_on = true)
+{
+    return {real_entry("x1_axis", 10), real_entry("y1_axis", 20), real_entry("z1_axis", -5),
+            real_entry("clearance_height", 20), safety_entry(safety_on)};
+}
+
+class CustomToolpath : public HookFixture {
+protected:
+    std::shared_ptr<custom_cycle> cycle_of(const std::string& strategy, std::vector<Json::Value> entries,
+                                           const Json::Value& object = Json::Value(Json::objectValue))
+    {
+        auto cycle = make_cycle(strategy, {}, object);
+        int id = 1;
+        for (Json::Value entry : entries) {
+            entry["num_id"] = id++;
+            cycle->parameters.push_back(custom_cycle::make_parameter(entry));
+        }
+        cycle->operation_tool.diameter = 6.0;
+        return cycle;
+    }
+
+    toolpath path = empty_path();
+};
+
+struct strategy_case {
+    const char* name;
+    const char* strategy;
+    std::vector<Json::Value> entries;
+    // The builder calls the strategy must make, on an empty path; their answer is expected.
+    std::function<bool(toolpath&)> calls;
+    bool line_geometry = false;
+};
+
+std::vector<Json::Value> with(std::vector<Json::Value> base, std::initializer_list<Json::Value> more)
+{
+    base.insert(base.end(), more);
+    return base;
+}
+
+}  // namespace
+
+TEST_F(CustomToolpath, PointOneAxisTouchesAlongTheChosenAxisFromTheSafetyDistance)
+{
+    auto cycle = cycle_of("point_one_axis", with(first_point(), {dropdown_entry("meas_axis_3d", "int", 3, 1),
+                                                                 int_entry("meas_direction", -1, -1, 1)}));
+    EXPECT_TRUE(cycle->on_generate_toolpath(path));
+    toolpath_testing::expect_moves(path.sections.back(), {R(15, 20, 23), F(15, 20, -5), T(10, 20, -5, -1, 0, 0),
+                                                          F(15, 20, -5), R(15, 20, 23)});
+}
+
+TEST_F(CustomToolpath, EachStrategyMakesItsBuilderCallsWithItsArguments)
+{
+    const vector_3d p1(10, 20, -5);
+    const std::vector<strategy_case> cases = {
+        {"point at angle+offset", "point_at_angle",
+         with(first_point(), {real_entry("angle", 30), real_entry("angle_offset", 15)}),
+         [&](toolpath& t) {
+             vector_3d d = utility::direction_at_angle(45 * std::numbers::pi / 180);
+             return t.measure_point(p1, d, 5, 23);
+         }},
+        {"edge on a line, clearance below the points", "edge_one_axis",
+         {real_entry("x1_axis", 10), real_entry("y1_axis", 20), real_entry("z1_axis", -5), real_entry("x2_axis", 30),
+          real_entry("y2_axis", 20), real_entry("z2_axis", -5), real_entry("clearance_height", -10),
+          safety_entry(true), dropdown_entry("meas_axis_3d", "int", 3, 2), int_entry("meas_direction", 1, -1, 1),
+          int_entry("toolpath_option_keepdown", 1), int_entry("toolpath_option_through_center", 0),
+          int_entry("toolpath_option_axial_transitioning", 1)},
+         [&](toolpath& t) { return t.measure_edge(p1, {30, 20, -5}, 1, true, 5, -7, true, false, true); }, true},
+        {"slot, safety off: 1.5 r and staying down", "ridge_id",
+         with(first_point(false), {real_entry("width", 20), dropdown_entry("meas_axis_2d", "int", 2, 2)}),
+         [&](toolpath& t) { return t.measure_ridge(p1, 90, 20, 0, 4.5, 23, true, false, true); }},
+        {"slot, safety on", "ridge_id", with(first_point(true), {real_entry("width", 20)}),
+         [&](toolpath& t) { return t.measure_ridge(p1, 0, 20, 0, 5, 23, false, false, true); }},
+        {"web, safety off", "ridge_od", with(first_point(false), {real_entry("width", 20)}),
+         [&](toolpath& t) { return t.measure_ridge(p1, 0, 20, 0, 5, 23, false, true, true); }},
+        {"web, safety on", "ridge_od", with(first_point(true), {real_entry("width", 20)}),
+         [&](toolpath& t) { return t.measure_ridge(p1, 0, 20, 0, 5, 23, false, true, true); }},
+        {"bore, safety on", "circle_id", with(first_point(true), {real_entry("diameter", 20)}),
+         [&](toolpath& t) { return t.measure_circle(p1, 20, {0, 180, 90, -90}, 5, 23, false, false, true, false); }},
+        {"web at an angle", "ridge_od_at_angle", with(first_point(false), {real_entry("width", 20), real_entry("angle", 30)}),
+         [&](toolpath& t) { return t.measure_ridge(p1, 120, 20, 0, 5, 23, false, true, true); }},
+        {"slot at an angle, safety off", "ridge_id_at_angle",
+         with(first_point(false), {real_entry("width", 20), real_entry("angle", -30)}),
+         [&](toolpath& t) { return t.measure_ridge(p1, 60, 20, 0, 4.5, 23, true, false, true); }},
+        {"outside corner 3, second spacing off", "corner_od",
+         [] {
+             Json::Value y = real_entry("corner_y_spacing", 15);
+             y["state"] = "optional_disabled";
+             return with(first_point(), {int_entry("corners", 3), real_entry("corner_x_spacing", 10), y});
+         }(),
+         [&](toolpath& t) {
+             return t.measure_corner_by_offsets(p1, 180, -90, {5, 15}, {5, 20}, 5, 23, true, true, true, true, true,
+                                                false);
+         }},
+        {"inside corner 1", "corner_id",
+         with(first_point(), {int_entry("corners", 1), real_entry("corner_x_spacing", 10), real_entry("corner_y_spacing", 15)}),
+         [&](toolpath& t) {
+             return t.measure_corner_by_offsets(p1, 0, 90, {5, 15}, {5, 20}, 5, 23, true, false, true, true, true, true);
+         }},
+        {"pocket, safety off", "rectangle_id",
+         with(first_point(false), {real_entry("width", 40), real_entry("height", 30)}),
+         [&](toolpath& t) { return t.measure_rectangle(p1, {0, 2, 1, 3}, 40, 30, 4.5, 23, true, false); }},
+        {"boss rectangle", "rectangle_od", with(first_point(false), {real_entry("width", 40), real_entry("height", 30)}),
+         [&](toolpath& t) { return t.measure_rectangle(p1, {0, 2, 1, 3}, 40, 30, 5, 23, false, true); }},
+        {"bore, safety off: 0.49 of the diameter", "circle_id", with(first_point(false), {real_entry("diameter", 20)}),
+         [&](toolpath& t) { return t.measure_circle(p1, 20, {0, 180, 90, -90}, 9.8, 23, true, false, true, false); }},
+        {"boss at its own angles", "circle_od",
+         with(first_point(false), {real_entry("diameter", 20), int_entry("use_custom_angles", 1),
+                                   real_entry("angle_1", 10), real_entry("angle_2", 130), real_entry("angle_3", 250)}),
+         [&](toolpath& t) { return t.measure_circle(p1, 20, {10, 130, 250}, 5, 23, false, true, true, false); }},
+        {"pair: a boss and a bore whatever the strategy", "circle_pair_id",
+         with(first_point(false), {real_entry("x2_axis", 50), real_entry("y2_axis", 20), real_entry("z2_axis", -8),
+                                   real_entry("c1_diameter", 10), real_entry("c2_diameter", 16),
+                                   int_entry("t1_outside", 1), int_entry("t2_outside", 0)}),
+         [&](toolpath& t) {
+             return t.measure_circle(p1, 10, {0, 180, 90, 270}, 5, 20, false, true, true, false) &&
+                    t.measure_circle({50, 20, -8}, 16, {0, 180, 90, 270}, 7.84, 20, true, false, true, false);
+         }},
+        {"three points down", "plane_3_points",
+         with(first_point(), {real_entry("x2_axis", 40), real_entry("y2_axis", 20), real_entry("z2_axis", -6),
+                              real_entry("x3_axis", 25), real_entry("y3_axis", 50), real_entry("z3_axis", -7)}),
+         [&](toolpath& t) {
+             vector_3d d1(0, 0, -1), d2(0, 0, -1), d3(0, 0, -1);
+             return t.measure_point(p1, d1, 5, 23) && t.measure_point({40, 20, -6}, d2, 5, 23) &&
+                    t.measure_point({25, 50, -7}, d3, 5, 23);
+         }},
+        {"point to point, stopping r short", "point_3d",
+         with(first_point(), {real_entry("x2_axis", 10), real_entry("y2_axis", 40), real_entry("z2_axis", -5)}),
+         [&](toolpath& t) { return t.measure_point_to_point(p1, {10, 40, -5}, 20, 3); }},
+    };
+    for (const strategy_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cycle = cycle_of(c.strategy, c.entries);
+        if (c.line_geometry)
+            cycle->geometry_ = std::make_shared<probing::geometry::line>();
+        toolpath actual = empty_path();
+        toolpath expected = empty_path();
+        const bool expected_result = c.calls(expected);
+        EXPECT_TRUE(expected_result);
+        EXPECT_EQ(cycle->on_generate_toolpath(actual), expected_result);
+        ASSERT_FALSE(expected.sections.back().entities.empty());
+        toolpath_testing::expect_moves(actual.sections.back(), moves_of(expected.sections.back()));
+    }
+}
+
+TEST_F(CustomToolpath, AFailedPreconditionOrAStrategyWithoutMovesAddsNothing)
+{
+    const struct {
+        const char* name;
+        const char* strategy;
+        std::vector<Json::Value> entries;
+        bool circle_geometry;
+        double tool_diameter = 6.0;
+    } cases[] = {
+        {"clearance at the measuring height", "point_one_axis",
+         {real_entry("z1_axis", -5), real_entry("clearance_height", -5), safety_entry(true)}, false},
+        {"edge on a circle", "edge_one_axis", first_point(), true},
+        {"edge without geometry", "edge_one_axis", first_point(), false},
+        {"corner below its clearance", "corner_od",
+         {real_entry("z1_axis", 30), real_entry("clearance_height", 20), safety_entry(true)}, false},
+        {"surface point", "surface_point", first_point(), false},
+        {"undefined", "undefined", first_point(), false},
+        // The builder's own check: without a probe radius and safety distance, S is 0.
+        {"three points, the first refused", "plane_3_points",
+         {real_entry("z1_axis", -5), real_entry("clearance_height", 20), real_entry("safety_distance", 0, 0)}, false, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cycle = cycle_of(c.strategy, c.entries);
+        cycle->operation_tool.diameter = c.tool_diameter;
+        if (c.circle_geometry)
+            cycle->geometry_ = std::make_shared<probing::geometry::circle>();
+        toolpath actual = empty_path();
+        EXPECT_FALSE(cycle->on_generate_toolpath(actual));
+        EXPECT_TRUE(actual.sections.back().entities.empty());
+    }
+}
+
+namespace {
+
+struct interpreter_case {
+    const char* name;
+    const char* toolpath_json;
+    std::vector<toolpath_testing::move> moves;
+    double loop_variable_after;
+    bool iterator_box = false;
+};
+
+}  // namespace
+
+TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
+{
+    // The loop variable i is a real of limits 0 to 3, starting at 0.
+    const std::vector<interpreter_case> cases = {
+        {"array: a value without a number is left out",
+         R"([{"loop_type": "array", "constant": "i", "values": [{"value": "1"}, {"value": "abc"}, {"value": "2.5mm"}],
+              "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": 0, "z": "-1"}}]}])",
+         {F(1, 0, -1), F(2.5, 0, -1)}, 2.5},
+        {"array: a refused value leaves the variable",
+         R"([{"loop_type": "array", "constant": "i", "values": [{"value": "1"}, {"value": "4"}],
+              "moves": [{"move_type": "rapid", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]}])",
+         {R(1, 0, 0), R(1, 0, 0)}, 1},
+        {"iterator over i < 3",
+         R"([{"loop_type": "iterator", "constant": "i", "initialization": "0",
+              "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "3"},
+              "increment": {"operator": "++", "value": "1"},
+              "moves": [{"move_type": "linear", "position": {"x": "[{i}*10]", "y": "5", "z": "0"}}]}])",
+         {F(0, 5, 0), F(10, 5, 0), F(20, 5, 0)}, 3},
+        {"iterator written with = by the builder",
+         R"([{"loop_type": "iterator", "constant": "i", "initialization": "1",
+              "condition": {"operator": "=", "expression1": "[{i}]", "expression2": "1"},
+              "increment": {"operator": "+=", "value": "0.5"},
+              "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]}])",
+         {F(1, 0, 0)}, 1.5},
+        {"iterator with ==, stepping down",
+         R"([{"loop_type": "iterator", "constant": "i", "initialization": "3",
+              "condition": {"operator": ">=", "expression1": "[{i}]", "expression2": "2"},
+              "increment": {"operator": "-=", "value": "1"},
+              "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]},
+             {"loop_type": "iterator", "constant": "i", "initialization": "2",
+              "condition": {"operator": "==", "expression1": "[{i}]", "expression2": "2"},
+              "increment": {"operator": "--", "value": "2"},
+              "moves": [{"move_type": "rapid", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]}])",
+         {F(3, 0, 0), F(2, 0, 0), R(2, 0, 0)}, 0},
+        {"iterator whose expressions never change",
+         R"([{"loop_type": "iterator", "constant": "i", "initialization": "0",
+              "condition": {"operator": "<", "expression1": "0", "expression2": "3"},
+              "increment": {"operator": "++", "value": "1"},
+              "moves": [{"move_type": "linear", "position": {"x": "7", "y": "0", "z": "0"}}]}])",
+         {F(7, 0, 0)}, 1, true},
+        {"iterator false at the start, unknown operators, a start without a number",
+         R"([{"loop_type": "iterator", "constant": "i", "initialization": "2",
+              "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "1"},
+              "increment": {"operator": "++", "value": "1"}, "moves": [{"move_type": "linear"}]},
+             {"loop_type": "iterator", "constant": "i", "initialization": "0",
+              "condition": {"operator": "<>", "expression1": "0", "expression2": "1"},
+              "increment": {"operator": "++", "value": "1"}, "moves": [{"move_type": "linear"}]},
+             {"loop_type": "iterator", "constant": "i", "initialization": "x",
+              "increment": {"operator": "++", "value": "1"}, "moves": [{"move_type": "linear"}]},
+             {"loop_type": "iterator", "constant": "i", "initialization": "1",
+              "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "3"},
+              "increment": {"operator": "*=", "value": "2"},
+              "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": "1", "z": "0"}}]}])",
+         {F(1, 1, 0)}, 1},
+        {"braces outside a group do not parse",
+         R"([{"loop_type": "iterator", "constant": "i", "initialization": "0",
+              "condition": {"operator": "<", "expression1": "{i}", "expression2": "3"},
+              "increment": {"operator": "++", "value": "1"}, "moves": [{"move_type": "linear"}]}])",
+         {}, 0},
+        {"conditions, unknown loop and move types",
+         R"([{"loop_type": "none", "conditions": [{"expression1": "1", "equality": ">", "expression2": "2"}],
+              "moves": [{"move_type": "linear"}]},
+             {"loop_type": "repeat", "moves": [{"move_type": "linear"}]},
+             {"loop_type": "none", "conditions": [{"expression1": "1", "equality": "<", "expression2": "2"}],
+              "moves": [{"move_type": "helix", "position": {"x": "9"}}, {"move_type": "Linear"},
+                        {"move_type": "linear", "position": {"x": "4", "y": "abc", "z": "7"}}]}])",
+         {F(4, 0, 0)}, 0},
+        {"arcs: senses, degenerate arcs, the previous position",
+         R"([{"loop_type": "none", "moves": [
+              {"move_type": "arc", "position": {"x": "10", "y": "10", "z": "0"}, "center": {"x": "10", "y": "0", "z": "0"},
+               "angle": {"target": "90"}},
+              {"move_type": "rapid", "position": {"x": "10", "y": "0", "z": "0"}},
+              {"move_type": "arc", "position": {"x": "0", "y": "10", "z": "0"}, "center": {"x": "0", "y": "0", "z": "0"},
+               "angle": {"target": "90"}},
+              {"move_type": "rapid", "position": {"x": "10", "y": "0", "z": "0"}},
+              {"move_type": "arc", "position": {"x": "0", "y": "10", "z": "0"}, "center": {"x": "0", "y": "0", "z": "0"},
+               "angle": {"target": "-90"}},
+              {"move_type": "rapid", "position": {"x": "0", "y": "-10", "z": "0"}},
+              {"move_type": "arc", "position": {"x": "10", "y": "0", "z": "0"}, "center": {"x": "0", "y": "0", "z": "0"},
+               "angle": {"target": "x"}},
+              {"move_type": "arc", "position": {"x": "10", "y": "0", "z": "0"}, "center": {"x": "5", "y": "5", "z": "0"},
+               "angle": {"target": "90"}},
+              {"move_type": "arc", "position": {"x": "3", "y": "3", "z": "0"}, "center": {"x": "3", "y": "3", "z": "0"},
+               "angle": {"target": "90"}},
+              {"move_type": "measure", "auto_direction": true, "position": {"x": "3", "y": "3", "z": "-4"}}]}])",
+         // A failed target reads 0: from -90 that turns counter-clockwise.
+         {A(10, 10, 0, 10, 0, 0, false), R(10, 0, 0), A(0, 10, 0, 0, 0, 0, true), R(10, 0, 0),
+          A(0, 10, 0, 0, 0, 0, false), R(0, -10, 0), A(10, 0, 0, 0, 0, 0, true), T(3, 3, -4, 0, 0, -1)},
+         0},
+        {"touches: auto direction to the same point, given direction, a failed middle value",
+         R"([{"loop_type": "none", "moves": [
+              {"move_type": "measure", "auto_direction": true, "position": {"x": "0", "y": "0", "z": "0"}},
+              {"move_type": "measure", "auto_direction": true, "position": {"x": "0", "y": "8", "z": "0"},
+               "direction": {"x": "1", "y": "0", "z": "0"}},
+              {"move_type": "measure", "position": {"x": "2", "y": "8", "z": "0"},
+               "direction": {"x": "1", "y": "-", "z": "1"}}]}])",
+         {T(0, 0, 0, 0, 0, 0), T(0, 8, 0, 0, 1, 0), T(2, 8, 0, 1, 0, 0)}, 0},
+    };
+    for (const interpreter_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        win32::clear_message_boxes();
+        Json::Value object;
+        object["toolpath"] = parsed(c.toolpath_json);
+        auto cycle = cycle_of("custom_geometry", {real_entry("i", 0, 0, 3)}, object);
+        toolpath actual = empty_path();
+        EXPECT_TRUE(cycle->on_generate_toolpath(actual));
+        toolpath_testing::expect_moves(actual.sections.back(), c.moves);
+        EXPECT_EQ(value(*cycle, L"i"), c.loop_variable_after);
+        if (c.iterator_box) {
+            ASSERT_EQ(win32::message_boxes().size(), 1u);
+            EXPECT_EQ(win32::message_boxes()[0].caption, L"Iterator error");
+            EXPECT_EQ(win32::message_boxes()[0].text, L"Check the custom toolpath iterator, loop is running infinite!");
+            EXPECT_EQ(win32::message_boxes()[0].style, static_cast<UINT>(MB_ICONERROR));
+        } else {
+            EXPECT_TRUE(win32::message_boxes().empty());
+        }
+    }
+}
+
+TEST_F(CustomToolpath, TheIteratorBoxStaysAwayWhileSilentAndAnEndlessLoopStopsAtItsLimit)
+{
+    Json::Value object;
+    object["toolpath"] = parsed(R"([
+        {"loop_type": "iterator", "constant": "i", "initialization": "0",
+         "condition": {"operator": "<", "expression1": "0", "expression2": "3"},
+         "increment": {"operator": "++", "value": "1"}, "moves": []},
+        {"loop_type": "iterator", "constant": "i", "initialization": "0",
+         "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "1000000000"},
+         "increment": {"operator": "++", "value": "1"},
+         "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]},
+        {"loop_type": "none", "moves": [{"move_type": "rapid", "position": {"x": "1", "y": "2", "z": "3"}}]}])");
+    auto cycle = cycle_of("custom_geometry", {real_entry("i", 0, 0, 1e9)}, object);
+    probing_app()->silent = true;
+    toolpath actual = empty_path();
+    EXPECT_TRUE(cycle->on_generate_toolpath(actual));
+    probing_app()->silent = false;
+    EXPECT_TRUE(win32::message_boxes().empty());
+    const auto& entities = actual.sections.back().entities;
+    ASSERT_EQ(entities.size(), static_cast<std::size_t>(probing::cnc_definition::custom_cycles::cycles::iterator_pass_limit) + 1);
+    EXPECT_TRUE(entities[9999]->position == vector_3d(9999, 0, 0));
+    EXPECT_TRUE(entities.back()->position == vector_3d(1, 2, 3));
+    EXPECT_EQ(value(*cycle, L"i"), 10000);
+    EXPECT_EQ(win32::debug_output(), L"custom_cycle::on_generate_toolpath() - Iterator stopped after 10000 passes\n");
+}
+
+}  // namespace custom_cycles_test
