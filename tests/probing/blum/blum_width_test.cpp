@@ -201,13 +201,7 @@ TEST_F(BlumWidth, ToolpathApproachBySafetyDistanceVariantAndUnits)
         toolpath expected = builder();
         ASSERT_TRUE(expected.measure_ridge({10, 20, -5}, 90.0, 20.0, 0.0, row.approach, 23.0, row.down, row.outside,
                                            true));
-        const auto& a = path.sections.back().entities;
-        const auto& e = expected.sections.back().entities;
-        ASSERT_EQ(a.size(), e.size());
-        for (std::size_t i = 0; i < e.size(); ++i) {
-            EXPECT_EQ(a[i]->type, e[i]->type) << i;
-            toolpath_testing::expect_vector(a[i]->position, e[i]->position, "move " + std::to_string(i));
-        }
+        expect_same_moves(path, expected);
     }
     host::settings().metric = true;
 
@@ -240,18 +234,7 @@ TEST_F(BlumWidth, PreparationShiftsTurnsByQuarterTurnsAndRefusesOtherAngles)
     EXPECT_NEAR(value_of(*cycle, L"x_axis"), -20.0, 1e-9);
     EXPECT_NEAR(value_of(*cycle, L"y_axis"), 20.0, 1e-9);
     EXPECT_EQ(cycle->meas_axis_2d->value, variant(2));
-    EXPECT_TRUE(win32::message_boxes().empty());
-
-    cycle->tool_plane_rotation = 30.0;
-    EXPECT_FALSE(cycle->on_prepare_output());
-    ASSERT_EQ(win32::message_boxes().size(), 1u);
-    EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
-    EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle invalid due to tool plane alignment.");
-    EXPECT_EQ(win32::message_boxes()[0].style & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
-    probing_app()->silent = true;
-    EXPECT_FALSE(cycle->on_prepare_output());
-    probing_app()->silent = false;
-    EXPECT_EQ(win32::message_boxes().size(), 1u);
+    expect_plane_refusal(*cycle);
 }
 
 TEST_F(BlumWidth, OutputWithAndWithoutTheSafetyDistance)
