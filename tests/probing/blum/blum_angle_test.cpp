@@ -131,20 +131,6 @@ TEST_F(BlumAngle, ParameterEditsMoveTheLineAndGeometryUpdatesKeepTheClearanceDis
     EXPECT_DOUBLE_EQ(value_of(*cycle, L"meas_height"), 1.0);
 }
 
-// The moves of both sections, type by type and position by position.
-void expect_same_moves(const toolpath& actual, const toolpath& expected)
-{
-    ASSERT_EQ(actual.sections.size(), expected.sections.size());
-    const auto& a = actual.sections.back().entities;
-    const auto& e = expected.sections.back().entities;
-    ASSERT_EQ(a.size(), e.size());
-    ASSERT_FALSE(e.empty());
-    for (std::size_t i = 0; i < e.size(); ++i) {
-        EXPECT_EQ(a[i]->type, e[i]->type) << i;
-        toolpath_testing::expect_vector(a[i]->position, e[i]->position, "move " + std::to_string(i));
-    }
-}
-
 TEST_F(BlumAngle, ToolpathIsTheBuildersEdgeWithTheStylusRadiusAdded)
 {
     set_values(*cycle, {{L"x_axis_1st", 10.0}, {L"y_axis_1st", 20.0}, {L"x_axis_2nd", 40.0}, {L"y_axis_2nd", 22.0},

@@ -114,6 +114,38 @@ protected:
         return path;
     }
 
+    // The moves of both builders, type by type and position by position.
+    static void expect_same_moves(const toolpath& actual, const toolpath& expected)
+    {
+        ASSERT_EQ(actual.sections.size(), expected.sections.size());
+        const auto& a = actual.sections.back().entities;
+        const auto& e = expected.sections.back().entities;
+        ASSERT_EQ(a.size(), e.size());
+        ASSERT_FALSE(e.empty());
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            EXPECT_EQ(a[i]->type, e[i]->type) << i;
+            toolpath_testing::expect_vector(a[i]->position, e[i]->position, "move " + std::to_string(i));
+        }
+    }
+
+    // At 30 degrees the cycle refuses to post after the "CyclePlaneInvalid" error box; silent,
+    // it refuses without a box. Expects no box before.
+    static void expect_plane_refusal(probing::probe_cycle& cycle)
+    {
+        ASSERT_TRUE(win32::message_boxes().empty());
+        cycle.tool_plane_offset = {};
+        cycle.tool_plane_rotation = 30.0;
+        EXPECT_FALSE(cycle.on_prepare_output());
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+        EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle invalid due to tool plane alignment.");
+        EXPECT_EQ(win32::message_boxes()[0].style & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
+        probing_app()->silent = true;
+        EXPECT_FALSE(cycle.on_prepare_output());
+        probing_app()->silent = false;
+        EXPECT_EQ(win32::message_boxes().size(), 1u);
+    }
+
     // The probe-on and probe-off lines of the settings, between their records.
     static void use_probe_lines()
     {

@@ -221,19 +221,7 @@ TEST_F(BlumPoint, PreparationTurnsXYTouchesByQuarterTurnsAndRefusesOtherRotation
     EXPECT_DOUBLE_EQ(value_of(*cycle, L"clearance_height"), 8.0);
     EXPECT_EQ(cycle->measuring_axis->value, variant(2));
     EXPECT_EQ(cycle->measuring_direction->value, variant(1));
-    EXPECT_TRUE(win32::message_boxes().empty());
-
-    cycle->tool_plane_offset = {};
-    cycle->tool_plane_rotation = 30.0;
-    EXPECT_FALSE(cycle->on_prepare_output());
-    ASSERT_EQ(win32::message_boxes().size(), 1u);
-    EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
-    EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle invalid due to tool plane alignment.");
-    EXPECT_EQ(win32::message_boxes()[0].style & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
-    probing_app()->silent = true;
-    EXPECT_FALSE(cycle->on_prepare_output());
-    probing_app()->silent = false;
-    EXPECT_EQ(win32::message_boxes().size(), 1u);
+    expect_plane_refusal(*cycle);
 
     // A Z touch keeps its axis and direction under any rotation.
     const auto z = datum();

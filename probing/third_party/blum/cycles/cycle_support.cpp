@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/millplus.h"
 #include "probing/probing_extension/base.h"
+#include "probing/rework_tool_parameter.h"
 #include "probing/third_party/blum/identity.h"
 #include "probing/third_party/blum/parameter_catalogue.h"
 
@@ -90,6 +91,27 @@ bool validation_in_use(const probe_cycle& cycle)
     return cycle.validation_expanded &&
            std::any_of(cycle.validation.entries.begin(), cycle.validation.entries.end(),
                        [](const cycle::validation_entry& entry) { return entry.action != cycle::continue_action; });
+}
+
+void take_tool_list_tool(const probe_cycle& cycle, const tolerance_slots& slots)
+{
+    set(slots.tool_offset, tool_value(cycle.tool_list_tool, 0));
+}
+
+void follow_validation(const probe_cycle& cycle, const tolerance_slots& slots, int entry)
+{
+    if (slots.upper && slots.lower) {
+        const bool in_use = validation_in_use(cycle);
+        slots.upper->enabled = in_use;
+        slots.lower->enabled = in_use;
+    }
+    follow_rework_action(entry, cycle.validation, slots.tool_offset);
+}
+
+std::wstring condition_variable(const BlumMacroOutput& output, int slot)
+{
+    const std::wstring n = std::to_wstring(slot);
+    return output.kind == 4 ? L"VC[VC111+" + n + L"]" : L"#[#111+" + n + L"]";
 }
 
 }  // namespace probing::third_party::blum::cycles::detail

@@ -45,4 +45,19 @@ void write_probe_off(probe_nci_writer& writer);
 // The tolerance validation is expanded and some action is not Continue.
 bool validation_in_use(const probe_cycle& cycle);
 
+// The tolerance parameters of the width and 4-point diameter cycles.
+struct tolerance_slots {
+    parameter_ptr tool_offset;  // "tool_adjust_offset_number"
+    parameter_ptr upper;        // "validation_upper_tolerance"
+    parameter_ptr lower;        // "validation_lower_tolerance"
+};
+// The tool-list tool's number into the tool offset.
+void take_tool_list_tool(const probe_cycle& cycle, const tolerance_slots& slots);
+// The limits enabled while the validation is in use; the ReMachining entry makes the tool
+// offset automatic for a jump to a group or an operation.
+void follow_validation(const probe_cycle& cycle, const tolerance_slots& slots, int entry);
+// The variable a tolerance condition tests: "VC[VC111+n]" on okuma, else "#[#111+n]" (every
+// macro version).
+std::wstring condition_variable(const BlumMacroOutput& output, int slot);
+
 }  // namespace probing::third_party::blum::cycles::detail
