@@ -37,7 +37,11 @@ protected:
 //   X = x, Y = y, Z = 23, down to the measuring height -4, the call with only the width Y6.,
 //   the retract to Z = 23, probe off, the branch over the size error #143 with the zone 0.05
 //   (Scrap stops, re-machining jumps to the program end), then the ticked "width_actual"
-//   (#600) assigned from #138.
+//   (#600) assigned from #138;
+// - the horizontal datum point (80, 20, -1) touched in X from the plus side, safety distance 2,
+//   so S + r = 5: the host's rapid to the start X85. at the clearance height, then the
+//   protected approach X = x + S + r, Y = y, Z = 23, down to Z = -1, the call P9102 with the
+//   target X = x + r = 83 and W1., the retract to Z = 23 (no setpoint, so no shift).
 // The measuring calls start their lines without a sequence number.
 std::string program(bool numbered)
 {
@@ -52,7 +56,9 @@ std::string program(bool numbered)
            n(14) + "GOTO 1999002\n" + "N1999000 (SCRAP)\n" + n(15) + "M00\n" + n(16) + "GOTO 1999003\n" +
            "N1999001 (RE-MACHINING)\n" + n(17) + "GOTO 1999999 (END LABEL)\n" + "N1999002 (WITHIN TOLERANCE)\n" +
            n(18) + "GOTO 1999003\n" + "N1999003 (CONTINUE)\n" + n(19) + "#600 = #138 (ACTUAL: WIDTH)\n" +
-           " N1999999 (END LABEL)\n" + "M30\n%\n";
+           "G0 X85. Y20. Z20.\n" + n(20) + "G65 P9209\n" + n(21) + "G65 P9011 X85. Y20. Z23. F2000.\n" + n(22) +
+           "G65 P9011 Z-1. F2000.\n" + "G65 P9102 X83. W1.\n" + n(23) + "G65 P9011 Z23. F2000.\n" + n(24) +
+           "G65 P9210\n" + " N1999999 (END LABEL)\n" + "M30\n%\n";
 }
 
 TEST_F(MarpossExamples, ThePostedProgramIsTheSameOnEveryPosting)

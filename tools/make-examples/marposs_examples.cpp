@@ -11,6 +11,7 @@ constexpr int web_side_1 = 1;  // the sides of a web 20 wide along Y, at Z -2
 constexpr int web_side_2 = 2;
 constexpr int groove_side_1 = 3;  // the sides of a groove 6 wide along X, at Z -4
 constexpr int groove_side_2 = 4;
+constexpr int face_point = 5;  // a point on the face at (80, 20, -1)
 
 }  // namespace
 
@@ -30,7 +31,11 @@ void make_marposs_examples(const std::filesystem::path& folder)
                         {clearance_height, {L"tool_tolerance_zone_value", utility::variant(0.05)}},
                         groove_side_2, {}, {{0, 1}, {1, 4}}};
     pocket.definition_id = L"Marposs";
-    make_example(folder, "sources/marposs.base.json", "marposs_fanuc_lathe.json", {web, pocket});
+    // The horizontal datum point touched in X from the plus side with the safety distance 2.
+    cycle_recipe point{L"marposs_lathe_point_x_datum_horizontal", face_point, pick::point, nullptr,
+                       {clearance_height, {L"safety_distance", utility::variant(2.0)}}};
+    point.definition_id = L"Marposs";
+    make_example(folder, "sources/marposs.base.json", "marposs_fanuc_lathe.json", {web, pocket, point});
 }
 
 }  // namespace make_examples

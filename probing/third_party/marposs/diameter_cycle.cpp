@@ -1,5 +1,6 @@
 #include "probing/third_party/marposs/diameter_cycle.h"
 
+#include "probing/cycle_values.h"
 #include "probing/probe_cycle.h"
 #include "probing/third_party/marposs/macro_writer.h"
 
@@ -55,6 +56,15 @@ std::wstring diameter_display_name(const probe_cycle& cycle)
             ? program_text(diameter_program_number(cycle, 1)) + L" & " + program_text(diameter_program_number(cycle, 2))
             : program_text(diameter_program_number(cycle, cycle.cycle_variant));
     return make_program_title(cycle.display_name_, programs);
+}
+
+bool feature_position(const cycle::parameter_ptr& x, const cycle::parameter_ptr& y,
+                      const cycle::parameter_ptr& meas_height, const cycle::parameter_ptr& mode,
+                      utility::vector_3d* position)
+{
+    if (position)
+        *position = {cycle::real(x), cycle::real(y), cycle::real(meas_height)};
+    return mode && cycle::integer(mode) != 0;
 }
 
 }  // namespace probing::third_party::marposs

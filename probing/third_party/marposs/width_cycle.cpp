@@ -8,9 +8,8 @@
 #include "probing/probe_cycle.h"
 #include "probing/third_party/marposs/cycle_identity.h"
 #include "probing/third_party/marposs/macro_writer.h"
+#include "probing/third_party/marposs/offset_shift_and_branch.h"
 #include "probing/third_party/marposs/print_options.h"
-
-#include <cmath>
 
 namespace probing::third_party::marposs {
 
@@ -81,43 +80,6 @@ void make_tolerances(probe_cycle& cycle, width_roles& roles, bool additional, bo
         cycle.parameters.push_back(p);
 }
 
-bool any_action(const cycle::validation_block& block)
-{
-    for (const auto& entry : block.entries)
-        if (entry.action != cycle::continue_action)
-            return true;
-    return false;
-}
-
-// The controller's work-offset update along the measuring axis by the datum setpoint.
-void write_work_offset_shift(const probe_cycle& cycle, const width_roles& roles, probe_nci_writer& writer, int axis)
-{
-    const value work_offset = cycle::active_value(roles.work_offset);
-    const value setpoint = cycle::active_value(roles.datum_setpoint);
-    const cnc_definition_ptr controller = cycle.cnc_definition();
-    if (work_offset.is_null() || setpoint.is_null() || !(std::fabs(setpoint.to_double()) > 1e-9) || !controller)
-        return;
-    cycle::macro_arguments axes;
-    cycle::add_macro_argument(axes, axis == 2 ? 'Y' : 'X', writer.number_formats.format(setpoint.to_wstring(), 2));
-    controller->output_work_offset_shift(writer, true, work_offset, axes);
-}
-
-// The controller's branch on the size error against +-t of the re-machining tolerance.
-void write_tolerance_branch(probe_cycle& cycle, const width_roles& roles, LatheMacroOutput& ctx)
-{
-    const cnc_definition_ptr controller = cycle.cnc_definition();
-    if (!any_action(cycle.validation) || !cycle.validation.active || !roles.tool_tolerance_zone_value || !controller)
-        return;
-    probe_nci_writer& writer = *ctx.writer;
-    const double t = real(roles.tool_tolerance_zone_value);
-    const std::wstring upper = writer.number_formats.format(value(t).to_wstring(), 4);
-    const std::wstring lower = writer.number_formats.format(value(-t).to_wstring(), 4);
-    const std::wstring size_error = machine_variable(ctx, 143);
-    controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation,
-                                        L"[" + size_error + L" GT " + upper + L"]",
-                                        L"[" + size_error + L" LT " + lower + L"]");
-}
-
 }  // namespace
 
 void build_width_parameters(probe_cycle& cycle, width_roles& roles, bool outside)
@@ -142,17 +104,8 @@ void build_width_parameters(probe_cycle& cycle, width_roles& roles, bool outside
         make_geometry(cycle, roles.ridge, outside);
     roles.print_data = lathe::make_parameter_print_data(L"print_data_generic_image", L"print_data_generic_text");
     cycle.parameters.push_back(roles.print_data);
-    if (is_datum(cycle)) {
-        const cnc_definition_ptr controller = cycle.cnc_definition();
-        roles.work_offset = lathe::make_parameter_work_offset(
-            L"workoffset_generic_image", L"workoffset_generic_text",
-            controller ? controller->work_offsets : std::vector<cycle::parameter_option>{},
-            controller ? controller->default_work_offset : value());
-        roles.datum_setpoint =
-            lathe::make_parameter_datum_setpoint(L"datum_setpoint_generic_image", L"datum_setpoint_generic_text");
-        cycle.parameters.push_back(roles.work_offset);
-        cycle.parameters.push_back(roles.datum_setpoint);
-    }
+    if (is_datum(cycle))
+        make_datum_parameters(cycle, roles.work_offset, roles.datum_setpoint);
     if (inspection)
         make_tolerances(cycle, roles, false, true);
     else if (is_alignment(cycle) || is_datum(cycle))
@@ -239,8 +192,8 @@ bool write_width_output(probe_cycle& cycle, const width_roles& roles, probe_nci_
     else if (horizontal)
         write_protected_move(ctx, cycle.category, {}, {}, c, f);
     write_probe_off(ctx, probe_off);
-    write_work_offset_shift(cycle, roles, writer, axis);
-    write_tolerance_branch(cycle, roles, ctx);
+    write_work_offset_shift(cycle, roles.work_offset, roles.datum_setpoint, writer, axis == 2 ? 'Y' : 'X');
+    write_tolerance_branch(cycle, roles.tool_tolerance_zone_value, ctx);
     write_result_assignments(ctx, cycle.measurement_results, value(across_y ? 2 : 1));
     return true;
 }

@@ -7,7 +7,9 @@
 #include "probing/renishaw/renishaw_cycle_fixture.h"
 
 #include "app/settings.h"
+#include "probing/cnc_definition/base.h"
 #include "probing/lathe/macro_output.h"
+#include "tests/probing/output/toolpath_fixture.h"
 
 #include <memory>
 #include <string>
@@ -77,6 +79,25 @@ protected:
             cycle->operation_tool.feedrate_transitioning = 2000.0;
         }
         return cycle;
+    }
+
+    // A toolpath builder with its feeds and one section.
+    static toolpath builder()
+    {
+        toolpath path;
+        path.feedrate = toolpath_testing::feed;
+        path.meas_feedrate = toolpath_testing::measuring_feed;
+        path.sections.emplace_back();
+        return path;
+    }
+
+    // The records of the controller's own branch on the two conditions, on a fresh writer.
+    lines branch_of(const probing::probe_cycle& cycle, const std::wstring& first, const std::wstring& second)
+    {
+        restart();
+        cycle.cnc_definition()->output_tolerance_branch(writer(), cycle.operation_id(), cycle.cut_number,
+                                                       cycle.validation, first, second);
+        return record_lines();
     }
 };
 

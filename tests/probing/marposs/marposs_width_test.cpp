@@ -23,15 +23,6 @@ using marposs::cycles::web;
 // A ridge 20 wide centred at (120, 30, -5), along Y or along X.
 using cycle_test::picked_ridge;
 
-toolpath builder()
-{
-    toolpath path;
-    path.feedrate = toolpath_testing::feed;
-    path.meas_feedrate = toolpath_testing::measuring_feed;
-    path.sections.emplace_back();
-    return path;
-}
-
 std::wstring id_of(bool outside, const wchar_t* category, bool vertical)
 {
     return std::wstring(L"marposs_lathe_") + (outside ? L"web_" : L"pocket_") + category +
@@ -52,15 +43,6 @@ protected:
         set(c->roles.ridge.safety_distance, variant(3.0));
         set(c->roles.ridge.clearance_height, variant(10.0));
         return c;
-    }
-
-    // The records of the controller's own branch on the two conditions, on a fresh writer.
-    lines branch_of(const probing::probe_cycle& cycle, const std::wstring& first, const std::wstring& second)
-    {
-        restart();
-        cycle.cnc_definition()->output_tolerance_branch(writer(), cycle.operation_id(), cycle.cut_number,
-                                                       cycle.validation, first, second);
-        return record_lines();
     }
 };
 

@@ -1,0 +1,33 @@
+// Hook bodies of the single-touch cycles (the point and the point calibration), over the
+// parameter roles they share. An empty role is read as 0 and never assigned.
+#pragma once
+
+#include "probing/cycle/parameter.h"
+
+class toolpath;
+
+namespace probing {
+class probe_cycle;
+}
+
+namespace probing::third_party::marposs {
+
+struct point_roles {
+    cycle::parameter_ptr x_axis_1st, y_axis_1st, meas_height, meas_axis_3d, meas_direction, safety_distance,
+        clearance_height;
+};
+
+// on_geometry_updated: x, y and the measuring height from a picked point, the clearance kept
+// at its distance above the measuring height; nothing for another feature.
+void parameters_follow_point(const probe_cycle& cycle, const point_roles& roles);
+// on_parameters_updated: the picked point follows x, y and the measuring height.
+void point_follows_parameters(const probe_cycle& cycle, const point_roles& roles);
+// on_parameter_input: the picked point follows the edited parameter (0 x, 1 y, 2 height).
+void point_follows_parameter_input(const probe_cycle& cycle, const point_roles& roles, int parameter_number);
+// on_generate_toolpath: one touch along the measuring axis and direction; false unless the
+// clearance is above the measuring height.
+bool point_toolpath(const probe_cycle& cycle, toolpath& path, const point_roles& roles);
+// on_prepare_output: x, y, the measuring and the clearance height moved by the output origin.
+bool shift_point_to_output_origin(const probe_cycle& cycle, const point_roles& roles);
+
+}  // namespace probing::third_party::marposs
