@@ -43,6 +43,10 @@ CycleCategory CycleCategory::calibration() {
     return make_category(L"calibration", L"Probe Calibration", 2028);
 }
 
+CycleCategory CycleCategory::lathe_alignment(int orientation) {
+    return make_category(L"alignment", L"Workpiece Alignment", 2027, orientation);
+}
+
 CycleCategory CycleCategory::lathe_datum(int orientation) {
     return make_category(L"datum", L"Workpiece Datum", 2028, orientation);
 }

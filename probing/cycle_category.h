@@ -19,6 +19,7 @@ struct CycleCategory {
     // The Heidenhain touch-probe calibration cycles (defined with that controller).
     static CycleCategory tool_calibration();
     // The orientation is taken as given; its text is empty for values other than 0 and 1.
+    static CycleCategory lathe_alignment(int orientation);
     static CycleCategory lathe_datum(int orientation);
     static CycleCategory lathe_inspection(int orientation);
     static CycleCategory lathe_calibration(int orientation);

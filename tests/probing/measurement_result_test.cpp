@@ -63,6 +63,7 @@ TEST(CycleCategory, Makers)
     expect_category(CycleCategory::inspection(), L"inspection", L"Workpiece Inspection", 2029, L"", 2);
     expect_category(CycleCategory::detection(), L"detection", L"Probe Detection", 2037, L"", 2);
     expect_category(CycleCategory::calibration(), L"calibration", L"Probe Calibration", 2028, L"", 2);
+    expect_category(CycleCategory::lathe_alignment(1), L"alignment", L"Workpiece Alignment", 2027, L"Vertical", 1);
     expect_category(CycleCategory::lathe_datum(0), L"datum", L"Workpiece Datum", 2028, L"Horizontal", 0);
     expect_category(CycleCategory::lathe_datum(1), L"datum", L"Workpiece Datum", 2028, L"Vertical", 1);
     expect_category(CycleCategory::lathe_datum(5), L"datum", L"Workpiece Datum", 2028, L"", 5);

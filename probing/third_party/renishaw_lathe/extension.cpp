@@ -57,7 +57,7 @@ void append_common(prototype_list& list, const CycleCategory& category, const gr
 
 void append_vertical(prototype_list& list, const groups& with)
 {
-    list.push_back(make_CAxis(lathe_alignment(vertical)));
+    list.push_back(make_CAxis(CycleCategory::lathe_alignment(vertical)));
     const CycleCategory datum = CycleCategory::lathe_datum(vertical);
     list.push_back(make_pocket(datum));
     list.push_back(make_web(datum));
@@ -78,7 +78,7 @@ void append_vertical(prototype_list& list, const groups& with)
 
 void append_horizontal(prototype_list& list, const groups& with)
 {
-    list.push_back(make_CAxis(lathe_alignment(horizontal)));
+    list.push_back(make_CAxis(CycleCategory::lathe_alignment(horizontal)));
     for (const CycleCategory& category :
          {CycleCategory::lathe_datum(horizontal), CycleCategory::lathe_inspection(horizontal)}) {
         if (with.multi_position && category.key == L"inspection") {

@@ -85,14 +85,6 @@ std::wstring make_display_name(const std::wstring& name, const CycleCategory& ca
     return make_display_name(name, category, mill_turn_mode());
 }
 
-CycleCategory lathe_alignment(int orientation)
-{
-    CycleCategory category = CycleCategory::alignment();
-    category.orientation = orientation;
-    category.orientation_text = CycleCategory::lathe_datum(orientation).orientation_text;
-    return category;
-}
-
 bool mill_turn_mode()
 {
     const ProbingApplication* app = probing_app();

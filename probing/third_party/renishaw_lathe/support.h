@@ -56,10 +56,6 @@ std::wstring make_display_name(const std::wstring& name, const CycleCategory& ca
 // The same in the application's current mode.
 std::wstring make_display_name(const std::wstring& name, const CycleCategory& category);
 
-// The alignment category with an orientation: key "alignment", "Workpiece Alignment",
-// picture 2027, orientation text "Vertical" for 1, "Horizontal" for 0, else empty.
-CycleCategory lathe_alignment(int orientation);
-
 // The application's mill-turn flag; false without an application object.
 bool mill_turn_mode();
 

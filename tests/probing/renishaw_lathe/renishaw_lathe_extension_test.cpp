@@ -296,7 +296,7 @@ TEST_F(RenishawLatheExtension, CycleIdentityByClassAndOrientation)
     const auto three = rl::make_bore_3_point(CycleCategory::lathe_datum(0));
     EXPECT_EQ(three->help_image, L"bore_3_point_horizontal_display_image");
     EXPECT_EQ(three->help_text, L"bore_3_points_horizontal_display_text");
-    const auto none = rl::make_CAxis(rl::lathe_alignment(2));
+    const auto none = rl::make_CAxis(CycleCategory::lathe_alignment(2));
     EXPECT_EQ(none->id, L"renishaw_lathe_caxis_alignment_");
     EXPECT_EQ(none->number, -1);
     EXPECT_EQ(none->help_image, L"");

@@ -66,7 +66,7 @@ TEST_F(RenishawLatheSupport, DisplayNamesJoinCategoryWordOrientationAndName)
     } rows[] = {
         {CycleCategory::lathe_datum(1), false, L"Work offset Vertical: Width Outside"},
         {CycleCategory::lathe_inspection(0), false, L"Measurement Horizontal: Width Outside"},
-        {rl::lathe_alignment(2), false, L"Alignment: Width Outside"},
+        {CycleCategory::lathe_alignment(2), false, L"Alignment: Width Outside"},
         {CycleCategory::lathe_datum(1), true, L"Work offset: Width Outside"},
         {CycleCategory::lathe_inspection(0), true, L"Measurement: Width Outside"},
         {CycleCategory::calibration(), false, L"Probe Calibration: Width Outside"},
@@ -83,14 +83,14 @@ TEST_F(RenishawLatheSupport, DisplayNamesJoinCategoryWordOrientationAndName)
 
 TEST_F(RenishawLatheSupport, AlignmentCategoryCarriesTheOrientation)
 {
-    const CycleCategory vertical = rl::lathe_alignment(1);
+    const CycleCategory vertical = CycleCategory::lathe_alignment(1);
     EXPECT_EQ(vertical.key, L"alignment");
     EXPECT_EQ(vertical.text, L"Workpiece Alignment");
     EXPECT_EQ(vertical.picture, 2027);
     EXPECT_EQ(vertical.orientation_text, L"Vertical");
     EXPECT_EQ(vertical.orientation, 1);
-    EXPECT_EQ(rl::lathe_alignment(0).orientation_text, L"Horizontal");
-    EXPECT_EQ(rl::lathe_alignment(2).orientation_text, L"");
+    EXPECT_EQ(CycleCategory::lathe_alignment(0).orientation_text, L"Horizontal");
+    EXPECT_EQ(CycleCategory::lathe_alignment(2).orientation_text, L"");
 }
 
 TEST_F(RenishawLatheSupport, IdsKeepTheOrientationCapital)
