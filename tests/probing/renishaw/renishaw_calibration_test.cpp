@@ -379,7 +379,9 @@ TEST_F(RenishawCalibration, EveryCalibrationWritesTheGotoOption)
         const cycle_ptr cycle = made();
         cycle->goto_option.entries[5].action = 1;
         const lines out = output_of(*cycle);
-        EXPECT_GT(out.size(), 4u);
+        ASSERT_GE(out.size(), 5u);
+        EXPECT_EQ(lines(out.end() - 5, out.end()),
+                  (lines{"N GOTO 1999000", "N1999000 (GOTO OPTION)", "N M00", "N GOTO 1999001", "N1999001 (CONTINUE)"}));
     }
 }
 
