@@ -233,6 +233,21 @@ const std::string probe_on_records = "9750 unknown\n\n9200 output_sequence_numbe
 const std::string probe_off_records = "9752 unknown\n\n9200 output_sequence_number\n\n9207 output_string\nG65\n"
                                       "9207 output_string\nP9833\n9204 output_end_line\n\n9753 unknown\n";
 
+// The call file of the posting holds the probe-on records, then the call's, then the probe-off ones.
+void expect_framed_call(const std::string& records, const char* call_file, const std::string& call)
+{
+    SCOPED_TRACE(call_file);
+    const std::string file = host_run::call_file(records, call_file);
+    const auto on = file.find(probe_on_records);
+    const auto at = file.find(call);
+    const auto off = file.find(probe_off_records);
+    ASSERT_NE(on, std::string::npos);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(off, std::string::npos);
+    EXPECT_LT(on, at);
+    EXPECT_LT(at, off);
+}
+
 class RenishawExamples : public host_run::folder_test {
 protected:
     host_output post(const std::string& name, const std::string& options = "") const
@@ -338,18 +353,8 @@ TEST_F(RenishawExamples, TheSurfaceExampleRecordsFrameEachProbeCall)
         {"mode 1, OP_Id 3, Misc 2", "9207 output_string\nP9810\n9207 output_string\nY70.\n9207 output_string\nM1.\n"
                                     "9204 output_end_line\n"},
     };
-    for (const auto& cycle : cycles) {
-        SCOPED_TRACE(cycle.call_file);
-        const std::string file = host_run::call_file(result.out, cycle.call_file);
-        const auto on = file.find(probe_on_records);
-        const auto call = file.find(cycle.call);
-        const auto off = file.find(probe_off_records);
-        ASSERT_NE(on, std::string::npos);
-        ASSERT_NE(call, std::string::npos);
-        ASSERT_NE(off, std::string::npos);
-        EXPECT_LT(on, call);
-        EXPECT_LT(call, off);
-    }
+    for (const auto& cycle : cycles)
+        expect_framed_call(result.out, cycle.call_file, cycle.call);
 }
 
 TEST_F(RenishawExamples, TheCalibrationExamplePostsTheCalibrationsAndTheToolSetters)
@@ -374,18 +379,8 @@ TEST_F(RenishawExamples, TheCalibrationRecordsFrameTheProbeCallsAndNotTheToolSet
         {"mode 1, OP_Id 2, Misc 2", "9207 output_string\nP9801\n9207 output_string\nB6.\n9207 output_string\nK2.\n"
                                     "9207 output_string\nD25.\n9204 output_end_line\n"},
     };
-    for (const auto& cycle : calibrations) {
-        SCOPED_TRACE(cycle.call_file);
-        const std::string file = host_run::call_file(result.out, cycle.call_file);
-        const auto on = file.find(probe_on_records);
-        const auto call = file.find(cycle.call);
-        const auto off = file.find(probe_off_records);
-        ASSERT_NE(on, std::string::npos);
-        ASSERT_NE(call, std::string::npos);
-        ASSERT_NE(off, std::string::npos);
-        EXPECT_LT(on, call);
-        EXPECT_LT(call, off);
-    }
+    for (const auto& cycle : calibrations)
+        expect_framed_call(result.out, cycle.call_file, cycle.call);
     for (const char* tool_setter : {"mode 1, OP_Id 3, Misc 1", "mode 1, OP_Id 4, Misc 1"}) {
         SCOPED_TRACE(tool_setter);
         const std::string file = host_run::call_file(result.out, tool_setter);
