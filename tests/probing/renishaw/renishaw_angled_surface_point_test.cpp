@@ -168,6 +168,28 @@ TEST_F(RenishawAngledSurfacePoint, TheCorrectionWordByKind)
         switch_on(cycle->correction, 2);
         EXPECT_EQ(output_of(*cycle)[2], row.call);
     }
+    // haas has no angled surface point of its own; one made for its extension writes no C.
+    auto haas = adopt(std::make_shared<measure_angled_surface_point>(CycleCategory::inspection()), L"haas_renishaw");
+    switch_on(haas->correction, 2);
+    EXPECT_EQ(output_of(*haas)[2], "N G65 P9821 X0. Y0. Z0.");
+    EXPECT_EQ(haas->alarm->options.size(), 2u);
+}
+
+TEST_F(RenishawAngledSurfacePoint, TheToleranceVariableOnHaas)
+{
+    for (const auto& [sub_control, variable] :
+         {std::pair<const wchar_t*, const char*>{L"NGC", "#10193"}, {L"VS_MILL", "#193"}}) {
+        settings().post.control_sub_name = sub_control;
+        auto haas = adopt(std::make_shared<measure_angled_surface_point>(CycleCategory::inspection()), L"haas_renishaw");
+        set(haas->clearance_height, 20.0);
+        set(haas->remachining_tolerance_value, 0.1);
+        haas->validation.entries[0].action = 1;
+        const lines out = output_of(*haas);
+        ASSERT_GE(out.size(), 6u);
+        EXPECT_EQ(out[4], "N IF [" + std::string(variable) + " GT 0.1] GOTO 1999000");
+        EXPECT_EQ(out[5], "N IF [" + std::string(variable) + " LT -0.1] GOTO 1999001");
+    }
+    settings().post.control_sub_name = L"";
 }
 
 TEST_F(RenishawAngledSurfacePoint, ResultsAndTheToleranceBranch)

@@ -55,11 +55,7 @@ protected:
     // A cycle of a category the extension does not build, made directly.
     surface_ptr built_for(const CycleCategory& category)
     {
-        const auto built = make<measure_surface_point>(L"renishaw_surface_point_inspection");
-        auto cycle = std::make_shared<measure_surface_point>(category);
-        EXPECT_TRUE(cycle->initialise(built->cnc_definition(), built->extension(), 1));
-        cycle->operation_tool = built->operation_tool;
-        return cycle;
+        return adopt(std::make_shared<measure_surface_point>(category), L"fanuc_renishaw", 1);
     }
 
     // One tolerance outcome off Continue, the block in use.

@@ -270,9 +270,7 @@ TEST_F(RenishawToolSetter, TheLengthExperienceValueIsAKWordOnEveryKind)
     EXPECT_EQ(output_of(*doosan)[0], "N M165 P9857 B1. H0. K0.25");
 
     // okuma has no extended tool setter of its own; one made for its extension writes "PK=".
-    const auto okuma_cycle = make<probing::probe_cycle>(L"renishaw_point_inspection", L"okuma_renishaw");
-    auto okuma = std::make_shared<tool_setter_diameter_extended>(tool_setting_category());
-    ASSERT_TRUE(okuma->initialise(okuma_cycle->cnc_definition(), okuma_cycle->extension(), 3));
+    auto okuma = adopt(std::make_shared<tool_setter_diameter_extended>(tool_setting_category()), L"okuma_renishaw", 3);
     switch_on(okuma->tool_experience_value_length, 0.25);
     EXPECT_EQ(output_of(*okuma)[0], "N CALL O9857 PB=1. PH=0. PK=0.25");
 }
