@@ -294,6 +294,23 @@ TEST_F(MarpossCalibration, PointTouchesInZAndItsOutput)
         EXPECT_EQ(output_of(*c, true, true), row.expected) << utility::to_utf8(row.control);
     }
 
+    // A vertical one, which the catalogue does not make: the approach keeps Y as it is, the
+    // height goes into X.
+    const auto made = on_point();
+    calibration_point vertical(CycleCategory::lathe_calibration(1));
+    vertical.cnc_definition_ = made->cnc_definition_;
+    vertical.extension_ = made->extension_;
+    vertical.operation_tool = made->operation_tool;
+    ASSERT_TRUE(vertical.build_parameters(nullptr, nullptr, 2));
+    EXPECT_TRUE(vertical.help_image.empty() && vertical.help_text.empty());
+    EXPECT_EQ(vertical.roles.x_axis_1st->help_image, L"point_vertical_x1_image");
+    for (const auto& [p, v] : {std::pair{vertical.roles.x_axis_1st, 50.0}, {vertical.roles.y_axis_1st, 10.0},
+                               {vertical.roles.meas_height, -3.0}, {vertical.roles.safety_distance, 2.0},
+                               {vertical.roles.clearance_height, 20.0}})
+        set(p, variant(v));
+    EXPECT_EQ(output_of(vertical), (lines{"N G65 P9011 X21. Y10. Z50. F2000.", "N G65 P9011 X0. F2000.",
+                                          "G65 P9101 X-2.", "N G65 P9011 X21. F2000."}));
+
     // The results read the Z variables.
     auto c = on_point();
     c->measurement_results[1]->enabled = true;

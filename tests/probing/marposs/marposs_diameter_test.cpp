@@ -37,25 +37,6 @@ std::shared_ptr<probing::geometry::circle> picked_circle()
     return c;
 }
 
-// A feature posted before, at a fixed position, measured absolutely.
-class previous_feature : public probing::probe_cycle {
-public:
-    explicit previous_feature(utility::vector_3d position) : position_(position) {}
-    bool build_parameters(const probing::cnc_definition_ptr&, const probing::extension_ptr&, int) override
-    {
-        return true;
-    }
-    bool on_enabled_feature_to_feature(utility::vector_3d* position) override
-    {
-        if (position)
-            *position = position_;
-        return false;
-    }
-
-private:
-    utility::vector_3d position_;
-};
-
 class MarpossDiameter : public MarpossFixture {
 protected:
     // On the picked circle with the clearance height 20 (C + r = 21); `safety` switches the
@@ -395,16 +376,7 @@ TEST_F(MarpossDiameter, WorkOffsetShiftByBothSetpoints)
 
 TEST_F(MarpossDiameter, ToleranceBranchOnTheSizeErrorAndResults)
 {
-    const struct {
-        const wchar_t* control;
-        const wchar_t* version;
-        const wchar_t* variable;
-    } rows[] = {{L"fanuc_marposs", L"", L"#143"},
-                {L"haas_marposs", L"NGC", L"#10193"},
-                {L"haas_marposs", L"", L"#193"},
-                {L"mazak_marposs", L"", L"#143"},
-                {L"okuma_marposs", L"", L"VS83"}};
-    for (const auto& r : rows) {
+    for (const size_error_row& r : size_error_rows()) {
         settings().post.control_version = r.version;
         for (const bool outside : {false, true}) {
             std::shared_ptr<probing::probe_cycle> c;
@@ -447,7 +419,7 @@ TEST_F(MarpossDiameter, BossFeatureToFeatureCallAndLine)
 {
     auto c = on_circle<boss>(id_of(true, 1, L"datum"));
     ASSERT_TRUE(c);
-    const auto previous = std::make_shared<previous_feature>(utility::vector_3d(4.0, 8.0, -5.0));
+    const auto previous = std::make_shared<positioned_cycle>(utility::vector_3d(4.0, 8.0, -5.0), false);
     c->reference_cycle = previous;
     const lines plain = {"N G65 P9011 X10. Y20. Z21. F2000.", "G65 P9216 D30. S1. I-5. R-3. W1.",
                          "N G65 P9011 Z21. F2000."};
