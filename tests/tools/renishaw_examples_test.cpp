@@ -254,6 +254,16 @@ protected:
     {
         return host_run::post_example(name, options, folder);
     }
+
+    // Posting prints the program without a message box, the same on a second posting.
+    void expect_program(const std::string& name, const std::string& program) const
+    {
+        const host_output first = post(name);
+        EXPECT_EQ(first.exit_code, 0);
+        EXPECT_EQ(first.err, "");
+        EXPECT_EQ(first.out, program);
+        EXPECT_EQ(post(name).out, first.out);
+    }
 };
 
 TEST_F(RenishawExamples, TheMillExamplePrintsBothCyclesTheSameOnEveryPosting)
@@ -332,11 +342,7 @@ TEST_F(RenishawExamples, TheCornerDatumRecordsFollowItsSWord)
 
 TEST_F(RenishawExamples, TheSurfaceExamplePostsTheSurfacePointTheAngledPointAndTheContour)
 {
-    const host_output first = post("renishaw_surface.json");
-    EXPECT_EQ(first.exit_code, 0);
-    EXPECT_EQ(first.err, "");  // no message box
-    EXPECT_EQ(first.out, surface_program);
-    EXPECT_EQ(post("renishaw_surface.json").out, first.out);
+    expect_program("renishaw_surface.json", surface_program);
 }
 
 TEST_F(RenishawExamples, TheSurfaceExampleRecordsFrameEachProbeCall)
@@ -359,11 +365,7 @@ TEST_F(RenishawExamples, TheSurfaceExampleRecordsFrameEachProbeCall)
 
 TEST_F(RenishawExamples, TheCalibrationExamplePostsTheCalibrationsAndTheToolSetters)
 {
-    const host_output first = post("renishaw_calibration.json");
-    EXPECT_EQ(first.exit_code, 0);
-    EXPECT_EQ(first.err, "");  // no message box
-    EXPECT_EQ(first.out, calibration_program);
-    EXPECT_EQ(post("renishaw_calibration.json").out, first.out);
+    expect_program("renishaw_calibration.json", calibration_program);
 }
 
 TEST_F(RenishawExamples, TheCalibrationRecordsFrameTheProbeCallsAndNotTheToolSetters)
