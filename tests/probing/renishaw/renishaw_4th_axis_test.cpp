@@ -131,6 +131,11 @@ TEST_F(Renishaw4thAxis, TheLineIsLoweredToItsLowerEnd)
     EXPECT_EQ(x->clearance_height->value, variant(28.0));
     EXPECT_DOUBLE_EQ(line->mid_z(), 3.0);
     EXPECT_DOUBLE_EQ(line->start_z(), 4.0);
+    // A later update keeps the height: the line does not sink further.
+    x->on_geometry_updated(false);
+    EXPECT_EQ(x->meas_height->value, variant(3.0));
+    EXPECT_EQ(x->clearance_height->value, variant(28.0));
+    EXPECT_DOUBLE_EQ(line->mid_z(), 3.0);
 
     // One Y position serves both ends.
     set(x->first_y, 30.0);

@@ -171,7 +171,9 @@ void measure_4th_axis::on_geometry_updated(bool)
         cycle::set(second_x, line->end_x());
     else
         cycle::set(second_y, line->end_y());
-    const double lower = std::min(line->start_z(), line->end_z());
+    // The lower end as picked: a line already lowered would otherwise sink further on every
+    // update.
+    const double lower = std::min(line->start_point().actual_z(), line->end_point().actual_z());
     cycle::move_heights(meas_height, clearance_height, lower);
     line->set_mid_z(lower);
 }
