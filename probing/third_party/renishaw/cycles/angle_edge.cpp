@@ -3,16 +3,15 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/line.h"
-#include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
+#include "probing/third_party/renishaw/cycles/angle_rows.h"
 #include "probing/third_party/renishaw/cycles/cycle_rows.h"
 #include "probing/third_party/renishaw/cycles/output_helpers.h"
 #include "probing/third_party/renishaw/macro_call_writer.h"
 #include "probing/third_party/renishaw/parameter_catalogue.h"
 #include "probing/third_party/renishaw/program_numbers.h"
-#include "probing/third_party/renishaw/result_makers.h"
 #include "probing/third_party/renishaw/significant_digits.h"
 #include "probing/third_party/renishaw/work_offset_check.h"
 
@@ -71,10 +70,7 @@ void angle_edge::build(probe_cycle& cycle, const cnc_definition_ptr& definition)
     make_base_settings(cycle, roles);
     const bool alignment = in_category(cycle, CycleCategory::alignment());
     cycle.measurement_results.clear();
-    for (const auto make : {make_result_angle_setpoint, probing::cycle::make_result_angle_actual,
-                            make_result_angle_deviation, make_result_height_error, make_result_angle_error,
-                            make_result_out_of_tolerance, make_result_probe_error})
-        cycle.measurement_results.push_back(make());
+    add_angle_results(cycle);
     append_feature_to_feature_results(cycle, roles);
 
     cycle.parameters.clear();
@@ -107,13 +103,7 @@ void angle_edge::build(probe_cycle& cycle, const cnc_definition_ptr& definition)
                 make_parameter_rotary_axis_name(L"IDB_TCH_rotary_axis_name_generic", L"rotary-name-generic", 2));
     }
     // Under the additional inputs in alignment, in the main list in inspection.
-    add_row(cycle, angle_tolerance,
-            make_parameter_angle_tolerance(L"IDB_TCH_angle_tolerance_generic", L"angle-tolerance-generic", alignment));
-    add_row(cycle, dimension_tolerance,
-            make_parameter_dimension_tolerance(dimension_tolerance_image(), dimension_tolerance_text(), alignment));
-    add_row(cycle, center_tolerance,
-            make_parameter_center_tolerance(L"IDB_TCH_true_position_tolerance_generic",
-                                            L"true-position-tolerance-generic", alignment));
+    add_angle_tolerance_rows(cycle, angle_tolerance, dimension_tolerance, center_tolerance, alignment);
     if (in_category(cycle, CycleCategory::inspection())) {
         add_feature_to_feature_mode_row(cycle, feature_to_feature_mode);
         add_feature_to_feature_rows(cycle, definition, f2f_angle_tolerance, f2f_tolerances, f2f_print_data);

@@ -2,17 +2,16 @@
 
 #include "probing/cycle_values.h"
 #include "probing/geometry/line.h"
-#include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/third_party/renishaw/controller_codes.h"
 #include "probing/third_party/renishaw/cycle_identity.h"
+#include "probing/third_party/renishaw/cycles/angle_rows.h"
 #include "probing/third_party/renishaw/cycles/cycle_rows.h"
 #include "probing/third_party/renishaw/cycles/output_helpers.h"
 #include "probing/third_party/renishaw/macro_call_writer.h"
 #include "probing/third_party/renishaw/parameter_catalogue.h"
 #include "probing/third_party/renishaw/program_numbers.h"
-#include "probing/third_party/renishaw/result_makers.h"
 #include "probing/third_party/renishaw/work_offset_check.h"
 
 #include <algorithm>
@@ -46,10 +45,7 @@ bool measure_4th_axis::build_parameters(const cnc_definition_ptr& definition, co
     const bool x = titled_x();
     const bool alignment = in_category(*this, CycleCategory::alignment());
     measurement_results.clear();
-    for (const auto make : {make_result_angle_setpoint, probing::cycle::make_result_angle_actual,
-                            make_result_angle_deviation, make_result_height_error, make_result_angle_error,
-                            make_result_out_of_tolerance, make_result_probe_error})
-        measurement_results.push_back(make());
+    add_angle_results(*this);
     append_feature_to_feature_results(*this, roles_);
 
     parameters.clear();
@@ -81,13 +77,7 @@ bool measure_4th_axis::build_parameters(const cnc_definition_ptr& definition, co
     add_row(self, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
     if (alignment)
         add_row(self, work_offset, make_work_offset(definition));
-    add_row(self, angle_tolerance,
-            make_parameter_angle_tolerance(L"IDB_TCH_angle_tolerance_generic", L"angle-tolerance-generic", alignment));
-    add_row(self, dimension_tolerance,
-            make_parameter_dimension_tolerance(dimension_tolerance_image(), dimension_tolerance_text(), alignment));
-    add_row(self, center_tolerance,
-            make_parameter_center_tolerance(L"IDB_TCH_true_position_tolerance_generic",
-                                            L"true-position-tolerance-generic", alignment));
+    add_angle_tolerance_rows(self, angle_tolerance, dimension_tolerance, center_tolerance, alignment);
     if (in_category(*this, CycleCategory::inspection())) {
         add_feature_to_feature_mode_row(self, feature_to_feature_mode);
         add_feature_to_feature_rows(self, definition, f2f_angle_tolerance, f2f_tolerances, f2f_print_data);

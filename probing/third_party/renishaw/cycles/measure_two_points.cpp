@@ -8,6 +8,7 @@
 #include "probing/parameter_rotation.h"
 #include "probing/third_party/renishaw/controller_codes.h"
 #include "probing/third_party/renishaw/cycle_identity.h"
+#include "probing/third_party/renishaw/cycles/angle_rows.h"
 #include "probing/third_party/renishaw/cycles/cycle_rows.h"
 #include "probing/third_party/renishaw/cycles/output_helpers.h"
 #include "probing/third_party/renishaw/macro_call_writer.h"
@@ -75,13 +76,7 @@ bool measure_two_points::build_parameters(const cnc_definition_ptr& definition, 
         add_row(self, rotary_axis_name,
                 make_parameter_rotary_axis_name(L"IDB_TCH_rotary_axis_name_generic", L"rotary-name-generic", 2));
     }
-    add_row(self, angle_tolerance,
-            make_parameter_angle_tolerance(L"IDB_TCH_angle_tolerance_generic", L"angle-tolerance-generic", alignment));
-    add_row(self, dimension_tolerance,
-            make_parameter_dimension_tolerance(dimension_tolerance_image(), dimension_tolerance_text(), alignment));
-    add_row(self, center_tolerance,
-            make_parameter_center_tolerance(L"IDB_TCH_true_position_tolerance_generic",
-                                            L"true-position-tolerance-generic", alignment));
+    add_angle_tolerance_rows(self, angle_tolerance, dimension_tolerance, center_tolerance, alignment);
     add_row(self, tool_adjust_offset_number,
             make_parameter_tool_adjust_offset_number(L"IDB_TCH_tool_offset_number_to_be_updated_generic",
                                                      L"tool-offset-number-to-be-updated-generic", alignment));
