@@ -1,5 +1,6 @@
 // The two-point cycle: two single touches along one axis, each followed by the
 // feature-to-feature call, the second carrying the differences.
+#include "doubles/definition_doubles.h"
 #include "renishaw_cycle_fixture.h"
 #include "renishaw_rows.h"
 #include "renishaw_toolpaths.h"
@@ -7,6 +8,8 @@
 #include "app/translator.h"
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
+#include "probing/registry.h"
+#include "probing/third_party/renishaw/cycles/measure_angle.h"
 #include "probing/third_party/renishaw/cycles/measure_two_points.h"
 
 namespace {
@@ -294,6 +297,39 @@ TEST_F(RenishawTwoPoints, FeatureToFeatureAfterTheCycleBefore)
     EXPECT_FALSE(cycle->f2f_tolerances[6]->enabled);
     ASSERT_EQ(win32::message_boxes().size(), 1u);
     EXPECT_EQ(win32::message_boxes()[0].caption, L"Invalid");
+}
+
+TEST_F(RenishawTwoPoints, AlignmentCyclesHandTheirWorkOffsetToTheControllerUnchanged)
+{
+    // A controller that records the shift it is asked for.
+    const auto controller = std::make_shared<probing::testing::test_controller>(L"fanuc");
+    probing::create_extension(controller, L"renishaw");
+    const struct {
+        const wchar_t* key;
+        int work_offset;
+        int rotary_axis;
+        const wchar_t* letter;
+    } rows[] = {{L"renishaw_two_points_alignment", 3, 0, L"A"},
+                {L"renishaw_two_points_alignment", -1, 2, L"C"},
+                {L"renishaw_angle_alignment", -1, 1, L"B"},
+                {L"renishaw_angle_alignment", 7, 2, L"C"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << utility::to_utf8(row.key) << " " << row.work_offset);
+        controller->work_offset_shifts.clear();
+        std::shared_ptr<probing::probe_cycle> cycle;
+        probing::create_cycle(controller, cycle, L"renishaw", row.key, 0);
+        ASSERT_TRUE(cycle);
+        cycle->find_parameter(L"work_offset")->value = variant(row.work_offset);
+        set(cycle->find_parameter(L"rotary_axis_name"), row.rotary_axis);
+        output_of(*cycle);
+        ASSERT_EQ(controller->work_offset_shifts.size(), 1u);
+        const auto& shift = controller->work_offset_shifts[0];
+        EXPECT_TRUE(shift.incremental);
+        EXPECT_EQ(shift.work_offset, variant(row.work_offset));
+        ASSERT_EQ(shift.axes.size(), 1u);
+        EXPECT_EQ(std::wstring(1, shift.axes[0].letter), row.letter);
+        EXPECT_EQ(shift.axes[0].value, variant(std::wstring(L"#144")));
+    }
 }
 
 }  // namespace
