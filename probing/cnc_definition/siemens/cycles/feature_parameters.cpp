@@ -17,18 +17,23 @@ constexpr const wchar_t* corrections_image = L"generic_corrections_image";
 
 }  // namespace
 
-void build_feature_parameters(probe_cycle& cycle, feature_parameters& p, const cnc_definition_ptr& definition,
-                              std::vector<cycle::parameter_ptr> head, bool outside, bool detection,
-                              const std::wstring& start_angle_image)
+void set_feature_sections(probe_cycle& cycle, bool detection)
 {
-    const bool inspection = !detection && is_inspection(cycle);
     cycle.uses_plane = cycle.output_after_coordinates = cycle.results_shown = true;
-    if (inspection)
+    if (!detection && is_inspection(cycle))
         cycle.validation_shown = true;
     if (detection) {
         cycle.tool_list_shown = cycle.validation_shown = cycle.results_shown = false;
         cycle.detection_shown = true;
     }
+}
+
+void build_feature_parameters(probe_cycle& cycle, feature_parameters& p, const cnc_definition_ptr& definition,
+                              std::vector<cycle::parameter_ptr> head, bool outside, bool detection,
+                              const std::wstring& start_angle_image)
+{
+    const bool inspection = !detection && is_inspection(cycle);
+    set_feature_sections(cycle, detection);
     const auto controller = siemens_controller(definition);
     const int version = version_index(controller);
 
@@ -110,11 +115,7 @@ void take_heights(const feature_parameters& p, double measuring_height)
     p.clearance_height->set_value(real(p.meas_height) + gap);
 }
 
-bool protection_zone_is(const feature_parameters& p, int value)
-{
-    const utility::variant zone = cycle::active_value(p.protection_zone);
-    return !zone.is_null() && zone.to_int() == value;
-}
+bool protection_zone_is(const feature_parameters& p, int value) { return is_value(p.protection_zone, value); }
 
 bool stays_down(const feature_parameters& p, bool outside) { return !outside && protection_zone_is(p, 0); }
 

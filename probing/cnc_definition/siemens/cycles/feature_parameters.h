@@ -24,6 +24,8 @@ struct feature_parameters {
     cycle::parameter_ptr protection_zone;
     cycle::parameter_ptr work_offset;
     cycle::parameter_ptr start_angle;
+    cycle::parameter_ptr increment_angle;
+    cycle::parameter_ptr number_of_measurements_points;
     cycle::parameter_ptr safe_area;
     cycle::parameter_ptr correction_type;
     cycle::parameter_ptr probe_number;
@@ -39,9 +41,14 @@ struct feature_parameters {
     cycle::parameter_ptr correction_tool_inverted;
     cycle::parameter_ptr work_offset_range;
     cycle::parameter_ptr dimension_difference_check;
+    cycle::parameter_ptr use_dimensional_tolerance_for_tool_offset;
     cycle::parameter_ptr alarm;
 };
 
+// The section flags of the category: toolpath, output and results; the tolerance validation
+// for inspection; detection turns the tool list, validation and results off and the detection
+// validation on.
+void set_feature_sections(probe_cycle& cycle, bool detection);
 // The section flags of the category, then the list: `head` (the feature's own parameters,
 // already in their roles), the heights, the protection zone for an inside feature, and the
 // category's tail. The detection tail is built only when `detection`; any category but
