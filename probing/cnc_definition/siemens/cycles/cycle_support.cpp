@@ -34,14 +34,6 @@ bool is_value(const parameter_ptr& p, int value)
     return !active.is_null() && active.to_int() == value;
 }
 
-double zone_safety_distance(const probe_cycle& cycle, const parameter_ptr& protection_zone,
-                            const parameter_ptr& meas_path, const parameter_ptr& distance_from_start)
-{
-    if (is_value(protection_zone, 0))
-        return real(meas_path) + probe_radius(cycle);
-    return real(distance_from_start);
-}
-
 cnc_definition::siemens::cycle_writer writer_for(const probe_cycle& cycle, probe_nci_writer& writer)
 {
     return {version_index(siemens_controller(cycle)), writer};

@@ -29,10 +29,6 @@ bool is_detection(const probe_cycle& cycle);
 // The probe's corner radius, else half its diameter.
 double probe_radius(const probe_cycle& cycle);
 
-// The approach distance of the angle cycles: the measurement path plus the probe radius while
-// the protection zone is in effect and off, else the distance from the start position.
-double zone_safety_distance(const probe_cycle& cycle, const parameter_ptr& protection_zone,
-                            const parameter_ptr& meas_path, const parameter_ptr& distance_from_start);
 // In effect and holding the value.
 bool is_value(const parameter_ptr& p, int value);
 

@@ -5,6 +5,7 @@
 #include "probing/cnc_definition/siemens.h"
 #include "probing/cnc_definition/siemens/controller_access.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
+#include "probing/geometry/circle.h"
 #include "probing/rework_tool_parameter.h"
 
 namespace probing::siemens_detail {
@@ -16,6 +17,28 @@ using cnc_definition::siemens;
 constexpr const wchar_t* corrections_image = L"generic_corrections_image";
 
 }  // namespace
+
+void make_correction_parameters(feature_parameters& p, int version)
+{
+    p.upper_tolerance =
+        siemens::make_parameter_upper_tolerance(L"generic_tolerance_upper_image", L"generic_tolerance_upper_text");
+    p.lower_tolerance =
+        siemens::make_parameter_lower_tolerance(L"generic_tolerance_lower_image", L"generic_tolerance_lower_text");
+    p.correction_tool =
+        siemens::make_parameter_correction_tool(corrections_image, L"generic_correction_name_text", tool_call_style());
+    p.correction_tool_offset =
+        siemens::make_parameter_correction_tool_offset(corrections_image, L"generic_correction_offset_text", version);
+    p.correction_tool_d_number =
+        siemens::make_parameter_correction_tool_d_number(corrections_image, L"generic_correction_d_number_text");
+    p.correction_tool_type =
+        siemens::make_parameter_correction_tool_type(corrections_image, L"generic_correction_type_text");
+    p.correction_tool_inverted =
+        siemens::make_parameter_correction_tool_inverted(corrections_image, L"generic_correction_inverted_text");
+    p.work_offset_range =
+        siemens::make_parameter_work_offset_range(corrections_image, L"generic_dimensional_difference_text");
+    p.dimension_difference_check =
+        siemens::make_parameter_dimension_difference_check(corrections_image, L"generic_dimension_difference_check_text");
+}
 
 void set_feature_sections(probe_cycle& cycle, bool detection)
 {
@@ -75,24 +98,7 @@ void build_feature_parameters(probe_cycle& cycle, feature_parameters& p, const c
                                  p.spindle_reversal_align, p.number_of_measurements_at_location});
         return;
     }
-    p.upper_tolerance =
-        siemens::make_parameter_upper_tolerance(L"generic_tolerance_upper_image", L"generic_tolerance_upper_text");
-    p.lower_tolerance =
-        siemens::make_parameter_lower_tolerance(L"generic_tolerance_lower_image", L"generic_tolerance_lower_text");
-    p.correction_tool =
-        siemens::make_parameter_correction_tool(corrections_image, L"generic_correction_name_text", tool_call_style());
-    p.correction_tool_offset =
-        siemens::make_parameter_correction_tool_offset(corrections_image, L"generic_correction_offset_text", version);
-    p.correction_tool_d_number =
-        siemens::make_parameter_correction_tool_d_number(corrections_image, L"generic_correction_d_number_text");
-    p.correction_tool_type =
-        siemens::make_parameter_correction_tool_type(corrections_image, L"generic_correction_type_text");
-    p.correction_tool_inverted =
-        siemens::make_parameter_correction_tool_inverted(corrections_image, L"generic_correction_inverted_text");
-    p.work_offset_range =
-        siemens::make_parameter_work_offset_range(corrections_image, L"generic_dimensional_difference_text");
-    p.dimension_difference_check =
-        siemens::make_parameter_dimension_difference_check(corrections_image, L"generic_dimension_difference_check_text");
+    make_correction_parameters(p, version);
     cycle.parameters.insert(cycle.parameters.end(),
                             {p.start_angle, p.safe_area, p.upper_tolerance, p.lower_tolerance, p.correction_tool,
                              p.correction_tool_offset, p.correction_tool_d_number, p.correction_tool_type,
@@ -113,6 +119,29 @@ void take_heights(const feature_parameters& p, double measuring_height)
     const double gap = real(p.clearance_height) - real(p.meas_height);
     p.meas_height->set_value(measuring_height);
     p.clearance_height->set_value(real(p.meas_height) + gap);
+}
+
+void write_circle_input(const feature_parameters& p, geometry::circle& circle, int id)
+{
+    switch (id) {
+    case 2:
+        if (p.x_axis_center)
+            circle.center.set_x(p.x_axis_center->value);
+        break;
+    case 3:
+        if (p.y_axis_center)
+            circle.center.set_y(p.y_axis_center->value);
+        break;
+    case 25:
+        if (p.size)
+            circle.set_diameter(p.size->value);
+        break;
+    case 30:
+        if (p.meas_height)
+            circle.center.set_z(p.meas_height->value);
+        break;
+    default: break;
+    }
 }
 
 bool protection_zone_is(const feature_parameters& p, int value) { return is_value(p.protection_zone, value); }

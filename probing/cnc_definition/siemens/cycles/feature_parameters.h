@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace probing::geometry {
+class circle;
+}
+
 namespace probing::siemens_detail {
 
 struct feature_parameters {
@@ -45,6 +49,8 @@ struct feature_parameters {
     cycle::parameter_ptr alarm;
 };
 
+// The inspection's tolerances, correction tool and tolerance checks, into their roles.
+void make_correction_parameters(feature_parameters& p, int version);
 // The section flags of the category: toolpath, output and results; the tolerance validation
 // for inspection; detection turns the tool list, validation and results off and the detection
 // validation on.
@@ -61,6 +67,9 @@ void build_feature_parameters(probe_cycle& cycle, feature_parameters& p, const c
 void follow_tool_list(const probe_cycle& cycle, const feature_parameters& p);
 // The measuring height from the feature, the clearance height kept at its distance above.
 void take_heights(const feature_parameters& p, double measuring_height);
+// An edited centre coordinate (ids 2, 3), diameter (25) or measuring height (30) into the
+// circle's relative parts; other ids change nothing.
+void write_circle_input(const feature_parameters& p, geometry::circle& circle, int id);
 // The protection zone is in effect and holds `value`.
 bool protection_zone_is(const feature_parameters& p, int value);
 // An inside feature without a protection zone is measured with the probe staying down.

@@ -85,28 +85,14 @@ bool siemens::cycles::measure_angle::build_parameters(const cnc_definition_ptr& 
     meas_axis_3d = make_parameter_meas_axis_3d(L"generic_measuring_axis_generic_image", L"generic_measuring_axis_text");
     meas_direction = make_parameter_meas_direction(L"generic_measuring_direction_generic_image",
                                                    L"generic_measuring_direction_text");
-    meas_height =
-        make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
-    meas_path = make_parameter_meas_path(L"generic_safety_distance_generic_image", L"generic_safety_distance_text");
-    clearance_height =
-        make_parameter_clearance_height(L"generic_clearance_height_generic_image", L"generic_clearance_height_text");
-    protection_zone = make_parameter_protection_zone(L"generic_protection_zone_image", L"generic_protection_zone_text");
-    distance_from_start_position = make_parameter_distance_from_start_position(
-        L"generic_safety_distance_generic_image", L"generic_distance_from_start_position_text");
-    parameters = {x_axis_1st,  y_axis_1st,  x_axis_2nd,       y_axis_2nd,      meas_axis_3d,
-                  meas_direction, meas_height, meas_path, clearance_height, protection_zone,
-                  distance_from_start_position};
+    parameters = {x_axis_1st, y_axis_1st, x_axis_2nd, y_axis_2nd, meas_axis_3d, meas_direction};
+    add_height_parameters(*this, *this);
     angle_tolerance =
         make_parameter_angle_tolerance(L"generic_angle_tolerance_generic_image", L"generic_angle_tolerance_text");
-    probe_number = make_parameter_probe_number(L"generic_probe_number_image", L"generic_probe_number_text", version);
-    spindle_reversal = make_parameter_spindle_reversal(L"generic_spindle_reversal_image", L"generic_spindle_reversal_text");
-    number_of_measurements_at_location = make_parameter_number_of_measurements_at_location(
-        L"generic_measurements_at_position_image", L"generic_measurements_at_position_text", 2);
-    positioning = make_parameter_positioning(corrections_image, L"generic_positioning_text");
     if (inspection) {
         angle_setpoint = make_parameter_angle_setpoint(L"generic_align_edge_image", L"generic_angle_setpoint_text");
-        parameters.insert(parameters.end(), {angle_setpoint, angle_tolerance, probe_number, spindle_reversal,
-                                             number_of_measurements_at_location, positioning});
+        parameters.insert(parameters.end(), {angle_setpoint, angle_tolerance});
+        add_closing_parameters(*this, *this, version);
         return true;
     }
     work_offset = make_parameter_work_offset(L"generic_workoffset_generic_image", L"generic_workoffset_text",
@@ -114,9 +100,8 @@ bool siemens::cycles::measure_angle::build_parameters(const cnc_definition_ptr& 
                                              siemens_detail::default_work_offset(controller));
     correction_target = make_parameter_correction_target(corrections_image, L"generic_correction_target_text");
     correction_type = make_parameter_correction_type(corrections_image, L"generic_correction_type_text");
-    parameters.insert(parameters.end(), {work_offset, correction_target, angle_tolerance, correction_type,
-                                         probe_number, spindle_reversal, number_of_measurements_at_location,
-                                         positioning});
+    parameters.insert(parameters.end(), {work_offset, correction_target, angle_tolerance, correction_type});
+    add_closing_parameters(*this, *this, version);
     return true;
 }
 
@@ -169,11 +154,6 @@ void siemens::cycles::measure_angle::on_geometry_updated(bool changed_by_user)
     set(clearance_height, real(meas_height) + gap);
 }
 
-double siemens::cycles::measure_angle::safety_distance() const
-{
-    return zone_safety_distance(*this, protection_zone, meas_path, distance_from_start_position);
-}
-
 bool siemens::cycles::measure_angle::on_generate_toolpath(toolpath& path)
 {
     if (!(clearance_height->value > meas_height->value))
@@ -182,7 +162,7 @@ bool siemens::cycles::measure_angle::on_generate_toolpath(toolpath& path)
     if (axis < 1 || axis > 3)
         return false;
     const double c = real(clearance_height) + probe_radius(*this);
-    const double s = safety_distance();
+    const double s = approach_distance(*this, *this);
     const double h = real(meas_height);
     utility::vector_3d first{real(x_axis_1st), real(y_axis_1st), h};
     utility::vector_3d second{real(x_axis_2nd), real(y_axis_2nd), h};
@@ -223,7 +203,7 @@ bool siemens::cycles::measure_angle::on_output_after_coordinates(probe_nci_write
     const double distance = offset == 1 ? std::fabs(first.x() - second.x()) : std::fabs(first.y() - second.y());
     order_along(offset, first, second);
     const bool positive = cycle::is_yes(meas_direction);
-    const double away = positive ? -safety_distance() : safety_distance();
+    const double away = positive ? -approach_distance(*this, *this) : approach_distance(*this, *this);
     const utility::vector_3d start = axis == 3    ? utility::vector_3d{first.x(), first.y(), clearance}
                                      : axis == 2 ? utility::vector_3d{first.x(), first.y() + away, z}
                                                  : utility::vector_3d{first.x() + away, first.y(), z};

@@ -69,28 +69,8 @@ void siemens::cycles::measure_circle::on_parameter_input(int id, const std::wstr
         clear_tool_list_tool(*this);
         return;
     }
-    const auto circle = geometry::as_circle(geometry());
-    if (!circle)
-        return;
-    switch (id) {
-    case 2:
-        if (x_axis_center)
-            circle->center.set_x(x_axis_center->value);
-        break;
-    case 3:
-        if (y_axis_center)
-            circle->center.set_y(y_axis_center->value);
-        break;
-    case 25:
-        if (size)
-            circle->set_diameter(size->value);
-        break;
-    case 30:
-        if (meas_height)
-            circle->center.set_z(meas_height->value);
-        break;
-    default: break;
-    }
+    if (const auto circle = geometry::as_circle(geometry()))
+        write_circle_input(*this, *circle, id);
 }
 
 void siemens::cycles::measure_circle::on_geometry_updated(bool)

@@ -91,20 +91,7 @@ bool siemens::cycles::measure_circle_segment::build_parameters(const cnc_definit
     }
     use_dimensional_tolerance_for_tool_offset = make_parameter_use_dimensional_tolerance_for_tool_offset(
         corrections_image, L"generic_use_dimensional_tolerance_text");
-    upper_tolerance = make_parameter_upper_tolerance(L"generic_tolerance_upper_image", L"generic_tolerance_upper_text");
-    lower_tolerance = make_parameter_lower_tolerance(L"generic_tolerance_lower_image", L"generic_tolerance_lower_text");
-    correction_tool =
-        make_parameter_correction_tool(corrections_image, L"generic_correction_name_text", tool_call_style());
-    correction_tool_offset =
-        make_parameter_correction_tool_offset(corrections_image, L"generic_correction_offset_text", version);
-    correction_tool_d_number =
-        make_parameter_correction_tool_d_number(corrections_image, L"generic_correction_d_number_text");
-    correction_tool_type = make_parameter_correction_tool_type(corrections_image, L"generic_correction_type_text");
-    correction_tool_inverted =
-        make_parameter_correction_tool_inverted(corrections_image, L"generic_correction_inverted_text");
-    work_offset_range = make_parameter_work_offset_range(corrections_image, L"generic_dimensional_difference_text");
-    dimension_difference_check =
-        make_parameter_dimension_difference_check(corrections_image, L"generic_dimension_difference_check_text");
+    make_correction_parameters(*this, version);
     parameters.insert(parameters.end(), angles.begin(), angles.end());
     parameters.insert(parameters.end(),
                       {use_dimensional_tolerance_for_tool_offset, upper_tolerance, lower_tolerance, correction_tool,
@@ -149,15 +136,11 @@ void siemens::cycles::measure_circle_segment::on_parameter_input(int id, const s
     if (!circle)
         return;
     switch (id) {
-    case 2: circle->center.set_x(x_axis_center->value); break;
-    case 3: circle->center.set_y(y_axis_center->value); break;
-    case 30: circle->center.set_z(meas_height->value); break;
-    case 25: circle->set_diameter(size->value); break;
     case 57: circle->start_angle_relative = real(start_angle) - circle->start_angle_actual; break;
     case 58:
         circle->sweep_angle_relative = real(increment_angle) * increments_in_sweep() - circle->sweep_angle_actual;
         break;
-    default: break;
+    default: write_circle_input(*this, *circle, id); break;
     }
 }
 

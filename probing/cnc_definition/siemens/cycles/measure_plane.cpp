@@ -77,16 +77,8 @@ bool siemens::cycles::measure_plane::build_parameters(const cnc_definition_ptr& 
     }
     y_axis_spacing_p3 =
         make_parameter_y_axis_spacing_p3(L"generic_plane_y_p1_p3_spacing_image", L"generic_plane_y_p1_p3_spacing_text");
-    meas_height =
-        make_parameter_meas_height(L"generic_measuring_height_generic_image", L"generic_measuring_height_text");
-    meas_path = make_parameter_meas_path(L"generic_safety_distance_generic_image", L"generic_safety_distance_text");
-    clearance_height =
-        make_parameter_clearance_height(L"generic_clearance_height_generic_image", L"generic_clearance_height_text");
-    protection_zone = make_parameter_protection_zone(L"generic_protection_zone_image", L"generic_protection_zone_text");
-    distance_from_start_position = make_parameter_distance_from_start_position(
-        L"generic_safety_distance_generic_image", L"generic_distance_from_start_position_text");
-    parameters.insert(parameters.end(), {y_axis_spacing_p3, meas_height, meas_path, clearance_height, protection_zone,
-                                         distance_from_start_position});
+    parameters.push_back(y_axis_spacing_p3);
+    add_height_parameters(*this, *this);
     if (!inspection) {
         work_offset = make_parameter_work_offset(L"generic_workoffset_generic_image", L"generic_workoffset_text",
                                                  siemens_detail::work_offsets(controller),
@@ -103,12 +95,7 @@ bool siemens::cycles::measure_plane::build_parameters(const cnc_definition_ptr& 
         correction_type = make_parameter_correction_type(corrections_image, L"generic_correction_type_text");
         parameters.push_back(correction_type);
     }
-    probe_number = make_parameter_probe_number(L"generic_probe_number_image", L"generic_probe_number_text", version);
-    spindle_reversal = make_parameter_spindle_reversal(L"generic_spindle_reversal_image", L"generic_spindle_reversal_text");
-    number_of_measurements_at_location = make_parameter_number_of_measurements_at_location(
-        L"generic_measurements_at_position_image", L"generic_measurements_at_position_text", 2);
-    positioning = make_parameter_positioning(corrections_image, L"generic_positioning_text");
-    parameters.insert(parameters.end(), {probe_number, spindle_reversal, number_of_measurements_at_location, positioning});
+    add_closing_parameters(*this, *this, version);
     return true;
 }
 
@@ -169,7 +156,7 @@ bool siemens::cycles::measure_plane::on_generate_toolpath(toolpath& path)
     if (!(clearance_height->value > meas_height->value))
         return false;
     const double c = real(clearance_height) + probe_radius(*this);
-    const double s = zone_safety_distance(*this, protection_zone, meas_path, distance_from_start_position);
+    const double s = approach_distance(*this, *this);
     const double x = real(x_axis_1st), y = real(y_axis_1st), h = real(meas_height);
     utility::vector_3d down{0.0, 0.0, -1.0};
     if (!path.measure_point({x, y, h}, down, s, c) || !path.measure_point({x + real(x_axis_spacing_p2), y, h}, down, s, c))
@@ -189,7 +176,7 @@ bool siemens::cycles::measure_plane::on_output_after_coordinates(probe_nci_write
 {
     using cycle::active_value;
     const double z = real(meas_height) - probe_radius(*this);
-    const double d = zone_safety_distance(*this, protection_zone, meas_path, distance_from_start_position);
+    const double d = approach_distance(*this, *this);
     const double clearance = real(clearance_height);
     siemens::cycle_writer nc = writer_for(*this, writer);
     write_framed(*this, nc, [&] {

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "probing/cnc_definition/siemens.h"
+#include "probing/cnc_definition/siemens/cycles/angle_parameters.h"
 #include "probing/probe_cycle.h"
 
 #include <memory>
 
 namespace probing::cnc_definition {
 
-class siemens::cycles::measure_plane : public probe_cycle {
+class siemens::cycles::measure_plane : public probe_cycle, public siemens_detail::angle_parameters {
 public:
     explicit measure_plane(const CycleCategory& category);
 
@@ -27,25 +28,12 @@ public:
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 
-    cycle::parameter_ptr x_axis_1st;
-    cycle::parameter_ptr y_axis_1st;
     cycle::parameter_ptr x_axis_spacing_p2;
     cycle::parameter_ptr x_axis_spacing_p3;
     cycle::parameter_ptr y_axis_spacing_p3;
-    cycle::parameter_ptr meas_height;
-    cycle::parameter_ptr meas_path;
-    cycle::parameter_ptr clearance_height;
-    cycle::parameter_ptr protection_zone;
-    cycle::parameter_ptr distance_from_start_position;
-    cycle::parameter_ptr work_offset;
     cycle::parameter_ptr angle_1st_setpoint;
     cycle::parameter_ptr angle_2nd_setpoint;
     cycle::parameter_ptr safe_area;
-    cycle::parameter_ptr correction_type;
-    cycle::parameter_ptr probe_number;
-    cycle::parameter_ptr spindle_reversal;
-    cycle::parameter_ptr number_of_measurements_at_location;
-    cycle::parameter_ptr positioning;
 
 private:
     void write_points(int id);
