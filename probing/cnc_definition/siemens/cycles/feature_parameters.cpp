@@ -6,6 +6,7 @@
 #include "probing/cnc_definition/siemens/controller_access.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
 #include "probing/geometry/circle.h"
+#include "probing/output/toolpath.h"
 #include "probing/rework_tool_parameter.h"
 
 namespace probing::siemens_detail {
@@ -164,6 +165,20 @@ bool clearance_above(const feature_parameters& p)
 utility::vector_3d feature_centre(const feature_parameters& p)
 {
     return {real(p.x_axis_center), real(p.y_axis_center), real(p.meas_height)};
+}
+
+bool measure_circle_touches(probe_cycle& cycle, const feature_parameters& p, toolpath& path,
+                            const std::vector<double>& angles, bool outside, bool keep_down, bool through_center,
+                            bool circular_transition)
+{
+    toolpath::positions recorded;
+    const bool made = path.measure_circle_with_points(
+        feature_centre(p), real(p.size), angles, safety_distance(cycle, p, outside),
+        real(p.clearance_height) + probe_radius(cycle), keep_down, outside, through_center, circular_transition,
+        is_detection(cycle), recorded);
+    if (const auto circle = geometry::as_circle(cycle.geometry()))
+        circle->set_detection_points(recorded);
+    return made;
 }
 
 void prepare_feature_output(const probe_cycle& cycle, const feature_parameters& p)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class toolpath;
+
 namespace probing::geometry {
 class circle;
 }
@@ -81,6 +83,12 @@ double safety_distance(const probe_cycle& cycle, const feature_parameters& p, bo
 bool clearance_above(const feature_parameters& p);
 // (centre X, centre Y, measuring height).
 utility::vector_3d feature_centre(const feature_parameters& p);
+// The touches at `angles` about the centre at the measuring height (the safety distance by
+// the side, the clearance height raised by the probe radius, fed in detection); the recorded
+// positions become the picked circle's detection points.
+bool measure_circle_touches(probe_cycle& cycle, const feature_parameters& p, toolpath& path,
+                            const std::vector<double>& angles, bool outside, bool keep_down, bool through_center,
+                            bool circular_transition);
 // The correction tool from the re-machining target, then the output shift added to the centre
 // and both heights.
 void prepare_feature_output(const probe_cycle& cycle, const feature_parameters& p);

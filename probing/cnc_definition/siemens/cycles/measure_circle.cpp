@@ -89,14 +89,8 @@ bool siemens::cycles::measure_circle::on_generate_toolpath(toolpath& path)
     if (!clearance_above(*this))
         return false;
     const double a = real(start_angle);
-    toolpath::positions recorded;
-    const bool made = path.measure_circle_with_points(
-        feature_centre(*this), real(size), {a, a + 180.0, a + 90.0, a - 90.0}, safety_distance(*this, *this, outside()),
-        real(clearance_height) + probe_radius(*this), stays_down(*this, outside()), outside(), true, false,
-        siemens_detail::is_detection(*this), recorded);
-    if (const auto circle = geometry::as_circle(geometry()))
-        circle->set_detection_points(recorded);
-    return made;
+    return measure_circle_touches(*this, *this, path, {a, a + 180.0, a + 90.0, a - 90.0}, outside(),
+                                  stays_down(*this, outside()), true, false);
 }
 
 bool siemens::cycles::measure_circle::on_prepare_output()

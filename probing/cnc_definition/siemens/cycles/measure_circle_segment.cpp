@@ -164,14 +164,7 @@ bool siemens::cycles::measure_circle_segment::on_generate_toolpath(toolpath& pat
     std::vector<double> angles;
     for (int i = 0; i < integer(number_of_measurements_points); ++i)
         angles.push_back(real(start_angle) + i * real(increment_angle));
-    toolpath::positions recorded;
-    const bool made = path.measure_circle_with_points(
-        feature_centre(*this), real(size), angles, safety_distance(*this, *this, outside()),
-        real(clearance_height) + probe_radius(*this), true, outside(), false, true,
-        siemens_detail::is_detection(*this), recorded);
-    if (const auto circle = geometry::as_circle(geometry()))
-        circle->set_detection_points(recorded);
-    return made;
+    return measure_circle_touches(*this, *this, path, angles, outside(), true, false, true);
 }
 
 bool siemens::cycles::measure_circle_segment::on_prepare_output()
