@@ -12,19 +12,8 @@ namespace {
 using probing::third_party::blum::cycles::measure_corner_2d;
 using probing::third_party::blum::cycles::measure_corner_3d;
 
-class BlumCorner : public BlumCycleFixture {
+class BlumCorner : public BlumFanucCycleFixture {
 protected:
-    void SetUp() override
-    {
-        BlumCycleFixture::SetUp();
-        controller = attach(L"fanuc_blum");
-    }
-
-    std::shared_ptr<probing::probe_cycle> make(const wchar_t* key)
-    {
-        return working<probing::probe_cycle>(controller, key);
-    }
-
     // The corner point (10, 20, 0) with line A running off it by (ax, 0) and line B by (0, by);
     // with `swapped` line A is the corner's second line.
     static std::shared_ptr<probing::geometry::corner> corner(double ax, double by, bool swapped = false)
@@ -42,17 +31,6 @@ protected:
         c->flipped = swapped;
         return c;
     }
-
-    static std::vector<std::string> result_ids(const probing::probe_cycle& cycle)
-    {
-        std::vector<std::string> out;
-        for (const auto& result : cycle.measurement_results)
-            out.push_back(std::to_string(result->result_id) + " " + utility::to_utf8(result->key) + " " +
-                          utility::to_utf8(result->label));
-        return out;
-    }
-
-    iso_test::controller_ptr controller;
 };
 
 TEST_F(BlumCorner, ParametersResultsAndFlagsByCategoryAndAxes)
@@ -100,7 +78,7 @@ TEST_F(BlumCorner, ParametersResultsAndFlagsByCategoryAndAxes)
         if (row.three_d && !row.inspection)
             expected.push_back(z_datum);
         EXPECT_EQ(keys_and_help(*cycle), expected);
-        EXPECT_EQ(result_ids(*cycle),
+        EXPECT_EQ(result_rows(*cycle),
                   row.inspection ? (row.three_d ? results_3d : results_2d) : std::vector<std::string>{});
         for (const auto& result : cycle->measurement_results)
             EXPECT_FALSE(result->enabled);
@@ -329,8 +307,7 @@ TEST_F(BlumCorner, DatumOutputOfBothCornersWithTheirZWordsAndSetpoints)
                             {L"datum_setpoint_y", 0.0}});
         if (const auto z = cycle->find_parameter(L"datum_setpoint_z"))
             z->set_value(-0.25);
-        cycle->validation = iso_test::block_with({{0, 1}});
-        cycle->validation_expanded = true;
+        use_validation(*cycle);
         restart();
         ASSERT_TRUE(cycle->on_output_after_coordinates(writer(), true, true));
         const std::vector<std::string> out = records();
@@ -352,10 +329,8 @@ TEST_F(BlumCorner, InspectionOutputWithPositionToleranceAndResults)
     const auto cycle = make(L"blum_corner_inspection");
     set_values(*cycle, {{L"corner", 3}, {L"x_axis_corner", 45.0}, {L"y_axis_corner", 35.0}, {L"z_axis_corner", -1.0},
                         {L"safety_distance", 2.0}, {L"clearance_height", 20.0}, {L"position_tolerance", 0.1}});
-    cycle->set_measurement_result_enabled(L"center_x_actual", true);
-    cycle->find_measurement_result(L"center_x_actual")->value = L"#600";
-    cycle->set_measurement_result_enabled(L"center_y_setpoint", true);
-    cycle->find_measurement_result(L"center_y_setpoint")->value = L"#601";
+    tick_result(*cycle, L"center_x_actual", L"#600");
+    tick_result(*cycle, L"center_y_setpoint", L"#601");
     ASSERT_TRUE(cycle->on_output_after_coordinates(writer(), false, false));
     EXPECT_EQ(record_lines(), (std::vector<std::string>{"N G65 P9703 X50. Y40. Z20. M1.", "N G65 P9703 Z-4. M3.",
                                                         "N G65 P9700 A1. X40. Y30. M3.", "N G65 P9703 Z20. M2.",

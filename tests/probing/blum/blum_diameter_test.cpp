@@ -13,19 +13,8 @@ namespace {
 using probing::third_party::blum::cycles::measure_circle_segment;
 using probing::third_party::blum::cycles::measure_diameter;
 
-class BlumDiameter : public BlumCycleFixture {
+class BlumDiameter : public BlumFanucCycleFixture {
 protected:
-    void SetUp() override
-    {
-        BlumCycleFixture::SetUp();
-        controller = attach(L"fanuc_blum");
-    }
-
-    std::shared_ptr<probing::probe_cycle> make(const wchar_t* key)
-    {
-        return working<probing::probe_cycle>(controller, key);
-    }
-
     // Centre (30, 40, -2), diameter 18 + 2, an arc of `sweep` degrees from `start`.
     static std::shared_ptr<probing::geometry::circle> circle(double start = 0.0, double sweep = 360.0)
     {
@@ -45,16 +34,6 @@ protected:
         set_values(cycle, {{L"x_axis", 10.0}, {L"y_axis", 20.0}, {L"diameter", 20.0}, {L"meas_height", -5.0},
                            {L"safety_distance", 2.0}, {L"clearance_height", 20.0}});
     }
-
-    static std::vector<std::string> result_keys(const probing::probe_cycle& cycle)
-    {
-        std::vector<std::string> out;
-        for (const auto& result : cycle.measurement_results)
-            out.push_back(std::to_string(result->result_id) + " " + utility::to_utf8(result->key));
-        return out;
-    }
-
-    iso_test::controller_ptr controller;
 };
 
 TEST_F(BlumDiameter, ParametersResultsAndFlagsByClassVariantAndCategory)
@@ -69,9 +48,12 @@ TEST_F(BlumDiameter, ParametersResultsAndFlagsByClassVariantAndCategory)
         "work_offset|generic_workoffset_generic_image|generic_workoffset_text",
         "datum_setpoint_x|generic_datum_setpoint_x_generic_image|generic_datum_setpoint_x_text",
         "datum_setpoint_y|generic_datum_setpoint_y_generic_image|generic_datum_setpoint_y_text"};
-    const std::vector<std::string> results = {"3 center_x_setpoint", "6 center_y_setpoint", "12 diameter_setpoint",
-                                              "4 center_x_actual",   "7 center_y_actual",   "13 diameter_actual",
-                                              "5 center_x_deviation", "8 center_y_deviation", "14 diameter_deviation"};
+    const std::vector<std::string> results = {
+        "3 center_x_setpoint Nominal: Center X-Axis",    "6 center_y_setpoint Nominal: Center Y-Axis",
+        "12 diameter_setpoint Nominal: Diameter",         "4 center_x_actual Actual: Center X-Axis",
+        "7 center_y_actual Actual: Center Y-Axis",       "13 diameter_actual Actual: Diameter",
+        "5 center_x_deviation Deviation: Center X-Axis", "8 center_y_deviation Deviation: Center Y-Axis",
+        "14 diameter_deviation Deviation: Diameter"};
     const struct {
         const wchar_t* key;
         bool three, outside, inspection;
@@ -109,7 +91,7 @@ TEST_F(BlumDiameter, ParametersResultsAndFlagsByClassVariantAndCategory)
         const auto& tail = row.inspection ? inspection_tail : datum_tail;
         expected.insert(expected.end(), tail.begin(), tail.end());
         EXPECT_EQ(keys_and_help(*cycle), expected);
-        EXPECT_EQ(result_keys(*cycle), row.inspection ? results : std::vector<std::string>{});
+        EXPECT_EQ(result_rows(*cycle), row.inspection ? results : std::vector<std::string>{});
         for (const auto& result : cycle->measurement_results)
             EXPECT_FALSE(result->enabled);
         EXPECT_EQ(cycle->id, row.key);
@@ -420,17 +402,12 @@ TEST_F(BlumDiameter, ToleranceConditionsByFormVariantAndMacroVersionThenResults)
         set_values(*cycle, {{L"diameter_tolerance", row.form}, {L"validation_upper_tolerance", 0.05},
                             {L"validation_lower_tolerance", -0.05}});
         cycle->find_parameter(L"safety_distance")->enabled = true;
-        cycle->validation = iso_test::block_with({{0, 1}});
-        cycle->validation_expanded = true;
-        cycle->set_measurement_result_enabled(L"diameter_actual", true);
-        cycle->find_measurement_result(L"diameter_actual")->value = L"#602";
+        use_validation(*cycle);
+        tick_result(*cycle, L"diameter_actual", L"#602");
         restart();
         ASSERT_TRUE(cycle->on_output_after_coordinates(writer(), false, false));
         const std::vector<std::string> lines = record_lines();
-        ASSERT_GT(lines.size(), 6u);
-        EXPECT_EQ(lines[3], std::string("N IF ") + row.scrap + " GOTO 1999000");
-        EXPECT_EQ(lines[4], std::string("N IF ") + row.remachining + " GOTO 1999001");
-        EXPECT_EQ(lines[5], "N GOTO 1999002");
+        expect_branch(lines, 3, row.scrap, row.remachining);
         EXPECT_EQ(lines.back(), std::string("N #602 = ") + row.actual + " (ACTUAL: DIAMETER)");
 
         // Without the validation in use: no branch.
@@ -446,10 +423,8 @@ TEST_F(BlumDiameter, ToleranceConditionsByFormVariantAndMacroVersionThenResults)
     typical(*okuma);
     set_values(*okuma, {{L"diameter_tolerance", -1}, {L"validation_upper_tolerance", 0.05},
                         {L"validation_lower_tolerance", -0.05}});
-    okuma->validation = iso_test::block_with({{0, 1}});
-    okuma->validation_expanded = true;
-    okuma->set_measurement_result_enabled(L"center_y_setpoint", true);
-    okuma->find_measurement_result(L"center_y_setpoint")->value = L"VC50";
+    use_validation(*okuma);
+    tick_result(*okuma, L"center_y_setpoint", L"VC50");
     restart();
     ASSERT_TRUE(okuma->on_output_after_coordinates(writer(), false, false));
     std::string all;
