@@ -1,11 +1,9 @@
 #include "probing/third_party/blum/cycles/measure_width.h"
 
-#include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/makino/web_family.h"
 #include "probing/geometry/ridge.h"
 #include "probing/measurement_result.h"
 #include "probing/milling_results.h"
-#include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
 #include "probing/plane_adaptation.h"
