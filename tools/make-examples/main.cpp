@@ -127,7 +127,14 @@ int main(int argc, char** argv)
     DllMain(module, DLL_PROCESS_ATTACH, nullptr);
     // Saving a new operation regenerates it through the host, which calls the add-in's entry.
     host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
-        return name == "m_regen" ? m_regen : nullptr;
+        const std::pair<const char*, host::addin_entry> entries[] = {{"m_regen", m_regen},
+                                                                     {"m_regen_surface", m_regen_surface},
+                                                                     {"m_regen_calibration", m_regen_calibration},
+                                                                     {"m_regen_tool_setter", m_regen_tool_setter}};
+        for (const auto& [entry_name, entry] : entries)
+            if (name == entry_name)
+                return entry;
+        return nullptr;
     });
     int result = 0;
     try {
