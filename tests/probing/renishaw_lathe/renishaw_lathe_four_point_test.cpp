@@ -1,4 +1,4 @@
-#include "renishaw_lathe_fixture.h"
+#include "renishaw_lathe_cycle_fixture.h"
 
 #include "tests/probing/heidenhain/heidenhain_datum_fixture.h"
 #include "tests/probing/heidenhain/touch_moves.h"
@@ -23,62 +23,8 @@
 namespace {
 
 using namespace renishaw_lathe_test;
-namespace rl = probing::third_party::renishaw_lathe;
-using controller_ptr = std::shared_ptr<probing::cnc_definition::base>;
-using key_list = std::vector<std::wstring>;
 
-class RenishawLatheFourPoint : public RenishawLatheFixture {
-protected:
-    template <class Controller>
-    void on()
-    {
-        controller = std::make_shared<Controller>();
-        package = std::make_shared<rl::extension>();
-        package->cnc_definition_ = controller;
-    }
-
-    // A built cycle of the class for the category on the current controller, with a probe of
-    // corner radius 0 and diameter 2 (radius 1), tool 7 and positioning feed 500.
-    template <class Cycle>
-    std::shared_ptr<Cycle> made(const CycleCategory& category)
-    {
-        auto cycle = std::make_shared<Cycle>(category);
-        EXPECT_TRUE(cycle->initialise(controller, package, 0));
-        cycle->operation_tool.diameter = 2.0;
-        cycle->operation_tool.corner_radius = 0.0;
-        cycle->operation_tool.tool_number = 7;
-        cycle->operation_tool.feedrate_transitioning = 500.0;
-        return cycle;
-    }
-
-    static key_list keys(const probing::probe_cycle& cycle)
-    {
-        key_list out;
-        for (const auto& p : cycle.parameters)
-            out.push_back(p->key);
-        return out;
-    }
-
-    static void value(probing::probe_cycle& cycle, const wchar_t* key, const variant& v, bool enabled = true)
-    {
-        const auto p = cycle.find_parameter(key);
-        ASSERT_TRUE(p) << std::string(key, key + std::wcslen(key));
-        p->value = v;
-        p->enabled = enabled;
-    }
-
-    // The NC lines the cycle writes on a fresh pinned writer.
-    std::vector<std::string> posted(probing::probe_cycle& cycle)
-    {
-        restart();
-        EXPECT_TRUE(cycle.on_output_after_coordinates(writer(), false, false));
-        return record_lines();
-    }
-
-    controller_ptr controller;
-    std::shared_ptr<rl::extension> package;
-};
-
+using RenishawLatheFourPoint = RenishawLatheCycleFixture;
 
 TEST_F(RenishawLatheFourPoint, IdentityNumbersAndTitlesByCategoryAndFamily)
 {
@@ -330,14 +276,6 @@ TEST_F(RenishawLatheFourPoint, PrepareOutputMovesTheFirstPointIntoTheOutputFrame
     EXPECT_TRUE(boss->on_enabled_feature_to_feature());
 }
 
-// Bore and boss at X1 Y2, measuring height -5, clearance 3, diameter 20; probe radius 1.
-void place(probing::probe_cycle& cycle)
-{
-    for (const auto& [key, v] : std::initializer_list<std::pair<const wchar_t*, double>>{
-             {L"x_axis_1st", 1.0}, {L"y_axis_1st", 2.0}, {L"meas_height", -5.0}, {L"clearance_height", 3.0},
-             {L"diameter", 20.0}})
-        cycle.find_parameter(key)->value = v;
-}
 
 TEST_F(RenishawLatheFourPoint, FanucMeasuringBlocksWithAndWithoutSafetyDistance)
 {

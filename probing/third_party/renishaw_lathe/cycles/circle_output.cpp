@@ -5,14 +5,14 @@
 #include "probing/macro_argument.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probing_extension/base.h"
-#include "probing/third_party/renishaw_lathe/cycles/four_point_body.h"
+#include "probing/third_party/renishaw_lathe/cycles/circle_body.h"
 #include "probing/third_party/renishaw_lathe/cycles/frame.h"
 #include "probing/third_party/renishaw_lathe/output_settings.h"
 #include "probing/third_party/renishaw_lathe/support.h"
 
 #include "app/vector_2d.h"
 
-#include <array>
+#include <vector>
 #include <cmath>
 #include <numbers>
 
@@ -28,11 +28,15 @@ variant as_integer(const variant& value)
     return value.is_null() ? value : variant(value.to_int());
 }
 
-// The words of the measuring line in their order; Standard form leaves out the advanced
-// feedback and the tool update type and puts J after the first two.
-void write_arguments(lathe::LatheMacroOutput& out, const four_point_slots& slots, bool horizontal,
+// The words of the measuring line in their order, the three-point angles first; Standard form
+// leaves out the advanced feedback and the tool update type and puts J after the measuring
+// level.
+void write_arguments(lathe::LatheMacroOutput& out, const circle_slots& slots, bool horizontal,
                      const variant& a, const variant& r, bool standard)
 {
+    out.write_argument_a(active_value(slots.meas_angle_a));
+    out.write_argument_b(active_value(slots.meas_angle_b));
+    out.write_argument_c(active_value(slots.meas_angle_c));
     out.write_argument_d(active_value(slots.diameter));
     if (horizontal)
         out.write_argument_z(a);
@@ -57,12 +61,23 @@ void write_arguments(lathe::LatheMacroOutput& out, const four_point_slots& slots
     out.write_argument_w(active_value(slots.print_data));
 }
 
-void write_hmi_list(probe_nci_writer& writer, const four_point_slots& slots, const variant& a, const variant& r)
+// Fifteen positions from the diameter on, after the three angles of a three-point cycle.
+void write_hmi_list(probe_nci_writer& writer, const circle_slots& slots, bool three_point, const variant& a,
+                    const variant& r)
 {
-    std::array<std::wstring, 15> positions;
-    const auto fill = [&](std::size_t position, const variant& value, int format) {
+    const std::size_t angles = three_point ? 3 : 0;
+    std::vector<std::wstring> positions(angles + 15);
+    const auto put = [&](std::size_t index, const variant& value, int format) {
         if (!value.is_null())
-            positions[position - 1] = writer.format_value(value, format);
+            positions[index] = writer.format_value(value, format);
+    };
+    if (three_point) {
+        put(0, active_value(slots.meas_angle_a), 2);
+        put(1, active_value(slots.meas_angle_b), 2);
+        put(2, active_value(slots.meas_angle_c), 2);
+    }
+    const auto fill = [&](std::size_t position, const variant& value, int format) {
+        put(angles + position - 1, value, format);
     };
     fill(1, active_value(slots.diameter), 2);
     fill(2, a, 2);
@@ -76,7 +91,7 @@ void write_hmi_list(probe_nci_writer& writer, const four_point_slots& slots, con
     fill(9, r, 2);
     if (const variant offset = active_value(slots.work_offset); !offset.is_null()) {
         fill(10, as_integer(offset), 1);
-        writer.set_datum_updated(positions[9]);
+        writer.set_datum_updated(positions[angles + 9]);
         writer.set_work_offset_updated(slots.work_offset->value);
     }
     fill(11, as_integer(active_value(slots.tool_adjust_offset_number)), 4);
@@ -90,8 +105,8 @@ void write_hmi_list(probe_nci_writer& writer, const four_point_slots& slots, con
     writer.write_string(L")", true);
 }
 
-void write_measuring_line(lathe::LatheMacroOutput& out, const four_point_slots& slots, bool horizontal,
-                          unsigned program, const variant& a, const variant& r)
+void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slots, bool three_point,
+                          bool horizontal, unsigned program, const variant& a, const variant& r)
 {
     probe_nci_writer& writer = *out.writer;
     if (out.controller_family != family_siemens) {
@@ -110,12 +125,12 @@ void write_measuring_line(lathe::LatheMacroOutput& out, const four_point_slots& 
     } else if (form == siemens_form::hmi) {
         writer.write_sequence_number();
         out.write_macro_call(program);
-        write_hmi_list(writer, slots, a, r);
+        write_hmi_list(writer, slots, three_point, a, r);
         writer.end_line();
     }
 }
 
-void write_datum_shift(probe_cycle& cycle, const four_point_slots& slots, probe_nci_writer& writer)
+void write_datum_shift(probe_cycle& cycle, const circle_slots& slots, probe_nci_writer& writer)
 {
     const auto controller = cycle.cnc_definition();
     const auto& offset = slots.work_offset;
@@ -136,8 +151,10 @@ void write_datum_shift(probe_cycle& cycle, const four_point_slots& slots, probe_
     controller->output_work_offset_shift(writer, true, offset->value, axes);
 }
 
-void write_tolerance_branch(probe_cycle& cycle, const four_point_slots& slots, const lathe::LatheMacroOutput& out,
-                            bool outside)
+}  // namespace
+
+void write_circle_tolerance_branch(probe_cycle& cycle, const circle_slots& slots, const lathe::LatheMacroOutput& out,
+                                   bool outside)
 {
     const auto controller = cycle.cnc_definition();
     if (!controller || !slots.tool_tolerance_zone_value || !cnc_definition::writes_branch(cycle.validation))
@@ -151,11 +168,12 @@ void write_tolerance_branch(probe_cycle& cycle, const four_point_slots& slots, c
                                         outside ? below : above, outside ? above : below);
 }
 
-}  // namespace
-
-bool four_point_output(probe_cycle& cycle, const four_point_slots& slots, bool outside, int program_vertical,
-                       int program_horizontal, probe_nci_writer& writer, bool probe_on, bool probe_off)
+bool circle_output(probe_cycle& cycle, const circle_slots& slots, circle_kind kind, int program_vertical,
+                   int program_horizontal, probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
+    const bool outside = kind.outside;
+    // The three-point bore calls the feature-to-feature macro after probe on, the others first.
+    const bool late_call = kind.three_point && !outside;
     const bool horizontal = output_horizontal(cycle);
     const auto extension = cycle.extension();
     lathe::LatheMacroOutput out(&writer, extension ? controller_family(*extension) : family_unsupported,
@@ -170,10 +188,12 @@ bool four_point_output(probe_cycle& cycle, const four_point_slots& slots, bool o
     const bool safety_on = outside || slots.safety_distance->enabled;
     const variant none;
 
-    if (slots.feature_to_feature_mode)
+    if (slots.feature_to_feature_mode && !late_call)
         out.write_bare_feature_to_feature_call(cycle, horizontal);
     out.write_tool_calibration_call(cycle.operation_tool.tool_number);
     out.write_probe_on(probe_on);
+    if (slots.feature_to_feature_mode && late_call)
+        out.write_bare_feature_to_feature_call(cycle, horizontal);
     if (horizontal)
         out.write_protected_move(horizontal, x1, y1, clearance, feed);
     else
@@ -182,13 +202,13 @@ bool four_point_output(probe_cycle& cycle, const four_point_slots& slots, bool o
         out.write_protected_move(horizontal, horizontal ? none : a, none, horizontal ? a : none, feed);
 
     const variant r = outside ? variant(s) : safety_on ? variant(-s) : none;
-    write_measuring_line(out, slots, horizontal, static_cast<unsigned>(horizontal ? program_horizontal : program_vertical),
+    write_measuring_line(out, slots, kind.three_point, horizontal, static_cast<unsigned>(horizontal ? program_horizontal : program_vertical),
                          safety_on ? a : none, r);
 
     out.write_protected_move(horizontal, horizontal ? none : clearance, none, horizontal ? clearance : none, feed);
     out.write_probe_off(probe_off);
     write_datum_shift(cycle, slots, writer);
-    write_tolerance_branch(cycle, slots, out, outside);
+    write_circle_tolerance_branch(cycle, slots, out, outside);
     out.write_result_assignments(horizontal, cycle.measurement_results, none);
     if (slots.feature_to_feature_mode)
         out.write_feature_to_feature_call(horizontal, cycle::integer(slots.feature_to_feature_mode), cycle, nullptr,
