@@ -3,8 +3,10 @@
 #include "tests/probing/heidenhain/heidenhain_datum_fixture.h"
 #include "tests/probing/heidenhain/touch_moves.h"
 
+#include "probing/cnc_definition/doosan.h"
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/cnc_definition/haas.h"
+#include "probing/cnc_definition/mazak.h"
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/siemens.h"
 #include "probing/geometry/circle.h"
@@ -401,6 +403,98 @@ TEST_F(RenishawLatheFourPoint, FeatureToFeatureCallsBetweenTwoPostedBosses)
     // The first cycle measures on its own: no call before or after it.
     first->reference_cycle = second;
     EXPECT_EQ(posted(*first).size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+class RenishawLatheFourPointFamilies : public RenishawLatheCycleFixture {
+protected:
+    // The real controller of a family number.
+    void use(int family)
+    {
+        switch (family) {
+        case 0: on<probing::cnc_definition::fanuc>(); break;
+        case 3: on<probing::cnc_definition::doosan>(); break;
+        case 4: on<probing::cnc_definition::haas>(); break;
+        case 5: on<probing::cnc_definition::mazak>(); break;
+        case 6: on<probing::cnc_definition::okuma>(); break;
+        default: on<probing::cnc_definition::siemens>(); break;
+        }
+    }
+};
+
+// The inspection bore with the safety distance 2: D, the level Z = -5 - 1 and R -2 in each
+// family's words.
+TEST_F(RenishawLatheFourPointFamilies, MeasuringLineOfEachFamily)
+{
+    const struct {
+        int family;
+        const wchar_t* machine_type;
+        const char* line;
+    } rows[] = {
+        {0, L"", "N G65 P9814 D20. Z-6. R-2."},
+        {3, L"", "N G65 P9814 D20. Z-6. R-2."},
+        {5, L"", "N G65 P9814 D20. Z-6. R-2."},
+        {4, L"", "N G65 P9512 D20. Z-6. R-2."},
+        {6, L"",
+         "N CALL O9814 REND=20. RENZ=-6. RENR=-2."},
+        {7, L"Y-Axis - Standard",
+         "N R7=20. R26=-6. R18=-2. L9814"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        use(row.family);
+        settings().post.machine_type = row.machine_type;
+        const auto bore = made<rl::cycles::bore>(CycleCategory::lathe_inspection(0));
+        place(*bore);
+        value(*bore, L"safety_distance", 2.0);
+        const auto lines = posted(*bore);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1], row.line);
+    }
+}
+
+// The datum shift and the tolerance branch through the other controllers: haas and siemens
+// shift like fanuc, okuma writes no shift; the size error is #193 on haas, VS83 on okuma and
+// _RENC[43] on siemens.
+TEST_F(RenishawLatheFourPointFamilies, ShiftAndBranchThroughHaasOkumaAndSiemens)
+{
+    const struct {
+        int family;
+        std::vector<std::string> shift;
+        const char* variable;
+    } rows[] = {
+        {4, {"N G91 G10 L2 P1 X0.5", "N G90"}, "#193"},
+        {6, {}, "VS83"},
+        {7, {"N G91 G10 L2 P1 X0.5", "N G90"},
+         "_RENC[43]"},
+    };
+    settings().post.machine_type = L"Y-Axis - Standard";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.variable);
+        use(row.family);
+        const auto datum = made<rl::cycles::boss>(CycleCategory::lathe_datum(0));
+        place(*datum);
+        value(*datum, L"work_offset", 1);
+        value(*datum, L"datum_setpoint_x", 0.5);
+        const auto lines = posted(*datum);
+        ASSERT_EQ(lines.size(), 3 + row.shift.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()), row.shift);
+
+        const auto inspection = made<rl::cycles::boss>(CycleCategory::lathe_inspection(0));
+        place(*inspection);
+        value(*inspection, L"tool_tolerance_zone_value", 0.1);
+        inspection->validation = iso_test::block_with({{0, 1}});
+        inspection->validation.active = true;
+        std::vector<std::string> tests;
+        for (const auto& l : posted(*inspection))
+            if (l.starts_with("N IF"))
+                tests.push_back(l.substr(0, l.find(" GOTO")));
+        const std::string v = row.variable;
+        EXPECT_EQ(tests, (std::vector<std::string>{"N IF [" + v + " LT -0.1]", "N IF [" + v + " GT 0.1]"}));
+    }
 }
 
 }  // namespace
