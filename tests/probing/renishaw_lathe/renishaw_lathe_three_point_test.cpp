@@ -282,4 +282,21 @@ TEST_F(RenishawLatheThreePoint, DatumShiftAndToleranceBranchThroughTheController
               (lines{"N IF [" + v + " LT -0.1]", "N IF [" + v + " GT 0.1]"}));
 }
 
+// Only the re-machining condition moves the tool offset's automatic flag: on for a jump to a
+// group or an operation, off for any other action.
+TEST_F(RenishawLatheThreePoint, ReMachiningActionSetsTheToolOffsetAutomatic)
+{
+    on<probing::cnc_definition::fanuc>();
+    const auto bore = made<rl::cycles::bore_3_point>(CycleCategory::lathe_inspection(0));
+    const auto offset = bore->find_parameter(L"tool_adjust_offset_number");
+    bore->validation.entries[1].action = 3;
+    bore->on_validation_changed(1, 3);
+    EXPECT_TRUE(offset->automatic);
+    bore->validation.entries[1].action = 0;
+    bore->on_validation_changed(0, 1);
+    EXPECT_TRUE(offset->automatic);
+    bore->on_validation_changed(1, 0);
+    EXPECT_FALSE(offset->automatic);
+}
+
 }  // namespace
