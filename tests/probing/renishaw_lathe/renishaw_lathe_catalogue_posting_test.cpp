@@ -2,16 +2,6 @@
 // registry makes a working cycle, built, drawn and posted.
 #include "renishaw_lathe_cycle_fixture.h"
 
-#include "tests/probing/heidenhain/touch_moves.h"
-
-#include "probing/cnc_definition/doosan.h"
-#include "probing/cnc_definition/fanuc.h"
-#include "probing/cnc_definition/haas.h"
-#include "probing/cnc_definition/mazak.h"
-#include "probing/cnc_definition/okuma.h"
-#include "probing/cnc_definition/siemens.h"
-#include "probing/output/toolpath.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,21 +11,7 @@ namespace {
 
 using namespace renishaw_lathe_test;
 
-class RenishawLatheCatalogue : public RenishawLatheCycleFixture {
-protected:
-    void use(int family)
-    {
-        switch (family) {
-        case 0: on<probing::cnc_definition::fanuc>(); break;
-        case 3: on<probing::cnc_definition::doosan>(); break;
-        case 4: on<probing::cnc_definition::haas>(); break;
-        case 5: on<probing::cnc_definition::mazak>(); break;
-        case 6: on<probing::cnc_definition::okuma>(); break;
-        default: on<probing::cnc_definition::siemens>(); break;
-        }
-        ASSERT_TRUE(package->initialise());
-    }
-};
+using RenishawLatheCatalogue = RenishawLatheCycleFixture;
 
 struct programs {
     int vertical, horizontal, haas_vertical, haas_horizontal;
@@ -71,6 +47,7 @@ TEST_F(RenishawLatheCatalogue, EveryDiameterCycleOfEveryFamilyBuildsDrawsAndPost
     for (const auto& [family, name] : families()) {
         SCOPED_TRACE(name);
         use(family);
+        ASSERT_TRUE(package->initialise());
         std::size_t made_cycles = 0;
         for (const auto& prototype : package->cycles()) {
             const auto found = diameter_cycles().find(stem_of(prototype->id));
@@ -88,12 +65,7 @@ TEST_F(RenishawLatheCatalogue, EveryDiameterCycleOfEveryFamilyBuildsDrawsAndPost
             EXPECT_EQ(cycle->parameters[2]->key, L"diameter");
             EXPECT_EQ(cycle->measurement_results.size(), found->second.results);
 
-            toolpath path;
-            path.feedrate = toolpath_testing::feed;
-            path.meas_feedrate = toolpath_testing::measuring_feed;
-            path.sections.emplace_back();
-            EXPECT_TRUE(cycle->on_generate_toolpath(path));
-            EXPECT_FALSE(path.sections.back().entities.empty());
+            drawn(*cycle);
 
             EXPECT_TRUE(cycle->on_prepare_output());
             const bool horizontal = cycle->category.orientation == 0;

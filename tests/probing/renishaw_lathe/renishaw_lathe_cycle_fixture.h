@@ -4,6 +4,15 @@
 
 #include "renishaw_lathe_fixture.h"
 
+#include "tests/probing/heidenhain/touch_moves.h"
+
+#include "probing/cnc_definition/doosan.h"
+#include "probing/cnc_definition/fanuc.h"
+#include "probing/cnc_definition/haas.h"
+#include "probing/cnc_definition/mazak.h"
+#include "probing/cnc_definition/okuma.h"
+#include "probing/cnc_definition/siemens.h"
+#include "probing/output/toolpath.h"
 #include "probing/probe_cycle.h"
 #include "probing/third_party/renishaw_lathe/extension.h"
 
@@ -28,6 +37,32 @@ protected:
         controller = std::make_shared<Controller>();
         package = std::make_shared<rl::extension>();
         package->cnc_definition_ = controller;
+    }
+
+    // The real controller of a family number (fanuc 0, doosan 3, haas 4, mazak 5, okuma 6,
+    // siemens any other).
+    void use(int family)
+    {
+        switch (family) {
+        case 0: on<probing::cnc_definition::fanuc>(); break;
+        case 3: on<probing::cnc_definition::doosan>(); break;
+        case 4: on<probing::cnc_definition::haas>(); break;
+        case 5: on<probing::cnc_definition::mazak>(); break;
+        case 6: on<probing::cnc_definition::okuma>(); break;
+        default: on<probing::cnc_definition::siemens>(); break;
+        }
+    }
+
+    // The moves the cycle draws into one section, which must not stay empty.
+    static toolpath drawn(probing::probe_cycle& cycle)
+    {
+        toolpath path;
+        path.feedrate = toolpath_testing::feed;
+        path.meas_feedrate = toolpath_testing::measuring_feed;
+        path.sections.emplace_back();
+        EXPECT_TRUE(cycle.on_generate_toolpath(path));
+        EXPECT_FALSE(path.sections.back().entities.empty());
+        return path;
     }
 
     // A built cycle of the class for the category on the current controller, with a probe of

@@ -186,25 +186,17 @@ TEST_F(RenishawLatheFourPoint, PickedCircleAndEditsKeepCircleAndParametersInStep
 TEST_F(RenishawLatheFourPoint, ToolpathsTouchAtFourAnglesWithTheirApproach)
 {
     on<probing::cnc_definition::fanuc>();
-    const auto path_of = [](probing::probe_cycle& cycle) {
-        toolpath path;
-        path.feedrate = toolpath_testing::feed;
-        path.meas_feedrate = toolpath_testing::measuring_feed;
-        path.sections.emplace_back();
-        EXPECT_TRUE(cycle.on_generate_toolpath(path));
-        return path;
-    };
     const auto bore = made<rl::cycles::bore>(CycleCategory::lathe_inspection(1));
     value(*bore, L"x_axis_1st", 1.0);
     value(*bore, L"y_axis_1st", 2.0);
     value(*bore, L"meas_height", -5.0);
     value(*bore, L"clearance_height", 3.0);
     value(*bore, L"diameter", 20.0);
-    heidenhain_test::expect_same_moves(path_of(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_circle({1, 2, -5}, 20, {0, 180, 90, -90}, 9.8, 4, true, false, true, false);
     }));
     value(*bore, L"safety_distance", 2.0);
-    heidenhain_test::expect_same_moves(path_of(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_circle({1, 2, -5}, 20, {0, 180, 90, -90}, 3, 4, false, false, true, false);
     }));
 
@@ -213,7 +205,7 @@ TEST_F(RenishawLatheFourPoint, ToolpathsTouchAtFourAnglesWithTheirApproach)
     value(*boss, L"clearance_height", 3.0);
     value(*boss, L"diameter", 20.0);
     value(*boss, L"safety_distance", 2.0);
-    heidenhain_test::expect_same_moves(path_of(*boss).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*boss).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_circle({0, 0, -5}, 20, {0, 180, 90, -90}, 3, 4, false, true, true, false);
     }));
 
@@ -409,21 +401,7 @@ TEST_F(RenishawLatheFourPoint, FeatureToFeatureCallsBetweenTwoPostedBosses)
 
 namespace {
 
-class RenishawLatheFourPointFamilies : public RenishawLatheCycleFixture {
-protected:
-    // The real controller of a family number.
-    void use(int family)
-    {
-        switch (family) {
-        case 0: on<probing::cnc_definition::fanuc>(); break;
-        case 3: on<probing::cnc_definition::doosan>(); break;
-        case 4: on<probing::cnc_definition::haas>(); break;
-        case 5: on<probing::cnc_definition::mazak>(); break;
-        case 6: on<probing::cnc_definition::okuma>(); break;
-        default: on<probing::cnc_definition::siemens>(); break;
-        }
-    }
-};
+using RenishawLatheFourPointFamilies = RenishawLatheCycleFixture;
 
 // The inspection bore with the safety distance 2: D, the level Z = -5 - 1 and R -2 in each
 // family's words.

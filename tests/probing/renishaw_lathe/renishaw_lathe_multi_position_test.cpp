@@ -97,23 +97,15 @@ TEST_F(RenishawLatheMultiPosition, PickedCircleMovesTheHeightsTogether)
 
 TEST_F(RenishawLatheMultiPosition, ToolpathsTouchAtEqualSteps)
 {
-    const auto path_of = [](probing::probe_cycle& c) {
-        toolpath path;
-        path.feedrate = toolpath_testing::feed;
-        path.meas_feedrate = toolpath_testing::measuring_feed;
-        path.sections.emplace_back();
-        EXPECT_TRUE(c.on_generate_toolpath(path));
-        return path;
-    };
     const auto internal = cycle(false);
-    heidenhain_test::expect_same_moves(path_of(*internal).sections.back(),
+    heidenhain_test::expect_same_moves(drawn(*internal).sections.back(),
                                        heidenhain_test::expected_moves([](toolpath& t) {
                                            return t.measure_circle({1, 2, -5}, 20, {0, 90, 180, 270}, 3, 4, true,
                                                                    false, false, true);
                                        }));
     const auto external = cycle(true);
     value(*external, L"readings", 3);
-    heidenhain_test::expect_same_moves(path_of(*external).sections.back(),
+    heidenhain_test::expect_same_moves(drawn(*external).sections.back(),
                                        heidenhain_test::expected_moves([](toolpath& t) {
                                            return t.measure_circle({1, 2, -5}, 20, {0, 120, 240}, 3, 4, true, true,
                                                                    false, true);

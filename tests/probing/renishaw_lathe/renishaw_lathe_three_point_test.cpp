@@ -117,30 +117,22 @@ TEST_F(RenishawLatheThreePoint, ParameterListsCarryTheThreeAngles)
 TEST_F(RenishawLatheThreePoint, ToolpathsTouchAtTheUsersAngles)
 {
     on<probing::cnc_definition::fanuc>();
-    const auto path_of = [](probing::probe_cycle& cycle) {
-        toolpath path;
-        path.feedrate = toolpath_testing::feed;
-        path.meas_feedrate = toolpath_testing::measuring_feed;
-        path.sections.emplace_back();
-        EXPECT_TRUE(cycle.on_generate_toolpath(path));
-        return path;
-    };
     const auto bore = made<rl::cycles::bore_3_point>(CycleCategory::lathe_inspection(1));
     place(*bore);
     // Safety distance off: down at the centre, touching from a ring of 0.01 x D.
-    heidenhain_test::expect_same_moves(path_of(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_circle({1, 2, -5}, 20, {0, 120, -120}, 9.8, 4, true, false, true, false);
     }));
     value(*bore, L"safety_distance", 2.0);
     value(*bore, L"meas_angle_b", 90.0);
-    heidenhain_test::expect_same_moves(path_of(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_circle({1, 2, -5}, 20, {0, 90, -120}, 3, 4, false, false, true, false);
     }));
 
     const auto boss = made<rl::cycles::boss_3_point>(CycleCategory::lathe_inspection(0));
     place(*boss);
     value(*boss, L"safety_distance", 2.0);
-    heidenhain_test::expect_same_moves(path_of(*boss).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*boss).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_circle({1, 2, -5}, 20, {0, 120, -120}, 3, 4, false, true, true, false);
     }));
     value(*boss, L"clearance_height", -5.0);
