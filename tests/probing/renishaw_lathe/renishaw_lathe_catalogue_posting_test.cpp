@@ -1,4 +1,4 @@
-// Every diameter cycle the catalogue offers, for every family: made from its prototype as the
+// Every diameter, point and C-axis cycle the catalogue offers, for every family: made from its prototype as the
 // registry makes a working cycle, built, drawn and posted.
 #include "renishaw_lathe_cycle_fixture.h"
 
@@ -16,18 +16,20 @@ using RenishawLatheCatalogue = RenishawLatheCycleFixture;
 struct programs {
     int vertical, horizontal, haas_vertical, haas_horizontal;
     std::size_t results;
+    const wchar_t* third_key;  // the third parameter of the list
 };
 
-// The measuring programs of the diameter cycles by the stem of their ids.
+// The measuring programs of the cycles by the stem of their ids.
 const std::map<std::wstring, programs>& diameter_cycles()
 {
     static const std::map<std::wstring, programs> all = {
-        {L"bore", {9614, 9814, 9412, 9512, 27}},
-        {L"boss", {9614, 9814, 9419, 9519, 27}},
-        {L"bore_3_point", {9623, 9823, -1, -1, 27}},
-        {L"boss_3_point", {9623, 9823, -1, -1, 27}},
-        {L"cx_multi_position_internal", {9645, 9845, 9645, 9845, 13}},
-        {L"cx_multi_position_external", {9645, 9845, 9645, 9845, 13}},
+        {L"bore", {9614, 9814, 9412, 9512, 27, L"diameter"}},
+        {L"boss", {9614, 9814, 9419, 9519, 27, L"diameter"}},
+        {L"bore_3_point", {9623, 9823, -1, -1, 27, L"diameter"}},
+        {L"boss_3_point", {9623, 9823, -1, -1, 27, L"diameter"}},
+        {L"cx_multi_position_internal", {9645, 9845, 9645, 9845, 13, L"diameter"}},
+        {L"cx_multi_position_external", {9645, 9845, 9645, 9845, 13, L"diameter"}},
+        {L"caxis", {9618, 9818, 9418, 9518, 7, L"y_axis_2nd"}},
     };
     return all;
 }
@@ -41,7 +43,7 @@ std::wstring stem_of(const std::wstring& id)
                                                                     : std::wstring();
 }
 
-TEST_F(RenishawLatheCatalogue, EveryDiameterCycleOfEveryFamilyBuildsDrawsAndPosts)
+TEST_F(RenishawLatheCatalogue, EveryBuiltCycleOfEveryFamilyBuildsDrawsAndPosts)
 {
     settings().post.machine_type = L"Y-Axis - Standard";
     for (const auto& [family, name] : families()) {
@@ -62,7 +64,7 @@ TEST_F(RenishawLatheCatalogue, EveryDiameterCycleOfEveryFamilyBuildsDrawsAndPost
             place(*cycle);
             ASSERT_GE(cycle->parameters.size(), 9u);
             EXPECT_EQ(cycle->parameters[0]->key, L"x_axis_1st");
-            EXPECT_EQ(cycle->parameters[2]->key, L"diameter");
+            EXPECT_EQ(cycle->parameters[2]->key, found->second.third_key);
             EXPECT_EQ(cycle->measurement_results.size(), found->second.results);
 
             drawn(*cycle);

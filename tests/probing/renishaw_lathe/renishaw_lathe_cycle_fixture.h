@@ -107,13 +107,15 @@ protected:
     std::shared_ptr<rl::extension> package;
 };
 
-// A circle cycle at X1 Y2, measuring height -5, clearance 3, diameter 20; probe radius 1.
+// A cycle at X1 Y2, measuring height -5, clearance 3 and, when it has one, diameter 20; probe
+// radius 1.
 inline void place(probing::probe_cycle& cycle)
 {
     for (const auto& [key, v] : std::initializer_list<std::pair<const wchar_t*, double>>{
              {L"x_axis_1st", 1.0}, {L"y_axis_1st", 2.0}, {L"meas_height", -5.0}, {L"clearance_height", 3.0},
              {L"diameter", 20.0}})
-        cycle.find_parameter(key)->value = v;
+        if (const auto p = cycle.find_parameter(key))
+            p->value = v;
 }
 
 }  // namespace renishaw_lathe_test

@@ -89,20 +89,13 @@ void write_hmi_list(probe_nci_writer& writer, const circle_slots& slots, bool th
     fill(7, active_value(slots.true_position_tolerance), 2);
     fill(8, active_value(slots.overtravel), 2);
     fill(9, r, 2);
-    if (const variant offset = active_value(slots.work_offset); !offset.is_null()) {
-        fill(10, as_integer(offset), 1);
-        writer.set_datum_updated(positions[angles + 9]);
-        writer.set_work_offset_updated(slots.work_offset->value);
-    }
+    positions[angles + 9] = work_offset_place(writer, slots.work_offset);
     fill(11, as_integer(active_value(slots.tool_adjust_offset_number)), 4);
     fill(13, active_value(slots.upper_tolerance_limit), 2);
     fill(14, active_value(slots.null_band), 4);
     if (const variant print = active_value(slots.print_data); !print.is_null() && print.to_int() != 0)
         fill(15, as_integer(print), 4);
-    writer.write_string(L"(", true);
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        writer.write_string(positions[i] + (i + 1 < positions.size() ? L"," : L""), true);
-    writer.write_string(L")", true);
+    write_place_list(writer, positions);
 }
 
 void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slots, bool three_point,
