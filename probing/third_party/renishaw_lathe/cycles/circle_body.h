@@ -1,10 +1,15 @@
 // What the four-point and three-point bores and bosses share: their parameters by role, the
 // list they build, the circle kept in step with them, the touches of the toolpath and the NC
-// text. The multi-position cycles share the slots, the circle hooks and the tolerance branch.
+// text. The multi-position cycles share the slots, the circle hooks and the tolerance branch;
+// the point cycles the slots, the tolerance rows, the measuring line and the branch.
 #pragma once
 
 #include "probing/cycle/parameter.h"
 #include "probing/probe_cycle.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 class toolpath;
 
@@ -22,6 +27,7 @@ struct circle_slots {
     using parameter_ptr = cycle::parameter_ptr;
     parameter_ptr x_axis_1st, y_axis_1st, meas_height, safety_distance, clearance_height, diameter;
     parameter_ptr meas_angle_a, meas_angle_b, meas_angle_c, readings;
+    parameter_ptr meas_axis, meas_direction, meas_angle, datum_setpoint;
     parameter_ptr dimension_tolerance, tool_tolerance_zone_value, overtravel, work_offset;
     parameter_ptr datum_setpoint_x, datum_setpoint_y, tool_adjust_offset_number, tool_update_type;
     parameter_ptr print_data, feature_to_feature_mode, experience_value, tool_adjustment_feedback;
@@ -61,9 +67,21 @@ bool circle_output(probe_cycle& cycle, const circle_slots& slots, circle_kind ki
 void append_circle_results(probe_cycle& cycle);
 
 // With a tolerance validation that writes its branch and a re-machining tolerance: the
-// controller's branch over the size error, the test above the zone first for a bore and the
-// one below it first for a boss.
-void write_circle_tolerance_branch(probe_cycle& cycle, const circle_slots& slots,
-                                   const lathe::LatheMacroOutput& out, bool outside);
+// controller's branch over the size error, the test above the zone first (Scrap) when
+// `above_first`, else the one below it.
+void write_size_branch(probe_cycle& cycle, const circle_slots& slots, const lathe::LatheMacroOutput& out,
+                       bool above_first);
+
+// What a cycle's measuring line leads with: its own words, and its own places of the HMI list.
+struct measuring_head {
+    std::function<void(lathe::LatheMacroOutput&)> words;
+    std::vector<std::wstring> places;
+};
+
+// The measuring line of `program` in the family's form: the head, then J (Standard only), E,
+// F, H, M, Q, R, S, T, the tool update type, U, V and W; in the HMI form the head's places and
+// the same places, R's only with `r_place`. Siemens with another machine type writes nothing.
+void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slots, unsigned program,
+                          const measuring_head& head, const utility::variant& r, bool r_place);
 
 }  // namespace probing::third_party::renishaw_lathe::cycles

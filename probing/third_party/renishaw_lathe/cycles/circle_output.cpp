@@ -28,20 +28,10 @@ variant as_integer(const variant& value)
     return value.is_null() ? value : variant(value.to_int());
 }
 
-// The words of the measuring line in their order, the three-point angles first; Standard form
-// leaves out the advanced feedback and the tool update type and puts J after the measuring
-// level.
-void write_arguments(lathe::LatheMacroOutput& out, const circle_slots& slots, bool horizontal,
-                     const variant& a, const variant& r, bool standard)
+// The words after a cycle's own leading words, in their order; Standard form puts J first and
+// leaves out the advanced feedback and the tool update type. R only where given.
+void write_common_arguments(lathe::LatheMacroOutput& out, const circle_slots& slots, const variant& r, bool standard)
 {
-    out.write_argument_a(active_value(slots.meas_angle_a));
-    out.write_argument_b(active_value(slots.meas_angle_b));
-    out.write_argument_c(active_value(slots.meas_angle_c));
-    out.write_argument_d(active_value(slots.diameter));
-    if (horizontal)
-        out.write_argument_z(a);
-    else
-        out.write_argument_x(a);
     if (standard)
         out.write_argument_j(active_value(slots.tool_offset_column));
     out.write_argument_e(active_value(slots.experience_value));
@@ -61,67 +51,63 @@ void write_arguments(lathe::LatheMacroOutput& out, const circle_slots& slots, bo
     out.write_argument_w(active_value(slots.print_data));
 }
 
-// Fifteen positions from the diameter on, after the three angles of a three-point cycle.
-void write_hmi_list(probe_nci_writer& writer, const circle_slots& slots, bool three_point, const variant& a,
-                    const variant& r)
+// The HMI places after the cycle's own: J, E, F, H, M, Q, (R), S, T, an empty one, U, V, W.
+void append_common_places(std::vector<std::wstring>& places, probe_nci_writer& writer, const circle_slots& slots,
+                          const variant& r, bool r_place)
 {
-    const std::size_t angles = three_point ? 3 : 0;
-    std::vector<std::wstring> positions(angles + 15);
-    const auto put = [&](std::size_t index, const variant& value, int format) {
-        if (!value.is_null())
-            positions[index] = writer.format_value(value, format);
+    const auto put = [&](const variant& value, int format) {
+        places.push_back(value.is_null() ? std::wstring() : writer.format_value(value, format));
     };
-    if (three_point) {
-        put(0, active_value(slots.meas_angle_a), 2);
-        put(1, active_value(slots.meas_angle_b), 2);
-        put(2, active_value(slots.meas_angle_c), 2);
-    }
-    const auto fill = [&](std::size_t position, const variant& value, int format) {
-        put(angles + position - 1, value, format);
-    };
-    fill(1, active_value(slots.diameter), 2);
-    fill(2, a, 2);
-    fill(3, as_integer(active_value(slots.tool_offset_column)), 1);
-    fill(4, active_value(slots.experience_value), 2);
+    put(as_integer(active_value(slots.tool_offset_column)), 1);
+    put(active_value(slots.experience_value), 2);
     const variant feedback = active_value(slots.tool_adjustment_feedback);
-    fill(5, feedback.is_null() ? feedback : variant(feedback.to_double() / 100.0), 2);
-    fill(6, active_value(slots.dimension_tolerance), 2);
-    fill(7, active_value(slots.true_position_tolerance), 2);
-    fill(8, active_value(slots.overtravel), 2);
-    fill(9, r, 2);
-    positions[angles + 9] = work_offset_place(writer, slots.work_offset);
-    fill(11, as_integer(active_value(slots.tool_adjust_offset_number)), 4);
-    fill(13, active_value(slots.upper_tolerance_limit), 2);
-    fill(14, active_value(slots.null_band), 4);
-    if (const variant print = active_value(slots.print_data); !print.is_null() && print.to_int() != 0)
-        fill(15, as_integer(print), 4);
-    write_place_list(writer, positions);
+    put(feedback.is_null() ? feedback : variant(feedback.to_double() / 100.0), 2);
+    put(active_value(slots.dimension_tolerance), 2);
+    put(active_value(slots.true_position_tolerance), 2);
+    put(active_value(slots.overtravel), 2);
+    if (r_place)
+        put(r, 2);
+    places.push_back(work_offset_place(writer, slots.work_offset));
+    put(as_integer(active_value(slots.tool_adjust_offset_number)), 4);
+    places.emplace_back();
+    put(active_value(slots.upper_tolerance_limit), 2);
+    put(active_value(slots.null_band), 4);
+    const variant print = active_value(slots.print_data);
+    put(print.is_null() || print.to_int() == 0 ? variant() : as_integer(print), 4);
 }
 
-void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slots, bool three_point,
-                          bool horizontal, unsigned program, const variant& a, const variant& r)
+}  // namespace
+
+void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slots, unsigned program,
+                          const measuring_head& head, const variant& r, bool r_place)
 {
     probe_nci_writer& writer = *out.writer;
     if (out.controller_family != family_siemens) {
         writer.write_sequence_number();
         out.write_macro_call(program);
-        write_arguments(out, slots, horizontal, a, r, false);
+        head.words(out);
+        write_common_arguments(out, slots, r, false);
         writer.end_line();
         return;
     }
     const siemens_form form = current_siemens_form();
     if (form == siemens_form::standard) {
         writer.write_sequence_number();
-        write_arguments(out, slots, horizontal, a, r, true);
+        head.words(out);
+        write_common_arguments(out, slots, r, true);
         out.write_macro_call(program);
         writer.end_line();
     } else if (form == siemens_form::hmi) {
         writer.write_sequence_number();
         out.write_macro_call(program);
-        write_hmi_list(writer, slots, three_point, a, r);
+        std::vector<std::wstring> places = head.places;
+        append_common_places(places, writer, slots, r, r_place);
+        write_place_list(writer, places);
         writer.end_line();
     }
 }
+
+namespace {
 
 void write_datum_shift(probe_cycle& cycle, const circle_slots& slots, probe_nci_writer& writer)
 {
@@ -146,8 +132,8 @@ void write_datum_shift(probe_cycle& cycle, const circle_slots& slots, probe_nci_
 
 }  // namespace
 
-void write_circle_tolerance_branch(probe_cycle& cycle, const circle_slots& slots, const lathe::LatheMacroOutput& out,
-                                   bool outside)
+void write_size_branch(probe_cycle& cycle, const circle_slots& slots, const lathe::LatheMacroOutput& out,
+                       bool above_first)
 {
     const auto controller = cycle.cnc_definition();
     if (!controller || !slots.tool_tolerance_zone_value || !cnc_definition::writes_branch(cycle.validation))
@@ -158,7 +144,7 @@ void write_circle_tolerance_branch(probe_cycle& cycle, const circle_slots& slots
     const std::wstring above = L"[" + v + L" GT " + writer.format_value(tolerance, 4) + L"]";
     const std::wstring below = L"[" + v + L" LT " + writer.format_value(-tolerance, 4) + L"]";
     controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation,
-                                        outside ? below : above, outside ? above : below);
+                                        above_first ? above : below, above_first ? below : above);
 }
 
 bool circle_output(probe_cycle& cycle, const circle_slots& slots, circle_kind kind, int program_vertical,
@@ -195,13 +181,33 @@ bool circle_output(probe_cycle& cycle, const circle_slots& slots, circle_kind ki
         out.write_protected_move(horizontal, horizontal ? none : a, none, horizontal ? a : none, feed);
 
     const variant r = outside ? variant(s) : safety_on ? variant(-s) : none;
-    write_measuring_line(out, slots, kind.three_point, horizontal, static_cast<unsigned>(horizontal ? program_horizontal : program_vertical),
-                         safety_on ? a : none, r);
+    const variant level = safety_on ? a : none;
+    measuring_head head;
+    head.words = [&](lathe::LatheMacroOutput& o) {
+        o.write_argument_a(active_value(slots.meas_angle_a));
+        o.write_argument_b(active_value(slots.meas_angle_b));
+        o.write_argument_c(active_value(slots.meas_angle_c));
+        o.write_argument_d(active_value(slots.diameter));
+        if (horizontal)
+            o.write_argument_z(level);
+        else
+            o.write_argument_x(level);
+    };
+    const auto place = [&](const variant& value) {
+        return value.is_null() ? std::wstring() : writer.format_value(value, 2);
+    };
+    if (kind.three_point)
+        head.places = {place(active_value(slots.meas_angle_a)), place(active_value(slots.meas_angle_b)),
+                       place(active_value(slots.meas_angle_c))};
+    head.places.push_back(place(active_value(slots.diameter)));
+    head.places.push_back(place(level));
+    write_measuring_line(out, slots, static_cast<unsigned>(horizontal ? program_horizontal : program_vertical), head,
+                         r, true);
 
     out.write_protected_move(horizontal, horizontal ? none : clearance, none, horizontal ? clearance : none, feed);
     out.write_probe_off(probe_off);
     write_datum_shift(cycle, slots, writer);
-    write_circle_tolerance_branch(cycle, slots, out, outside);
+    write_size_branch(cycle, slots, out, !outside);
     out.write_result_assignments(horizontal, cycle.measurement_results, none);
     if (slots.feature_to_feature_mode)
         out.write_feature_to_feature_call(horizontal, cycle::integer(slots.feature_to_feature_mode), cycle, nullptr,

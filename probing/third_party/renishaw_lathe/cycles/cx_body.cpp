@@ -150,7 +150,7 @@ bool multi_position_output(probe_cycle& cycle, const circle_slots& slots, bool o
 
     out.write_protected_move(horizontal, horizontal ? none : clearance, none, horizontal ? clearance : none, feed);
     out.write_probe_off(probe_off);
-    write_circle_tolerance_branch(cycle, slots, out, outside);
+    write_size_branch(cycle, slots, out, !outside);
     out.write_result_assignments(horizontal, cycle.measurement_results, none);
     return true;
 }
