@@ -24,18 +24,6 @@ void add(probe_cycle& cycle, parameter_ptr& slot, parameter_ptr parameter)
     cycle.add_parameter(slot);
 }
 
-void append_feature_to_feature_results(probe_cycle& cycle)
-{
-    using namespace probing::lathe;
-    for (const auto make :
-         {make_result_ftf_x_incremental, make_result_ftf_x_error, make_result_ftf_y_incremental,
-          make_result_ftf_y_error, make_result_ftf_z_incremental, make_result_ftf_z_error,
-          make_result_ftf_min_distance, make_result_ftf_min_distance_error, make_result_ftf_ftf_angle,
-          make_result_ftf_angle_error, make_result_ftf_position_error, make_result_ftf_metal_condition,
-          make_result_ftf_out_of_tolerance, make_result_ftf_probe_error})
-        cycle.measurement_results.push_back(make());
-}
-
 // The feedback row: okuma has the advanced one, every other family the percent one.
 void add_feedback(probe_cycle& cycle, circle_slots& slots, bool okuma, bool additional)
 {
@@ -49,6 +37,30 @@ void add_feedback(probe_cycle& cycle, circle_slots& slots, bool okuma, bool addi
 }
 
 }  // namespace
+
+void append_feature_to_feature_results(probe_cycle& cycle)
+{
+    using namespace probing::lathe;
+    for (const auto make :
+         {make_result_ftf_x_incremental, make_result_ftf_x_error, make_result_ftf_y_incremental,
+          make_result_ftf_y_error, make_result_ftf_z_incremental, make_result_ftf_z_error,
+          make_result_ftf_min_distance, make_result_ftf_min_distance_error, make_result_ftf_ftf_angle,
+          make_result_ftf_angle_error, make_result_ftf_position_error, make_result_ftf_metal_condition,
+          make_result_ftf_out_of_tolerance, make_result_ftf_probe_error})
+        cycle.measurement_results.push_back(make());
+}
+
+void set_measuring_flags(probe_cycle& cycle)
+{
+    cycle.offers_suppress_probe = true;
+    cycle.uses_plane = true;
+    cycle.output_after_coordinates = true;
+    cycle.results_shown = true;
+    if (cycle.category.key == CycleCategory::inspection().key) {
+        cycle.tool_list_shown = true;
+        cycle.validation_shown = true;
+    }
+}
 
 void append_circle_results(probe_cycle& cycle)
 {
@@ -65,20 +77,7 @@ void append_circle_results(probe_cycle& cycle)
 void build_circle_cycle(probe_cycle& cycle, circle_slots& slots, circle_kind kind,
                         const cnc_definition_ptr& definition, const extension_ptr& extension)
 {
-    const bool datum = cycle.category.key == CycleCategory::datum().key;
-    const bool inspection = cycle.category.key == CycleCategory::inspection().key;
-    const int family = extension ? controller_family(*extension) : family_unsupported;
-    const bool haas = family == family_haas;
-    const bool okuma = family == family_okuma;
-
-    cycle.offers_suppress_probe = true;
-    cycle.uses_plane = true;
-    cycle.output_after_coordinates = true;
-    cycle.results_shown = true;
-    if (inspection) {
-        cycle.tool_list_shown = true;
-        cycle.validation_shown = true;
-    }
+    set_measuring_flags(cycle);
     append_circle_results(cycle);
     append_feature_to_feature_results(cycle);
 
@@ -102,6 +101,18 @@ void build_circle_cycle(probe_cycle& cycle, circle_slots& slots, circle_kind kin
     add(cycle, slots.overtravel,
         make_parameter_overtravel(L"probe_overtravel_distance_generic_image", L"probe_overtravel_distance_generic_text"));
     add(cycle, slots.print_data, make_parameter_print_data(L"print_data_generic_image", L"print_data_generic_text"));
+
+    append_tolerance_rows(cycle, slots, definition, extension, false);
+}
+
+void append_tolerance_rows(probe_cycle& cycle, circle_slots& slots, const cnc_definition_ptr& definition,
+                           const extension_ptr& extension, bool single_setpoint)
+{
+    const bool datum = cycle.category.key == CycleCategory::datum().key;
+    const bool inspection = cycle.category.key == CycleCategory::inspection().key;
+    const int family = extension ? controller_family(*extension) : family_unsupported;
+    const bool haas = family == family_haas;
+    const bool okuma = family == family_okuma;
 
     const auto tool_offset = [&](bool additional) {
         add(cycle, slots.tool_adjust_offset_number,
@@ -145,10 +156,15 @@ void build_circle_cycle(probe_cycle& cycle, circle_slots& slots, circle_kind kin
             make_parameter_work_offset(L"workoffset_generic_image", L"workoffset_generic_text",
                                        make_work_offset_options(definition, extension),
                                        default_work_offset(definition, extension)));
-        add(cycle, slots.datum_setpoint_x,
-            make_parameter_datum_setpoint_x(L"datum_setpoint_x_generic_image", L"datum_setpoint_x_generic_text"));
-        add(cycle, slots.datum_setpoint_y,
-            make_parameter_datum_setpoint_y(L"datum_setpoint_y_generic_image", L"datum_setpoint_y_generic_text"));
+        if (single_setpoint) {
+            add(cycle, slots.datum_setpoint,
+                make_parameter_datum_setpoint(L"datum_setpoint_generic_image", L"datum_setpoint_generic_text"));
+        } else {
+            add(cycle, slots.datum_setpoint_x,
+                make_parameter_datum_setpoint_x(L"datum_setpoint_x_generic_image", L"datum_setpoint_x_generic_text"));
+            add(cycle, slots.datum_setpoint_y,
+                make_parameter_datum_setpoint_y(L"datum_setpoint_y_generic_image", L"datum_setpoint_y_generic_text"));
+        }
         feature_to_feature();
         tool_offset(true);
         dimension_tolerance(true);

@@ -65,6 +65,19 @@ bool circle_output(probe_cycle& cycle, const circle_slots& slots, circle_kind ki
 
 // The results of every circle cycle, without the feature-to-feature ones.
 void append_circle_results(probe_cycle& cycle);
+// The fourteen feature-to-feature results.
+void append_feature_to_feature_results(probe_cycle& cycle);
+
+// Suppress-probe choice, own-plane toolpath, NC output and result list; for inspection also
+// the tool list and the validation group.
+void set_measuring_flags(probe_cycle& cycle);
+
+// The rows after the print data: for datum the work offset, the setpoint (one, or X and Y),
+// the feature-to-feature mode and the additional rows; for inspection the tolerance rows and
+// the feature-to-feature mode; by family. The tool update type is then switched off unless
+// in mill-turn mode under fanuc.
+void append_tolerance_rows(probe_cycle& cycle, circle_slots& slots, const cnc_definition_ptr& definition,
+                           const extension_ptr& extension, bool single_setpoint);
 
 // With a tolerance validation that writes its branch and a re-machining tolerance: the
 // controller's branch over the size error, the test above the zone first (Scrap) when
