@@ -1,20 +1,16 @@
 #include "probing/third_party/renishaw_lathe/cycles/point.h"
 
-#include "probing/cnc_definition/base.h"
 #include "probing/cycle_values.h"
-#include "probing/geometry/point.h"
 #include "probing/lathe/macro_output.h"
 #include "probing/lathe/parameters.h"
-#include "probing/lathe/results.h"
 #include "probing/macro_argument.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
 #include "probing/plane_adaptation.h"
-#include "probing/rework_tool_parameter.h"
 #include "probing/third_party/renishaw_lathe/cycles/frame.h"
 #include "probing/third_party/renishaw_lathe/cycles/identity_body.h"
-#include "probing/third_party/renishaw_lathe/operation_values.h"
+#include "probing/third_party/renishaw_lathe/cycles/point_body.h"
 #include "probing/third_party/renishaw_lathe/parameters.h"
 #include "probing/third_party/renishaw_lathe/support.h"
 
@@ -65,14 +61,7 @@ std::wstring point::display_name() const
 bool point::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
     set_measuring_flags(*this);
-    using namespace probing::lathe;
-    for (const auto make :
-         {make_result_coordinate_setpoint, make_result_coordinate_actual, make_result_coordinate_deviation,
-          make_result_size, make_result_size_error, make_result_position_error, make_result_metal_condition,
-          make_result_direction_indicator, make_result_out_of_tolerance, make_result_probe_error})
-        measurement_results.push_back(make());
-    if (category.key == CycleCategory::datum().key || category.key == CycleCategory::inspection().key)
-        append_feature_to_feature_results(*this);
+    append_point_results(*this);
 
     const bool vertical = category.orientation == 1;
     const std::wstring side = vertical ? L"point_vertical_" : L"point_horizontal_";
@@ -107,47 +96,22 @@ void point::on_tool_list_tool_selected(int index)
 
 void point::on_validation_changed(int condition, int)
 {
-    if (condition != cycle::remachining_condition)
-        return;
-    follow_rework_action(condition, validation, slots.tool_adjust_offset_number);
-    apply_operation_feedback_direction(validation, positive(slots), slots.advanced_tool_adjustment_feedback);
+    point_validation_changed(*this, slots, condition, positive(slots));
 }
 
 void point::on_parameters_updated()
 {
-    const auto picked = geometry::as_point(geometry());
-    if (!picked)
-        return;
-    picked->set_x(slots.x_axis_1st->value);
-    picked->set_y(slots.y_axis_1st->value);
-    picked->set_z(slots.meas_height->value);
+    point_parameters_updated(*this, slots);
 }
 
 void point::on_parameter_input(int id, const std::wstring&)
 {
-    if (id == 31) {
-        clear_tool_list_tool(*this);
-        return;
-    }
-    const auto picked = geometry::as_point(geometry());
-    if (!picked)
-        return;
-    if (id == 0)
-        picked->set_x(slots.x_axis_1st->value);
-    else if (id == 1)
-        picked->set_y(slots.y_axis_1st->value);
-    else if (id == 2)
-        picked->set_z(slots.meas_height->value);
+    point_parameter_input(*this, slots, id);
 }
 
 void point::on_geometry_updated(bool)
 {
-    const auto picked = geometry::as_point(geometry());
-    if (!picked)
-        return;
-    cycle::set(slots.x_axis_1st, picked->x());
-    cycle::set(slots.y_axis_1st, picked->y());
-    cycle::move_heights(slots.meas_height, slots.clearance_height, picked->z());
+    point_geometry_updated(*this, slots);
 }
 
 bool point::on_generate_toolpath(toolpath& path)
@@ -199,13 +163,7 @@ bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
         out.write_bare_feature_to_feature_call(*this, horizontal);
     out.write_tool_calibration_call(operation_tool.tool_number);
     out.write_probe_on(probe_on);
-    if (horizontal) {
-        out.write_protected_move(horizontal, xs, ys, c, feed);
-        out.write_protected_move(horizontal, none, none, level, feed);
-    } else {
-        out.write_protected_move(horizontal, c, 0.0 - ys, xs, feed);
-        out.write_protected_move(horizontal, level, none, none, feed);
-    }
+    write_point_approach(out, horizontal, xs, ys, level, c, feed);
 
     // The measured coordinate by the machine axis of the cycle's axis.
     variant machine[3];
@@ -228,15 +186,11 @@ bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
     out.write_protected_move(horizontal, horizontal ? none : c, none, horizontal ? c : none, feed);
     out.write_probe_off(probe_off);
 
-    const auto controller = cnc_definition();
-    const auto& offset = slots.work_offset;
-    const variant setpoint = active_value(slots.datum_setpoint);
-    if (controller && offset && !offset->value.is_null() && !(offset->optional && !offset->enabled) &&
-        !setpoint.is_null() && std::fabs(setpoint.to_double()) > 1e-9) {
+    write_point_shift(*this, slots, writer, [&](double setpoint) {
         cycle::macro_arguments shift;
         cycle::add_macro_argument(shift, axis == 1 ? 'X' : axis == 2 ? 'Y' : 'Z', writer.format_value(setpoint, 2));
-        controller->output_work_offset_shift(writer, true, offset->value, shift);
-    }
+        return shift;
+    });
     write_size_branch(*this, slots, out, plus);
     out.write_result_assignments(horizontal, measurement_results, variant(axis));
     if (slots.feature_to_feature_mode)
