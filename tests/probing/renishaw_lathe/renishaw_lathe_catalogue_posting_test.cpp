@@ -31,6 +31,7 @@ const std::map<std::wstring, programs>& diameter_cycles()
         {L"cx_multi_position_external", {9645, 9845, 9645, 9845, 13, L"diameter"}},
         {L"caxis", {9618, 9818, 9418, 9518, 7, L"y_axis_2nd"}},
         {L"point", {9611, 9811, 9413, 9513, 24, L"meas_axis_3d"}},
+        {L"point_angle", {9621, 9821, -1, -1, 24, L"meas_axis_2d"}},
     };
     return all;
 }
