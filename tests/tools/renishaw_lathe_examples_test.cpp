@@ -43,7 +43,19 @@ protected:
 //   2, feature-to-feature mode 1: the bare 9834 call before probe on (the boss before it does
 //   not measure relative to another), the call with the angles A0. B120. C-120., the level
 //   Z-6. and R2., and after probe off the 9834 call with the distance from the boss,
-//   X = 60 - 60 and Y = 50 - 10.
+//   X = 60 - 60 and Y = 50 - 10;
+// - the vertical C-axis alignment on the face line from (80, -5, -2) to (80, 5, -2): the host's
+//   rapid to its middle, the approach X = C, Y = -(y1 + y2) / 2, Z = x1, the call 9618 with the
+//   width Y10. between the two Y positions, the position X = -2 - r and G54 (S1.), the retract
+//   to X20.;
+// - the horizontal datum point at (90, 20, -1) touched along X from the plus side (the default
+//   direction) with the safety distance 2, so s = 2 + r = 5: the start X = 90 + s, down to the
+//   level -1 - r, the call 9811 with the point's X90. and S1., the retract, then the shift of
+//   G54 by the setpoint X0.5;
+// - the horizontal inspection point at angle at (100, 40, -1) with the offset 30 from X, the
+//   negative direction (the default): L = 30 + 180, folded to -150, the start
+//   (100 - 5 cos L, 40 - 5 sin L) = (104.3301, 42.5), down to the level -1 + s = 4, the call
+//   9821 with A-150. and D5.
 std::string fanuc_program(bool numbered)
 {
     const auto n = [&](int number) { return numbered ? "N" + std::to_string(number) + " " : std::string(); };
@@ -60,7 +72,15 @@ std::string fanuc_program(bool numbered)
            "G91 G10 L2 P1 X0.5\n" + n(21) + "G90\n" + "G0 X60. Y50. Z20.\n" + n(22) + "G65 P9834\n" + n(23) +
            "G65 P9832\n" + n(24) + "G65 P9810 X60. Y50. Z20. F2000.\n" + n(25) +
            "G65 P9823 A0. B120. C-120. D30. Z-6. R2.\n" + n(26) + "G65 P9810 Z20. F2000.\n" + n(27) +
-           "G65 P9833\n" + n(28) + "G65 P9834 X0. Y40.\n" + " N1999999 (END LABEL)\n" + "M30\n%\n";
+           "G65 P9833\n" + n(28) + "G65 P9834 X0. Y40.\n" + "G0 X80. Y0. Z20.\n" + n(29) + "G65 P9632\n" +
+           n(30) + "G65 P9610 X20. Y0. Z80. F2000.\n" + n(31) + "G65 P9618 Y10. X-5. S1.\n" + n(32) +
+           "G65 P9610 X20. F2000.\n" + n(33) + "G65 P9633\n" + "G0 X95. Y20. Z20.\n" + n(34) + "G65 P9832\n" +
+           n(35) + "G65 P9810 X95. Y20. Z20. F2000.\n" + n(36) + "G65 P9810 Z-4. F2000.\n" + n(37) +
+           "G65 P9811 X90. S1.\n" + n(38) + "G65 P9810 Z20. F2000.\n" + n(39) + "G65 P9833\n" + n(40) +
+           "G91 G10 L2 P1 X0.5\n" + n(41) + "G90\n" + "G0 X104.3301 Y42.5 Z20.\n" + n(42) + "G65 P9832\n" +
+           n(43) + "G65 P9810 X104.3301 Y42.5 Z20. F2000.\n" + n(44) + "G65 P9810 Z4. F2000.\n" + n(45) +
+           "G65 P9821 A-150. D5.\n" + n(46) + "G65 P9810 Z20. F2000.\n" + n(47) + "G65 P9833\n" +
+           " N1999999 (END LABEL)\n" + "M30\n%\n";
 }
 
 TEST_F(RenishawLatheExamples, TheFanucProgramIsTheSameOnEveryPosting)

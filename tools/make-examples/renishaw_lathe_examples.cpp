@@ -10,10 +10,14 @@ namespace {
 constexpr int bore_arc = 1;        // a bore of diameter 20 about (20, 10, -5)
 constexpr int boss_arc = 2;        // a boss of diameter 30 about (60, 10, -3)
 constexpr int second_boss_arc = 3;  // a boss of diameter 30 about (60, 50, -3)
+constexpr int face_line = 4;        // a face from (80, -5, -2) to (80, 5, -2)
+constexpr int face_point = 5;       // a point at (90, 20, -1)
+constexpr int angled_point = 6;     // a point at (100, 40, -1)
 
-cycle_recipe renishaw_lathe(const wchar_t* cycle_id, int arc, std::vector<parameter_entry> parameters)
+cycle_recipe renishaw_lathe(const wchar_t* cycle_id, int entity, std::vector<parameter_entry> parameters,
+                            pick as = pick::circle)
 {
-    cycle_recipe recipe{cycle_id, arc, pick::circle, nullptr, std::move(parameters)};
+    cycle_recipe recipe{cycle_id, entity, as, nullptr, std::move(parameters)};
     recipe.definition_id = L"Renishaw";
     return recipe;
 }
@@ -43,7 +47,21 @@ void make_renishaw_lathe_examples(const std::filesystem::path& folder)
     const cycle_recipe three_point = renishaw_lathe(
         L"renishaw_lathe_boss_3_point_inspection_Horizontal", second_boss_arc,
         {clearance_height, safety_distance, {L"feature_to_feature_mode", utility::variant(1)}});
-    make_example(folder, "sources/renishaw_lathe.base.json", "renishaw_lathe_fanuc.json", {bore, boss, three_point});
+    // After them the C-axis alignment on the face line, the datum point touched along X (from
+    // the plus side, the default direction) with the setpoint 0.5, and the point at the angle 30
+    // from X; each with the clearance height 20 and the safety distance 2.
+    const cycle_recipe caxis =
+        renishaw_lathe(L"renishaw_lathe_caxis_alignment_Vertical", face_line, {clearance_height}, pick::line);
+    cycle_recipe point = renishaw_lathe(L"renishaw_lathe_point_datum_Horizontal", face_point,
+                                        {clearance_height, safety_distance, {L"meas_axis_3d", utility::variant(1)},
+                                         {L"datum_setpoint", utility::variant(0.5)}},
+                                        pick::point);
+    point.switched_on = {L"datum_setpoint"};
+    const cycle_recipe point_angle = renishaw_lathe(
+        L"renishaw_lathe_point_angle_inspection_Horizontal", angled_point,
+        {clearance_height, safety_distance, {L"meas_angle", utility::variant(30.0)}}, pick::point);
+    make_example(folder, "sources/renishaw_lathe.base.json", "renishaw_lathe_fanuc.json",
+                 {bore, boss, three_point, caxis, point, point_angle});
 
     // The same bore on the Siemens post, and a 3-point bore with its safety distance 2: their
     // measuring lines in the HMI form.
