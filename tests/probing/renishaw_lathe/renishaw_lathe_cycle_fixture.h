@@ -118,4 +118,14 @@ inline void place(probing::probe_cycle& cycle)
             p->value = v;
 }
 
+// A point cycle at X1 50, Y1 10, measuring height -5, clearance 3 and safety distance 2; with
+// the probe radius 1 the stand-off s is 3.
+inline void place_point(probing::probe_cycle& cycle)
+{
+    for (const auto& [key, v] : std::initializer_list<std::pair<const wchar_t*, double>>{
+             {L"x_axis_1st", 50.0}, {L"y_axis_1st", 10.0}, {L"meas_height", -5.0}, {L"clearance_height", 3.0},
+             {L"safety_distance", 2.0}})
+        cycle.find_parameter(key)->value = v;
+}
+
 }  // namespace renishaw_lathe_test

@@ -14,17 +14,12 @@ using lines = std::vector<std::string>;
 
 class RenishawLathePointAngle : public RenishawLatheCycleFixture {
 protected:
-    // X1 50, Y1 10, measuring height -5, clearance 3, safety distance 2; with the probe radius 1
-    // the stand-off s is 3 and the touch level -5 + 3.
+    // Placed as `place_point` puts it (the touch level -5 + 3), measured along the angle.
     std::shared_ptr<rl::cycles::point_angle> placed(const CycleCategory& category, int axis, int direction,
                                                     double offset)
     {
         auto cycle = made<rl::cycles::point_angle>(category);
-        value(*cycle, L"x_axis_1st", 50.0);
-        value(*cycle, L"y_axis_1st", 10.0);
-        value(*cycle, L"meas_height", -5.0);
-        value(*cycle, L"clearance_height", 3.0);
-        value(*cycle, L"safety_distance", 2.0);
+        place_point(*cycle);
         value(*cycle, L"meas_axis_2d", axis);
         value(*cycle, L"meas_direction", direction);
         value(*cycle, L"meas_angle", offset);

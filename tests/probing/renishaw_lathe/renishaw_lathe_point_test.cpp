@@ -13,16 +13,11 @@ using lines = std::vector<std::string>;
 
 class RenishawLathePoint : public RenishawLatheCycleFixture {
 protected:
-    // X1 50, Y1 10, measuring height -5, clearance 3, safety distance 2; with the probe radius 1
-    // the stand-off s is 3.
+    // Placed as `place_point` puts it, measured along the axis and direction.
     std::shared_ptr<rl::cycles::point> placed(const CycleCategory& category, int axis, int direction)
     {
         auto cycle = made<rl::cycles::point>(category);
-        value(*cycle, L"x_axis_1st", 50.0);
-        value(*cycle, L"y_axis_1st", 10.0);
-        value(*cycle, L"meas_height", -5.0);
-        value(*cycle, L"clearance_height", 3.0);
-        value(*cycle, L"safety_distance", 2.0);
+        place_point(*cycle);
         value(*cycle, L"meas_axis_3d", axis);
         value(*cycle, L"meas_direction", direction);
         return cycle;
