@@ -22,6 +22,7 @@
 #include "tools/make-examples/roeders_examples.h"
 #include "tools/make-examples/millplus_examples.h"
 #include "tools/make-examples/renishaw_examples.h"
+#include "tools/make-examples/renishaw_lathe_examples.h"
 #include "tools/make-examples/siemens_examples.h"
 #include "tools/make-examples/shop_control_examples.h"
 
@@ -152,6 +153,7 @@ int main(int argc, char** argv)
         make_examples::make_kinetic_control_examples(folder);
         make_examples::make_blum_examples(folder);
         make_examples::make_marposs_examples(folder);
+        make_examples::make_renishaw_lathe_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         std::wcerr << win32::debug_output() << L"\n";
