@@ -124,10 +124,10 @@ TEST_F(UiMenuSnapshots, ThePictureShowsEachOpenedMenuAtItsPlace) {
     EXPECT_EQ(image.width, 201);
     EXPECT_EQ(image.height, 81);
     auto rgb = [](COLORREF c) { return static_cast<std::uint32_t>(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c)); };
-    EXPECT_EQ(image.at(150, 30), rgb(header_fill));  // the submenu's header, at (450, 230)
-    EXPECT_EQ(image.at(150, 50), rgb(hover_fill));   // its hovered entry
-    EXPECT_EQ(image.at(150, 70), rgb(entry_fill));
-    EXPECT_EQ(image.at(50, 30), rgb(hover_fill));    // the hovered title "Probe", drawn by the owner
+    EXPECT_EQ(image.at(190, 30), rgb(header_fill));  // the submenu's header, at (490, 230)
+    EXPECT_EQ(image.at(190, 50), rgb(hover_fill));   // its hovered entry
+    EXPECT_EQ(image.at(190, 70), rgb(entry_fill));
+    EXPECT_EQ(image.at(90, 30), rgb(hover_fill));    // the hovered title "Probe", drawn by the owner
     EXPECT_EQ(image.at(95, 5), rgb(GetSysColor(COLOR_MENU)));  // the plain item "Other"
     EXPECT_EQ(image.at(150, 5), rgb(RGB(171, 171, 171)));      // nothing there
 
