@@ -210,24 +210,24 @@ TEST_F(Cycles, AnExtensionsEntryChosenInTheMenuMakesTheExtensionsCycle)
     ASSERT_TRUE(probing::attach_extension(controller, extension));
     ui::set_monitors({{0, 0, 1600, 900}});
 
+    // What the information pop-up shows while the menu is open.
+    std::vector<TooltipRun> shown_runs;
+    RECT popup_rect{};
+    const auto observe_popup = ui::menu_step::run([&] {
+        const ImageToolTip* popup = probing_app()->info_popup.get();
+        ASSERT_TRUE(popup && popup->shown);
+        shown_runs = popup->runs;
+        popup->GetWindowRect(&popup_rect);
+    });
+
     // A cursor in the left half of its monitor: the description shows right of the cascade.
     auto op = operation_with({});
     SetCursorPos(300, 200);
-    std::vector<TooltipRun> shown_runs;
-    LONG popup_left = 0;
-    ui::script_menu({ui::menu_step::hover_path({L"Workpiece Datum", L"Extension cycle"}),
-                     ui::menu_step::run([&] {
-                         const ImageToolTip* popup = probing_app()->info_popup.get();
-                         ASSERT_TRUE(popup && popup->shown);
-                         shown_runs = popup->runs;
-                         RECT rect;
-                         popup->GetWindowRect(&rect);
-                         popup_left = rect.left;
-                     }),
+    ui::script_menu({ui::menu_step::hover_path({L"Workpiece Datum", L"Extension cycle"}), observe_popup,
                      ui::menu_step::choose(std::wstring(L"Extension cycle"))});
     op->add_cycle();
     EXPECT_EQ(shown_runs, (std::vector<TooltipRun>{{L"Touches for ext_cycle", true, true}}));
-    EXPECT_GT(popup_left, 300);
+    EXPECT_GT(popup_rect.left, 300);
     EXPECT_FALSE(probing_app()->info_popup);  // closed after tracking
     ui::snapshot_menu("cycle_selection_menu");
     ASSERT_EQ(keys(*op), (std::vector<int>{1}));
@@ -237,19 +237,11 @@ TEST_F(Cycles, AnExtensionsEntryChosenInTheMenuMakesTheExtensionsCycle)
     // On the right half the description shows left of it; closing adds nothing.
     auto other = operation_with({});
     SetCursorPos(1200, 200);
-    ui::script_menu({ui::menu_step::hover_path({L"Workpiece Datum", L"First extension cycle"}),
-                     ui::menu_step::run([&] {
-                         const ImageToolTip* popup = probing_app()->info_popup.get();
-                         ASSERT_TRUE(popup && popup->shown);
-                         shown_runs = popup->runs;
-                         RECT rect;
-                         popup->GetWindowRect(&rect);
-                         popup_left = rect.right;
-                     }),
+    ui::script_menu({ui::menu_step::hover_path({L"Workpiece Datum", L"First extension cycle"}), observe_popup,
                      ui::menu_step::close_menu()});
     other->add_cycle();
     EXPECT_EQ(shown_runs, (std::vector<TooltipRun>{{L"Touches for ext_first", true, true}}));
-    EXPECT_LT(popup_left, 1200);
+    EXPECT_LT(popup_rect.right, 1200);
     EXPECT_TRUE(other->cycles.empty());
 }
 
