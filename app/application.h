@@ -60,6 +60,13 @@ public:
     // Hides, destroys and frees the pop-up when there is one.
     void close_info_popup();
 
+    // The definition under edit in the custom cycle builder and the custom cycle under edit
+    // in the cycle editor (slots 0 and 1, which the cycle editor writes directly): copies, null
+    // for an empty slot. The setter replaces the slot.
+    Json::Value builder_definition() const;
+    void set_builder_definition(const Json::Value& definition);
+    Json::Value edited_cycle() const;
+
     // Replaces the posting context by a new one for the controller, prepares its entries and
     // empties the label pool's keys (bounds and next number carry on). True.
     bool create_posting_context();

@@ -50,14 +50,7 @@ bool CycleSelectionMenu::PickCycle(CyclePick& pick)
     return menu.pick(pick);
 }
 
-bool CycleSelectionMenu::pick(CyclePick& pick)
-{
-    const UINT chosen = open();
-    const auto result = results_.find(chosen);
-    if (chosen == 0 || result == results_.end()) return false;
-    pick = result->second;
-    return true;
-}
+bool CycleSelectionMenu::pick(CyclePick& pick) { return choose(results_, pick); }
 
 void CycleSelectionMenu::build()
 {

@@ -50,12 +50,17 @@ UINT SelectionMenu::open()
 
 SelectionMenu::submenu_record& SelectionMenu::submenu(const std::wstring& title, int picture)
 {
+    return submenu(title, picture, menu_text(title));
+}
+
+SelectionMenu::submenu_record& SelectionMenu::submenu(const std::wstring& title, int picture, const std::wstring& shown)
+{
     auto found = submenus.find(title);
     if (found != submenus.end()) return found->second;
     submenu_record record;
     record.menu = ::CreatePopupMenu();
     record.index = static_cast<int>(submenus.size()) + 1;
-    AppendMenuW(MF_OWNERDRAW | MF_POPUP, reinterpret_cast<UINT_PTR>(record.menu), keep(menu_text(title)));
+    AppendMenuW(MF_OWNERDRAW | MF_POPUP, reinterpret_cast<UINT_PTR>(record.menu), keep(shown));
     const auto title_id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(record.menu));
     given_.insert(title_id);
     add_icon(title_id, picture);
@@ -110,15 +115,18 @@ void SelectionMenu::add_tooltip(UINT id, const std::wstring& picture_name, const
         else
             tooltip.LoadItemImageFile(picture_name, item);
     }
-    if (!description.empty()) {
-        Json::Value run;
-        run["Text"] = utility::to_utf8(menu_text(description));
-        run["Bold"] = true;
-        run["LineFeed"] = true;
-        Json::Value runs(Json::arrayValue);
-        runs.append(run);
-        tooltip.SetText(runs, item, true);
-    }
+    if (!description.empty()) add_run(id, menu_text(description));
+}
+
+void SelectionMenu::add_run(UINT id, const std::wstring& text)
+{
+    Json::Value run;
+    run["Text"] = utility::to_utf8(text);
+    run["Bold"] = true;
+    run["LineFeed"] = true;
+    Json::Value runs(Json::arrayValue);
+    runs.append(run);
+    tooltip.SetText(runs, static_cast<int>(id), true);
 }
 
 const wchar_t* SelectionMenu::keep(std::wstring text)

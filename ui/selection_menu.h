@@ -35,10 +35,23 @@ protected:
     // chosen id, 0 for none.
     UINT open();
     virtual void build() = 0;
+    // Opens the menu; true with the result of the chosen id in `pick`, false (and `pick`
+    // unchanged) when nothing with a result is chosen.
+    template <class Result>
+    bool choose(const std::map<UINT, Result>& results, Result& pick)
+    {
+        const UINT chosen = open();
+        const auto result = results.find(chosen);
+        if (chosen == 0 || result == results.end()) return false;
+        pick = result->second;
+        return true;
+    }
 
     // The submenu of the untranslated `title`, appended as a title with its translation (and the
     // icon of `picture`) when it is new.
     submenu_record& submenu(const std::wstring& title, int picture);
+    // The same, shown as `shown` as it stands.
+    submenu_record& submenu(const std::wstring& title, int picture, const std::wstring& shown);
     // The header of group `key` in `record` when the group is new (id (g + 1 + k³) × list_size,
     // icon `picture`), then an entry of `text` at the end of the submenu; the entry's id.
     UINT add_entry(submenu_record& record, const std::wstring& key, int list_size, int header_picture,
@@ -48,6 +61,8 @@ protected:
     void add_icon(UINT id, int picture);
     // The entry's picture (a PNG resource of that name, else a file) and its one bold run.
     void add_tooltip(UINT id, const std::wstring& picture_name, const std::wstring& description);
+    // The entry's one bold run of `text` as it stands.
+    void add_run(UINT id, const std::wstring& text);
     // A copy of `text` that lives as long as the menu, for an item's data.
     const wchar_t* keep(std::wstring text);
 

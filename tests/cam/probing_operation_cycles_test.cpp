@@ -3,11 +3,14 @@
 #include "cam/host_tools.h"
 #include "probing/measurement_result.h"
 #include "probing/registry.h"
+#include "ui/toolkit/image_tool_tip.h"
 
 #include <torvane/geometry_standin.h>
 #include <torvane/planes.h>
 #include <torvane/temp_graphics.h>
 #include <torvane/tool_library.h>
+
+#include <ui_snapshot.h>
 
 #include <vector>
 
@@ -196,18 +199,50 @@ TEST_F(Cycles, AnExtensionsEntryChosenInTheMenuMakesTheExtensionsCycle)
 {
     auto extension = std::make_shared<probing::testing::test_extension>(L"ext_id", L"Ext");
     extension->fill = [](probing::testing::test_extension& e) {
-        auto offered = probing::testing::prototype(L"ext_cycle");
-        offered->display_name_ = L"Extension cycle";
-        e.cycles() = {offered};
+        for (const wchar_t* id : {L"ext_first", L"ext_cycle"}) {
+            auto offered = probing::testing::prototype(id);
+            offered->display_name_ = id == std::wstring(L"ext_cycle") ? L"Extension cycle" : L"First extension cycle";
+            offered->category = CycleCategory::datum();
+            offered->help_text = std::wstring(L"Touches for ") + id;
+            e.cycles().push_back(offered);
+        }
     };
     ASSERT_TRUE(probing::attach_extension(controller, extension));
+    ui::set_monitors({{0, 0, 1600, 900}});
 
+    // What the information pop-up shows while the menu is open.
+    std::vector<TooltipRun> shown_runs;
+    RECT popup_rect{};
+    const auto observe_popup = ui::menu_step::run([&] {
+        const ImageToolTip* popup = probing_app()->info_popup.get();
+        ASSERT_TRUE(popup && popup->shown);
+        shown_runs = popup->runs;
+        popup->GetWindowRect(&popup_rect);
+    });
+
+    // A cursor in the left half of its monitor: the description shows right of the cascade.
     auto op = operation_with({});
-    ui::script_menu({ui::menu_step::choose(std::wstring(L"Extension cycle"))});
+    SetCursorPos(300, 200);
+    ui::script_menu({ui::menu_step::hover_path({L"Workpiece Datum", L"Extension cycle"}), observe_popup,
+                     ui::menu_step::choose(std::wstring(L"Extension cycle"))});
     op->add_cycle();
+    EXPECT_EQ(shown_runs, (std::vector<TooltipRun>{{L"Touches for ext_cycle", true, true}}));
+    EXPECT_GT(popup_rect.left, 300);
+    EXPECT_FALSE(probing_app()->info_popup);  // closed after tracking
+    ui::snapshot_menu("cycle_selection_menu");
     ASSERT_EQ(keys(*op), (std::vector<int>{1}));
     EXPECT_EQ(op->current_cycle()->id, L"ext_cycle");
     EXPECT_EQ(op->current_cycle()->extension_.lock(), extension);
+
+    // On the right half the description shows left of it; closing adds nothing.
+    auto other = operation_with({});
+    SetCursorPos(1200, 200);
+    ui::script_menu({ui::menu_step::hover_path({L"Workpiece Datum", L"First extension cycle"}), observe_popup,
+                     ui::menu_step::close_menu()});
+    other->add_cycle();
+    EXPECT_EQ(shown_runs, (std::vector<TooltipRun>{{L"Touches for ext_first", true, true}}));
+    EXPECT_LT(popup_rect.right, 1200);
+    EXPECT_TRUE(other->cycles.empty());
 }
 
 TEST_F(Cycles, SetWorkTypeReachesTheCurrentCycle)

@@ -1,4 +1,5 @@
 // The host's function panel and event wait, and the grid kit's cell edits.
+#include "png_reader.h"
 #include "ui_fixture.h"
 
 #include <CGridListCtrlEx.h>
@@ -7,6 +8,10 @@
 #include <torvane/function_panel.h>
 #include <torvane/host_standin.h>
 #include <ui_driver.h>
+#include <ui_snapshot.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -129,10 +134,26 @@ TEST_F(PanelTest, GridCellClicksToggleThePictureEditOnlyWhenEditableAndPostTheNo
     EXPECT_EQ(GetFocus(), list.m_hWnd);
     EXPECT_TRUE(list.masks.empty());
 
+    // The window picture draws the kit's check pictures as check boxes: the box's inside
+    // (the row's top at 24, the box from x 2 to 15) is white, the checked one has its mark.
+    const std::string path = ::testing::TempDir() + "grid-check-" + std::to_string(getpid()) + ".png";
+    auto mark_pixels = [&] {
+        EXPECT_TRUE(ui::write_png(list, path));
+        const png_image image = read_png(path);
+        int dark = 0;
+        for (int y = 28; y < 39; ++y)
+            for (int x = 4; x < 14; ++x) dark += image.at(x, y) == 0 ? 1 : 0;
+        EXPECT_EQ(image.at(4, 37), 0xFFFFFFu);
+        return dark;
+    };
+    EXPECT_EQ(mark_pixels(), 0);
+
     drv::click_cell(list, 0, 1);  // the picture moves on
     EXPECT_EQ(list.GetItemImage(0, 1), unchecked + 1);
     EXPECT_EQ(list.masks, std::vector<UINT>{LVIF_IMAGE});
     EXPECT_EQ(parent_messages.size(), 1u);
+    EXPECT_GT(mark_pixels(), 5);
+    std::remove(path.c_str());
 
     drv::edit_cell(list, 0, 1, L"new");  // checked picture: editable
     EXPECT_EQ(list.GetItemText(0, 1), L"new");

@@ -1,10 +1,25 @@
-// Tracked owner-drawn menus and the menu script.
+// Tracked owner-drawn menus, the menu script, and the last tracked menu's facts, JSON and picture.
+#include "png_reader.h"
 #include "ui_fixture.h"
 
+#include <ui_snapshot.h>
+
+#include <json/json.h>
+
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// The owner fills headers red, entries blue and a selected item green.
+constexpr COLORREF header_fill = RGB(200, 0, 0);
+constexpr COLORREF entry_fill = RGB(0, 0, 200);
+constexpr COLORREF hover_fill = RGB(0, 200, 0);
 
 class UiMenus : public UiTest {
 protected:
@@ -24,6 +39,15 @@ protected:
                                     std::string action = draw->itemAction == ODA_DRAWENTIRE ? "entire " : "select ";
                                     if (draw->itemAction == ODA_SELECT) action += (draw->itemState & ODS_SELECTED) ? "on " : "off ";
                                     drawn.push_back(action + std::to_string(draw->itemID) + " @" + std::to_string(draw->rcItem.top));
+                                    const COLORREF colour = (draw->itemState & ODS_SELECTED) ? hover_fill
+                                                            : (draw->itemState & ODS_DISABLED) ? header_fill
+                                                                                                : entry_fill;
+                                    HBRUSH brush = CreateSolidBrush(colour);
+                                    FillRect(draw->hDC, &draw->rcItem, brush);
+                                    DeleteObject(brush);
+                                    RECT text = draw->rcItem;
+                                    DrawTextW(draw->hDC, reinterpret_cast<const wchar_t*>(draw->itemData), -1, &text,
+                                              DT_SINGLELINE | DT_VCENTER);
                                     return TRUE;
                                 }
                                 return std::nullopt;
@@ -101,6 +125,92 @@ TEST_F(UiMenus, MenuQueriesAndDestroyTakeTheSubmenusAlong) {
     EXPECT_EQ(GetMenuState(plain, 1, MF_BYPOSITION), MF_SEPARATOR);
     EXPECT_TRUE(DestroyMenu(top));
     EXPECT_FALSE(IsMenu(sub));
+}
+
+// With a plain item "Plain" (id 6) below "Other": the top menu 80 × 60 at (300, 200), the
+// submenu right of it at the title's top.
+TEST_F(UiMenus, EveryOpenedMenuLiesBesideItsTitleWithItsItemsAndTheirLastDraws) {
+    AppendMenuW(top, MF_STRING, 6, L"Plain");
+    ui::script_menu({ui::menu_step::hover_path({L"Probe", L"Second"}), ui::menu_step::close_menu()});
+    EXPECT_EQ(track(), 0u);
+    const auto& menu = ui::last_menu();
+    ASSERT_TRUE(menu.has_value());
+    ASSERT_EQ(menu->opened.size(), 2u);
+    EXPECT_EQ(menu->opened[0].menu, top);
+    EXPECT_EQ(menu->opened[0].position.x, 300);
+    EXPECT_EQ(menu->opened[0].position.y, 200);
+    EXPECT_EQ(menu->opened[0].size.cx, 80);
+    EXPECT_EQ(menu->opened[0].size.cy, 60);
+    EXPECT_EQ(menu->opened[0].selected, 0);
+    EXPECT_EQ(menu->opened[1].menu, sub);
+    EXPECT_EQ(menu->opened[1].position.x, 380);
+    EXPECT_EQ(menu->opened[1].position.y, 200);
+    EXPECT_EQ(menu->opened[1].size.cy, 60);
+    EXPECT_EQ(menu->opened[1].selected, 2);
+
+    const auto& title = menu->items[0];
+    EXPECT_EQ(title.rect.bottom, 20);
+    ASSERT_EQ(title.items.size(), 3u);
+    EXPECT_EQ(title.items[2].rect.top, 40);
+    EXPECT_EQ(menu->items[2].rect.top, 40);
+    // Each item keeps its own last draw: the hovered entry green, the others as first drawn.
+    ASSERT_FALSE(title.items[2].drawn.empty());
+    EXPECT_EQ(title.items[2].drawn[0].colour, hover_fill);
+    EXPECT_EQ(title.items[1].drawn[0].colour, entry_fill);
+    ASSERT_EQ(title.items[0].drawn.size(), 2u);
+    EXPECT_EQ(title.items[0].drawn[1].text, L"Header");
+    EXPECT_TRUE(menu->items[2].drawn.empty());  // plain
+
+    Json::Value dump;
+    std::istringstream(ui::dump_menu_json()) >> dump;
+    EXPECT_EQ(dump["point"][0].asInt(), 300);
+    EXPECT_EQ(dump["opened"][1]["position"][0].asInt(), 380);
+    EXPECT_EQ(dump["opened"][1]["item_ids"][2].asUInt(), 22u);
+    EXPECT_EQ(dump["items"][0]["items"][2]["rect"][3].asInt(), 60);
+    EXPECT_EQ(dump["items"][0]["items"][2]["drawn"][0]["op"].asString(), "FillRect");
+    EXPECT_EQ(dump["items"][0]["items"][2]["drawn"][0]["colour"].asUInt(), hover_fill);
+    EXPECT_EQ(dump["items"][0]["items"][0]["drawn"][1]["text"].asString(), "Header");
+}
+
+TEST_F(UiMenus, ThePictureShowsEachOpenedMenuAtItsPlace) {
+    AppendMenuW(top, MF_STRING, 6, L"Plain");
+    ui::script_menu({ui::menu_step::hover_path({L"Probe", L"First"}), ui::menu_step::close_menu()});
+    track();
+    const fs::path folder = fs::temp_directory_path() / ("ui-menu-picture-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "menu.png").string();
+    ASSERT_TRUE(ui::write_menu_png(path));
+    const png_image image = read_png(path);
+    EXPECT_EQ(image.width, 161);  // from (300, 200) to the submenu's frame
+    EXPECT_EQ(image.height, 61);
+    auto rgb = [](COLORREF c) { return static_cast<std::uint32_t>(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c)); };
+    EXPECT_EQ(image.at(150, 10), rgb(header_fill));  // the submenu's header, at (450, 210)
+    EXPECT_EQ(image.at(150, 30), rgb(hover_fill));   // its hovered entry
+    EXPECT_EQ(image.at(150, 50), rgb(entry_fill));
+    EXPECT_EQ(image.at(70, 10), rgb(hover_fill));    // the hovered title, as its owner drew it
+    EXPECT_EQ(image.at(70, 30), rgb(entry_fill));
+    EXPECT_EQ(image.at(75, 50), rgb(GetSysColor(COLOR_MENU)));  // the plain item
+
+    // snapshot_menu writes both files into the folder of TORVANE_UI_SNAPSHOTS.
+    const char* given = std::getenv("TORVANE_UI_SNAPSHOTS");
+    const std::string saved = given ? given : "";
+    setenv("TORVANE_UI_SNAPSHOTS", (folder / "shots").c_str(), 1);
+    ui::snapshot_menu("sample_menu");
+    if (given) setenv("TORVANE_UI_SNAPSHOTS", saved.c_str(), 1);
+    else unsetenv("TORVANE_UI_SNAPSHOTS");
+    EXPECT_TRUE(fs::exists(folder / "shots" / "sample_menu.json"));
+    EXPECT_EQ(read_png((folder / "shots" / "sample_menu.png").string()).width, 161);
+    fs::remove_all(folder);
+}
+
+TEST_F(UiMenus, ARunStepActsWhileTheMenuIsOpenBetweenTheStepsAroundIt) {
+    ui::script_menu({ui::menu_step::hover_path({L"Probe", L"First"}),
+                     ui::menu_step::run([this] { drawn.push_back("run"); }),
+                     ui::menu_step::hover_path({L"Probe", L"Second"}), ui::menu_step::choose(22)});
+    EXPECT_EQ(track(), 22u);
+    ASSERT_GE(drawn.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(drawn.end() - 4, drawn.end()),
+              (std::vector<std::string>{"select on 21 @20", "run", "select off 21 @20", "select on 22 @40"}));
 }
 
 }  // namespace

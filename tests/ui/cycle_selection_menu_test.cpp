@@ -1,18 +1,11 @@
 // The cycle menu: building and numbering, choosing, the not-supported boxes, measuring, drawing
 // and the information pop-up of a highlighted entry.
-#include "toolkit_fixture.h"
+#include "menu_fixture.h"
 
 #include "app/translator.h"
 #include "doubles/definition_doubles.h"
 #include "probing/registry.h"
 #include "ui/cycle_selection_menu.h"
-#include "ui/toolkit/image_tool_tip.h"
-
-#include <torvane/function_panel.h>
-#include <win32_gdi_standin.h>
-#include <win32_standin.h>
-
-#include <map>
 
 namespace {
 
@@ -38,54 +31,16 @@ std::shared_ptr<test_cycle> cycle(const std::wstring& id, const CycleCategory& c
     return made;
 }
 
-// What the menu drew and measured while it was tracked, and the pop-up each draw left open.
-class RecordingMenu : public CycleSelectionMenu {
-public:
-    struct popup_state {
-        RECT rect;
-        std::vector<TooltipRun> runs;
-    };
-    void DrawItem(LPDRAWITEMSTRUCT item) override
-    {
-        const std::size_t before = ui::display_list(item->hDC).size();
-        const std::size_t fonts = win32::font_calls().size();
-        CycleSelectionMenu::DrawItem(item);
-        const auto& list = ui::display_list(item->hDC);
-        drawn[item->itemID] = std::vector<ui::draw_call>(list.begin() + static_cast<long>(before), list.end());
-        if (win32::font_calls().size() > fonts) drawn_fonts[item->itemID] = win32::font_calls().back();
-        ImageToolTip* shown = probing_app()->info_popup.get();
-        if (shown && shown->shown) {
-            RECT rect;
-            shown->GetWindowRect(&rect);
-            popups.push_back({rect, shown->runs});
-        } else {
-            popups.push_back({{0, 0, 0, 0}, {}});
-        }
-        anchors.push_back(anchor);
-    }
-    void MeasureItem(LPMEASUREITEMSTRUCT item) override
-    {
-        CycleSelectionMenu::MeasureItem(item);
-        measured[item->itemID] = {static_cast<LONG>(item->itemWidth), static_cast<LONG>(item->itemHeight)};
-    }
+using RecordingMenu = Recording<CycleSelectionMenu>;
 
-    std::map<UINT, std::vector<ui::draw_call>> drawn;
-    std::map<UINT, win32::font_call> drawn_fonts;
-    std::map<UINT, SIZE> measured;
-    std::vector<popup_state> popups;
-    std::vector<RECT> anchors;
-};
-
-class CycleMenu : public ToolkitTest {
+class CycleMenu : public MenuTest {
 protected:
     void SetUp() override
     {
-        ToolkitTest::SetUp();
-        afx::set_main_window(host::ui::main_window());
+        MenuTest::SetUp();
         controller = std::make_shared<test_controller>();
         controller->display_name_ = L"Ctl";
         probing_app()->controller = controller;
-        win32::clear_message_boxes();
     }
 
     void add_extension(const std::wstring& id, const std::wstring& name, cycle_list cycles)
@@ -93,21 +48,6 @@ protected:
         auto extension = std::make_shared<test_extension>(id, name);
         extension->fill = [cycles](test_extension& e) { e.cycles() = cycles; };
         ASSERT_TRUE(probing::attach_extension(controller, extension));
-    }
-
-    // The last menu as lines: "[title]" for a submenu, then "#id text" for a header and
-    // " id text" for an entry.
-    static std::vector<std::wstring> outline()
-    {
-        std::vector<std::wstring> lines;
-        const auto& menu = ui::last_menu();
-        if (!menu) return lines;
-        for (const auto& title : menu->items) {
-            lines.push_back(L"[" + title.text + L"]");
-            for (const auto& item : title.items)
-                lines.push_back(((item.flags & MF_DISABLED) ? L"#" : L" ") + std::to_wstring(item.id) + L" " + item.text);
-        }
-        return lines;
     }
 
     static bool pick_with(std::vector<ui::menu_step> steps, CyclePick& pick)

@@ -26,6 +26,13 @@ inline std::vector<std::string>& event_log() {
     return log;
 }
 
+// The log so far, emptied.
+inline std::vector<std::string> take_log() {
+    auto log = event_log();
+    event_log().clear();
+    return log;
+}
+
 // Answers WM_PANEL_REQUEST with code + 1 and logs the page commands it gets.
 class TestPanel : public CWnd {
 public:
@@ -58,6 +65,17 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
+// The test page's template, registered in `module`; `panel` opened with `page` on it.
+inline void open_test_page(HMODULE module, TestPanel& panel, TestPage& page) {
+    static const std::string page_text = "DIALOG 0 0 400 300\nSTYLE 0x40000400\n";  // WS_CHILD | DS_CONTROL
+    win32::resource_blob blob{L"#5", nullptr, test_page_template, page_text.data(), page_text.size()};
+    win32::register_resources(module, &blob, 1);
+    AfxSetResourceHandle(module);
+    panel.CreateEx(0, nullptr, L"panel", WS_POPUP | WS_VISIBLE, 100, 100, 800, 600, nullptr, nullptr);
+    ASSERT_TRUE(page.Create(test_page_template, &panel));
+    page.MoveWindow(0, 0, 800, 600);
+}
+
 class ToolkitTest : public AppFixture {
 protected:
     void SetUp() override {
@@ -67,17 +85,7 @@ protected:
         use_machine_with_post(post_with_section("2.1", "Fanuc_31i"));
         ASSERT_TRUE(acquire_application(false));
         dialog_metrics().set_dpi(96);
-        const std::string page_text =
-            "DIALOG 0 0 400 300\nSTYLE 0x40000400\n";  // WS_CHILD | DS_CONTROL
-        win32::resource_blob blob{L"#5", nullptr, test_page_template, page_text_storage().data(), 0};
-        page_text_storage() = page_text;
-        blob.data = page_text_storage().data();
-        blob.size = page_text_storage().size();
-        win32::register_resources(module, &blob, 1);
-        AfxSetResourceHandle(module);
-        panel.CreateEx(0, nullptr, L"panel", WS_POPUP | WS_VISIBLE, 100, 100, 800, 600, nullptr, nullptr);
-        ASSERT_TRUE(page.Create(test_page_template, &panel));
-        page.MoveWindow(0, 0, 800, 600);
+        open_test_page(module, panel, page);
     }
     void TearDown() override {
         page.DestroyWindow();
@@ -87,20 +95,11 @@ protected:
         ui::reset();
         AppFixture::TearDown();
     }
-    static std::string& page_text_storage() {
-        static std::string text;
-        return text;
-    }
     // The screen point at (x, y) of a window's client area.
     static POINT at(const CWnd& window, int x, int y) {
         POINT p{x, y};
         ::ClientToScreen(window.m_hWnd, &p);
         return p;
-    }
-    static std::vector<std::string> take_log() {
-        auto log = event_log();
-        event_log().clear();
-        return log;
     }
 
     TestPanel panel;

@@ -26,6 +26,9 @@ constexpr UINT code_page_shown_other = 32948;
 constexpr UINT code_refresh_all = 32941;
 // WM_PAGE_COMMAND from a typed edit: the right button was released (posted, lParam the tag).
 constexpr UINT code_right_click = 32961;
+// WM_PAGE_COMMAND from the custom output list: a cycle's custom outputs changed (posted,
+// lParam -1).
+constexpr UINT code_custom_logs_changed = 32994;
 
 // The icon buttons' hover timer.
 constexpr UINT_PTR hover_timer_id = 32927;

@@ -14,7 +14,7 @@
 // - The cell margin, visual styles and the default row trait are stored only; CGridRowTraitXP
 //   has no effect. The hidden label column is column 0 with width 0.
 // - AddCheckBoxImages adds the two check pictures (unchecked, then checked) to an image list and
-//   answers the index of the first.
+//   answers the index of the first; the list remembers it for the window pictures.
 #pragma once
 
 #include <afxcmn.h>
@@ -77,6 +77,9 @@ public:
     void SetEmptyMarkupText(const std::wstring& text) { m_empty_text = text; }
     const std::wstring& GetEmptyMarkupText() const { return m_empty_text; }
     static int AddCheckBoxImages(CImageList& list);
+    // The index of the unchecked picture AddCheckBoxImages added to `list` (the checked one
+    // follows); -1 for none. The window pictures draw these two as check boxes.
+    static int check_box_images_of(HIMAGELIST list);
 
     // Applies the edit to the cell, sends LVN_ENDLABELEDITW to the parent, posts the notice.
     virtual void OnEditComplete(int row, int column, CWnd* editor, LV_DISPINFO* info);

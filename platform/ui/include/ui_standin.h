@@ -77,13 +77,38 @@ void set_dpi(int dpi);
 int dpi();
 void set_monitors(const std::vector<RECT>& monitors);
 
+// One entry of a DC's display list. `op` is the GDI call's name: "FillRect", "FrameRect",
+// "Rectangle", "DrawTextW", "TextOutW", "DrawStateW", "BitBlt", "StretchBlt", "SetTextColor",
+// "SetBkColor", "SetBkMode" or "SelectObject".
+struct draw_call {
+    std::string op;
+    RECT rect{};               // target rectangle (TextOutW: the point in left, top)
+    std::wstring text;         // DrawTextW / TextOutW: the text as shown (prefix rule applied)
+    UINT flags = 0;            // DrawTextW and DrawStateW flags, raster operation, background mode
+    COLORREF colour = 0;       // the brush's colour, or the colour set
+    HGDIOBJ object = nullptr;  // brush, selected object, bitmap or icon
+    int underline = -1;        // DrawTextW: the underlined character, -1 for none
+};
 // Menus. A snapshot of a tracked menu: the tree of items with ids (a submenu title's id is its
-// submenu handle), flags and texts (an owner-drawn item's data read as a wide text).
+// submenu handle), flags and texts (an owner-drawn item's data read as a wide text), each item's
+// rectangle in its own menu and the display list of its last owner draw (in that menu's
+// coordinates). `opened` holds every menu opened during the tracking, in the order opened: its
+// screen position (the top menu at the tracking point, a submenu right of its parent at the top
+// of its title), its size and the item last hovered in it (-1 for none). Taken when the tracking
+// ends.
 struct menu_item {
     UINT_PTR id;
     UINT flags;
     std::wstring text;
     std::vector<menu_item> items;  // of a submenu
+    RECT rect{};
+    std::vector<draw_call> drawn;
+};
+struct opened_menu {
+    HMENU menu;
+    POINT position;
+    SIZE size;
+    int selected;
 };
 struct menu_snapshot {
     HMENU menu;
@@ -91,20 +116,24 @@ struct menu_snapshot {
     POINT point;
     UINT flags;
     std::vector<menu_item> items;
+    std::vector<opened_menu> opened;
 };
 // One step of the menu script. Hovering follows item texts from the top menu down, opening the
 // submenus it enters. Choosing finds the first item of that id or text anywhere in the tree; a
 // separator, submenu title, disabled item or missing item chooses nothing (0). An empty script
 // closes the menu.
 struct menu_step {
-    enum kind_t { choose_id, choose_text, hover, close } kind;
+    enum kind_t { choose_id, choose_text, hover, close, call } kind;
     UINT_PTR id = 0;
     std::wstring text;
     std::vector<std::wstring> path;
-    static menu_step choose(UINT_PTR id) { return {choose_id, id, {}, {}}; }
-    static menu_step choose(std::wstring text) { return {choose_text, 0, std::move(text), {}}; }
-    static menu_step hover_path(std::vector<std::wstring> path) { return {hover, 0, {}, std::move(path)}; }
-    static menu_step close_menu() { return {close, 0, {}, {}}; }
+    std::function<void()> action;
+    static menu_step choose(UINT_PTR id) { return {choose_id, id, {}, {}, {}}; }
+    static menu_step choose(std::wstring text) { return {choose_text, 0, std::move(text), {}, {}}; }
+    static menu_step hover_path(std::vector<std::wstring> path) { return {hover, 0, {}, std::move(path), {}}; }
+    static menu_step close_menu() { return {close, 0, {}, {}, {}}; }
+    // Runs `action` while the menu is open (after the steps before it), then goes on.
+    static menu_step run(std::function<void()> action) { return {call, 0, {}, {}, std::move(action)}; }
 };
 void script_menu(std::vector<menu_step> steps);  // appended to the queue
 const std::optional<menu_snapshot>& last_menu();
@@ -125,18 +154,6 @@ struct scroll_call {
 };
 const std::vector<scroll_call>& scroll_calls();
 
-// One entry of a DC's display list. `op` is the GDI call's name: "FillRect", "FrameRect",
-// "Rectangle", "DrawTextW", "TextOutW", "DrawStateW", "BitBlt", "StretchBlt", "SetTextColor",
-// "SetBkColor", "SetBkMode" or "SelectObject".
-struct draw_call {
-    std::string op;
-    RECT rect{};               // target rectangle (TextOutW: the point in left, top)
-    std::wstring text;         // DrawTextW / TextOutW: the text as shown (prefix rule applied)
-    UINT flags = 0;            // DrawTextW and DrawStateW flags, raster operation, background mode
-    COLORREF colour = 0;       // the brush's colour, or the colour set
-    HGDIOBJ object = nullptr;  // brush, selected object, bitmap or icon
-    int underline = -1;        // DrawTextW: the underlined character, -1 for none
-};
 // The last erase list (WM_ERASEBKGND) and paint list (BeginPaint) of a window; empty for none.
 const std::vector<draw_call>& erase_list(HWND window);
 const std::vector<draw_call>& paint_list(HWND window);

@@ -1,7 +1,9 @@
 // The window picture: the tree drawn with cairo, one pixel per pixel.
+#include <CGridListCtrlEx.h>
 #include <ui_snapshot.h>
 #include <ui_standin.h>
 
+#include "painting.h"
 #include "window_facts.h"
 
 #include <cairo.h>
@@ -280,7 +282,9 @@ void draw_list(cairo_t* cr, const look& l) {
     fill(cr, whole(l), GetSysColor(COLOR_WINDOW));
     const auto columns = list_columns(l.window);
     const auto extended = static_cast<DWORD>(SendMessageW(l.window, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
-    const bool pictures = SendMessageW(l.window, LVM_GETIMAGELIST, LVSIL_SMALL, 0) != 0;
+    const auto small_images = reinterpret_cast<HIMAGELIST>(SendMessageW(l.window, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+    const bool pictures = small_images != nullptr;
+    const int check_pictures = pictures ? CGridListCtrlEx::check_box_images_of(small_images) : -1;
     const bool focused = GetFocus() == l.window || (style_of(l.window) & LVS_SHOWSELALWAYS);
     fill(cr, {0, 0, l.size.cx, list_header}, GetSysColor(COLOR_WINDOW));
     line(cr, 0, list_header - 0.5, l.size.cx, list_header - 0.5, push_frame);
@@ -310,7 +314,10 @@ void draw_list(cairo_t* cr, const look& l) {
                 if (width > 0) check_mark(cr, {x + 2, top + 3, x + 15, top + 16}, checked ? BST_CHECKED : BST_UNCHECKED, false);
                 start = x + 18;
             }
-            if (pictures && (c == 0 || (extended & LVS_EX_SUBITEMIMAGES) || item_image(l.window, r, c) >= 0)) start += 16;
+            const int image = item_image(l.window, r, c);
+            if (check_pictures >= 0 && width > 0 && (image == check_pictures || image == check_pictures + 1))
+                check_mark(cr, {x + 2, top + 3, x + 15, top + 16}, image == check_pictures ? BST_UNCHECKED : BST_CHECKED, false);
+            if (pictures && (c == 0 || (extended & LVS_EX_SUBITEMIMAGES) || image >= 0)) start += 16;
             if (width > 0)
                 draw_text(cr, item_text(l.window, r, c), {start, top, x + width - 2, top + list_row},
                           DT_SINGLELINE | DT_VCENTER, text);
@@ -476,6 +483,18 @@ void draw_window(cairo_t* cr, HWND w, POINT origin, const RECT& clip, const pict
 }
 
 }  // namespace
+
+namespace painting {
+
+void fill(cairo_t* cr, const RECT& r, COLORREF colour) { ui::fill(cr, r, colour); }
+void frame(cairo_t* cr, const RECT& r, COLORREF colour) { ui::frame(cr, r, colour); }
+void text(cairo_t* cr, const std::wstring& shown, const RECT& r, UINT format, int height, int weight, COLORREF colour) {
+    draw_text(cr, shown, r, format, {height, weight, colour});
+}
+void replay(cairo_t* cr, const std::vector<draw_call>& list) { ui::replay(cr, list); }
+COLORREF nothing_drawn() { return ui::nothing_drawn; }
+
+}  // namespace painting
 
 bool write_png(window_ref ref, const std::string& path, picture_options options) {
     const HWND window = ref.hwnd;

@@ -41,4 +41,13 @@ bool write_png(window_ref window, const std::string& path, picture_options optio
 
 void snapshot(window_ref window, const std::string& name, picture_options options = {});
 
+// The last tracked menu (ui::last_menu): its item tree and the menus it opened as JSON (format
+// in docs/ui-snapshots.md), and a picture of every opened menu at its place: owner-drawn items
+// replayed from their last display lists, plain items in a plain look, the hovered plain item
+// highlighted. snapshot_menu writes <name>.json and <name>.png like snapshot; false or nothing
+// without a tracked menu.
+std::string dump_menu_json();
+bool write_menu_png(const std::string& path);
+void snapshot_menu(const std::string& name);
+
 }  // namespace ui

@@ -3,10 +3,12 @@
 #include <CGridListCtrlEx.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
 std::optional<CGridListCtrlEx::notice> end_edit_notice;
+std::map<HIMAGELIST, int> check_box_images;  // image list -> its unchecked picture
 constexpr int picture_width = 16;
 
 }  // namespace
@@ -90,7 +92,13 @@ int CGridListCtrlEx::AddCheckBoxImages(CImageList& list) {
     ImageList_GetIconSize(list, &cx, &cy);
     const int first = list.Add(CreateCompatibleBitmap(nullptr, cx, cy), nullptr);
     list.Add(CreateCompatibleBitmap(nullptr, cx, cy), nullptr);
+    if (first >= 0) check_box_images[list.m_hImageList] = first;
     return first;
+}
+
+int CGridListCtrlEx::check_box_images_of(HIMAGELIST list) {
+    const auto found = check_box_images.find(list);
+    return found == check_box_images.end() ? -1 : found->second;
 }
 
 RECT CGridListCtrlEx::cell_rect(int row, int column) const {

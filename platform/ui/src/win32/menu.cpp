@@ -13,6 +13,7 @@ struct item {
     std::wstring text;
     ULONG_PTR data;
     RECT rect;
+    std::vector<ui::draw_call> drawn;  // the display list of its last owner draw
 };
 
 struct menu_record {
@@ -49,7 +50,7 @@ item* find_item(HMENU menu, UINT which, UINT flags) {
 }
 
 item make_item(UINT flags, UINT_PTR id, LPCWSTR text) {
-    item i{flags, id, {}, 0, {}};
+    item i{flags, id, {}, 0, {}, {}};
     if (flags & MF_OWNERDRAW) i.data = reinterpret_cast<ULONG_PTR>(text);
     else if (!(flags & MF_SEPARATOR) && text) i.text = text;
     return i;
@@ -59,7 +60,8 @@ std::vector<ui::menu_item> snapshot_of(HMENU menu) {
     std::vector<ui::menu_item> result;
     if (const menu_record* m = menu_of(menu))
         for (const item& i : m->items)
-            result.push_back({i.id, i.flags, text_of(i), submenu_of(i) ? snapshot_of(submenu_of(i)) : std::vector<ui::menu_item>{}});
+            result.push_back({i.id, i.flags, text_of(i), submenu_of(i) ? snapshot_of(submenu_of(i)) : std::vector<ui::menu_item>{},
+                              i.rect, i.drawn});
     return result;
 }
 
@@ -100,10 +102,18 @@ public:
         }
     }
 
-    void open(HMENU menu) {
+    // The top menu at `at`; a submenu right of the menu of its title, at the title's top.
+    void open(HMENU menu, POINT at) {
         open_.push_back({menu, -1});
-        if (const menu_record* m = menu_of(menu))
-            for (const item& i : m->items) draw(menu, i, ODA_DRAWENTIRE, item_state(i));
+        menu_record* m = menu_of(menu);
+        SIZE size{0, 0};
+        if (m)
+            for (const item& i : m->items) size = {std::max(size.cx, i.rect.right), std::max(size.cy, i.rect.bottom)};
+        auto known = std::find_if(opened_.begin(), opened_.end(), [menu](const ui::opened_menu& o) { return o.menu == menu; });
+        if (known == opened_.end()) opened_.push_back({menu, at, size, -1});
+        else *known = {menu, at, size, -1};
+        if (m)
+            for (item& i : m->items) draw(menu, i, ODA_DRAWENTIRE, item_state(i));
     }
 
     void hover(const std::vector<std::wstring>& path) {
@@ -115,23 +125,38 @@ public:
             const int index = static_cast<int>(at - m->items.begin());
             if (open_[level].selected != index) {
                 open_.resize(level + 1);
+                menu_record* shown = menu_of(open_[level].menu);
                 if (open_[level].selected >= 0) {
-                    const item& left = m->items[static_cast<std::size_t>(open_[level].selected)];
+                    item& left = shown->items[static_cast<std::size_t>(open_[level].selected)];
                     draw(open_[level].menu, left, ODA_SELECT, item_state(left));
                 }
                 open_[level].selected = index;
-                draw(open_[level].menu, *at, ODA_SELECT, item_state(*at) | ODS_SELECTED);
-                if (HMENU sub = submenu_of(*at)) open(sub);
+                item& entered = shown->items[static_cast<std::size_t>(index)];
+                ui::opened_menu& facts = opened_of(open_[level].menu);
+                facts.selected = index;
+                draw(open_[level].menu, entered, ODA_SELECT, item_state(entered) | ODS_SELECTED);
+                if (HMENU sub = submenu_of(entered))
+                    open(sub, {facts.position.x + facts.size.cx, facts.position.y + entered.rect.top});
             }
         }
     }
 
+    const std::vector<ui::opened_menu>& opened() const { return opened_; }
+
 private:
-    void draw(HMENU menu, const item& i, UINT action, UINT state) {
+    // Keeps the item's share of the loop's one DC as its last display list.
+    void draw(HMENU menu, item& i, UINT action, UINT state) {
         if (!(i.flags & MF_OWNERDRAW)) return;
         DRAWITEMSTRUCT draw{ODT_MENU, 0, static_cast<UINT>(i.id), action, state, reinterpret_cast<HWND>(menu),
                             dc_, i.rect, i.data};
+        const std::size_t before = ui::display_list(dc_).size();
         SendMessageW(owner_, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+        const auto& list = ui::display_list(dc_);
+        if (menu_of(menu)) i.drawn.assign(list.begin() + static_cast<long>(std::min(before, list.size())), list.end());
+    }
+
+    ui::opened_menu& opened_of(HMENU menu) {
+        return *std::find_if(opened_.begin(), opened_.end(), [menu](const ui::opened_menu& o) { return o.menu == menu; });
     }
 
     struct level {
@@ -141,6 +166,7 @@ private:
     HWND owner_;
     HDC dc_;
     std::vector<level> open_;
+    std::vector<ui::opened_menu> opened_;
 };
 
 UINT_PTR choice(HMENU menu, const ui::menu_step& step) {
@@ -288,9 +314,9 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, LPCRE
     {
         menu_loop loop(owner);
         loop.measure(menu);
-        loop.open(menu);
+        loop.open(menu, {x, y});
         ui::pump();
-        snapshot = ui::menu_snapshot{menu, owner, {x, y}, flags, snapshot_of(menu)};
+        snapshot = ui::menu_snapshot{menu, owner, {x, y}, flags, snapshot_of(menu), loop.opened()};
         while (!script.empty()) {
             const ui::menu_step step = std::move(script.front());
             script.pop_front();
@@ -298,9 +324,14 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, LPCRE
                 loop.hover(step.path);
                 continue;
             }
+            if (step.kind == ui::menu_step::call) {
+                if (step.action) step.action();
+                continue;
+            }
             if (step.kind != ui::menu_step::close) chosen = choice(menu, step);
             break;
         }
+        if (IsMenu(menu)) snapshot = ui::menu_snapshot{menu, owner, {x, y}, flags, snapshot_of(menu), loop.opened()};
     }
     if (flags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);
     if (chosen) PostMessageW(owner, WM_COMMAND, chosen, 0);

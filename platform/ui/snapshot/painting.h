@@ -1,0 +1,22 @@
+// The drawing pieces of the pictures, shared by the window and the menu picture.
+#pragma once
+
+#include <ui_standin.h>
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+namespace ui::painting {
+
+void fill(cairo_t* cr, const RECT& r, COLORREF colour);
+void frame(cairo_t* cr, const RECT& r, COLORREF colour);
+// Text in a rectangle with DrawTextW's alignment flags, in DejaVu Sans.
+void text(cairo_t* cr, const std::wstring& text, const RECT& r, UINT format, int height, int weight, COLORREF colour);
+// A recorded display list, in the coordinates it was drawn in.
+void replay(cairo_t* cr, const std::vector<draw_call>& list);
+// The colour of area that nothing drew.
+COLORREF nothing_drawn();
+
+}  // namespace ui::painting
