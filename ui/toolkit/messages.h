@@ -26,6 +26,10 @@ constexpr UINT code_page_shown_other = 32948;
 constexpr UINT code_refresh_all = 32941;
 // WM_PAGE_COMMAND from a typed edit: the right button was released (posted, lParam the tag).
 constexpr UINT code_right_click = 32961;
+// WM_PAGE_COMMAND from a panel: the panel closes with OK or Cancel.
+constexpr UINT code_panel_closes = 32986;
+// Wake value of the function-panel wait: a child window of a page closed, keep waiting.
+constexpr long wake_child_closed = 32984;
 
 // The icon buttons' hover timer.
 constexpr UINT_PTR hover_timer_id = 32927;
