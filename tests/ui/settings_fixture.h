@@ -31,16 +31,7 @@ protected:
         ui::reset();
         host::ui::reset();
         host::events::reset();
-        namespace prefs = probing::preferences;
-        prefs::automatic_plane_selection = false;
-        prefs::show_only_lollipop_mills = true;
-        prefs::use_wcs_origin = true;
-        prefs::generate_test_files = false;
-        prefs::load_settings_from_op = false;
-        prefs::inactive = 8;
-        prefs::measuring = 1;
-        prefs::transitioning = 14;
-        prefs::geometry_line = 11;
+        reset_preferences();
         use_machine_with_post(post_with_section("2.1", "Fanuc_31i"));
         ASSERT_TRUE(acquire_application(false));
         dialog_metrics().set_dpi(96);
