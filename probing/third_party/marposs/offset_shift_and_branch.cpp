@@ -1,5 +1,6 @@
 #include "probing/third_party/marposs/offset_shift_and_branch.h"
 
+#include "app/vector_2d.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle_values.h"
 #include "probing/lathe/parameters.h"
@@ -23,14 +24,19 @@ bool any_action(const cycle::validation_block& block)
 
 }  // namespace
 
-void make_datum_parameters(probe_cycle& cycle, cycle::parameter_ptr& work_offset,
-                           cycle::parameter_ptr& datum_setpoint)
+cycle::parameter_ptr make_work_offset_parameter(const probe_cycle& cycle)
 {
     const cnc_definition_ptr controller = cycle.cnc_definition();
-    work_offset = lathe::make_parameter_work_offset(
+    return lathe::make_parameter_work_offset(
         L"workoffset_generic_image", L"workoffset_generic_text",
         controller ? controller->work_offsets : std::vector<cycle::parameter_option>{},
         controller ? controller->default_work_offset : value());
+}
+
+void make_datum_parameters(probe_cycle& cycle, cycle::parameter_ptr& work_offset,
+                           cycle::parameter_ptr& datum_setpoint)
+{
+    work_offset = make_work_offset_parameter(cycle);
     datum_setpoint =
         lathe::make_parameter_datum_setpoint(L"datum_setpoint_generic_image", L"datum_setpoint_generic_text");
     cycle.parameters.push_back(work_offset);
@@ -48,6 +54,27 @@ void write_work_offset_shift(const probe_cycle& cycle, const cycle::parameter_pt
     cycle::macro_arguments axes;
     if (axis != 0)
         cycle::add_macro_argument(axes, axis, writer.number_formats.format(setpoint.to_wstring(), 2));
+    controller->output_work_offset_shift(writer, true, offset, axes);
+}
+
+void write_work_offset_shift_xy(const probe_cycle& cycle, const cycle::parameter_ptr& work_offset,
+                                const cycle::parameter_ptr& datum_setpoint_x,
+                                const cycle::parameter_ptr& datum_setpoint_y, probe_nci_writer& writer)
+{
+    const value offset = cycle::active_value(work_offset);
+    const value sx = cycle::active_value(datum_setpoint_x);
+    const value sy = cycle::active_value(datum_setpoint_y);
+    const cnc_definition_ptr controller = cycle.cnc_definition();
+    if (offset.is_null() || (sx.is_null() && sy.is_null()) || !controller)
+        return;
+    utility::vector_2d shift(sx.is_null() ? 0.0 : sx.to_double(), sy.is_null() ? 0.0 : sy.to_double());
+    if (std::fabs(cycle.tool_plane_rotation) > 1e-9)
+        shift = shift.rotated(cycle.tool_plane_rotation * 3.14159265358979323846 / 180.0);
+    cycle::macro_arguments axes;
+    if (std::fabs(shift.x()) > 1e-9)
+        cycle::add_macro_argument(axes, 'X', writer.number_formats.format(value(shift.x()).to_wstring(), 2));
+    if (std::fabs(shift.y()) > 1e-9)
+        cycle::add_macro_argument(axes, 'Y', writer.number_formats.format(value(shift.y()).to_wstring(), 2));
     controller->output_work_offset_shift(writer, true, offset, axes);
 }
 

@@ -4,11 +4,15 @@
 
 #include "probing/cycle/parameter.h"
 
+#include <memory>
+#include <vector>
+
 class toolpath;
 
 namespace probing {
 class probe_cycle;
-}
+struct measurement_result;
+}  // namespace probing
 
 namespace probing::third_party::marposs {
 
@@ -16,6 +20,13 @@ struct point_roles {
     cycle::parameter_ptr x_axis_1st, y_axis_1st, meas_height, meas_axis_3d, meas_direction, safety_distance,
         clearance_height;
 };
+
+// The seven geometry parameters with the point's help keys of the cycle's orientation (1
+// vertical, else horizontal), appended to its parameters.
+void make_point_geometry(probe_cycle& cycle, point_roles& roles);
+
+// The ten results of a single touch: coordinate, size, errors and flags (not enabled).
+std::vector<std::shared_ptr<measurement_result>> make_point_results();
 
 // on_geometry_updated: x, y and the measuring height from a picked point, the clearance kept
 // at its distance above the measuring height; nothing for another feature.

@@ -27,26 +27,6 @@ struct help_keys {
     std::wstring text(const wchar_t* word) const { return stem + word + L"_text"; }
 };
 
-void make_geometry(probe_cycle& cycle, ridge_roles& r, bool outside)
-{
-    const std::wstring orientation = cycle.category.orientation == 1 ? L"vertical" : L"horizontal";
-    const help_keys keys{std::wstring(outside ? L"web" : L"pocket") + L"_" + orientation + L"_"};
-    r.x_axis_1st = lathe::make_parameter_x_axis_1st(keys.image(L"x1"), keys.text(L"x1"));
-    r.y_axis_1st = lathe::make_parameter_y_axis_1st(keys.image(L"y1"), keys.text(L"y1"));
-    r.width = lathe::make_parameter_width(keys.image(L"width"), keys.text(L"width"));
-    r.meas_axis_2d = lathe::make_parameter_meas_axis_2d(keys.image(L"meas_axis"), keys.text(L"meas_axis"));
-    r.meas_height = lathe::make_parameter_meas_height(keys.image(L"z1"), keys.text(L"z1"));
-    r.safety_distance = outside
-                            ? lathe::make_parameter_safety_distance(keys.image(L"safety"), keys.text(L"safety"))
-                            : lathe::make_parameter_safety_distance_optional(keys.image(L"safety"), keys.text(L"safety"));
-    r.clearance_height = lathe::make_parameter_clearance_height(keys.image(L"clearance"), keys.text(L"clearance"));
-    const parameter_ptr first_size = outside ? r.width : r.meas_axis_2d;
-    const parameter_ptr second_size = outside ? r.meas_axis_2d : r.width;
-    for (const parameter_ptr& p : {r.x_axis_1st, r.y_axis_1st, first_size, second_size, r.meas_height,
-                                   r.safety_distance, r.clearance_height})
-        cycle.parameters.push_back(p);
-}
-
 // The tool offset and the tolerances; `additional` puts them under "Additional Inputs".
 void make_tolerances(probe_cycle& cycle, width_roles& roles, bool additional, bool inspection)
 {
@@ -82,6 +62,27 @@ void make_tolerances(probe_cycle& cycle, width_roles& roles, bool additional, bo
 
 }  // namespace
 
+void make_ridge_parameters(probe_cycle& cycle, ridge_roles& r, const std::wstring& help_word, bool width_first,
+                           bool optional_safety)
+{
+    const std::wstring orientation = cycle.category.orientation == 1 ? L"vertical" : L"horizontal";
+    const help_keys keys{help_word + L"_" + orientation + L"_"};
+    r.x_axis_1st = lathe::make_parameter_x_axis_1st(keys.image(L"x1"), keys.text(L"x1"));
+    r.y_axis_1st = lathe::make_parameter_y_axis_1st(keys.image(L"y1"), keys.text(L"y1"));
+    r.width = lathe::make_parameter_width(keys.image(L"width"), keys.text(L"width"));
+    r.meas_axis_2d = lathe::make_parameter_meas_axis_2d(keys.image(L"meas_axis"), keys.text(L"meas_axis"));
+    r.meas_height = lathe::make_parameter_meas_height(keys.image(L"z1"), keys.text(L"z1"));
+    r.safety_distance = optional_safety
+                            ? lathe::make_parameter_safety_distance_optional(keys.image(L"safety"), keys.text(L"safety"))
+                            : lathe::make_parameter_safety_distance(keys.image(L"safety"), keys.text(L"safety"));
+    r.clearance_height = lathe::make_parameter_clearance_height(keys.image(L"clearance"), keys.text(L"clearance"));
+    const parameter_ptr first_size = width_first ? r.width : r.meas_axis_2d;
+    const parameter_ptr second_size = width_first ? r.meas_axis_2d : r.width;
+    for (const parameter_ptr& p : {r.x_axis_1st, r.y_axis_1st, first_size, second_size, r.meas_height,
+                                   r.safety_distance, r.clearance_height})
+        cycle.parameters.push_back(p);
+}
+
 void build_width_parameters(probe_cycle& cycle, width_roles& roles, bool outside)
 {
     roles = {};
@@ -101,7 +102,7 @@ void build_width_parameters(probe_cycle& cycle, width_roles& roles, bool outside
         cycle.validation_shown = true;
     }
     if (cycle.category.orientation == 0 || cycle.category.orientation == 1)
-        make_geometry(cycle, roles.ridge, outside);
+        make_ridge_parameters(cycle, roles.ridge, outside ? L"web" : L"pocket", outside, !outside);
     roles.print_data = lathe::make_parameter_print_data(L"print_data_generic_image", L"print_data_generic_text");
     cycle.parameters.push_back(roles.print_data);
     if (is_datum(cycle))

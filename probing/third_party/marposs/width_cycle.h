@@ -4,6 +4,8 @@
 
 #include "probing/third_party/marposs/ridge_hooks.h"
 
+#include <string>
+
 namespace probing {
 class probe_cycle;
 class probe_nci_writer;
@@ -18,6 +20,11 @@ struct width_roles {
         upper_tolerance_limit, null_band;
 };
 
+// The seven geometry parameters with the help keys "<help_word>_<orientation>_<word>_image"
+// and "_text": x, y, the width and the measuring axis (or the axis first), the measuring
+// height, the safety distance (optional or not) and the clearance height.
+void make_ridge_parameters(probe_cycle& cycle, ridge_roles& roles, const std::wstring& help_word, bool width_first,
+                           bool optional_safety);
 // The roles and lists for the cycle's category, orientation and family; `outside` for the web.
 void build_width_parameters(probe_cycle& cycle, width_roles& roles, bool outside);
 // 9612 vertical, 9812 horizontal; haas 9410 and 9510; -1 otherwise.

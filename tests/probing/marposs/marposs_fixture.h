@@ -1,7 +1,8 @@
 // The Marposs writer on the record-mode writer of the Fanuc-style tests (the cycle fixture of
 // the Renishaw tests: number formats pinned to "1 0", "1.4", "1.4", "1.4" and "1.8", the
 // built-in English texts in the global translator), and working Marposs cycles made through
-// the registry with the probe of radius 0, diameter 2 and transitioning feed 2000.
+// the registry with the probe of radius 0, diameter 2 and transitioning feed 2000; a cycle at a
+// fixed position for the feature-to-feature tests and the size-error variable of each control.
 #pragma once
 
 #include "probing/renishaw/renishaw_cycle_fixture.h"
@@ -9,6 +10,7 @@
 #include "app/settings.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/lathe/macro_output.h"
+#include "probing/probe_cycle.h"
 #include "tests/probing/output/toolpath_fixture.h"
 
 #include <memory>
@@ -43,6 +45,42 @@ inline const std::vector<family_row>& families()
 {
     static const std::vector<family_row> all = {
         {0, L"fanuc_marposs"}, {1, L"haas_marposs"}, {2, L"mazak_marposs"}, {3, L"okuma_marposs"}};
+    return all;
+}
+
+// A cycle at a fixed position that answers feature-to-feature as told.
+class positioned_cycle : public probing::probe_cycle {
+public:
+    positioned_cycle(utility::vector_3d position, bool relative) : position_(position), relative_(relative) {}
+    bool build_parameters(const probing::cnc_definition_ptr&, const probing::extension_ptr&, int) override
+    {
+        return true;
+    }
+    bool on_enabled_feature_to_feature(utility::vector_3d* position) override
+    {
+        if (position)
+            *position = position_;
+        return relative_;
+    }
+
+private:
+    utility::vector_3d position_;
+    bool relative_;
+};
+
+// The size-error variable by control and control version.
+struct size_error_row {
+    const wchar_t* control;
+    const wchar_t* version;
+    const wchar_t* variable;
+};
+inline const std::vector<size_error_row>& size_error_rows()
+{
+    static const std::vector<size_error_row> all = {{L"fanuc_marposs", L"", L"#143"},
+                                                    {L"haas_marposs", L"NGC", L"#10193"},
+                                                    {L"haas_marposs", L"", L"#193"},
+                                                    {L"mazak_marposs", L"", L"#143"},
+                                                    {L"okuma_marposs", L"", L"VS83"}};
     return all;
 }
 

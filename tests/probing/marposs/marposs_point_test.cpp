@@ -280,16 +280,7 @@ TEST_F(MarpossPoint, InspectionOutputOnHaasAndOkuma)
 
 TEST_F(MarpossPoint, ToleranceBranchAndResultsByAxis)
 {
-    const struct {
-        const wchar_t* control;
-        const wchar_t* version;
-        const wchar_t* variable;
-    } rows[] = {{L"fanuc_marposs", L"", L"#143"},
-                {L"haas_marposs", L"NGC", L"#10193"},
-                {L"haas_marposs", L"", L"#193"},
-                {L"mazak_marposs", L"", L"#143"},
-                {L"okuma_marposs", L"", L"VS83"}};
-    for (const auto& r : rows) {
+    for (const size_error_row& r : size_error_rows()) {
         settings().post.control_version = r.version;
         auto c = on_point(id_of(L"point_x", L"inspection"), r.control);
         ASSERT_TRUE(c);

@@ -339,26 +339,6 @@ TEST_F(MarpossWriter, FeatureToFeatureResultsByOrientation)
     EXPECT_EQ(record_lines(), lines{"N #500 = VS75 (R)"});
 }
 
-// A cycle at a fixed position that answers feature-to-feature as told.
-class positioned_cycle : public probing::probe_cycle {
-public:
-    positioned_cycle(utility::vector_3d position, bool relative) : position_(position), relative_(relative) {}
-    bool build_parameters(const probing::cnc_definition_ptr&, const probing::extension_ptr&, int) override
-    {
-        return true;
-    }
-    bool on_enabled_feature_to_feature(utility::vector_3d* position) override
-    {
-        if (position)
-            *position = position_;
-        return relative_;
-    }
-
-private:
-    utility::vector_3d position_;
-    bool relative_;
-};
-
 TEST_F(MarpossWriter, FeatureToFeatureLineByMode)
 {
     const auto previous = std::make_shared<positioned_cycle>(utility::vector_3d(10.0, 20.0, 5.0), false);

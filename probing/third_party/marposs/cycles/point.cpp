@@ -2,12 +2,12 @@
 
 #include "probing/cycle_values.h"
 #include "probing/lathe/parameters.h"
-#include "probing/lathe/results.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/third_party/marposs/cycle_identity.h"
 #include "probing/third_party/marposs/diameter_cycle.h"
 #include "probing/third_party/marposs/macro_writer.h"
 #include "probing/third_party/marposs/offset_shift_and_branch.h"
+#include "probing/third_party/marposs/point_output.h"
 #include "probing/third_party/marposs/ridge_hooks.h"
 
 namespace probing::third_party::marposs::cycles {
@@ -15,7 +15,6 @@ namespace probing::third_party::marposs::cycles {
 namespace {
 
 using cycle::parameter_ptr;
-using cycle::real;
 
 cycle_identity point_identity(const CycleCategory& category, int variant)
 {
@@ -30,26 +29,6 @@ cycle_identity point_identity(const CycleCategory& category, int variant)
     case 2: return with(L"point_y", L"Y", L"generic_lathe_point_y_horizontal");
     default: return with(L"point_z", L"Z", L"generic_lathe_z_horizontal");
     }
-}
-
-// The seven geometry parameters with the help keys of the orientation.
-void make_geometry(probe_cycle& cycle, point_roles& r)
-{
-    const std::wstring stem = cycle.category.orientation == 1 ? L"point_vertical_" : L"point_horizontal_";
-    const auto image = [&](const wchar_t* word) { return stem + word + L"_image"; };
-    const auto text = [&](const wchar_t* word) { return stem + word + L"_text"; };
-    r.x_axis_1st = lathe::make_parameter_x_axis_1st(image(L"x1"), text(L"x1"));
-    r.y_axis_1st = lathe::make_parameter_y_axis_1st(image(L"y1"), text(L"y1"));
-    r.meas_axis_3d = lathe::make_parameter_meas_axis_3d(image(L"meas_axis"), text(L"meas_axis"));
-    r.meas_direction = lathe::make_parameter_meas_direction(image(L"meas"), text(L"meas"));
-    // The height shows the X image; the horizontal text key is stored as "..._z1_texte".
-    r.meas_height = lathe::make_parameter_meas_height(
-        image(L"x1"), cycle.category.orientation == 1 ? text(L"z1") : stem + L"z1_texte");
-    r.safety_distance = lathe::make_parameter_safety_distance(image(L"safety"), text(L"safety"));
-    r.clearance_height = lathe::make_parameter_clearance_height(image(L"clearance"), text(L"clearance"));
-    for (const parameter_ptr& p : {r.x_axis_1st, r.y_axis_1st, r.meas_axis_3d, r.meas_direction, r.meas_height,
-                                   r.safety_distance, r.clearance_height})
-        cycle.parameters.push_back(p);
 }
 
 char axis_letter(int axis)
@@ -87,18 +66,14 @@ bool point::build_parameters(const cnc_definition_ptr&, const extension_ptr&, in
     uses_plane = true;
     output_after_coordinates = true;
     results_shown = true;
-    measurement_results = {lathe::make_result_coordinate_setpoint(), lathe::make_result_coordinate_actual(),
-                           lathe::make_result_coordinate_deviation(), lathe::make_result_size(),
-                           lathe::make_result_size_error(),           lathe::make_result_position_error(),
-                           lathe::make_result_metal_condition(),      lathe::make_result_direction_indicator(),
-                           lathe::make_result_out_of_tolerance(),     lathe::make_result_probe_error()};
+    measurement_results = make_point_results();
     if (inspection) {
         tool_list_shown = true;
         validation_shown = true;
     }
     const int orientation = category.orientation;
     if (orientation == 0 || orientation == 1)
-        make_geometry(*this, roles);
+        make_point_geometry(*this, roles);
     print_data = lathe::make_parameter_print_data(L"print_data_generic_image", L"print_data_generic_text");
     parameters.push_back(print_data);
     if (datum)
@@ -163,56 +138,14 @@ bool point::on_prepare_output()
 bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
     LatheMacroOutput ctx(&writer, family_of(*this), macro_variable_dialect(), category);
-    const bool vertical = category.orientation == 1;
-    const double r = operation_tool.effective_radius();
-    const double x = real(roles.x_axis_1st);
-    const double y = real(roles.y_axis_1st);
-    const double z = real(roles.meas_height);
-    const double s = real(roles.safety_distance) + r;
-    const value c(real(roles.clearance_height) + r);
-    const value f(operation_tool.feedrate_transitioning);
     const int axis = cycle::integer(roles.meas_axis_3d);
-    const bool positive = cycle::integer(roles.meas_direction) == 1;
-
-    write_probe_on(ctx, probe_on);
-    double tx = x, ty = y, tz = z, ax = x, ay = y, az = z;
-    if (axis == 1) {
-        tx = positive ? x - r : x + r;
-        ax = positive ? x - s : x + s;
-    } else if (axis == 2) {
-        ty = positive ? y - r : y + r;
-        ay = positive ? y - s : y + s;
-    } else if (axis == 3) {
-        // Always from above, whatever the direction.
-        tz = z + r;
-        az = z + s;
-    }
-    if (vertical) {
-        write_protected_move(ctx, category, c, value(-ay), value(ax), f);
-        write_protected_move(ctx, category, value(az), {}, {}, f);
-    } else {
-        write_protected_move(ctx, category, value(ax), value(ay), c, f);
-        write_protected_move(ctx, category, {}, {}, value(az), f);
-    }
-
-    write_macro_call(ctx, program_number());
-    if (axis == 1)
-        vertical ? write_argument_pz(ctx, value(tx)) : write_argument_px(ctx, value(tx));
-    else if (axis == 2)
-        write_argument_py(ctx, value(vertical ? -ty : ty));
-    else if (axis == 3)
-        vertical ? write_argument_px(ctx, value(tz)) : write_argument_pz(ctx, value(tz));
+    write_point_approach_and_call(ctx, *this, roles, program_number(), probe_on, true);
     write_argument_pu(ctx, cycle::active_value(dimension_tolerance));
     write_argument_pt(ctx, cycle::active_value(tool_adjust_offset_number));
     write_argument_pw(ctx, cycle::active_value(work_offset));
     write_argument_pq(ctx, cycle::active_value(print_data));
     writer.end_line();
-
-    if (vertical)
-        write_protected_move(ctx, category, c, {}, {}, f);
-    else
-        write_protected_move(ctx, category, {}, {}, c, f);
-    write_probe_off(ctx, probe_off);
+    write_point_retract(ctx, *this, roles, probe_off);
     if (is_datum(*this))
         write_work_offset_shift(*this, work_offset, datum_setpoint, writer, axis_letter(axis));
     if (is_inspection(*this))
