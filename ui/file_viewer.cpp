@@ -53,10 +53,9 @@ void FileViewer::Navigate() {
     if (!utility::file_exists(path)) return;
     browser.put_Visible(true);
     browser.Navigate(file_url(path));
-    if (m_pParentWnd && m_pParentWnd->m_hWnd) {
-        const LRESULT icon = m_pParentWnd->SendMessage(WM_GETICON, icon_big, 0);
-        SendMessage(WM_SETICON, icon_big, icon);
-    }
+    // The modeless viewer has no parent object, only the window it was created under.
+    if (CWnd* parent = m_pParentWnd ? m_pParentWnd : GetParent(); parent && parent->m_hWnd)
+        SendMessage(WM_SETICON, icon_big, parent->SendMessage(WM_GETICON, icon_big, 0));
     CenterWindow();
 }
 

@@ -163,6 +163,7 @@ TEST_F(ViewerParent, CancellingTheModelessViewerBlanksAndHidesIt) {
     viewer.Navigate();
     viewer.ShowWindow(SW_SHOW);
     expect_shown(browser_calls(viewer), L"file://" + file.wstring());
+    EXPECT_EQ(viewer.SendMessage(WM_GETICON, icon_big, 0), reinterpret_cast<LRESULT>(icon));
     viewer.browser.SetFocus();
     drv::key(VK_ESCAPE);
     EXPECT_FALSE(viewer.GetStyle() & WS_VISIBLE);
