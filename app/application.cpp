@@ -13,6 +13,7 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/output/output_generation.h"
 #include "probing/registry.h"
+#include "ui/about_box.h"
 #include "ui/toolkit/image_tool_tip.h"
 
 #include <afxwin.h>

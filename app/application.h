@@ -26,6 +26,7 @@ class output_generation;
 namespace probing::cnc_definition {
 class base;
 }
+class AboutBox;
 class ImageToolTip;
 class RichTooltip;
 
@@ -59,6 +60,8 @@ public:
     void show_cycle_info_popup(const RichTooltip& tooltip, int left, int right, int top, int lower_top);
     // Hides, destroys and frees the pop-up when there is one.
     void close_info_popup();
+    // The About box, made on the first call and kept; run modally on every call.
+    void open_about();
 
     // The definition under edit in the custom cycle builder and the custom cycle under edit
     // in the cycle editor (slots 0 and 1, which the cycle editor writes directly): copies, null
@@ -84,6 +87,7 @@ public:
     probing::label_pool labels;  // reset from the restart-id range by initialise
     std::unique_ptr<probing::output_generation> posting_context;
     std::unique_ptr<ImageToolTip> info_popup;
+    std::unique_ptr<AboutBox> about_box;
     std::vector<int> posting_operation_ids;
     bool mill_turn = false;
     int m_unique_id = 294960000;

@@ -1,9 +1,11 @@
 #include "app/exports.h"
 
+#include "app/application.h"
 #include "app/commands.h"
 #include "app/export_guard.h"
 #include "app/resource_switch.h"
 #include "app/ribbon.h"
+#include "app/settings_commands.h"
 
 #include <torvane/ribbon.h>
 
@@ -68,3 +70,20 @@ int m_regen() { return regenerate_operation("m_regen"); }
 int m_regen_calibration() { return regenerate_operation("m_regen_calibration"); }
 int m_regen_surface() { return regenerate_operation("m_regen_surface"); }
 int m_regen_tool_setter() { return regenerate_operation("m_regen_tool_setter"); }
+
+int m_open_probing_settings()
+{
+    return guarded_export("m_open_probing_settings", 0, [] {
+        run_command(false, [] { return open_probing_settings(); });
+        return 0;
+    });
+}
+
+int m_open_about_section()
+{
+    return guarded_export("m_open_about_section", 0, [] {
+        if (acquire_application(false))
+            probing_app()->open_about();
+        return 0;
+    });
+}

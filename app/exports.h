@@ -25,3 +25,6 @@ TORVANE_EXPORT int m_regen();
 TORVANE_EXPORT int m_regen_calibration();
 TORVANE_EXPORT int m_regen_surface();
 TORVANE_EXPORT int m_regen_tool_setter();
+
+TORVANE_EXPORT int m_open_probing_settings();
+TORVANE_EXPORT int m_open_about_section();

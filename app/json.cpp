@@ -57,6 +57,18 @@ bool write_json_file(const std::wstring& path, const Json::Value& value) {
     return true;
 }
 
+bool write_json_file_utf8(const std::wstring& path, const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "    ";
+    builder["emitUTF8"] = true;
+    const std::string text = Json::writeString(builder, value);
+    std::ofstream file(file_system_path(path), std::ios::binary | std::ios::trunc);
+    if (!file.is_open()) return false;
+    file << text;
+    file.close();
+    return !file.fail();
+}
+
 bool variant_to_json(Json::Value& target, const variant& value) {
     switch (value.type()) {
     case variant::double_type: target = Json::Value(value.to_double()); return true;

@@ -22,6 +22,9 @@ bool parse_json(std::string_view text, Json::Value& value, std::string* errors =
 bool read_json_file(const std::wstring& path, Json::Value& value);
 // Replaces the file with the styled text of `value`; false, writing nothing, when it cannot be opened.
 bool write_json_file(const std::wstring& path, const Json::Value& value);
+// Replaces the file with the stream writer's text of `value` (four blanks of indentation,
+// UTF-8 output); false when it cannot be opened or written.
+bool write_json_file_utf8(const std::wstring& path, const Json::Value& value);
 // Doubles, ints and texts are stored (true); null, unsigned and vector values store null (false).
 bool variant_to_json(Json::Value& target, const variant& value);
 // Parses the resource "JSON" 6405 of MFC's current resource module and traces the outcome;

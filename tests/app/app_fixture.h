@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/debug_log.h"
 #include "app/module.h"
+#include "app/preferences.h"
 #include "app/resources.h"
 
 #include <afx_standin.h>
@@ -63,6 +64,21 @@ protected:
         host::reset();
         win32::reset();
         std::filesystem::remove_all(folder);
+    }
+
+    // The preferences are process-wide: back to their defaults.
+    static void reset_preferences()
+    {
+        namespace prefs = probing::preferences;
+        prefs::show_only_lollipop_mills = true;
+        prefs::automatic_plane_selection = false;
+        prefs::use_wcs_origin = true;
+        prefs::generate_test_files = false;
+        prefs::load_settings_from_op = false;
+        prefs::inactive = 8;
+        prefs::measuring = 1;
+        prefs::transitioning = 14;
+        prefs::geometry_line = 11;
     }
 
     // A machine group whose post file holds `post_text`.

@@ -12,15 +12,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        prefs::show_only_lollipop_mills = true;
-        prefs::automatic_plane_selection = false;
-        prefs::use_wcs_origin = true;
-        prefs::generate_test_files = false;
-        prefs::load_settings_from_op = false;
-        prefs::inactive = 8;
-        prefs::measuring = 1;
-        prefs::transitioning = 14;
-        prefs::geometry_line = 11;
+        reset_preferences();
     }
     std::filesystem::path file() const { return shared_folder() / "preferences.json"; }
     void write_preferences(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }

@@ -66,6 +66,17 @@ TEST_F(HostPickEvents, ScriptCanMakeAPickUnusable)
     EXPECT_NE(get_event(L"", &event, event_entity, 0, 0, &flag, nullptr), 0) << "nothing left";
 }
 
+TEST_F(HostPickEvents, AScriptedAbortAnswersItsValueInItsTurn)
+{
+    host::events::push_abort(2);
+    host::events::push_abort();
+    TvEvent event;
+    bool flag = false;
+    EXPECT_EQ(get_event(L"", &event, event_wake, 0, 0, &flag, nullptr), 2);
+    EXPECT_EQ(get_event(L"", &event, event_wake, 0, 0, &flag, nullptr), 1);
+    EXPECT_EQ(host::events::pending(), 0u);
+}
+
 TEST_F(HostPickEvents, FaceEventsCarryKindAndRecordHighlights)
 {
     const long id = store_point({0, 0, 0})->e.h.id;

@@ -167,6 +167,27 @@ TEST_F(UiMessages, ThreadMessagesSurviveAModalDialogAMenuAndAMessageBoxInOrder) 
     EXPECT_EQ(msg.wParam, 3u);  // posted while the message box was up: the box pumped nothing
 }
 
+TEST_F(UiMessages, ATabControlIsHitOnlyOverItsTabs) {
+    HWND top = make_window(WS_VISIBLE, {100, 100, 500, 400});
+    HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, top,
+                                reinterpret_cast<HMENU>(5), nullptr, nullptr);
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(L"One");
+    SendMessageW(tabs, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    HWND page = make_window(WS_CHILD | WS_VISIBLE, {10, 40, 300, 200}, top, 6);
+    RECT tab{};
+    ASSERT_TRUE(SendMessageW(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tab)));
+    const auto at = [](HWND window, int x, int y) {
+        POINT p{x, y};
+        ClientToScreen(window, &p);
+        return WindowFromPoint(p);
+    };
+    EXPECT_EQ(at(tabs, tab.left + 2, tab.top + 2), tabs);
+    EXPECT_EQ(at(top, 100, 100), page);
+    EXPECT_EQ(at(top, 350, 250), top) << "the display area lets the parent be hit";
+}
+
 TEST_F(UiMessages, TheWheelClimbsToParentAndGrandparentWithTheSameParameters) {
     HWND grandparent = make_window(WS_VISIBLE, {100, 100, 500, 400});
     HWND parent = make_window(WS_CHILD | WS_VISIBLE, {10, 10, 300, 200}, grandparent, 1);

@@ -22,6 +22,7 @@ struct scripted {
     int face_kind = 0;
     std::optional<P3D> maps_to{};      // cursor moves
     std::optional<bool> result_flag{}; // in place of the kind's
+    int abort_answer = 1;
 };
 
 std::deque<scripted> queue;
@@ -77,8 +78,9 @@ int get_event(const wchar_t* prompt, TvEvent* event, int mask, int filter, int f
         }
         for (auto at = queue.begin(); at != queue.end(); ++at) {
             if (at->abort) {
+                const int answer = at->abort_answer;
                 queue.erase(at);
-                return 1;
+                return answer;
             }
             if (!(mask & at->kind)) continue;
             const scripted next = *at;
@@ -141,7 +143,11 @@ void push_cursor_move(int x, int y) { queue.push_back({event_cursor_move, 0, {do
 void push_cursor_move(int x, int y, const P3D& maps_to) {
     queue.push_back({event_cursor_move, 0, {double(x), double(y), 0}, {}, 0, false, 0, maps_to});
 }
-void push_abort() { queue.push_back({0, 0, {0, 0, 0}, {}, 0, true}); }
+void push_abort(int answer) {
+    scripted abort{0, 0, {0, 0, 0}, {}, 0, true};
+    abort.abort_answer = answer;
+    queue.push_back(abort);
+}
 void set_last_result_flag(bool flag) {
     if (!queue.empty()) queue.back().result_flag = flag;
 }

@@ -22,7 +22,7 @@ void host_events_facade::push_key(int key) const { ::host::events::push_key(key)
 void host_events_facade::push_window_selection(const std::vector<long>& ids) const {
     ::host::events::push_window_selection(ids);
 }
-void host_facade::abort_wait() const { ::host::events::push_abort(); }
+void host_facade::abort_wait(int answer) const { ::host::events::push_abort(answer); }
 
 void fire(target control, long dispid, const std::wstring& url) {
     if (!IsWindow(control.hwnd)) throw refused(control.hwnd, "controls that are gone cannot fire events");

@@ -130,7 +130,7 @@ struct host_idle_facade {
 struct host_facade {
     host_events_facade events;
     host_idle_facade idle;
-    void abort_wait() const;
+    void abort_wait(int answer = 1) const;  // the wait answers `answer`
 };
 inline constexpr host_facade host{};
 

@@ -8,9 +8,9 @@
 // 32808 becomes an event of kind 512 whose value is its wParam, when the mask admits 512 (else
 // it stays queued); other thread messages are dropped. Each pass then delivers the first scripted
 // host event the mask admits; events it does not admit stay queued, in their order. When nothing
-// is pending it runs the next idle step of the window layer. When both are exhausted, or a
-// scripted abort is next, it answers 1 (the stand-in's choice: "no event will come"), so no test
-// hangs; 0 when an event was delivered. A cursor move also moves the window layer's cursor. The
+// is pending it runs the next idle step of the window layer. When both are exhausted it answers
+// 1 (the stand-in's choice: "no event will come"), so no test hangs; a scripted abort answers
+// its own value (1 unless given); 0 when an event was delivered. A cursor move also moves the window layer's cursor. The
 // result flag is set for an event that carries a pick (kinds 1, 2, 32, 8192, 16384), cleared
 // otherwise, unless the script says otherwise for that event. A delivered cursor move also sets
 // the 3-D point the cursor maps to (see scrn_to_uu and map_cursor_to_3d below). Filter, flag and
@@ -75,7 +75,8 @@ void push_window_selection(const std::vector<long>& ids);
 void push_cursor_move(int x, int y);          // screen point of the window layer's cursor
 // The same with the 3-D point the cursor maps to there.
 void push_cursor_move(int x, int y, const P3D& maps_to);
-void push_abort();                            // the wait answers non-zero when it comes to it
+// The wait answers `answer` (not 0) when it comes to it.
+void push_abort(int answer = 1);
 // The result flag of the last event pushed, in place of the one its kind gives.
 void set_last_result_flag(bool flag);
 std::size_t pending();

@@ -50,11 +50,24 @@ void track_buttons(UINT message) {
     }
 }
 
-// Statics without SS_NOTIFY and group boxes answer "transparent" to hit tests on Win32.
-bool transparent(const ui::detail::window& w) {
+// Statics without SS_NOTIFY, group boxes and the display area of tab controls (everywhere but
+// over their tabs) answer "transparent" to hit tests on Win32.
+bool transparent(const ui::detail::window& w, POINT screen) {
     const std::wstring& name = w.class_name;
     if (name == L"Static") return !(w.style & SS_NOTIFY);
     if (name == L"Button") return (w.style & BS_TYPEMASK) == BS_GROUPBOX;
+    if (name == WC_TABCONTROLW) {
+        POINT client = screen;
+        ScreenToClient(w.handle, &client);
+        const auto count = SendMessageW(w.handle, TCM_GETITEMCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            RECT item{};
+            if (SendMessageW(w.handle, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)) &&
+                PtInRect(&item, client))
+                return false;
+        }
+        return true;
+    }
     return false;
 }
 
@@ -63,7 +76,7 @@ bool contains(const RECT& rect, POINT point) { return PtInRect(&rect, point) != 
 HWND deepest_child(const ui::detail::window& parent, POINT point) {
     for (HWND child : parent.children) {
         const ui::detail::window* c = ui::detail::find(child);
-        if (!c || !(c->style & WS_VISIBLE) || (c->style & WS_DISABLED) || transparent(*c)) continue;
+        if (!c || !(c->style & WS_VISIBLE) || (c->style & WS_DISABLED) || transparent(*c, point)) continue;
         if (!contains(ui::detail::screen_rect(*c), point)) continue;
         const HWND deeper = deepest_child(*c, point);
         return deeper ? deeper : child;
