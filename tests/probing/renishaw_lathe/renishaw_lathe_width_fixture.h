@@ -36,7 +36,7 @@ protected:
 
     // A cycle of the maker for the category, built on the current controller, with a probe of
     // corner radius 0 and diameter 2 (radius 1), tool 7 and positioning feed 500, placed at
-    // X10 Y3, measuring height 5, clearance 30, width 20, axis X.
+    // X10 Y3, measuring height 5, clearance 30, width 20, axis X (the rows it has).
     template <class Maker>
     std::shared_ptr<probing::probe_cycle> built(Maker make, const CycleCategory& category)
     {
@@ -46,11 +46,11 @@ protected:
         cycle->operation_tool.corner_radius = 0.0;
         cycle->operation_tool.tool_number = 7;
         cycle->operation_tool.feedrate_transitioning = 500.0;
-        if (cycle->find_parameter(L"x_axis_1st"))
-            for (const auto& [key, v] : std::initializer_list<std::pair<const wchar_t*, variant>>{
-                     {L"x_axis_1st", 10.0}, {L"y_axis_1st", 3.0}, {L"meas_height", 5.0},
-                     {L"clearance_height", 30.0}, {L"width", 20.0}, {L"meas_axis_2d", 1}})
-                cycle->find_parameter(key)->value = v;
+        for (const auto& [key, v] : std::initializer_list<std::pair<const wchar_t*, variant>>{
+                 {L"x_axis_1st", 10.0}, {L"y_axis_1st", 3.0}, {L"meas_height", 5.0},
+                 {L"clearance_height", 30.0}, {L"width", 20.0}, {L"meas_axis_2d", 1}})
+            if (const auto parameter = cycle->find_parameter(key))
+                parameter->value = v;
         return cycle;
     }
 
