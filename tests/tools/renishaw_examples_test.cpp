@@ -128,6 +128,63 @@ const std::string features_program =
     "N9003 (CONTINUE)\n"
     "M30\n%\n";
 
+// renishaw_alignment.json: one operation of four alignment cycles, each picked on its line,
+// clearance 10 and safety 4 typed (with the stylus radius the probe stands 7 off a wall).
+const std::string alignment_program =
+    "%\n(renishaw_alignment)\n" + face_mill +
+    // The wall at x = 0 from y = 10 to 90 runs along Y, so X is measured, from the positive side
+    // (the default direction -1), 7 off its middle (0, 50), at -5 - 3. The two touch points
+    // lie 80 apart, seen from the middle at -90 and 90 degrees: A90. In alignment the C axis
+    // of G54 (the defaults) takes the angle error #144.
+    "T20 M6\n"
+    "G0 X7. Y50. Z10.\n"
+    "N1 G65 P9832\n"
+    "N2 G65 P9810 X7. Y50. Z10. F2000.\n"
+    "N3 G65 P9810 Z-8.\n"
+    "N4 G65 P9843 X0. D80. A90.\n"
+    "N5 G65 P9810 Z10.\n"
+    "N6 G65 P9833\n"
+    "N7 G91 G10 L2 P1 C#144\n"
+    "N8 G90\n"
+    // The wall at y = 0 from x = 10 to 90 by the K form in inspection: Y measured from above, X
+    // the middle, Y the distance, K3; no S word and, with its mode off, no feature to feature.
+    "G0 X50. Y7. Z10.\n"
+    "N9 G65 P9832\n"
+    "N10 G65 P9810 X50. Y7. Z10. F2000.\n"
+    "N11 G65 P9810 Z-8.\n"
+    "N12 G65 P9818 X80. Y0. K3.\n"
+    "N13 G65 P9810 Z10.\n"
+    "N14 G65 P9833\n"
+    // The two points (120, 10, -4) and (122, 70, -4): the Y spread is larger, so X is touched at
+    // both, from x + 7. Incremental XY after a cycle without mode: the bare call first, the
+    // differences X2. Y60. after the second point, and after probe off the distance from the
+    // wall's second point (90, 0, -5) to (122, 70, -4).
+    "G0 X127. Y10. Z10.\n"
+    "N15 G65 P9834\n"
+    "N16 G65 P9832\n"
+    "N17 G65 P9810 X127. Y10. Z10. F2000.\n"
+    "N18 G65 P9810 Z-7.\n"
+    "N19 G65 P9811 X120.\n"
+    "N20 G65 P9810 Z10.\n"
+    "N21 G65 P9834\n"
+    "N22 G65 P9810 X129. Y70. Z10. F2000.\n"
+    "N23 G65 P9810 Z-7.\n"
+    "N24 G65 P9811 X122.\n"
+    "N25 G65 P9810 Z10.\n"
+    "N26 G65 P9834 X2. Y60.\n"
+    "N27 G65 P9833\n"
+    "N28 G65 P9834 X32. Y70.\n"
+    // The line from (150, 30, -10) to (250, 30, -12) along X on the rotary table: measured at its
+    // lower end -12, over its middle, the B axis (the X variant's default) turned to 90 first.
+    "G0 X200. Y30. Z10.\n"
+    "N29 G0 B90.\n"
+    "N30 G65 P9832\n"
+    "N31 G65 P9810 X200. Y30. Z10. F2000.\n"
+    "N32 G65 P9818 X100. Z-12. K2. S1.\n"
+    "N33 G65 P9810 Z10.\n"
+    "N34 G65 P9833\n"
+    "M30\n%\n";
+
 class RenishawExamples : public host_run::folder_test {
 protected:
     host_output post(const std::string& name, const std::string& options = "") const
@@ -208,6 +265,31 @@ TEST_F(RenishawExamples, TheCornerDatumRecordsFollowItsSWord)
                           "9500 output_set_datum_updated\n1.\n9504 output_set_work_offset_updated\n1\n"
                           "9204 output_end_line\n"),
               std::string::npos);
+}
+
+TEST_F(RenishawExamples, TheAlignmentExamplePostsEveryAlignmentCycleTheSameOnEveryPosting)
+{
+    const host_output first = post("renishaw_alignment.json");
+    EXPECT_EQ(first.exit_code, 0);
+    EXPECT_EQ(first.err, "");  // no message box
+    EXPECT_EQ(first.out, alignment_program);
+    EXPECT_EQ(post("renishaw_alignment.json").out, first.out);
+}
+
+TEST_F(RenishawExamples, TheRotaryAxisRecordsFollowTheWorkOffsetUpdate)
+{
+    const host_output result = post("renishaw_alignment.json", "--records");
+    ASSERT_EQ(result.exit_code, 0);
+    const std::string angle = host_run::call_file(result.out, "mode 1, OP_Id 2, Misc 1");
+    EXPECT_NE(angle.find("9207 output_string\nC#144\n9204 output_end_line\n\n9200 output_sequence_number\n\n"
+                         "9207 output_string\nG90\n9204 output_end_line\n\n9500 output_set_datum_updated\n1.000000\n"
+                         "9502 output_set_rotary_axis_updated\n\n"),
+              std::string::npos);
+    // The K form's macro updates no work offset: no S word, no records.
+    const std::string k_form = host_run::call_file(result.out, "mode 1, OP_Id 2, Misc 2");
+    EXPECT_NE(k_form.find("9207 output_string\nP9818\n"), std::string::npos);
+    EXPECT_EQ(k_form.find("9500 "), std::string::npos);
+    EXPECT_EQ(k_form.find("9502 "), std::string::npos);
 }
 
 }  // namespace

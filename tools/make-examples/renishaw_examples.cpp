@@ -19,6 +19,12 @@ constexpr int corner_edge = 12;      // and 13: the lower left corner of a block
 constexpr int pitch_centre = 14;     // the centre (100, 140, -5) of the pitch circle
 constexpr int start_hole = 15;       // a bore of diameter 10 at (130, 140, -5)
 
+// Entities of examples/sources/renishaw_alignment.base.json.
+constexpr int wall_along_y = 1;    // the part's wall at x = 0 from y = 10 to 90, at -5
+constexpr int wall_along_x = 2;    // its wall at y = 0 from x = 10 to 90, at -5
+constexpr int two_point_line = 3;  // from (120, 10, -4) to (122, 70, -4)
+constexpr int rotary_line = 4;     // along X on the rotary table, from (150, 30, -10) to (250, 30, -12)
+
 }  // namespace
 
 void make_renishaw_examples(const std::filesystem::path& folder)
@@ -96,6 +102,35 @@ void make_renishaw_examples(const std::filesystem::path& folder)
          .definition_id = L"renishaw"},
     };
     make_example(folder, "sources/renishaw_features.base.json", "renishaw_features.json", features);
+
+    // The alignment cycles: the wall along Y aligns the C axis of G54 (the defaults), the wall
+    // along X is checked by the K form, the two points compare their X and Y incrementally
+    // with the wall before, and the 4th axis is measured along X with the B axis turned to 90
+    // degrees first.
+    const std::vector<cycle_recipe> alignment = {
+        {.cycle_id = L"renishaw_angle_alignment",
+         .entity = wall_along_y,
+         .as = pick::line,
+         .parameters = {clearance_height, safety_distance},
+         .definition_id = L"renishaw"},
+        {.cycle_id = L"renishaw_angle_PK_inspection",
+         .entity = wall_along_x,
+         .as = pick::line,
+         .parameters = {clearance_height, safety_distance},
+         .definition_id = L"renishaw"},
+        {.cycle_id = L"renishaw_two_points_inspection",
+         .entity = two_point_line,
+         .as = pick::line,
+         .parameters = {clearance_height, safety_distance, {L"feature_to_feature_mode", utility::variant(1)}},
+         .definition_id = L"renishaw"},
+        {.cycle_id = L"renishaw_4th_axis_x_alignment",
+         .entity = rotary_line,
+         .as = pick::line,
+         .parameters = {clearance_height, safety_distance, {L"rotary_axis_position", utility::variant(90.0)}},
+         .switched_on = {L"rotary_axis_position"},
+         .definition_id = L"renishaw"},
+    };
+    make_example(folder, "sources/renishaw_alignment.base.json", "renishaw_alignment.json", alignment);
 }
 
 }  // namespace make_examples
