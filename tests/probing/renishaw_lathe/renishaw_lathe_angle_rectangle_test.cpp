@@ -2,8 +2,11 @@
 
 #include "tests/probing/heidenhain/touch_moves.h"
 
+#include "probing/cnc_definition/doosan.h"
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/cnc_definition/haas.h"
+#include "probing/cnc_definition/mazak.h"
+#include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/siemens.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/third_party/renishaw_lathe/cycles/pocket_angle.h"
@@ -12,6 +15,8 @@
 #include "probing/third_party/renishaw_lathe/cycles/web_angle.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -294,6 +299,68 @@ TEST_F(RenishawLatheRectangle, TwoBlocksWithTheirResultsAndTheShift)
         << std::string(text.begin(), text.end());
     EXPECT_NE(text.find(L" RSP_9612(4.,12.,,,,,,,,2.,1,,,,,)\n"), std::wstring::npos)
         << std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace renishaw_lathe_test;
+
+class RenishawLatheWidthCatalogue : public RenishawLatheWidthFixture {};
+
+// Every width-family cycle the catalogue offers, for every family: a copy of its prototype
+// builds its list, draws its toolpath and posts the call (two for a rectangle) of its title's
+// program.
+TEST_F(RenishawLatheWidthCatalogue, EveryOfferedCycleBuildsDrawsAndPosts)
+{
+    const auto run = [&](const char* family) {
+        SCOPED_TRACE(family);
+        ASSERT_TRUE(package->initialise());
+        int posted_cycles = 0;
+        for (const auto& prototype : package->cycles()) {
+            const std::wstring& id = prototype->id;
+            if (id.find(L"_web_") == std::wstring::npos && id.find(L"_pocket_") == std::wstring::npos &&
+                id.find(L"_rectangle_") == std::wstring::npos)
+                continue;
+            SCOPED_TRACE(std::string(id.begin(), id.end()));
+            const auto cycle = built([&](const CycleCategory&) { return prototype->create_instance(); },
+                                     prototype->category);
+            ASSERT_FALSE(cycle->parameters.empty());
+            if (const auto safety = cycle->find_parameter(L"safety_distance"))
+                safety->value = 2.0;
+            if (const auto height = cycle->find_parameter(L"height"))
+                height->value = 12.0;
+            EXPECT_FALSE(path_of(*cycle).sections.back().entities.empty());
+            const auto all = posted(*cycle);
+            ASSERT_GE(all.size(), 3u);
+            // The call carries the program of the title, "<name> (O<program>)".
+            const std::wstring title = cycle->display_name();
+            const auto open = title.rfind(L"(O");
+            ASSERT_NE(open, std::wstring::npos);
+            const std::wstring number = title.substr(open + 2, title.size() - open - 3);
+            const std::string program(number.begin(), number.end());
+            EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                                    [&](const std::string& l) { return l.find(program) != std::string::npos; }),
+                      id.find(L"_rectangle_") == std::wstring::npos ? 1 : 2)
+                << program;
+            ++posted_cycles;
+        }
+        EXPECT_GT(posted_cycles, 0);
+    };
+    on<probing::cnc_definition::fanuc>();
+    run("fanuc");
+    on<probing::cnc_definition::haas>();
+    run("haas");
+    on<probing::cnc_definition::okuma>();
+    run("okuma");
+    on<probing::cnc_definition::doosan>();
+    run("doosan");
+    on<probing::cnc_definition::mazak>();
+    run("mazak");
+    on<probing::cnc_definition::siemens>();
+    settings().post.machine_type = L"Y-Axis - Standard";
+    run("siemens");
 }
 
 }  // namespace
