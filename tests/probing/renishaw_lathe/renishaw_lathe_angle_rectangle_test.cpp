@@ -1,7 +1,5 @@
 #include "renishaw_lathe_width_fixture.h"
 
-#include "tests/probing/heidenhain/touch_moves.h"
-
 #include "probing/cnc_definition/doosan.h"
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/cnc_definition/haas.h"
@@ -21,16 +19,6 @@
 namespace {
 
 using namespace renishaw_lathe_test;
-
-toolpath path_of(probing::probe_cycle& cycle)
-{
-    toolpath path;
-    path.feedrate = toolpath_testing::feed;
-    path.meas_feedrate = toolpath_testing::measuring_feed;
-    path.sections.emplace_back();
-    EXPECT_TRUE(cycle.on_generate_toolpath(path));
-    return path;
-}
 
 class RenishawLatheAngle : public RenishawLatheWidthFixture {
 protected:

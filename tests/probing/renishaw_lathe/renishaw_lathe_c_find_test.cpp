@@ -1,7 +1,5 @@
 #include "renishaw_lathe_width_fixture.h"
 
-#include "tests/probing/heidenhain/touch_moves.h"
-
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/cnc_definition/haas.h"
 #include "probing/cnc_definition/okuma.h"
@@ -125,14 +123,6 @@ TEST_F(RenishawLatheCFind, PickedRidgeAndEditsKeepRidgeAndParametersInStep)
 TEST_F(RenishawLatheCFind, ToolpathsTurnAboutTheSpindleAxis)
 {
     on<probing::cnc_definition::okuma>();
-    const auto path_of = [](probing::probe_cycle& cycle) {
-        toolpath path;
-        path.feedrate = toolpath_testing::feed;
-        path.meas_feedrate = toolpath_testing::measuring_feed;
-        path.sections.emplace_back();
-        EXPECT_TRUE(cycle.on_generate_toolpath(path));
-        return path;
-    };
     const auto web = made(false, CycleCategory::lathe_datum(0));
     heidenhain_test::expect_same_moves(path_of(*web).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_ridge_rotary({10, 3, 5}, {0, 0, 5}, 0, 20, 0, 10, 31, false, true, false, 1);

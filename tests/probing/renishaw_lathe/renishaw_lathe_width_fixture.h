@@ -4,6 +4,8 @@
 
 #include "renishaw_lathe_fixture.h"
 
+#include "tests/probing/heidenhain/touch_moves.h"
+
 #include "probing/cnc_definition/base.h"
 #include "probing/geometry/ridge.h"
 #include "probing/probe_cycle.h"
@@ -52,6 +54,17 @@ protected:
             if (const auto parameter = cycle->find_parameter(key))
                 parameter->value = v;
         return cycle;
+    }
+
+    // The toolpath the cycle draws into a fresh builder with feeds; it must draw one.
+    static toolpath path_of(probing::probe_cycle& cycle)
+    {
+        toolpath path;
+        path.feedrate = toolpath_testing::feed;
+        path.meas_feedrate = toolpath_testing::measuring_feed;
+        path.sections.emplace_back();
+        EXPECT_TRUE(cycle.on_generate_toolpath(path));
+        return path;
     }
 
     // A ridge picked on two sides, each from its start to its end.

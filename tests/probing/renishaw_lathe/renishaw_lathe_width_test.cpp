@@ -1,7 +1,5 @@
 #include "renishaw_lathe_width_fixture.h"
 
-#include "tests/probing/heidenhain/touch_moves.h"
-
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/cnc_definition/haas.h"
 #include "probing/cnc_definition/okuma.h"
@@ -199,14 +197,6 @@ TEST_F(RenishawLatheWidth, PickedRidgeAndEditsKeepRidgeAndParametersInStep)
 TEST_F(RenishawLatheWidth, ToolpathsAcrossTheAxisWithTheirApproach)
 {
     on<probing::cnc_definition::fanuc>();
-    const auto path_of = [](probing::probe_cycle& cycle) {
-        toolpath path;
-        path.feedrate = toolpath_testing::feed;
-        path.meas_feedrate = toolpath_testing::measuring_feed;
-        path.sections.emplace_back();
-        EXPECT_TRUE(cycle.on_generate_toolpath(path));
-        return path;
-    };
     const auto web = made(false, CycleCategory::lathe_inspection(1));
     value(*web, L"safety_distance", 2.0);
     heidenhain_test::expect_same_moves(path_of(*web).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
