@@ -185,11 +185,141 @@ const std::string alignment_program =
     "N34 G65 P9833\n"
     "M30\n%\n";
 
+// renishaw_surface.json. A surface-probing operation: the point (40, 20) picked on the top
+// face at 0, measured along Z downwards (the user turns the pick's positive sense) with
+// clearance 10 and safety distance 4: the probe goes down to 0 + 4 + 3 over the point and the
+// P9811 call carries the nominal Z only (inspection has no work offset). The ticked
+// coordinate_actual takes #600, #137 holding the Z found.
+const std::string surface_point = "T20 M6\n"
+                                  "G0 X40. Y20. Z10.\n"
+                                  "N1 G65 P9832\n"
+                                  "N2 G65 P9810 X40. Y20. Z10. F2000.\n"
+                                  "N3 G65 P9810 Z7.\n"
+                                  "N4 G65 P9811 Z0.\n"
+                                  "N5 G65 P9810 Z10.\n"
+                                  "N6 G65 P9833\n"
+                                  "N7 #600 = #137 (ACTUAL: MEASURED COORDINATE)\n";
+
+// A cycle-probing operation. The chamfer line picked: a fresh pick flips it, so the probe
+// starts at its upper end (106, 40, 0) and the P9821 call names its lower end as the target;
+// the clearance 10 is the probe's centre (so the rapid reads Z7.), and no optional word is on.
+const std::string angled_point = "G0 X106. Y40. Z7.\n"
+                                 "N8 G65 P9832\n"
+                                 "N9 G65 P9810 X106. Y40. Z10. F2000.\n"
+                                 "N10 G65 P9810 X106. Y40. Z0.\n"
+                                 "N11 G65 P9821 X100. Y40. Z-6.\n"
+                                 "N12 G65 P9810 X106. Y40. Z10.\n"
+                                 "N13 G65 P9833\n";
+
+// The probe-triggered branch of the contour on fanuc: triggered stops the machine, not
+// triggered goes on; the labels a, b and c.
+std::string triggered(int n, int a, int b, int c)
+{
+    const auto block = [&n] { return "N" + std::to_string(n++) + " "; };
+    std::string text = block() + "IF [#148 EQ 7] GOTO " + std::to_string(a) + "\n";
+    text += block() + "IF [#148 EQ 0] GOTO " + std::to_string(b) + "\n";
+    text += "N" + std::to_string(a) + " (PROBE TRIGGERED)\n" + block() + "M00\n";
+    text += block() + "GOTO " + std::to_string(c) + "\n";
+    text += "N" + std::to_string(b) + " (PROBE NOT TRIGGERED)\n" + block() + "GOTO " + std::to_string(c) + "\n";
+    return text + "N" + std::to_string(c) + " (CONTINUE)\n";
+}
+
+// The chain (20, 70) to (60, 70) to (60, 90) at -3: a lead-in along Y+ of 5 from (20, 65), the
+// approach at the clearance plus the stylus radius, the lead-in move with the alarm's M1, then
+// one move per segment end, each followed by the branch; back up to the clearance.
+const std::string contour = "G0 X20. Y65. Z10.\n"
+                            "N14 G65 P9832\n"
+                            "N15 G65 P9810 X20. Y65. Z13. F2000.\n"
+                            "N16 G65 P9810 Z-3.\n"
+                            "N17 G65 P9810 Y70. M1.\n" +
+                            triggered(18, 9000, 9001, 9002) + "N23 G65 P9810 X60. Y70. Z-3. M1.\n" +
+                            triggered(24, 9003, 9004, 9005) + "N29 G65 P9810 X60. Y90. Z-3. M1.\n" +
+                            triggered(30, 9006, 9007, 9008) +
+                            "N35 G65 P9810 Z10.\n"
+                            "N36 G65 P9833\n";
+
+const std::string surface_program =
+    "%\n(renishaw_surface)\n(VAR coordinate_actual = #600 \"Actual: Measured coordinate\")\n" + face_mill +
+    surface_point + angled_point + contour + "M30\n%\n";
+
+// renishaw_calibration.json. A calibration operation: the probe's length on the point
+// (60, 15, 0), clearance 10: fanuc folds the calibrations into P9801 with the probe's diameter
+// as B and the mode as K, then Z and the probe's offset T20.
+const std::string length_calibration = "T20 M6\n"
+                                       "G0 X60. Y15. Z10.\n"
+                                       "N1 G65 P9832\n"
+                                       "N2 G65 P9810 X60. Y15. Z10. F2000.\n"
+                                       "N3 G65 P9801 B6. K1. Z0. T20.\n"
+                                       "N4 G65 P9810 Z10.\n"
+                                       "N5 G65 P9833\n";
+
+// The stylus offsets in the ring of diameter 25 at (150, 50, -2), clearance 10: inside with the
+// safety distance off, so the probe goes down to -2 - 3 first and the call has no Z and no R;
+// the ticked X radius takes #600 from the calibration variable #500.
+const std::string offset_calibration = "G0 X150. Y50. Z10.\n"
+                                       "N6 G65 P9832\n"
+                                       "N7 G65 P9810 X150. Y50. Z10. F2000.\n"
+                                       "N8 G65 P9810 Z-5.\n"
+                                       "N9 G65 P9801 B6. K2. D25.\n"
+                                       "N10 G65 P9810 Z10.\n"
+                                       "N11 G65 P9833\n"
+                                       "N12 #600 = #500 (ACTUAL: RADIUS X-AXIS)\n";
+
+// Two tool-setting operations for the face mill (tool 1, diameter 50, offsets 1), without probe
+// blocks or moves: length and diameter set (B3), the diameter switched on by that option, the
+// tolerance 0.1 and the length offset T1; then the breakage check with the tolerance 0.2, its
+// outside-tolerance outcome stopping the machine.
+const std::string tool_setting = "N13 G65 P9857 B3. D50. H0.1 T1.\n";
+const std::string tool_breakage = "N14 G65 P9858 H0.2 T1.\n"
+                                  "N15 IF [#148 EQ 0] GOTO 9000\n"
+                                  "N16 IF [#148 NE 0] GOTO 9001\n"
+                                  "N9000 (TOOL WITHIN TOLERANCE)\n"
+                                  "N17 GOTO 9002\n"
+                                  "N9001 (TOOL OUTSIDE TOLERANCE)\n"
+                                  "N18 M00\n"
+                                  "N19 GOTO 9002\n"
+                                  "N9002 (CONTINUE)\n";
+
+const std::string calibration_program =
+    "%\n(renishaw_calibration)\n(VAR calibration_x_actual = #600 \"Actual: Radius X-Axis\")\n" + face_mill +
+    length_calibration + offset_calibration + tool_setting + tool_breakage + "M30\n%\n";
+
+// The probe-on and probe-off blocks framed by their records.
+const std::string probe_on_records = "9750 unknown\n\n9200 output_sequence_number\n\n9207 output_string\nG65\n"
+                                     "9207 output_string\nP9832\n9204 output_end_line\n\n9751 unknown\n";
+const std::string probe_off_records = "9752 unknown\n\n9200 output_sequence_number\n\n9207 output_string\nG65\n"
+                                      "9207 output_string\nP9833\n9204 output_end_line\n\n9753 unknown\n";
+
+// The call file of the posting holds the probe-on records, then the call's, then the probe-off ones.
+void expect_framed_call(const std::string& records, const char* call_file, const std::string& call)
+{
+    SCOPED_TRACE(call_file);
+    const std::string file = host_run::call_file(records, call_file);
+    const auto on = file.find(probe_on_records);
+    const auto at = file.find(call);
+    const auto off = file.find(probe_off_records);
+    ASSERT_NE(on, std::string::npos);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(off, std::string::npos);
+    EXPECT_LT(on, at);
+    EXPECT_LT(at, off);
+}
+
 class RenishawExamples : public host_run::folder_test {
 protected:
     host_output post(const std::string& name, const std::string& options = "") const
     {
         return host_run::post_example(name, options, folder);
+    }
+
+    // Posting prints the program without a message box, the same on a second posting.
+    void expect_program(const std::string& name, const std::string& program) const
+    {
+        const host_output first = post(name);
+        EXPECT_EQ(first.exit_code, 0);
+        EXPECT_EQ(first.err, "");
+        EXPECT_EQ(first.out, program);
+        EXPECT_EQ(post(name).out, first.out);
     }
 };
 
@@ -290,6 +420,58 @@ TEST_F(RenishawExamples, TheRotaryAxisRecordsFollowTheWorkOffsetUpdate)
     EXPECT_NE(k_form.find("9207 output_string\nP9818\n"), std::string::npos);
     EXPECT_EQ(k_form.find("9500 "), std::string::npos);
     EXPECT_EQ(k_form.find("9502 "), std::string::npos);
+}
+
+TEST_F(RenishawExamples, TheSurfaceExamplePostsTheSurfacePointTheAngledPointAndTheContour)
+{
+    expect_program("renishaw_surface.json", surface_program);
+}
+
+TEST_F(RenishawExamples, TheSurfaceExampleRecordsFrameEachProbeCall)
+{
+    const host_output result = post("renishaw_surface.json", "--records");
+    ASSERT_EQ(result.exit_code, 0);
+    const struct {
+        const char* call_file;
+        std::string call;
+    } cycles[] = {
+        {"mode 1, OP_Id 2, Misc 1", "9207 output_string\nP9811\n9207 output_string\nZ0.\n9204 output_end_line\n"},
+        {"mode 1, OP_Id 3, Misc 1", "9207 output_string\nP9821\n9207 output_string\nX100.\n9207 output_string\nY40.\n"
+                                    "9207 output_string\nZ-6.\n9204 output_end_line\n"},
+        {"mode 1, OP_Id 3, Misc 2", "9207 output_string\nP9810\n9207 output_string\nY70.\n9207 output_string\nM1.\n"
+                                    "9204 output_end_line\n"},
+    };
+    for (const auto& cycle : cycles)
+        expect_framed_call(result.out, cycle.call_file, cycle.call);
+}
+
+TEST_F(RenishawExamples, TheCalibrationExamplePostsTheCalibrationsAndTheToolSetters)
+{
+    expect_program("renishaw_calibration.json", calibration_program);
+}
+
+TEST_F(RenishawExamples, TheCalibrationRecordsFrameTheProbeCallsAndNotTheToolSetters)
+{
+    const host_output result = post("renishaw_calibration.json", "--records");
+    ASSERT_EQ(result.exit_code, 0);
+    const struct {
+        const char* call_file;
+        std::string call;
+    } calibrations[] = {
+        {"mode 1, OP_Id 2, Misc 1", "9207 output_string\nP9801\n9207 output_string\nB6.\n9207 output_string\nK1.\n"
+                                    "9207 output_string\nZ0.\n9207 output_string\nT20.\n9204 output_end_line\n"},
+        {"mode 1, OP_Id 2, Misc 2", "9207 output_string\nP9801\n9207 output_string\nB6.\n9207 output_string\nK2.\n"
+                                    "9207 output_string\nD25.\n9204 output_end_line\n"},
+    };
+    for (const auto& cycle : calibrations)
+        expect_framed_call(result.out, cycle.call_file, cycle.call);
+    for (const char* tool_setter : {"mode 1, OP_Id 3, Misc 1", "mode 1, OP_Id 4, Misc 1"}) {
+        SCOPED_TRACE(tool_setter);
+        const std::string file = host_run::call_file(result.out, tool_setter);
+        EXPECT_NE(file.find("9207 output_string\nP985"), std::string::npos);
+        for (const char* code : {"9750 ", "9751 ", "9752 ", "9753 "})
+            EXPECT_EQ(file.find(code), std::string::npos) << code;
+    }
 }
 
 }  // namespace

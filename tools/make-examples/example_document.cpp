@@ -8,6 +8,7 @@
 #include "probing/geometry/line.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/ridge.h"
+#include "probing/geometry/surface_point.h"
 #include "probing/registry.h"
 
 #include <torvane/document.h>
@@ -69,10 +70,11 @@ void make_document(const fs::path& folder, const char* base, const char* output,
     std::cout << (folder / output).string() << '\n';
 }
 
-std::shared_ptr<probing::operation> create_operation()
+std::shared_ptr<probing::operation> create_operation(int kind)
 {
     ProbingApplication& app = *probing_app();
-    if (!app.operation_manager.create_operation(0))
+    app.kind = kind;
+    if (!app.operation_manager.create_operation(kind))
         throw std::runtime_error("the operation could not be created");
     return app.current_probing_operation();
 }
@@ -115,9 +117,21 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe)
             throw std::runtime_error("the picks make no geometry for " + utility::to_utf8(recipe.cycle_id));
         break;
     }
+    case pick::surface: {
+        probing::cam::CamEntityRef on_surface = entity;
+        on_surface.u = recipe.u;
+        on_surface.v = recipe.v;
+        geometry = std::make_shared<probing::geometry::surface_point>(on_surface);
+        break;
     }
-    int plane = 1, wcs = 1;
-    op.set_geometry(geometry, plane, wcs);
+    case pick::none: break;
+    }
+    if (geometry) {
+        int plane = 1, wcs = 1;
+        op.set_geometry(geometry, plane, wcs);
+    }
+    if (recipe.tool)
+        op.set_tool(probing_cam_tool(Hvn::Tool::TlID(std::wstring(recipe.tool))));
     for (const wchar_t* key : recipe.switched_on)
         op.set_parameter_enabled(key, true);
     for (const parameter_entry& entry : recipe.parameters)
@@ -131,15 +145,32 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe)
         op.set_validation_action(condition, action);
     for (const auto& [condition, target] : recipe.goto_ids)
         op.set_validation_goto_id(condition, target);
+    // The dialog's detection and tool-breakage choices go to the cycle itself.
+    for (const auto& [condition, action] : recipe.detection_actions) {
+        cycle->detection_validation.entries[condition].action = action;
+        cycle->on_detection_validation_changed(condition, action);
+    }
+    for (const auto& [condition, action] : recipe.breakage_actions) {
+        cycle->tool_breakage_validation.entries[condition].action = action;
+        cycle->on_tool_breakage_validation_changed(condition, action);
+    }
 }
 
 void make_example(const fs::path& folder, const char* base, const char* output, const std::vector<cycle_recipe>& cycles)
 {
+    make_example(folder, base, output, std::vector<operation_recipe>{{0, cycles}});
+}
+
+void make_example(const fs::path& folder, const char* base, const char* output,
+                  const std::vector<operation_recipe>& operations)
+{
     make_document(folder, base, output, [&] {
-        const auto op = create_operation();
-        for (const cycle_recipe& recipe : cycles)
-            add_cycle(*op, recipe);
-        save_operation(*op);
+        for (const operation_recipe& operation : operations) {
+            const auto op = create_operation(operation.kind);
+            for (const cycle_recipe& recipe : operation.cycles)
+                add_cycle(*op, recipe);
+            save_operation(*op);
+        }
     });
 }
 

@@ -21,8 +21,10 @@ namespace make_examples {
 void make_document(const std::filesystem::path& folder, const char* base, const char* output,
                    const std::function<void()>& add_operations);
 
-// A new probing operation of the current machine group, current in the application.
-std::shared_ptr<probing::operation> create_operation();
+// A new probing operation of the current machine group, current in the application, of the
+// command kind the ribbon's commands give: 0 cycle probing, 1 surface probing, 2 calibration,
+// 3 tool setting.
+std::shared_ptr<probing::operation> create_operation(int kind = 0);
 
 // Gives the operation the base documents' probe and saves it (which regenerates it).
 void save_operation(probing::operation& op);
@@ -34,8 +36,8 @@ struct parameter_entry {
 
 // How a host entity is picked; a ridge takes `entity` and `second_entity` as its sides;
 // `entities` gives the cycle's own geometry (by its strategy) from `entity` and `more_entities`
-// in pick order.
-enum class pick { line, circle, point, ridge, entities };
+// in pick order; `surface` the point at (`u`, `v`) of a surface entity; `none` picks nothing.
+enum class pick { line, circle, point, ridge, entities, surface, none };
 
 struct cycle_recipe {
     const wchar_t* cycle_id;
@@ -49,6 +51,11 @@ struct cycle_recipe {
     std::vector<int> more_entities = {};
     std::vector<std::pair<int, int>> goto_ids = {};  // tolerance validation (condition, target id)
     const wchar_t* definition_id = L"";              // an extension's cycle, else the controller's
+    double u = 0.0;
+    double v = 0.0;
+    const wchar_t* tool = nullptr;                          // the tool-list tool (assembly id)
+    std::vector<std::pair<int, int>> detection_actions = {};  // probe detection (condition, action)
+    std::vector<std::pair<int, int>> breakage_actions = {};   // tool breakage (condition, action)
 };
 
 // Inserts the controller's cycle and picks its entity, as the operation dialog does; throws
@@ -58,5 +65,14 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe);
 // A document of `base` with one operation of these cycles.
 void make_example(const std::filesystem::path& folder, const char* base, const char* output,
                   const std::vector<cycle_recipe>& cycles);
+
+// The cycles of one operation of a command kind.
+struct operation_recipe {
+    int kind;
+    std::vector<cycle_recipe> cycles;
+};
+// A document of `base` with these operations in their order.
+void make_example(const std::filesystem::path& folder, const char* base, const char* output,
+                  const std::vector<operation_recipe>& operations);
 
 }  // namespace make_examples

@@ -23,6 +23,7 @@
 #include "tools/make-examples/roeders_examples.h"
 #include "tools/make-examples/millplus_examples.h"
 #include "tools/make-examples/renishaw_examples.h"
+#include "tools/make-examples/renishaw_lathe_examples.h"
 #include "tools/make-examples/siemens_examples.h"
 #include "tools/make-examples/shop_control_examples.h"
 
@@ -128,7 +129,14 @@ int main(int argc, char** argv)
     DllMain(module, DLL_PROCESS_ATTACH, nullptr);
     // Saving a new operation regenerates it through the host, which calls the add-in's entry.
     host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
-        return name == "m_regen" ? m_regen : nullptr;
+        const std::pair<const char*, host::addin_entry> entries[] = {{"m_regen", m_regen},
+                                                                     {"m_regen_surface", m_regen_surface},
+                                                                     {"m_regen_calibration", m_regen_calibration},
+                                                                     {"m_regen_tool_setter", m_regen_tool_setter}};
+        for (const auto& [entry_name, entry] : entries)
+            if (name == entry_name)
+                return entry;
+        return nullptr;
     });
     int result = 0;
     try {
@@ -146,6 +154,7 @@ int main(int argc, char** argv)
         make_examples::make_kinetic_control_examples(folder);
         make_examples::make_blum_examples(folder);
         make_examples::make_marposs_examples(folder);
+        make_examples::make_renishaw_lathe_examples(folder);
         make_examples::make_renishaw_lathe_width_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";

@@ -25,6 +25,94 @@ constexpr int wall_along_x = 2;    // its wall at y = 0 from x = 10 to 90, at -5
 constexpr int two_point_line = 3;  // from (120, 10, -4) to (122, 70, -4)
 constexpr int rotary_line = 4;     // along X on the rotary table, from (150, 30, -10) to (250, 30, -12)
 
+// Entities of examples/sources/renishaw_surface.base.json.
+constexpr int top_face = 1;       // a plane surface at z = 0 over (0..120, 0..80)
+constexpr int chamfer_line = 2;   // from (100, 40, -6) on a chamfer up to (106, 40, 0)
+constexpr int wall_line = 3;      // and 4: a chain at -3 from (20, 70) to (60, 70), on to (60, 90)
+
+// Entities of examples/sources/renishaw_calibration.base.json.
+constexpr int reference_point = 1;  // a point on the reference surface at (60, 15, 0)
+constexpr int ring_arc = 2;         // a ring gauge of diameter 25 at (150, 50, -2)
+
+// The face mill 50 of the base documents' tool library (tool 1, offsets 1).
+const wchar_t* const face_mill_tool = L"{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405164}";
+
+void make_surface_and_calibration_examples(const std::filesystem::path& folder)
+{
+    // Surface probing: a point picked on the top face, touched downwards (the face's pick gives
+    // the positive sense, the user turns it), its actual Z ticked. Cycle probing: a point on the
+    // chamfer touched from its line's upper end, and a chain followed at -3 with a Y lead-in
+    // whose probe-triggered outcome stops the machine.
+    const parameter_entry clearance_height{L"clearance_height", utility::variant(10.0)};
+    const std::vector<operation_recipe> surface = {
+        {1,
+         {{.cycle_id = L"renishaw_surface_point_inspection",
+           .entity = top_face,
+           .as = pick::surface,
+           .result = L"coordinate_actual",
+           .parameters = {clearance_height,
+                          {L"safety_distance", utility::variant(4.0)},
+                          {L"meas_direction", utility::variant(-1)}},
+           .definition_id = L"renishaw",
+           .u = 40.0,
+           .v = 20.0}}},
+        {0,
+         {{.cycle_id = L"renishaw_angled_surface_point_inspection",
+           .entity = chamfer_line,
+           .as = pick::line,
+           .parameters = {clearance_height},
+           .definition_id = L"renishaw"},
+          {.cycle_id = L"renishaw_contour_detection",
+           .entity = wall_line,
+           .as = pick::entities,
+           .parameters = {clearance_height,
+                          {L"lead_in_axis", utility::variant(2)},
+                          {L"lead_indirection", utility::variant(1)},
+                          {L"lead_in_distance", utility::variant(5.0)}},
+           .more_entities = {wall_line + 1},
+           .definition_id = L"renishaw",
+           .detection_actions = {{3, 1}}}}},
+    };
+    make_example(folder, "sources/renishaw_surface.base.json", "renishaw_surface.json", surface);
+
+    // Calibration: the probe's length on the reference point, the stylus offsets in the ring
+    // with the X radius ticked. Tool setting: the face mill's length and diameter with a
+    // tolerance, then its breakage check, whose outside-tolerance outcome stops the machine.
+    const std::vector<operation_recipe> calibration = {
+        {2,
+         {{.cycle_id = L"renishaw_point_calibration",
+           .entity = reference_point,
+           .as = pick::point,
+           .parameters = {clearance_height},
+           .definition_id = L"renishaw"},
+          {.cycle_id = L"renishaw_diameter_offset_inside_calibration",
+           .entity = ring_arc,
+           .as = pick::circle,
+           .result = L"calibration_x_actual",
+           .parameters = {clearance_height},
+           .definition_id = L"renishaw"}}},
+        {3,
+         {{.cycle_id = L"renishaw_tool_extended_setting",
+           .entity = 0,
+           .as = pick::none,
+           .parameters = {{L"tool_setter_options_extended", utility::variant(3)},
+                          {L"tolerance", utility::variant(0.1)}},
+           .switched_on = {L"tool_length_offset_number"},
+           .definition_id = L"renishaw",
+           .tool = face_mill_tool}}},
+        {3,
+         {{.cycle_id = L"renishaw_tool_extended_breakage",
+           .entity = 0,
+           .as = pick::none,
+           .parameters = {{L"tolerance", utility::variant(0.2)}},
+           .switched_on = {L"tool_length_offset_number"},
+           .definition_id = L"renishaw",
+           .tool = face_mill_tool,
+           .breakage_actions = {{7, 1}}}}},
+    };
+    make_example(folder, "sources/renishaw_calibration.base.json", "renishaw_calibration.json", calibration);
+}
+
 }  // namespace
 
 void make_renishaw_examples(const std::filesystem::path& folder)
@@ -131,6 +219,7 @@ void make_renishaw_examples(const std::filesystem::path& folder)
          .definition_id = L"renishaw"},
     };
     make_example(folder, "sources/renishaw_alignment.base.json", "renishaw_alignment.json", alignment);
+    make_surface_and_calibration_examples(folder);
 }
 
 }  // namespace make_examples

@@ -4,13 +4,12 @@
 
 namespace probing::third_party::renishaw {
 
-namespace {
-
-// Brother, fanuc, hurco, mazak and matsuura.
 bool folds_calibrations(int kind)
 {
     return kind == 0 || kind == 1 || kind == 4 || kind == 6 || kind == 9;
 }
+
+namespace {
 
 int calibration_program(int kind, int family)
 {

@@ -39,6 +39,9 @@ int program_number_9802(int kind);
 int program_number_9803(int kind);
 int program_number_9804(int kind);
 
+// Brother, fanuc, hurco, mazak and matsuura call one calibration program with the probe's
+// diameter as B and the mode as K.
+bool folds_calibrations(int kind);
 // "K=<mode>" on the kinds that fold the calibrations; empty on every other value.
 std::wstring calibration_k_word(int kind, int mode);
 

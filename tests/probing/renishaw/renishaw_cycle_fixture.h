@@ -58,6 +58,18 @@ protected:
         return cycle;
     }
 
+    // A cycle the extension does not build for this control or category, started on the
+    // controller and extension that a point cycle of the control has, with the test probe.
+    template <class Cycle>
+    std::shared_ptr<Cycle> adopt(std::shared_ptr<Cycle> cycle, const std::wstring& control_name, int app_type = 0)
+    {
+        const auto host = make<probing::probe_cycle>(L"renishaw_point_inspection", control_name);
+        EXPECT_TRUE(host && cycle->initialise(host->cnc_definition(), host->extension(), app_type));
+        if (host)
+            cycle->operation_tool = host->operation_tool;
+        return cycle;
+    }
+
     static void set(const probing::cycle::parameter_ptr& p, const variant& value)
     {
         ASSERT_TRUE(p);

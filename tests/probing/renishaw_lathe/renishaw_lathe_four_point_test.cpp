@@ -1,10 +1,12 @@
-#include "renishaw_lathe_fixture.h"
+#include "renishaw_lathe_cycle_fixture.h"
 
 #include "tests/probing/heidenhain/heidenhain_datum_fixture.h"
 #include "tests/probing/heidenhain/touch_moves.h"
 
+#include "probing/cnc_definition/doosan.h"
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/cnc_definition/haas.h"
+#include "probing/cnc_definition/mazak.h"
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/siemens.h"
 #include "probing/geometry/circle.h"
@@ -23,62 +25,8 @@
 namespace {
 
 using namespace renishaw_lathe_test;
-namespace rl = probing::third_party::renishaw_lathe;
-using controller_ptr = std::shared_ptr<probing::cnc_definition::base>;
-using key_list = std::vector<std::wstring>;
 
-class RenishawLatheFourPoint : public RenishawLatheFixture {
-protected:
-    template <class Controller>
-    void on()
-    {
-        controller = std::make_shared<Controller>();
-        package = std::make_shared<rl::extension>();
-        package->cnc_definition_ = controller;
-    }
-
-    // A built cycle of the class for the category on the current controller, with a probe of
-    // corner radius 0 and diameter 2 (radius 1), tool 7 and positioning feed 500.
-    template <class Cycle>
-    std::shared_ptr<Cycle> made(const CycleCategory& category)
-    {
-        auto cycle = std::make_shared<Cycle>(category);
-        EXPECT_TRUE(cycle->initialise(controller, package, 0));
-        cycle->operation_tool.diameter = 2.0;
-        cycle->operation_tool.corner_radius = 0.0;
-        cycle->operation_tool.tool_number = 7;
-        cycle->operation_tool.feedrate_transitioning = 500.0;
-        return cycle;
-    }
-
-    static key_list keys(const probing::probe_cycle& cycle)
-    {
-        key_list out;
-        for (const auto& p : cycle.parameters)
-            out.push_back(p->key);
-        return out;
-    }
-
-    static void value(probing::probe_cycle& cycle, const wchar_t* key, const variant& v, bool enabled = true)
-    {
-        const auto p = cycle.find_parameter(key);
-        ASSERT_TRUE(p) << std::string(key, key + std::wcslen(key));
-        p->value = v;
-        p->enabled = enabled;
-    }
-
-    // The NC lines the cycle writes on a fresh pinned writer.
-    std::vector<std::string> posted(probing::probe_cycle& cycle)
-    {
-        restart();
-        EXPECT_TRUE(cycle.on_output_after_coordinates(writer(), false, false));
-        return record_lines();
-    }
-
-    controller_ptr controller;
-    std::shared_ptr<rl::extension> package;
-};
-
+using RenishawLatheFourPoint = RenishawLatheCycleFixture;
 
 TEST_F(RenishawLatheFourPoint, IdentityNumbersAndTitlesByCategoryAndFamily)
 {
@@ -238,25 +186,17 @@ TEST_F(RenishawLatheFourPoint, PickedCircleAndEditsKeepCircleAndParametersInStep
 TEST_F(RenishawLatheFourPoint, ToolpathsTouchAtFourAnglesWithTheirApproach)
 {
     on<probing::cnc_definition::fanuc>();
-    const auto path_of = [](probing::probe_cycle& cycle) {
-        toolpath path;
-        path.feedrate = toolpath_testing::feed;
-        path.meas_feedrate = toolpath_testing::measuring_feed;
-        path.sections.emplace_back();
-        EXPECT_TRUE(cycle.on_generate_toolpath(path));
-        return path;
-    };
     const auto bore = made<rl::cycles::bore>(CycleCategory::lathe_inspection(1));
     value(*bore, L"x_axis_1st", 1.0);
     value(*bore, L"y_axis_1st", 2.0);
     value(*bore, L"meas_height", -5.0);
     value(*bore, L"clearance_height", 3.0);
     value(*bore, L"diameter", 20.0);
-    heidenhain_test::expect_same_moves(path_of(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_circle({1, 2, -5}, 20, {0, 180, 90, -90}, 9.8, 4, true, false, true, false);
     }));
     value(*bore, L"safety_distance", 2.0);
-    heidenhain_test::expect_same_moves(path_of(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*bore).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_circle({1, 2, -5}, 20, {0, 180, 90, -90}, 3, 4, false, false, true, false);
     }));
 
@@ -265,7 +205,7 @@ TEST_F(RenishawLatheFourPoint, ToolpathsTouchAtFourAnglesWithTheirApproach)
     value(*boss, L"clearance_height", 3.0);
     value(*boss, L"diameter", 20.0);
     value(*boss, L"safety_distance", 2.0);
-    heidenhain_test::expect_same_moves(path_of(*boss).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*boss).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_circle({0, 0, -5}, 20, {0, 180, 90, -90}, 3, 4, false, true, true, false);
     }));
 
@@ -330,14 +270,6 @@ TEST_F(RenishawLatheFourPoint, PrepareOutputMovesTheFirstPointIntoTheOutputFrame
     EXPECT_TRUE(boss->on_enabled_feature_to_feature());
 }
 
-// Bore and boss at X1 Y2, measuring height -5, clearance 3, diameter 20; probe radius 1.
-void place(probing::probe_cycle& cycle)
-{
-    for (const auto& [key, v] : std::initializer_list<std::pair<const wchar_t*, double>>{
-             {L"x_axis_1st", 1.0}, {L"y_axis_1st", 2.0}, {L"meas_height", -5.0}, {L"clearance_height", 3.0},
-             {L"diameter", 20.0}})
-        cycle.find_parameter(key)->value = v;
-}
 
 TEST_F(RenishawLatheFourPoint, FanucMeasuringBlocksWithAndWithoutSafetyDistance)
 {
@@ -463,6 +395,84 @@ TEST_F(RenishawLatheFourPoint, FeatureToFeatureCallsBetweenTwoPostedBosses)
     // The first cycle measures on its own: no call before or after it.
     first->reference_cycle = second;
     EXPECT_EQ(posted(*first).size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+using RenishawLatheFourPointFamilies = RenishawLatheCycleFixture;
+
+// The inspection bore with the safety distance 2: D, the level Z = -5 - 1 and R -2 in each
+// family's words.
+TEST_F(RenishawLatheFourPointFamilies, MeasuringLineOfEachFamily)
+{
+    const struct {
+        int family;
+        const wchar_t* machine_type;
+        const char* line;
+    } rows[] = {
+        {0, L"", "N G65 P9814 D20. Z-6. R-2."},
+        {3, L"", "N G65 P9814 D20. Z-6. R-2."},
+        {5, L"", "N G65 P9814 D20. Z-6. R-2."},
+        {4, L"", "N G65 P9512 D20. Z-6. R-2."},
+        {6, L"",
+         "N CALL O9814 REND=20. RENZ=-6. RENR=-2."},
+        {7, L"Y-Axis - Standard",
+         "N R7=20. R26=-6. R18=-2. L9814"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        use(row.family);
+        settings().post.machine_type = row.machine_type;
+        const auto bore = made<rl::cycles::bore>(CycleCategory::lathe_inspection(0));
+        place(*bore);
+        value(*bore, L"safety_distance", 2.0);
+        const auto lines = posted(*bore);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1], row.line);
+    }
+}
+
+// The datum shift and the tolerance branch through the other controllers: haas and siemens
+// shift like fanuc, okuma writes no shift; the size error is #193 on haas, VS83 on okuma and
+// _RENC[43] on siemens.
+TEST_F(RenishawLatheFourPointFamilies, ShiftAndBranchThroughHaasOkumaAndSiemens)
+{
+    const struct {
+        int family;
+        std::vector<std::string> shift;
+        const char* variable;
+    } rows[] = {
+        {4, {"N G91 G10 L2 P1 X0.5", "N G90"}, "#193"},
+        {6, {}, "VS83"},
+        {7, {"N G91 G10 L2 P1 X0.5", "N G90"},
+         "_RENC[43]"},
+    };
+    settings().post.machine_type = L"Y-Axis - Standard";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.variable);
+        use(row.family);
+        const auto datum = made<rl::cycles::boss>(CycleCategory::lathe_datum(0));
+        place(*datum);
+        value(*datum, L"work_offset", 1);
+        value(*datum, L"datum_setpoint_x", 0.5);
+        const auto lines = posted(*datum);
+        ASSERT_EQ(lines.size(), 3 + row.shift.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()), row.shift);
+
+        const auto inspection = made<rl::cycles::boss>(CycleCategory::lathe_inspection(0));
+        place(*inspection);
+        value(*inspection, L"tool_tolerance_zone_value", 0.1);
+        inspection->validation = iso_test::block_with({{0, 1}});
+        inspection->validation.active = true;
+        std::vector<std::string> tests;
+        for (const auto& l : posted(*inspection))
+            if (l.starts_with("N IF"))
+                tests.push_back(l.substr(0, l.find(" GOTO")));
+        const std::string v = row.variable;
+        EXPECT_EQ(tests, (std::vector<std::string>{"N IF [" + v + " LT -0.1]", "N IF [" + v + " GT 0.1]"}));
+    }
 }
 
 }  // namespace

@@ -1,18 +1,31 @@
-// Calibration of the probe's length on a Z reference surface.
+// The probe's length on a Z reference surface.
 #pragma once
 
 #include "probing/probe_cycle.h"
 
 namespace probing::third_party::renishaw::cycles {
 
+using cycle::parameter_ptr;
+
 class calibration_point : public probe_cycle {
 public:
     calibration_point(const CycleCategory& category);
 
     std::wstring display_name() const override;
-    // Nothing to build yet.
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
+    void on_parameters_updated() override;
+    void on_parameter_input(int id, const std::wstring& key) override;
+    void on_geometry_updated(bool changed_by_user) override;
+    bool on_generate_toolpath(toolpath& path) override;
+    bool on_prepare_output() override;
+    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
+
+    parameter_ptr x_axis;
+    parameter_ptr y_axis;
+    parameter_ptr meas_height;
+    parameter_ptr clearance_height;
+    parameter_ptr tool_adjust_offset_number;
 };
 
 }  // namespace probing::third_party::renishaw::cycles

@@ -122,6 +122,12 @@ parameter_ptr make_work_offset(const std::shared_ptr<cnc_definition::base>& defi
                                       work_offsets_of(definition), default_work_offset_of(definition), false);
 }
 
+parameter_ptr make_optional_work_offset(const std::shared_ptr<cnc_definition::base>& definition)
+{
+    return make_parameter_work_offset(L"IDB_TCH_workoffset_generic", L"workoffset-generic",
+                                      work_offsets_of(definition), default_work_offset_of(definition), true);
+}
+
 void write_measuring_words(const macro_call_writer& out, const measuring_words& words)
 {
     using cycle::active_value;

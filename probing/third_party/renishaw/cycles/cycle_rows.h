@@ -56,6 +56,8 @@ void add_feature_to_feature_rows(probe_cycle& cycle, const std::shared_ptr<cnc_d
                                  parameter_ptr& print_data);
 // The datum work offset with the controller's choices.
 parameter_ptr make_work_offset(const std::shared_ptr<cnc_definition::base>& definition);
+// The same, optional and switched off.
+parameter_ptr make_optional_work_offset(const std::shared_ptr<cnc_definition::base>& definition);
 
 // The words after a measuring call's target: H, M, Q, S, the custom tool number or T, F, U,
 // V and W, each only when active.

@@ -60,9 +60,7 @@ void close_output(const macro_call_writer& out, probe_cycle& cycle, const featur
                                           roles.angle_tolerance, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7],
                                           roles.print_data, custom_tool_number, cycle.measurement_results);
     }
-    const auto controller = cycle.cnc_definition();
-    if (cycle.goto_option_shown && controller)
-        controller->output_goto_option_branch(out.writer, cycle.operation_id(), cycle.cut_number, cycle.goto_option);
+    write_goto_option(out, cycle);
 }
 
 void write_detection_replay(const macro_call_writer& out, probe_cycle& cycle, double x, double y, double clearance,
@@ -70,8 +68,6 @@ void write_detection_replay(const macro_call_writer& out, probe_cycle& cycle, do
 {
     const double up = clearance + cycle.operation_tool.effective_radius();
     out.write_protected_move(x, y, up, cycle.operation_tool.feedrate_transitioning);
-    const auto controller = cycle.cnc_definition();
-    const bool branch = alarm != 0 && cnc_definition::writes_branch(cycle.detection_validation);
     const variant none;
     for (const auto& [position, state] : points) {
         if (state == 2)
@@ -83,11 +79,7 @@ void write_detection_replay(const macro_call_writer& out, probe_cycle& cycle, do
             continue;
         }
         out.write_protected_move_with_m(p.x(), p.y(), p.z(), none, alarm == 1 ? 1 : 2);
-        if (branch && controller)
-            controller->output_probe_triggered_branch(
-                out.writer, cycle.operation_id(), cycle.cut_number, cycle.detection_validation,
-                condition_text(out.probe_status_variable(), L"EQ", out.probe_triggered_value()),
-                condition_text(out.probe_status_variable(), L"EQ", out.probe_not_triggered_value()));
+        write_probe_triggered_branch(out, cycle, alarm);
     }
     out.write_protected_move(none, none, up, none);
 }
@@ -153,6 +145,25 @@ void write_tolerance_branch(const macro_call_writer& out, probe_cycle& cycle, co
     const std::wstring below = condition_text(v, L"LT", minus);
     controller->output_tolerance_branch(out.writer, cycle.operation_id(), cycle.cut_number, cycle.validation,
                                         scrap_above ? above : below, scrap_above ? below : above);
+}
+
+void write_probe_triggered_branch(const macro_call_writer& out, probe_cycle& cycle, int alarm)
+{
+    const auto controller = cycle.cnc_definition();
+    if (alarm == 0 || !controller || !cnc_definition::writes_branch(cycle.detection_validation))
+        return;
+    const std::wstring status = out.probe_status_variable();
+    controller->output_probe_triggered_branch(out.writer, cycle.operation_id(), cycle.cut_number,
+                                              cycle.detection_validation,
+                                              condition_text(status, L"EQ", out.probe_triggered_value()),
+                                              condition_text(status, L"EQ", out.probe_not_triggered_value()));
+}
+
+void write_goto_option(const macro_call_writer& out, probe_cycle& cycle)
+{
+    const auto controller = cycle.cnc_definition();
+    if (cycle.goto_option_shown && controller)
+        controller->output_goto_option_branch(out.writer, cycle.operation_id(), cycle.cut_number, cycle.goto_option);
 }
 
 }  // namespace probing::third_party::renishaw::cycles

@@ -65,4 +65,10 @@ void write_setpoint_shift(const macro_call_writer& out, probe_cycle& cycle, cons
 void write_tolerance_branch(const macro_call_writer& out, probe_cycle& cycle, const parameter_ptr& limit,
                             const parameter_ptr& custom_variable, const std::wstring& variable, bool scrap_above);
 
+// The controller's probe-triggered branch over the probe status (EQ 7, then EQ 0), when the
+// detection block branches and the alarm is on.
+void write_probe_triggered_branch(const macro_call_writer& out, probe_cycle& cycle, int alarm);
+// The controller's goto-option branch, when the cycle offers it.
+void write_goto_option(const macro_call_writer& out, probe_cycle& cycle);
+
 }  // namespace probing::third_party::renishaw::cycles

@@ -11,7 +11,7 @@ namespace {
 
 const cycle_identity identity{L"bore", L"Diameter Inside 4-points", L"Diameter Inside 4-points", {measure_type::circle_id, L"circle_id"}, 2003, L"bore", L"bore"};
 constexpr program_pair programs{9614, 9814};
-constexpr bool outside = false;
+constexpr circle_kind kind{false, false};
 constexpr program_pair haas_programs = {9412, 9512};
 
 }  // namespace
@@ -28,7 +28,7 @@ std::wstring bore::display_name() const
 
 bool bore::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_four_point(*this, slots, L"bore", outside, definition, extension);
+    build_circle_cycle(*this, slots, kind, definition, extension);
     return true;
 }
 
@@ -40,32 +40,32 @@ std::shared_ptr<probe_cycle> bore::create_instance() const
 void bore::on_tool_list_tool_selected(int index)
 {
     if (index)
-        four_point_tool_selected(*this, slots);
+        circle_tool_selected(*this, slots);
 }
 
 void bore::on_validation_changed(int condition, int)
 {
-    four_point_validation_changed(*this, slots, condition, outside);
+    circle_validation_changed(*this, slots, condition, kind.outside);
 }
 
 void bore::on_parameters_updated()
 {
-    four_point_parameters_updated(*this, slots);
+    circle_parameters_updated(*this, slots);
 }
 
 void bore::on_parameter_input(int id, const std::wstring&)
 {
-    four_point_parameter_input(*this, slots, id);
+    circle_parameter_input(*this, slots, id);
 }
 
 void bore::on_geometry_updated(bool)
 {
-    four_point_geometry_updated(*this, slots);
+    circle_geometry_updated(*this, slots);
 }
 
 bool bore::on_generate_toolpath(toolpath& path)
 {
-    return four_point_toolpath(*this, slots, outside, path);
+    return circle_toolpath(*this, slots, kind, path);
 }
 
 bool bore::on_prepare_output()
@@ -75,7 +75,7 @@ bool bore::on_prepare_output()
 
 bool bore::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return four_point_output(*this, slots, outside, program_number(false), program_number(true), writer, probe_on,
+    return circle_output(*this, slots, kind, program_number(false), program_number(true), writer, probe_on,
                              probe_off);
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "probing/probe_cycle.h"
-#include "probing/third_party/renishaw_lathe/cycles/four_point_body.h"
+#include "probing/third_party/renishaw_lathe/cycles/circle_body.h"
 
 namespace probing::third_party::renishaw_lathe {
 
@@ -30,7 +30,7 @@ public:
     // family has none.
     int program_number(bool horizontal) const;
 
-    four_point_slots slots;
+    circle_slots slots;
 };
 
 }  // namespace cycles

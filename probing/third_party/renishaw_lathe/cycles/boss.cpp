@@ -11,7 +11,7 @@ namespace {
 
 const cycle_identity identity{L"boss", L"Diameter Outside 4-points", L"Diameter Outside 4-points", {measure_type::circle_od, L"circle_od"}, 2005, L"boss", L"boss"};
 constexpr program_pair programs{9614, 9814};
-constexpr bool outside = true;
+constexpr circle_kind kind{true, false};
 constexpr program_pair haas_programs = {9419, 9519};
 
 }  // namespace
@@ -28,7 +28,7 @@ std::wstring boss::display_name() const
 
 bool boss::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_four_point(*this, slots, L"boss", outside, definition, extension);
+    build_circle_cycle(*this, slots, kind, definition, extension);
     return true;
 }
 
@@ -40,32 +40,32 @@ std::shared_ptr<probe_cycle> boss::create_instance() const
 void boss::on_tool_list_tool_selected(int index)
 {
     if (index)
-        four_point_tool_selected(*this, slots);
+        circle_tool_selected(*this, slots);
 }
 
 void boss::on_validation_changed(int condition, int)
 {
-    four_point_validation_changed(*this, slots, condition, outside);
+    circle_validation_changed(*this, slots, condition, kind.outside);
 }
 
 void boss::on_parameters_updated()
 {
-    four_point_parameters_updated(*this, slots);
+    circle_parameters_updated(*this, slots);
 }
 
 void boss::on_parameter_input(int id, const std::wstring&)
 {
-    four_point_parameter_input(*this, slots, id);
+    circle_parameter_input(*this, slots, id);
 }
 
 void boss::on_geometry_updated(bool)
 {
-    four_point_geometry_updated(*this, slots);
+    circle_geometry_updated(*this, slots);
 }
 
 bool boss::on_generate_toolpath(toolpath& path)
 {
-    return four_point_toolpath(*this, slots, outside, path);
+    return circle_toolpath(*this, slots, kind, path);
 }
 
 bool boss::on_prepare_output()
@@ -75,7 +75,7 @@ bool boss::on_prepare_output()
 
 bool boss::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return four_point_output(*this, slots, outside, program_number(false), program_number(true), writer, probe_on,
+    return circle_output(*this, slots, kind, program_number(false), program_number(true), writer, probe_on,
                              probe_off);
 }
 

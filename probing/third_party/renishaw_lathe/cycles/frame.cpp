@@ -1,6 +1,7 @@
 #include "probing/third_party/renishaw_lathe/cycles/frame.h"
 
 #include "probing/cycle_values.h"
+#include "probing/output/probe_nci_writer.h"
 #include "probing/parameter_rotation.h"
 #include "probing/plane_adaptation.h"
 #include "probing/probe_cycle.h"
@@ -53,6 +54,25 @@ bool feature_to_feature_enabled(const probe_cycle& cycle, utility::vector_3d* re
     }
     const auto mode = cycle.find_parameter(L"feature_to_feature_mode");
     return mode && mode->value.to_int() != 0;
+}
+
+void write_place_list(probe_nci_writer& writer, const std::vector<std::wstring>& places)
+{
+    writer.write_string(L"(", true);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        writer.write_string(places[i] + (i + 1 < places.size() ? L"," : L""), true);
+    writer.write_string(L")", true);
+}
+
+std::wstring work_offset_place(probe_nci_writer& writer, const cycle::parameter_ptr& work_offset)
+{
+    const utility::variant offset = cycle::active_value(work_offset);
+    if (offset.is_null())
+        return {};
+    const std::wstring text = writer.format_value(utility::variant(offset.to_int()), 1);
+    writer.set_datum_updated(text);
+    writer.set_work_offset_updated(work_offset->value);
+    return text;
 }
 
 }  // namespace probing::third_party::renishaw_lathe::cycles

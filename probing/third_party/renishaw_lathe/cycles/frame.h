@@ -5,9 +5,14 @@
 #pragma once
 
 #include "app/vector_3d.h"
+#include "probing/cycle/parameter.h"
+
+#include <string>
+#include <vector>
 
 namespace probing {
 class probe_cycle;
+class probe_nci_writer;
 }
 
 namespace probing::third_party::renishaw_lathe::cycles {
@@ -26,5 +31,13 @@ bool prepare_output(probe_cycle& cycle);
 // Stores the first point and the measuring height into `reference` when given; answers
 // whether "feature_to_feature_mode" exists and is not 0.
 bool feature_to_feature_enabled(const probe_cycle& cycle, utility::vector_3d* reference);
+
+// The Siemens HMI list: "(", the places joined by ",", ")", each piece without a leading
+// space; an empty place keeps its comma.
+void write_place_list(probe_nci_writer& writer, const std::vector<std::wstring>& places);
+
+// The work offset's place of an HMI list: its active value as an integer in format 1, and the
+// writer told that the datum and the work offset were updated; empty without an active value.
+std::wstring work_offset_place(probe_nci_writer& writer, const cycle::parameter_ptr& work_offset);
 
 }  // namespace probing::third_party::renishaw_lathe::cycles

@@ -1,4 +1,4 @@
-#include "probing/third_party/renishaw_lathe/cycles/four_point_body.h"
+#include "probing/third_party/renishaw_lathe/cycles/circle_body.h"
 
 #include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
@@ -24,24 +24,8 @@ void add(probe_cycle& cycle, parameter_ptr& slot, parameter_ptr parameter)
     cycle.add_parameter(slot);
 }
 
-void append_results(probe_cycle& cycle)
-{
-    using namespace probing::lathe;
-    for (const auto make :
-         {make_result_center_x_setpoint, make_result_center_y_setpoint, make_result_diameter_setpoint,
-          make_result_center_x_actual, make_result_center_y_actual, make_result_diameter_actual,
-          make_result_center_x_deviation, make_result_center_y_deviation, make_result_diameter_deviation,
-          make_result_position_error, make_result_metal_condition, make_result_out_of_tolerance,
-          make_result_probe_error, make_result_ftf_x_incremental, make_result_ftf_x_error,
-          make_result_ftf_y_incremental, make_result_ftf_y_error, make_result_ftf_z_incremental,
-          make_result_ftf_z_error, make_result_ftf_min_distance, make_result_ftf_min_distance_error,
-          make_result_ftf_ftf_angle, make_result_ftf_angle_error, make_result_ftf_position_error,
-          make_result_ftf_metal_condition, make_result_ftf_out_of_tolerance, make_result_ftf_probe_error})
-        cycle.measurement_results.push_back(make());
-}
-
 // The feedback row: okuma has the advanced one, every other family the percent one.
-void add_feedback(probe_cycle& cycle, four_point_slots& slots, bool okuma, bool additional)
+void add_feedback(probe_cycle& cycle, circle_slots& slots, bool okuma, bool additional)
 {
     const std::wstring image = L"tool_adjustment_feedback_percent_generic_image";
     const std::wstring text = L"tool_adjustment_feedback_percent_generic_text";
@@ -54,39 +38,81 @@ void add_feedback(probe_cycle& cycle, four_point_slots& slots, bool okuma, bool 
 
 }  // namespace
 
-void build_four_point(probe_cycle& cycle, four_point_slots& slots, const wchar_t* stem, bool outside,
-                      const cnc_definition_ptr& definition, const extension_ptr& extension)
+void append_feature_to_feature_results(probe_cycle& cycle)
 {
-    const bool datum = cycle.category.key == CycleCategory::datum().key;
-    const bool inspection = cycle.category.key == CycleCategory::inspection().key;
-    const int family = extension ? controller_family(*extension) : family_unsupported;
-    const bool haas = family == family_haas;
-    const bool okuma = family == family_okuma;
+    using namespace probing::lathe;
+    for (const auto make :
+         {make_result_ftf_x_incremental, make_result_ftf_x_error, make_result_ftf_y_incremental,
+          make_result_ftf_y_error, make_result_ftf_z_incremental, make_result_ftf_z_error,
+          make_result_ftf_min_distance, make_result_ftf_min_distance_error, make_result_ftf_ftf_angle,
+          make_result_ftf_angle_error, make_result_ftf_position_error, make_result_ftf_metal_condition,
+          make_result_ftf_out_of_tolerance, make_result_ftf_probe_error})
+        cycle.measurement_results.push_back(make());
+}
 
+void set_measuring_flags(probe_cycle& cycle)
+{
     cycle.offers_suppress_probe = true;
     cycle.uses_plane = true;
     cycle.output_after_coordinates = true;
     cycle.results_shown = true;
-    if (inspection) {
+    if (cycle.category.key == CycleCategory::inspection().key) {
         cycle.tool_list_shown = true;
         cycle.validation_shown = true;
     }
-    append_results(cycle);
+}
 
-    const std::wstring side = std::wstring(stem) + (cycle.category.orientation == 1 ? L"_vertical_" : L"_horizontal_");
+void append_circle_results(probe_cycle& cycle)
+{
+    using namespace probing::lathe;
+    for (const auto make :
+         {make_result_center_x_setpoint, make_result_center_y_setpoint, make_result_diameter_setpoint,
+          make_result_center_x_actual, make_result_center_y_actual, make_result_diameter_actual,
+          make_result_center_x_deviation, make_result_center_y_deviation, make_result_diameter_deviation,
+          make_result_position_error, make_result_metal_condition, make_result_out_of_tolerance,
+          make_result_probe_error})
+        cycle.measurement_results.push_back(make());
+}
+
+void build_circle_cycle(probe_cycle& cycle, circle_slots& slots, circle_kind kind,
+                        const cnc_definition_ptr& definition, const extension_ptr& extension)
+{
+    set_measuring_flags(cycle);
+    append_circle_results(cycle);
+    append_feature_to_feature_results(cycle);
+
+    const std::wstring stem = std::wstring(kind.outside ? L"boss" : L"bore") + (kind.three_point ? L"_3_points" : L"");
+    const std::wstring side = stem + (cycle.category.orientation == 1 ? L"_vertical_" : L"_horizontal_");
     const auto image = [&](const wchar_t* what) { return side + what + L"_image"; };
     const auto text = [&](const wchar_t* what) { return side + what + L"_text"; };
     add(cycle, slots.x_axis_1st, lathe::make_parameter_x_axis_1st(image(L"x1"), text(L"x1")));
     add(cycle, slots.y_axis_1st, lathe::make_parameter_y_axis_1st(image(L"y1"), text(L"y1")));
     add(cycle, slots.diameter, make_parameter_diameter(image(L"diameter"), text(L"diameter")));
     add(cycle, slots.meas_height, lathe::make_parameter_meas_height(image(L"z1"), text(L"z1")));
+    if (kind.three_point) {
+        add(cycle, slots.meas_angle_a, make_parameter_meas_angle_a(image(L"a1"), text(L"a1")));
+        add(cycle, slots.meas_angle_b, make_parameter_meas_angle_b(image(L"b1"), text(L"b1")));
+        add(cycle, slots.meas_angle_c, make_parameter_meas_angle_c(image(L"c1"), text(L"c1")));
+    }
     add(cycle, slots.safety_distance,
-        outside ? lathe::make_parameter_safety_distance(image(L"safety"), text(L"safety"))
+        kind.outside ? lathe::make_parameter_safety_distance(image(L"safety"), text(L"safety"))
                 : lathe::make_parameter_safety_distance_optional(image(L"safety"), text(L"safety")));
     add(cycle, slots.clearance_height, make_parameter_clearance_height(image(L"clearance"), text(L"clearance")));
     add(cycle, slots.overtravel,
         make_parameter_overtravel(L"probe_overtravel_distance_generic_image", L"probe_overtravel_distance_generic_text"));
     add(cycle, slots.print_data, make_parameter_print_data(L"print_data_generic_image", L"print_data_generic_text"));
+
+    append_tolerance_rows(cycle, slots, definition, extension, false);
+}
+
+void append_tolerance_rows(probe_cycle& cycle, circle_slots& slots, const cnc_definition_ptr& definition,
+                           const extension_ptr& extension, bool single_setpoint)
+{
+    const bool datum = cycle.category.key == CycleCategory::datum().key;
+    const bool inspection = cycle.category.key == CycleCategory::inspection().key;
+    const int family = extension ? controller_family(*extension) : family_unsupported;
+    const bool haas = family == family_haas;
+    const bool okuma = family == family_okuma;
 
     const auto tool_offset = [&](bool additional) {
         add(cycle, slots.tool_adjust_offset_number,
@@ -130,10 +156,15 @@ void build_four_point(probe_cycle& cycle, four_point_slots& slots, const wchar_t
             make_parameter_work_offset(L"workoffset_generic_image", L"workoffset_generic_text",
                                        make_work_offset_options(definition, extension),
                                        default_work_offset(definition, extension)));
-        add(cycle, slots.datum_setpoint_x,
-            make_parameter_datum_setpoint_x(L"datum_setpoint_x_generic_image", L"datum_setpoint_x_generic_text"));
-        add(cycle, slots.datum_setpoint_y,
-            make_parameter_datum_setpoint_y(L"datum_setpoint_y_generic_image", L"datum_setpoint_y_generic_text"));
+        if (single_setpoint) {
+            add(cycle, slots.datum_setpoint,
+                make_parameter_datum_setpoint(L"datum_setpoint_generic_image", L"datum_setpoint_generic_text"));
+        } else {
+            add(cycle, slots.datum_setpoint_x,
+                make_parameter_datum_setpoint_x(L"datum_setpoint_x_generic_image", L"datum_setpoint_x_generic_text"));
+            add(cycle, slots.datum_setpoint_y,
+                make_parameter_datum_setpoint_y(L"datum_setpoint_y_generic_image", L"datum_setpoint_y_generic_text"));
+        }
         feature_to_feature();
         tool_offset(true);
         dimension_tolerance(true);
@@ -172,12 +203,12 @@ void build_four_point(probe_cycle& cycle, four_point_slots& slots, const wchar_t
     }
 }
 
-void four_point_tool_selected(const probe_cycle& cycle, const four_point_slots& slots)
+void circle_tool_selected(const probe_cycle& cycle, const circle_slots& slots)
 {
     cycle::set(slots.tool_adjust_offset_number, cycle.tool_list_tool.diameter_offset_number);
 }
 
-void four_point_validation_changed(const probe_cycle& cycle, const four_point_slots& slots, int condition,
+void circle_validation_changed(const probe_cycle& cycle, const circle_slots& slots, int condition,
                                    bool outside)
 {
     if (condition != cycle::remachining_condition)
@@ -186,7 +217,7 @@ void four_point_validation_changed(const probe_cycle& cycle, const four_point_sl
     apply_operation_feedback_direction(cycle.validation, outside, slots.advanced_tool_adjustment_feedback);
 }
 
-void four_point_parameters_updated(probe_cycle& cycle, const four_point_slots& slots)
+void circle_parameters_updated(probe_cycle& cycle, const circle_slots& slots)
 {
     const auto circle = geometry::as_circle(cycle.geometry());
     if (!circle)
@@ -197,7 +228,7 @@ void four_point_parameters_updated(probe_cycle& cycle, const four_point_slots& s
     circle->center.set_z(slots.meas_height->value);
 }
 
-void four_point_parameter_input(probe_cycle& cycle, const four_point_slots& slots, int id)
+void circle_parameter_input(probe_cycle& cycle, const circle_slots& slots, int id)
 {
     if (id == 31) {
         clear_tool_list_tool(cycle);
@@ -216,7 +247,7 @@ void four_point_parameter_input(probe_cycle& cycle, const four_point_slots& slot
         circle->set_diameter(slots.diameter->value);
 }
 
-void four_point_geometry_updated(probe_cycle& cycle, const four_point_slots& slots)
+void circle_geometry_updated(probe_cycle& cycle, const circle_slots& slots)
 {
     const auto circle = geometry::as_circle(cycle.geometry());
     if (!circle)
@@ -227,16 +258,21 @@ void four_point_geometry_updated(probe_cycle& cycle, const four_point_slots& slo
     cycle::set(slots.diameter, circle->diameter());
 }
 
-bool four_point_toolpath(const probe_cycle& cycle, const four_point_slots& slots, bool outside, toolpath& path)
+bool circle_toolpath(const probe_cycle& cycle, const circle_slots& slots, circle_kind kind, toolpath& path)
 {
     if (!cycle::clearance_above(slots.meas_height, slots.clearance_height))
         return false;
     const double r = cycle.operation_tool.effective_radius();
+    const bool outside = kind.outside;
     const bool stay_down = !outside && !slots.safety_distance->enabled;
     const double approach = stay_down ? 0.49 * cycle::real(slots.diameter) : cycle::real(slots.safety_distance) + r;
+    const std::vector<double> angles =
+        kind.three_point ? std::vector<double>{cycle::real(slots.meas_angle_a), cycle::real(slots.meas_angle_b),
+                                               cycle::real(slots.meas_angle_c)}
+                         : std::vector<double>{0.0, 180.0, 90.0, -90.0};
     return path.measure_circle(utility::vector_3d(cycle::real(slots.x_axis_1st), cycle::real(slots.y_axis_1st),
                                                   cycle::real(slots.meas_height)),
-                               cycle::real(slots.diameter), {0.0, 180.0, 90.0, -90.0}, approach,
+                               cycle::real(slots.diameter), angles, approach,
                                cycle::real(slots.clearance_height) + r, stay_down, outside, true, false);
 }
 

@@ -5,14 +5,14 @@
 #include "probing/macro_argument.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probing_extension/base.h"
-#include "probing/third_party/renishaw_lathe/cycles/four_point_body.h"
+#include "probing/third_party/renishaw_lathe/cycles/circle_body.h"
 #include "probing/third_party/renishaw_lathe/cycles/frame.h"
 #include "probing/third_party/renishaw_lathe/output_settings.h"
 #include "probing/third_party/renishaw_lathe/support.h"
 
 #include "app/vector_2d.h"
 
-#include <array>
+#include <vector>
 #include <cmath>
 #include <numbers>
 
@@ -28,16 +28,10 @@ variant as_integer(const variant& value)
     return value.is_null() ? value : variant(value.to_int());
 }
 
-// The words of the measuring line in their order; Standard form leaves out the advanced
-// feedback and the tool update type and puts J after the first two.
-void write_arguments(lathe::LatheMacroOutput& out, const four_point_slots& slots, bool horizontal,
-                     const variant& a, const variant& r, bool standard)
+// The words after a cycle's own leading words, in their order; Standard form puts J first and
+// leaves out the advanced feedback and the tool update type. R only where given.
+void write_common_arguments(lathe::LatheMacroOutput& out, const circle_slots& slots, const variant& r, bool standard)
 {
-    out.write_argument_d(active_value(slots.diameter));
-    if (horizontal)
-        out.write_argument_z(a);
-    else
-        out.write_argument_x(a);
     if (standard)
         out.write_argument_j(active_value(slots.tool_offset_column));
     out.write_argument_e(active_value(slots.experience_value));
@@ -57,65 +51,65 @@ void write_arguments(lathe::LatheMacroOutput& out, const four_point_slots& slots
     out.write_argument_w(active_value(slots.print_data));
 }
 
-void write_hmi_list(probe_nci_writer& writer, const four_point_slots& slots, const variant& a, const variant& r)
+// The HMI places after the cycle's own: J, E, F, H, M, Q, (R), S, T, an empty one, U, V, W.
+void append_common_places(std::vector<std::wstring>& places, probe_nci_writer& writer, const circle_slots& slots,
+                          const variant& r, bool r_place)
 {
-    std::array<std::wstring, 15> positions;
-    const auto fill = [&](std::size_t position, const variant& value, int format) {
-        if (!value.is_null())
-            positions[position - 1] = writer.format_value(value, format);
+    const auto put = [&](const variant& value, int format) {
+        places.push_back(value.is_null() ? std::wstring() : writer.format_value(value, format));
     };
-    fill(1, active_value(slots.diameter), 2);
-    fill(2, a, 2);
-    fill(3, as_integer(active_value(slots.tool_offset_column)), 1);
-    fill(4, active_value(slots.experience_value), 2);
+    put(as_integer(active_value(slots.tool_offset_column)), 1);
+    put(active_value(slots.experience_value), 2);
     const variant feedback = active_value(slots.tool_adjustment_feedback);
-    fill(5, feedback.is_null() ? feedback : variant(feedback.to_double() / 100.0), 2);
-    fill(6, active_value(slots.dimension_tolerance), 2);
-    fill(7, active_value(slots.true_position_tolerance), 2);
-    fill(8, active_value(slots.overtravel), 2);
-    fill(9, r, 2);
-    if (const variant offset = active_value(slots.work_offset); !offset.is_null()) {
-        fill(10, as_integer(offset), 1);
-        writer.set_datum_updated(positions[9]);
-        writer.set_work_offset_updated(slots.work_offset->value);
-    }
-    fill(11, as_integer(active_value(slots.tool_adjust_offset_number)), 4);
-    fill(13, active_value(slots.upper_tolerance_limit), 2);
-    fill(14, active_value(slots.null_band), 4);
-    if (const variant print = active_value(slots.print_data); !print.is_null() && print.to_int() != 0)
-        fill(15, as_integer(print), 4);
-    writer.write_string(L"(", true);
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        writer.write_string(positions[i] + (i + 1 < positions.size() ? L"," : L""), true);
-    writer.write_string(L")", true);
+    put(feedback.is_null() ? feedback : variant(feedback.to_double() / 100.0), 2);
+    put(active_value(slots.dimension_tolerance), 2);
+    put(active_value(slots.true_position_tolerance), 2);
+    put(active_value(slots.overtravel), 2);
+    if (r_place)
+        put(r, 2);
+    places.push_back(work_offset_place(writer, slots.work_offset));
+    put(as_integer(active_value(slots.tool_adjust_offset_number)), 4);
+    places.emplace_back();
+    put(active_value(slots.upper_tolerance_limit), 2);
+    put(active_value(slots.null_band), 4);
+    const variant print = active_value(slots.print_data);
+    put(print.is_null() || print.to_int() == 0 ? variant() : as_integer(print), 4);
 }
 
-void write_measuring_line(lathe::LatheMacroOutput& out, const four_point_slots& slots, bool horizontal,
-                          unsigned program, const variant& a, const variant& r)
+}  // namespace
+
+void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slots, unsigned program,
+                          const measuring_head& head, const variant& r, bool r_place)
 {
     probe_nci_writer& writer = *out.writer;
     if (out.controller_family != family_siemens) {
         writer.write_sequence_number();
         out.write_macro_call(program);
-        write_arguments(out, slots, horizontal, a, r, false);
+        head.words(out);
+        write_common_arguments(out, slots, r, false);
         writer.end_line();
         return;
     }
     const siemens_form form = current_siemens_form();
     if (form == siemens_form::standard) {
         writer.write_sequence_number();
-        write_arguments(out, slots, horizontal, a, r, true);
+        head.words(out);
+        write_common_arguments(out, slots, r, true);
         out.write_macro_call(program);
         writer.end_line();
     } else if (form == siemens_form::hmi) {
         writer.write_sequence_number();
         out.write_macro_call(program);
-        write_hmi_list(writer, slots, a, r);
+        std::vector<std::wstring> places = head.places;
+        append_common_places(places, writer, slots, r, r_place);
+        write_place_list(writer, places);
         writer.end_line();
     }
 }
 
-void write_datum_shift(probe_cycle& cycle, const four_point_slots& slots, probe_nci_writer& writer)
+namespace {
+
+void write_datum_shift(probe_cycle& cycle, const circle_slots& slots, probe_nci_writer& writer)
 {
     const auto controller = cycle.cnc_definition();
     const auto& offset = slots.work_offset;
@@ -136,8 +130,10 @@ void write_datum_shift(probe_cycle& cycle, const four_point_slots& slots, probe_
     controller->output_work_offset_shift(writer, true, offset->value, axes);
 }
 
-void write_tolerance_branch(probe_cycle& cycle, const four_point_slots& slots, const lathe::LatheMacroOutput& out,
-                            bool outside)
+}  // namespace
+
+void write_size_branch(probe_cycle& cycle, const circle_slots& slots, const lathe::LatheMacroOutput& out,
+                       bool above_first)
 {
     const auto controller = cycle.cnc_definition();
     if (!controller || !slots.tool_tolerance_zone_value || !cnc_definition::writes_branch(cycle.validation))
@@ -148,14 +144,15 @@ void write_tolerance_branch(probe_cycle& cycle, const four_point_slots& slots, c
     const std::wstring above = L"[" + v + L" GT " + writer.format_value(tolerance, 4) + L"]";
     const std::wstring below = L"[" + v + L" LT " + writer.format_value(-tolerance, 4) + L"]";
     controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation,
-                                        outside ? below : above, outside ? above : below);
+                                        above_first ? above : below, above_first ? below : above);
 }
 
-}  // namespace
-
-bool four_point_output(probe_cycle& cycle, const four_point_slots& slots, bool outside, int program_vertical,
-                       int program_horizontal, probe_nci_writer& writer, bool probe_on, bool probe_off)
+bool circle_output(probe_cycle& cycle, const circle_slots& slots, circle_kind kind, int program_vertical,
+                   int program_horizontal, probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
+    const bool outside = kind.outside;
+    // The three-point bore calls the feature-to-feature macro after probe on, the others first.
+    const bool late_call = kind.three_point && !outside;
     const bool horizontal = output_horizontal(cycle);
     const auto extension = cycle.extension();
     lathe::LatheMacroOutput out(&writer, extension ? controller_family(*extension) : family_unsupported,
@@ -170,10 +167,12 @@ bool four_point_output(probe_cycle& cycle, const four_point_slots& slots, bool o
     const bool safety_on = outside || slots.safety_distance->enabled;
     const variant none;
 
-    if (slots.feature_to_feature_mode)
+    if (slots.feature_to_feature_mode && !late_call)
         out.write_bare_feature_to_feature_call(cycle, horizontal);
     out.write_tool_calibration_call(cycle.operation_tool.tool_number);
     out.write_probe_on(probe_on);
+    if (slots.feature_to_feature_mode && late_call)
+        out.write_bare_feature_to_feature_call(cycle, horizontal);
     if (horizontal)
         out.write_protected_move(horizontal, x1, y1, clearance, feed);
     else
@@ -182,13 +181,33 @@ bool four_point_output(probe_cycle& cycle, const four_point_slots& slots, bool o
         out.write_protected_move(horizontal, horizontal ? none : a, none, horizontal ? a : none, feed);
 
     const variant r = outside ? variant(s) : safety_on ? variant(-s) : none;
-    write_measuring_line(out, slots, horizontal, static_cast<unsigned>(horizontal ? program_horizontal : program_vertical),
-                         safety_on ? a : none, r);
+    const variant level = safety_on ? a : none;
+    measuring_head head;
+    head.words = [&](lathe::LatheMacroOutput& o) {
+        o.write_argument_a(active_value(slots.meas_angle_a));
+        o.write_argument_b(active_value(slots.meas_angle_b));
+        o.write_argument_c(active_value(slots.meas_angle_c));
+        o.write_argument_d(active_value(slots.diameter));
+        if (horizontal)
+            o.write_argument_z(level);
+        else
+            o.write_argument_x(level);
+    };
+    const auto place = [&](const variant& value) {
+        return value.is_null() ? std::wstring() : writer.format_value(value, 2);
+    };
+    if (kind.three_point)
+        head.places = {place(active_value(slots.meas_angle_a)), place(active_value(slots.meas_angle_b)),
+                       place(active_value(slots.meas_angle_c))};
+    head.places.push_back(place(active_value(slots.diameter)));
+    head.places.push_back(place(level));
+    write_measuring_line(out, slots, static_cast<unsigned>(horizontal ? program_horizontal : program_vertical), head,
+                         r, true);
 
     out.write_protected_move(horizontal, horizontal ? none : clearance, none, horizontal ? clearance : none, feed);
     out.write_probe_off(probe_off);
     write_datum_shift(cycle, slots, writer);
-    write_tolerance_branch(cycle, slots, out, outside);
+    write_size_branch(cycle, slots, out, !outside);
     out.write_result_assignments(horizontal, cycle.measurement_results, none);
     if (slots.feature_to_feature_mode)
         out.write_feature_to_feature_call(horizontal, cycle::integer(slots.feature_to_feature_mode), cycle, nullptr,
