@@ -93,11 +93,11 @@ TEST_F(RenishawLatheAngle, ToolpathsAcrossTheAngle)
 {
     on<probing::cnc_definition::fanuc>();
     const auto web = made(false, CycleCategory::lathe_inspection(0));
-    heidenhain_test::expect_same_moves(path_of(*web).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*web).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_ridge({10, 3, 5}, 120, 20, 0, 3, 31, false, true, true);
     }));
     const auto pocket = made(true, CycleCategory::lathe_inspection(1));
-    heidenhain_test::expect_same_moves(path_of(*pocket).sections.back(),
+    heidenhain_test::expect_same_moves(drawn(*pocket).sections.back(),
                                        heidenhain_test::expected_moves([](toolpath& t) {
                                            return t.measure_ridge({10, 3, 5}, 120, 20, 0, 1.5, 31, true, false, true);
                                        }));
@@ -240,13 +240,13 @@ TEST_F(RenishawLatheRectangle, PickedRectangleAndToolpaths)
     EXPECT_DOUBLE_EQ(rectangle->width(), 61.0);
 
     const auto outside = made(false, CycleCategory::lathe_inspection(1));
-    heidenhain_test::expect_same_moves(path_of(*outside).sections.back(),
+    heidenhain_test::expect_same_moves(drawn(*outside).sections.back(),
                                        heidenhain_test::expected_moves([](toolpath& t) {
                                            return t.measure_rectangle({10, 3, 5}, {0, 2, 1, 3}, 20, 12, 3, 31, false,
                                                                       true);
                                        }));
     const auto pocket = made(true, CycleCategory::lathe_inspection(1));
-    heidenhain_test::expect_same_moves(path_of(*pocket).sections.back(),
+    heidenhain_test::expect_same_moves(drawn(*pocket).sections.back(),
                                        heidenhain_test::expected_moves([](toolpath& t) {
                                            return t.measure_rectangle({10, 3, 5}, {0, 2, 1, 3}, 20, 12, 1.5, 31, true,
                                                                       false);
@@ -319,7 +319,7 @@ TEST_F(RenishawLatheWidthCatalogue, EveryOfferedCycleBuildsDrawsAndPosts)
                 safety->value = 2.0;
             if (const auto height = cycle->find_parameter(L"height"))
                 height->value = 12.0;
-            EXPECT_FALSE(path_of(*cycle).sections.back().entities.empty());
+            drawn(*cycle);
             const auto all = posted(*cycle);
             ASSERT_GE(all.size(), 3u);
             // The call carries the program of the title, "<name> (O<program>)".

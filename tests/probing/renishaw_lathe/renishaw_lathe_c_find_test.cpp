@@ -124,13 +124,13 @@ TEST_F(RenishawLatheCFind, ToolpathsTurnAboutTheSpindleAxis)
 {
     on<probing::cnc_definition::okuma>();
     const auto web = made(false, CycleCategory::lathe_datum(0));
-    heidenhain_test::expect_same_moves(path_of(*web).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*web).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_ridge_rotary({10, 3, 5}, {0, 0, 5}, 0, 20, 0, 10, 31, false, true, false, 1);
     }));
     const auto pocket = made(true, CycleCategory::lathe_datum(1));
     value(*pocket, L"meas_axis_2d", 2);
     heidenhain_test::expect_same_moves(
-        path_of(*pocket).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+        drawn(*pocket).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
             return t.measure_ridge_rotary({10, 3, 5}, {0, 3, 5}, 90, 20, 0, 0, 31, false, false, false, 1);
         }));
     value(*pocket, L"clearance_height", 5.0);

@@ -1,19 +1,11 @@
-// The Renishaw lathe width-family tests: a built cycle on a real controller and its extension,
-// placed on a 20 wide feature, and its NC on the pinned writer.
+// The Renishaw lathe width-family tests: the cycle fixture's built cycles placed on a 20 wide
+// feature, picked ridges, and the NC text of the siemens lists.
 #pragma once
 
-#include "renishaw_lathe_fixture.h"
+#include "renishaw_lathe_cycle_fixture.h"
 
-#include "tests/probing/heidenhain/touch_moves.h"
-
-#include "probing/cnc_definition/base.h"
 #include "probing/geometry/ridge.h"
-#include "probing/probe_cycle.h"
-#include "probing/third_party/renishaw_lathe/extension.h"
 
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -22,20 +14,10 @@
 
 namespace renishaw_lathe_test {
 
-namespace rl = probing::third_party::renishaw_lathe;
-using key_list = std::vector<std::wstring>;
 using lines = std::vector<std::string>;
 
-class RenishawLatheWidthFixture : public RenishawLatheFixture {
+class RenishawLatheWidthFixture : public RenishawLatheCycleFixture {
 protected:
-    template <class Controller>
-    void on()
-    {
-        controller = std::make_shared<Controller>();
-        package = std::make_shared<rl::extension>();
-        package->cnc_definition_ = controller;
-    }
-
     // A cycle of the maker for the category, built on the current controller, with a probe of
     // corner radius 0 and diameter 2 (radius 1), tool 7 and positioning feed 500, placed at
     // X10 Y3, measuring height 5, clearance 30, width 20, axis X (the rows it has).
@@ -56,17 +38,6 @@ protected:
         return cycle;
     }
 
-    // The toolpath the cycle draws into a fresh builder with feeds; it must draw one.
-    static toolpath path_of(probing::probe_cycle& cycle)
-    {
-        toolpath path;
-        path.feedrate = toolpath_testing::feed;
-        path.meas_feedrate = toolpath_testing::measuring_feed;
-        path.sections.emplace_back();
-        EXPECT_TRUE(cycle.on_generate_toolpath(path));
-        return path;
-    }
-
     // A ridge picked on two sides, each from its start to its end.
     static std::shared_ptr<probing::geometry::ridge> ridge_between(const utility::vector_3d& start_1,
                                                                    const utility::vector_3d& end_1,
@@ -79,29 +50,6 @@ protected:
         second.point_1.actual = start_2;
         second.point_2.actual = end_2;
         return std::make_shared<probing::geometry::ridge>(first, second, false);
-    }
-
-    static key_list keys(const probing::probe_cycle& cycle)
-    {
-        key_list out;
-        for (const auto& p : cycle.parameters)
-            out.push_back(p->key);
-        return out;
-    }
-
-    static void value(probing::probe_cycle& cycle, const wchar_t* key, const variant& v, bool enabled = true)
-    {
-        const auto p = cycle.find_parameter(key);
-        ASSERT_TRUE(p) << std::string(key, key + std::wcslen(key));
-        p->value = v;
-        p->enabled = enabled;
-    }
-
-    lines posted(probing::probe_cycle& cycle)
-    {
-        restart();
-        EXPECT_TRUE(cycle.on_output_after_coordinates(writer(), false, false));
-        return record_lines();
     }
 
     std::wstring posted_text(probing::probe_cycle& cycle)
@@ -118,12 +66,8 @@ protected:
     void TearDown() override
     {
         set_mill_turn(false);
-        RenishawLatheFixture::TearDown();
+        RenishawLatheCycleFixture::TearDown();
     }
-
-    std::shared_ptr<probing::cnc_definition::base> controller;
-    std::shared_ptr<rl::extension> package;
 };
-
 
 }  // namespace renishaw_lathe_test

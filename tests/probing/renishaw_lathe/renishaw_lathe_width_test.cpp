@@ -199,21 +199,21 @@ TEST_F(RenishawLatheWidth, ToolpathsAcrossTheAxisWithTheirApproach)
     on<probing::cnc_definition::fanuc>();
     const auto web = made(false, CycleCategory::lathe_inspection(1));
     value(*web, L"safety_distance", 2.0);
-    heidenhain_test::expect_same_moves(path_of(*web).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*web).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_ridge({10, 3, 5}, 0, 20, 0, 3, 31, false, true, true);
     }));
     value(*web, L"meas_axis_2d", 2);
-    heidenhain_test::expect_same_moves(path_of(*web).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
+    heidenhain_test::expect_same_moves(drawn(*web).sections.back(), heidenhain_test::expected_moves([](toolpath& t) {
         return t.measure_ridge({10, 3, 5}, 90, 20, 0, 3, 31, false, true, true);
     }));
 
     const auto pocket = made(true, CycleCategory::lathe_inspection(1));
-    heidenhain_test::expect_same_moves(path_of(*pocket).sections.back(),
+    heidenhain_test::expect_same_moves(drawn(*pocket).sections.back(),
                                        heidenhain_test::expected_moves([](toolpath& t) {
                                            return t.measure_ridge({10, 3, 5}, 0, 20, 0, 1.5, 31, true, false, true);
                                        }));
     value(*pocket, L"safety_distance", 2.0);
-    heidenhain_test::expect_same_moves(path_of(*pocket).sections.back(),
+    heidenhain_test::expect_same_moves(drawn(*pocket).sections.back(),
                                        heidenhain_test::expected_moves([](toolpath& t) {
                                            return t.measure_ridge({10, 3, 5}, 0, 20, 0, 3, 31, false, false, true);
                                        }));
