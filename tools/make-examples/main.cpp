@@ -18,6 +18,7 @@
 #include "tools/make-examples/kinetic_control_examples.h"
 #include "tools/make-examples/makino_examples.h"
 #include "tools/make-examples/marposs_examples.h"
+#include "tools/make-examples/renishaw_lathe_width_examples.h"
 #include "tools/make-examples/okuma_examples.h"
 #include "tools/make-examples/roeders_examples.h"
 #include "tools/make-examples/millplus_examples.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv)
         make_examples::make_blum_examples(folder);
         make_examples::make_marposs_examples(folder);
         make_examples::make_renishaw_lathe_examples(folder);
+        make_examples::make_renishaw_lathe_width_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         std::wcerr << win32::debug_output() << L"\n";

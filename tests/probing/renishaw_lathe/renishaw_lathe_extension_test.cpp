@@ -301,7 +301,8 @@ TEST_F(RenishawLatheExtension, CycleIdentityByClassAndOrientation)
     EXPECT_EQ(none->number, -1);
     EXPECT_EQ(none->help_image, L"");
     EXPECT_EQ(none->help_text, L"");
-    EXPECT_EQ(rl::make_c_find_pocket(CycleCategory::lathe_datum(0))->help_text, L"");
+    // The C-axis find pocket shows the pocket's description, as the C-axis find web the web's.
+    EXPECT_EQ(rl::make_c_find_pocket(CycleCategory::lathe_datum(0))->help_text, L"pocket_horizontal_display_text");
 }
 
 TEST_F(RenishawLatheExtension, TitlesShowTheProgramsOfTheFamily)
