@@ -5,6 +5,7 @@
 #include "app/format.h"
 #include "app/text.h"
 #include "cam/operation_groups.h"
+#include "legacy/legacy_ancient.h"
 #include "legacy/legacy_archive.h"
 #include "legacy/legacy_blobs.h"
 #include "legacy/legacy_conversion.h"
@@ -98,7 +99,22 @@ bool load_legacy_operation_data(int operation_id, std::vector<char>& data)
     }
 }
 
-// No converter reads this format yet: it refuses.
-bool load_ancient_operation_data(int, std::vector<char>&) { return refuse(); }
+bool load_ancient_operation_data(int operation_id, std::vector<char>& data)
+{
+    data.clear();
+    const ::operation* live = probing::cam::FindHostOperation(operation_id);
+    if (live == nullptr)
+        return false;
+    const auto record = std::make_unique<::operation>(*live);
+    try {
+        Json::Value old_operation;
+        if (!read_ancient_operation(*record, old_operation))
+            return refuse();
+        return convert_old_operation(old_operation, data);
+    } catch (const std::exception&) {
+        data.clear();
+        return refuse();
+    }
+}
 
 }  // namespace legacy
