@@ -118,6 +118,54 @@ const std::string hole_program =
     "M30\n"
     "%\n";
 
+// The back edge from (20, 110, -6) to (100, 110, -6) aligns the rotation of G54. It runs along
+// X, so the pick measures across it in Y (axis 2) and keeps the line as drawn (the start has
+// the smaller X); the direction stays at its default, negative (code 2), so the probe comes
+// from behind the edge. Without a protection zone the approach distance is the measurement
+// path 5 plus the probe radius 3: rapid to (20, 110 + 8) at the clearance height 20, then down
+// to -6 - 3. Field 1 is 00105 (parallel positioning, no spindle reversal, no protection zone,
+// work-offset correction, edge variant 5) printed as 105; field 2 the work offset 1 with fine
+// correction; the correction target 0 (the coordinate rotation); probe 1; the distance from the
+// start position 0; the angle setpoint 0 (an alignment has none); no second setpoint; the
+// measurement path 5; the angle tolerance 0 raised to 0.0001; 102 (offset axis X, measuring
+// axis Y); the direction 2; the point distance 80; four empty spacings; two measurements; the
+// fixed 0 and 1 and an empty last position. The retract goes back up to 20, and the enabled
+// angle_actual takes R30.
+const std::string angle_program =
+    "%\n"
+    "(siemens_angle)\n"
+    "(VAR angle_actual = R30 \"Actual: Angle\")\n"
+    "T20 M6\n"
+    "G0 X20. Y118. Z20.\n"
+    "N1 G0 X20.000 Y118.000 Z20.000\n"
+    "N2 G0 Z-9.000\n"
+    "N3 CYCLE998(105,1,0,1,0.,0.000,,5.,0.0001,102,2,80.,,,,,2,0,1,)\n"
+    "N4 G0 Z20.000\n"
+    "N5 R30 = _OVR[4] ; Actual: Angle\n"
+    "M30\n"
+    "%\n";
+
+TEST_F(SiemensExamples, TheEdgeAnglePrintsItsApproachCallRetractAndResultTheSameOnEveryPosting)
+{
+    expect_program("siemens_angle.json", angle_program);
+}
+
+// The datum of G54 and the plane message (the correction target is the coordinate rotation)
+// come ahead of the call, whose words are tight.
+TEST_F(SiemensExamples, TheEdgeAngleRecordsHoldTheDatumAndThePlaneAheadOfTheTightCall)
+{
+    const std::string call = first_call_records("siemens_angle.json");
+    const std::string head =
+        "9500 output_set_datum_updated\n1\n9503 output_set_plane_measured\n\n9200 output_sequence_number\n\n"
+        "9207 output_string\nCYCLE998\n9203 output_no_space\n\n"
+        "9207 output_string\n(\n9203 output_no_space\n\n9207 output_string\n105\n"
+        "9203 output_no_space\n\n9207 output_string\n,\n9203 output_no_space\n\n9207 output_string\n1\n";
+    EXPECT_NE(call.find(head), std::string::npos);
+    EXPECT_EQ(call.find("9502"), std::string::npos);
+    EXPECT_NE(call.find("9207 output_string\nR30\n9207 output_string\n=\n9207 output_string\n_OVR[4]\n"),
+              std::string::npos);
+}
+
 TEST_F(SiemensExamples, ThePointPrintsItsCallTheSameOnEveryPosting)
 {
     expect_program("siemens_point.json", point_program);

@@ -23,6 +23,25 @@ void make_blum_examples(const std::filesystem::path& folder)
                     {L"meas_direction", utility::variant(1)}, {L"validation_upper_tolerance", utility::variant(0.1)},
                     {L"validation_lower_tolerance", utility::variant(-0.1)}},
                    0, {}, {{0, 1}}, {}, {}, L"blum"}});
+
+    // A lower left corner at (0, 0, -5) picked on its two edges, setting G54: the corner point
+    // is typed back to the origin after the safety distance, which moves it. A web 20 wide
+    // between X 60 and X 80 at -4, inspected against +0.05/-0.05, Scrap stopping, with its
+    // actual width kept. A bore of diameter 16 at (40, 50, -6) inspected with a measurement
+    // tolerance of 0.1, with its actual diameter kept.
+    constexpr int front_edge = 1, left_edge = 2, web_left = 3, web_right = 4, bore = 5;
+    make_example(folder, "sources/blum_fanuc_features.base.json", "blum_fanuc_features.json",
+                 {{L"blum_corner_datum", front_edge, pick::entities, nullptr,
+                   {clearance_height, safety_distance, {L"x_axis_corner", utility::variant(-2.0)},
+                    {L"y_axis_corner", utility::variant(-2.0)}},
+                   0, {}, {}, {left_edge}, {}, L"blum"},
+                  {L"blum_width_outside_inspection", web_left, pick::ridge, L"width_actual",
+                   {clearance_height, {L"validation_upper_tolerance", utility::variant(0.05)},
+                    {L"validation_lower_tolerance", utility::variant(-0.05)}},
+                   web_right, {}, {{0, 1}}, {}, {}, L"blum"},
+                  {L"blum_diameter_inside_inspection", bore, pick::circle, L"diameter_actual",
+                   {clearance_height, {L"measurement_tolerance", utility::variant(0.1)}}, 0,
+                   {L"measurement_tolerance"}, {}, {}, {}, L"blum"}});
 }
 
 }  // namespace make_examples

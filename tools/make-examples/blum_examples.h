@@ -6,7 +6,7 @@
 
 namespace make_examples {
 
-// Writes blum_fanuc.json.
+// Writes blum_fanuc.json and blum_fanuc_features.json.
 void make_blum_examples(const std::filesystem::path& folder);
 
 }  // namespace make_examples

@@ -10,6 +10,7 @@ void make_siemens_examples(const std::filesystem::path& folder)
     constexpr int top_point = 1;  // a point on the top face
     constexpr int ring_arc = 2;   // a calibration ring of diameter 25
     constexpr int bore_arc = 3;   // a bore of diameter 30, measured at -12
+    constexpr int back_edge = 4;  // the back edge of the block, along X at -6
     // What a user types after each pick: the clearance height above the part, the measurement
     // path and, for the datum point, work offset G54 and the measured coordinate as a result.
     const parameter_entry meas_path{L"meas_path", utility::variant(5.0)};
@@ -37,6 +38,13 @@ void make_siemens_examples(const std::filesystem::path& folder)
                                                       {L"lower_tolerance", utility::variant(-0.05)}},
                                        .actions = {{0, 1}}};
     make_example(folder, base, "siemens_hole.json", {hole_datum, hole_inspection});
+    // The back edge aligns the rotation of G54: measured across it, from behind, at its height.
+    make_example(folder, base, "siemens_angle.json",
+                 {{L"siemens_998_angle_alignment",
+                   back_edge,
+                   pick::line,
+                   L"angle_actual",
+                   {clearance_height, meas_path, {L"work_offset", utility::variant(1)}}}});
     make_example(folder, base, "siemens_calibration.json",
                  {{L"siemens_976_radius_in_ring_calibration", ring_arc, pick::circle, nullptr, {meas_path}}});
 }

@@ -30,22 +30,29 @@ void write_approach(cnc_definition::siemens::cycle_writer& writer, const utility
     }
 }
 
+void write_triggered_branch(cnc_definition::siemens::cycle_writer& writer, const probe_cycle& cycle,
+                            int probe_number, int alarm)
+{
+    const cnc_definition_ptr controller = cycle.cnc_definition();
+    if (!controller || alarm == 0 || !cnc_definition::writes_branch(cycle.detection_validation))
+        return;
+    controller->output_probe_triggered_branch(writer.nc_writer, cycle.operation_id(), cycle.cut_number,
+                                              cycle.detection_validation,
+                                              cnc_definition::siemens::probe_triggered_condition(probe_number),
+                                              cnc_definition::siemens::probe_not_triggered_condition(probe_number));
+}
+
 void write_detection_moves(cnc_definition::siemens::cycle_writer& writer, const probe_cycle& cycle,
                            const toolpath::positions& positions, int probe_number, int alarm)
 {
-    const cnc_definition_ptr controller = cycle.cnc_definition();
-    const bool branches = controller && alarm != 0 && cnc_definition::writes_branch(cycle.detection_validation);
     for (const auto& [position, state] : positions) {
         if (state == 2)
             continue;
         const utility::vector_3d mapped =
             utility::shift_and_rotate_xy(position, cycle.tool_plane_rotation, cycle.tool_plane_offset);
         writer.write_linear(mapped.x(), mapped.y(), mapped.z(), {}, {});
-        if (state == 0 && branches)
-            controller->output_probe_triggered_branch(
-                writer.nc_writer, cycle.operation_id(), cycle.cut_number, cycle.detection_validation,
-                cnc_definition::siemens::probe_triggered_condition(probe_number),
-                cnc_definition::siemens::probe_not_triggered_condition(probe_number));
+        if (state == 0)
+            write_triggered_branch(writer, cycle, probe_number, alarm);
     }
 }
 

@@ -15,6 +15,10 @@ namespace probing::siemens_detail {
 // "G0", 2 "G0" and "G1" with the feed; any other mode nothing.
 void write_approach(cnc_definition::siemens::cycle_writer& writer, const utility::variant& x, const utility::variant& y,
                     const utility::variant& z1, const utility::variant& z2, double feed);
+// The controller's probe-triggered branch, while the detection block is in use and an alarm
+// is chosen.
+void write_triggered_branch(cnc_definition::siemens::cycle_writer& writer, const probe_cycle& cycle,
+                            int probe_number, int alarm);
 // A "G1" to each recorded position but those of state 2, mapped by the cycle's plane rotation
 // and offset; after a state-0 move the controller's probe-triggered branch, while the
 // detection block is in use and an alarm is chosen.

@@ -191,5 +191,36 @@ TEST_F(BlumExtension, CreateInstanceGivesAFreshCycleOfTheSameClassCategoryAndVar
     EXPECT_EQ(working->strategy().first, probing::measure_type::ridge_od);
 }
 
+// Every prototype made into a working cycle on brother, fanuc and okuma has its parameters and,
+// for an inspection, its results; the lists do not depend on the controller.
+TEST_F(BlumExtension, EveryWorkingCycleHasTheSameListsOnEachController)
+{
+    const auto lists = [](const probing::probe_cycle& cycle) {
+        std::vector<std::wstring> keys;
+        for (const auto& p : cycle.parameters)
+            keys.push_back(p->key);
+        for (const auto& r : cycle.measurement_results)
+            keys.push_back(L"result " + r->key);
+        return keys;
+    };
+    const controller_ptr fanuc = attach(L"fanuc_blum");
+    for (const catalogue_row& row : catalogue()) {
+        SCOPED_TRACE(utility::to_utf8(row.key));
+        const auto on_fanuc = working<probing::probe_cycle>(fanuc, row.key);
+        ASSERT_TRUE(on_fanuc);
+        EXPECT_FALSE(on_fanuc->parameters.empty());
+        if (std::wstring(row.category) == L"inspection") {
+            EXPECT_FALSE(on_fanuc->measurement_results.empty());
+        }
+        EXPECT_EQ(on_fanuc->category.key, row.category);
+        for (const wchar_t* name : {L"brother_blum", L"okuma_blum"}) {
+            const auto other = working<probing::probe_cycle>(attach(name), row.key);
+            ASSERT_TRUE(other) << utility::to_utf8(name);
+            EXPECT_EQ(lists(*other), lists(*on_fanuc)) << utility::to_utf8(name);
+            EXPECT_EQ(other->strategy().first, on_fanuc->strategy().first) << utility::to_utf8(name);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace blum_test

@@ -105,6 +105,41 @@ protected:
         return out;
     }
 
+    // "id key label" of each result in list order.
+    static std::vector<std::string> result_rows(const probing::probe_cycle& cycle)
+    {
+        std::vector<std::string> out;
+        for (const auto& result : cycle.measurement_results)
+            out.push_back(std::to_string(result->result_id) + " " + utility::to_utf8(result->key) + " " +
+                          utility::to_utf8(result->label));
+        return out;
+    }
+
+    // The result switched on with its variable.
+    static void tick_result(probing::probe_cycle& cycle, const wchar_t* key, const wchar_t* variable)
+    {
+        cycle.set_measurement_result_enabled(key, true);
+        cycle.find_measurement_result(key)->value = variable;
+    }
+
+    // The tolerance validation in use: expanded, Scrap stopping.
+    static void use_validation(probing::probe_cycle& cycle)
+    {
+        cycle.validation = iso_test::block_with({{0, 1}});
+        cycle.validation_expanded = true;
+    }
+
+    // The fanuc branch from line `first` on: the scrap and re-machining tests with their jumps
+    // to the labels of a fresh pool, then the jump to Within tolerance.
+    static void expect_branch(const std::vector<std::string>& lines, std::size_t first, const std::string& scrap,
+                              const std::string& remachining)
+    {
+        ASSERT_GT(lines.size(), first + 2);
+        EXPECT_EQ(lines[first], "N IF " + scrap + " GOTO 1999000");
+        EXPECT_EQ(lines[first + 1], "N IF " + remachining + " GOTO 1999001");
+        EXPECT_EQ(lines[first + 2], "N GOTO 1999002");
+    }
+
     static toolpath builder()
     {
         toolpath path;
@@ -156,6 +191,23 @@ protected:
     }
     static record_list probe_on() { return joined({{record(9750, "unknown")}, line({"M19"}), {record(9751, "unknown")}}); }
     static record_list probe_off() { return joined({{record(9752, "unknown")}, line({"M20"}), {record(9753, "unknown")}}); }
+};
+
+// Working cycles of the fanuc controller's Blum prototypes.
+class BlumFanucCycleFixture : public BlumCycleFixture {
+protected:
+    void SetUp() override
+    {
+        BlumCycleFixture::SetUp();
+        controller = attach(L"fanuc_blum");
+    }
+
+    std::shared_ptr<probing::probe_cycle> make(const wchar_t* key)
+    {
+        return working<probing::probe_cycle>(controller, key);
+    }
+
+    iso_test::controller_ptr controller;
 };
 
 }  // namespace blum_test

@@ -43,15 +43,6 @@ protected:
         return r;
     }
 
-    static std::vector<std::string> result_keys(const probing::probe_cycle& cycle)
-    {
-        std::vector<std::string> out;
-        for (const auto& result : cycle.measurement_results)
-            out.push_back(std::to_string(result->result_id) + " " + utility::to_utf8(result->key) + " " +
-                          utility::to_utf8(result->label));
-        return out;
-    }
-
     iso_test::controller_ptr controller;
 };
 
@@ -101,7 +92,7 @@ TEST_F(BlumWidth, ParametersResultsAndFlagsByCategoryAndVariant)
         const auto& tail = row.inspection ? inspection_tail : datum_tail;
         expected.insert(expected.end(), tail.begin(), tail.end());
         EXPECT_EQ(keys_and_help(*cycle), expected);
-        EXPECT_EQ(result_keys(*cycle), row.inspection ? results : std::vector<std::string>{});
+        EXPECT_EQ(result_rows(*cycle), row.inspection ? results : std::vector<std::string>{});
         EXPECT_EQ(cycle->id, row.key);
         EXPECT_EQ(cycle->number, row.number);
         EXPECT_EQ(cycle->picture_id_, row.picture);
@@ -289,17 +280,12 @@ TEST_F(BlumWidth, ToleranceConditionsByVariantTypeAxisAndMacroVersionThenResults
                             {L"meas_height", -5.0}, {L"clearance_height", 20.0}, {L"tolerance_type", row.type},
                             {L"validation_upper_tolerance", 0.05}, {L"validation_lower_tolerance", -0.05}});
         cycle->safety_distance->enabled = true;
-        cycle->validation = iso_test::block_with({{0, 1}});
-        cycle->validation_expanded = true;
-        cycle->set_measurement_result_enabled(L"width_actual", true);
-        cycle->find_measurement_result(L"width_actual")->value = L"#601";
+        use_validation(*cycle);
+        tick_result(*cycle, L"width_actual", L"#601");
         restart();
         ASSERT_TRUE(cycle->on_output_after_coordinates(writer(), false, false));
         const std::vector<std::string> lines = record_lines();
-        ASSERT_GT(lines.size(), 6u);
-        EXPECT_EQ(lines[3], std::string("N IF ") + row.scrap + " GOTO 1999000");
-        EXPECT_EQ(lines[4], std::string("N IF ") + row.remachining + " GOTO 1999001");
-        EXPECT_EQ(lines[5], "N GOTO 1999002");
+        expect_branch(lines, 3, row.scrap, row.remachining);
         EXPECT_EQ(lines.back(), std::string("N #601 = ") + row.actual + " (ACTUAL: WIDTH)");
     }
     settings().post.macro_version = L"";
@@ -309,8 +295,7 @@ TEST_F(BlumWidth, ToleranceConditionsByVariantTypeAxisAndMacroVersionThenResults
     const auto on_okuma = working<measure_width>(okuma, L"blum_width_outside_inspection");
     set_values(*on_okuma, {{L"meas_axis_2d", 1}, {L"clearance_height", 20.0}, {L"tolerance_type", 1},
                            {L"validation_upper_tolerance", 0.05}, {L"validation_lower_tolerance", -0.05}});
-    on_okuma->validation = iso_test::block_with({{0, 1}});
-    on_okuma->validation_expanded = true;
+    use_validation(*on_okuma);
     restart();
     ASSERT_TRUE(on_okuma->on_output_after_coordinates(writer(), false, false));
     std::string all;

@@ -91,36 +91,8 @@ TEST_F(SiemensCircle, APickKeepsTheClearanceAboveAndEditsMoveOnlyRelativeParts)
 
 TEST_F(SiemensCircle, TheCorrectionToolFollowsTheToolListAndTheReworkAction)
 {
-    const struct {
-        int style;
-        variant want;
-    } styles[] = {{0, variant(12)}, {1, variant(L"Bore finisher")}, {2, variant(L"12")}};
-    for (const auto& s : styles) {
-        settings().post.tool_call_type = s.style;
-        const auto c = cycle(L"inside_inspection");
-        c->tool_list_tool.name = L"Bore finisher";
-        c->tool_list_tool.tool_number = 12;
-        c->on_tool_list_tool_selected(0);
-        EXPECT_EQ(c->correction_tool->value, s.want) << s.style;
-
-        c->on_parameter_input(46, L"correction_tool_number");
-        EXPECT_EQ(c->tool_list_tool.tool_number, 12) << s.style;
-        c->on_parameter_input(45, L"correction_tool_name");
-        const probing_cam_tool empty(Hvn::Tool::TlID::EmptyID);
-        EXPECT_EQ(c->tool_list_tool.tool_number, empty.tool_number) << s.style;
-        EXPECT_EQ(c->tool_list_tool.name, empty.name) << s.style;
-    }
-
-    const auto c = cycle(L"outside_inspection");
-    const struct {
-        int condition, action;
-        bool automatic;
-    } actions[] = {{1, 2, true}, {1, 0, false}, {1, 3, true}, {0, 0, true}, {1, 4, false}, {1, 1, false}};
-    for (const auto& a : actions) {
-        c->validation.entries[a.condition].action = a.action;
-        c->on_validation_changed(a.condition, a.action);
-        EXPECT_EQ(c->correction_tool->automatic, a.automatic) << a.condition << " " << a.action;
-    }
+    expect_correction_tool_hooks([this] { return cycle(L"inside_inspection"); });
+    expect_correction_tool_hooks([this] { return cycle(L"outside_inspection"); });
 
     // A datum cycle has no correction tool: the hooks skip it.
     const auto datum = cycle(L"inside_datum");

@@ -65,6 +65,45 @@ protected:
         EXPECT_EQ(at[2].rfind("N IF " + remachining + " GOTO PRB_REMACH_", 0), 0u) << at[2];
     }
 
+    // The tool-list pick by the tool-call type, the reset by a typed tool name (not by a typed
+    // number), and the automatic flag from the re-machining action alone; `make` gives a new
+    // inspection cycle.
+    template <class Make>
+    void expect_correction_tool_hooks(Make make)
+    {
+        const struct {
+            int style;
+            utility::variant want;
+        } styles[] = {{0, utility::variant(12)}, {1, utility::variant(L"Bore finisher")}, {2, utility::variant(L"12")}};
+        for (const auto& s : styles) {
+            settings().post.tool_call_type = s.style;
+            const auto c = make();
+            c->tool_list_tool.name = L"Bore finisher";
+            c->tool_list_tool.tool_number = 12;
+            c->on_tool_list_tool_selected(0);
+            EXPECT_EQ(c->correction_tool->value, s.want) << s.style;
+
+            c->on_parameter_input(46, L"correction_tool_number");
+            EXPECT_EQ(c->tool_list_tool.tool_number, 12) << s.style;
+            c->on_parameter_input(45, L"correction_tool_name");
+            const probing_cam_tool empty(Hvn::Tool::TlID::EmptyID);
+            EXPECT_EQ(c->tool_list_tool.tool_number, empty.tool_number) << s.style;
+            EXPECT_EQ(c->tool_list_tool.name, empty.name) << s.style;
+        }
+        settings().post.tool_call_type = 0;
+
+        const auto c = make();
+        const struct {
+            int condition, action;
+            bool automatic;
+        } actions[] = {{1, 2, true}, {1, 0, false}, {1, 3, true}, {0, 0, true}, {1, 4, false}, {1, 1, false}};
+        for (const auto& a : actions) {
+            c->validation.entries[a.condition].action = a.action;
+            c->on_validation_changed(a.condition, a.action);
+            EXPECT_EQ(c->correction_tool->automatic, a.automatic) << a.condition << " " << a.action;
+        }
+    }
+
     // No toolpath and no move.
     static void expect_refused_toolpath(probing::probe_cycle& c)
     {

@@ -28,6 +28,12 @@ bool is_detection(const probe_cycle& cycle) { return cycle.category.key == Cycle
 
 double probe_radius(const probe_cycle& cycle) { return cycle.operation_tool.effective_radius(); }
 
+bool is_value(const parameter_ptr& p, int value)
+{
+    const utility::variant active = cycle::active_value(p);
+    return !active.is_null() && active.to_int() == value;
+}
+
 cnc_definition::siemens::cycle_writer writer_for(const probe_cycle& cycle, probe_nci_writer& writer)
 {
     return {version_index(siemens_controller(cycle)), writer};

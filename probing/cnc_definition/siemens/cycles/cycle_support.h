@@ -29,6 +29,9 @@ bool is_detection(const probe_cycle& cycle);
 // The probe's corner radius, else half its diameter.
 double probe_radius(const probe_cycle& cycle);
 
+// In effect and holding the value.
+bool is_value(const parameter_ptr& p, int value);
+
 // The writer at the version index of the cycle's controller.
 cnc_definition::siemens::cycle_writer writer_for(const probe_cycle& cycle, probe_nci_writer& writer);
 // The rotation block (for an angle above 1e-9), the probe-on lines, the body, the probe-off

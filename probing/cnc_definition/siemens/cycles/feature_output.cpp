@@ -71,6 +71,8 @@ void write_feature_output(probe_cycle& cycle, const feature_parameters& p, probe
     write_framed(cycle, nc, [&] {
         if (call.detection)
             write_detection(cycle, p, nc, call);
+        else if (call.own_call)
+            call.own_call(nc);
         else
             write_call(cycle, p, nc, call);
     });

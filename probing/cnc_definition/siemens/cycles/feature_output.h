@@ -1,12 +1,16 @@
-// The NC text of the Siemens CYCLE977 cycles (hole and spigot, groove and rib, rectangle):
-// inside the rotation and probe-on/off frame either the detection walk, or the approach, the
-// call and the retract; then the tolerance branch and the result lines.
+// The NC text of the Siemens feature cycles (the CYCLE977 hole and spigot, groove and rib and
+// rectangle, and the CYCLE979 circle segment): inside the rotation and probe-on/off frame
+// either the detection walk, or the approach, the call and the retract; then the tolerance
+// branch and the result lines.
 #pragma once
 
 #include "app/variant.h"
 #include "probing/cnc_definition/posting_services.h"
+#include "probing/cnc_definition/siemens/cycle_writer.h"
 #include "probing/cnc_definition/siemens/cycles/feature_parameters.h"
 #include "probing/output/toolpath.h"
+
+#include <functional>
 
 namespace probing {
 class probe_nci_writer;
@@ -32,6 +36,8 @@ struct feature_call {
     bool both_lengths = false;
     // The recorded positions the detection walk follows.
     toolpath::positions detection_points;
+    // The approach, the call and the retract of a cycle that does not call CYCLE977.
+    std::function<void(cnc_definition::siemens::cycle_writer&)> own_call;
 };
 
 // The whole output of the cycle. The tolerance branch needs both tolerance parameters.

@@ -5,6 +5,8 @@
 #include "probing/cnc_definition/siemens.h"
 #include "probing/cnc_definition/siemens/controller_access.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
+#include "probing/geometry/circle.h"
+#include "probing/output/toolpath.h"
 #include "probing/rework_tool_parameter.h"
 
 namespace probing::siemens_detail {
@@ -17,18 +19,45 @@ constexpr const wchar_t* corrections_image = L"generic_corrections_image";
 
 }  // namespace
 
-void build_feature_parameters(probe_cycle& cycle, feature_parameters& p, const cnc_definition_ptr& definition,
-                              std::vector<cycle::parameter_ptr> head, bool outside, bool detection,
-                              const std::wstring& start_angle_image)
+void make_correction_parameters(feature_parameters& p, int version)
 {
-    const bool inspection = !detection && is_inspection(cycle);
+    p.upper_tolerance =
+        siemens::make_parameter_upper_tolerance(L"generic_tolerance_upper_image", L"generic_tolerance_upper_text");
+    p.lower_tolerance =
+        siemens::make_parameter_lower_tolerance(L"generic_tolerance_lower_image", L"generic_tolerance_lower_text");
+    p.correction_tool =
+        siemens::make_parameter_correction_tool(corrections_image, L"generic_correction_name_text", tool_call_style());
+    p.correction_tool_offset =
+        siemens::make_parameter_correction_tool_offset(corrections_image, L"generic_correction_offset_text", version);
+    p.correction_tool_d_number =
+        siemens::make_parameter_correction_tool_d_number(corrections_image, L"generic_correction_d_number_text");
+    p.correction_tool_type =
+        siemens::make_parameter_correction_tool_type(corrections_image, L"generic_correction_type_text");
+    p.correction_tool_inverted =
+        siemens::make_parameter_correction_tool_inverted(corrections_image, L"generic_correction_inverted_text");
+    p.work_offset_range =
+        siemens::make_parameter_work_offset_range(corrections_image, L"generic_dimensional_difference_text");
+    p.dimension_difference_check =
+        siemens::make_parameter_dimension_difference_check(corrections_image, L"generic_dimension_difference_check_text");
+}
+
+void set_feature_sections(probe_cycle& cycle, bool detection)
+{
     cycle.uses_plane = cycle.output_after_coordinates = cycle.results_shown = true;
-    if (inspection)
+    if (!detection && is_inspection(cycle))
         cycle.validation_shown = true;
     if (detection) {
         cycle.tool_list_shown = cycle.validation_shown = cycle.results_shown = false;
         cycle.detection_shown = true;
     }
+}
+
+void build_feature_parameters(probe_cycle& cycle, feature_parameters& p, const cnc_definition_ptr& definition,
+                              std::vector<cycle::parameter_ptr> head, bool outside, bool detection,
+                              const std::wstring& start_angle_image)
+{
+    const bool inspection = !detection && is_inspection(cycle);
+    set_feature_sections(cycle, detection);
     const auto controller = siemens_controller(definition);
     const int version = version_index(controller);
 
@@ -70,24 +99,7 @@ void build_feature_parameters(probe_cycle& cycle, feature_parameters& p, const c
                                  p.spindle_reversal_align, p.number_of_measurements_at_location});
         return;
     }
-    p.upper_tolerance =
-        siemens::make_parameter_upper_tolerance(L"generic_tolerance_upper_image", L"generic_tolerance_upper_text");
-    p.lower_tolerance =
-        siemens::make_parameter_lower_tolerance(L"generic_tolerance_lower_image", L"generic_tolerance_lower_text");
-    p.correction_tool =
-        siemens::make_parameter_correction_tool(corrections_image, L"generic_correction_name_text", tool_call_style());
-    p.correction_tool_offset =
-        siemens::make_parameter_correction_tool_offset(corrections_image, L"generic_correction_offset_text", version);
-    p.correction_tool_d_number =
-        siemens::make_parameter_correction_tool_d_number(corrections_image, L"generic_correction_d_number_text");
-    p.correction_tool_type =
-        siemens::make_parameter_correction_tool_type(corrections_image, L"generic_correction_type_text");
-    p.correction_tool_inverted =
-        siemens::make_parameter_correction_tool_inverted(corrections_image, L"generic_correction_inverted_text");
-    p.work_offset_range =
-        siemens::make_parameter_work_offset_range(corrections_image, L"generic_dimensional_difference_text");
-    p.dimension_difference_check =
-        siemens::make_parameter_dimension_difference_check(corrections_image, L"generic_dimension_difference_check_text");
+    make_correction_parameters(p, version);
     cycle.parameters.insert(cycle.parameters.end(),
                             {p.start_angle, p.safe_area, p.upper_tolerance, p.lower_tolerance, p.correction_tool,
                              p.correction_tool_offset, p.correction_tool_d_number, p.correction_tool_type,
@@ -110,11 +122,30 @@ void take_heights(const feature_parameters& p, double measuring_height)
     p.clearance_height->set_value(real(p.meas_height) + gap);
 }
 
-bool protection_zone_is(const feature_parameters& p, int value)
+void write_circle_input(const feature_parameters& p, geometry::circle& circle, int id)
 {
-    const utility::variant zone = cycle::active_value(p.protection_zone);
-    return !zone.is_null() && zone.to_int() == value;
+    switch (id) {
+    case 2:
+        if (p.x_axis_center)
+            circle.center.set_x(p.x_axis_center->value);
+        break;
+    case 3:
+        if (p.y_axis_center)
+            circle.center.set_y(p.y_axis_center->value);
+        break;
+    case 25:
+        if (p.size)
+            circle.set_diameter(p.size->value);
+        break;
+    case 30:
+        if (p.meas_height)
+            circle.center.set_z(p.meas_height->value);
+        break;
+    default: break;
+    }
 }
+
+bool protection_zone_is(const feature_parameters& p, int value) { return is_value(p.protection_zone, value); }
 
 bool stays_down(const feature_parameters& p, bool outside) { return !outside && protection_zone_is(p, 0); }
 
@@ -134,6 +165,20 @@ bool clearance_above(const feature_parameters& p)
 utility::vector_3d feature_centre(const feature_parameters& p)
 {
     return {real(p.x_axis_center), real(p.y_axis_center), real(p.meas_height)};
+}
+
+bool measure_circle_touches(probe_cycle& cycle, const feature_parameters& p, toolpath& path,
+                            const std::vector<double>& angles, bool outside, bool keep_down, bool through_center,
+                            bool circular_transition)
+{
+    toolpath::positions recorded;
+    const bool made = path.measure_circle_with_points(
+        feature_centre(p), real(p.size), angles, safety_distance(cycle, p, outside),
+        real(p.clearance_height) + probe_radius(cycle), keep_down, outside, through_center, circular_transition,
+        is_detection(cycle), recorded);
+    if (const auto circle = geometry::as_circle(cycle.geometry()))
+        circle->set_detection_points(recorded);
+    return made;
 }
 
 void prepare_feature_output(const probe_cycle& cycle, const feature_parameters& p)

@@ -1,11 +1,10 @@
 #include "probing/cnc_definition/siemens/cycles/measure_circle.h"
 
+#include "probing/cnc_definition/siemens/cycles/circle_results.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_frame.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
 #include "probing/cnc_definition/siemens/cycles/feature_output.h"
-#include "probing/cnc_definition/heidenhain.h"
 #include "probing/geometry/circle.h"
-#include "probing/milling_results.h"
 #include "probing/output/toolpath.h"
 #include "probing/rework_tool_parameter.h"
 
@@ -22,11 +21,6 @@ constexpr siemens_detail::cycle_identity identity{977,
                                                   {L"Hole", 2007, L"generic_bore_4_points_display_image",
                                                    L"generic_bore_4_points_display_text", measure_type::circle_id}};
 
-const result_expressions result_texts = {
-    {3, L"_OVR[1]"},   {6, L"_OVR[2]"},   {17, L"_OVR[0]"}, {4, L"_OVR[5]"},  {7, L"_OVR[6]"},
-    {18, L"_OVR[4]"},  {5, L"_OVR[17]"},  {8, L"_OVR[18]"}, {19, L"_OVR[16]"}, {41, L"_OVI[0]"},
-    {43, L"_OVI[2]"}, {44, L"_OVI[3]"}, {45, L"_OVS_TNAME"}};
-
 }  // namespace
 
 siemens::cycles::measure_circle::measure_circle(const CycleCategory& category, bool outside)
@@ -39,15 +33,7 @@ bool siemens::cycles::measure_circle::outside() const { return is_outside(*this,
 bool siemens::cycles::measure_circle::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&,
                                                         int)
 {
-    measurement_results = {
-        cycle::make_result_center_x_setpoint(),  cycle::make_result_center_y_setpoint(),
-        make_result_diameter_setpoint(),         cycle::make_result_center_x_actual(),
-        cycle::make_result_center_y_actual(),    make_result_diameter_actual(),
-        cycle::make_result_center_x_deviation(), cycle::make_result_center_y_deviation(),
-        heidenhain::make_result_diameter_deviation(), make_result_d_or_wo_number(),
-        make_result_measuring_cycle_number(),    make_result_measuring_version(),
-        make_result_tool_name(),
-    };
+    measurement_results = make_circle_results();
     const std::wstring feature = outside() ? L"boss" : L"bore";
     x_axis_center =
         make_parameter_x_axis_center(L"generic_" + feature + L"_4_points_x1_image", L"generic_center_x_text");
@@ -83,28 +69,8 @@ void siemens::cycles::measure_circle::on_parameter_input(int id, const std::wstr
         clear_tool_list_tool(*this);
         return;
     }
-    const auto circle = geometry::as_circle(geometry());
-    if (!circle)
-        return;
-    switch (id) {
-    case 2:
-        if (x_axis_center)
-            circle->center.set_x(x_axis_center->value);
-        break;
-    case 3:
-        if (y_axis_center)
-            circle->center.set_y(y_axis_center->value);
-        break;
-    case 25:
-        if (size)
-            circle->set_diameter(size->value);
-        break;
-    case 30:
-        if (meas_height)
-            circle->center.set_z(meas_height->value);
-        break;
-    default: break;
-    }
+    if (const auto circle = geometry::as_circle(geometry()))
+        write_circle_input(*this, *circle, id);
 }
 
 void siemens::cycles::measure_circle::on_geometry_updated(bool)
@@ -123,14 +89,8 @@ bool siemens::cycles::measure_circle::on_generate_toolpath(toolpath& path)
     if (!clearance_above(*this))
         return false;
     const double a = real(start_angle);
-    toolpath::positions recorded;
-    const bool made = path.measure_circle_with_points(
-        feature_centre(*this), real(size), {a, a + 180.0, a + 90.0, a - 90.0}, safety_distance(*this, *this, outside()),
-        real(clearance_height) + probe_radius(*this), stays_down(*this, outside()), outside(), true, false,
-        siemens_detail::is_detection(*this), recorded);
-    if (const auto circle = geometry::as_circle(geometry()))
-        circle->set_detection_points(recorded);
-    return made;
+    return measure_circle_touches(*this, *this, path, {a, a + 180.0, a + 90.0, a - 90.0}, outside(),
+                                  stays_down(*this, outside()), true, false);
 }
 
 bool siemens::cycles::measure_circle::on_prepare_output()
@@ -150,7 +110,7 @@ bool siemens::cycles::measure_circle::on_output_after_coordinates(probe_nci_writ
     call.zone_abscissa_size = call.set_value;
     if (const auto circle = geometry::as_circle(geometry()))
         call.detection_points = circle->detection_points();
-    write_feature_output(*this, *this, writer, call, result_texts);
+    write_feature_output(*this, *this, writer, call, circle_result_texts());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/millplus.h"
+#include "probing/output/probe_nci_writer.h"
 #include "probing/probing_extension/base.h"
 #include "probing/rework_tool_parameter.h"
 #include "probing/third_party/blum/identity.h"
@@ -112,6 +113,26 @@ std::wstring condition_variable(const BlumMacroOutput& output, int slot)
 {
     const std::wstring n = std::to_wstring(slot);
     return output.kind == 4 ? L"VC[VC111+" + n + L"]" : L"#[#111+" + n + L"]";
+}
+
+void write_limit_branch(const probe_cycle& cycle, probe_nci_writer& writer, const BlumMacroOutput& output,
+                        const tolerance_slots& slots, bool outside, std::initializer_list<int> result_slots)
+{
+    const auto controller = cycle.cnc_definition();
+    if (!controller || !slots.upper || !slots.lower || !validation_in_use(cycle))
+        return;
+    const std::wstring upper = writer.format_value(slots.upper->value, 4);
+    const std::wstring lower = writer.format_value(slots.lower->value, 4);
+    const auto condition = [&](const wchar_t* test, const std::wstring& limit) {
+        std::wstring terms;
+        for (const int slot : result_slots)
+            terms += (terms.empty() ? L"[" : L"OR[") + condition_variable(output, slot) + test + limit + L"]";
+        return result_slots.size() > 1 ? L"[" + terms + L"]" : terms;
+    };
+    const std::wstring below = condition(L"LT", lower);
+    const std::wstring above = condition(L"GT", upper);
+    controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation,
+                                        outside ? below : above, outside ? above : below);
 }
 
 }  // namespace probing::third_party::blum::cycles::detail

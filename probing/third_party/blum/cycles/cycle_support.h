@@ -7,6 +7,8 @@
 #include "probing/probe_cycle.h"
 #include "probing/third_party/blum/macro_output.h"
 
+#include <initializer_list>
+
 namespace probing::third_party::blum::cycles::detail {
 
 using cycle::integer;
@@ -59,5 +61,10 @@ void follow_validation(const probe_cycle& cycle, const tolerance_slots& slots, i
 // The variable a tolerance condition tests: "VC[VC111+n]" on okuma, else "#[#111+n]" (every
 // macro version).
 std::wstring condition_variable(const BlumMacroOutput& output, int slot);
+// The owning controller's tolerance branch, while the validation is in use and both limits
+// exist: outside, scrap below the lower limit and re-machining above the upper one; inside the
+// other way round. Each result slot is tested; several are joined by "OR" in brackets.
+void write_limit_branch(const probe_cycle& cycle, probe_nci_writer& writer, const BlumMacroOutput& output,
+                        const tolerance_slots& slots, bool outside, std::initializer_list<int> result_slots);
 
 }  // namespace probing::third_party::blum::cycles::detail

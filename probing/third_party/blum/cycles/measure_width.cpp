@@ -1,11 +1,9 @@
 #include "probing/third_party/blum/cycles/measure_width.h"
 
-#include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/makino/web_family.h"
 #include "probing/geometry/ridge.h"
 #include "probing/measurement_result.h"
 #include "probing/milling_results.h"
-#include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
 #include "probing/plane_adaptation.h"
@@ -201,17 +199,8 @@ bool measure_width::on_output_after_coordinates(probe_nci_writer& writer, bool, 
                             cycle::active_value(tool_adjust_offset_number), cycle::active_value(datum_setpoint));
     output.write_positioning_call({}, {}, c, 1);
     write_probe_off(writer);
-    const auto controller = cnc_definition();
-    if (controller && validation_in_use(*this) && validation_upper_tolerance && validation_lower_tolerance) {
-        const std::wstring upper = writer.format_value(validation_upper_tolerance->value, 4);
-        const std::wstring lower = writer.format_value(validation_lower_tolerance->value, 4);
-        const int slot = tolerance_type && integer(tolerance_type) == -1 ? (axis == 1 ? 3 : 4) : 7;
-        const std::wstring v = condition_variable(output, slot);
-        const std::wstring below = L"[" + v + L"LT" + lower + L"]";
-        const std::wstring above = L"[" + v + L"GT" + upper + L"]";
-        controller->output_tolerance_branch(writer, operation_id(), cut_number, validation,
-                                            outside() ? below : above, outside() ? above : below);
-    }
+    const int slot = tolerance_type && integer(tolerance_type) == -1 ? (axis == 1 ? 3 : 4) : 7;
+    write_limit_branch(*this, writer, output, tolerance_roles(), outside(), {slot});
     output.write_result_assignments(measurement_results, axis);
     return true;
 }
