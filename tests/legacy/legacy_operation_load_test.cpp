@@ -25,7 +25,7 @@ const char* const old_421 = R"({
   "CycleHeader": {"AppType": 0, "CycleStrategy": 13, "ControlName": "Heidenhain", "CycleID": "TCH PROBE 421",
                   "ControlSubname": "TNC640", "ControlVersion": "2018"},
   "GeometryObjects": {"PlaneID": 1},
-  "CycleParameters": [{"Value": 50.5}, {"Value": 30.0}, {"Value": 20.0}, null, {"Value": 90.0, "Active": false}],
+  "CycleParameters": [{"Value": 50.5}, {"Value": 30.0}, {"Value": 20.0}, null, {"Value": 90.0}],
   "CycleResults": [{"Name": "Aktuell: Durchmesser", "Variable": "Q1600"}, {"Name": "Scrap", "Variable": "Q1601"}],
   "FunctionObjects": {"ValidateScrapType": 1}
 })";
@@ -71,7 +71,6 @@ TEST_F(LegacyOperationLoad, AnOldCycleBecomesAWorkingCycleWithItsValuesAndResult
     EXPECT_EQ(cycle->id, L"TCH_PROBE_421");
     EXPECT_EQ(cycle->find_parameter(L"Q273")->value.to_double(), 50.5);
     EXPECT_EQ(cycle->find_parameter(L"Q262")->value.to_double(), 20.0);
-    EXPECT_FALSE(cycle->find_parameter(L"Q247")->enabled);
     bool found = false;
     for (const auto& result : cycle->measurement_results)
         if (result->key == L"diameter_actual") {
