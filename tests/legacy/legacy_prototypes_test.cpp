@@ -53,8 +53,9 @@ TEST_F(LegacyPrototypes, EveryIdAMapWritesIsACycleOfItsControllerOrExtension)
             std::shared_ptr<probing::probe_cycle> cycle;
             probing::create_cycle(app.controller, cycle, r.extension, utility::to_wstring(map_row.new_id, CP_UTF8),
                                   app.kind);
-            if (!awaited.contains(map_row.new_id))
+            if (!awaited.contains(map_row.new_id)) {
                 EXPECT_TRUE(cycle) << r.example << ": " << map_row.new_id;
+            }
         }
     }
 }
