@@ -5,13 +5,7 @@ namespace legacy {
 
 namespace {
 
-struct makino_row {
-    const char* old_id;
-    const char* cycle_id;
-    const char* keys;  // in old position order; "-" marks a position no key takes
-};
-
-constexpr makino_row makino_rows[] = {
+constexpr cycle_row makino_rows[] = {
     {"Cycle_1000", "makino_angle_alignment", "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_2d meas_direction meas_height safety_distance clearance_height - work_offset"},
     {"Cycle_1010", "makino_4th_axis_x_alignment", "y_axis x_axis_1st x_axis_2nd meas_height safety_distance clearance_height - work_offset"},
     {"Cycle_1020", "makino_4th_axis_y_alignment", "x_axis y_axis_1st y_axis_2nd meas_height safety_distance clearance_height - work_offset"},
@@ -44,14 +38,11 @@ constexpr label_key makino_results[] = {
 
 bool convert_legacy_makino_cycle(std::string& cycle_id, const Json::Value& old_data, Json::Value& new_data)
 {
-    for (const makino_row& row : makino_rows)
-        if (cycle_id == row.old_id) {
-            new_data["id"] = row.cycle_id;
-            convert_legacy_parameters(positions_in_order(row.keys), old_data, new_data);
-            convert_legacy_results(makino_results, false, old_data, new_data);
-            return true;
-        }
-    return false;
+    const cycle_row* row = find_cycle_row(makino_rows, cycle_id);
+    if (row == nullptr)
+        return false;
+    convert_cycle_row(*row, makino_results, false, old_data, new_data);
+    return true;
 }
 
 }  // namespace legacy

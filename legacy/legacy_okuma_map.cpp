@@ -16,13 +16,7 @@ constexpr const char* okuma_rectangle_inspection = "x_axis y_axis width height m
 constexpr const char* okuma_diameter_inspection = "x_axis y_axis diameter meas_height safety_distance clearance_height probe_overtravel permissible_center_error permissible_distance_error ignore_excessive_error";
 constexpr const char* okuma_point_inspection = "x_axis y_axis meas_axis_3d meas_direction meas_height safety_distance clearance_height probe_overtravel permissible_error ignore_excessive_error";
 
-struct okuma_row {
-    const char* old_id;
-    const char* cycle_id;
-    const char* keys;
-};
-
-constexpr okuma_row okuma_rows[] = {
+constexpr cycle_row okuma_rows[] = {
     {"Workalign_InsideWidth", "okuma_angle_alignment", okuma_angle},
     {"Workoffset_InsideWidth", "okuma_width_inside_datum", okuma_width_datum},
     {"Workoffset_OutsideWidth", "okuma_width_outside_datum", okuma_width_datum},
@@ -48,14 +42,11 @@ constexpr label_key okuma_results[] = {
 
 bool convert_legacy_okuma_cycle(std::string& cycle_id, const Json::Value& old_data, Json::Value& new_data)
 {
-    for (const okuma_row& row : okuma_rows)
-        if (cycle_id == row.old_id) {
-            new_data["id"] = row.cycle_id;
-            convert_legacy_parameters(positions_in_order(row.keys), old_data, new_data);
-            convert_legacy_results(okuma_results, false, old_data, new_data);
-            return true;
-        }
-    return false;
+    const cycle_row* row = find_cycle_row(okuma_rows, cycle_id);
+    if (row == nullptr)
+        return false;
+    convert_cycle_row(*row, okuma_results, false, old_data, new_data);
+    return true;
 }
 
 }  // namespace legacy

@@ -25,13 +25,7 @@ constexpr const char* renishaw_segment_inspection = "x_axis y_axis diameter angl
 constexpr const char* renishaw_corner_inspection = "x_axis y_axis x_axis_offset y_axis_offset corner meas_height safety_distance clearance_height - probe_overtravel angle_tolerance center_tolerance upper_tolerance print_data";
 constexpr const char* renishaw_point_inspection = "x_axis y_axis meas_axis_3d meas_direction meas_height safety_distance clearance_height - probe_overtravel dimension_tolerance center_tolerance upper_tolerance tool_adjust_offset_number tool_tolerance_zone print_data";
 
-struct renishaw_row {
-    const char* old_id;
-    const char* cycle_id;
-    const char* keys;
-};
-
-constexpr renishaw_row renishaw_rows[] = {
+constexpr cycle_row renishaw_rows[] = {
     {"Cycle_1000", "renishaw_angle_alignment", renishaw_angle},
     {"Cycle_1010", "renishaw_4th_axis_x_alignment", renishaw_4th_x},
     {"Cycle_1020", "renishaw_4th_axis_y_alignment", renishaw_4th_y},
@@ -113,14 +107,11 @@ constexpr label_key renishaw_results[] = {
 bool convert_legacy_renishaw_cycle(const std::string&, std::string& cycle_id, const Json::Value& old_data,
                                    Json::Value& new_data)
 {
-    for (const renishaw_row& row : renishaw_rows)
-        if (cycle_id == row.old_id) {
-            new_data["id"] = row.cycle_id;
-            convert_legacy_parameters(positions_in_order(row.keys), old_data, new_data);
-            convert_legacy_results(renishaw_results, false, old_data, new_data);
-            return true;
-        }
-    return false;
+    const cycle_row* row = find_cycle_row(renishaw_rows, cycle_id);
+    if (row == nullptr)
+        return false;
+    convert_cycle_row(*row, renishaw_results, false, old_data, new_data);
+    return true;
 }
 
 }  // namespace legacy

@@ -5,13 +5,7 @@ namespace legacy {
 
 namespace {
 
-struct siemens_row {
-    const char* old_id;
-    const char* cycle_id;
-    const char* keys;  // in old position order; "-" marks a position no key takes
-};
-
-constexpr siemens_row siemens_rows[] = {
+constexpr cycle_row siemens_rows[] = {
     {"Cycle001", "siemens_998_angle_alignment", "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_3d meas_direction meas_height meas_path clearance_height protection_zone distance_from_start_position work_offset correction_target - angle_tolerance correction_type probe_number spindle_reversal number_of_measurements_at_location"},
     {"WorkAlign_CYCLE998_Plane", "siemens_998_plane_alignment", "x_axis_1st y_axis_1st x_axis_spacing_p2 x_axis_spacing_p3 y_axis_spacing_p3 meas_height - clearance_height protection_zone distance_from_start_position work_offset angle_1st_setpoint angle_2nd_setpoint safe_area correction_type probe_number spindle_reversal number_of_measurements_at_location positioning"},
     {"Cycle002", "siemens_977_width_inside_datum", "x_axis_center y_axis_center groove_width meas_axis_2d meas_height meas_path clearance_height protection_zone work_offset start_angle safe_area correction_type probe_number spindle_reversal_align number_of_measurements_at_location"},
@@ -97,14 +91,11 @@ constexpr label_key siemens_results[] = {
 
 bool convert_legacy_siemens_cycle(std::string& cycle_id, const Json::Value& old_data, Json::Value& new_data)
 {
-    for (const siemens_row& row : siemens_rows)
-        if (cycle_id == row.old_id) {
-            new_data["id"] = row.cycle_id;
-            convert_legacy_parameters(positions_in_order(row.keys), old_data, new_data);
-            convert_legacy_results(siemens_results, true, old_data, new_data);
-            return true;
-        }
-    return false;
+    const cycle_row* row = find_cycle_row(siemens_rows, cycle_id);
+    if (row == nullptr)
+        return false;
+    convert_cycle_row(*row, siemens_results, true, old_data, new_data);
+    return true;
 }
 
 }  // namespace legacy

@@ -126,4 +126,19 @@ void convert_legacy_results(std::span<const label_key> table, bool translate, co
     }
 }
 
+const cycle_row* find_cycle_row(std::span<const cycle_row> rows, const std::string& old_id)
+{
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const cycle_row& r) { return old_id == r.old_id; });
+    return row != rows.end() ? &*row : nullptr;
+}
+
+void convert_cycle_row(const cycle_row& row, std::span<const label_key> results, bool translate,
+                       const Json::Value& old_data, Json::Value& new_data)
+{
+    new_data["id"] = row.cycle_id;
+    convert_legacy_parameters(positions_in_order(row.keys), old_data, new_data);
+    if (!results.empty())
+        convert_legacy_results(results, translate, old_data, new_data);
+}
+
 }  // namespace legacy
