@@ -1,10 +1,35 @@
 #include "legacy/legacy_operation_data.h"
 
 #include "app/application.h"
+#include "app/debug_log.h"
+#include "app/format.h"
+#include "app/text.h"
+#include "cam/operation_groups.h"
+#include "legacy/legacy_ancient.h"
+#include "legacy/legacy_archive.h"
+#include "legacy/legacy_blobs.h"
+#include "legacy/legacy_conversion.h"
+#include "probing/json_text.h"
+
+#include <json/reader.h>
+#include <json/value.h>
+#include <json/writer.h>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
 
 namespace legacy {
 
 namespace {
+
+// The JSON library's reader with its default settings.
+bool parse_old_text(const std::string& text, Json::Value& value)
+{
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    return reader->parse(text.data(), text.data() + text.size(), &value, nullptr);
+}
 
 bool refuse()
 {
@@ -12,10 +37,84 @@ bool refuse()
     return false;
 }
 
+std::wstring styled_text(const Json::Value& value)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    Json::StyledWriter writer;
+    return utility::string_to_wstring(writer.write(value) + "\n", CP_UTF8);
+#pragma GCC diagnostic pop
+}
+
+// The old cycle data of each data file, "1", "2", … in ascending key order; false when a data
+// file yields no bytes or no JSON.
+bool read_old_operation(const legacy_blobs& blobs, Json::Value& old_operation)
+{
+    int number = 0;
+    for (const auto& [key, blob] : blobs) {
+        const std::vector<char> file = extract_legacy_data_file(blob);
+        const std::string text(file.begin(), std::find(file.begin(), file.end(), '\0'));
+        Json::Value cycle;
+        if (text.empty() || !parse_old_text(text, cycle))
+            return false;
+        old_operation[std::to_string(++number)] = cycle;
+    }
+    return true;
+}
+
 }  // namespace
 
-// No converter reads these formats yet: both refuse.
-bool load_legacy_operation_data(int, std::vector<char>&) { return refuse(); }
-bool load_ancient_operation_data(int, std::vector<char>&) { return refuse(); }
+bool convert_old_operation(const Json::Value& old_operation, std::vector<char>& data)
+{
+    Json::Value current;
+    if (!convert_legacy_operation(old_operation, current))
+        return refuse();
+    data = probing::compact_json_text(current);
+    return true;
+}
+
+bool load_legacy_operation_data(int operation_id, std::vector<char>& data)
+{
+    data.clear();
+    const ::operation* live = probing::cam::FindHostOperation(operation_id);
+    if (live == nullptr)
+        return false;
+    const auto record = std::make_unique<::operation>(*live);
+    const legacy_header header = read_legacy_header(*record);
+    utility::write_log(utility::format(L"load_legacy_operation_data::version %.1f\n", header.version));
+    legacy_blobs blobs;
+    if (header.format == legacy_format_entities)
+        read_legacy_entity_blobs(*record, blobs);
+    else if (header.format == legacy_format_block)
+        read_legacy_block_blob(*record, blobs);
+    try {
+        Json::Value old_operation;
+        if (!read_old_operation(blobs, old_operation))
+            return refuse();
+        utility::write_log(styled_text(old_operation));
+        return convert_old_operation(old_operation, data);
+    } catch (const std::exception&) {
+        data.clear();
+        return refuse();
+    }
+}
+
+bool load_ancient_operation_data(int operation_id, std::vector<char>& data)
+{
+    data.clear();
+    const ::operation* live = probing::cam::FindHostOperation(operation_id);
+    if (live == nullptr)
+        return false;
+    const auto record = std::make_unique<::operation>(*live);
+    try {
+        Json::Value old_operation;
+        if (!read_ancient_operation(*record, old_operation))
+            return refuse();
+        return convert_old_operation(old_operation, data);
+    } catch (const std::exception&) {
+        data.clear();
+        return refuse();
+    }
+}
 
 }  // namespace legacy

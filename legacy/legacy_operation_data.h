@@ -3,6 +3,10 @@
 
 #include <vector>
 
+namespace Json {
+class Value;
+}
+
 namespace legacy {
 
 // Data whose header lines stand in the record's 147-byte legacy header area; appends the
@@ -10,5 +14,8 @@ namespace legacy {
 bool load_legacy_operation_data(int operation_id, std::vector<char>& data);
 // Key-value data of the record's 3000-byte ancient data area; the same results.
 bool load_ancient_operation_data(int operation_id, std::vector<char>& data);
+// The converted operation as compact JSON text with one line feed; false, after the failure
+// message (none while silent), when a cycle does not convert.
+bool convert_old_operation(const Json::Value& old_operation, std::vector<char>& data);
 
 }  // namespace legacy

@@ -411,13 +411,20 @@ TEST_F(OperationStorage, LegacyAreasRouteTheLoad)
         op.operation_kind = 2;
         win32::clear_debug_output();
         win32::clear_message_boxes();
-        EXPECT_FALSE(op.Load());
+        // A header whose first byte is NUL reads as no format: an empty old operation, "null".
+        // Ancient bytes without a text layout or cycle id cannot be read.
+        EXPECT_EQ(op.Load(), legacy);
         EXPECT_NE(log().find(legacy ? L"Operation::Load() - legacy_data\n" : L"Operation::Load() - ancient_data\n"),
                   std::wstring::npos);
-        EXPECT_NE(log().find(L"Operation::Load() - Unable to load operation data\n"), std::wstring::npos);
-        ASSERT_EQ(win32::message_boxes().size(), 1u);
-        EXPECT_EQ(win32::message_boxes()[0].text, L"Could not load cycle data");
-        EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+        if (legacy) {
+            EXPECT_EQ(std::string(op.received.begin(), op.received.end()), "null\n");
+            EXPECT_TRUE(win32::message_boxes().empty());
+        } else {
+            EXPECT_NE(log().find(L"Operation::Load() - Unable to load operation data\n"), std::wstring::npos);
+            ASSERT_EQ(win32::message_boxes().size(), 1u);
+            EXPECT_EQ(win32::message_boxes()[0].text, L"Could not load cycle data");
+            EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+        }
         live(id).legacy_header[146] = 0;
     }
     live(id).ancient_data[2999] = 0;

@@ -14,6 +14,7 @@
 #include "tools/make-examples/example_document.h"
 #include "tools/make-examples/blum_examples.h"
 #include "tools/make-examples/heidenhain_examples.h"
+#include "tools/make-examples/legacy_examples.h"
 #include "tools/make-examples/dmg_mori_examples.h"
 #include "tools/make-examples/kinetic_control_examples.h"
 #include "tools/make-examples/makino_examples.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv)
             make(recipe, test_folder);
         make_examples::make_renishaw_examples(folder);
         make_examples::make_heidenhain_examples(folder);
+        make_examples::make_legacy_examples(folder);
         make_examples::make_makino_examples(folder);
         make_examples::make_okuma_examples(folder);
         make_examples::make_roeders_examples(folder);

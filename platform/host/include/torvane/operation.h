@@ -80,6 +80,8 @@ constexpr std::size_t diameter_offset_number_offset = 1168;
 constexpr std::size_t length_offset_number_offset = 1172;
 constexpr std::size_t tool_block_word_1200_offset = 1200;
 constexpr std::size_t companion_plane_field_offsets[] = {2264, 2306, 2440, 2482, 2616};
+// The operation's plane number (int16) inside the first view record.
+constexpr std::size_t plane_number_offset = 2264;
 }  // namespace host
 
 static_assert(std::endian::native == std::endian::little, "members mirror the little-endian record");
@@ -101,6 +103,8 @@ static_assert(offsetof(operation, tool_block) == 1128 && sizeof(operation::tool_
 static_assert(offsetof(operation, word_2152) == 2152);
 static_assert(offsetof(operation, views) == 2160 && sizeof(operation::views[0]) == 176);
 static_assert(offsetof(operation, views) + 176 == 2336 && offsetof(operation, views) + 352 == 2512);
+static_assert(host::plane_number_offset >= offsetof(operation, views) &&
+              host::plane_number_offset + 2 <= offsetof(operation, views) + 176);
 static_assert(offsetof(operation, misc_values_manual) == 2688);
 static_assert(offsetof(operation, misc_integers) == 2692);
 static_assert(offsetof(operation, misc_reals) == 2736);

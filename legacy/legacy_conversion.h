@@ -1,0 +1,24 @@
+// The old operation JSON of earlier versions into the current operation JSON.
+#pragma once
+
+#include <json/value.h>
+
+#include <string>
+
+namespace legacy {
+
+// Each member with a "CycleHeader", in ascending byte order of the names; false when any cycle
+// fails. An old operation without members leaves `current` null.
+bool convert_legacy_operation(const Json::Value& old_operation, Json::Value& current);
+// The cycle map of the old control and the parts all old cycles share.
+bool convert_legacy_cycle_data(const std::string& control_name, std::string& extension, std::string& cycle_id,
+                               const Json::Value& old_data, Json::Value& new_data);
+// The current controller name and extension of an old control name; false, changing nothing,
+// for a name the old versions did not write.
+bool split_legacy_control_name(std::string& control_name, std::string& extension);
+// The measure type key of an old strategy number; "undefined" for an unknown one.
+const char* legacy_strategy_key(int old_strategy);
+// The text of an old validation action number; "UnknownAction" for an unknown one.
+const char* legacy_action_text(int action);
+
+}  // namespace legacy

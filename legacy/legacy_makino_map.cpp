@@ -1,0 +1,48 @@
+#include "legacy/legacy_cycle_maps.h"
+#include "legacy/legacy_values.h"
+
+namespace legacy {
+
+namespace {
+
+constexpr cycle_row makino_rows[] = {
+    {"Cycle_1000", "makino_angle_alignment", "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_2d meas_direction meas_height safety_distance clearance_height - work_offset"},
+    {"Cycle_1010", "makino_4th_axis_x_alignment", "y_axis x_axis_1st x_axis_2nd meas_height safety_distance clearance_height - work_offset"},
+    {"Cycle_1020", "makino_4th_axis_y_alignment", "x_axis y_axis_1st y_axis_2nd meas_height safety_distance clearance_height - work_offset"},
+    {"Cycle_1030", "makino_width_inside_datum", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height work_offset"},
+    {"Cycle_1040", "makino_width_outside_datum", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height work_offset"},
+    {"Cycle_1050", "makino_rectangle_inside_datum", "x_axis y_axis width height meas_height safety_distance clearance_height work_offset"},
+    {"Cycle_1060", "makino_rectangle_outside_datum", "x_axis y_axis width height meas_height safety_distance clearance_height work_offset"},
+    {"Cycle_1070", "makino_diameter_inside_datum", "x_axis y_axis diameter meas_height safety_distance clearance_height work_offset"},
+    {"Cycle_1090", "makino_diameter_outside_datum", "x_axis y_axis diameter meas_height safety_distance clearance_height work_offset"},
+    {"Cycle_1080", "makino_circle_segment_inside_datum", "x_axis y_axis diameter angle_1st angle_2nd angle_3rd meas_height safety_distance clearance_height work_offset"},
+    {"Cycle_1100", "makino_circle_segment_outside_datum", "x_axis y_axis diameter angle_1st angle_2nd angle_3rd meas_height safety_distance clearance_height work_offset"},
+    {"Cycle_1130", "makino_point_datum", "x_axis y_axis meas_axis_3d meas_direction meas_height safety_distance clearance_height work_offset"},
+    {"Cycle_2000", "makino_angle_inspection", "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_2d meas_direction meas_height safety_distance clearance_height upper_tolerance lower_tolerance"},
+    {"Cycle_2030", "makino_width_inside_inspection", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height upper_tolerance lower_tolerance"},
+    {"Cycle_2040", "makino_width_outside_inspection", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height upper_tolerance lower_tolerance"},
+    {"Cycle_2050", "makino_rectangle_inside_inspection", "x_axis y_axis width height meas_height safety_distance clearance_height upper_tolerance lower_tolerance"},
+    {"Cycle_2060", "makino_rectangle_outside_inspection", "x_axis y_axis width height meas_height safety_distance clearance_height upper_tolerance lower_tolerance"},
+    {"Cycle_2070", "makino_diameter_inside_inspection", "x_axis y_axis diameter meas_height safety_distance clearance_height upper_tolerance lower_tolerance"},
+    {"Cycle_2090", "makino_diameter_outside_inspection", "x_axis y_axis diameter meas_height safety_distance clearance_height upper_tolerance lower_tolerance"},
+    {"Cycle_2080", "makino_circle_segment_inside_inspection", "x_axis y_axis diameter angle_1st angle_2nd angle_3rd meas_height safety_distance clearance_height upper_tolerance lower_tolerance"},
+    {"Cycle_2100", "makino_circle_segment_outside_inspection", "x_axis y_axis diameter angle_1st angle_2nd angle_3rd meas_height safety_distance clearance_height upper_tolerance lower_tolerance"},
+    {"Cycle_2130", "makino_point_inspection", "x_axis y_axis meas_axis_3d meas_direction meas_height safety_distance clearance_height upper_tolerance lower_tolerance"},
+};
+
+constexpr label_key makino_results[] = {
+    {"Actual: Angle", "angle_actual"},
+};
+
+}  // namespace
+
+bool convert_legacy_makino_cycle(std::string& cycle_id, const Json::Value& old_data, Json::Value& new_data)
+{
+    const cycle_row* row = find_cycle_row(makino_rows, cycle_id);
+    if (row == nullptr)
+        return false;
+    convert_cycle_row(*row, makino_results, false, old_data, new_data);
+    return true;
+}
+
+}  // namespace legacy

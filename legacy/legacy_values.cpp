@@ -1,0 +1,144 @@
+#include "legacy/legacy_values.h"
+
+#include "app/debug_log.h"
+#include "app/format.h"
+#include "app/text.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+namespace legacy {
+
+namespace {
+
+// German label (Windows-1252) → English label.
+constexpr std::pair<const char*, const char*> german_labels[] = {
+    {"Sollwert: Gemessene Koordinate", "Nominal: Measured coordinate"},
+    {"Sollwert: X-Achse zentrieren", "Nominal: Center X-Axis"},
+    {"Sollwert: Y-Achse zentrieren", "Nominal: Center Y-Axis"},
+    {"Sollwert: Eck-X-Achse", "Nominal: Corner X-Axis"},
+    {"Sollwert: Eck-Y-Achse", "Nominal: Corner Y-Axis"},
+    {"Sollwert: Breite", "Nominal: Width"},
+    {"Sollwert: H\xF6he", "Nominal: Height"},
+    {"Sollwert: Durchmesser", "Nominal: Diameter"},
+    {"Sollwert: Winkel", "Nominal: Angle"},
+    {"Sollwert: Winkel X", "Nominal: Angle X"},
+    {"Sollwert: Winkel Y", "Nominal: Angle Y"},
+    {"Aktuell: Gemessene Koordinate", "Actual: Measured coordinate"},
+    {"Aktuell: X-Achse zentrieren", "Actual: Center X-Axis"},
+    {"Aktuell: Y-Achse zentrieren", "Actual: Center Y-Axis"},
+    {"Aktuell: Eck-X-Achse", "Actual: Corner X-Axis"},
+    {"Aktuell: Eck-Y-Achse", "Actual: Corner Y-Axis"},
+    {"Aktuell: Breite", "Actual: Width"},
+    {"Aktuell: H\xF6he", "Actual: Height"},
+    {"Aktuell: Durchmesser", "Actual: Diameter"},
+    {"Aktuell: Winkel", "Actual: Angle"},
+    {"Aktuell: Winkel X", "Actual: Angle X"},
+    {"Aktuell: Winkel Y", "Actual: Angle Y"},
+    {"Abweichung: Gemessene Koordinate", "Deviation: Measured coordinate"},
+    {"Abweichung: Zentrum X-Achse", "Deviation: Center X-Axis"},
+    {"Abweichung: Y-Achse zentrieren", "Deviation: Center Y-Axis"},
+    {"Abweichung: Eck-X-Achse", "Deviation: Corner X-Axis"},
+    {"Abweichung: Eck-Y-Achse", "Deviation: Corner Y-Axis"},
+    {"Abweichung: Breite", "Deviation: Width"},
+    {"Abweichung: H\xF6he", "Deviation: Height"},
+    {"Abweichung: Durchmesser", "Deviation: Diameter"},
+    {"Abweichung: Angle X", "Deviation: Angle X"},
+    {"Abweichung: Angle Y", "Deviation: Angle Y"},
+    {"Vertrauensbereich", "Safe area"},
+    {"D-Nummer oder WO-Nummer", "D number or WO number"},
+    {"Nummer des Messzyklus", "Measuring cycle number"},
+    {"Messversion", "Measuring version"},
+    {"Werkzeugname", "Toolname"},
+};
+
+}  // namespace
+
+void convert_legacy_parameter_value(const Json::Value& old_entry, Json::Value& new_entry)
+{
+    const Json::Value* value = old_entry.find("Value", "Value" + 5);
+    new_entry["value"] = value != nullptr ? *value : Json::Value();
+    new_entry["enabled"] = old_entry.get("Active", true).asBool();
+}
+
+std::string english_result_label(const std::string& label)
+{
+    for (const auto& [german, english] : german_labels)
+        if (label == german)
+            return english;
+    return label;
+}
+
+std::vector<key_position> positions_in_order(const char* keys)
+{
+    std::vector<key_position> table;
+    std::istringstream words(keys);
+    int position = 0;
+    for (std::string word; words >> word;) {
+        ++position;
+        if (word == "-")
+            continue;
+        std::istringstream keys(word);
+        for (std::string key; std::getline(keys, key, '|');)
+            table.push_back({key, position});
+    }
+    return table;
+}
+
+void convert_legacy_parameters(std::vector<key_position> table, const Json::Value& old_data,
+                               Json::Value& new_data)
+{
+    std::stable_sort(table.begin(), table.end(),
+                     [](const key_position& a, const key_position& b) { return a.key < b.key; });
+    const Json::Value old_parameters = old_data.get("CycleParameters", Json::Value());
+    Json::Value parameters;
+    for (const key_position& row : table) {
+        const Json::ArrayIndex index = static_cast<Json::ArrayIndex>(row.position - 1);
+        const bool present = old_parameters.isArray() && index < old_parameters.size() &&
+                             !old_parameters[index].isNull();
+        if (present) {
+            convert_legacy_parameter_value(old_parameters[index], parameters[row.key]);
+        } else {
+            utility::write_log(utility::format(L"Unable to load cycle parameter %d - %s\n", row.position,
+                                               utility::string_to_wstring(row.key, CP_UTF8)));
+        }
+    }
+    new_data["parameters"] = parameters;
+}
+
+void convert_legacy_results(std::span<const label_key> table, bool translate, const Json::Value& old_data,
+                            Json::Value& new_data)
+{
+    if (!old_data.isObject() || !old_data.isMember("CycleResults"))
+        return;
+    Json::Value& variables = new_data["meas_result"]["variables"];
+    for (const Json::Value& result : old_data["CycleResults"]) {
+        std::string label = result.get("Name", "Unknown").asString();
+        if (translate)
+            label = english_result_label(label);
+        const auto row = std::find_if(table.begin(), table.end(),
+                                      [&](const label_key& entry) { return label == entry.label; });
+        if (row != table.end())
+            variables[row->key] = result.get("Variable", "").asString();
+    }
+}
+
+const cycle_row* find_cycle_row(std::span<const cycle_row> rows, const std::string& old_id)
+{
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const cycle_row& r) { return old_id == r.old_id; });
+    return row != rows.end() ? &*row : nullptr;
+}
+
+void convert_cycle_row(const cycle_row& row, std::span<const label_key> results, bool translate,
+                       const Json::Value& old_data, Json::Value& new_data)
+{
+    new_data["id"] = row.cycle_id;
+    convert_legacy_parameters(positions_in_order(row.keys), old_data, new_data);
+    if (!results.empty())
+        convert_legacy_results(results, translate, old_data, new_data);
+}
+
+}  // namespace legacy

@@ -1,0 +1,63 @@
+// Every cycle id a map writes is a prototype of its controller or extension, on the post of a
+// bundled example of that controller.
+#include "app/app_fixture.h"
+#include "app/text.h"
+#include "legacy_map_rows.h"
+#include "probing/probe_cycle.h"
+#include "probing/registry.h"
+
+#include <torvane/document.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+class LegacyPrototypes : public AppFixture {};
+
+// Ids the maps write whose cycles the catalogues do not offer yet: a converted operation with
+// one of them fails on loading ("Unidentified cycle") until the cycle is built.
+const std::set<std::string> awaited = {
+    "TCH_PROBE_480",
+    "siemens_977_width_inside_datum", "siemens_977_width_outside_datum",
+    "siemens_977_rectangle_inside_datum", "siemens_977_rectangle_outside_datum",
+    "siemens_977_width_inside_inspection", "siemens_977_width_outside_inspection",
+    "siemens_977_rectangle_inside_inspection", "siemens_977_rectangle_outside_inspection",
+};
+
+TEST_F(LegacyPrototypes, EveryIdAMapWritesIsACycleOfItsControllerOrExtension)
+{
+    struct row {
+        const char* example;
+        const wchar_t* extension;
+        const std::vector<legacy_test::map_row>* rows;
+    };
+    const std::vector<legacy_test::map_row> dmg_mori = {legacy_test::heidenhain_rows.back()};
+    std::vector<legacy_test::map_row> heidenhain = legacy_test::heidenhain_rows;
+    heidenhain.pop_back();
+    const row rows[] = {
+        {"heidenhain_datum.json", L"", &heidenhain},
+        {"dmg_mori_heidenhain.json", L"DMG_Mori", &dmg_mori},
+        {"okuma_osp.json", L"", &legacy_test::okuma_rows},
+        {"siemens_hole.json", L"", &legacy_test::siemens_rows},
+        {"blum_fanuc.json", L"Blum", &legacy_test::blum_rows},
+        {"renishaw_features.json", L"Renishaw", &legacy_test::renishaw_rows},
+        {"makino_bore_web.json", L"", &legacy_test::makino_rows},
+    };
+    for (const row& r : rows) {
+        destroy_application();
+        host::load_document(std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / r.example);
+        ASSERT_TRUE(acquire_application(false)) << r.example;
+        ProbingApplication& app = *probing_app();
+        for (const legacy_test::map_row& map_row : *r.rows) {
+            std::shared_ptr<probing::probe_cycle> cycle;
+            probing::create_cycle(app.controller, cycle, r.extension, utility::to_wstring(map_row.new_id, CP_UTF8),
+                                  app.kind);
+            if (!awaited.contains(map_row.new_id)) {
+                EXPECT_TRUE(cycle) << r.example << ": " << map_row.new_id;
+            }
+        }
+    }
+}
+
+}  // namespace
