@@ -1,9 +1,8 @@
 // The two posting hooks of a user-defined cycle whose work grows with its description: an
 // iterator toolpath of n passes, and a cycle call line of n parameters.
 #include "bench/counters.h"
+#include "bench/cycle_loops.h"
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
-#include "probing/output/probe_nci_writer.h"
-#include "probing/output/toolpath.h"
 
 #include <benchmark/benchmark.h>
 #include <json/value.h>
@@ -60,16 +59,7 @@ void BM_CustomToolpath(benchmark::State& state)
     object["toolpath"].append(entry);
     auto cycle = cycle_of(object);
     cycle->parameters.push_back(custom_cycle::make_parameter(real_parameter("i", 1)));
-    std::size_t moves = 0;
-    for (auto _ : state) {
-        toolpath path;
-        path.feedrate = 800;
-        path.meas_feedrate = 120;
-        path.sections.emplace_back();
-        benchmark::DoNotOptimize(cycle->on_generate_toolpath(path));
-        moves = path.sections.back().entities.size();
-    }
-    state.counters["moves"] = static_cast<double>(moves);
+    bench::time_toolpath(state, *cycle, 800, 120);
     bench::report_per_item(state, "passes", "pass_time", passes);
 }
 
@@ -82,14 +72,7 @@ void BM_CustomCycleOutput(benchmark::State& state)
     auto cycle = cycle_of(object);
     for (int i = 1; i <= count; ++i)
         cycle->parameters.push_back(custom_cycle::make_parameter(real_parameter("p" + std::to_string(i), i)));
-    probing::probe_nci_writer writer;
-    writer.record_mode = false;
-    writer.text_mode = true;
-    for (auto _ : state) {
-        writer.nc_text.clear();
-        benchmark::DoNotOptimize(cycle->on_output_after_coordinates(writer, false, false));
-    }
-    state.counters["nc_bytes"] = static_cast<double>(writer.nc_text.size());
+    bench::time_nc_output(state, *cycle);
     bench::report_per_item(state, "parameters", "parameter_time", count);
 }
 

@@ -1,10 +1,10 @@
 // The Renishaw contour cycle's NC output on fanuc, one protected move and one probe-triggered
 // branch per segment, at growing segment counts.
 #include "bench/counters.h"
+#include "bench/cycle_loops.h"
 
 #include "app/settings.h"
 #include "probing/geometry/contour.h"
-#include "probing/output/probe_nci_writer.h"
 #include "probing/registry.h"
 #include "probing/third_party/renishaw/cycles/measure_contour.h"
 
@@ -40,14 +40,7 @@ void BM_RenishawContourOutput(benchmark::State& state)
         chain->segments.push_back(segment);
     }
     cycle->set_geometry(chain);
-    probing::probe_nci_writer writer;
-    writer.record_mode = false;
-    writer.text_mode = true;
-    for (auto _ : state) {
-        writer.nc_text.clear();
-        benchmark::DoNotOptimize(cycle->on_output_after_coordinates(writer, false, false));
-    }
-    state.counters["nc_bytes"] = static_cast<double>(writer.nc_text.size());
+    bench::time_nc_output(state, *cycle);
     bench::report_per_item(state, "segments", "segment_time", segments);
 }
 BENCHMARK(BM_RenishawContourOutput)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

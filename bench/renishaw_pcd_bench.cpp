@@ -1,9 +1,9 @@
 // The Renishaw PCD cycle's toolpath, four touches per feature, at growing feature counts.
 #include "bench/counters.h"
+#include "bench/cycle_loops.h"
 
 #include "probing/cycle_category.h"
 #include "probing/geometry/pcd_circles.h"
-#include "probing/output/toolpath.h"
 #include "probing/third_party/renishaw/cycles/measure_pcd.h"
 
 #include <benchmark/benchmark.h>
@@ -30,18 +30,8 @@ void BM_RenishawPcdToolpath(benchmark::State& state)
     cycle.set_geometry(pattern);
     cycle.on_geometry_updated(true);
     cycle.on_parameters_updated();
-    std::size_t moves = 0;
-    for (auto _ : state) {
-        toolpath path;
-        path.feedrate = 500.0;
-        path.meas_feedrate = 100.0;
-        path.sections.emplace_back();
-        if (!cycle.on_generate_toolpath(path))
-            throw std::runtime_error("the pattern makes no toolpath");
-        moves = path.sections.back().entities.size();
-        benchmark::DoNotOptimize(moves);
-    }
-    state.counters["moves"] = static_cast<double>(moves);
+    if (!bench::time_toolpath(state, cycle, 500.0, 100.0))
+        throw std::runtime_error("the pattern makes no toolpath");
     bench::report_per_item(state, "features", "feature_time", features);
 }
 BENCHMARK(BM_RenishawPcdToolpath)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);

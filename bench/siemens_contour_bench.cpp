@@ -1,11 +1,11 @@
 // The Siemens contour detection cycle's NC text at growing segment counts: one move, and a
 // branch while an alarm is chosen, per segment.
 #include "bench/counters.h"
+#include "bench/cycle_loops.h"
 
 #include "probing/cnc_definition/siemens/cycles/measure_contour.h"
 #include "probing/cycle_category.h"
 #include "probing/geometry/contour.h"
-#include "probing/output/probe_nci_writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,14 +30,7 @@ void BM_SiemensContourOutput(benchmark::State& state)
         contour->segments.push_back(segment);
     }
     cycle.set_geometry(contour);
-    probing::probe_nci_writer writer;
-    writer.record_mode = false;
-    writer.text_mode = true;
-    for (auto _ : state) {
-        writer.nc_text.clear();
-        benchmark::DoNotOptimize(cycle.on_output_after_coordinates(writer, false, false));
-    }
-    state.counters["nc_bytes"] = static_cast<double>(writer.nc_text.size());
+    bench::time_nc_output(state, cycle);
     bench::report_per_item(state, "segments", "segment_time", segments);
 }
 
