@@ -1,8 +1,6 @@
 #include "ui/default_options_dialog.h"
 
 #include "app/application.h"
-#include "app/browser.h"
-#include "app/folders.h"
 #include "app/translator.h"
 #include "ui/toolkit/dialog_layout.h"
 
@@ -14,20 +12,18 @@ int t(int n) { return DialogLayout::Scaled(n); }
 
 }  // namespace
 
-DefaultOptionsDialog::DefaultOptionsDialog() : CDialog(IDD, nullptr) {}
+DefaultOptionsDialog::DefaultOptionsDialog() : ResizableHelpDialog(IDD, help_topic) {}
 
-BEGIN_MESSAGE_MAP(DefaultOptionsDialog, CDialog)
+BEGIN_MESSAGE_MAP(DefaultOptionsDialog, ResizableHelpDialog)
     ON_BN_CLICKED(DefaultOptionsDialog::save_id, &DefaultOptionsDialog::OnOK)
     ON_BN_CLICKED(DefaultOptionsDialog::select_all_id, &DefaultOptionsDialog::OnSelectAll)
     ON_BN_CLICKED(DefaultOptionsDialog::clear_all_id, &DefaultOptionsDialog::OnClearAll)
-    ON_WM_GETMINMAXINFO()
     ON_WM_SIZE()
-    ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 void DefaultOptionsDialog::DoDataExchange(CDataExchange* exchange)
 {
-    CDialog::DoDataExchange(exchange);
+    ResizableHelpDialog::DoDataExchange(exchange);
     DDX_Control(exchange, save_id, save_button);
     DDX_Control(exchange, IDCANCEL, cancel_button);
     DDX_Control(exchange, select_all_id, select_all_button);
@@ -36,7 +32,7 @@ void DefaultOptionsDialog::DoDataExchange(CDataExchange* exchange)
 
 BOOL DefaultOptionsDialog::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    ResizableHelpDialog::OnInitDialog();
     SetWindowTextW(probing::translate(L"Save Default Cycle Parameters"));
     const std::pair<CMFCButton*, const wchar_t*> buttons[] = {
         {&select_all_button, L"Select All"}, {&clear_all_button, L"Clear All"}, {&save_button, L"Save"},
@@ -91,24 +87,10 @@ void DefaultOptionsDialog::UpdateLayout()
     RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
-void DefaultOptionsDialog::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    CDialog::OnGetMinMaxInfo(info);
-    info->ptMinTrackSize.x = t(300);
-    info->ptMinTrackSize.y = 4 * t(140);
-}
 
 void DefaultOptionsDialog::OnSize(UINT type, int cx, int cy)
 {
-    CDialog::OnSize(type, cx, cy);
+    ResizableHelpDialog::OnSize(type, cx, cy);
     if (list.m_hWnd) UpdateLayout();
 }
 
-void DefaultOptionsDialog::OnSysCommand(UINT id, LPARAM lparam)
-{
-    if ((id & 0xFFF0) == SC_CONTEXTHELP) {
-        utility::open_in_browser(probing::help_topic_path(help_topic));
-        return;
-    }
-    CDialog::OnSysCommand(id, lparam);
-}

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "ui/default_options_list_ctrl.h"
+#include "ui/resizable_help_dialog.h"
 
 #include <afxbutton.h>
-#include <afxwin.h>
 
-class DefaultOptionsDialog : public CDialog {
+class DefaultOptionsDialog : public ResizableHelpDialog {
 public:
     enum { IDD = 6269 };
     static constexpr UINT select_all_id = 1750;
@@ -38,10 +38,7 @@ public:
     DefaultOptionsListCtrl list;   // 1511, made by OnInitDialog
 
 protected:
-    void OnGetMinMaxInfo(MINMAXINFO* info) override;
     void OnSize(UINT type, int cx, int cy) override;
-    // SC_CONTEXTHELP opens the help page of the dialog; every other command as by default.
-    void OnSysCommand(UINT id, LPARAM lparam) override;
     DECLARE_MESSAGE_MAP()
 
 private:
