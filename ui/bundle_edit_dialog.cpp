@@ -8,8 +8,6 @@
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int help_topic = 4;
@@ -28,19 +26,15 @@ std::shared_ptr<probing::probe_cycle> current_cycle()
 
 bool shown(const CWnd& window) { return (window.GetStyle() & WS_VISIBLE) != 0; }
 
-// The registry holds each enabled result of the cycle once and none of the others; a result
-// it holds already keeps its place and its variable.
-void register_enabled_results(const probing::probe_cycle& cycle)
+// The registry holds each enabled result of the cycles once and none of their others.
+void hold_enabled_results(const std::vector<std::shared_ptr<probing::probe_cycle>>& cycles)
 {
     ProbingApplication* app = probing_app();
     if (!app) return;
-    const auto& registered = app->variables.results;
-    for (const auto& result : cycle.measurement_results) {
-        const std::ptrdiff_t wanted = result->enabled ? 1 : 0;
-        std::ptrdiff_t held = std::count(registered.begin(), registered.end(), result);
-        for (; held > wanted; --held) app->variables.remove(result);
-        if (held < wanted) app->variables.add(result);
-    }
+    std::vector<VariableRegistry::result_ptr> results;
+    for (const auto& cycle : cycles)
+        results.insert(results.end(), cycle->measurement_results.begin(), cycle->measurement_results.end());
+    app->variables.hold_enabled(results);
 }
 
 // The target's results switched on exactly where the source's are, with the source's values.
@@ -54,7 +48,6 @@ void copy_enabled_results(const probing::probe_cycle& source, probing::probe_cyc
             to->value = from->value;
         }
     }
-    register_enabled_results(target);
 }
 
 }  // namespace
@@ -132,7 +125,7 @@ void BundleEditDialog::RestoreResults()
             result->value = state.value;
         }
     }
-    register_enabled_results(*cycle);
+    hold_enabled_results({cycle});
 }
 
 void BundleEditDialog::SnapshotCustomOutputs()
@@ -153,6 +146,7 @@ void BundleEditDialog::OnOK()
     if (!outputs) RestoreCustomOutputs();
     bool keep = true;
     const auto current = operation ? operation->cycle_at(operation->current_cut) : nullptr;
+    std::vector<std::shared_ptr<probing::probe_cycle>> given_results;
     if (operation) {
         for (const auto& [cut, cycle] : operation->cycles) {
             for (const auto& row : parameter_page.rows) {
@@ -170,7 +164,10 @@ void BundleEditDialog::OnOK()
                 continue;
             }
             if (!cycle->bulk_edit_mark) continue;
-            if (results) copy_enabled_results(*current, *cycle);
+            if (results) {
+                copy_enabled_results(*current, *cycle);
+                given_results.push_back(cycle);
+            }
             if (outputs) cycle->custom_log_ids = current->custom_log_ids;
         }
     }
@@ -178,7 +175,8 @@ void BundleEditDialog::OnOK()
         RestoreResults();
         RestoreCustomOutputs();
     }
-    if (current) register_enabled_results(*current);
+    if (current) given_results.push_back(current);
+    hold_enabled_results(given_results);
     if (CWnd* owner = GetOwner()) owner->PostMessage(WM_PAGE_COMMAND, toolkit::code_bulk_edit_applied, 0);
     ShowWindow(SW_HIDE);
 }
