@@ -120,8 +120,12 @@ TEST_F(ToolWindowCommands, AFolderThatCannotBeMadeStopsTheBuilderWithItsMessage)
         {"custom_cycles/custom_extensions", L"Already addedCreated custom_control directory if not existing",
          shared + L"/custom_cycles/custom_extensions/"},
     };
+    bool busy_at_box = false;
+    win32::set_message_box_listener(
+        [&busy_at_box](const win32::message_box_call&) { busy_at_box = probing_app()->operation_manager.busy; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blocked);
+        busy_at_box = false;
         std::filesystem::remove_all(cycles_folder());
         std::filesystem::create_directories((shared_folder() / c.blocked).parent_path());
         std::ofstream(shared_folder() / c.blocked) << "not a folder";
@@ -135,6 +139,7 @@ TEST_F(ToolWindowCommands, AFolderThatCannotBeMadeStopsTheBuilderWithItsMessage)
                            c.folder + L"': "))
             << win32::debug_output();
         EXPECT_FALSE(traced(L"_panel() - ")) << "no builder";
+        EXPECT_TRUE(busy_at_box) << "inside the command frame";
         EXPECT_FALSE(probing_app()->operation_manager.busy);
     }
 
