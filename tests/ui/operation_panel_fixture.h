@@ -1,5 +1,5 @@
 // A stand-in mill document for the operation panel: a post with its probing section and a
-// control definition naming three misc integers (the first with an info text) and two misc
+// control definition naming three misc integers (the first with an info text, a translation key) and two misc
 // reals; two lollipop probes with main holders; a holder library of those two holders as the
 // machine group's tool library; a new cycle-probing operation with one picked point cycle,
 // made current. The panel runs in the host's function panel, driven from the wait's idle steps.
@@ -39,7 +39,7 @@ public:
                "<mp_xml_post_text>\n"
                " <control><control_label>ctrl_mill|default</control_label>\n"
                "  <misc_integers>"
-               "<misc_1><text>Probe number</text><value>5</value><info>Which probe</info></misc_1>"
+               "<misc_1><text>Probe number</text><value>5</value><info>SelectMeasZ</info></misc_1>"
                "<misc_2><text>Retries</text><value>2</value></misc_2>"
                "<misc_3><text>Output mode</text><value>1</value></misc_3>"
                "</misc_integers>\n"
