@@ -34,49 +34,54 @@ private:
     CWnd parent;
 };
 
-// N tools: UpdateItems keeps the selected tool by id, then SelectTool finds the last one.
-void BM_ToolListRefill(benchmark::State& state)
+// N rows made by `fill`: each iteration refills the list, which keeps the selected row by id,
+// and selects the last row through `select_last`.
+template <class List, class Fill, class SelectLast>
+void refill(benchmark::State& state, Fill fill, SelectLast select_last)
 {
     const int rows = static_cast<int>(state.range(0));
     list_host host;
-    ToolListCtrl list;
+    List list;
     host.create(list);
-    list.tools.resize(static_cast<std::size_t>(rows));
-    for (int i = 0; i < rows; ++i) {
-        probing_cam_tool& tool = list.tools[static_cast<std::size_t>(i)];
-        tool.id = numbered_id(i + 1);
-        tool.tool_number = i + 1;
-        tool.diameter = 3 + i % 7;
-        tool.name = utility::format(L"Probe %d", i + 1);
-    }
-    list.SelectIndex(rows / 2);
+    fill(list, rows);
     for (auto _ : state) {
         list.UpdateItems();
-        list.SelectTool(list.tools.back());
+        select_last(list);
     }
     if (list.GetItemCount() != rows || list.selected_index != rows - 1)
-        throw std::runtime_error("the tool list lost its rows or its selection");
+        throw std::runtime_error("the list lost its rows or its selection");
     bench::report_per_item(state, "rows", "row_time", rows);
+}
+
+void BM_ToolListRefill(benchmark::State& state)
+{
+    refill<ToolListCtrl>(
+        state,
+        [](ToolListCtrl& list, int rows) {
+            list.tools.resize(static_cast<std::size_t>(rows));
+            for (int i = 0; i < rows; ++i) {
+                probing_cam_tool& tool = list.tools[static_cast<std::size_t>(i)];
+                tool.id = numbered_id(i + 1);
+                tool.tool_number = i + 1;
+                tool.diameter = 3 + i % 7;
+                tool.name = utility::format(L"Probe %d", i + 1);
+            }
+            list.SelectIndex(rows / 2);
+        },
+        [](ToolListCtrl& list) { list.SelectTool(list.tools.back()); });
 }
 BENCHMARK(BM_ToolListRefill)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// N holders: UpdateItems keeps the selected holder by id, then SelectHolder finds the last one.
 void BM_HolderListRefill(benchmark::State& state)
 {
-    const int rows = static_cast<int>(state.range(0));
-    list_host host;
-    HolderListCtrl list;
-    host.create(list);
-    for (int i = 0; i < rows; ++i)
-        list.holders.push_back({numbered_id(i + 1), utility::format(L"Holder %d", i + 1), 20.0 + i, 32, 0});
-    list.selected_index = rows / 2;
-    for (auto _ : state) {
-        list.UpdateItems();
-        list.SelectHolder(list.holders.back());
-    }
-    if (list.GetItemCount() != rows || list.selected_index != rows - 1)
-        throw std::runtime_error("the holder list lost its rows or its selection");
-    bench::report_per_item(state, "rows", "row_time", rows);
+    refill<HolderListCtrl>(
+        state,
+        [](HolderListCtrl& list, int rows) {
+            for (int i = 0; i < rows; ++i)
+                list.holders.push_back({numbered_id(i + 1), utility::format(L"Holder %d", i + 1), 20.0 + i, 32, 0});
+            list.selected_index = rows / 2;
+        },
+        [](HolderListCtrl& list) { list.SelectHolder(list.holders.back()); });
 }
 BENCHMARK(BM_HolderListRefill)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

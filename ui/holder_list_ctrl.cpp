@@ -3,11 +3,9 @@
 #include "app/format.h"
 #include "app/translator.h"
 #include "ui/toolkit/change_notice.h"
-#include "ui/toolkit/dialog_layout.h"
+#include "ui/toolkit/report_columns.h"
 
 namespace {
-
-int t(int n) { return DialogLayout::Scaled(n); }
 
 void fill_row(CListCtrl& list, int row, const probing::cam::HolderEntry& holder)
 {
@@ -28,10 +26,7 @@ void HolderListCtrl::InitList()
         library_label.SetWindowTextW(probing::translate(L"Holder library").c_str());
     if (!m_hWnd)
         return;
-    InsertColumn(0, probing::translate(L"Length"), LVCFMT_LEFT, t(55));
-    InsertColumn(1, probing::translate(L"Diameter"), LVCFMT_LEFT, t(70));
-    InsertColumn(2, probing::translate(L"Holdername"), LVCFMT_LEFT, t(175));
-    SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    toolkit::insert_report_columns(*this, {{L"Length", 55}, {L"Diameter", 70}, {L"Holdername", 175}});
     LoadLibrary(false);
     UpdateItems();
 }

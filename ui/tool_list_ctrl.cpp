@@ -4,13 +4,11 @@
 #include "app/translator.h"
 #include "cam/host_tools.h"
 #include "ui/toolkit/change_notice.h"
-#include "ui/toolkit/dialog_layout.h"
+#include "ui/toolkit/report_columns.h"
 
 #include <torvane/tool_system.h>
 
 namespace {
-
-int t(int n) { return DialogLayout::Scaled(n); }
 
 void set_text(CWnd& label, const wchar_t* key)
 {
@@ -42,10 +40,7 @@ void ToolListCtrl::InitList()
     set_text(length_offset_label, L"Length #");
     if (!m_hWnd)
         return;
-    InsertColumn(0, probing::translate(L"Tool #"), LVCFMT_LEFT, t(55));
-    InsertColumn(1, probing::translate(L"Diameter"), LVCFMT_LEFT, t(70));
-    InsertColumn(2, probing::translate(L"Toolname"), LVCFMT_LEFT, t(175));
-    SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    toolkit::insert_report_columns(*this, {{L"Tool #", 55}, {L"Diameter", 70}, {L"Toolname", 175}});
     selected_index = -1;
     ReloadTools();
     UpdateItems();
