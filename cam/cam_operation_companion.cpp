@@ -115,4 +115,6 @@ void cam_operation::DeleteNewWithCompanion()
         }
 }
 
+void reload_mill_turn_pair(cam_operation& operation) { operation.DeleteNewWithCompanion(); }
+
 }  // namespace probing::cam
