@@ -6,6 +6,7 @@
 #include <torvane/script.h>
 
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -104,14 +105,7 @@ TEST_F(HostUserSteps, AMalformedStepIsRefusedWithItsPath)
         SCOPED_TRACE(f.name);
         Value document = scripted_document();
         f.change(document);
-        const auto file = write("fault.json", document);
-        try {
-            host::load_document(file);
-            ADD_FAILURE() << "loaded";
-        } catch (const host::document_error& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": " + f.json_path + ": ", 0), 0u)
-                << error.what();
-        }
+        expect_refused("fault.json", document, f.json_path);
         EXPECT_TRUE(host::user_steps().empty()) << "a refused document leaves no steps";
     }
 }

@@ -77,7 +77,7 @@ TEST_F(RunCommand, TheStepsActOnThePanelInOrderAndTheSavedDocumentPostsAsBefore)
     EXPECT_EQ(posted.out, host_run::post_example("heidenhain_rotation.json", "", folder).out);
 }
 
-TEST_F(RunCommand, AWindowActionThatCannotActFailsTheCommandAndSavesNothing)
+TEST_F(RunCommand, AStepThatCannotActOrIsLeftUnusedFailsTheCommandAndNothingIsSaved)
 {
     const struct {
         const char* script;
@@ -91,23 +91,6 @@ TEST_F(RunCommand, AWindowActionThatCannotActFailsTheCommandAndSavesNothing)
         {R"([{"kind": "tab", "control": 1599, "text": "Cycle"}])",
          "torvane-host: step 1 (tab \"Cycle\" of control 1599): tab controls have no tab \"Cycle\": "
          "SysTabControl32 1599\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.script);
-        const auto result = run(scripted(c.script), "m_open_probing_settings", "--save '" + saved().string() + "'");
-        EXPECT_EQ(result.exit_code, 1);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, c.message);
-        EXPECT_FALSE(fs::exists(saved()));
-    }
-}
-
-TEST_F(RunCommand, AStepTheCommandLeavesUnusedFailsIt)
-{
-    const struct {
-        const char* script;
-        const char* message;
-    } cases[] = {
         {R"([{"kind": "click", "control": 2}, {"kind": "click", "control": 4}])",
          "torvane-host: the command ended before step 2 (click on control 4)\n"},
         {R"([{"kind": "menu_choice", "text": "Datum"}, {"kind": "click", "control": 4}])",
@@ -117,10 +100,11 @@ TEST_F(RunCommand, AStepTheCommandLeavesUnusedFailsIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        const auto result = run(scripted(c.script), "m_open_probing_settings");
+        const auto result = run(scripted(c.script), "m_open_probing_settings", "--save '" + saved().string() + "'");
         EXPECT_EQ(result.exit_code, 1);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, c.message);
+        EXPECT_FALSE(fs::exists(saved()));
     }
 }
 

@@ -3,8 +3,6 @@
 
 #include "fixture.h"
 
-#include <json/value.h>
-
 #include <string>
 
 namespace host {
