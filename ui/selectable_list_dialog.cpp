@@ -9,6 +9,9 @@
 
 #include <torvane/entities.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 void report_axis_combination_issue()
@@ -34,24 +37,35 @@ BOOL SelectableListDialog::OnInitDialog()
     CDialog::OnInitDialog();
     list.InsertColumn(0, L"Axis Combinations", LVCFMT_LEFT, 200);
     ProbingApplication* app = probing_app();
-    const auto operation = app ? app->current_probing_operation() : nullptr;
+    if (!app)
+        return TRUE;
+    const auto operation = app->current_probing_operation();
     const int stored = operation ? operation->mill_turn.axis_combo : -1;
+    // One row per combination in name order; one walk of the entity list in database order,
+    // so each row ends at the last entity of its name.
+    std::map<std::wstring, int> row_of_name;
+    std::vector<std::int32_t> work_offsets;
+    for (const auto& [name, work_offset] : app->settings.axis_combinations) {
+        const int row = list.GetItemCount();
+        list.InsertItem(row, name);
+        row_of_name[name] = row;
+        work_offsets.push_back(work_offset);
+    }
+    std::vector<bool> matched(work_offsets.size(), false);
     int found = -1;
-    if (app) {
-        for (const auto& [name, work_offset] : app->settings.axis_combinations) {
-            const int row = list.GetItemCount();
-            bool matched = false;
-            for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next) {
-                if (!probing::cam::is_axis_combination(entry->e, name))
-                    continue;
-                const std::int32_t id = entry->e.h.id;
-                row_table[row] = {work_offset, id};
-                if (id == stored || matched) {
-                    matched = true;
-                    found = id;
-                }
-            }
-            list.InsertItem(row, name);
+    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next) {
+        if (entry->e.h.association != host::association_axis_combination)
+            continue;
+        const auto named = row_of_name.find(probing::cam::axis_combination_name(entry->e));
+        if (named == row_of_name.end())
+            continue;
+        const int row = named->second;
+        const std::int32_t id = entry->e.h.id;
+        row_table[row] = {work_offsets[static_cast<std::size_t>(row)], id};
+        // The stored entity and every later one of its name.
+        if (id == stored || matched[static_cast<std::size_t>(row)]) {
+            matched[static_cast<std::size_t>(row)] = true;
+            found = id;
         }
     }
     if (found != -1 && found != stored && operation) {
