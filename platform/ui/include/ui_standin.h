@@ -136,6 +136,7 @@ struct menu_step {
     static menu_step run(std::function<void()> action) { return {call, 0, {}, {}, std::move(action)}; }
 };
 void script_menu(std::vector<menu_step> steps);  // appended to the queue
+std::size_t menu_steps_left();                    // the steps no tracked menu has taken yet
 const std::optional<menu_snapshot>& last_menu();
 
 // Recorders.

@@ -276,7 +276,7 @@ constexpr UINT GW_HWNDNEXT = 2;
 constexpr UINT GW_HWNDPREV = 3;
 constexpr UINT GW_OWNER = 4;
 constexpr UINT GW_CHILD = 5;
-HWND GetWindow(HWND window, UINT relation);  // siblings in creation order
+HWND GetWindow(HWND window, UINT relation);  // siblings in creation order (the desktop's: the top-level windows)
 constexpr UINT GA_PARENT = 1;
 constexpr UINT GA_ROOT = 2;
 constexpr UINT GA_ROOTOWNER = 3;

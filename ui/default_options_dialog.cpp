@@ -1,0 +1,3 @@
+#include "ui/default_options_dialog.h"
+
+void DefaultOptionsDialog::RefreshList() {}
