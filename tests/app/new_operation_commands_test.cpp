@@ -1,7 +1,7 @@
 // The commands that make a new probing operation, through their exports, driven like a user:
 // the cycle menu's choice, the end of the operation dialog, and what stays in the host document.
 #include "app/exports_post.h"
-#include "cam/operation_manager_fixture.h"
+#include "ui/operation_panel_fixture.h"
 
 #include <torvane/function_panel.h>
 #include <ui_driver.h>
@@ -10,7 +10,6 @@
 
 namespace {
 
-namespace drv = ui::driver;
 using probing::testing::double_control;
 
 // A prototype whose working copy cannot be made: making it throws.
@@ -33,29 +32,27 @@ std::shared_ptr<probing::cnc_definition::base> make_command_control()
     return made;
 }
 
-class NewOperationCommands : public ManagerFixture {
+// On the operation panel's document, whose operation made by the fixture stands for one the user
+// already has, with the command controller in the post.
+class NewOperationCommands : public OperationPanelTest {
 protected:
     void SetUp() override
     {
-        ManagerFixture::SetUp();
+        OperationPanelTest::SetUp();
         static const bool registered = [] {
             probing::register_controller(L"command_control", make_command_control);
             return true;
         }();
         (void)registered;
-        std::ofstream(folder / "machine.pst", std::ios::binary) << post_with_section("2.1", "command_control");
-        fresh_windows();
-        existing_id = add_record(toolpath_group, L"TorvaneProbing.dll", L"Existing");
-        manager().refresh(false);
+        std::string post = post_with_misc_values();
+        const std::string name = "<controlname>double_control</controlname>";
+        post.replace(post.find(name), name.size(), "<controlname>command_control</controlname>");
+        std::ofstream(folder / "machine.pst", std::ios::binary) << post;
+        existing_id = operation->id;
+        manager().current_id = -1;
         before = host_ids();
         win32::clear_message_boxes();
         win32::clear_debug_output();
-    }
-    void TearDown() override
-    {
-        ui::reset();
-        host::ui::reset();
-        ManagerFixture::TearDown();
     }
 
     // No menu, script or idle step left over; the main window owns the cycle menu.
@@ -66,11 +63,6 @@ protected:
         afx::set_main_window(host::ui::main_window());
     }
     static void choose(const std::wstring& menu_text) { ui::script_menu({ui::menu_step::choose(menu_text)}); }
-    // The operation dialog, when one is waiting, is left with its Cancel button.
-    static void cancel_when_waiting()
-    {
-        drv::host.idle.then([] { drv::click(drv::find(*host::ui::function_panel(), IDCANCEL)); });
-    }
     static std::vector<int> host_ids()
     {
         std::vector<int> ids;
@@ -97,20 +89,66 @@ protected:
     std::vector<int> before;
 };
 
-TEST_F(NewOperationCommands, ADialogEndedWithoutOkRemovesTheNewOperation)
+TEST_F(NewOperationCommands, ADialogEndedWithOkLeavesOneSavedOperationHoldingTheChosenCycle)
 {
-    ASSERT_EQ(before, std::vector<int>{existing_id});
     bool busy = false;
     ui::script_menu({ui::menu_step::run([&busy] { busy = manager().busy; }), ui::menu_step::choose(L"Double point")});
-    cancel_when_waiting();
+    int shown_id = -1;
+    drv::host.idle.then([&shown_id] {
+        shown_id = manager().current_id;
+        // The point the user picks on the Cycle page: without it no toolpath, and nothing is saved.
+        int plane_id = -1, wcs_id = -1;
+        app().current_probing_operation()->set_geometry(probing::testing::picked_point(4, 5, 6), plane_id, wcs_id);
+        drv::click(panel().ok_button);
+    });
     EXPECT_EQ(m_main(), 0);
     EXPECT_TRUE(busy);
-    EXPECT_EQ(cur_op.op_id, existing_id + 1) << "a new operation was made current";
+    EXPECT_FALSE(manager().busy);
+    EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{L"Cycle Probing"});
+    EXPECT_EQ(ui::idle_steps_left(), 0u);
+    EXPECT_EQ(app().kind, 0);
+    ASSERT_EQ(host_ids(), (std::vector<int>{existing_id, shown_id}));
+    EXPECT_EQ(manager().operation_ids(), host_ids());
+    EXPECT_EQ(live(shown_id)->new_mark, 0) << "saved";
+
+    // Read back from the host document into a fresh binding.
+    probing::operation stored(shown_id);
+    ASSERT_TRUE(stored.Load());
+    ASSERT_EQ(stored.cycles.size(), 1u);
+    EXPECT_EQ(stored.current_cycle()->id, L"double_point");
+    EXPECT_TRUE(box_texts().empty());
+}
+
+TEST_F(NewOperationCommands, ADialogEndedWithCancelLeavesTheOperationsAsTheyWere)
+{
+    ASSERT_EQ(before, std::vector<int>{existing_id});
+    choose(L"Double point");
+    int shown_id = -1;
+    std::size_t shown_cycles = 0;
+    drv::host.idle.then([&] {
+        shown_id = manager().current_id;
+        shown_cycles = app().current_probing_operation()->cycles.size();
+        drv::click(panel().cancel_button);
+    });
+    EXPECT_EQ(m_main(), 0);
+    EXPECT_NE(shown_id, existing_id);
+    EXPECT_EQ(shown_cycles, 1u) << "the panel showed the new operation with its cycle";
+    EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{L"Cycle Probing"});
     expect_nothing_created();
     EXPECT_EQ(manager().current_id, -1);
-    EXPECT_EQ(app().kind, 0);
+    EXPECT_EQ(host_list().OpByID(shown_id), nullptr);
     EXPECT_TRUE(box_texts().empty());
-    EXPECT_NE(host_list().OpByID(existing_id), nullptr);
+}
+
+TEST_F(NewOperationCommands, AnExceptionWhileTheDialogIsOpenRemovesTheNewOperation)
+{
+    choose(L"Double point");
+    drv::host.idle.then([] { throw std::runtime_error("panel broken"); });
+    EXPECT_EQ(m_main(), 0);
+    EXPECT_NE(win32::debug_output().find(L"m_main() - Exception: panel broken\n"), std::wstring::npos)
+        << win32::debug_output();
+    expect_nothing_created();
+    EXPECT_EQ(manager().current_id, -1);
 }
 
 TEST_F(NewOperationCommands, NoChoiceInTheMenuCreatesNothing)
