@@ -183,13 +183,7 @@ TEST_F(HostFixture, ADocumentWithAFaultIsRefusedNamingTheFileAndThePath)
         Json::Value document = good;
         f.change(document);
         const fs::path file = write(std::string(f.name) + ".json", document);
-        try {
-            host::load_document(file);
-            ADD_FAILURE() << "loaded";
-        } catch (const host::document_error& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": " + f.json_path + ": ", 0), 0u)
-                << error.what();
-        }
+        expect_refused(file, f.json_path);
         EXPECT_TRUE(OpGroupsAPI::IsEmpty());
         EXPECT_EQ(operations().GetSize(), 0);
         EXPECT_EQ(Hvn::Globals::Database::DbStart(), nullptr);
@@ -203,12 +197,8 @@ TEST_F(HostFixture, UnreadableFilesAreRefusedAtTheTop)
     std::ofstream(bad) << "{\"groups\": [";
     const fs::path missing = folder / "missing.json";
     for (const fs::path& file : {bad, missing}) {
-        try {
-            host::load_document(file);
-            ADD_FAILURE() << file;
-        } catch (const host::document_error& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": $: ", 0), 0u) << error.what();
-        }
+        SCOPED_TRACE(file);
+        expect_refused(file, "$");
     }
 }
 

@@ -98,13 +98,7 @@ TEST_F(HostFixtureTools, FaultsAreRefusedNamingTheFileAndThePath)
         Json::Value document = good;
         f.change(document);
         const fs::path file = write(std::string(f.name) + ".json", document);
-        try {
-            host::load_document(file);
-            ADD_FAILURE() << "loaded";
-        } catch (const host::document_error& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": " + f.json_path + ": ", 0), 0u)
-                << error.what();
-        }
+        expect_refused(file, f.json_path);
         EXPECT_TRUE(GetTlMgr()->assemblies.empty());
         EXPECT_TRUE(host::holder_library_paths().empty());
     }

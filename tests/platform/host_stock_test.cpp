@@ -157,13 +157,7 @@ TEST_F(HostStock, AFaultyStockIsRefusedNamingItsPath)
         const std::string text = std::string(R"({"groups": [{"id": 1, "name": "M", "machine": {"type": "mill", "stock": )") +
                                  f.stock + "}}]}";
         const std::filesystem::path file = write_text("fault.json", text);
-        try {
-            host::load_document(file);
-            ADD_FAILURE() << "loaded";
-        } catch (const host::document_error& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": " + f.json_path + ": ", 0), 0u)
-                << error.what();
-        }
+        expect_refused(file, f.json_path);
         EXPECT_TRUE(OpGroupsAPI::IsEmpty());
     }
 }

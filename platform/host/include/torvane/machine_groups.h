@@ -28,7 +28,7 @@ struct StockEdge {
 };
 struct StockRecord {
     double sizes[3];      // along a, b and c; all zero for a machine group without stock
-    std::int32_t shape;   // 0 a box; other numbers (a cylinder, ...) have no box edges
+    std::int32_t shape;   // 0 a box; other numbers another shape (a cylinder, ...)
     std::int32_t plane;   // the id of the plane the stock is set in (1 to 6: the standard views)
     StockEdge edges[12];  // world coordinates, in the order above
 };
