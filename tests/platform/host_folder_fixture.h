@@ -54,7 +54,12 @@ protected:
     // `json_path`.
     void expect_refused(const std::string& name, const Json::Value& document, const std::string& json_path) const
     {
-        const std::filesystem::path file = write(name, document);
+        expect_refused(write(name, document), json_path);
+    }
+
+    // Loading `file` is refused with a message that starts with the file and the JSON path.
+    static void expect_refused(const std::filesystem::path& file, const std::string& json_path)
+    {
         try {
             host::load_document(file);
             ADD_FAILURE() << "loaded";

@@ -349,7 +349,9 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // Nested loops (a modal dialog's loop, a menu's loop) and ui::pump dispatch window messages,
 // input, paint and timers, but leave thread messages in the queue, in their order, for the next
 // wait that reads them (GetMessageW, PeekMessageW): a wake code posted before a menu or a modal
-// dialog runs still reaches the wait afterwards. (A real modal loop may drop them.)
+// dialog runs still reaches the wait afterwards. (A real modal loop may drop them.) Each thread
+// message keeps the stamp of ui::set_thread_message_stamp current when it was posted
+// (ui_standin.h).
 //
 // GetMessageW never waits: when nothing matches it runs the queued idle steps one at a time
 // (ui::queue_idle_step); when none is left it answers 0 with WM_QUIT in the record, as after
