@@ -83,6 +83,66 @@ public:
 
     using text_pairs = std::vector<std::pair<std::wstring, std::wstring>>;
 
+    // The JSON exchange slots by their place in `json_slots`. Slots without a getter are read
+    // through `json_slots` by their receivers (null until set).
+    enum json_slot : std::size_t {
+        builder_definition_slot,
+        edited_cycle_slot,
+        edited_parameters_slot,
+        edited_moves_slot,
+        edited_entries_slot,
+        edited_item_slot,  // null for a new item
+        edited_actions_slot,
+        geometry_to_parameter_links_slot,
+        parameter_to_geometry_links_slot,
+        geometry_selection_slot,
+        selection_rules_slot,
+        toolpath_moves_slot,
+        edited_toolpath_move_slot,
+    };
+    // Each setter replaces its slot with a copy of the document; the getter gives a copy, null
+    // for an empty slot.
+    Json::Value edited_parameters() const;
+    void set_edited_parameters(const Json::Value& parameters);
+    void set_edited_moves(const Json::Value& moves);
+    void set_edited_entries(const Json::Value& entries);
+    void set_edited_item(const Json::Value& item);
+    void set_edited_actions(const Json::Value& actions);
+    void set_geometry_to_parameter_links(const Json::Value& links);
+    void set_parameter_to_geometry_links(const Json::Value& links);
+    void set_geometry_selection(const Json::Value& selection);
+    void set_selection_rules(const Json::Value& rules);
+    void set_toolpath_moves(const Json::Value& moves);
+    void set_edited_toolpath_move(const Json::Value& move);
+
+    // The custom output list of the custom output tabs. Appends the controller's default custom
+    // outputs, then those of each attached extension in order, each whose id no entry has yet.
+    void collect_default_custom_logs();
+    // False when an entry has the record's id, unless the entry under edit (index not -1) keeps
+    // its own id.
+    bool custom_log_name_is_free(const probing::custom_log& record) const;
+    // A copy of the entry at `index` to edit, the index kept when `keep_index` is set (else -1);
+    // an index outside the list gives a fresh record and -1.
+    void select_custom_log(int index, bool keep_index);
+    void set_edited_custom_log(const probing::custom_log& record);
+    // The first choice map's list under `key`, replaced.
+    void set_custom_log_choices(int key, const text_pairs& choices);
+
+    // The preview of the cycle under edit: the edited cycle put into the builder definition, the
+    // controller rebuilt from it, a new host operation of `kind` made current and queued in
+    // `pending_deletions`, and the cycle made from both given to it. Nothing while either slot is
+    // null; no cycle when the operation cannot be created.
+    void preview_edited_cycle();
+    // Deletes each queued operation that is still listed, empties the queue, clears `preview`.
+    void delete_pending_operations();
+
+    // The measurement display's caches: the data store key of the result sets (from
+    // `result_sets_guid`), the key list replaced, one (key, text) pair appended, the pairs emptied.
+    GUID result_sets_key() const;
+    void set_result_set_keys(const std::vector<std::wstring>& keys);
+    void add_result_set(const std::wstring& key, const std::wstring& text);
+    void clear_result_sets();
+
     int kind = 0;
     ProbingAppSettings settings;
     std::shared_ptr<probing::cnc_definition::base> controller;

@@ -3,9 +3,11 @@
 #include "app/application.h"
 #include "app/commands.h"
 #include "app/export_guard.h"
+#include "app/new_operation_commands.h"
 #include "app/resource_switch.h"
 #include "app/ribbon.h"
 #include "app/settings_commands.h"
+#include "app/tool_window_commands.h"
 
 #include <torvane/ribbon.h>
 
@@ -24,6 +26,22 @@ int edit_operation(const char* name)
 int regenerate_operation(const char* name)
 {
     return guarded_export(name, 3, [] { return regenerate_current_operation() ? 0 : 3; });
+}
+
+int new_operation(const char* name, int kind)
+{
+    return guarded_export(name, 0, [kind] {
+        run_main_command(kind);
+        return 0;
+    });
+}
+
+int tool_window(const char* name, bool (*launcher)())
+{
+    return guarded_export(name, 0, [launcher] {
+        run_command(false, launcher);
+        return 0;
+    });
 }
 
 }  // namespace
@@ -71,13 +89,7 @@ int m_regen_calibration() { return regenerate_operation("m_regen_calibration"); 
 int m_regen_surface() { return regenerate_operation("m_regen_surface"); }
 int m_regen_tool_setter() { return regenerate_operation("m_regen_tool_setter"); }
 
-int m_open_probing_settings()
-{
-    return guarded_export("m_open_probing_settings", 0, [] {
-        run_command(false, [] { return open_probing_settings(); });
-        return 0;
-    });
-}
+int m_open_probing_settings() { return tool_window("m_open_probing_settings", open_probing_settings); }
 
 int m_open_about_section()
 {
@@ -87,3 +99,12 @@ int m_open_about_section()
         return 0;
     });
 }
+
+int m_main_surface() { return new_operation("m_main_surface", 1); }
+int m_main_calibration() { return new_operation("m_main_calibration", 2); }
+int m_main_tool_setter() { return new_operation("m_main_tool_setter", 3); }
+
+int m_main_xml_configuration() { return tool_window("m_main_xml_configuration", open_xml_configuration); }
+int m_main_custom_log() { return tool_window("m_main_custom_log", open_custom_output); }
+int m_main_measurement_report() { return tool_window("m_main_measurement_report", open_measurement_report); }
+int m_main_custom_cycle_builder() { return tool_window("m_main_custom_cycle_builder", open_custom_cycle_builder); }

@@ -28,3 +28,14 @@ TORVANE_EXPORT int m_regen_tool_setter();
 
 TORVANE_EXPORT int m_open_probing_settings();
 TORVANE_EXPORT int m_open_about_section();
+
+// New operations of the command kinds 1 to 3 (kind 0 is m_main outside post mode). 0.
+TORVANE_EXPORT int m_main_surface();
+TORVANE_EXPORT int m_main_calibration();
+TORVANE_EXPORT int m_main_tool_setter();
+
+// The tool windows, each in the command frame. 0.
+TORVANE_EXPORT int m_main_xml_configuration();
+TORVANE_EXPORT int m_main_custom_log();
+TORVANE_EXPORT int m_main_measurement_report();
+TORVANE_EXPORT int m_main_custom_cycle_builder();

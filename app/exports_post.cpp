@@ -1,4 +1,5 @@
-// The post processor's calls: m_main while the host posts, m_main_api and m_mill_turn_post.
+// The post processor's calls: m_main while the host posts, m_main_api and m_mill_turn_post;
+// outside post mode m_main is the command of a new cycle probing operation.
 #include "app/exports_post.h"
 
 #include "app/application.h"
@@ -6,6 +7,7 @@
 #include "app/export_guard.h"
 #include "app/files.h"
 #include "app/folders.h"
+#include "app/new_operation_commands.h"
 #include "cam/host_folders.h"
 #include "probing/output/post_arguments.h"
 #include "probing/output/post_command_file.h"
@@ -56,8 +58,12 @@ void rebuild_posting_state(const std::vector<int>& operation_ids)
 int m_main()
 {
     return guarded_export("m_main", 0, [] {
+        if (post_mode == 0) {
+            run_main_command(0);
+            return 0;
+        }
         ProbingApplication* app = probing_app();
-        if (post_mode == 0 || !app)
+        if (!app)
             return 0;
         int mode = 0, operation_id = 0, misc = 0;
         if (parse_post_call(post_argument(0), post_argument(1), post_argument(2), mode, operation_id, misc))

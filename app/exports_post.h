@@ -4,8 +4,8 @@
 #include "app/exports.h"
 
 // While post_mode is set: rows 0 to 2 of post_args (mode, operation id, Misc) are parsed and
-// dispatched; nothing without an application object. Outside post mode the new-operation
-// command answers here; it is not built yet, so the call does nothing. 0.
+// dispatched; nothing without an application object. Outside post mode: the command of a new
+// cycle probing operation (kind 0). 0.
 TORVANE_EXPORT int m_main();
 // The same call with its three texts (`texts` points to the mode, operation id and Misc);
 // the first argument is not used. 1 when the posting context handled the call, else 0.

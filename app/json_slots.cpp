@@ -5,24 +5,81 @@
 
 namespace {
 
-constexpr std::size_t builder_definition_slot = 0;
-constexpr std::size_t edited_cycle_slot = 1;
+using slot_array = decltype(ProbingApplication::json_slots);
+static_assert(std::tuple_size_v<slot_array> == ProbingApplication::edited_toolpath_move_slot + 1);
+
+Json::Value slot_copy(const slot_array& slots, ProbingApplication::json_slot slot)
+{
+    const auto& held = slots[slot];
+    return held ? *held : Json::Value();
+}
+
+void replace_slot(slot_array& slots, ProbingApplication::json_slot slot, const Json::Value& document)
+{
+    slots[slot] = std::make_unique<Json::Value>(document);
+}
 
 }  // namespace
 
-Json::Value ProbingApplication::builder_definition() const
-{
-    const auto& slot = json_slots[builder_definition_slot];
-    return slot ? *slot : Json::Value();
-}
+Json::Value ProbingApplication::builder_definition() const { return slot_copy(json_slots, builder_definition_slot); }
 
 void ProbingApplication::set_builder_definition(const Json::Value& definition)
 {
-    json_slots[builder_definition_slot] = std::make_unique<Json::Value>(definition);
+    replace_slot(json_slots, builder_definition_slot, definition);
 }
 
-Json::Value ProbingApplication::edited_cycle() const
+Json::Value ProbingApplication::edited_cycle() const { return slot_copy(json_slots, edited_cycle_slot); }
+
+Json::Value ProbingApplication::edited_parameters() const { return slot_copy(json_slots, edited_parameters_slot); }
+
+void ProbingApplication::set_edited_parameters(const Json::Value& parameters)
 {
-    const auto& slot = json_slots[edited_cycle_slot];
-    return slot ? *slot : Json::Value();
+    replace_slot(json_slots, edited_parameters_slot, parameters);
+}
+
+void ProbingApplication::set_edited_moves(const Json::Value& moves)
+{
+    replace_slot(json_slots, edited_moves_slot, moves);
+}
+
+void ProbingApplication::set_edited_entries(const Json::Value& entries)
+{
+    replace_slot(json_slots, edited_entries_slot, entries);
+}
+
+void ProbingApplication::set_edited_item(const Json::Value& item) { replace_slot(json_slots, edited_item_slot, item); }
+
+void ProbingApplication::set_edited_actions(const Json::Value& actions)
+{
+    replace_slot(json_slots, edited_actions_slot, actions);
+}
+
+void ProbingApplication::set_geometry_to_parameter_links(const Json::Value& links)
+{
+    replace_slot(json_slots, geometry_to_parameter_links_slot, links);
+}
+
+void ProbingApplication::set_parameter_to_geometry_links(const Json::Value& links)
+{
+    replace_slot(json_slots, parameter_to_geometry_links_slot, links);
+}
+
+void ProbingApplication::set_geometry_selection(const Json::Value& selection)
+{
+    replace_slot(json_slots, geometry_selection_slot, selection);
+}
+
+void ProbingApplication::set_selection_rules(const Json::Value& rules)
+{
+    replace_slot(json_slots, selection_rules_slot, rules);
+}
+
+void ProbingApplication::set_toolpath_moves(const Json::Value& moves)
+{
+    replace_slot(json_slots, toolpath_moves_slot, moves);
+}
+
+void ProbingApplication::set_edited_toolpath_move(const Json::Value& move)
+{
+    replace_slot(json_slots, edited_toolpath_move_slot, move);
 }

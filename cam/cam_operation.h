@@ -99,6 +99,11 @@ public:
 };
 
 
+// At the end of an operation panel: in mill-turn mode, the record and its companion go
+// through the host's operation manager with code 4 (delete) while the record is still marked
+// new or is missing, each copied into cur_op; nothing for a saved record (DeleteNewWithCompanion).
+void reload_mill_turn_pair(cam_operation& operation);
+
 // Kind-9 records for the referenced points (host type 1) and one chain "Chain 1" of the
 // other referenced entities, in ascending id order; ids without an entity are passed over.
 // The new records' entries are added to `stored`; `complete` becomes false when a record was

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/debug_log.h"
+#include "cam/axis_combinations.h"
 #include "cam/operation_creation.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_link.h"
@@ -21,14 +22,6 @@ namespace probing::cam {
 
 namespace {
 
-
-std::wstring entity_name(const ent& entity) { return host::get_text(entity.u.axis.name); }
-
-bool is_axis_combination(const ent& entity, const std::wstring& name)
-{
-    return entity.h.association == host::association_axis_combination && entity_name(entity) == name;
-}
-
 // The axis-combination entity for the operation's values: the combination entity named like
 // the entity of the stored id, else the one named by the settings for the axis offset.
 std::int32_t axis_combination_entity(const mill_turn_values& values, const ProbingAppSettings& settings)
@@ -38,7 +31,7 @@ std::int32_t axis_combination_entity(const mill_turn_values& values, const Probi
     std::optional<std::wstring> name;
     for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next) {
         if (entry->e.h.id == v) {
-            name = entity_name(entry->e);
+            name = axis_combination_name(entry->e);
             found = true;
         }
         if (name && is_axis_combination(entry->e, *name))
@@ -114,5 +107,7 @@ void cam_operation::DeleteNewWithCompanion()
             CallOperationManager(record, 4);
         }
 }
+
+void reload_mill_turn_pair(cam_operation& operation) { operation.DeleteNewWithCompanion(); }
 
 }  // namespace probing::cam

@@ -10,7 +10,7 @@
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
-#include "ui/toolkit/panel_scrolling.h"
+#include "ui/toolkit/paged_panel.h"
 #include "ui/translation_tab.h"
 
 #include <torvane/event.h>
@@ -23,24 +23,6 @@ namespace {
 int t(int n) { return DialogLayout::Scaled(n); }
 
 void post_wake(long value) { PostThreadMessageW(GetCurrentThreadId(), wake_message, static_cast<WPARAM>(value), 0); }
-
-// The bar's range and page for a visible length and its scrollable excess.
-void set_bar(CScrollBar& bar, int length, int excess, int position) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-    info.nMin = 0;
-    if (length - excess < t(12)) {
-        info.nMax = excess + t(12);
-        info.nPage = static_cast<UINT>(t(12));
-    } else {
-        info.nMax = length;
-        info.nPage = static_cast<UINT>(length - excess);
-    }
-    info.nPos = position;
-    bar.SetScrollInfo(&info, TRUE);
-    bar.ShowWindow(excess > 0 ? SW_SHOW : SW_HIDE);
-}
 
 }  // namespace
 
@@ -104,14 +86,8 @@ bool ProbingSettingsPanel::Run(const std::wstring& title) {
             break;
         case 3: utility::write_log(L"---> Update default options\n"); break;
         case toolkit::wake_child_closed:
-            for (const auto& page : panel->pages) {
-                if (page->tab_index == panel->tabs.GetCurSel()) {
-                    page->ShowWindow(SW_SHOW);
-                    page->SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
-                } else {
-                    page->ShowWindow(SW_HIDE);
-                }
-            }
+            if (TabDialog* shown = toolkit::show_selected_page(panel->tabs, panel->pages))
+                shown->SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
             panel->LayoutControls();
             break;
         default: break;
@@ -141,37 +117,18 @@ BOOL ProbingSettingsPanel::OnInitDialog() {
     pages.push_back(std::make_unique<GeneralSettingsTab>());
     pages.push_back(std::make_unique<TranslationTab>());
     toolkit::give_shared_font(tabs);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        TabDialog& page = *pages[i];
-        tabs.InsertItem(static_cast<int>(i), page.title);
-        page.tab_index = static_cast<int>(i);
-        page.Create(page.GetTemplateId(), this);
-        toolkit::give_shared_font(page);
-        page.ShowWindow(SW_HIDE);
-    }
+    toolkit::create_pages(tabs, pages, *this);
     ShowSelectedTab();
     UpdateData(FALSE);
     ShowWindow(SW_SHOW);
     return TRUE;
 }
 
-TabDialog* ProbingSettingsPanel::SelectedPage() const {
-    const int selected = tabs.m_hWnd ? tabs.GetCurSel() : -1;
-    for (const auto& page : pages)
-        if (page->tab_index == selected && page->m_hWnd) return page.get();
-    return nullptr;
-}
+TabDialog* ProbingSettingsPanel::SelectedPage() const { return toolkit::selected_page(tabs, pages); }
 
 void ProbingSettingsPanel::ShowSelectedTab() {
-    const int selected = tabs.GetCurSel();
-    for (const auto& page : pages) {
-        if (page->tab_index == selected) {
-            page->ShowWindow(SW_SHOW);
-            page->SendMessage(WM_PAGE_COMMAND, toolkit::code_page_shown_other, -1);
-        } else {
-            page->ShowWindow(SW_HIDE);
-        }
-    }
+    if (TabDialog* shown = toolkit::show_selected_page(tabs, pages))
+        shown->SendMessage(WM_PAGE_COMMAND, toolkit::code_page_shown_other, -1);
     LayoutControls();
 }
 
@@ -191,69 +148,22 @@ void ProbingSettingsPanel::LayoutControls() {
     ok_button.MoveWindow(0, 0, t(34), t(34));
     cancel_button.MoveWindow(t(34), 0, t(34), t(34));
     help_button.MoveWindow(W - t(15) - t(34), 0, t(34), t(34));
-    tabs.MoveWindow(t(1), t(34), W - t(14) - t(1), H - t(14) - t(34));
-
-    int hx = 0, hy = 0, horizontal = 0, vertical = 0;
-    if (TabDialog* page = SelectedPage()) {
-        page->visible_width = W - t(14) - t(13) - t(1);
-        page->visible_height = H - t(14) - t(32) - t(34);
-        page->MoveWindow(t(1) + t(6), t(34) + t(26), page->visible_width, page->visible_height);
-        hx = std::max(0, page->content_width - page->visible_width);
-        hy = std::max(0, page->content_height - page->visible_height);
-        if (page->horizontal_scroll > hx) {
-            page->ScrollWindow(page->horizontal_scroll - hx, 0);
-            page->horizontal_scroll = hx;
-        }
-        if (page->vertical_scroll > hy) {
-            page->ScrollWindow(0, page->vertical_scroll - hy);
-            page->vertical_scroll = hy;
-        }
-        horizontal = page->horizontal_scroll;
-        vertical = page->vertical_scroll;
-    }
-    horizontal_bar.MoveWindow(t(1), H - t(16), W - t(17), t(16));
-    set_bar(horizontal_bar, W - t(17), hx, horizontal);
-    const int length = H - t(20) - t(34) - t(14);
-    vertical_bar.MoveWindow(W - t(16), t(34) + t(20), t(16), length);
-    set_bar(vertical_bar, length, hy, vertical);
+    toolkit::layout_paged_area(W, H, t(34), tabs, SelectedPage(), horizontal_bar, vertical_bar);
     laying_out_ = false;
 }
 
-void ProbingSettingsPanel::ScrollTo(bool vertical, int position) {
-    TabDialog* page = SelectedPage();
-    if (!page) return;
-    CScrollBar& bar = vertical ? vertical_bar : horizontal_bar;
-    int& stored = vertical ? page->vertical_scroll : page->horizontal_scroll;
-    bar.SetScrollPos(position);
-    if (vertical)
-        page->ScrollWindow(0, stored - position);
-    else
-        page->ScrollWindow(stored - position, 0);
-    stored = position;
-}
-
 void ProbingSettingsPanel::OnHScroll(UINT code, UINT position, CScrollBar* bar) {
-    if (SelectedPage()) {
-        const auto target = toolkit::scroll_target(horizontal_bar, code, static_cast<int>(position));
-        if (target) ScrollTo(false, *target);
-    }
+    toolkit::scroll_page_by_bar(SelectedPage(), horizontal_bar, false, code, position);
     TvDialog::OnHScroll(code, position, bar);
 }
 
 void ProbingSettingsPanel::OnVScroll(UINT code, UINT position, CScrollBar* bar) {
-    if (SelectedPage()) {
-        const auto target = toolkit::scroll_target(vertical_bar, code, static_cast<int>(position));
-        if (target) ScrollTo(true, *target);
-    }
+    toolkit::scroll_page_by_bar(SelectedPage(), vertical_bar, true, code, position);
     TvDialog::OnVScroll(code, position, bar);
 }
 
 BOOL ProbingSettingsPanel::OnMouseWheel(UINT flags, short delta, CPoint point) {
-    const CWnd* under = CWnd::FromHandlePermanent(::WindowFromPoint(point));
-    if (vertical_bar.IsWindowVisible() && SelectedPage() && dynamic_cast<const UIDialog*>(under)) {
-        const int position = toolkit::clamp_to_bar(vertical_bar, vertical_bar.GetScrollPos() + (delta < 0 ? 50 : -50));
-        ScrollTo(true, position);
-    }
+    toolkit::scroll_page_by_wheel(SelectedPage(), vertical_bar, delta, point);
     return TRUE;
 }
 

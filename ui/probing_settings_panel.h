@@ -52,8 +52,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Moves the selected page's content to `position` along one axis and updates the bar.
-    void ScrollTo(bool vertical, int position);
     void SendToPages(UINT code);
     bool laying_out_ = false;
 };

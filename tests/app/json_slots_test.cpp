@@ -31,4 +31,59 @@ TEST_F(JsonSlots, GettersGiveCopiesOrNullAndTheSetterReplacesTheBuilderDefinitio
     EXPECT_EQ(app.builder_definition()["id"].asString(), "other");
 }
 
+// Each setter fills its own slot, which the receivers read through `json_slots`; the others stay.
+TEST_F(JsonSlots, EachSetterReplacesItsOwnSlotWithACopy)
+{
+    using setter = void (ProbingApplication::*)(const Json::Value&);
+    const std::pair<setter, ProbingApplication::json_slot> setters[] = {
+        {&ProbingApplication::set_builder_definition, ProbingApplication::builder_definition_slot},
+        {&ProbingApplication::set_edited_parameters, ProbingApplication::edited_parameters_slot},
+        {&ProbingApplication::set_edited_moves, ProbingApplication::edited_moves_slot},
+        {&ProbingApplication::set_edited_entries, ProbingApplication::edited_entries_slot},
+        {&ProbingApplication::set_edited_item, ProbingApplication::edited_item_slot},
+        {&ProbingApplication::set_edited_actions, ProbingApplication::edited_actions_slot},
+        {&ProbingApplication::set_geometry_to_parameter_links, ProbingApplication::geometry_to_parameter_links_slot},
+        {&ProbingApplication::set_parameter_to_geometry_links, ProbingApplication::parameter_to_geometry_links_slot},
+        {&ProbingApplication::set_geometry_selection, ProbingApplication::geometry_selection_slot},
+        {&ProbingApplication::set_selection_rules, ProbingApplication::selection_rules_slot},
+        {&ProbingApplication::set_toolpath_moves, ProbingApplication::toolpath_moves_slot},
+        {&ProbingApplication::set_edited_toolpath_move, ProbingApplication::edited_toolpath_move_slot},
+    };
+    ProbingApplication& app = install_application();
+    for (const auto& [set, slot] : setters) {
+        SCOPED_TRACE(slot);
+        for (auto& held : app.json_slots)
+            held.reset();
+        Json::Value document(Json::arrayValue);
+        document.append(static_cast<int>(slot));
+        (app.*set)(document);
+        document.append("later");
+        for (std::size_t i = 0; i < app.json_slots.size(); ++i) {
+            if (i != slot) {
+                EXPECT_EQ(app.json_slots[i], nullptr) << i;
+                continue;
+            }
+            ASSERT_NE(app.json_slots[i], nullptr);
+            EXPECT_EQ(app.json_slots[i]->size(), 1u) << "a copy";
+            EXPECT_EQ((*app.json_slots[i])[0].asInt(), static_cast<int>(slot));
+        }
+        (app.*set)(Json::Value("second"));
+        EXPECT_EQ(app.json_slots[slot]->asString(), "second");
+    }
+}
+
+TEST_F(JsonSlots, TheEditedParametersComeBackAsTheyWereSet)
+{
+    ProbingApplication& app = install_application();
+    EXPECT_TRUE(app.edited_parameters().isNull());
+    Json::Value parameters(Json::arrayValue);
+    parameters[0]["name_id"] = "diameter";
+    parameters[0]["defaultValue"] = 20.5;
+    app.set_edited_parameters(parameters);
+    Json::Value copy = app.edited_parameters();
+    EXPECT_EQ(copy, parameters);
+    copy[0]["name_id"] = "changed";
+    EXPECT_EQ(app.edited_parameters(), parameters);
+}
+
 }  // namespace

@@ -64,4 +64,27 @@ TEST_F(EntityRef, SolidFacesTakeTheKindOfTheirOneConvertedEntity)
     EXPECT_EQ(host::entity_count(), listed + 1) << "both temporary entities are deleted";
 }
 
+TEST_F(EntityRef, SolidEdgesTakeTheKindOfTheirLineOrArc)
+{
+    ent record = blank(host::entity_solid);
+    record.u.solid.body_tag = 700;
+    record.u.solid.face_count = 1;
+    record.u.solid.faces[0] = {701, 0, flat()};
+    record.u.solid.edge_count = 2;
+    record.u.solid.edges[0].tag = 702;
+    record.u.solid.edges[0].type = host::entity_line;
+    record.u.solid.edges[0].curve.ln = {{0, 0, 0}, {10, 0, 0}};
+    record.u.solid.edges[1].tag = 703;
+    record.u.solid.edges[1].type = host::entity_arc;
+    record.u.solid.edges[1].curve.arc.radius = 3;
+    record.u.solid.edges[1].curve.arc.view = 1;
+    const int solid = add(record);
+    const std::size_t listed = host::entity_count();
+    expect_ref(CamEntityRef(solid, 1), solid, 1, 3);
+    expect_ref(CamEntityRef(solid, 2), solid, 2, 1);
+    expect_ref(CamEntityRef(solid, 3), solid, 3, 2);
+    expect_ref(CamEntityRef(solid, 4), -1, -1, -1);
+    EXPECT_EQ(host::entity_count(), listed) << "temporary edge entities are deleted";
+}
+
 }  // namespace

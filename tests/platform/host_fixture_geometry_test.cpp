@@ -41,7 +41,9 @@ const char* const geometry_document = R"({
     {"type": "line", "start": [0, 0, 0], "end": [10, 0, 0], "color": 4, "level": 3},
     {"type": "arc", "id": 20, "view": 8, "centre": [5, 5, 0], "radius": 2.5, "start_angle": 30, "sweep": 90},
     {"type": "surface", "surface": "floor"},
-    {"type": "solid", "id": 30, "body_tag": 500, "faces": [{"tag": 1, "surface": "bore"}, {"tag": 2, "surface": "floor"}]}
+    {"type": "solid", "id": 30, "body_tag": 500, "faces": [{"tag": 1, "surface": "bore"}, {"tag": 2, "surface": "floor"}],
+     "edges": [{"tag": 3, "type": "line", "start": [0, 0, 0], "end": [100, 0, 0]},
+               {"tag": 4, "type": "arc", "view": 1, "centre": [0, 0, 0], "radius": 5, "start_angle": 0, "sweep": 360}]}
   ],
   "axis_combinations": [{"id": 40, "name": "A-C"}, {"name": "B-C"}]
 })";
@@ -149,6 +151,14 @@ TEST_F(HostGeometryFixture, LoadsEverySection)
     EXPECT_EQ(solid.u.solid.faces[0].surface.flags, host::surface_reversed);
     EXPECT_NEAR(solid.u.solid.faces[0].surface.umax, 2 * std::numbers::pi, 1e-15);
     EXPECT_EQ(solid.u.solid.faces[1].surface.umax, 100);
+    ASSERT_EQ(solid.u.solid.edge_count, 2);
+    EXPECT_EQ(solid.u.solid.edges[0].tag, 503);
+    EXPECT_EQ(solid.u.solid.edges[0].type, host::entity_line);
+    EXPECT_EQ(solid.u.solid.edges[0].curve.ln.end.x, 100);
+    EXPECT_EQ(solid.u.solid.edges[1].tag, 504);
+    EXPECT_EQ(solid.u.solid.edges[1].type, host::entity_arc);
+    EXPECT_EQ(solid.u.solid.edges[1].curve.arc.radius, 5);
+    EXPECT_NEAR(solid.u.solid.edges[1].curve.arc.sweep, 2 * std::numbers::pi, 1e-15);
     const ent& combination = host::find_entity(41)->e;
     EXPECT_EQ(combination.h.association, host::association_axis_combination);
     EXPECT_EQ(host::get_text_field(&combination, 104, 128), L"B-C");
@@ -179,6 +189,7 @@ TEST_F(HostGeometryFixture, SavedDocumentLoadsAsTheSameDocument)
     const std::string text = read(saved);
     EXPECT_NE(text.find("\"start_angle\" : 30"), std::string::npos) << "angles stay readable in degrees";
     EXPECT_NE(text.find("\"record\""), std::string::npos) << "the associated record is kept raw";
+    EXPECT_NE(text.find("\"edges\""), std::string::npos) << "a solid with edges stays readable";
 }
 
 TEST_F(HostGeometryFixture, FaultsNameTheFileAndTheJsonPath)
@@ -201,6 +212,11 @@ TEST_F(HostGeometryFixture, FaultsNameTheFileAndTheJsonPath)
         {R"("main_color": 7)", R"("main_color": 700)", "$.host.main_color"},
         {R"({"id": 40, "name": "A-C"})", R"({"id": 30, "name": "A-C"})", "$.axis_combinations[0].id"},
         {R"({"type": "point", "id": 10, "position": [1, 2, 3]})", R"({"record": "AAAA"})", "$.entities[0].record"},
+        {R"({"tag": 3, "type": "line")", R"({"tag": 2, "type": "line")", "$.entities[4].edges[0].tag"},
+        {R"({"tag": 4, "type": "arc")", R"({"tag": 3, "type": "arc")", "$.entities[4].edges[1].tag"},
+        {R"({"tag": 3, "type": "line")", R"({"tag": 3, "type": "spline")", "$.entities[4].edges[0].type"},
+        {R"("radius": 5, "start_angle": 0)", R"("start_angle": 0)", "$.entities[4].edges[1].radius"},
+        {R"("end": [100, 0, 0])", R"("end": [100, 0, 0], "view": 1)", "$.entities[4].edges[0].view"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -3,6 +3,7 @@
 #include <torvane/data_store.h>
 #include <torvane/document.h>
 #include <torvane/entities.h>
+#include <torvane/geometry_standin.h>
 #include <torvane/host_standin.h>
 #include <torvane/machine_groups.h>
 #include <torvane/nci.h>
@@ -88,8 +89,17 @@ TEST_F(HostFixture, TheExampleLoadsEverySection)
     EXPECT_EQ(host::nci_records(1).size(), 3u);
     EXPECT_EQ(host::nci_records(1)[2].end[0], 50.0);
     EXPECT_EQ(host::data_store().size(), 1u);
-    ASSERT_EQ(host::queued_answers().size(), 1u);
+    ASSERT_EQ(host::queued_answers().size(), 2u);
     EXPECT_EQ(host::queued_answers()[0].number, 8);
+    EXPECT_EQ(host::queued_answers()[1].kind, "chain");
+    EXPECT_EQ(host::queued_answers()[1].values, (std::vector<double>{3, 4}));
+    const Hvn::OpMgr::StockRecord& stock = OpGroupsAPI::GetGroupPtr(1)->stock;
+    EXPECT_EQ(stock.sizes[0], 50);
+    EXPECT_EQ(stock.plane, 1);
+    EXPECT_EQ(stock.edges[0].end.y, 40);
+    const ent& solid = host::find_entity(8)->e;
+    ASSERT_EQ(solid.u.solid.edge_count, 2);
+    EXPECT_EQ(solid.u.solid.edges[1].tag, 1004);
     wchar_t user[256] = {};
     ASSERT_EQ(getStringFromRegistry(L"UserDir", 256, user), 1);
     EXPECT_EQ(std::wstring(user), (examples / "user/").wstring());
@@ -162,20 +172,17 @@ TEST_F(HostFixture, ADocumentWithAFaultIsRefusedNamingTheFileAndThePath)
         {"bad_guid", [](Json::Value& d) { d["data_store"][0]["guid"] = "6F1C2A3B"; }, "$.data_store[0].guid"},
         {"script_without_kind", [](Json::Value& d) { d["script"][0].removeMember("kind"); }, "$.script[0].kind"},
         {"arc_in_unknown_view", [](Json::Value& d) { d["entities"][4]["view"] = 99; }, "$.entities[4].view"},
+        {"edge_with_a_face_tag", [](Json::Value& d) { d["entities"][7]["edges"][0]["tag"] = 1; },
+         "$.entities[7].edges[0].tag"},
+        {"stock_in_unknown_plane", [](Json::Value& d) { d["groups"][0]["machine"]["stock"]["plane"] = 9; },
+         "$.groups[0].machine.stock.plane"},
     };
     const Json::Value good = read_json(example_document);
     for (const fault& f : faults) {
         SCOPED_TRACE(f.name);
         Json::Value document = good;
         f.change(document);
-        const fs::path file = write(std::string(f.name) + ".json", document);
-        try {
-            host::load_document(file);
-            ADD_FAILURE() << "loaded";
-        } catch (const host::document_error& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": " + f.json_path + ": ", 0), 0u)
-                << error.what();
-        }
+        expect_refused(std::string(f.name) + ".json", document, f.json_path);
         EXPECT_TRUE(OpGroupsAPI::IsEmpty());
         EXPECT_EQ(operations().GetSize(), 0);
         EXPECT_EQ(Hvn::Globals::Database::DbStart(), nullptr);
@@ -189,12 +196,8 @@ TEST_F(HostFixture, UnreadableFilesAreRefusedAtTheTop)
     std::ofstream(bad) << "{\"groups\": [";
     const fs::path missing = folder / "missing.json";
     for (const fs::path& file : {bad, missing}) {
-        try {
-            host::load_document(file);
-            ADD_FAILURE() << file;
-        } catch (const host::document_error& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": $: ", 0), 0u) << error.what();
-        }
+        SCOPED_TRACE(file);
+        expect_refused(file, "$");
     }
 }
 

@@ -97,14 +97,7 @@ TEST_F(HostFixtureTools, FaultsAreRefusedNamingTheFileAndThePath)
         SCOPED_TRACE(f.name);
         Json::Value document = good;
         f.change(document);
-        const fs::path file = write(std::string(f.name) + ".json", document);
-        try {
-            host::load_document(file);
-            ADD_FAILURE() << "loaded";
-        } catch (const host::document_error& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": " + f.json_path + ": ", 0), 0u)
-                << error.what();
-        }
+        expect_refused(std::string(f.name) + ".json", document, f.json_path);
         EXPECT_TRUE(GetTlMgr()->assemblies.empty());
         EXPECT_TRUE(host::holder_library_paths().empty());
     }

@@ -2,6 +2,7 @@
 // again after the test.
 #pragma once
 
+#include <torvane/document.h>
 #include <torvane/host_standin.h>
 
 #include <json/json.h>
@@ -47,6 +48,24 @@ protected:
         const std::filesystem::path file = folder / name;
         std::ofstream(file, std::ios::binary) << document.toStyledString();
         return file;
+    }
+
+    // Loading `document` (written as `name`) is refused with a message naming the file and
+    // `json_path`.
+    void expect_refused(const std::string& name, const Json::Value& document, const std::string& json_path) const
+    {
+        expect_refused(write(name, document), json_path);
+    }
+
+    // Loading `file` is refused with a message that starts with the file and the JSON path.
+    static void expect_refused(const std::filesystem::path& file, const std::string& json_path)
+    {
+        try {
+            host::load_document(file);
+            ADD_FAILURE() << "loaded";
+        } catch (const host::document_error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(file.string() + ": " + json_path + ": ", 0), 0u) << error.what();
+        }
     }
 
     std::filesystem::path folder;

@@ -51,6 +51,20 @@ TEST_F(HostScript, EachDialogTakesTheNextAnswerOfItsOwnKindElseItsNeutralAnswer)
     EXPECT_EQ(calls[4].values.size(), 9u);
 }
 
+TEST_F(HostScript, DroppingAnswersTakesTheFirstOfTheirKindOnly)
+{
+    for (const auto& [kind, number] : std::vector<std::pair<std::string, long>>{
+             {"message_box", 6}, {"plane_list", 3}, {"message_box", 7}, {"message_box", 2}})
+        host::queue_answer(answer(kind, number));
+    host::drop_answers("message_box", 2);
+    ASSERT_EQ(host::queued_answers().size(), 2u);
+    EXPECT_EQ(host::queued_answers()[0].kind, "plane_list");
+    EXPECT_EQ(host::queued_answers()[1].number, 2);
+    host::drop_answers("message_box", 5);
+    ASSERT_EQ(host::queued_answers().size(), 1u);
+    EXPECT_EQ(host::queued_answers()[0].kind, "plane_list");
+}
+
 TEST_F(HostScript, ResetEmptiesQueueAndRecord)
 {
     host::queue_answer(answer("x", 1));

@@ -158,4 +158,23 @@ TEST_F(HostTools, HolderCreationAndEditingAreScripted)
     win32::set_deterministic_guids(false);
 }
 
+TEST_F(HostTools, TheToolManagerIsScriptedAndCancelsWithNothingQueued)
+{
+    host::dialog_answer closed{"tool_manager"};
+    host::queue_answer(closed);
+    host::dialog_answer cancelled{"tool_manager"};
+    cancelled.accepted = false;
+    host::queue_answer(cancelled);
+    host::queue_answer(host::dialog_answer{"holder_edit"});
+
+    EXPECT_TRUE(GetToolSystem()->ToolManager(nullptr, nullptr));
+    EXPECT_FALSE(GetToolSystem()->ToolManager(nullptr, nullptr));
+    EXPECT_FALSE(GetToolSystem()->ToolManager(nullptr, nullptr));  // only another kind is queued
+    ASSERT_EQ(host::dialog_calls().size(), 3u);
+    for (const host::dialog_call& call : host::dialog_calls())
+        EXPECT_EQ(call.kind, "tool_manager");
+    ASSERT_EQ(host::queued_answers().size(), 1u);
+    EXPECT_EQ(host::queued_answers()[0].kind, "holder_edit");
+}
+
 }  // namespace

@@ -156,6 +156,42 @@ TEST_F(DriverTest, ChooseHoversAlongThePathThenChoosesTheItem) {
     EXPECT_EQ(drv::refusal([&] { drv::choose(combo, L"Delta"); }).rfind("combo boxes have no item \"Delta\"", 0), 0u);
 }
 
+TEST_F(DriverTest, ATabIsChosenByItsTextThroughAClick) {
+    const HWND top = logged_window();
+    const HWND tabs = control(WC_TABCONTROLW, 0, {10, 10, 300, 200}, top, 30);
+    int index = 0;
+    for (const wchar_t* text : {L"Tool", L"Cycle", L"MiscValues"}) {
+        TCITEMW item{TCIF_TEXT, 0, 0, const_cast<LPWSTR>(text), 0, -1, 0};
+        SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(index++), reinterpret_cast<LPARAM>(&item));
+    }
+    drv::select_tab(tabs, std::wstring(L"Cycle"));
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(count(WM_NOTIFY, TCN_SELCHANGE), 1);
+    EXPECT_EQ(drv::refusal([&] { drv::select_tab(tabs, std::wstring(L"Misc")); }),
+              "tab controls have no tab \"Misc\": SysTabControl32 30");
+    ShowWindow(tabs, SW_HIDE);
+    EXPECT_EQ(drv::refusal([&] { drv::select_tab(tabs, std::wstring(L"Misc")); }).rfind("hidden tabs cannot be switched", 0),
+              0u);
+}
+
+TEST_F(DriverTest, FindControlLooksInEveryTopLevelWindowNewestFirstAndPrefersOneItCanReach) {
+    EXPECT_EQ(drv::find_control(1), nullptr);
+    const HWND older = logged_window();
+    const HWND older_ok = control(L"Button", BS_PUSHBUTTON, {10, 10, 90, 40}, older, 1, L"OK");
+    const HWND only_older = control(L"Button", BS_PUSHBUTTON, {10, 50, 90, 80}, older, 2, L"Other");
+    EXPECT_EQ(drv::find_control(1), older_ok);
+    const HWND newer = logged_window({50, 50, 300, 300});
+    const HWND panel = logged_window({0, 0, 200, 200}, WS_CHILD | WS_VISIBLE, newer, 5);
+    const HWND newer_ok = control(L"Button", BS_PUSHBUTTON, {10, 10, 90, 40}, panel, 1, L"OK");
+    EXPECT_EQ(drv::find_control(1), newer_ok) << "the newest top-level window first";
+    EXPECT_EQ(drv::find_control(2), only_older);
+    EnableWindow(panel, FALSE);
+    EXPECT_EQ(drv::find_control(1), older_ok) << "one inside a disabled window cannot be reached";
+    ShowWindow(older_ok, SW_HIDE);
+    EXPECT_EQ(drv::find_control(1), newer_ok) << "none can be reached: the first found";
+    EXPECT_EQ(drv::find_control(3), nullptr);
+}
+
 TEST_F(DriverTest, ScrollActionsReachTheBarAsAUsersClicksAndDrags) {
     struct scroll_case {
         int code, position;

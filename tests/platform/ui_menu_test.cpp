@@ -110,6 +110,18 @@ TEST_F(UiMenus, TheScriptSeesASnapshotAndChoosesByTextOrNothing) {
     EXPECT_EQ(track(), 0u);  // an empty script closes the menu
 }
 
+TEST_F(UiMenus, EachTrackedMenuTakesItsStepsUpToTheFirstChoiceOrClose) {
+    ui::script_menu({ui::menu_step::hover_path({L"Probe"}), ui::menu_step::choose(std::wstring(L"First")),
+                     ui::menu_step::close_menu(), ui::menu_step::choose(5)});
+    EXPECT_EQ(ui::menu_steps_left(), 4u);
+    EXPECT_EQ(track(), 21u);
+    EXPECT_EQ(ui::menu_steps_left(), 2u);
+    EXPECT_EQ(track(), 0u);
+    EXPECT_EQ(ui::menu_steps_left(), 1u);
+    EXPECT_EQ(track(), 5u);
+    EXPECT_EQ(ui::menu_steps_left(), 0u);
+}
+
 TEST_F(UiMenus, MenuQueriesAndDestroyTakeTheSubmenusAlong) {
     EXPECT_EQ(GetMenuItemCount(top), 2);
     EXPECT_EQ(GetSubMenu(top, 0), sub);

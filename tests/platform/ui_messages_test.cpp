@@ -167,6 +167,56 @@ TEST_F(UiMessages, ThreadMessagesSurviveAModalDialogAMenuAndAMessageBoxInOrder) 
     EXPECT_EQ(msg.wParam, 3u);  // posted while the message box was up: the box pumped nothing
 }
 
+TEST_F(UiMessages, ThreadMessagesKeepTheirStampAndAWalkKeepsDropsTakesOrStops) {
+    HWND window = make_window(WS_VISIBLE, {0, 0, 50, 50});
+    EXPECT_EQ(ui::thread_message_stamp(), 0u);
+    ui::set_thread_message_stamp(5);
+    PostThreadMessageW(GetCurrentThreadId(), thread_wake, 1, 0);
+    PostMessageW(window, WM_APP, 0, 0);  // never offered
+    ui::set_thread_message_stamp(7);
+    PostMessageW(nullptr, thread_wake, 2, 0);
+    PostMessageW(nullptr, WM_APP, 3, 0);
+    PostMessageW(nullptr, thread_wake, 4, 0);
+    ui::pump();  // dispatches the window message, leaves the thread messages
+    EXPECT_EQ(ui::thread_message_stamp(), 7u);
+
+    // Offered in order with their stamps: keep 1, drop 2, take 3.
+    std::vector<std::pair<WPARAM, std::uint64_t>> offered;
+    const ui::thread_message_choice choices[] = {ui::thread_message_choice::keep, ui::thread_message_choice::drop,
+                                                 ui::thread_message_choice::take};
+    MSG taken{};
+    EXPECT_TRUE(ui::take_thread_message(
+        [&](const MSG& msg, std::uint64_t stamp) {
+            offered.emplace_back(msg.wParam, stamp);
+            return choices[offered.size() - 1];
+        },
+        taken));
+    EXPECT_EQ(offered, (std::vector<std::pair<WPARAM, std::uint64_t>>{{1, 5}, {2, 7}, {3, 7}}));
+    EXPECT_EQ(taken.message, static_cast<UINT>(WM_APP));
+    EXPECT_EQ(taken.wParam, 3u);
+
+    // Stop leaves the message and the rest; running past the end takes nothing.
+    offered.clear();
+    EXPECT_FALSE(ui::take_thread_message(
+        [&](const MSG& msg, std::uint64_t stamp) {
+            offered.emplace_back(msg.wParam, stamp);
+            return ui::thread_message_choice::stop;
+        },
+        taken));
+    EXPECT_FALSE(ui::take_thread_message([](const MSG&, std::uint64_t) { return ui::thread_message_choice::keep; },
+                                         taken));
+    EXPECT_EQ(offered, (std::vector<std::pair<WPARAM, std::uint64_t>>{{1, 5}}));
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 1u);
+    ASSERT_TRUE(PeekMessageW(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 4u);
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+
+    ui::reset();
+    EXPECT_EQ(ui::thread_message_stamp(), 0u);
+}
+
 TEST_F(UiMessages, ATabControlIsHitOnlyOverItsTabs) {
     HWND top = make_window(WS_VISIBLE, {100, 100, 500, 400});
     HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, top,

@@ -1,5 +1,6 @@
 // The default options dialog on its own over a current probing operation: its controls, the
 // selection buttons, Save and Cancel, the layout and its minimum size, and its help page.
+#include "default_option_parameters.h"
 #include "operation_page_fixture.h"
 
 #include "probing/cycle_defaults.h"
@@ -15,27 +16,12 @@ namespace {
 
 namespace drv = ui::driver;
 
-// Five shown parameters (the double point's two and three more) and a hidden one.
-void give_parameters(probing::probe_cycle& cycle)
-{
-    using probing::cycle::parameter;
-    auto add = [&](int id, const wchar_t* key, const utility::variant& value, const probing::cycle::parameter_state& state) {
-        cycle.add_parameter(std::make_shared<parameter>(id, key, key, value, probing::cycle::limits::unbounded(), 2,
-                                                        state, L"", L"", false));
-    };
-    add(3, L"feed_distance", 5.5, probing::cycle::state_default);
-    add(4, L"hidden_offset", 1.0, probing::cycle::state_hidden);
-    add(5, L"approach", 12.0, probing::cycle::state_default);
-    add(6, L"retract", 0.25, probing::cycle::state_default);
-    for (const auto& p : cycle.parameters) p->saved_as_default = false;
-}
-
 class DefaultOptionsDialogTest : public OperationPageTest {
 protected:
     void SetUp() override
     {
         OperationPageTest::SetUp();
-        give_parameters(*cycle);
+        give_default_option_parameters(*cycle);
         ASSERT_TRUE(dialog.Create(DefaultOptionsDialog::IDD, &panel));
     }
     void TearDown() override

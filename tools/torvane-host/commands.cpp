@@ -2,6 +2,7 @@
 #include "command.h"
 #include "document_loader.h"
 #include "post_commands.h"
+#include "run_command.h"
 #include "test_operation_command.h"
 #include "utf8_out.h"
 
@@ -12,16 +13,6 @@
 #include <iostream>
 
 namespace {
-
-// Binds an export or throws command_failure naming it.
-template <class F>
-F require_export(const loaded_addin& addin, const char* name)
-{
-    F function = addin.bind<F>(name);
-    if (!function)
-        throw command_failure{std::string("the add-in has no export ") + name};
-    return function;
-}
 
 std::uint32_t parse_version(const std::string& text)
 {
@@ -47,16 +38,38 @@ int ribbon_command(loaded_addin& addin, const std::vector<std::string>& argument
 {
     if (!arguments.empty())
         throw usage_error{"usage: torvane-host ribbon"};
+    std::cout << utf8_out(inserted_ribbon(addin)) << '\n';
+    return exit_success;
+}
+
+}  // namespace
+
+std::wstring inserted_ribbon(loaded_addin& addin)
+{
     auto m_open = require_export<int (*)()>(addin, "m_open");
     host::clear_ribbon_insertions();
     m_open();
     if (host::ribbon_insertions().empty())
         throw command_failure{"the add-in inserted no ribbon"};
-    std::cout << utf8_out(host::ribbon_insertions().back()) << '\n';
-    return exit_success;
+    return host::ribbon_insertions().back();
 }
 
-}  // namespace
+std::vector<std::string> ribbon_command_exports(const std::wstring& xml)
+{
+    std::vector<std::string> names;
+    const std::wstring attribute = L"FTCommand=\"";
+    for (std::size_t at = xml.find(attribute); at != std::wstring::npos; at = xml.find(attribute, at)) {
+        at += attribute.size();
+        const std::size_t end = xml.find(L'"', at);
+        if (end == std::wstring::npos)
+            break;
+        const std::wstring command = xml.substr(at, end - at);
+        const std::size_t point = command.rfind(L'.');
+        names.push_back(utf8_out(point == std::wstring::npos ? command : command.substr(point + 1)));
+        at = end;
+    }
+    return names;
+}
 
 const std::vector<host_command>& host_commands()
 {
@@ -67,6 +80,8 @@ const std::vector<host_command>& host_commands()
         {"post", "post DOC.json [--records] [--no-sequence-numbers]\n                   post the document's program and print its NC text",
          post_command},
         {"regen", "regen DOC.json OP regenerate operation OP and print its NCI records", regen_command},
+        {"run", "run DOC.json EXPORT [--save OUT.json]\n                   run a ribbon command on the document, playing its script, and print its answer",
+         run_export_command},
         {"test-operation", "test-operation FILE replay a probing operation's test copy and print the verdict",
          test_operation_command},
     };

@@ -3,20 +3,17 @@
 #include "addin.h"
 #include "command.h"
 #include "document_loader.h"
+#include "document_session.h"
 #include "post_driver.h"
 #include "posting_host.h"
 
 #include <torvane/document.h>
 #include <torvane/op_list.h>
-#include <torvane/script.h>
-#include <win32_standin.h>
 
 #include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
-#include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -35,40 +32,6 @@ std::string nci_line(const nci_bin& record)
         line += " end " + point_text(record.end) + " centre " + point_text(record.params) + " feed " +
                 posting::coordinate(record.params[3]);
     return line;
-}
-
-// The user folder of a document that names none: a fresh folder in the temp folder, removed
-// when the command ends, so that posting never writes into the source tree.
-class scratch_user_folder {
-public:
-    scratch_user_folder()
-    {
-        if (host::settings().user_folder)
-            return;
-        folder_ = std::filesystem::temp_directory_path() / ("torvane-post-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
-        host::settings().user_folder = folder_.wstring() + L"/";
-    }
-    ~scratch_user_folder()
-    {
-        std::error_code ignored;
-        if (!folder_.empty())
-            std::filesystem::remove_all(folder_, ignored);
-    }
-
-private:
-    std::filesystem::path folder_;
-};
-
-// The document's scripted answers of kind "message_box" answer the add-in's message boxes, in
-// order (their `number`: 1 OK, 2 Cancel, 6 Yes, 7 No); the boxes after them get OK.
-void answer_message_boxes_from_script()
-{
-    std::vector<int> answers;
-    for (const host::dialog_answer& answer : host::queued_answers())
-        if (answer.kind == "message_box")
-            answers.push_back(static_cast<int>(answer.number));
-    win32::script_message_box_answers(std::move(answers));
 }
 
 int parse_operation_id(const std::string& text)

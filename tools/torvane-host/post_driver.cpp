@@ -20,15 +20,6 @@ using plain_entry = int (*)();
 using notify_entry = int (*)(unsigned);
 using main_api_entry = int (*)(void*, const wchar_t* const*);
 
-template <class F>
-F require(const loaded_addin& addin, const char* name)
-{
-    F function = addin.bind<F>(name);
-    if (!function)
-        throw command_failure{std::string("the add-in has no export ") + name};
-    return function;
-}
-
 std::string call_name(int mode, int operation_id, int misc)
 {
     return "mode " + std::to_string(mode) + ", OP_Id " + std::to_string(operation_id) + ", Misc " +
@@ -115,11 +106,11 @@ std::vector<prbnci_item> post_driver::call(int mode, int operation_id, int misc)
             lines.push_back("Misc = " + std::to_string(misc));
         }
         write_lines(folder_ / "Probing.PrbCmd", lines);
-        require<plain_entry>(addin_, "m_mill_turn_post")();
+        require_export<plain_entry>(addin_, "m_mill_turn_post")();
     } else {
         const std::wstring texts[] = {std::to_wstring(mode), std::to_wstring(operation_id), std::to_wstring(misc)};
         const wchar_t* const pointers[] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()};
-        require<main_api_entry>(addin_, "m_main_api")(nullptr, pointers);
+        require_export<main_api_entry>(addin_, "m_main_api")(nullptr, pointers);
     }
     if (!std::filesystem::is_regular_file(file))
         throw command_failure{"the call " + call_name(mode, operation_id, misc) + " left no file " + file.string()};
@@ -145,9 +136,9 @@ void post_driver::write_post_state(int operation_id)
 
 void post_driver::open_program()
 {
-    auto m_version = require<version_entry>(addin_, "m_version");
-    auto m_open = require<plain_entry>(addin_, "m_open");
-    auto m_notify = require<notify_entry>(addin_, "m_notify");
+    auto m_version = require_export<version_entry>(addin_, "m_version");
+    auto m_open = require_export<plain_entry>(addin_, "m_open");
+    auto m_notify = require_export<notify_entry>(addin_, "m_notify");
     m_version(2800);
     m_open();
     m_notify(6);
@@ -297,7 +288,7 @@ void post_driver::run()
             post_operation(posted, previous_tool_end);
         call_and_render(7, posted_.back().id, 1);
     }
-    require<notify_entry>(addin_, "m_notify")(61);
+    require_export<notify_entry>(addin_, "m_notify")(61);
     renderer_.own_line("M30");
     renderer_.own_line("%");
 }

@@ -26,6 +26,9 @@ constexpr UINT code_page_shown_other = 32948;
 constexpr UINT code_refresh_all = 32941;
 // WM_PAGE_COMMAND from a typed edit: the right button was released (posted, lParam the tag).
 constexpr UINT code_right_click = 32961;
+// WM_PAGE_COMMAND from the axis combination picker: chosen or cancelled (posted, lParam the
+// requester value the picker was shown for).
+constexpr UINT code_axis_combination_chosen = 32969;
 // WM_PAGE_COMMAND from the custom output list: a cycle's custom outputs changed (posted,
 // lParam -1).
 constexpr UINT code_custom_logs_changed = 32994;

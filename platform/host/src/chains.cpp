@@ -1,5 +1,10 @@
 #include <torvane/chains.h>
+#include <torvane/entities.h>
+#include <torvane/geometry_standin.h>
+#include <torvane/script.h>
 
+#include <cmath>
+#include <iterator>
 #include <list>
 
 namespace host {
@@ -16,6 +21,30 @@ chain_state& state()
 {
     static chain_state instance;
     return instance;
+}
+
+void append_curve(CHAIN& chain, std::int32_t id, DB_LIST_ENT* eptr)
+{
+    CHAIN_ENT& added = chain.curves.emplace_back(CHAIN_ENT{id, eptr, nullptr});
+    if (chain.curves.size() > 1)
+        std::prev(chain.curves.end(), 2)->next = &added;
+}
+
+std::vector<std::int32_t> curve_ids(const CHAIN& chain)
+{
+    std::vector<std::int32_t> ids;
+    for (const CHAIN_ENT& curve : chain.curves)
+        ids.push_back(curve.id);
+    return ids;
+}
+
+// The listed line or arc a scripted value names.
+DB_LIST_ENT* scripted_curve(double value)
+{
+    if (!(value >= 1 && value <= 2147483647.0) || std::floor(value) != value)
+        return nullptr;
+    DB_LIST_ENT* entry = find_entity(static_cast<int>(value));
+    return entry && (entry->e.h.type == entity_line || entry->e.h.type == entity_arc) ? entry : nullptr;
 }
 
 }  // namespace
@@ -38,7 +67,7 @@ void chain_manager(chain_manager_info* info, int code, bool* ok, int)
         host::operation_chain& kept = s.kept[info->operation_id];
         kept = {};
         if (info->chains != nullptr)
-            kept.curve_ids = info->chains->curve_ids;
+            kept.curve_ids = host::curve_ids(*info->chains);
     } else if (code == 0 && info->action == 3 && info->values[0] == 1) {
         std::wstring name;
         for (std::size_t i = 0; i < std::size(info->name) && info->name[i] != 0; ++i)
@@ -59,7 +88,7 @@ int add_curve_to_chain(const ent* entity, int, bool, int, CHAIN** chain, int* en
     }
     if (*chain == nullptr)
         *chain = &s.made.emplace_back();
-    (*chain)->curve_ids.push_back(entity->h.id);
+    host::append_curve(**chain, entity->h.id, entity->h.eptr);
     if (entries != nullptr)
         ++*entries;
     return 0;
@@ -81,3 +110,48 @@ void free_chain_mem()
 }
 
 void unselect_chains(CHAIN*, int, bool) { host::state().calls.push_back("unselect_chains"); }
+
+int chain_it(const wchar_t* prompt, CHAIN** chains, int* count)
+{
+    host::chain_state& s = host::state();
+    s.calls.push_back("chain_it");
+    *chains = nullptr;
+    *count = 0;
+    host::dialog_call call{"chain"};
+    call.text = prompt ? prompt : L"";
+    host::dialog_answer nothing{"chain"};
+    nothing.accepted = false;
+    const host::dialog_answer answer = host::ask(call, nothing);
+    if (!answer.accepted)
+        return 1;
+    std::vector<DB_LIST_ENT*> curves;
+    for (const double value : answer.values) {
+        DB_LIST_ENT* entry = host::scripted_curve(value);
+        if (entry == nullptr)
+            return 1;
+        curves.push_back(entry);
+    }
+    CHAIN& chain = s.made.emplace_back();
+    for (DB_LIST_ENT* entry : curves)
+        host::append_curve(chain, entry->e.h.id, entry);
+    *chains = &chain;
+    *count = 1;
+    return 0;
+}
+
+CHAIN_ENT* first_chain_curve(CHAIN* chain)
+{
+    host::state().calls.push_back("first_chain_curve");
+    return chain == nullptr || chain->curves.empty() ? nullptr : &chain->curves.front();
+}
+
+CHAIN_ENT* next_chain_curve(CHAIN_ENT* curve)
+{
+    host::state().calls.push_back("next_chain_curve");
+    return curve == nullptr ? nullptr : curve->next;
+}
+
+void ChainDIRECTION(CHAIN*, int direction)
+{
+    host::state().calls.push_back("ChainDIRECTION " + std::to_string(direction));
+}

@@ -6,7 +6,9 @@
 #include <ui_standin.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -43,26 +45,41 @@ bool carries_pick(int kind) {
            kind == event_solid_face || kind == event_solid_pick;
 }
 
-// A posted wake message the mask admits; other thread messages are dropped on the way.
+// How deep the running get_event calls are nested (0: none runs). The window layer stamps every
+// thread message with it, so a wake message knows the depth of the wait it belongs to; one posted
+// while none runs belongs to the next call, which runs at depth 1.
+int wait_depth = 0;
+
+struct nested_wait {
+    nested_wait() { ui::set_thread_message_stamp(static_cast<std::uint64_t>(++wait_depth)); }
+    ~nested_wait() { ui::set_thread_message_stamp(static_cast<std::uint64_t>(--wait_depth)); }
+    nested_wait(const nested_wait&) = delete;
+    nested_wait& operator=(const nested_wait&) = delete;
+};
+
+// The first queued wake message that belongs to a wait at this depth: one stamped with this depth
+// or a deeper one (an inner wait that has returned). Wake messages of outer waits are passed and
+// stay queued in their order; other thread messages are dropped on the way. When the mask lacks
+// 512 the walk stops at the first one that belongs here.
 bool take_wake(int mask, long& value) {
+    const std::uint64_t depth = static_cast<std::uint64_t>(wait_depth);
     MSG msg;
-    while (PeekMessageW(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_NOREMOVE)) {
-        if (msg.message != wake_message) {
-            PeekMessageW(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE);
-            continue;
-        }
-        if (!(mask & event_wake)) return false;
-        PeekMessageW(&msg, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE);
-        value = static_cast<long>(msg.wParam);
-        return true;
-    }
-    return false;
+    const bool taken = ui::take_thread_message(
+        [&](const MSG& queued, std::uint64_t stamp) {
+            if (queued.message != wake_message) return ui::thread_message_choice::drop;
+            if (std::max<std::uint64_t>(stamp, 1) < depth) return ui::thread_message_choice::keep;
+            return mask & event_wake ? ui::thread_message_choice::take : ui::thread_message_choice::stop;
+        },
+        msg);
+    if (taken) value = static_cast<long>(msg.wParam);
+    return taken;
 }
 
 }  // namespace
 
 int get_event(const wchar_t* prompt, TvEvent* event, int mask, int filter, int flag, bool* result_flag,
               event_callback callback) {
+    const nested_wait nesting;
     const std::wstring text = prompt ? prompt : L"";
     wait_calls.push_back({text, mask, filter, flag, callback != nullptr});
     shown_prompts.push_back(text);

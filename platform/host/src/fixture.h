@@ -2,6 +2,8 @@
 // Private to the stand-in: each section's loader and saver lives in its own file.
 #pragma once
 
+#include <torvane/p3d.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <initializer_list>
@@ -43,6 +45,10 @@ struct fixture_context {
 // JSON paths of members and elements: "$.groups[2].name".
 std::string member_path(const std::string& json_path, const char* key);
 std::string element_path(const std::string& json_path, std::size_t index);
+
+// A point as three numbers, [x, y, z].
+P3D read_point(const Json::Value& value, const std::string& json_path, const fixture_context& context);
+Json::Value point_value(const P3D& p);
 
 std::string to_utf8(const std::wstring& text);
 std::wstring from_utf8(const std::string& text);

@@ -35,6 +35,8 @@ double to_degrees(double radians)
     return to_radians(rounded) == radians ? rounded : degrees;
 }
 
+}  // namespace
+
 P3D read_point(const Json::Value& value, const std::string& path, const fixture_context& context)
 {
     context.array(value, path);
@@ -53,6 +55,8 @@ Json::Value point_value(const P3D& p)
         value.append(p[i]);
     return value;
 }
+
+namespace {
 
 Matrix33 read_matrix(const Json::Value& value, const std::string& path, const fixture_context& context)
 {
@@ -459,6 +463,82 @@ ent blank(std::int32_t type)
     return record;
 }
 
+// The geometry of a line or an arc given readably (the keys of their entity types).
+ent_line_data read_line(const Json::Value& value, const std::string& path, const fixture_context& context)
+{
+    return {read_point(value["start"], member_path(path, "start"), context),
+            read_point(value["end"], member_path(path, "end"), context)};
+}
+
+ent_arc_data read_arc(const Json::Value& value, const std::string& path, const fixture_context& context)
+{
+    ent_arc_data arc{};
+    arc.view = read_view(value["view"], member_path(path, "view"), context);
+    arc.centre = read_point(value["centre"], member_path(path, "centre"), context);
+    arc.radius = context.number(value["radius"], member_path(path, "radius"));
+    arc.start_angle = to_radians(context.number(value["start_angle"], member_path(path, "start_angle")));
+    arc.sweep = to_radians(context.number(value["sweep"], member_path(path, "sweep")));
+    return arc;
+}
+
+void write_line(Json::Value& value, const ent_line_data& line)
+{
+    value["type"] = "line";
+    value["start"] = point_value(line.start);
+    value["end"] = point_value(line.end);
+}
+
+void write_arc(Json::Value& value, const ent_arc_data& arc)
+{
+    value["type"] = "arc";
+    value["view"] = arc.view;
+    value["centre"] = point_value(arc.centre);
+    value["radius"] = arc.radius;
+    value["start_angle"] = to_degrees(arc.start_angle);
+    value["sweep"] = to_degrees(arc.sweep);
+}
+
+// A solid's tag of 0 or more, not used before by one of its faces or edges.
+int read_solid_tag(const Json::Value& value, const std::string& path, std::set<int>& tags,
+                   const fixture_context& context)
+{
+    const int tag = context.integer(value, path);
+    if (tag < 0 || !tags.insert(tag).second)
+        context.fail(path, "expected a tag of 0 or more, not used before by a face or an edge");
+    return tag;
+}
+
+// A solid's edges: a tag and a line or an arc each.
+void read_solid_edges(const Json::Value& edges, const std::string& path, std::set<int>& tags, ent_solid_data& solid,
+                      const fixture_context& context)
+{
+    context.array(edges, path);
+    if (edges.size() > solid_edge_capacity)
+        context.fail(path, "at most " + std::to_string(solid_edge_capacity) + " edges");
+    for (Json::ArrayIndex i = 0; i < edges.size(); ++i) {
+        const std::string at = element_path(path, i);
+        const Json::Value& value = edges[i];
+        if (!value.isObject() || !value.isMember("type"))
+            context.fail(member_path(at, "type"), "missing required value");
+        const std::wstring type = context.text(value["type"], member_path(at, "type"));
+        solid_edge& edge = solid.edges[i];
+        if (type == L"line") {
+            context.object(value, at, {"tag", "type", "start", "end"}, {"tag", "start", "end"});
+            edge.type = entity_line;
+            edge.curve.ln = read_line(value, at, context);
+        } else if (type == L"arc") {
+            context.object(value, at, {"tag", "type", "view", "centre", "radius", "start_angle", "sweep"},
+                           {"tag", "view", "centre", "radius", "start_angle", "sweep"});
+            edge.type = entity_arc;
+            edge.curve.arc = read_arc(value, at, context);
+        } else {
+            context.fail(member_path(at, "type"), "unknown edge type (line or arc)");
+        }
+        edge.tag = solid.body_tag + read_solid_tag(value["tag"], member_path(at, "tag"), tags, context);
+    }
+    solid.edge_count = static_cast<std::int32_t>(edges.size());
+}
+
 // An entity given readably.
 ent read_geometry(const Json::Value& value, const std::string& path, const surface_names& names,
                   const fixture_context& context)
@@ -467,9 +547,10 @@ ent read_geometry(const Json::Value& value, const std::string& path, const surfa
         context.fail(member_path(path, "type"), "missing required value");
     const std::wstring type = context.text(value["type"], member_path(path, "type"));
     const std::initializer_list<const char*> common = {"type", "id", "color", "level", "attributes"};
-    const auto keys = [&](std::initializer_list<const char*> own) {
+    const auto keys = [&](std::initializer_list<const char*> own, std::initializer_list<const char*> optional = {}) {
         std::vector<const char*> all(common);
         all.insert(all.end(), own);
+        all.insert(all.end(), optional);
         for (const std::string& name : value.getMemberNames())
             if (std::find_if(all.begin(), all.end(), [&](const char* k) { return name == k; }) == all.end())
                 context.fail(member_path(path, name.c_str()), "unknown key");
@@ -486,22 +567,17 @@ ent read_geometry(const Json::Value& value, const std::string& path, const surfa
     } else if (type == L"line") {
         keys({"start", "end"});
         record = blank(entity_line);
-        record.u.ln.start = point("start");
-        record.u.ln.end = point("end");
+        record.u.ln = read_line(value, path, context);
     } else if (type == L"arc") {
         keys({"view", "centre", "radius", "start_angle", "sweep"});
         record = blank(entity_arc);
-        record.u.arc.view = read_view(value["view"], member_path(path, "view"), context);
-        record.u.arc.centre = point("centre");
-        record.u.arc.radius = context.number(value["radius"], member_path(path, "radius"));
-        record.u.arc.start_angle = to_radians(context.number(value["start_angle"], member_path(path, "start_angle")));
-        record.u.arc.sweep = to_radians(context.number(value["sweep"], member_path(path, "sweep")));
+        record.u.arc = read_arc(value, path, context);
     } else if (type == L"surface") {
         keys({"surface"});
         record = blank(entity_surface);
         record.u.surf = read_surface_reference(value["surface"], member_path(path, "surface"), names, context);
     } else if (type == L"solid") {
-        keys({"body_tag", "faces"});
+        keys({"body_tag", "faces"}, {"edges"});
         record = blank(entity_solid);
         record.u.solid.body_tag = context.integer(value["body_tag"], member_path(path, "body_tag"));
         const std::string faces_path = member_path(path, "faces");
@@ -513,14 +589,13 @@ ent read_geometry(const Json::Value& value, const std::string& path, const surfa
         for (Json::ArrayIndex i = 0; i < faces.size(); ++i) {
             const std::string at = element_path(faces_path, i);
             context.object(faces[i], at, {"tag", "surface"}, {"tag", "surface"});
-            const int tag = context.integer(faces[i]["tag"], member_path(at, "tag"));
-            if (tag < 0 || !tags.insert(tag).second)
-                context.fail(member_path(at, "tag"), "expected a face tag of 0 or more, not used before");
             solid_face& face = record.u.solid.faces[i];
-            face.tag = record.u.solid.body_tag + tag;
+            face.tag = record.u.solid.body_tag + read_solid_tag(faces[i]["tag"], member_path(at, "tag"), tags, context);
             face.surface = read_surface_reference(faces[i]["surface"], member_path(at, "surface"), names, context);
         }
         record.u.solid.face_count = static_cast<std::int32_t>(faces.size());
+        if (value.isMember("edges"))
+            read_solid_edges(value["edges"], member_path(path, "edges"), tags, record.u.solid, context);
     } else {
         context.fail(member_path(path, "type"), "unknown entity type (point, line, arc, surface or solid)");
     }
@@ -549,25 +624,15 @@ Json::Value geometry_value(const ent& record)
         value["type"] = "point";
         value["position"] = point_value(record.u.pt.position);
         break;
-    case entity_line:
-        value["type"] = "line";
-        value["start"] = point_value(record.u.ln.start);
-        value["end"] = point_value(record.u.ln.end);
-        break;
-    case entity_arc:
-        value["type"] = "arc";
-        value["view"] = record.u.arc.view;
-        value["centre"] = point_value(record.u.arc.centre);
-        value["radius"] = record.u.arc.radius;
-        value["start_angle"] = to_degrees(record.u.arc.start_angle);
-        value["sweep"] = to_degrees(record.u.arc.sweep);
-        break;
+    case entity_line: write_line(value, record.u.ln); break;
+    case entity_arc: write_arc(value, record.u.arc); break;
     case entity_surface:
         value["type"] = "surface";
         value["surface"] = surface_value(record.u.surf);
         break;
     case entity_solid: {
-        if (record.u.solid.face_count < 0 || record.u.solid.face_count > static_cast<int>(solid_face_capacity))
+        if (record.u.solid.face_count < 0 || record.u.solid.face_count > static_cast<int>(solid_face_capacity) ||
+            record.u.solid.edge_count < 0 || record.u.solid.edge_count > static_cast<int>(solid_edge_capacity))
             return Json::Value();
         value["type"] = "solid";
         value["body_tag"] = record.u.solid.body_tag;
@@ -579,6 +644,21 @@ Json::Value geometry_value(const ent& record)
             faces.append(face);
         }
         value["faces"] = faces;
+        Json::Value edges(Json::arrayValue);
+        for (int i = 0; i < record.u.solid.edge_count; ++i) {
+            const solid_edge& edge = record.u.solid.edges[i];
+            Json::Value curve(Json::objectValue);
+            curve["tag"] = edge.tag - record.u.solid.body_tag;
+            if (edge.type == entity_line)
+                write_line(curve, edge.curve.ln);
+            else if (edge.type == entity_arc)
+                write_arc(curve, edge.curve.arc);
+            else
+                return Json::Value();
+            edges.append(curve);
+        }
+        if (!edges.empty())
+            value["edges"] = edges;
         break;
     }
     default:

@@ -1,11 +1,14 @@
 // The "groups" and "active_group" sections.
 #include "fixture.h"
 
+#include <torvane/geometry_standin.h>
 #include <torvane/machine_groups.h>
 #include <torvane/record_fields.h>
 
 #include <json/json.h>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace host {
@@ -47,12 +50,99 @@ std::wstring post_file_of(const Json::Value& value, const std::string& json_path
     return text == L"MTMachine Group uses Extensions" ? text : context.path(value, json_path);
 }
 
+// The axes of a listed plane; none for an unknown id.
+const Matrix33* plane_axes(long id)
+{
+    for (const Plane& plane : planes_control::planes())
+        if (plane.GetLongID() == id)
+            return &plane.GetMatrix33();
+    return nullptr;
+}
+
+// The machine's "stock": sizes, shape and plane, and the box edges from a corner or listed.
+Hvn::OpMgr::StockRecord read_stock(const Json::Value& value, const std::string& json_path,
+                                   const fixture_context& context)
+{
+    context.object(value, json_path, {"sizes", "shape", "plane", "corner", "edges"}, {"sizes", "plane"});
+    const std::string sizes_path = member_path(json_path, "sizes");
+    const P3D sizes = read_point(value["sizes"], sizes_path, context);
+    const std::string plane_path = member_path(json_path, "plane");
+    const int plane = context.integer(value["plane"], plane_path);
+    const Matrix33* axes = plane_axes(plane);
+    if (axes == nullptr)
+        context.fail(plane_path, "unknown plane " + std::to_string(plane));
+    if (value.isMember("corner") && value.isMember("edges"))
+        context.fail(json_path, "expected 'corner' or 'edges', not both");
+    Hvn::OpMgr::StockRecord stock{};
+    if (value.isMember("corner")) {
+        stock = box_stock(plane, *axes, read_point(value["corner"], member_path(json_path, "corner"), context),
+                          {sizes.x, sizes.y, sizes.z});
+    } else if (value.isMember("edges")) {
+        const std::string edges_path = member_path(json_path, "edges");
+        const Json::Value& edges = value["edges"];
+        context.array(edges, edges_path);
+        if (edges.size() != std::size(stock.edges))
+            context.fail(edges_path, "expected twelve edges");
+        for (Json::ArrayIndex i = 0; i < edges.size(); ++i) {
+            const std::string at = element_path(edges_path, i);
+            context.array(edges[i], at);
+            if (edges[i].size() != 2)
+                context.fail(at, "expected two end points");
+            stock.edges[i] = {read_point(edges[i][0], element_path(at, 0), context),
+                              read_point(edges[i][1], element_path(at, 1), context)};
+        }
+    }
+    stock.sizes[0] = sizes.x;
+    stock.sizes[1] = sizes.y;
+    stock.sizes[2] = sizes.z;
+    stock.plane = plane;
+    if (value.isMember("shape"))
+        stock.shape = context.integer(value["shape"], member_path(json_path, "shape"));
+    return stock;
+}
+
+// The readable stock; null for none. The edges are written as a corner when that gives them
+// back exactly.
+Json::Value stock_value(const Hvn::OpMgr::StockRecord& stock)
+{
+    const Hvn::OpMgr::StockRecord none{};
+    if (std::memcmp(&stock, &none, sizeof stock) == 0)
+        return Json::Value();
+    Json::Value value(Json::objectValue);
+    value["sizes"] = point_value({stock.sizes[0], stock.sizes[1], stock.sizes[2]});
+    if (stock.shape != 0)
+        value["shape"] = stock.shape;
+    value["plane"] = stock.plane;
+    const P3D corner = stock.edges[11].start;
+    Hvn::OpMgr::StockRecord boxed = stock;
+    if (const Matrix33* axes = plane_axes(stock.plane))
+        boxed = box_stock(stock.plane, *axes, corner, {stock.sizes[0], stock.sizes[1], stock.sizes[2]});
+    boxed.shape = stock.shape;
+    const bool no_edges = std::all_of(std::begin(stock.edges), std::end(stock.edges), [](const auto& e) {
+        const Hvn::OpMgr::StockEdge zero{};
+        return std::memcmp(&e, &zero, sizeof e) == 0;
+    });
+    if (std::memcmp(&boxed, &stock, sizeof stock) == 0) {
+        value["corner"] = point_value(corner);
+    } else if (!no_edges) {
+        Json::Value edges(Json::arrayValue);
+        for (const Hvn::OpMgr::StockEdge& edge : stock.edges) {
+            Json::Value pair(Json::arrayValue);
+            pair.append(point_value(edge.start));
+            pair.append(point_value(edge.end));
+            edges.append(pair);
+        }
+        value["edges"] = edges;
+    }
+    return value;
+}
+
 machine_group_config read_machine(const Json::Value& value, const std::string& json_path,
                                   const fixture_context& context)
 {
     context.object(value, json_path,
                    {"type", "number", "product_number", "post_file", "machine_definition", "control_definition",
-                    "description", "post_prefix", "nc_prefix", "nci_prefix", "tool_library"},
+                    "description", "post_prefix", "nc_prefix", "nci_prefix", "tool_library", "stock"},
                    {"type"});
     machine_group_config config;
     config.machine_type = machine_type_of(value["type"], member_path(json_path, "type"), context);
@@ -72,6 +162,8 @@ machine_group_config read_machine(const Json::Value& value, const std::string& j
             config.*member = context.path(value[key], member_path(json_path, key));
     if (value.isMember("description"))
         config.description = context.text(value["description"], member_path(json_path, "description"));
+    if (value.isMember("stock"))
+        config.stock = read_stock(value["stock"], member_path(json_path, "stock"), context);
     return config;
 }
 
@@ -122,6 +214,8 @@ Json::Value write_group(const Hvn::OpMgr::OpGroup& group)
         for (const auto& [key, member] : machine_paths)
             if (!(config.*member).empty())
                 machine[key] = to_utf8(config.*member);
+        if (const Json::Value stock = stock_value(config.stock); !stock.isNull())
+            machine["stock"] = stock;
         value["machine"] = machine;
     }
     Json::Value children(Json::arrayValue);

@@ -1,5 +1,6 @@
 // The "data_store" and "script" sections.
 #include "fixture.h"
+#include "fixture_user_steps.h"
 
 #include <torvane/data_store.h>
 #include <torvane/script.h>
@@ -46,6 +47,8 @@ void read_script(const Json::Value& list, const fixture_context& context)
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         const Json::Value& value = list[i];
         const std::string path = element_path("$.script", i);
+        if (read_user_step(value, path, context))
+            continue;
         context.object(value, path, {"kind", "accepted", "number", "text", "values"}, {"kind"});
         dialog_answer answer;
         answer.kind = to_utf8(context.text(value["kind"], member_path(path, "kind")));
@@ -103,6 +106,7 @@ void save_store_sections(Json::Value& document)
         }
         script.append(entry);
     }
+    save_user_steps(script);
     if (!script.empty())
         document["script"] = script;
 }

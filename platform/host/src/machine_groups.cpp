@@ -149,6 +149,7 @@ int add_machine_group(const machine_group_config& config, int id)
     set_text(group.nc_prefix, config.nc_prefix);
     set_text(group.nci_prefix, config.nci_prefix);
     set_text(group.tool_library, config.tool_library);
+    group.stock = config.stock;
     if (!store_machine_records(group)) {
         state().groups.pop_back();
         return 0;
@@ -182,7 +183,32 @@ machine_group_config machine_group_configuration(const OpGroup& group)
     config.nc_prefix = get_text(group.nc_prefix);
     config.nci_prefix = get_text(group.nci_prefix);
     config.tool_library = get_text(group.tool_library);
+    config.stock = group.stock;
     return config;
+}
+
+Hvn::OpMgr::StockRecord box_stock(int plane, const Matrix33& axes, const P3D& corner,
+                                  const std::array<double, 3>& sizes)
+{
+    Hvn::OpMgr::StockRecord stock{};
+    std::copy(sizes.begin(), sizes.end(), stock.sizes);
+    stock.plane = plane;
+    const auto p = [&](int i, int j, int l) {
+        P3D point = corner;
+        for (int c = 0; c < 3; ++c)
+            point[c] += i * sizes[0] * axes[0][c] + j * sizes[1] * axes[1][c] + l * sizes[2] * axes[2][c];
+        return point;
+    };
+    // The corners (i, j) of the face loop, counter-clockwise about the stock plane's z axis.
+    const int loop[4][2] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    for (int e = 0; e < 4; ++e) {
+        const int* from = loop[e];
+        const int* to = loop[(e + 1) % 4];
+        stock.edges[e] = {p(from[0], from[1], 1), p(to[0], to[1], 1)};
+        stock.edges[e + 4] = {p(from[0], from[1], 0), p(to[0], to[1], 0)};
+        stock.edges[e + 8] = {p(from[0], from[1], 0), p(from[0], from[1], 1)};
+    }
+    return stock;
 }
 
 std::vector<const OpGroup*> all_groups()

@@ -3,6 +3,8 @@
 #include <torvane/script.h>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace host {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 struct script_state {
     std::vector<dialog_answer> answers;
     std::vector<dialog_call> calls;
+    std::vector<user_step> steps;
 };
 
 script_state& state()
@@ -23,6 +26,19 @@ script_state& state()
 void queue_answer(const dialog_answer& answer) { state().answers.push_back(answer); }
 
 const std::vector<dialog_answer>& queued_answers() { return state().answers; }
+
+void drop_answers(const std::string& kind, std::size_t count)
+{
+    auto& answers = state().answers;
+    for (auto at = answers.begin(); count > 0 && at != answers.end();) {
+        if (at->kind != kind) {
+            ++at;
+            continue;
+        }
+        at = answers.erase(at);
+        --count;
+    }
+}
 
 const std::vector<dialog_call>& dialog_calls() { return state().calls; }
 
@@ -38,6 +54,17 @@ dialog_answer ask(const dialog_call& call, const dialog_answer& neutral)
     answers.erase(found);
     return answer;
 }
+
+bool is_user_step_kind(const std::string& kind)
+{
+    return std::find(std::begin(user_step_kinds), std::end(user_step_kinds), kind) != std::end(user_step_kinds);
+}
+
+void queue_user_step(const user_step& step) { state().steps.push_back(step); }
+
+const std::vector<user_step>& user_steps() { return state().steps; }
+
+std::vector<user_step> take_user_steps() { return std::exchange(state().steps, {}); }
 
 void reset_script() { state() = script_state{}; }
 

@@ -193,6 +193,30 @@ bool ps_tag_is_face(std::int32_t tag)
     return false;
 }
 
+namespace {
+
+// A temporary entity of the solid's colour, level and attributes.
+ent temporary_of(const ent& solid, std::int32_t type)
+{
+    ent made;
+    std::memset(&made, 0, sizeof made);
+    made.h.type = type;
+    made.h.color = solid.h.color;
+    made.h.level = solid.h.level;
+    made.h.attrib = solid.h.attrib;
+    return made;
+}
+
+int insert_temporaries(const ent& made, int count, DB_LIST_ENT*** entries)
+{
+    *entries = static_cast<DB_LIST_ENT**>(std::malloc(count * sizeof(DB_LIST_ENT*)));
+    for (int n = 0; n < count; ++n)
+        (*entries)[n] = host::insert_entity(made);
+    return count;
+}
+
+}  // namespace
+
 int ps_tag_to_tv_ents(std::int32_t tag, DB_LIST_ENT*** entries)
 {
     *entries = nullptr;
@@ -204,18 +228,21 @@ int ps_tag_to_tv_ents(std::int32_t tag, DB_LIST_ENT*** entries)
         for (int i = 0; i < faces; ++i) {
             if (solid.u.solid.faces[i].tag != tag)
                 continue;
-            ent face;
-            std::memset(&face, 0, sizeof face);
-            face.h.type = host::entity_surface;
-            face.h.color = solid.h.color;
-            face.h.level = solid.h.level;
-            face.h.attrib = solid.h.attrib;
+            ent face = temporary_of(solid, host::entity_surface);
             face.u.surf = solid.u.solid.faces[i].surface;
-            const int count = host::split_faces ? 2 : 1;
-            *entries = static_cast<DB_LIST_ENT**>(std::malloc(count * sizeof(DB_LIST_ENT*)));
-            for (int n = 0; n < count; ++n)
-                (*entries)[n] = host::insert_entity(face);
-            return count;
+            return insert_temporaries(face, host::split_faces ? 2 : 1, entries);
+        }
+        const int edges = std::min<int>(solid.u.solid.edge_count, static_cast<int>(solid_edge_capacity));
+        for (int i = 0; i < edges; ++i) {
+            const solid_edge& edge = solid.u.solid.edges[i];
+            if (edge.tag != tag || (edge.type != host::entity_line && edge.type != host::entity_arc))
+                continue;
+            ent curve = temporary_of(solid, edge.type);
+            if (edge.type == host::entity_line)
+                curve.u.ln = edge.curve.ln;
+            else
+                curve.u.arc = edge.curve.arc;
+            return insert_temporaries(curve, 1, entries);
         }
     }
     return 0;

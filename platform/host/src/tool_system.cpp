@@ -117,6 +117,11 @@ bool IToolSystem::EditHolder(const std::shared_ptr<TlHolder>& holder)
     return true;
 }
 
+bool IToolSystem::ToolManager(void*, void*)
+{
+    return ask_or_cancel(host::dialog_call{"tool_manager"}).accepted;
+}
+
 IToolSystem* GetToolSystem()
 {
     static IToolSystem system;

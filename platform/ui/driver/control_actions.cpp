@@ -70,6 +70,14 @@ void select_tab(target tab, int index) {
     press(tab.hwnd, middle(r), "switched", "tabs");
 }
 
+void select_tab(target tab, const std::wstring& text) {
+    const auto texts = facts::tab_texts(tab.hwnd);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] == text) return select_tab(tab, static_cast<int>(i));
+    check(tab.hwnd, "switched", "tabs");
+    refuse(tab.hwnd, "tab controls have no tab \"" + facts::utf8(text) + "\": " + describe(tab.hwnd));
+}
+
 void select_row(target list, int row) { press(list.hwnd, row_point(list.hwnd, row, "pressed"), "pressed", "rows"); }
 
 void dblclick_row(target list, int row) {

@@ -26,7 +26,26 @@ std::vector<HWND> descendants(HWND root) {
     return all;
 }
 
+// Shown and enabled, and so is every window it lies in.
+bool reachable(HWND window) {
+    for (; window; window = (facts::style_of(window) & WS_CHILD) ? GetParent(window) : nullptr)
+        if (!(facts::style_of(window) & WS_VISIBLE) || (facts::style_of(window) & WS_DISABLED)) return false;
+    return true;
+}
+
 }  // namespace
+
+HWND find_control(int id) {
+    HWND first = nullptr;
+    const HWND desktop = GetDesktopWindow();
+    for (HWND top = GetWindow(desktop, GW_HWNDLAST); top; top = GetWindow(top, GW_HWNDPREV))
+        for (HWND window : descendants(top)) {
+            if (GetDlgCtrlID(window) != id) continue;
+            if (reachable(window)) return window;
+            if (!first) first = window;
+        }
+    return first;
+}
 
 HWND find(target root, int id) {
     for (HWND window : descendants(root.hwnd))

@@ -43,6 +43,10 @@ std::string refusal(const std::function<void()>& action);
 HWND find(target root, int id);  // the first in creation order
 HWND find(target root, const std::wstring& class_name, const std::wstring& shown_text);  // class without case
 std::vector<HWND> children(target window);  // creation order
+// A control anywhere on the screen: of the windows with that id among the descendants of every
+// top-level window (the newest top-level window first), the first an action can reach (shown
+// and enabled, with all its ancestors), else the first; null when no window has the id.
+HWND find_control(int id);
 
 // Values.
 void type(target edit, const std::wstring& text);  // click into it, select all, type
@@ -68,6 +72,7 @@ void drag(target window, POINT from, POINT to);
 
 // Lists, trees, tabs and bars.
 void select_tab(target tab, int index);
+void select_tab(target tab, const std::wstring& text);  // the first tab showing the text
 void select_row(target list, int row);  // a click on the row's first visible column
 void dblclick_row(target list, int row);
 // A click on a cell: on its picture when the list has a small image list, else at its centre.

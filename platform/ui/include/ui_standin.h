@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,19 @@ RECT context_help_button(HWND window);
 // Dispatches until nothing is pending: posted window messages, input, paint and due timers.
 // Thread messages stay queued; idle steps are not run; the clock does not move.
 void pump();
+
+// Thread message stamps: one number that the layer above sets and reads, with no meaning here.
+// Every thread message keeps the stamp that was current when it was posted (0 at the start and
+// after reset); posting, pumping and the loops never change it.
+void set_thread_message_stamp(std::uint64_t stamp);
+std::uint64_t thread_message_stamp();
+// A walk over the queued thread messages for a wait of the layer above: each is offered, in
+// queue order, with its stamp. `keep` leaves it and goes on, `drop` removes it and goes on,
+// `take` removes it into `taken` and ends the walk (true), `stop` leaves it and ends the walk
+// (false). False too when the walk runs past the last one. Window messages are not offered.
+enum class thread_message_choice { keep, drop, take, stop };
+bool take_thread_message(const std::function<thread_message_choice(const MSG&, std::uint64_t stamp)>& choose,
+                         MSG& taken);
 
 // The virtual clock, in milliseconds from 0. Advancing it also moves the tick source and the
 // local time of the Win32 stand-in by the same amount (pinning them first when they follow the
@@ -139,6 +153,7 @@ struct menu_step {
     static menu_step run(std::function<void()> action) { return {call, 0, {}, {}, std::move(action)}; }
 };
 void script_menu(std::vector<menu_step> steps);  // appended to the queue
+std::size_t menu_steps_left();                    // the steps no tracked menu has taken yet
 const std::optional<menu_snapshot>& last_menu();
 
 // Recorders.
@@ -201,8 +216,9 @@ void set_control_event_handler(control_event_handler handler);
 void fire_control_event(HWND site, long dispid, std::vector<std::wstring> args);
 
 // Back to the start: every window, menu, DC and GDI object of this layer gone (their handles stay
-// stale), queues, timers, idle steps, script, hook and recorders empty, no focus or capture,
-// cursor at (0, 0), clock at 0, 96 dpi, the default monitor, no scripted file dialogs.
+// stale), queues, timers, idle steps, script, hook and recorders empty, thread message stamp 0,
+// no focus or capture, cursor at (0, 0), clock at 0, 96 dpi, the default monitor, no scripted
+// file dialogs.
 void reset();
 
 }  // namespace ui

@@ -288,7 +288,7 @@ constexpr UINT GW_HWNDNEXT = 2;
 constexpr UINT GW_HWNDPREV = 3;
 constexpr UINT GW_OWNER = 4;
 constexpr UINT GW_CHILD = 5;
-HWND GetWindow(HWND window, UINT relation);  // siblings in creation order
+HWND GetWindow(HWND window, UINT relation);  // siblings in creation order (the desktop's: the top-level windows)
 constexpr UINT GA_PARENT = 1;
 constexpr UINT GA_ROOT = 2;
 constexpr UINT GA_ROOTOWNER = 3;
@@ -361,7 +361,9 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // Nested loops (a modal dialog's loop, a menu's loop) and ui::pump dispatch window messages,
 // input, paint and timers, but leave thread messages in the queue, in their order, for the next
 // wait that reads them (GetMessageW, PeekMessageW): a wake code posted before a menu or a modal
-// dialog runs still reaches the wait afterwards. (A real modal loop may drop them.)
+// dialog runs still reaches the wait afterwards. (A real modal loop may drop them.) Each thread
+// message keeps the stamp of ui::set_thread_message_stamp current when it was posted
+// (ui_standin.h).
 //
 // GetMessageW never waits: when nothing matches it runs the queued idle steps one at a time
 // (ui::queue_idle_step); when none is left it answers 0 with WM_QUIT in the record, as after

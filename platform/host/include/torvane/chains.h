@@ -8,18 +8,26 @@
 //   chain_manager code 0, action 3   names chain info.values[0] (1: the first) of the
 //                                    operation info.name; info.values[1] is not used.
 //   Any other combination fails (ok false). Each call succeeds otherwise.
-// Chains made by add_curve_to_chain live until free_chain_mem.
+// Chains made by add_curve_to_chain or chain_it live until free_chain_mem.
 #pragma once
 
 #include <torvane/records.h>
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
 
+// A curve of a chain.
+struct CHAIN_ENT {
+    std::int32_t id = 0;          // the curve's entity id
+    DB_LIST_ENT* eptr = nullptr;  // its entry in the entity list; null for a record not listed
+    CHAIN_ENT* next = nullptr;    // the next curve in chain order; null after the last
+};
+
 struct CHAIN {
-    std::vector<std::int32_t> curve_ids;  // in the order added
+    std::list<CHAIN_ENT> curves;  // in chain order
     CHAIN* next = nullptr;
 };
 
@@ -41,6 +49,22 @@ void append_chain(CHAIN** chains, CHAIN* chain);
 void free_chain_mem();
 void unselect_chains(CHAIN* chains, int, bool);
 
+// Interactive chaining: the user chains curves in the graphics. The stand-in answers from the
+// document's script (script.h), kind "chain", recorded with the prompt as the call's text:
+//   `values` the entity ids of the curves in chain order, each a listed line or arc;
+//   `accepted` false: the user chose nothing.
+// An accepted answer gives 0 and, in *chains, one chain of those curves (no curves for an
+// empty `values`) and 1 in *count. Without an answer, for a cancelled one and for one whose ids
+// are not all listed lines and arcs it gives 1, *chains null and *count 0.
+int chain_it(const wchar_t* prompt, CHAIN** chains, int* count);
+// The chain's first curve; null for a null or empty chain.
+CHAIN_ENT* first_chain_curve(CHAIN* chain);
+// The curve after `curve` in chain order; null after the last or for null.
+CHAIN_ENT* next_chain_curve(CHAIN_ENT* curve);
+// Sets the chain's direction; the stand-in records the call ("ChainDIRECTION <direction>") and
+// keeps the curves' order.
+void ChainDIRECTION(CHAIN* chain, int direction);
+
 namespace host {
 
 // An operation's kept chain.
@@ -48,7 +72,8 @@ struct operation_chain {
     std::wstring name;
     std::vector<std::int32_t> curve_ids;
 };
-// Every chain call in order, by name ("chain_manager 0/2", "add_curve_to_chain", ...).
+// Every chain call in order, by name ("chain_manager 0/2", "add_curve_to_chain", "chain_it",
+// "first_chain_curve", "next_chain_curve", "ChainDIRECTION 0", "free_chain_mem", ...).
 const std::vector<std::string>& chain_calls();
 const std::map<std::int32_t, operation_chain>& operation_chains();
 // The next add_curve_to_chain fails.

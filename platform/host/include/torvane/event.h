@@ -4,10 +4,23 @@
 // waits for the next event whose kind the mask admits (a mask is the sum of the kinds):
 // 1 position pick, 2 entity pick, 8 key (27 Escape, 13 Enter), 32 window selection, 256 cursor
 // move, 512 wake value, 8192 and 16384 picks on solids. While it waits it pumps the window
-// layer's messages, pre-translation included, and takes the thread messages in order: a posted
-// 32808 becomes an event of kind 512 whose value is its wParam, when the mask admits 512 (else
-// it stays queued); other thread messages are dropped. Each pass then delivers the first scripted
-// host event the mask admits; events it does not admit stay queued, in their order. When nothing
+// layer's messages, pre-translation included, and then looks at the thread messages in order:
+// a posted 32808 (a wake message) that belongs to this call becomes an event of kind 512 whose
+// value is its wParam, when the mask admits 512 (else it stays queued, with all behind it);
+// other thread messages it comes to are dropped. Each pass then delivers the first scripted host
+// event the mask admits; events it does not admit stay queued, in their order.
+//
+// Which call a wake message belongs to: calls nest when a handler run by a wait's pump waits
+// itself (a pick started from a panel that waits). A wake message belongs to the innermost call
+// that is running when it is posted, or to the next call when none runs. A call nested deeper
+// than its owner does not take it; once the owner has returned, the next call at the owner's
+// depth or an outer one takes it. A call takes the first queued wake message that belongs to it
+// and passes those of outer calls, which stay queued in their order. So a wake code posted before
+// an inner wait starts stays for the outer one; one posted while the inner wait runs (from a
+// window it pumps) ends the inner wait, and what is posted with it reaches the outer wait next;
+// two calls one after the other at one depth see the codes posted during the first in order.
+// The call's depth travels on each thread message as the window layer's thread message stamp
+// (ui::set_thread_message_stamp), which get_event sets as it enters and leaves. When nothing
 // is pending it runs the next idle step of the window layer. When both are exhausted it answers
 // 1 (the stand-in's choice: "no event will come"), so no test hangs; a scripted abort answers
 // its own value (1 unless given); 0 when an event was delivered. A cursor move also moves the window layer's cursor. The

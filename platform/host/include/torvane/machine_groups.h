@@ -1,6 +1,9 @@
 // Operation groups and machine groups of the host document, with their paths.
 #pragma once
 
+#include <torvane/p3d.h>
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -8,6 +11,27 @@
 #include <vector>
 
 namespace Hvn::OpMgr {
+
+// The stock of a machine group (the stand-in's layout). A box stock lists its twelve edges in
+// this order, with a, b, c the x, y and z axes of the stock's plane, k the box's corner, X, Y, Z
+// the sizes and p(i, j, l) = k + i·X·a + j·Y·b + l·Z·c (i, j, l each 0 or 1):
+//   0 to 3   the face at l = 1 (the one the stock's plane looks at), counter-clockwise about c:
+//            0 p(1,0,1)→p(1,1,1), 1 p(1,1,1)→p(0,1,1), 2 p(0,1,1)→p(0,0,1), 3 p(0,0,1)→p(1,0,1);
+//   4 to 7   the same edges at l = 0, each below the one four before it;
+//   8 to 11  the edges from l = 0 to l = 1 at the start points of edges 0 to 3: at (i, j) =
+//            (1, 0), (1, 1), (0, 1), (0, 0).
+// So edges 1, 5, 9 and 10 bound the face at j = 1, the top face in the world for a stock set in
+// the views 2, 3, 5 and 6; edges 4 to 7 are the top face for view 4.
+struct StockEdge {
+    P3D start;
+    P3D end;
+};
+struct StockRecord {
+    double sizes[3];      // along a, b and c; all zero for a machine group without stock
+    std::int32_t shape;   // 0 a box; other numbers another shape (a cylinder, ...)
+    std::int32_t plane;   // the id of the plane the stock is set in (1 to 6: the standard views)
+    StockEdge edges[12];  // world coordinates, in the order above
+};
 
 // An operation group. Groups form a tree; machine groups are at its top and carry the
 // machine's configuration, which their sub-groups share. The id at 0 and the machine number
@@ -30,10 +54,10 @@ struct OpGroup {
     char16_t tool_library[512];
     unsigned char reserved_7956[76];
     std::int32_t machine_number;
+    StockRecord stock;            // machine groups; zero for other groups
 };
 static_assert(offsetof(OpGroup, id) == 0);
 static_assert(offsetof(OpGroup, machine_number) == 8032);
-static_assert(sizeof(OpGroup) == 8036);
 
 struct OpGroupsAPI {
     // The active group, or null. The flag is not used.
@@ -98,7 +122,13 @@ struct machine_group_config {
     std::wstring nc_prefix;
     std::wstring nci_prefix;
     std::wstring tool_library;
+    Hvn::OpMgr::StockRecord stock{};  // zero: no stock
 };
+
+// A box stock set in the plane `plane` whose x, y and z axes are the rows of `axes`: its corner
+// and its sizes along those axes give the twelve edges in the record's order.
+Hvn::OpMgr::StockRecord box_stock(int plane, const Matrix33& axes, const P3D& corner,
+                                  const std::array<double, 3>& sizes);
 
 // Adds a machine group at the end of the document's groups and stores its records (type 24
 // when it has a product number, then type 22). `id` 0 takes the next id (largest + 1). Texts

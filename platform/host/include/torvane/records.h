@@ -115,11 +115,26 @@ struct solid_face {
     std::int32_t reserved;
     surf_type surface;
 };
-constexpr std::size_t solid_face_capacity = 94;
+// An edge of a solid: a line or an arc.
+struct solid_edge {
+    std::int32_t tag;   // absolute edge tag (the body tag plus the edge's own number)
+    std::int32_t type;  // host::entity_line or host::entity_arc
+    union {
+        ent_line_data ln;
+        ent_arc_data arc;
+    } curve;
+};
+static_assert(sizeof(solid_edge) == 64);
+// A solid's faces and edges; each tag is used once among both.
+constexpr std::size_t solid_face_capacity = 64;
+constexpr std::size_t solid_edge_capacity = 60;
 struct ent_solid_data {
     std::int32_t body_tag;    // data 0
     std::int32_t face_count;  // data 4
     solid_face faces[solid_face_capacity];  // data 8
+    std::int32_t edge_count;  // data 8200
+    std::int32_t reserved;
+    solid_edge edges[solid_edge_capacity];  // data 8208
 };
 // Type-22 record of a machine group.
 struct machine_definition_data {

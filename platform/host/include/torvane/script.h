@@ -30,11 +30,38 @@ struct dialog_call {
 void queue_answer(const dialog_answer& answer);
 // The answers still queued, in order.
 const std::vector<dialog_answer>& queued_answers();
+// Takes the first `count` queued answers of `kind` off the queue (those answered elsewhere).
+void drop_answers(const std::string& kind, std::size_t count);
 // Every call recorded, in order.
 const std::vector<dialog_call>& dialog_calls();
 
 // For the scripted dialogs: records `call`, then gives the first queued answer of the call's
 // kind (taking it off the queue), or `neutral` when there is none.
 dialog_answer ask(const dialog_call& call, const dialog_answer& neutral);
+
+// ---- The user's steps during a command ----
+// What a user does while a command runs, in order: a menu choice by the item's shown text, a
+// host pick event, or an action on a window by its control id. The stand-in only keeps them
+// (a queue of their own, beside the dialog answers); `torvane-host run` plays them through the
+// window layer's menu script and input and the event wait's script (docs/host-document.md).
+struct user_step {
+    std::string kind;              // one of user_step_kinds
+    int control = 0;               // click, right_click, type, tab: the control id
+    std::wstring text{};           // menu_choice: the item; type: the text typed; tab: the tab
+    std::vector<int> point{};      // click, right_click: x, y in the control's client area (empty: centre)
+    std::vector<double> position{};  // pick_position: x, y, z
+    long entity = 0;               // pick_entity: the entity id
+    int key = 0;                   // pick_key: the key (27 Escape, 13 Enter)
+};
+inline constexpr const char* user_step_kinds[] = {"menu_choice", "pick_position", "pick_entity", "pick_key",
+                                                  "click",       "right_click",   "type",        "tab"};
+bool is_user_step_kind(const std::string& kind);
+
+void queue_user_step(const user_step& step);
+// The steps still queued, in order.
+const std::vector<user_step>& user_steps();
+// Takes every queued step off the queue, in order.
+std::vector<user_step> take_user_steps();
+// ---- end of the user's steps ----
 
 }  // namespace host

@@ -1,4 +1,5 @@
-// Evaluating and projecting onto surfaces, and the faces of solids as temporary entities.
+// Evaluating and projecting onto surfaces, and the faces and edges of solids as temporary
+// entities.
 #pragma once
 
 #include <torvane/records.h>
@@ -19,11 +20,12 @@ bool project_pt_onto_surf(const surf_type* surface, int view, bool, const P3D& p
                           double parameters[2], P3D& result);
 
 // The host's face test: true when a listed solid has a face of absolute tag `tag` (the body tag
-// plus the face's tag).
+// plus the face's tag); false for an edge tag.
 bool ps_tag_is_face(std::int32_t tag);
 
-// Appends one temporary surface entity for the solid face of absolute tag `tag` (the body
-// tag plus the face's tag) to the entity list. Returns the count and, in `entries`, a
-// malloc'ed array of the new entries (null for none); the caller deletes them with
+// Appends temporary entities for the solid face or edge of absolute tag `tag` (the body tag plus
+// the face's or edge's tag) to the entity list: one surface entity for a face, one line or arc
+// entity for an edge, with the solid's colour, level and attributes. Returns the count and, in
+// `entries`, a malloc'ed array of the new entries (null for none); the caller deletes them with
 // DeleteEntity and frees the array. 0 for a tag no solid has.
 int ps_tag_to_tv_ents(std::int32_t tag, DB_LIST_ENT*** entries);

@@ -16,6 +16,9 @@
 //        diameters (when given, they replace the length and every segment). A created holder
 //        gets a new GUID (CoCreateGuid) and is not added to any library. The edit call records
 //        the holder's name.
+//   kind "tool_manager"  IToolSystem::ToolManager: an accepted answer means the user closed the
+//        Tool Manager with OK (whatever they changed is already in the library); nothing else is
+//        read. The call is recorded without arguments.
 //
 // Holder-library file (the stand-in's own format, UTF-8 JSON):
 //   {"holder_library": 1, "holders": [{"id": "{GUID}", "name": "Probe holder", "length": 40,
@@ -50,6 +53,9 @@ public:
     bool CreateHolder(std::shared_ptr<TlHolder>& holder);
     // Lets the user edit the holder (scripted); true when accepted.
     bool EditHolder(const std::shared_ptr<TlHolder>& holder);
+    // Opens the Tool Manager (scripted); true when the user closed it with OK. The arguments
+    // are not used.
+    bool ToolManager(void* parent, void* options);
 };
 
 IToolSystem* GetToolSystem();

@@ -192,6 +192,8 @@ void script_menu(std::vector<menu_step> steps) {
     for (auto& step : steps) script.push_back(std::move(step));
 }
 
+std::size_t menu_steps_left() { return script.size(); }
+
 const std::optional<menu_snapshot>& last_menu() { return snapshot; }
 
 }  // namespace ui

@@ -8,7 +8,13 @@
 
 namespace {
 
-std::deque<MSG> posted;
+// A posted message with the thread message stamp current when it was posted.
+struct posted_message {
+    MSG msg;
+    std::uint64_t stamp;
+};
+std::deque<posted_message> posted;
+std::uint64_t current_stamp = 0;
 std::deque<std::function<void()>> idle_steps;
 std::function<BOOL(MSG*)> pre_translate_hook;
 std::vector<ui::timeout_send> timeout_calls;
@@ -30,9 +36,9 @@ bool matches(const MSG& msg, HWND filter, UINT min, UINT max) {
 
 bool take_posted(MSG& msg, bool thread_messages, HWND filter, UINT min, UINT max, bool remove) {
     for (auto at = posted.begin(); at != posted.end(); ++at) {
-        if (!thread_messages && at->hwnd == nullptr) continue;
-        if (!matches(*at, filter, min, max)) continue;
-        msg = *at;
+        if (!thread_messages && at->msg.hwnd == nullptr) continue;
+        if (!matches(at->msg, filter, min, max)) continue;
+        msg = at->msg;
         if (remove) posted.erase(at);
         return true;
     }
@@ -84,6 +90,7 @@ HWND root_dialog(HWND handle) {
 
 void reset_queue() {
     posted.clear();
+    current_stamp = 0;
     idle_steps.clear();
     pre_translate_hook = nullptr;
     timeout_calls.clear();
@@ -209,7 +216,7 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
 
 BOOL PostMessageW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
     if (handle && !IsWindow(handle)) return FALSE;
-    posted.push_back(make_message(handle, message, wparam, lparam));
+    posted.push_back({make_message(handle, message, wparam, lparam), current_stamp});
     return TRUE;
 }
 
@@ -278,5 +285,27 @@ std::size_t idle_steps_left() { return idle_steps.size(); }
 bool run_idle_step() { return detail::run_idle_step(); }
 void set_pre_translate_hook(std::function<BOOL(MSG*)> hook) { pre_translate_hook = std::move(hook); }
 const std::vector<timeout_send>& timeout_sends() { return timeout_calls; }
+
+void set_thread_message_stamp(std::uint64_t stamp) { current_stamp = stamp; }
+std::uint64_t thread_message_stamp() { return current_stamp; }
+
+bool take_thread_message(const std::function<thread_message_choice(const MSG&, std::uint64_t)>& choose, MSG& taken) {
+    for (auto at = posted.begin(); at != posted.end();) {
+        if (at->msg.hwnd != nullptr) {
+            ++at;
+            continue;
+        }
+        switch (choose(at->msg, at->stamp)) {
+        case thread_message_choice::keep: ++at; break;
+        case thread_message_choice::drop: at = posted.erase(at); break;
+        case thread_message_choice::take:
+            taken = at->msg;
+            posted.erase(at);
+            return true;
+        case thread_message_choice::stop: return false;
+        }
+    }
+    return false;
+}
 
 }  // namespace ui

@@ -299,8 +299,8 @@ HWND GetWindow(HWND handle, UINT relation) {
     }
     auto at = std::find(siblings.begin(), siblings.end(), handle);
     switch (relation) {
-    case GW_HWNDFIRST: return siblings.front();
-    case GW_HWNDLAST: return siblings.back();
+    case GW_HWNDFIRST: return siblings.empty() ? nullptr : siblings.front();
+    case GW_HWNDLAST: return siblings.empty() ? nullptr : siblings.back();
     case GW_HWNDNEXT: return at + 1 < siblings.end() ? *(at + 1) : nullptr;
     case GW_HWNDPREV: return at > siblings.begin() ? *(at - 1) : nullptr;
     default: return nullptr;

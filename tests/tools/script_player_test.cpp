@@ -1,0 +1,227 @@
+// The run command's script player in process, against the add-in's own waits and windows: the
+// pick loops fed one step each time they wait, the cycle menu chosen by its text from a
+// right-click, typed edits reached through input, and the verdict on what went wrong.
+#include "script_player.h"
+
+#include "cam/host_document_fixture.h"
+#include "cam/operation_manager_fixture.h"
+#include "cam/picking.h"
+#include "ui/cycle_selection_menu.h"
+#include "ui/toolkit/messages.h"
+#include "ui/toolkit/typed_edits.h"
+
+#include <afxwin.h>
+#include <torvane/event.h>
+#include <torvane/function_panel.h>
+#include <ui_standin.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace events = host::events;
+using probing::cam::CamEntityRef;
+
+host::user_step step(const std::string& kind)
+{
+    host::user_step s;
+    s.kind = kind;
+    return s;
+}
+host::user_step menu_choice(const std::wstring& text)
+{
+    host::user_step s = step("menu_choice");
+    s.text = text;
+    return s;
+}
+host::user_step pick_entity(long id)
+{
+    host::user_step s = step("pick_entity");
+    s.entity = id;
+    return s;
+}
+host::user_step pick_position(double x, double y, double z)
+{
+    host::user_step s = step("pick_position");
+    s.position = {x, y, z};
+    return s;
+}
+host::user_step pick_key(int key)
+{
+    host::user_step s = step("pick_key");
+    s.key = key;
+    return s;
+}
+host::user_step on_control(const std::string& kind, int control, const std::wstring& text = L"")
+{
+    host::user_step s = step(kind);
+    s.control = control;
+    s.text = text;
+    return s;
+}
+
+class PlayedPicks : public HostDocument {
+protected:
+    void SetUp() override
+    {
+        HostDocument::SetUp();
+        ui::reset();
+        events::reset();
+    }
+    void TearDown() override
+    {
+        events::reset();
+        ui::reset();
+        HostDocument::TearDown();
+    }
+};
+
+TEST_F(PlayedPicks, EachPickStepIsHandedToTheWaitWhenItGoesIdle)
+{
+    const int surface = add_surface(flat());
+    script_player player({pick_entity(surface), pick_key(27)});
+    player.start();
+    std::deque<CamEntityRef> queue;
+    ASSERT_TRUE(probing::cam::SelectSurfaces(queue));
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[0].cam_id, surface);
+    EXPECT_EQ(events::pending(), 0u) << "Escape waits for the next wait";
+    EXPECT_FALSE(probing::cam::SelectSurfaces(queue)) << "Escape cancels";
+    EXPECT_EQ(player.verdict(), "");
+}
+
+TEST_F(PlayedPicks, APositionAndEnterPickASurfacePoint)
+{
+    const int surface = add_surface(flat());
+    script_player player({pick_position(3, 4, 9), pick_key(13)});
+    player.start();
+    std::deque<CamEntityRef> points;
+    ASSERT_TRUE(probing::cam::PickSurfacePoints({CamEntityRef(surface, -1)}, points));
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_NEAR(points[0].u, 3, 1e-9);
+    EXPECT_NEAR(points[0].v, 4, 1e-9);
+    EXPECT_EQ(events::waits().size(), 2u);
+    EXPECT_EQ(player.verdict(), "");
+}
+
+TEST_F(PlayedPicks, APickNoWaitTakesOrNeverPlaysIsNamed)
+{
+    const int point = add_point({1, 2, 3});
+    script_player untaken({pick_entity(point)});
+    untaken.start();
+    TvEvent event;
+    EXPECT_EQ(get_event(L"*", &event, event_wake, 0, 0, nullptr, nullptr), 1) << "the wait admits no pick";
+    EXPECT_EQ(untaken.verdict(), "no wait of the command took step 1 (pick_entity " + std::to_string(point) + ")");
+
+    ui::reset();
+    events::reset();
+    script_player unplayed({pick_position(1.5, -2, 0)});
+    unplayed.start();
+    EXPECT_EQ(unplayed.verdict(), "the command ended before step 1 (pick_position 1.5 -2 0)");
+}
+
+constexpr UINT scripted_template = 19950;
+constexpr int menu_button = 701;
+constexpr int value_edit = 702;
+
+// Logs its page commands and shows the cycle menu on a right-click.
+class ScriptedDialog : public CDialog {
+public:
+    ScriptedDialog() : CDialog(scripted_template, nullptr) {}
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        button.Create(L"Cycles", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 40), this, menu_button);
+        edit.tag = 5;
+        edit.CreateControl(this, value_edit);
+        edit.MoveWindow(10, 50, 110, 70);
+        return TRUE;
+    }
+    afx_msg LRESULT OnPageCommand(WPARAM code, LPARAM value)
+    {
+        commands.push_back(std::to_string(code) + " " + std::to_string(value));
+        return 0;
+    }
+    void OnContextMenu(CWnd* window, CPoint) override
+    {
+        probing::CyclePick pick;
+        if (window && window->m_hWnd == button.m_hWnd && probing::CycleSelectionMenu::PickCycle(pick))
+            picked.push_back(pick.cycle_id);
+    }
+
+    CButton button;
+    RealEditCtrl edit;
+    std::vector<std::string> commands;
+    std::vector<std::wstring> picked;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ScriptedDialog, CDialog)
+    ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_PAGE_COMMAND, &ScriptedDialog::OnPageCommand)
+END_MESSAGE_MAP()
+
+class PlayedWindows : public ManagerFixture {
+protected:
+    void SetUp() override
+    {
+        ManagerFixture::SetUp();
+        ui::reset();
+        afx::set_main_window(host::ui::main_window());  // the window that owns the menus
+        static const std::string text = "DIALOG 0 0 200 100\nSTYLE 0x90C80040\n";  // WS_POPUP | WS_VISIBLE | WS_CAPTION
+        const win32::resource_blob blob{L"#5", nullptr, scripted_template, text.data(), text.size()};
+        win32::register_resources(module, &blob, 1);
+        AfxSetResourceHandle(module);
+        ASSERT_TRUE(dialog.Create(scripted_template));
+    }
+    void TearDown() override
+    {
+        dialog.DestroyWindow();
+        AfxSetResourceHandle(nullptr);
+        ui::reset();
+        ManagerFixture::TearDown();
+    }
+    // Plays the steps in the dialog's own wait, as a command's wait would.
+    std::string play(std::vector<host::user_step> steps)
+    {
+        script_player player(std::move(steps));
+        player.start();
+        TvEvent event;
+        while (get_event(L"*", &event, event_wake, 0, 0, nullptr, nullptr) == 0) {
+        }
+        return player.verdict();
+    }
+
+    ScriptedDialog dialog;
+};
+
+TEST_F(PlayedWindows, AMenuChoiceAnswersTheMenuTheRightClickBeforeItOpens)
+{
+    EXPECT_EQ(play({on_control("right_click", menu_button), menu_choice(L"Double point"),
+                    on_control("right_click", menu_button), menu_choice(L"No such cycle")}),
+              "");
+    EXPECT_EQ(dialog.picked, std::vector<std::wstring>{L"double_point"}) << "the second choice names no item";
+}
+
+TEST_F(PlayedWindows, TypingLeavesTheEditAndARightClickReachesIt)
+{
+    EXPECT_EQ(play({on_control("type", value_edit, L"20.5"), on_control("right_click", value_edit)}), "");
+    EXPECT_EQ(dialog.edit.GetWindowTextW(), L"20.5");
+    EXPECT_EQ(dialog.commands, (std::vector<std::string>{"32921 5", "32961 5"}));
+}
+
+TEST_F(PlayedWindows, AWindowActionThatCannotActStopsThePlay)
+{
+    dialog.edit.EnableWindow(FALSE);
+    EXPECT_EQ(play({on_control("click", menu_button), on_control("type", value_edit, L"1"),
+                    on_control("click", menu_button)}),
+              "step 2 (type \"1\" into control 702): disabled edits cannot be typed into: Edit 702");
+    EXPECT_TRUE(dialog.commands.empty());
+    EXPECT_EQ(play({on_control("tab", 703, L"Cycle")}), "step 1 (tab \"Cycle\" of control 703): no window has a control 703");
+}
+
+}  // namespace

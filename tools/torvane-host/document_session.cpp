@@ -1,0 +1,37 @@
+#include "document_session.h"
+
+#include <torvane/document.h>
+#include <torvane/script.h>
+#include <win32_standin.h>
+
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+scratch_user_folder::scratch_user_folder()
+{
+    if (host::settings().user_folder)
+        return;
+    folder_ = std::filesystem::temp_directory_path() / ("torvane-host-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+    host::settings().user_folder = folder_.wstring() + L"/";
+}
+
+scratch_user_folder::~scratch_user_folder()
+{
+    if (folder_.empty())
+        return;
+    host::settings().user_folder.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void answer_message_boxes_from_script()
+{
+    std::vector<int> answers;
+    for (const host::dialog_answer& answer : host::queued_answers())
+        if (answer.kind == "message_box")
+            answers.push_back(static_cast<int>(answer.number));
+    win32::script_message_box_answers(std::move(answers));
+}

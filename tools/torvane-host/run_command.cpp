@@ -1,0 +1,85 @@
+#include "run_command.h"
+
+#include "command.h"
+#include "document_loader.h"
+#include "document_session.h"
+#include "script_player.h"
+
+#include <torvane/document.h>
+#include <torvane/script.h>
+#include <win32_standin.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+const char* const usage = "usage: torvane-host run DOC.json EXPORT [--save OUT.json]";
+
+struct run_arguments {
+    std::string document;
+    std::string export_name;
+    std::string saved;  // empty: nothing is saved
+};
+
+run_arguments parse(const std::vector<std::string>& arguments)
+{
+    run_arguments parsed;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--save" && i + 1 < arguments.size() && parsed.saved.empty() && !arguments[i + 1].empty())
+            parsed.saved = arguments[++i];
+        else if (arguments[i].starts_with("--"))
+            throw usage_error{usage};
+        else
+            positional.push_back(arguments[i]);
+    }
+    if (positional.size() != 2)
+        throw usage_error{usage};
+    parsed.document = positional[0];
+    parsed.export_name = positional[1];
+    return parsed;
+}
+
+// The export of a command the add-in's ribbon offers.
+int (*ribbon_command(loaded_addin& addin, const std::string& name))()
+{
+    const std::vector<std::string> commands = ribbon_command_exports(inserted_ribbon(addin));
+    if (std::find(commands.begin(), commands.end(), name) == commands.end()) {
+        std::string offered;
+        for (const std::string& command : commands)
+            offered += (offered.empty() ? "" : ", ") + command;
+        throw usage_error{"run: EXPORT must be a command of the add-in's ribbon (" + offered + "), not '" + name + "'"};
+    }
+    return require_export<int (*)()>(addin, name.c_str());
+}
+
+}  // namespace
+
+int run_export_command(loaded_addin& addin, const std::vector<std::string>& arguments)
+{
+    const run_arguments run = parse(arguments);
+    const auto command = ribbon_command(addin, run.export_name);
+    load_host_document(run.document);
+    script_player player(host::take_user_steps());
+    answer_message_boxes_from_script();
+    win32::clear_message_boxes();
+    int answer = 0;
+    {
+        scratch_user_folder user_folder;
+        player.start();
+        answer = command();
+    }
+    if (const std::string verdict = player.verdict(); !verdict.empty())
+        throw command_failure{verdict};
+    host::drop_answers("message_box", win32::message_boxes().size());
+    if (!run.saved.empty()) {
+        try {
+            host::save_document(run.saved);
+        } catch (const host::document_error& error) {
+            throw command_failure{error.what()};
+        }
+    }
+    std::cout << answer << '\n';
+    return exit_success;
+}

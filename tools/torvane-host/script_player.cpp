@@ -1,0 +1,167 @@
+#include "script_player.h"
+
+#include "utf8_out.h"
+
+#include <torvane/event.h>
+#include <ui_driver.h>
+
+#include <sstream>
+
+namespace drv = ui::driver;
+
+struct script_player::state {
+    std::vector<host::user_step> steps;
+    std::size_t next = 0;
+    std::vector<std::size_t> menu_choices;  // the steps handed to the menu script, in order
+    std::vector<std::size_t> host_events;   // the steps handed to the event wait, in order
+    std::string failure;
+};
+
+namespace {
+
+using player_state = std::shared_ptr<script_player::state>;
+
+bool is_window_action(const host::user_step& step)
+{
+    return step.kind == "click" || step.kind == "right_click" || step.kind == "type" || step.kind == "tab";
+}
+
+// The menu choices from the next step on, up to the next other step.
+void queue_menu_choices(script_player::state& s)
+{
+    for (; s.next < s.steps.size() && s.steps[s.next].kind == "menu_choice"; ++s.next) {
+        drv::menus.next(drv::menu::choose_text(s.steps[s.next].text));
+        s.menu_choices.push_back(s.next);
+    }
+}
+
+POINT client_point(HWND window, const host::user_step& step)
+{
+    if (step.point.size() == 2)
+        return {step.point[0], step.point[1]};
+    RECT client{};
+    ::GetClientRect(window, &client);
+    return {client.right / 2, client.bottom / 2};
+}
+
+// Acts on the control of a window action; throws drv::refused when the driver refuses.
+void act_on_window(const host::user_step& step, const std::string& described, std::string& failure)
+{
+    const HWND control = drv::find_control(step.control);
+    if (!control) {
+        failure = described + ": no window has a control " + std::to_string(step.control);
+        return;
+    }
+    if (step.kind == "click") {
+        if (step.point.empty())
+            drv::click(control);
+        else
+            drv::click_at(control, client_point(control, step));
+    } else if (step.kind == "right_click") {
+        drv::right_click(control, client_point(control, step));
+    } else if (step.kind == "type") {
+        drv::type(control, step.text);
+        drv::leave(control);
+    } else {
+        drv::select_tab(control, step.text);
+    }
+}
+
+void play(const player_state& s, std::size_t index)
+{
+    const host::user_step& step = s->steps[index];
+    if (step.kind == "pick_position") {
+        drv::host.events.push_position(step.position[0], step.position[1], step.position[2]);
+    } else if (step.kind == "pick_entity") {
+        drv::host.events.push_entity(step.entity);
+    } else if (step.kind == "pick_key") {
+        drv::host.events.push_key(step.key);
+    }
+    if (!is_window_action(step)) {
+        s->host_events.push_back(index);
+        return;
+    }
+    const std::string described = script_player::describe(step, index);
+    try {
+        act_on_window(step, described, s->failure);
+    } catch (const drv::refused& refusal) {
+        s->failure = described + ": " + refusal.what();
+    }
+}
+
+// The idle step: plays the next step once the menu choices after it and the idle step of the
+// step after that are queued, so that loops the step opens play on.
+void play_next(const player_state& s)
+{
+    if (!s->failure.empty() || s->next >= s->steps.size())
+        return;
+    const std::size_t index = s->next++;
+    queue_menu_choices(*s);
+    if (s->next < s->steps.size())
+        ui::queue_idle_step([s] { play_next(s); });
+    play(s, index);
+}
+
+std::string number_text(double value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+}  // namespace
+
+script_player::script_player(std::vector<host::user_step> steps) : state_(std::make_shared<state>())
+{
+    state_->steps = std::move(steps);
+}
+
+void script_player::start()
+{
+    queue_menu_choices(*state_);
+    if (state_->next < state_->steps.size())
+        ui::queue_idle_step([s = state_] { play_next(s); });
+}
+
+std::string script_player::verdict() const
+{
+    const state& s = *state_;
+    if (!s.failure.empty())
+        return s.failure;
+    if (s.next < s.steps.size())
+        return "the command ended before " + describe(s.steps[s.next], s.next);
+    // The menu script and the event wait take their steps in order.
+    if (const std::size_t left = ui::menu_steps_left(); left > 0 && left <= s.menu_choices.size()) {
+        const std::size_t index = s.menu_choices[s.menu_choices.size() - left];
+        return "the command opened no menu for " + describe(s.steps[index], index);
+    }
+    if (const std::size_t left = host::events::pending(); left > 0 && left <= s.host_events.size()) {
+        const std::size_t index = s.host_events[s.host_events.size() - left];
+        return "no wait of the command took " + describe(s.steps[index], index);
+    }
+    return {};
+}
+
+std::string script_player::describe(const host::user_step& step, std::size_t index)
+{
+    std::string what = step.kind;
+    const std::string control = " control " + std::to_string(step.control);
+    if (step.kind == "menu_choice")
+        what += " \"" + utf8_out(step.text) + "\"";
+    else if (step.kind == "pick_position")
+        what += " " + number_text(step.position[0]) + " " + number_text(step.position[1]) + " " +
+                number_text(step.position[2]);
+    else if (step.kind == "pick_entity")
+        what += " " + std::to_string(step.entity);
+    else if (step.kind == "pick_key")
+        what += " " + std::to_string(step.key);
+    else if (step.kind == "type")
+        what += " \"" + utf8_out(step.text) + "\" into" + control;
+    else if (step.kind == "tab")
+        what += " \"" + utf8_out(step.text) + "\" of" + control;
+    else
+        what += " on" + control;
+    if (step.point.size() == 2)
+        what += " at " + std::to_string(step.point[0]) + ", " + std::to_string(step.point[1]);
+    return "step " + std::to_string(index + 1) + " (" + what + ")";
+}

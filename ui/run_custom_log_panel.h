@@ -1,0 +1,7 @@
+// The custom output panel, run in the host's function panel with a title; true for OK.
+#pragma once
+
+#include <string>
+
+// Placeholder until the panel exists: shows nothing, writes a trace line naming the title, false.
+bool run_custom_log_panel(const std::wstring& title);

@@ -1,0 +1,8 @@
+// The measurement report panel, run in the host's function panel with a title; true when it
+// asks to be opened again.
+#pragma once
+
+#include <string>
+
+// Placeholder until the panel exists: shows nothing, writes a trace line naming the title, false.
+bool run_measurement_report_panel(const std::wstring& title);

@@ -1,0 +1,39 @@
+// What the panels in the host's function panel share: their pages under a tab control, the
+// page of the selected tab, and the two scroll bars that move it.
+#pragma once
+
+#include <afxwin.h>
+
+#include <memory>
+#include <vector>
+
+class CTabCtrl;
+class TabDialog;
+
+namespace toolkit {
+
+using page_list = std::vector<std::unique_ptr<TabDialog>>;
+
+// For each page in order: a tab item at its index with its title, its tab index, its window
+// from its template as a child of `panel`, the shared font; hidden.
+void create_pages(CTabCtrl& tabs, const page_list& pages, CWnd& panel);
+// The page whose tab index is the tab control's selection; null when there is none.
+TabDialog* selected_page(const CTabCtrl& tabs, const page_list& pages);
+// Shows the page of the selected tab and hides the others; the shown page, or null.
+TabDialog* show_selected_page(const CTabCtrl& tabs, const page_list& pages);
+
+// Places, in a panel of `width` × `height` whose buttons are `button_size` high, the tab control
+// below the buttons, the selected page inside it (its visible size stored; scrolled back where
+// its content no longer reaches the visible edge) and the two bars (range, page and position
+// set together, each shown only while the page has something to scroll that way).
+void layout_paged_area(int width, int height, int button_size, CTabCtrl& tabs, TabDialog* page,
+                       CScrollBar& horizontal, CScrollBar& vertical);
+// WM_HSCROLL / WM_VSCROLL of a bar: the page's content and the bar move to the target of the
+// code (panel_scrolling.h); nothing without a page.
+void scroll_page_by_bar(TabDialog* page, CScrollBar& bar, bool vertical, UINT code, UINT thumb_position);
+// WM_MOUSEWHEEL: 50 pixels up or down by the delta's sign, within the bar's range, only while
+// the vertical bar is shown and the window under `point` is a page or another host dialog
+// (not one of its controls).
+void scroll_page_by_wheel(TabDialog* page, CScrollBar& vertical, short delta, CPoint point);
+
+}  // namespace toolkit
