@@ -6,11 +6,13 @@
 #include "app/folders.h"
 #include "app/operation_settings.h"
 #include "app/preferences.h"
+#include "app/text.h"
 #include "app/translator.h"
 #include "cam/cam_operation.h"
 #include "cam/operation_data.h"
 #include "cam/probing_operation.h"
 #include "probing/cnc_definition/base.h"
+#include "probing/cycle_defaults.h"
 #include "probing/output/output_generation.h"
 #include "probing/registry.h"
 #include "ui/about_box.h"
@@ -149,6 +151,21 @@ int ProbingApplication::current_operation_kind() const
 std::shared_ptr<probing::operation> ProbingApplication::current_probing_operation() const
 {
     return std::dynamic_pointer_cast<probing::operation>(operation_manager.current_operation());
+}
+
+bool ProbingApplication::save_current_cycle_defaults()
+{
+    const auto operation = current_probing_operation();
+    const auto cycle = operation ? operation->current_cycle() : nullptr;
+    if (!cycle)
+        return true;
+    try {
+        probing::save_cycle_defaults(cycle.get());
+    } catch (const std::filesystem::filesystem_error& error) {
+        utility::write_log(L"ProbingApplication::save_current_cycle_defaults - Cannot make the folder " +
+                           utility::string_to_wstring(error.path1().string(), CP_UTF8) + L"\n");
+    }
+    return true;
 }
 
 int show_message_box(const std::wstring& caption, const std::wstring& text, UINT style, bool disable_main_window)

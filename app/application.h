@@ -49,6 +49,10 @@ public:
     int current_operation_kind() const;
     // The manager's current operation when it is a probing operation; null otherwise.
     std::shared_ptr<probing::operation> current_probing_operation() const;
+    // The cycle at the current probing operation's current cut number saved as the cycle
+    // defaults; nothing without one. A "defaults" folder that cannot be made is a trace line
+    // naming it. True in every case.
+    bool save_current_cycle_defaults();
 
     // The cached icon of PNG resource `id`; null (nothing cached) when it cannot be loaded.
     HICON get_icon(int id);

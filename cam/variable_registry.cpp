@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 bool VariableRegistry::add(const result_ptr& result)
 {
@@ -22,6 +23,19 @@ bool VariableRegistry::remove(const result_ptr& result)
         return false;
     results.erase(found);
     return true;
+}
+
+void VariableRegistry::hold_enabled(const std::vector<result_ptr>& given)
+{
+    std::unordered_set<const probing::measurement_result*> listed, held;
+    for (const auto& result : given)
+        listed.insert(result.get());
+    std::erase_if(results, [&](const result_ptr& r) {
+        return listed.count(r.get()) > 0 && (!r->enabled || !held.insert(r.get()).second);
+    });
+    for (const auto& result : given)
+        if (result->enabled && held.insert(result.get()).second)
+            add(result);
 }
 
 void VariableRegistry::remove_cycle(int operation_id, int cut_number)

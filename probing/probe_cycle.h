@@ -214,6 +214,9 @@ public:
     // Set by the posting context just before the cycle's output; the base never reads it.
     std::weak_ptr<probe_cycle> reference_cycle;
     geometry_ptr meas_top_geometry;
+    // The cycle takes part in the next bulk edit; set by the bulk edit window's cycle list,
+    // neither stored nor copied by clone.
+    bool bulk_edit_mark = false;
 
 private:
     void copy_parameter_values(const probe_cycle& source);

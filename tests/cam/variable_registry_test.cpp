@@ -188,6 +188,27 @@ TEST(VariableRegistry, RemovesByCycleAndByOperationWithoutGivingNumbersBack)
     EXPECT_EQ(r.next_variable(), utility::variant(L"#4"));
 }
 
+TEST(VariableRegistry, HoldingTheEnabledKeepsHeldOnesOnceDropsTheOthersAndAddsTheMissing)
+{
+    VariableRegistry r = registry({{1, 100}});
+    const auto other = result(L"other");
+    const auto twice = result(L"twice");       // enabled, held twice
+    const auto dropped = result(L"dropped");   // disabled, held
+    const auto missing = result(L"missing");   // enabled, not held, no variable yet
+    const auto numeric = result(L"numeric");   // enabled, held, a value that is no text
+    for (const auto& x : {other, twice, dropped, twice, numeric})
+        r.add(x);
+    numeric->value = 7;
+    twice->enabled = missing->enabled = numeric->enabled = true;
+    const std::wstring twice_variable = variable(twice);
+
+    r.hold_enabled({twice, dropped, missing, numeric, missing});
+    EXPECT_EQ(r.results, (std::vector<result_ptr>{other, twice, numeric, missing}));
+    EXPECT_EQ(variable(twice), twice_variable);
+    EXPECT_EQ(numeric->value, utility::variant(7));
+    EXPECT_EQ(variable(missing), L"#5");
+}
+
 TEST(VariableRegistry, ResetReturnsToTheStateAtCreation)
 {
     VariableRegistry r = registry({{1, 100}}, L"#", L";");

@@ -257,3 +257,51 @@ TEST_F(DriverTest, AdvancingTheClockFiresDueTimers) {
 }
 
 }  // namespace
+
+TEST_F(DriverTest, TheCaptionsHelpButtonSendsTheContextHelpCommand) {
+    std::vector<std::string> got;
+    auto logged = [&got](HWND, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
+        const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+        const std::string at = " " + std::to_string(point.x) + "," + std::to_string(point.y);
+        if (message == WM_NCLBUTTONDOWN) got.push_back("down " + std::to_string(wparam) + at);
+        if (message == WM_NCLBUTTONUP) got.push_back("up " + std::to_string(wparam) + at);
+        if (message == WM_SYSCOMMAND) got.push_back("command " + std::to_string(wparam) + at);
+        if (message == WM_LBUTTONDOWN) got.push_back("client down" + at);
+        return std::nullopt;
+    };
+    const DWORD style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    const HWND window = CreateWindowExW(WS_EX_CONTEXTHELP, L"TestWindow", L"", style, 100, 50, 400, 300, nullptr,
+                                        nullptr, nullptr, nullptr);
+    handlers()[window] = logged;
+    // Border 1, frame 4 and caption 23: the close button's place is 472..495, the help button
+    // left of it.
+    const RECT button = ui::context_help_button(window);
+    EXPECT_EQ(std::vector<LONG>({button.left, button.top, button.right, button.bottom}),
+              std::vector<LONG>({449, 55, 472, 78}));
+
+    EXPECT_EQ(drv::refusal([&] { drv::click_context_help(window); }), "");
+    EXPECT_EQ(got, (std::vector<std::string>{"down 21 460,66", "up 21 460,66",
+                                             "command " + std::to_string(SC_CONTEXTHELP) + " 460,66"}));
+
+    // Elsewhere on the caption the window gets the client messages.
+    got.clear();
+    ui::click({300, 65});
+    ui::pump();
+    EXPECT_EQ(got, (std::vector<std::string>{"client down 195,-13"}));
+
+    // Without the style, the system menu or the caption there is no button.
+    for (const auto& [ex_style, without] : {std::pair<DWORD, DWORD>{0, 0}, {WS_EX_CONTEXTHELP, WS_SYSMENU},
+                                            {WS_EX_CONTEXTHELP, WS_CAPTION}}) {
+        const HWND plain = CreateWindowExW(ex_style, L"TestWindow", L"", style & ~without, 100, 50, 400, 300,
+                                           nullptr, nullptr, nullptr, nullptr);
+        handlers()[plain] = logged;
+        got.clear();
+        const RECT none = ui::context_help_button(plain);
+        EXPECT_TRUE(IsRectEmpty(&none));
+        EXPECT_EQ(drv::refusal([&] { drv::click_context_help(plain); }),
+                  "windows without a context help button cannot be asked for context help: TestWindow 0");
+        EXPECT_TRUE(got.empty());
+        DestroyWindow(plain);
+    }
+    DestroyWindow(window);
+}

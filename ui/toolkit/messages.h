@@ -32,6 +32,12 @@ constexpr UINT code_axis_combination_chosen = 32969;
 // WM_PAGE_COMMAND from the custom output list: a cycle's custom outputs changed (posted,
 // lParam -1).
 constexpr UINT code_custom_logs_changed = 32994;
+// WM_PAGE_COMMAND from the result list: a result of the current cycle was switched on or off
+// (posted, lParam -1).
+constexpr UINT code_results_changed = 32951;
+// WM_PAGE_COMMAND from the bulk edit window to its owner: Update changed the marked cycles
+// (posted, lParam 0).
+constexpr UINT code_bulk_edit_applied = 32925;
 // WM_PAGE_COMMAND from a panel: the panel closes with OK or Cancel.
 constexpr UINT code_panel_closes = 32986;
 // Wake value of the function-panel wait: a child window of a page closed, keep waiting.

@@ -29,18 +29,21 @@ BOOL TabDialog::OnInitDialog() {
     return TRUE;
 }
 
-BOOL TabDialog::PreTranslateMessage(MSG* msg) {
-    if (::GetFocus() && msg->message == WM_KEYDOWN) {
-        if (msg->wParam == VK_RETURN || msg->wParam == VK_DOWN) {
-            SendMessage(WM_NEXTDLGCTL, 0, 0);
-            return TRUE;
-        }
-        if (msg->wParam == VK_UP) {
-            SendMessage(WM_NEXTDLGCTL, 1, 0);
-            return TRUE;
-        }
+bool MoveFocusByKey(CWnd& dialog, const MSG* msg) {
+    if (!::GetFocus() || msg->message != WM_KEYDOWN) return false;
+    if (msg->wParam == VK_RETURN || msg->wParam == VK_DOWN) {
+        dialog.SendMessage(WM_NEXTDLGCTL, 0, 0);
+        return true;
     }
-    return TvDialog::PreTranslateMessage(msg);
+    if (msg->wParam == VK_UP) {
+        dialog.SendMessage(WM_NEXTDLGCTL, 1, 0);
+        return true;
+    }
+    return false;
+}
+
+BOOL TabDialog::PreTranslateMessage(MSG* msg) {
+    return MoveFocusByKey(*this, msg) || TvDialog::PreTranslateMessage(msg);
 }
 
 LRESULT TabDialog::QueryParent(int code) {

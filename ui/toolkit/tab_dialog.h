@@ -5,6 +5,11 @@
 
 #include <string>
 
+// The keys of the add-in's pages: Return and Down move the focus of `dialog` to its next
+// control, Up to the previous one, whenever some window has the focus; true when the key was
+// used.
+bool MoveFocusByKey(CWnd& dialog, const MSG* msg);
+
 class TabDialog : public TvDialog {
 public:
     // `parent` is not used: the panel creates the page window later.

@@ -132,4 +132,15 @@ void move(target window, int x, int y) {
     ui::pump();
 }
 
+void click_context_help(target window) {
+    check(window.hwnd, "asked for context help");
+    const RECT button = context_help_button(window.hwnd);
+    if (IsRectEmpty(&button))
+        refuse(window.hwnd, "windows without a context help button cannot be asked for context help: " +
+                                describe(window.hwnd));
+    const POINT screen{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    check_point(window.hwnd, screen, "asked for context help");
+    click_screen(screen);
+}
+
 }  // namespace ui::driver

@@ -88,6 +88,9 @@ void scroll(target bar, int code, int position = 0);
 void drag_slider(target slider, int position);
 void resize(target window, int width, int height);
 void move(target window, int x, int y);
+// A click on the help button of the window's caption; refused for a window without one (see
+// ui::context_help_button).
+void click_context_help(target window);
 
 // Menus, through the window layer's menu script.
 namespace menu {

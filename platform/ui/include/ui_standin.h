@@ -31,6 +31,9 @@ void type_text(const std::wstring& text);  // one WM_CHAR per character
 // top-level window with a sizing frame, then WM_MOVE / WM_SIZE), WM_EXITSIZEMOVE.
 void user_move(HWND window, int x, int y);
 void user_resize(HWND window, int width, int height);
+// The help button of a window's caption (WS_EX_CONTEXTHELP with WS_SYSMENU and a caption), in
+// screen coordinates; empty for a window without one.
+RECT context_help_button(HWND window);
 
 // Dispatches until nothing is pending: posted window messages, input, paint and due timers.
 // Thread messages stay queued; idle steps are not run; the clock does not move.

@@ -15,6 +15,12 @@
 //   WM_SIZE or WM_MOVE. MoveWindow and SetWindowPos send WM_SIZE when the size changes and
 //   WM_MOVE when the position changes. Top-level windows with WS_THICKFRAME are asked for
 //   WM_GETMINMAXINFO on every move or size, and their size is kept within its track sizes.
+// - The caption of a window with WS_EX_CONTEXTHELP, WS_SYSMENU and a full WS_CAPTION has a help
+//   button: the caption-high square left of the place of the close button at the caption's right
+//   end (ui::context_help_button gives it). A left press and release on it arrive as
+//   WM_NCLBUTTONDOWN / WM_NCLBUTTONUP with HTHELP and the screen point; DefWindowProcW answers the
+//   release with WM_SYSCOMMAND SC_CONTEXTHELP to the window. Every other point of the non-client
+//   area gets the client messages, in client coordinates.
 // - DefWindowProcW keeps WM_SETFONT for every window (WM_GETFONT answers it), forwards
 //   WM_MOUSEWHEEL and WM_CONTEXTMENU to the parent with the same parameters, makes
 //   WM_CONTEXTMENU (screen point) from WM_RBUTTONUP and destroys the window on WM_CLOSE.
@@ -129,6 +135,8 @@ constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_NCCREATE = 0x0081;
 constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_GETDLGCODE = 0x0087;
+constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+constexpr UINT WM_NCLBUTTONUP = 0x00A2;
 constexpr UINT WM_KEYFIRST = 0x0100;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -137,6 +145,10 @@ constexpr UINT WM_KEYLAST = 0x0109;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
+// WM_SYSCOMMAND: the caption's help button was clicked.
+constexpr UINT SC_CONTEXTHELP = 0xF180;
+// The hit-test code of the caption's help button (wParam of the non-client mouse messages).
+constexpr UINT HTHELP = 21;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;

@@ -57,6 +57,17 @@ SIZE client_size(const window& w) {
             std::max<LONG>(0, w.rect.bottom - w.rect.top - f.top - f.bottom)};
 }
 
+RECT help_button_rect(const window& w) {
+    const bool has_button = (w.ex_style & WS_EX_CONTEXTHELP) && (w.style & WS_SYSMENU) &&
+                            (w.style & WS_CAPTION) == WS_CAPTION;
+    if (!has_button) return {0, 0, 0, 0};
+    const RECT rect = screen_rect(w);
+    const frame f = nonclient(w);
+    const int top = rect.top + f.top - caption_height;
+    const int right = rect.right - (f.right - ((w.style & WS_VSCROLL) ? bar_width : 0)) - caption_height;
+    return {right - caption_height, top, right, top + caption_height};
+}
+
 void set_position(HWND handle, int x, int y, int cx, int cy, bool move, bool size) {
     window* w = find(handle);
     if (!w) return;
@@ -96,6 +107,11 @@ void set_position(HWND handle, int x, int y, int cx, int cy, bool move, bool siz
 }
 
 }  // namespace ui::detail
+
+RECT ui::context_help_button(HWND handle) {
+    const window* w = ui::detail::find(handle);
+    return w ? ui::detail::help_button_rect(*w) : RECT{0, 0, 0, 0};
+}
 
 BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL) {
     if (!IsWindow(handle)) return FALSE;

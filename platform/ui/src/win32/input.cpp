@@ -84,6 +84,15 @@ HWND deepest_child(const ui::detail::window& parent, POINT point) {
     return nullptr;
 }
 
+// A left press or release on the caption's help button of the window.
+bool on_help_button(HWND target, UINT message, POINT screen) {
+    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONUP) return false;
+    const ui::detail::window* w = ui::detail::find(target);
+    if (!w) return false;
+    const RECT button = ui::detail::help_button_rect(*w);
+    return contains(button, screen);
+}
+
 }  // namespace
 
 namespace ui::detail {
@@ -112,7 +121,11 @@ bool take_input(MSG& msg) {
             if (in.message == WM_MOUSEMOVE) last_moved = target;
             msg.hwnd = target;
             msg.pt = in.point;
-            if (in.message == WM_MOUSEWHEEL) {
+            if (on_help_button(target, in.message, in.point)) {
+                msg.message = in.message == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP;
+                msg.wParam = HTHELP;
+                msg.lParam = MAKELPARAM(in.point.x, in.point.y);
+            } else if (in.message == WM_MOUSEWHEEL) {
                 msg.wParam = MAKEWPARAM(mouse_keys(), in.value);
                 msg.lParam = MAKELPARAM(in.point.x, in.point.y);
             } else {

@@ -73,6 +73,7 @@ frame nonclient(const window& w);
 RECT screen_rect(const window& w);
 POINT client_origin(const window& w);  // screen coordinates
 SIZE client_size(const window& w);
+RECT help_button_rect(const window& w);  // screen coordinates; empty without the button
 void set_position(HWND handle, int x, int y, int cx, int cy, bool move, bool size);
 void invalidate(HWND handle, bool erase);
 void paint_now(HWND handle);

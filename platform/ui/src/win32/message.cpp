@@ -172,6 +172,9 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
     }
     case WM_GETICON: return reinterpret_cast<LRESULT>(wparam ? w->big_icon : w->small_icon);
     case WM_CLOSE: DestroyWindow(handle); return 0;
+    case WM_NCLBUTTONUP:
+        if (wparam == HTHELP) SendMessageW(handle, WM_SYSCOMMAND, SC_CONTEXTHELP, lparam);
+        return 0;
     case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU:
         if ((w->style & WS_CHILD) && find(w->parent)) return SendMessageW(w->parent, message, wparam, lparam);
