@@ -1,6 +1,7 @@
 // Notification orders of the standard controls.
 #include "ui_fixture.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,19 @@ TEST_F(UiTree, AClickSendsNmClickAndThenSelects) {
     EXPECT_EQ(seen, (std::vector<std::string>{"click", "changed"}));
     EXPECT_EQ(selected(), b);
     EXPECT_EQ(GetFocus(), tree);
+}
+
+TEST_F(UiTree, ItemRectanglesCountFromTheFirstVisibleItemAsTheHitTestDoes) {
+    SendMessageW(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(b));
+    RECT r{};
+    std::memcpy(&r, &c, sizeof c);
+    ASSERT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
+    EXPECT_EQ(r.top, 18);
+    TVHITTESTINFO hit{{r.left + 4, (r.top + r.bottom) / 2}, 0, nullptr};
+    EXPECT_EQ(reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit))), c);
+    std::memcpy(&r, &a, sizeof a);
+    ASSERT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
+    EXPECT_EQ(r.top, -18) << "above the first visible item";
 }
 
 TEST_F(UiControls, AComboChoiceHighlightsEachItemThenSelectsAndNotifies) {
