@@ -143,6 +143,7 @@ TEST_F(ManualEntry, EnterMakesANewLineAndOkHandsTheWholeTextBackWithTheFieldsId)
     EXPECT_TRUE(shown()) << "Enter does not press OK";
     EXPECT_EQ(dialog.edit.GetWindowTextW(), L"Check the part\r\nand stop");
     EXPECT_TRUE(take_log().empty());
+    resize_client(460, 420);
     ui::snapshot(dialog, "manual_entry_dialog", {true});
 
     drv::click(button(ManualEntryDialog::ok_id));
