@@ -196,6 +196,7 @@ LRESULT CALLBACK tree_view_proc(HWND handle, UINT message, WPARAM wparam, LPARAM
         auto& list = parent ? state.nodes[parent].children : state.roots;
         auto at = list.end();
         if (given->hInsertAfter == TVI_FIRST) at = list.begin();
+        else if (given->hInsertAfter == TVI_LAST) at = list.end();
         else if (auto after = std::find(list.begin(), list.end(), given->hInsertAfter); after != list.end()) at = after + 1;
         list.insert(at, created);
         invalidate(handle, true);
