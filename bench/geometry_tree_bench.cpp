@@ -13,18 +13,11 @@
 
 namespace {
 
-std::shared_ptr<probing::operation> touch_grid_operation(int cycles)
+// The grid's operation with its last cycle current.
+void touch_grid_operation(int cycles)
 {
-    bench::load_touch_grid(cycles);
-    if (!acquire_application(false))
-        throw std::runtime_error("the add-in refused the machine group");
-    ProbingApplication& app = *probing_app();
-    app.operation_manager.current_id = bench::first_operation_id();
-    const auto operation = app.current_probing_operation();
-    if (!operation || static_cast<int>(operation->cycles.size()) != cycles)
-        throw std::runtime_error("the touch grid operation is not current");
+    const auto operation = bench::open_touch_grid(cycles);
     operation->set_current_cut(operation->cycles.rbegin()->first);
-    return operation;
 }
 
 // The tree on a hidden parent window of the page's width.

@@ -1,12 +1,11 @@
 // The cycle preview window on its owner page: what it is made of, the text box's place for a line
 // count, the smallest window, and hiding by Esc and the close box.
 #include "toolkit_fixture.h"
+#include "window_places.h"
 
 #include "ui/cycle_preview_dialog.h"
 
 #include <ui_driver.h>
-
-#include <array>
 
 namespace {
 
@@ -31,21 +30,6 @@ protected:
         dialog.line_count = lines;
         dialog.LayoutControls();
         drv::pump();
-    }
-    void resize_client(int width, int height)
-    {
-        CRect window, client;
-        dialog.GetWindowRect(&window);
-        dialog.GetClientRect(&client);
-        drv::resize(dialog, width + window.Width() - client.Width(), height + window.Height() - client.Height());
-    }
-    using box = std::array<LONG, 4>;  // left, top, right, bottom
-    box text_place() const
-    {
-        CRect rect;
-        dialog.text_box.GetWindowRect(&rect);
-        dialog.ScreenToClient(&rect);
-        return {rect.left, rect.top, rect.right, rect.bottom};
     }
     bool shown() const { return ::IsWindowVisible(dialog.m_hWnd) != FALSE; }
 
@@ -73,27 +57,27 @@ TEST_F(CyclePreview, TheTextBoxSitsAtTheMarginAsHighAsItsLines)
         int dpi;
         int width;
         int lines;
-        box place;
+        std::vector<int> place;
     } cases[] = {
-        {96, 600, 10, {8, 8, 592, 158}},
-        {96, 600, 23, {8, 8, 592, 353}},
+        {96, 600, 10, {8, 8, 584, 150}},
+        {96, 600, 23, {8, 8, 584, 345}},
         // s = 1.48: 8 s is 11, 16 s is 23, 15 s per line of 12 lines is int(266.4).
-        {144, 700, 12, {11, 11, 688, 277}},
+        {144, 700, 12, {11, 11, 677, 266}},
         // The smallest window's client area is narrower than 300: the box keeps 300 - 16 and is
         // cut off at the right.
-        {96, 292, 10, {8, 8, 292, 158}},
-        {144, 436, 10, {11, 11, 432, 233}},
+        {96, 292, 10, {8, 8, 284, 150}},
+        {144, 436, 10, {11, 11, 421, 222}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.width << " wide, " << c.lines << " lines");
         dialog_metrics().set_dpi(c.dpi);
         create();
         show(L"G0 X0.", c.lines);
-        resize_client(c.width, 500);
+        resize_client(dialog, c.width, 500);
         CRect client;
         dialog.GetClientRect(&client);
         ASSERT_EQ(client.Width(), c.width);
-        EXPECT_EQ(text_place(), c.place);
+        EXPECT_EQ(placed(dialog.text_box), c.place);
         dialog.DestroyWindow();
     }
 }
@@ -128,7 +112,7 @@ TEST_F(CyclePreview, EscAndTheCloseBoxOnlyHideIt)
     create();
     const std::wstring text = L"%\r\nO0001\r\nG65 P9810 X10. Y0.\r\nG65 P9811 X10. Y0. D20.\r\nM30\r\n%";
     show(text, 10);
-    resize_client(460, 240);
+    resize_client(dialog, 460, 240);
     ui::snapshot(dialog, "cycle_preview_dialog", {true});
 
     drv::click(dialog.text_box);

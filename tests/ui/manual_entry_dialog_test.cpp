@@ -2,12 +2,11 @@
 // source field going in and coming back with the field's id, Enter in the edit, Cancel, and the
 // calls that change nothing.
 #include "toolkit_fixture.h"
+#include "window_places.h"
 
 #include "ui/manual_entry_dialog.h"
 
 #include <ui_driver.h>
-
-#include <array>
 
 namespace {
 
@@ -44,22 +43,6 @@ protected:
         dialog.ShowFor(source, L"Scrap Manual Entry");
         drv::pump();
     }
-    // Resizes the window so that its client area is `width` x `height`.
-    void resize_client(int width, int height)
-    {
-        CRect window, client;
-        dialog.GetWindowRect(&window);
-        dialog.GetClientRect(&client);
-        drv::resize(dialog, width + window.Width() - client.Width(), height + window.Height() - client.Height());
-    }
-    using box = std::array<LONG, 4>;  // left, top, right, bottom
-    static box place(const CWnd& control)
-    {
-        CRect rect;
-        control.GetWindowRect(&rect);
-        control.GetParent()->ScreenToClient(&rect);
-        return {rect.left, rect.top, rect.right, rect.bottom};
-    }
     bool shown() const { return ::IsWindowVisible(dialog.m_hWnd) != FALSE; }
     HWND button(int id) const { return drv::find(dialog, id); }
 
@@ -95,27 +78,27 @@ TEST_F(ManualEntry, LayoutAndMinimumSize)
     const struct {
         int dpi;
         int width, height;
-        box edit, separator, ok, cancel;
+        std::vector<int> edit, separator, ok, cancel;
     } cases[] = {
-        {96, 600, 500, {8, 8, 592, 148}, {8, 160, 592, 161}, {462, 456, 522, 492}, {532, 456, 592, 492}},
+        {96, 600, 500, {8, 8, 584, 140}, {8, 160, 584, 1}, {462, 456, 60, 36}, {532, 456, 60, 36}},
         // Narrower than 300 (the window's smallest width): laid out 300 wide, cut off at the right.
-        {96, 290, 500, {8, 8, 292, 148}, {8, 160, 292, 161}, {162, 456, 222, 492}, {232, 456, 292, 492}},
+        {96, 290, 500, {8, 8, 284, 140}, {8, 160, 284, 1}, {162, 456, 60, 36}, {232, 456, 60, 36}},
         // s = 1.48: t(8) 11, t(140) 207, t(60) 88, t(36) 53, t(10) 14, t(4) 5, t(1) 1.
-        {144, 700, 640, {11, 11, 689, 218}, {11, 234, 689, 235}, {499, 576, 587, 629}, {601, 576, 689, 629}},
+        {144, 700, 640, {11, 11, 678, 207}, {11, 234, 678, 1}, {499, 576, 88, 53}, {601, 576, 88, 53}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dpi);
         dialog_metrics().set_dpi(c.dpi);
         create();
         dialog.ShowWindow(SW_SHOW);
-        resize_client(c.width, c.height);
+        resize_client(dialog, c.width, c.height);
         CRect client;
         dialog.GetClientRect(&client);
         ASSERT_EQ(client.Width(), c.width);
-        EXPECT_EQ(place(dialog.edit), c.edit);
-        EXPECT_EQ(place(dialog.separator), c.separator);
-        EXPECT_EQ(place(dialog.ok_button), c.ok);
-        EXPECT_EQ(place(dialog.cancel_button), c.cancel);
+        EXPECT_EQ(placed(dialog.edit), c.edit);
+        EXPECT_EQ(placed(dialog.separator), c.separator);
+        EXPECT_EQ(placed(dialog.ok_button), c.ok);
+        EXPECT_EQ(placed(dialog.cancel_button), c.cancel);
         dialog.DestroyWindow();
     }
 
@@ -143,7 +126,7 @@ TEST_F(ManualEntry, EnterMakesANewLineAndOkHandsTheWholeTextBackWithTheFieldsId)
     EXPECT_TRUE(shown()) << "Enter does not press OK";
     EXPECT_EQ(dialog.edit.GetWindowTextW(), L"Check the part\r\nand stop");
     EXPECT_TRUE(take_log().empty());
-    resize_client(460, 420);
+    resize_client(dialog, 460, 420);
     ui::snapshot(dialog, "manual_entry_dialog", {true});
 
     drv::click(button(ManualEntryDialog::ok_id));
