@@ -39,7 +39,7 @@ public:
     int target_id = -1;
 
 protected:
-    afx_msg void OnGetMinMaxInfo(MINMAXINFO* info);
-    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* info) override;
+    afx_msg void OnSize(UINT type, int cx, int cy) override;
     DECLARE_MESSAGE_MAP()
 };
