@@ -103,6 +103,11 @@ void double_control::page_cycle::on_custom_log_list_expanded(bool expanded)
     calls.push_back(expanded ? L"on_custom_log_list_expanded(true)" : L"on_custom_log_list_expanded(false)");
 }
 
+bool double_control::page_cycle::on_parameter_validate(int, const std::wstring& key, const utility::variant& value)
+{
+    return !(key == L"repeats" && value.to_int() == 7);
+}
+
 bool double_control::page_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
     calls.push_back(L"on_output_after_coordinates");

@@ -1,6 +1,6 @@
 // "double_page": a cycle that uses every section of the Cycle page and has a parameter of every
 // input kind. It is not among the controller's prototypes (the cycle menu stays as it is): a
-// test makes it with `make`. Its validation hooks record the goto id they see, and its output
+// test makes it with `make`. It refuses 7 repeats. Its validation hooks record the goto id they see, and its output
 // hook writes `output_lines` numbered NC lines.
 #pragma once
 
@@ -31,6 +31,8 @@ public:
     void on_tool_breakage_validation_expanded(bool expanded) override;
     void on_goto_option_expanded(bool expanded) override;
     void on_custom_log_list_expanded(bool expanded) override;
+    // Refuses the value 7 of "repeats".
+    bool on_parameter_validate(int id, const std::wstring& key, const utility::variant& value) override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 
     // An initialised cycle of the application's controller (kind 0 cycle, 1 surface probing).
