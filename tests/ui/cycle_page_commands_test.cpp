@@ -148,7 +148,6 @@ TEST_F(CyclePageTest, ThePreviewShowsTheCyclesNcTextAtLeastTenLinesHigh)
         drv::click(page.preview_button);
         EXPECT_FALSE(preview.IsWindowVisible());
         EXPECT_EQ(cycle->count(L"on_output_after_coordinates"), calls) << "hiding generates nothing";
-        ui::snapshot(preview, "cycle_preview_on_page");
     }});
 }
 
