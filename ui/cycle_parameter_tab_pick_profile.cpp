@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr int mask_points = 523;
-constexpr int mask_arcs = 541242;
-constexpr int mask_circles = 524859;
-
 using probing::cam::CamEntityRef;
 using pick_loop::outcome;
 
@@ -52,7 +48,7 @@ bool CycleParameterTabDialog::PickProfilePoints(int measure_type)
 {
     const profile_shape shape = shape_of(operation);
     const bool on_profile = shape.vertical || (shape.axis_variant != 0 && shape.axis_variant != 1);
-    pick_loop::wait wait{pick_loop::prompt(L"SelectPoints"), mask_points, 1};
+    pick_loop::wait wait{pick_loop::prompt(L"SelectPoints"), pick_loop::mask_points, 1};
     return pick_loop::run(*this, wait, true, [&](TvEvent& event, PickedEntityQueue& picks) {
         if (event.type != event_position)
             return outcome::ignored;
@@ -68,7 +64,7 @@ bool CycleParameterTabDialog::PickProfilePointPairs(int measure_type)
 {
     const profile_shape shape = shape_of(operation);
     std::optional<double> depth;  // the absolute y of the run's first pick
-    pick_loop::wait wait{pick_loop::prompt(L"Select 2 Points"), mask_points, 1};
+    pick_loop::wait wait{pick_loop::prompt(L"Select 2 Points"), pick_loop::mask_points, 1};
     return pick_loop::run(*this, wait, true, [&](TvEvent& event, PickedEntityQueue& picks) {
         if (event.type != event_position || pick_loop::read_pick(event).kind != probing::cam::kind_point)
             return outcome::ignored;
@@ -99,7 +95,7 @@ bool CycleParameterTabDialog::PickProfilePointPairs(int measure_type)
 bool CycleParameterTabDialog::PickProfileArcPairs(int measure_type)
 {
     std::optional<double> radius;  // of the run's first arc
-    pick_loop::wait wait{pick_loop::prompt(L"Select 2 Profile Arcs"), mask_arcs, 4};
+    pick_loop::wait wait{pick_loop::prompt(L"Select 2 Profile Arcs"), pick_loop::mask_arcs, 4};
     return pick_loop::run(*this, wait, true, [&](TvEvent& event, PickedEntityQueue& picks) {
         if (event.type == event_window_selection)
             return outcome::ignored;
@@ -120,7 +116,7 @@ bool CycleParameterTabDialog::PickProfileArcPairs(int measure_type)
 
 bool CycleParameterTabDialog::PickProfileCircles(int measure_type)
 {
-    pick_loop::wait wait{pick_loop::prompt(L"SelectProfileArcs"), mask_circles, 1};
+    pick_loop::wait wait{pick_loop::prompt(L"SelectProfileArcs"), pick_loop::mask_circles, 1};
     return pick_loop::run(*this, wait, true, [&](TvEvent& event, PickedEntityQueue& picks) {
         if (event.type != event_position)
             return outcome::ignored;

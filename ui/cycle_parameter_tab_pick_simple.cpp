@@ -14,11 +14,6 @@
 
 namespace {
 
-constexpr int mask_points = 523;          // positions, entities, keys, wake values
-constexpr int mask_entities = 16906;      // entities, keys, wake values, solid picks
-constexpr int mask_points_lines = 16907;  // the same with positions
-constexpr int mask_arcs = 541242;         // the same with window selections
-
 using probing::cam::CamEntityRef;
 using pick_loop::outcome;
 
@@ -42,7 +37,7 @@ pick_loop::handler collect(CycleParameterTabDialog& page, int measure_type, std:
 
 bool CycleParameterTabDialog::PickPoints(int measure_type, bool top_geometry)
 {
-    pick_loop::wait shape{pick_loop::prompt(L"SelectPoints"), mask_points, 1};
+    pick_loop::wait shape{pick_loop::prompt(L"SelectPoints"), pick_loop::mask_points, 1};
     const bool ends_in_mill_turn = measure_type == 2 || measure_type == 3;
     return pick_loop::run(*this, shape, ends_in_mill_turn, [&](TvEvent& event, PickedEntityQueue& picks) {
         const CamEntityRef ref = pick_loop::read_pick(event);
@@ -64,7 +59,7 @@ bool CycleParameterTabDialog::PickPointsOrLine(int measure_type)
 {
     pick_loop::wait shape{
         probing::translate(L"SelectPoints") + L" | " + probing::translate(L"SelectLines") + L" - Esc",
-        mask_points_lines, 3};
+        pick_loop::mask_points_entities, 3};
     return pick_loop::run(*this, shape, true, [&](TvEvent& event, PickedEntityQueue& picks) {
         const CamEntityRef ref = pick_loop::read_pick(event);
         if (ref.kind == probing::cam::kind_line) {
@@ -84,28 +79,28 @@ bool CycleParameterTabDialog::PickPointsOrLine(int measure_type)
 
 bool CycleParameterTabDialog::PickLines(int measure_type, int count)
 {
-    pick_loop::wait shape{pick_loop::prompt(L"SelectLines"), mask_entities, 3};
+    pick_loop::wait shape{pick_loop::prompt(L"SelectLines"), pick_loop::mask_entities, 3};
     return pick_loop::run(*this, shape, true,
                           collect(*this, measure_type, probing::cam::kind_line, static_cast<std::size_t>(count)));
 }
 
 bool CycleParameterTabDialog::PickPointSet(int measure_type, int count, const std::wstring& prompt_key)
 {
-    pick_loop::wait shape{pick_loop::prompt(prompt_key.c_str()), mask_points, 1};
+    pick_loop::wait shape{pick_loop::prompt(prompt_key.c_str()), pick_loop::mask_points, 1};
     return pick_loop::run(*this, shape, true,
                           collect(*this, measure_type, probing::cam::kind_point, static_cast<std::size_t>(count)));
 }
 
 bool CycleParameterTabDialog::PickArcSet(int measure_type, int count)
 {
-    pick_loop::wait shape{pick_loop::prompt(L"SelectArcs"), mask_entities, 4};
+    pick_loop::wait shape{pick_loop::prompt(L"SelectArcs"), pick_loop::mask_entities, 4};
     return pick_loop::run(*this, shape, count != 3,
                           collect(*this, measure_type, probing::cam::kind_arc, static_cast<std::size_t>(count)));
 }
 
 bool CycleParameterTabDialog::PickArcs(int measure_type)
 {
-    pick_loop::wait shape{pick_loop::prompt(L"SelectArcs"), mask_arcs, 4};
+    pick_loop::wait shape{pick_loop::prompt(L"SelectArcs"), pick_loop::mask_arcs, 4};
     return pick_loop::run(*this, shape, true, [&](TvEvent& event, PickedEntityQueue& picks) {
         if (event.type == event_window_selection) {
             const probing::cam::EntityLookupScope lookups;

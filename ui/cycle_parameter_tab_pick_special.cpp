@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int mask_points = 523;
-constexpr int mask_entities = 16906;
-constexpr int mask_points_entities = 16907;
-
 using probing::cam::CamEntityRef;
 using pick_loop::outcome;
 
@@ -30,17 +26,17 @@ bool item_wait(const std::string& type, std::size_t number, std::size_t count, p
     const wchar_t* key = nullptr;
     if (type == "point_geometry") {
         key = L" - Select Point";
-        wait.mask = mask_points;
+        wait.mask = pick_loop::mask_points;
         wait.filter = 1;
         kind = probing::cam::kind_point;
     } else if (type == "line_geometry") {
         key = L" - Select Line";
-        wait.mask = mask_entities;
+        wait.mask = pick_loop::mask_entities;
         wait.filter = 2;
         kind = probing::cam::kind_line;
     } else if (type == "circle_geometry") {
         key = L" - Select Circle";
-        wait.mask = mask_entities;
+        wait.mask = pick_loop::mask_entities;
         wait.filter = 4;
         kind = probing::cam::kind_arc;
     } else {
@@ -57,12 +53,12 @@ bool CycleParameterTabDialog::PickPcd(int measure_type)
 {
     bool centre = false;  // a centre point waits in the queue
     int arcs = 0;         // arcs taken while no centre waits
-    pick_loop::wait wait{pick_loop::prompt(L"SelectPCD"), mask_points_entities, 4};
+    pick_loop::wait wait{pick_loop::prompt(L"SelectPCD"), pick_loop::mask_points_entities, 4};
     const auto commit = [&](PickedEntityQueue& picks) {
         CommitPickedEntities(picks, measure_type, -1);
         centre = false;
         arcs = 0;
-        wait.mask = mask_points_entities;
+        wait.mask = pick_loop::mask_points_entities;
         return outcome::committed;
     };
     return pick_loop::run(
@@ -72,7 +68,7 @@ bool CycleParameterTabDialog::PickPcd(int measure_type)
             if (ref.kind == probing::cam::kind_point && !centre) {
                 picks.push_back(ref);
                 centre = true;
-                wait.mask = mask_entities;
+                wait.mask = pick_loop::mask_entities;
                 return arcs > 0 ? commit(picks) : outcome::taken;
             }
             if (ref.kind != probing::cam::kind_arc)

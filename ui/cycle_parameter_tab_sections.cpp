@@ -123,12 +123,13 @@ void CycleParameterTabDialog::OnGeometryTreeClick(NMHDR* header, LRESULT* result
     TVHITTESTINFO hit{};
     hit.pt = point;
     ::SendMessageW(header->hwndFrom, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
-    *result = 1;
+    // Handled here; the tree still selects the item that was clicked.
+    *result = 0;
 }
 
 void CycleParameterTabDialog::OnGeometryTreeSelChanged(NMHDR* header, LRESULT* result)
 {
-    *result = 1;
+    *result = 0;
     UpdateData(TRUE);
     const auto* change = reinterpret_cast<const NMTREEVIEWW*>(header);
     const int old_cut = cut_of_item(header->hwndFrom, change->itemOld.hItem);

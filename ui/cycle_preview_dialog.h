@@ -24,7 +24,7 @@ public:
     int line_count = 10;
 
 protected:
-    afx_msg void OnGetMinMaxInfo(MINMAXINFO* info);
-    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* info) override;
+    afx_msg void OnSize(UINT type, int cx, int cy) override;
     DECLARE_MESSAGE_MAP()
 };

@@ -28,7 +28,7 @@ public:
     std::map<int, HTREEITEM> item_map;
 
 protected:
-    afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg void OnRButtonDown(UINT flags, CPoint point) override;
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -12,6 +12,7 @@ int t(int n) { return DialogLayout::Scaled(n); }
 }  // namespace
 
 BEGIN_MESSAGE_MAP(ManualEntryDialog, CDialog)
+    ON_BN_CLICKED(ManualEntryDialog::ok_id, &ManualEntryDialog::OnOK)
     ON_WM_GETMINMAXINFO()
     ON_WM_SIZE()
 END_MESSAGE_MAP()
@@ -19,7 +20,7 @@ END_MESSAGE_MAP()
 void ManualEntryDialog::DoDataExchange(CDataExchange* exchange)
 {
     CDialog::DoDataExchange(exchange);
-    DDX_Control(exchange, IDOK, ok_button);
+    DDX_Control(exchange, ok_id, ok_button);
     DDX_Control(exchange, IDCANCEL, cancel_button);
 }
 

@@ -14,6 +14,7 @@
 class ManualEntryDialog : public CDialog {
 public:
     enum { IDD = 2035 };
+    static constexpr int ok_id = 4;
     static constexpr int edit_id = 8015;
     static constexpr int separator_id = 1966;
 
@@ -24,7 +25,7 @@ public:
     // Only while shown: the caption, the source's text into the edit and the source's id as the
     // target id.
     void ShowFor(const CWnd& source, const std::wstring& title);
-    // Posts the target id to the owner and hides.
+    // Button 4: posts the target id to the owner and hides.
     void OnOK() override;
     // Hides; nothing is posted.
     void OnCancel() override;
@@ -38,7 +39,7 @@ public:
     int target_id = -1;
 
 protected:
-    afx_msg void OnGetMinMaxInfo(MINMAXINFO* info);
-    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* info) override;
+    afx_msg void OnSize(UINT type, int cx, int cy) override;
     DECLARE_MESSAGE_MAP()
 };

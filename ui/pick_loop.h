@@ -14,6 +14,13 @@ struct TvEvent;
 
 namespace pick_loop {
 
+// The event masks of the picks: the sums of the event kinds each admits.
+constexpr int mask_points = 523;             // positions, entities, keys, wake values
+constexpr int mask_entities = 16906;         // entities, keys, wake values, solid picks
+constexpr int mask_points_entities = 16907;  // the same with positions
+constexpr int mask_arcs = 541242;            // entities, keys, wake values, solid picks, window selections
+constexpr int mask_circles = 524859;         // positions, entities, keys, window selections, wake values
+
 // What a routine's wait asks for; a routine may change it between events.
 struct wait {
     std::wstring prompt;
