@@ -52,13 +52,8 @@ const std::string bore_lines = " Q262  =       +20. ;NOMINAL DIAMETER ~\n"
                                " Q260  =       +20. ;CLEARANCE HEIGHT ~\n"
                                " Q301  =        +1. ;MOVE TO CLEARANCE ~\n";
 
-const std::string block_421 = "N2 TCH PROBE 421 MEASURE HOLE ~\n"
-                              " Q273  =       +50. ;CENTER IN 1ST AXIS ~\n"
-                              " Q274  =       +30. ;CENTER IN 2ND AXIS ~\n" +
-                              bore_lines +
-                              " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n"
-                              " Q276  =      +19.9 ;MINIMUM DIMENSION ~\n"
-                              " Q279  =        +0. ;TOLERANCE 1ST CENTER ~\n"
+// 421's lines after its limits, as a new cycle has them.
+const std::string hole_tail = " Q279  =        +0. ;TOLERANCE 1ST CENTER ~\n"
                               " Q280  =        +0. ;TOLERANCE 2ND CENTER ~\n"
                               " Q281  =        +0. ;MEASURING LOG ~\n"
                               " Q309  =        +1. ;PGM-STOP IF ERROR ~\n"
@@ -67,6 +62,14 @@ const std::string block_421 = "N2 TCH PROBE 421 MEASURE HOLE ~\n"
                               " Q365  =        +1. ;TYPE OF TRAVERSE ~\n"
                               " Q498  =        +0. ;REVERSE TOOL ~\n"
                               " Q531  =        +0. ;INCLINED ANGLE\n";
+
+const std::string block_421 = "N2 TCH PROBE 421 MEASURE HOLE ~\n"
+                              " Q273  =       +50. ;CENTER IN 1ST AXIS ~\n"
+                              " Q274  =       +30. ;CENTER IN 2ND AXIS ~\n" +
+                              bore_lines +
+                              " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n"
+                              " Q276  =      +19.9 ;MINIMUM DIMENSION ~\n" +
+                              hole_tail;
 
 const std::string block_412 = "N1 TCH PROBE 412 DATUM INSIDE CIRCLE ~\n"
                               " Q321  =       +50. ;CENTER IN 1ST AXIS ~\n"
@@ -141,16 +144,8 @@ TEST_F(HeidenhainExamples, TheHoleCommandExampleMakesItsOperationAsAUserDoesAndP
                                 " Q274  =       +30. ;CENTER IN 2ND AXIS ~\n" +
                                 bore_lines +
                                 " Q275  =       +20. ;MAXIMUM DIMENSION ~\n"
-                                " Q276  =       +20. ;MINIMUM DIMENSION ~\n"
-                                " Q279  =        +0. ;TOLERANCE 1ST CENTER ~\n"
-                                " Q280  =        +0. ;TOLERANCE 2ND CENTER ~\n"
-                                " Q281  =        +0. ;MEASURING LOG ~\n"
-                                " Q309  =        +1. ;PGM-STOP IF ERROR ~\n"
-                                " Q330  =        +0. ;TOOL NUMBER ~\n"
-                                " Q423  =        +4. ;NO. OF MEAS. POINTS ~\n"
-                                " Q365  =        +1. ;TYPE OF TRAVERSE ~\n"
-                                " Q498  =        +0. ;REVERSE TOOL ~\n"
-                                " Q531  =        +0. ;INCLINED ANGLE\nM30\n%\n";
+                                " Q276  =       +20. ;MINIMUM DIMENSION ~\n" +
+                                hole_tail + "M30\n%\n";
     const host_output posted = host("post '" + saved + "'");
     EXPECT_EQ(posted.exit_code, 0);
     EXPECT_EQ(posted.err, "");
