@@ -261,6 +261,19 @@ int first_operation_id()
     return list[0].op_id;
 }
 
+std::shared_ptr<probing::operation> open_touch_grid(int touches)
+{
+    load_touch_grid(touches);
+    if (!acquire_application(false))
+        throw std::runtime_error("the add-in refused the machine group");
+    ProbingApplication& app = *probing_app();
+    app.operation_manager.current_id = first_operation_id();
+    const auto operation = app.current_probing_operation();
+    if (!operation || static_cast<int>(operation->cycles.size()) != touches)
+        throw std::runtime_error("the touch grid operation is not current");
+    return operation;
+}
+
 void drop_host_records()
 {
     win32::clear_debug_output();

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class loaded_addin;
+namespace probing {
+class operation;
+}
 
 namespace bench {
 
@@ -27,6 +31,8 @@ void load_touch_grid(int touches);
 // A document of one operation whose cycle has a contour of `points` points (a polyline of
 // picked lines).
 void load_contour(int points);
+// The touch grid loaded, the application acquired and the grid's operation made current.
+std::shared_ptr<probing::operation> open_touch_grid(int touches);
 // Tells the cache that the host holds a document of its own now.
 void forget_loaded_document();
 // The id of the first operation of the loaded document.

@@ -19,14 +19,7 @@ namespace {
 void BM_BulkEditUpdate(benchmark::State& state)
 {
     const int cycles = static_cast<int>(state.range(0));
-    bench::load_touch_grid(cycles);
-    if (!acquire_application(false))
-        throw std::runtime_error("the add-in refused the machine group");
-    ProbingApplication& app = *probing_app();
-    app.operation_manager.current_id = bench::first_operation_id();
-    const auto operation = app.current_probing_operation();
-    if (!operation || static_cast<int>(operation->cycles.size()) != cycles)
-        throw std::runtime_error("the touch grid operation is not current");
+    const auto operation = bench::open_touch_grid(cycles);
     for (const auto& [cut, cycle] : operation->cycles) cycle->bulk_edit_mark = true;
     operation->set_current_cut(operation->cycles.begin()->first);
 

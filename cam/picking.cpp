@@ -50,8 +50,7 @@ void cancel_selection(std::deque<CamEntityRef>& queue, TvEvent& event)
     queue.clear();
     CleanEvent(&event);
     clearprompt();
-    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry; entry = entry->next)
-        UnselectEntity(entry);
+    UnselectAllEntities();
 }
 
 struct surface_hit {
@@ -104,6 +103,12 @@ void make_active(TorvanePlanes& planes, long plane_id)
 }
 
 }  // namespace
+
+void UnselectAllEntities()
+{
+    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
+        UnselectEntity(entry);
+}
 
 CamEntityRef& PushEntityRef(std::deque<CamEntityRef>& queue, std::int32_t entity_id)
 {

@@ -14,6 +14,9 @@ namespace probing::cam {
 // false when the user cancelled (the queue is then emptied and every entity unselected).
 bool SelectSurfaces(std::deque<CamEntityRef>& queue);
 
+// Clears the selection of every listed entity.
+void UnselectAllEntities();
+
 // Appends a reference (entity id, -1) and returns it.
 CamEntityRef& PushEntityRef(std::deque<CamEntityRef>& queue, std::int32_t entity_id);
 

@@ -16,6 +16,8 @@ public:
     class bore_cycle;   // "double_bore": an arc inside a circle, then a touch
     class tool_change_cycle;  // "double_tool_change": output at every posting point
     class setup_cycle;        // "double_setup": undefined strategy, no output of its own
+    class feature_cycle;      // "double_feature": any measure type, made in code
+    class page_cycle;         // "double_page": every section and parameter kind of the Cycle page
 
     static constexpr wchar_t controller_id[] = L"double_control";
 

@@ -113,4 +113,23 @@ TEST_F(HostPickEvents, SelectionMarks)
     EXPECT_EQ(host::selection::unselected()[0], entry->e.h.id);
 }
 
+TEST_F(HostPickEvents, SelectEntityMarksAndRecords)
+{
+    host::selection::reset();
+    DB_LIST_ENT* first = store_point({0, 0, 0});
+    DB_LIST_ENT* second = store_point({1, 0, 0});
+    first->e.h.selection = 4;
+    SelectEntity(first);
+    SelectEntity(second);
+    SelectEntity(nullptr);
+    EXPECT_EQ(first->e.h.selection, 5) << "the other bits stay";
+    EXPECT_EQ(second->e.h.selection, 1);
+    EXPECT_EQ(host::selection::selected(), (std::vector<long>{first->e.h.id, second->e.h.id}));
+    UnselectEntity(first);
+    EXPECT_EQ(first->e.h.selection, 0);
+    host::selection::reset();
+    EXPECT_TRUE(host::selection::selected().empty());
+    EXPECT_TRUE(host::selection::unselected().empty());
+}
+
 }  // namespace

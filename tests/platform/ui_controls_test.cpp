@@ -1,6 +1,7 @@
 // Notification orders of the standard controls.
 #include "ui_fixture.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,25 @@ TEST_F(UiTree, AClickSendsNmClickAndThenSelects) {
     EXPECT_EQ(seen, (std::vector<std::string>{"click", "changed"}));
     EXPECT_EQ(selected(), b);
     EXPECT_EQ(GetFocus(), tree);
+}
+
+TEST_F(UiTree, ItemRectanglesAndClicksCountFromTheFirstVisibleItem) {
+    ASSERT_TRUE(SendMessageW(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(b)));
+    EXPECT_EQ(reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0)), b);
+    const auto rect_of = [&](HTREEITEM item) {
+        RECT rect{};
+        std::memcpy(&rect, &item, sizeof item);  // the item goes in, as the message wants
+        EXPECT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)));
+        return rect;
+    };
+    EXPECT_EQ(rect_of(a).top, -18);
+    EXPECT_EQ(rect_of(b).top, 0);
+    const RECT third = rect_of(c);
+    EXPECT_EQ(third.top, 18);
+    EXPECT_EQ(third.bottom, 36);
+    ui::click(screen(tree, 3, third.top + 5));
+    ui::pump();
+    EXPECT_EQ(selected(), c);
 }
 
 TEST_F(UiControls, AComboChoiceHighlightsEachItemThenSelectsAndNotifies) {

@@ -2,6 +2,7 @@
 
 namespace {
 std::vector<long> unselected_ids;
+std::vector<long> selected_ids;
 }
 
 void sel_bit_turn_off(ent* entity, int bits) {
@@ -18,7 +19,17 @@ void UnselectEntity(DB_LIST_ENT* entry) {
     unselected_ids.push_back(entry->e.h.id);
 }
 
+void SelectEntity(DB_LIST_ENT* entry) {
+    if (!entry) return;
+    entry->e.h.selection = static_cast<unsigned char>(entry->e.h.selection | 1);
+    selected_ids.push_back(entry->e.h.id);
+}
+
 namespace host::selection {
 const std::vector<long>& unselected() { return unselected_ids; }
-void reset() { unselected_ids.clear(); }
+const std::vector<long>& selected() { return selected_ids; }
+void reset() {
+    unselected_ids.clear();
+    selected_ids.clear();
+}
 }  // namespace host::selection

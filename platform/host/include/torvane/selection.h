@@ -14,9 +14,13 @@ void sel_bit_turn_off(ent* entity, int bits);
 void write_ent_sel(const ent* entity, DB_LIST_ENT* entry);
 // Clears every selection bit of the listed entity; the call is recorded.
 void UnselectEntity(DB_LIST_ENT* entry);
+// Marks the listed entity selected (stand-in's choice: selection bit 1); the call is recorded.
+void SelectEntity(DB_LIST_ENT* entry);
 
 namespace host::selection {
 // The entity ids given to UnselectEntity, in order; emptied by reset.
 const std::vector<long>& unselected();
+// The entity ids given to SelectEntity, in order; emptied by reset.
+const std::vector<long>& selected();
 void reset();
 }  // namespace host::selection

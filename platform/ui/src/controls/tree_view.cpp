@@ -196,6 +196,7 @@ LRESULT CALLBACK tree_view_proc(HWND handle, UINT message, WPARAM wparam, LPARAM
         auto& list = parent ? state.nodes[parent].children : state.roots;
         auto at = list.end();
         if (given->hInsertAfter == TVI_FIRST) at = list.begin();
+        else if (given->hInsertAfter == TVI_LAST) at = list.end();
         else if (auto after = std::find(list.begin(), list.end(), given->hInsertAfter); after != list.end()) at = after + 1;
         list.insert(at, created);
         invalidate(handle, true);
@@ -280,11 +281,15 @@ LRESULT CALLBACK tree_view_proc(HWND handle, UINT message, WPARAM wparam, LPARAM
         const HTREEITEM wanted = *reinterpret_cast<HTREEITEM*>(lparam);
         std::vector<std::pair<HTREEITEM, int>> rows;
         visible_rows(state, state.roots, 0, rows);
+        // Rows count from the first visible one, as the hit test does.
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].first == state.first_visible) first = i;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (rows[i].first != wanted) continue;
             RECT client;
             GetClientRect(handle, &client);
-            const LONG top = static_cast<LONG>(i) * row_height;
+            const LONG top = (static_cast<LONG>(i) - static_cast<LONG>(first)) * row_height;
             *rect = {wparam ? rows[i].second * indent : 0, top, client.right, top + row_height};
             return TRUE;
         }

@@ -1,0 +1,25 @@
+// Where a test finds a window and how it sizes one like a user dragging its frame.
+#pragma once
+
+#include <afxwin.h>
+#include <ui_driver.h>
+
+#include <vector>
+
+// A control's rectangle in its parent's client coordinates: {x, y, width, height}.
+inline std::vector<int> placed(const CWnd& control)
+{
+    CRect rect;
+    control.GetWindowRect(&rect);
+    control.GetParent()->ScreenToClient(&rect);
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+// Drags the frame of a top-level window until its client area is `width` x `height`.
+inline void resize_client(CWnd& window, int width, int height)
+{
+    CRect outer, client;
+    window.GetWindowRect(&outer);
+    window.GetClientRect(&client);
+    ui::driver::resize(window, width + outer.Width() - client.Width(), height + outer.Height() - client.Height());
+}
