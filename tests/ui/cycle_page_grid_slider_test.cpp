@@ -10,8 +10,8 @@ namespace {
 
 using probing::measure_type;
 
-// The plane surface the picks use: 10 by 10 along x and y at z = 9. The grid starts with 10 by
-// 10 points over 90 % of each side, centred: x and y from 0.5 to 9.5 in steps of 1.
+// On the fixture's plane surface (10 by 10 along x and y) the grid starts with 10 by 10 points
+// over 90 % of each side, centred: x and y from 0.5 to 9.5 in steps of 1.
 class GridSliderTest : public CyclePagePickTest {
 protected:
     struct grid {
@@ -20,17 +20,6 @@ protected:
         bool operator==(const grid&) const = default;
     };
 
-    static int add_surface()
-    {
-        ent record = blank(host::entity_surface);
-        record.u.surf.kind = host::surface_plane;
-        record.u.surf.umax = 10;
-        record.u.surf.vmax = 10;
-        record.u.surf.origin = {0, 0, 9};
-        record.u.surf.u_axis = {1, 0, 0};
-        record.u.surf.v_axis = {0, 1, 0};
-        return host::insert_entity(record)->e.h.id;
-    }
     static double rounded(double value) { return std::round(value * 1e6) / 1e6; }
     // The grid preview's points as the page shows them now.
     static grid preview()

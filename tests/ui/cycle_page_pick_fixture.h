@@ -121,6 +121,19 @@ protected:
         return host::insert_entity(record)->e.h.id;
     }
 
+    // A plane surface 10 by 10 along x and y at z = 9.
+    static int add_surface()
+    {
+        ent record = blank(host::entity_surface);
+        record.u.surf.kind = host::surface_plane;
+        record.u.surf.umax = 10;
+        record.u.surf.vmax = 10;
+        record.u.surf.origin = {0, 0, 9};
+        record.u.surf.u_axis = {1, 0, 0};
+        record.u.surf.v_axis = {0, 1, 0};
+        return host::insert_entity(record)->e.h.id;
+    }
+
     // The host entities stored since the test began, in the list's order.
     std::vector<const DB_LIST_ENT*> new_entities() const
     {
