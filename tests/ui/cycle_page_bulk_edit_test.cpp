@@ -12,7 +12,7 @@
 #include <torvane/entities.h>
 #include <torvane/record_fields.h>
 
-#include <optional>
+#include <stdexcept>
 
 namespace {
 
