@@ -13,5 +13,10 @@ echo "torvane-host document examples/heidenhain_rotation.json:"
 "$host" document "$examples/heidenhain_rotation.json"
 echo "torvane-host post examples/heidenhain_rotation.json (Heidenhain TNC640, cycles 400 and 421):"
 "$host" post "$examples/heidenhain_rotation.json"
+saved=$(mktemp -d)
+trap 'rm -rf "$saved"' EXIT
+echo "torvane-host run examples/heidenhain_hole_command.json m_main (a hole measurement made through the operation panel), then post:"
+"$host" run "$examples/heidenhain_hole_command.json" m_main --save "$saved/hole_measurement.json"
+"$host" post "$saved/hole_measurement.json"
 echo "torvane-host post examples/probing_mill.json (Fanuc with the Renishaw macros, a datum point and a bore inspection):"
 "$host" post "$examples/probing_mill.json"

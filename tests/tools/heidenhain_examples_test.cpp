@@ -19,6 +19,13 @@ protected:
     {
         return host_run::post_example(name, options, folder);
     }
+    // torvane-host with the test's own shared folder.
+    host_output host(const std::string& arguments) const
+    {
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                          std::string(TORVANE_BIN_DIR) + "/torvane-host' " + arguments,
+                                      folder);
+    }
 };
 
 const std::string block_400 = "N1 TCH PROBE 400 BASIC ROTATION ~\n"
@@ -45,13 +52,8 @@ const std::string bore_lines = " Q262  =       +20. ;NOMINAL DIAMETER ~\n"
                                " Q260  =       +20. ;CLEARANCE HEIGHT ~\n"
                                " Q301  =        +1. ;MOVE TO CLEARANCE ~\n";
 
-const std::string block_421 = "N2 TCH PROBE 421 MEASURE HOLE ~\n"
-                              " Q273  =       +50. ;CENTER IN 1ST AXIS ~\n"
-                              " Q274  =       +30. ;CENTER IN 2ND AXIS ~\n" +
-                              bore_lines +
-                              " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n"
-                              " Q276  =      +19.9 ;MINIMUM DIMENSION ~\n"
-                              " Q279  =        +0. ;TOLERANCE 1ST CENTER ~\n"
+// 421's lines after its limits, as a new cycle has them.
+const std::string hole_tail = " Q279  =        +0. ;TOLERANCE 1ST CENTER ~\n"
                               " Q280  =        +0. ;TOLERANCE 2ND CENTER ~\n"
                               " Q281  =        +0. ;MEASURING LOG ~\n"
                               " Q309  =        +1. ;PGM-STOP IF ERROR ~\n"
@@ -60,6 +62,14 @@ const std::string block_421 = "N2 TCH PROBE 421 MEASURE HOLE ~\n"
                               " Q365  =        +1. ;TYPE OF TRAVERSE ~\n"
                               " Q498  =        +0. ;REVERSE TOOL ~\n"
                               " Q531  =        +0. ;INCLINED ANGLE\n";
+
+const std::string block_421 = "N2 TCH PROBE 421 MEASURE HOLE ~\n"
+                              " Q273  =       +50. ;CENTER IN 1ST AXIS ~\n"
+                              " Q274  =       +30. ;CENTER IN 2ND AXIS ~\n" +
+                              bore_lines +
+                              " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n"
+                              " Q276  =      +19.9 ;MINIMUM DIMENSION ~\n" +
+                              hole_tail;
 
 const std::string block_412 = "N1 TCH PROBE 412 DATUM INSIDE CIRCLE ~\n"
                               " Q321  =       +50. ;CENTER IN 1ST AXIS ~\n"
@@ -110,6 +120,37 @@ TEST_F(HeidenhainExamples, EachExamplePrintsItsCyclesBlocksTheSameOnEveryPosting
         EXPECT_EQ(first.out, program) << example;
         EXPECT_EQ(post(example).out, first.out) << example;
     }
+}
+
+TEST_F(HeidenhainExamples, TheHoleCommandExampleMakesItsOperationAsAUserDoesAndPostsItsBlock)
+{
+    // The document holds no operation: its script chooses 421 in the cycle menu, picks the bore
+    // from the geometry tree's menu, types Q260 = 20 and Q320 = 2 and ends the panel with OK.
+    const std::string example = (std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "heidenhain_hole_command.json").string();
+    const host_output unscripted = post("heidenhain_hole_command.json");
+    EXPECT_EQ(unscripted.out, "%\n(heidenhain_hole_command)\nM30\n%\n");
+
+    const std::string saved = (folder / "hole_measurement.json").string();
+    const host_output ran = host("run '" + example + "' m_main --save '" + saved + "'");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.err, "");  // no message box
+
+    // The bore's centre, its picked diameter as both limits, the four touches from 0 at 90
+    // degrees; the first touch's approach at the clearance height.
+    const std::string program = "%\n(hole_measurement)\nT20 M6\nG0 X55. Y30. Z20.\n"
+                                "N1 TCH PROBE 421 MEASURE HOLE ~\n"
+                                " Q273  =       +50. ;CENTER IN 1ST AXIS ~\n"
+                                " Q274  =       +30. ;CENTER IN 2ND AXIS ~\n" +
+                                bore_lines +
+                                " Q275  =       +20. ;MAXIMUM DIMENSION ~\n"
+                                " Q276  =       +20. ;MINIMUM DIMENSION ~\n" +
+                                hole_tail + "M30\n%\n";
+    const host_output posted = host("post '" + saved + "'");
+    EXPECT_EQ(posted.exit_code, 0);
+    EXPECT_EQ(posted.err, "");
+    EXPECT_EQ(posted.out, program);
+    EXPECT_EQ(host("post '" + saved + "'").out, program);
 }
 
 TEST_F(HeidenhainExamples, ThePostMessagesFollowEachBlock)

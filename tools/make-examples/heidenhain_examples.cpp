@@ -2,6 +2,8 @@
 
 #include "tools/make-examples/example_document.h"
 
+#include <torvane/script.h>
+
 namespace make_examples {
 
 namespace {
@@ -12,6 +14,20 @@ namespace fs = std::filesystem;
 constexpr int edge_line = 1;  // the back edge of the block, along X
 constexpr int bore_arc = 2;   // a bore of diameter 20
 constexpr int ring_arc = 3;   // a calibration ring of diameter 50
+
+// Controls of the operation panel the user acts on: OK, the page tabs, the geometry tree, and
+// the inputs of the hole measurement's rows of set-up clearance (Q320) and clearance height (Q260).
+constexpr int ok_button = 4;
+constexpr int page_tabs = 1272;
+constexpr int geometry_tree = 1971;
+constexpr int setup_clearance_input = 11006;
+constexpr int clearance_height_input = 11007;
+
+host::user_step menu_choice(const wchar_t* text) { return {.kind = "menu_choice", .text = text}; }
+host::user_step on_control(const char* kind, int control, const wchar_t* text = L"")
+{
+    return {.kind = kind, .control = control, .text = text};
+}
 
 }  // namespace
 
@@ -32,6 +48,18 @@ void make_heidenhain_examples(const fs::path& folder)
                    {clearance_height, setup_clearance, {L"Q305", utility::variant(std::wstring(L"1"))}}}});
     make_example(folder, base, "heidenhain_measuring.json",
                  {{L"TCH_PROBE_462", ring_arc, pick::circle, nullptr, {clearance_height, setup_clearance}}});
+
+    // No operation yet: the script makes the hole measurement on the bore as a user does it
+    // with `torvane-host run ... m_main`.
+    make_document(folder, base, "heidenhain_hole_command.json", [] {
+        for (const host::user_step& step :
+             {menu_choice(L"TCH PROBE 421 MEASURE HOLE"), on_control("tab", page_tabs, L"Cycle"),
+              on_control("right_click", geometry_tree), menu_choice(L"Select arcs"),
+              host::user_step{.kind = "pick_entity", .entity = bore_arc}, host::user_step{.kind = "pick_key", .key = 27},
+              on_control("type", clearance_height_input, L"20"), on_control("type", setup_clearance_input, L"2"),
+              on_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
 }
 
 }  // namespace make_examples

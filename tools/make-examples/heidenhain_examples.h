@@ -6,7 +6,8 @@
 
 namespace make_examples {
 
-// Writes heidenhain_rotation.json, heidenhain_datum.json and heidenhain_measuring.json.
+// Writes heidenhain_rotation.json, heidenhain_datum.json and heidenhain_measuring.json, and
+// heidenhain_hole_command.json, whose script creates its operation through the ribbon command.
 void make_heidenhain_examples(const std::filesystem::path& folder);
 
 }  // namespace make_examples

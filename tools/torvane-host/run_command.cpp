@@ -6,6 +6,7 @@
 #include "script_player.h"
 
 #include <torvane/document.h>
+#include <torvane/function_panel.h>
 #include <torvane/script.h>
 #include <win32_standin.h>
 
@@ -61,6 +62,7 @@ int run_export_command(loaded_addin& addin, const std::vector<std::string>& argu
     const run_arguments run = parse(arguments);
     const auto command = ribbon_command(addin, run.export_name);
     load_host_document(run.document);
+    host::ui::main_window();  // the host's main frame is there before any command: menus track on it
     script_player player(host::take_user_steps());
     answer_message_boxes_from_script();
     win32::clear_message_boxes();
