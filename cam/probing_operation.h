@@ -112,6 +112,23 @@ public:
     bool build_current_toolpath(toolpath& path);
     toolpath current_toolpath();
     void update_preview();
+
+    // While one lives, set_geometry leaves the preview to one redraw when the last one goes,
+    // for a pick that hands over many geometries. A cycle that set_geometry duplicates
+    // meanwhile first gets what the skipped redraw would have done to it, so that its copy
+    // starts as it would have. No redraw while an exception unwinds.
+    class preview_batch {
+    public:
+        explicit preview_batch(operation& held);
+        ~preview_batch() noexcept(false);
+        preview_batch(const preview_batch&) = delete;
+        preview_batch& operator=(const preview_batch&) = delete;
+
+    private:
+        operation& held_;
+        int exceptions_;
+    };
+
     // Writes the toolpath into the mill-turn companion, making it anew when it is gone;
     // always false.
     bool regenerate_companion();
@@ -135,6 +152,9 @@ private:
     void advance_next_cut();
     void refit_loaded_cycle(probe_cycle& cycle);
     bool build_sections(toolpath& path, bool current_only);
+
+    int preview_batches_ = 0;
+    bool preview_waiting_ = false;
 };
 
 }  // namespace probing

@@ -5,6 +5,7 @@
 #include "app/preferences.h"
 #include "cam/host_planes.h"
 #include "probing/geometry/base.h"
+#include "probing/output/toolpath.h"
 
 #include <torvane/planes.h>
 
@@ -35,8 +36,13 @@ void operation::set_geometry(geometry_ptr geometry, int& plane_id, int& wcs_id)
     if (!geometry)
         return;
     const std::size_t count = cycles.size();
-    if (!fresh)
+    if (!fresh) {
+        if (preview_waiting_) {
+            toolpath skipped;  // the waiting redraw's work on the cycle about to be copied
+            build_current_toolpath(skipped);
+        }
         add_cycle();
+    }
     const cycle_ptr target = current_cycle();
     if (!target)
         return;
@@ -64,7 +70,10 @@ void operation::set_geometry(geometry_ptr geometry, int& plane_id, int& wcs_id)
         target->meas_top_geometry->fit_to_frame(frame);
         target->on_meas_top_geometry_updated(false);
     }
-    update_preview();
+    if (preview_batches_ > 0)
+        preview_waiting_ = true;
+    else
+        update_preview();
     modified = true;
 }
 

@@ -3,6 +3,9 @@
 
 #include "probing/output/toolpath.h"
 
+#include <exception>
+#include <utility>
+
 namespace probing {
 
 bool operation::build_sections(toolpath& path, bool current_only)
@@ -47,6 +50,19 @@ toolpath operation::current_toolpath()
     toolpath path;
     build_current_toolpath(path);
     return path;
+}
+
+operation::preview_batch::preview_batch(operation& held) : held_(held), exceptions_(std::uncaught_exceptions())
+{
+    ++held_.preview_batches_;
+}
+
+operation::preview_batch::~preview_batch() noexcept(false)
+{
+    if (--held_.preview_batches_ > 0 || !std::exchange(held_.preview_waiting_, false))
+        return;
+    if (std::uncaught_exceptions() == exceptions_)
+        held_.update_preview();
 }
 
 void operation::update_preview()

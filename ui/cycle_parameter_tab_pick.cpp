@@ -93,10 +93,12 @@ void CycleParameterTabDialog::CommitPickedEntities(PickedEntityQueue& queue, int
             }
         group_geometry_by_frame(groups, geometry, plane_id);
     }
-    if (operation != nullptr)
+    if (operation != nullptr) {
+        const probing::operation::preview_batch one_redraw(*operation);
         for (PickedGeometryGroup& group : groups)
             for (const auto& geometry : group.geometries)
                 operation->set_geometry(geometry, group.plane_id, group.wcs_id);
+    }
     tree->UpdateItems();
     Refresh();
     RefreshBulkEdit();

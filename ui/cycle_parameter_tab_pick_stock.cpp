@@ -39,11 +39,14 @@ stock_edges reordered(const stock_edges& edges, const edge_order& order, bool in
     return result;
 }
 
+// The point's coordinates in the stock's plane, taken as coordinates in the matched plane. Taking
+// them along the plane's axes (not projecting them onto the axes) keeps the point where it is
+// when the matched plane is the stock's own.
 utility::vector_3d moved(const utility::coordinate_system& stock, const utility::coordinate_system& plane,
                          const P3D& point)
 {
     const utility::vector_3d q = stock.to_local(probing::cam::from_host_point(point));
-    return utility::vector_3d(q.dot(plane.x_axis()), q.dot(plane.y_axis()), q.dot(plane.z_axis())) + plane.origin();
+    return plane.origin() + plane.x_axis() * q.x() + plane.y_axis() * q.y() + plane.z_axis() * q.z();
 }
 
 }  // namespace

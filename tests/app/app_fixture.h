@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,9 +43,10 @@ protected:
         afx::clear_freed_libraries();
         afx::set_main_window(&main_window);
         AfxSetResourceHandle(nullptr);
-        folder = std::filesystem::temp_directory_path() /
-                 ("torvane-app-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterized test's name holds a '/': one folder per test, not a nested one.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder = std::filesystem::temp_directory_path() / ("torvane-app-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "temp");
         win32::set_temp_path((folder / "temp").wstring());

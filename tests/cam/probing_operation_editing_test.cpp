@@ -9,6 +9,7 @@
 #include <torvane/temp_graphics.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,81 @@ TEST_F(Editing, SetGeometryRunsTheHooksAndRedrawsThePreview)
     EXPECT_TRUE(op->modified);
     EXPECT_NE(op->preview, nullptr);
     EXPECT_FALSE(host::temp_graphics::items().empty());
+}
+
+TEST_F(Editing, ABatchOfGeometriesRedrawsOnceAndEndsAsOneByOne)
+{
+    const auto circles = [] {
+        std::vector<std::shared_ptr<probing::geometry::circle>> made;
+        for (double x : {0.0, 20.0, 40.0}) {
+            made.push_back(std::make_shared<probing::geometry::circle>());
+            made.back()->center.actual = {x, 5, -10};
+            made.back()->diameter_actual = 8 + x / 10;
+        }
+        return made;
+    };
+    const auto drawn = [] {
+        std::vector<double> coordinates;
+        for (const auto& item : host::temp_graphics::items())
+            for (const P3D& point : item.points)
+                coordinates.insert(coordinates.end(), {point.x, point.y, point.z});
+        return coordinates;
+    };
+    struct outcome {
+        int repaints;
+        int one_redraw;
+        std::vector<double> drawn;
+        std::vector<char> cycles;
+        std::vector<std::vector<std::wstring>> calls;
+    };
+    const auto commit = [&](bool batched) {
+        auto op = operation_with({L"double_bore"});
+        recorded(op->current_cycle()).calls.clear();
+        const int repaints = host::temp_graphics::repaints();
+        {
+            std::optional<operation::preview_batch> batch;
+            if (batched)
+                batch.emplace(*op);
+            for (const auto& circle : circles()) {
+                int plane = 1, wcs = 1;
+                op->set_geometry(circle, plane, wcs);
+            }
+            EXPECT_EQ(op->preview == nullptr, batched);  // drawn when the batch ends
+        }
+        outcome result{host::temp_graphics::repaints() - repaints, 0, drawn(), {}, {}};
+        probing::write_cycles_json(op->cycles, result.cycles);
+        for (const auto& [cut, cycle] : op->cycles)
+            result.calls.push_back(recorded(cycle).calls);
+        op->preview.reset();
+        const int before = host::temp_graphics::repaints();
+        op->update_preview();
+        result.one_redraw = host::temp_graphics::repaints() - before;
+        return result;
+    };
+
+    const outcome one_by_one = commit(false);
+    const outcome batched = commit(true);
+    EXPECT_EQ(batched.repaints, batched.one_redraw);
+    EXPECT_GT(one_by_one.repaints, one_by_one.one_redraw);
+    EXPECT_FALSE(batched.drawn.empty());
+    EXPECT_EQ(batched.drawn, one_by_one.drawn);
+    EXPECT_EQ(batched.cycles, one_by_one.cycles);
+    // A cycle about to be duplicated gets the skipped redraw's build first; all get the last
+    // one. A duplicate starts with the geometry set by the copy.
+    const std::vector<std::wstring> picked{L"on_geometry_set", L"on_geometry_updated(true)",
+                                           L"on_meas_top_geometry_updated(false)"};
+    const std::vector<std::wstring> copied{L"on_geometry_set"};
+    const std::vector<std::wstring> built{L"on_geometry_updated(false)", L"on_generate_toolpath"};
+    const auto joined = [](std::vector<std::wstring> all, const std::vector<std::vector<std::wstring>>& parts) {
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    ASSERT_EQ(batched.calls.size(), 3u);
+    EXPECT_EQ(batched.calls[0], joined(picked, {built, built}));
+    EXPECT_EQ(batched.calls[1], joined(copied, {picked, built, built}));
+    EXPECT_EQ(batched.calls[2], joined(copied, {picked, built}));
+    EXPECT_EQ(one_by_one.calls[0], joined(picked, {built, built, built}));
 }
 
 TEST_F(Editing, ANewTopGeometryTakesTheOffsetsOfTheOldOne)

@@ -64,6 +64,28 @@ TEST_F(UiMessages, AStaleHandleReachesNoNewWindow) {
     EXPECT_FALSE(PostMessageW(first, WM_APP, 0, 0));
 }
 
+TEST_F(UiMessages, DestroyingAWindowFirstDestroysTheTopLevelWindowsItOwnsInCreationOrder) {
+    const HWND owner = make_window(WS_POPUP, {0, 0, 100, 100}, nullptr, 0, logging("owner", {WM_DESTROY}));
+    const HWND child = make_window(WS_CHILD, {0, 0, 10, 10}, owner, 1, logging("child", {WM_DESTROY}));
+    const HWND first = make_window(WS_POPUP, {0, 0, 10, 10}, child, 0, logging("first", {WM_DESTROY}));
+    const HWND nested = make_window(WS_POPUP, {0, 0, 10, 10}, first, 0, logging("nested", {WM_DESTROY}));
+    const HWND gone = make_window(WS_POPUP, {0, 0, 10, 10}, owner, 0, logging("gone", {WM_DESTROY}));
+    const HWND adopted = make_window(WS_POPUP, {0, 0, 10, 10}, owner, 0, logging("adopted", {WM_DESTROY}));
+    const HWND last = make_window(WS_POPUP, {0, 0, 10, 10}, owner, 0, logging("last", {WM_DESTROY}));
+    const HWND other = make_window(WS_POPUP, {0, 0, 100, 100});
+    EXPECT_EQ(GetWindow(first, GW_OWNER), owner);  // the top-level window of the given parent
+    EXPECT_EQ(GetWindow(nested, GW_OWNER), first);
+    DestroyWindow(gone);
+    SetParent(adopted, other);  // a child now: it stays with its new parent
+    log.clear();
+
+    DestroyWindow(owner);
+    EXPECT_EQ(log, (std::vector<std::string>{"nested 2", "first 2", "last 2", "owner 2", "child 2"}));
+    for (HWND each : {owner, child, first, nested, last}) EXPECT_FALSE(IsWindow(each));
+    EXPECT_TRUE(IsWindow(adopted));
+    EXPECT_EQ(GetWindow(adopted, GW_OWNER), owner);
+}
+
 TEST_F(UiMessages, APostedNoticeRunsBeforeTheButtonUpThatFollows) {
     HWND window = make_window(WS_VISIBLE, {0, 0, 100, 100}, nullptr, 0,
                               [&](HWND self, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {

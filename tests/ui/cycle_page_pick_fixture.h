@@ -63,6 +63,18 @@ protected:
         drv::menus.next(item.empty() ? drv::menu::close() : drv::menu::choose_text(item));
         drv::right_click(*cycle_page().tree, POINT{10, 10});
     }
+    // Makes the cycle at `cut` current as a user does: a click on the tree's first visible item,
+    // then the arrow keys up or down until its item is selected (the tree shows the selected
+    // item at its top, so the items above it are out of view).
+    static void select_cycle_in_tree(int cut)
+    {
+        GeometryTreeCtrl& tree = *cycle_page().tree;
+        drv::select_item(tree, tree.GetFirstVisibleItem());
+        const auto selected_cut = [&tree] { return static_cast<int>(tree.GetItemData(tree.GetSelectedItem())); };
+        for (int steps = 0; selected_cut() != cut && steps < static_cast<int>(tree.item_map.size()); ++steps)
+            drv::key(selected_cut() > cut ? VK_UP : VK_DOWN);
+        ASSERT_EQ(selected_cut(), cut);
+    }
     // The selection command handed to the page as the axis combination picker hands it back.
     static void send_command(int command)
     {
@@ -106,6 +118,19 @@ protected:
         record.u.arc.radius = radius;
         record.u.arc.sweep = 2 * std::numbers::pi;
         record.u.arc.view = view;
+        return host::insert_entity(record)->e.h.id;
+    }
+
+    // A plane surface 10 by 10 along x and y at z = 9.
+    static int add_surface()
+    {
+        ent record = blank(host::entity_surface);
+        record.u.surf.kind = host::surface_plane;
+        record.u.surf.umax = 10;
+        record.u.surf.vmax = 10;
+        record.u.surf.origin = {0, 0, 9};
+        record.u.surf.u_axis = {1, 0, 0};
+        record.u.surf.v_axis = {0, 1, 0};
         return host::insert_entity(record)->e.h.id;
     }
 

@@ -12,17 +12,6 @@ using probing::measure_type;
 
 class SurfacePickTest : public CyclePagePickTest {
 protected:
-    static int add_surface()
-    {
-        ent record = blank(host::entity_surface);
-        record.u.surf.kind = host::surface_plane;
-        record.u.surf.umax = 10;
-        record.u.surf.vmax = 10;
-        record.u.surf.origin = {0, 0, 9};
-        record.u.surf.u_axis = {1, 0, 0};
-        record.u.surf.v_axis = {0, 1, 0};
-        return host::insert_entity(record)->e.h.id;
-    }
     static bool grid_shown()
     {
         CycleParameterTabDialog& page = cycle_page();

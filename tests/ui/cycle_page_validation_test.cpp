@@ -122,6 +122,63 @@ TEST_F(CyclePageValidation, CollapsingASectionHidesItsRowsAndKeepsTheChoices)
     }});
 }
 
+TEST_F(CyclePageValidation, AStoredTargetThatNoLongerExistsShowsTheFirstAndIsRewrittenByTheNextStore)
+{
+    cycle->validation.entries[0].action = 3;
+    cycle->validation.entries[0].goto_id = 9999;
+    on_cycle_page({[&](CycleParameterTabDialog& page) {
+        drv::toggle(page.validation_sections[Section::section_validation].header);
+        auto& scrap = page.validation_rows[0];
+        EXPECT_EQ(selected_text(scrap.action), L"GOTO Operation");
+        EXPECT_EQ(scrap.target.GetCurSel(), 0);
+        EXPECT_EQ(cycle->validation.entries[0].goto_id, 9999) << "showing stores nothing";
+        drv::choose(page.validation_rows[1].action, L"M00");
+        drv::pump();
+        EXPECT_EQ(cycle->validation.entries[0].goto_id, operation->id) << "the first item's id";
+        EXPECT_EQ(cycle->validation.entries[0].action, 3);
+    }});
+}
+
+// A second probing operation in the manager's list, and the host records of it and of the
+// contour removed behind the manager's back.
+class CyclePageMissingRecords : public CyclePageValidation {
+protected:
+    void SetUp() override
+    {
+        CyclePageValidation::SetUp();
+        probe = add_record(toolpath_group, L"TorvaneProbing.dll", L"Gone probe");
+        manager().refresh(false);
+        operation = app().current_probing_operation();
+        ASSERT_NE(operation, nullptr);
+        cycle = add_page_cycle();
+        for (const int id : {other, probe}) {
+            ::operation record = *live(id);
+            char ok = 0;
+            DB_LIST_ENT* entry = nullptr;
+            operation_manager(&record, 4, &entry, &ok);
+            ASSERT_EQ(ok, 1);
+        }
+    }
+    int probe = -1;
+};
+
+TEST_F(CyclePageMissingRecords, ListedOperationsWithoutAHostRecordPrintTheLargestNumber)
+{
+    on_cycle_page({[&](CycleParameterTabDialog& page) {
+        drv::toggle(page.validation_sections[Section::section_goto_option].header);
+        auto& options = page.validation_rows[7];
+        drv::choose(options.action, L"GOTO Operation");
+        drv::pump();
+        const std::vector<std::wstring> expected{utility::format(L"OP - %d - Bore check", operation->id),
+                                                 L"OP - 4294967295 - Torvane Operation", L"OP - 4294967295 - "};
+        EXPECT_EQ(items(options.target), expected);
+        std::vector<int> ids;
+        for (int item = 0; item < options.target.GetCount(); ++item)
+            ids.push_back(static_cast<int>(options.target.GetItemData(item)));
+        EXPECT_EQ(ids, (std::vector<int>{operation->id, other, probe})) << "the listed ids";
+    }});
+}
+
 TEST_F(CyclePageValidation, TheValidationHeaderIsTheToleranceValidationSwitch)
 {
     on_cycle_page({[&](CycleParameterTabDialog& page) {

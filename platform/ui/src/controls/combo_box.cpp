@@ -41,7 +41,7 @@ void open_list(HWND combo) {
     const int height = std::max(1, count_of(combo_of(combo))) * combo_of(combo).item_height;
     const HWND list = CreateWindowExW(0, L"ComboLBox", L"", WS_POPUP | WS_VISIBLE, rect.left, rect.bottom, width, height,
                                       combo, nullptr, nullptr, nullptr);
-    ui::detail::find(list)->owner = combo;
+    ui::detail::set_owner(*ui::detail::find(list), combo);
     ui::detail::state_of<list_state>(list).combo = combo;
     combo_of(combo).list = list;
     SetCapture(list);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ struct window {
     DWORD style = 0, ex_style = 0;
     int id = 0;
     HWND parent = nullptr;  // children only
-    HWND owner = nullptr;   // top-level windows only
+    HWND owner = nullptr;   // top-level windows only; changed through set_owner
     RECT rect{};            // parent client coordinates (screen for top-level windows)
     std::wstring text;
     WPARAM font = 0;
@@ -42,7 +43,8 @@ struct window {
     HBRUSH background = nullptr;
     LONG_PTR user_data = 0;
     std::vector<LONG_PTR> extra;  // dialog words: DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER
-    std::vector<HWND> children;   // creation order
+    std::list<HWND> children;     // creation order
+    std::list<HWND>::iterator place;  // in the parent's children, while it has a parent
     std::vector<ui::draw_call> erase_list, paint_list;
     std::unique_ptr<control_state> state;
 };
@@ -52,6 +54,7 @@ std::uintptr_t new_handle();
 // its object there). Empty for none; reset with the windows.
 void set_creation_hook(std::function<void(HWND)> hook);
 window* find(HWND handle);  // null for a stale or unknown handle
+void set_owner(window& w, HWND owner);  // null for none
 std::vector<window*> top_level_windows();  // creation order
 HWND desktop();
 

@@ -13,6 +13,8 @@ using ui::detail::window;
 std::uintptr_t last_handle = 0x100000;
 std::uint64_t last_order = 0;
 std::unordered_map<std::uintptr_t, std::unique_ptr<window>> windows;
+// The windows of each owner in creation order, kept in step with `window::owner`.
+std::unordered_map<std::uintptr_t, std::map<std::uint64_t, HWND>> owned_windows;
 std::function<void(HWND)> creation_hook;
 
 struct class_info {
@@ -78,7 +80,7 @@ void send_destroy(HWND handle) {
     SendMessageW(handle, WM_DESTROY, 0, 0);
     window* w = ui::detail::find(handle);
     if (!w) return;
-    const std::vector<HWND> children = w->children;
+    const std::vector<HWND> children(w->children.begin(), w->children.end());
     for (HWND child : children)
         if (ui::detail::find(child)) send_destroy(child);
 }
@@ -86,13 +88,14 @@ void send_destroy(HWND handle) {
 void send_nc_destroy_and_erase(HWND handle) {
     window* w = ui::detail::find(handle);
     if (!w) return;
-    const std::vector<HWND> children = w->children;
+    const std::vector<HWND> children(w->children.begin(), w->children.end());
     for (HWND child : children) send_nc_destroy_and_erase(child);
     SendMessageW(handle, WM_NCDESTROY, 0, 0);
     ui::detail::drop_timers(handle);
     w = ui::detail::find(handle);
     if (!w) return;
-    if (window* parent = ui::detail::find(w->parent)) std::erase(parent->children, handle);
+    if (window* parent = ui::detail::find(w->parent)) parent->children.erase(w->place);
+    ui::detail::set_owner(*w, nullptr);
     windows.erase(reinterpret_cast<std::uintptr_t>(handle));
 }
 
@@ -103,6 +106,16 @@ namespace ui::detail {
 std::uintptr_t new_handle() { return ++last_handle; }
 
 void set_creation_hook(std::function<void(HWND)> hook) { creation_hook = std::move(hook); }
+
+void set_owner(window& w, HWND owner) {
+    if (w.owner) {
+        const auto found = owned_windows.find(reinterpret_cast<std::uintptr_t>(w.owner));
+        found->second.erase(w.order);
+        if (found->second.empty()) owned_windows.erase(found);
+    }
+    w.owner = owner;
+    if (owner) owned_windows[reinterpret_cast<std::uintptr_t>(owner)].emplace(w.order, w.handle);
+}
 
 window* find(HWND handle) {
     auto found = windows.find(reinterpret_cast<std::uintptr_t>(handle));
@@ -152,6 +165,7 @@ void reset_windows() {
     for (HWND handle : roots)
         if (find(handle)) DestroyWindow(handle);
     windows.clear();
+    owned_windows.clear();
     user_classes().clear();
     creation_hook = nullptr;
 }
@@ -209,11 +223,11 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
         w.parent = parent;
         w.id = static_cast<int>(reinterpret_cast<std::intptr_t>(menu));
     } else if (parent) {
-        w.owner = top_level_of(parent);
+        set_owner(w, top_level_of(parent));
     }
     const HWND handle = w.handle;
     windows.emplace(reinterpret_cast<std::uintptr_t>(handle), std::move(record));
-    if (window* p = find(parent); p && (style & WS_CHILD)) p->children.push_back(handle);
+    if (window* p = find(parent); p && (style & WS_CHILD)) w.place = p->children.insert(p->children.end(), handle);
     if (creation_hook) creation_hook(handle);
 
     CREATESTRUCTW create{param,  instance, menu, parent,           height,    width,
@@ -241,8 +255,9 @@ BOOL DestroyWindow(HWND handle) {
     if (!w || w->destroying) return FALSE;
     w->destroying = true;
     std::vector<HWND> owned;
-    for (window* top : top_level_windows())
-        if (top->owner == handle) owned.push_back(top->handle);
+    if (const auto found = owned_windows.find(reinterpret_cast<std::uintptr_t>(handle)); found != owned_windows.end())
+        for (const auto& [order, popup] : found->second)
+            if (!(find(popup)->style & WS_CHILD)) owned.push_back(popup);
     for (HWND popup : owned)
         if (find(popup)) DestroyWindow(popup);
     std::vector<HWND> inside{handle};
@@ -274,10 +289,10 @@ HWND SetParent(HWND handle, HWND new_parent) {
     window* w = find(handle);
     if (!w || (new_parent && !find(new_parent))) return nullptr;
     const HWND old = w->parent;
-    if (window* p = find(old)) std::erase(p->children, handle);
+    if (window* p = find(old)) p->children.erase(w->place);
     w->parent = new_parent;
     if (window* p = find(new_parent)) {
-        p->children.push_back(handle);
+        w->place = p->children.insert(p->children.end(), handle);
         w->style = (w->style & ~WS_POPUP) | WS_CHILD;
     } else {
         w->style &= ~WS_CHILD;
@@ -291,12 +306,17 @@ HWND GetWindow(HWND handle, UINT relation) {
     if (!w) return nullptr;
     if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
     if (relation == GW_OWNER) return w->owner;
-    std::vector<HWND> siblings;
     if (const window* p = find(w->parent); p && (w->style & WS_CHILD)) {
-        siblings = p->children;
-    } else {
-        for (window* top : ui::detail::top_level_windows()) siblings.push_back(top->handle);
+        switch (relation) {
+        case GW_HWNDFIRST: return p->children.front();
+        case GW_HWNDLAST: return p->children.back();
+        case GW_HWNDNEXT: return std::next(w->place) != p->children.end() ? *std::next(w->place) : nullptr;
+        case GW_HWNDPREV: return w->place != p->children.begin() ? *std::prev(w->place) : nullptr;
+        default: return nullptr;
+        }
     }
+    std::vector<HWND> siblings;
+    for (window* top : ui::detail::top_level_windows()) siblings.push_back(top->handle);
     auto at = std::find(siblings.begin(), siblings.end(), handle);
     switch (relation) {
     case GW_HWNDFIRST: return siblings.empty() ? nullptr : siblings.front();
