@@ -281,10 +281,12 @@ private:
 #define ON_WM_CREATE() AFX_WM_R(WM_CREATE, AFX_SELF->OnCreate(reinterpret_cast<LPCREATESTRUCT>(lparam)))
 #define ON_WM_SIZE() AFX_WM(WM_SIZE, AFX_SELF->OnSize(static_cast<UINT>(wparam), LOWORD(lparam), HIWORD(lparam)))
 #define ON_WM_MOVE() AFX_WM(WM_MOVE, AFX_SELF->OnMove(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)))
+// The sender comes typed as CScrollBar* whatever control it is (a slider too, which handlers
+// cast back), so it is reinterpreted: a checked downcast of a slider would be undefined.
 #define ON_WM_HSCROLL() \
-    AFX_WM(WM_HSCROLL, AFX_SELF->OnHScroll(LOWORD(wparam), HIWORD(wparam), static_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lparam)))))
+    AFX_WM(WM_HSCROLL, AFX_SELF->OnHScroll(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lparam)))))
 #define ON_WM_VSCROLL() \
-    AFX_WM(WM_VSCROLL, AFX_SELF->OnVScroll(LOWORD(wparam), HIWORD(wparam), static_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lparam)))))
+    AFX_WM(WM_VSCROLL, AFX_SELF->OnVScroll(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lparam)))))
 #define ON_WM_MOUSEWHEEL() \
     AFX_WM_R(WM_MOUSEWHEEL, AFX_SELF->OnMouseWheel(GET_KEYSTATE_WPARAM(wparam), GET_WHEEL_DELTA_WPARAM(wparam), CPoint(lparam)))
 #define ON_WM_MOUSEMOVE() AFX_WM(WM_MOUSEMOVE, AFX_SELF->OnMouseMove(static_cast<UINT>(wparam), CPoint(lparam)))
