@@ -20,7 +20,7 @@ public:
         vector_type = 5,
     };
 
-    variant() = default;
+    variant() noexcept {}
     variant(std::nullptr_t) {}
     variant(const wchar_t* text);  // a null pointer gives the empty text
     variant(const std::wstring& text);

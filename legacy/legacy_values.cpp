@@ -59,8 +59,7 @@ constexpr std::pair<const char*, const char*> german_labels[] = {
 
 void convert_legacy_parameter_value(const Json::Value& old_entry, Json::Value& new_entry)
 {
-    const Json::Value* value = old_entry.find("Value", "Value" + 5);
-    new_entry["value"] = value != nullptr ? *value : Json::Value();
+    new_entry["value"] = old_entry["Value"];
     new_entry["enabled"] = old_entry.get("Active", true).asBool();
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of the build folder $1 for $2 seconds on a working copy of its seed
-# corpus (the corpus in fuzz/ is left as it is) and prints, per target, its executions and
-# findings. Findings (inputs that crashed, leaked, hung or broke a round trip) are kept under
-# $1/findings/<target>/; copy each into fuzz/regressions/<target>/ once it is mended.
+# Runs the fuzz targets of the build folder $1 for $2 seconds each on a working copy of its seed
+# corpus (the corpus in fuzz/ is left as it is) and prints, per target, its executions, the
+# edges it covered and its findings. Findings (inputs that crashed, leaked, hung or broke a
+# round trip) are kept under $1/findings/<target>/; copy each into fuzz/regressions/<target>/
+# once it is mended.
 set -uo pipefail
 build=$1
 seconds=$2
@@ -11,8 +12,11 @@ export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$source_dir/tools/lsan.supp:print_suppressions=0
 status=0
-for binary in "$build"/bin/fuzz_*; do
-  target=${binary##*/fuzz_}
+shift 2
+# Further arguments name the targets to run; without them every target runs.
+[ $# -gt 0 ] || set -- $(cd "$build/bin" && ls fuzz_* | sed 's/^fuzz_//')
+for target in "$@"; do
+  binary="$build/bin/fuzz_$target"
   work="$build/corpus/$target"
   findings="$build/findings/$target"
   mkdir -p "$work" "$findings"
@@ -22,8 +26,9 @@ for binary in "$build"/bin/fuzz_*; do
   log="$build/fuzz-$target.log"
   "$binary" "${options[@]}" "$work" "$source_dir/fuzz/corpus/$target" >"$log" 2>&1
   executions=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
+  coverage=$(grep -o 'cov: [0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
   found=$(find "$findings" -type f | wc -l)
-  printf '%-20s %12s executions %4d findings\n' "$target" "${executions:-?}" "$found"
+  printf '%-20s %12s executions %8s edges %4d findings\n' "$target" "${executions:-?}" "${coverage:-?}" "$found"
   [ "$found" -eq 0 ] || status=1
 done
 exit $status

@@ -78,9 +78,12 @@ std::int32_t three_points::kind_code() const { return 0; }
 
 void three_points::copy_from(const std::shared_ptr<base>& other)
 {
-    if (!other || typeid(*other) != typeid(*this))
+    if (!other)
         return;
-    const auto& source = static_cast<const three_points&>(*other);
+    const base& given = *other;
+    if (typeid(given) != typeid(*this))
+        return;
+    const auto& source = static_cast<const three_points&>(given);
     point_1.relative.z_ref() = source.point_1.relative.z();
     point_2.relative.z_ref() = source.point_2.relative.z();
     point_3.relative.z_ref() = source.point_3.relative.z();

@@ -238,7 +238,8 @@ TEST(Variant, AssignmentsReplaceTextAndCopiesAreIndependent) {
 
     variant assigned;
     assigned = original;
-    assigned = assigned;
+    const variant& same = assigned;
+    assigned = same;
     EXPECT_TRUE(assigned == original);
 
     variant moved(std::move(copy));

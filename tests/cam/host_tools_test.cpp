@@ -121,7 +121,8 @@ TEST_F(CamTools, AKnownIdGivesTheAssemblysRecordAndAssignmentCopiesIt)
     EXPECT_EQ(tool.tool_kind, 2);
     probing_cam_tool copy;
     copy = tool;
-    copy = copy;
+    const probing_cam_tool& same = copy;
+    copy = same;
     EXPECT_EQ(copy.name, L"Probe");
     EXPECT_EQ(copy.tool_kind, 2);
     const auto clone = FindAssembly(id_of(1));

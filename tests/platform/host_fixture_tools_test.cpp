@@ -103,6 +103,20 @@ TEST_F(HostFixtureTools, FaultsAreRefusedNamingTheFileAndThePath)
     }
 }
 
+TEST_F(HostFixtureTools, AHolderLibraryNamedOutsideAsciiIsReadAndKept)
+{
+    fs::copy_file(folder / "tools" / "probe_holders.json", folder / "tools" / "Pr\xc3\xbc" "fk\xc3\xb6pfe.json");
+    Json::Value document = read_json(example_document);
+    document["holder_libraries"][0] = "tools/Pr\xc3\xbc" "fk\xc3\xb6pfe.json";
+    document["holder_libraries"].append("tools/\xe2\x88\x85 missing.json");
+    host::load_document(write("doc.json", document));
+    const std::vector<std::wstring> expected{L"tools/Pr\u00fcfk\u00f6pfe.json", L"tools/\u2205 missing.json"};
+    EXPECT_EQ(host::holder_library_paths(), expected);
+    EXPECT_EQ(host::document_path(expected[0]), folder.wstring() + L"/tools/Pr\u00fcfk\u00f6pfe.json");
+    host::save_document(folder / "saved.json");
+    EXPECT_EQ(read_json(folder / "saved.json")["holder_libraries"], document["holder_libraries"]);
+}
+
 TEST_F(HostFixtureTools, ABrokenHolderLibraryIsRefusedNamingItsFileAndAMissingOneIsKept)
 {
     Json::Value document = read_json(example_document);

@@ -68,6 +68,22 @@ TEST_F(HostHolderLibrary, AMissingFileOpensEmptyAndIsWrittenOnCloseWhenChanged)
     EXPECT_NE(read(folder / "new.json").find("\"holder_library\" : 1"), std::string::npos);
 }
 
+TEST_F(HostHolderLibrary, ALibraryNamedOutsideAsciiOpensAndIsWrittenBack)
+{
+    const std::wstring path = folder.wstring() + L"/Pr\u00fcfk\u00f6pfe.json";
+    ToolLibrarySystem library;
+    ASSERT_TRUE(library.OpenLibrary(path, true, true));
+    ASSERT_TRUE(library.Add(holder(L"{00000000-0000-0000-0000-00000000000A}", L"A", 40)));
+    ASSERT_TRUE(library.CloseLibrary());
+    EXPECT_TRUE(std::filesystem::exists(folder / "Pr\xc3\xbc" "fk\xc3\xb6pfe.json"));
+    ASSERT_TRUE(library.OpenLibrary(path, true, true));
+    std::vector<std::shared_ptr<TlHolder>> holders;
+    ASSERT_TRUE(library.GetAllTlHolders(holders));
+    ASSERT_EQ(holders.size(), 1u);
+    EXPECT_EQ(holders[0]->GetName(), L"A");
+    library.CloseLibrary();
+}
+
 TEST_F(HostHolderLibrary, FilesThatAreNotHolderLibrariesDoNotOpen)
 {
     const char* const texts[] = {

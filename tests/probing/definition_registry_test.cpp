@@ -308,7 +308,9 @@ TEST_F(CycleCreation, NewCycleGetsEmptyGeometriesThenItsDefaults)
         geometry::make_geometry_of_kind(geometry::geometry_kind_for_measure_type(
             static_cast<std::int32_t>(measure_type::circle_id)));
     ASSERT_TRUE(circle->geometry() && expected);
-    EXPECT_EQ(typeid(*circle->geometry()), typeid(*expected));
+    const auto& made = *circle->geometry();
+    const auto& wanted = *expected;
+    EXPECT_EQ(typeid(made), typeid(wanted));
     EXPECT_EQ(circle->meas_top_geometry, nullptr);
     EXPECT_EQ(circle->calls, (std::vector<std::wstring>{L"build", L"geometry", L"updated"}));
 

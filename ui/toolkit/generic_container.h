@@ -36,6 +36,7 @@ public:
     static constexpr int move_up_button_id = 10103;
     static constexpr int move_down_button_id = 10104;
 
+    using CWnd::Create;
     // The container window and everything in it; 0.
     int Create(CWnd* parent, int id, const CRect& rect, const GenericContainerOptions& options = {});
     void SetRowName(int row, const std::wstring& text);

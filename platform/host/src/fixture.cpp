@@ -157,11 +157,10 @@ std::wstring fixture_context::text(const Json::Value& value, const std::string& 
 std::wstring fixture_context::path(const Json::Value& value, const std::string& json_path) const
 {
     const std::wstring name = text(value, json_path);
-    // Through UTF-8: a wide path outside ASCII cannot be converted in the C locale.
-    const std::filesystem::path file(to_utf8(name));
+    const std::filesystem::path file = file_system_path(name);
     if (name.empty() || file.is_absolute())
         return name;
-    return from_utf8((folder / file).lexically_normal().string());
+    return wide_path((folder / file).lexically_normal());
 }
 
 std::vector<unsigned char> fixture_context::bytes(const Json::Value& value, const std::string& json_path,
@@ -226,6 +225,10 @@ std::wstring from_utf8(const std::string& text)
     }
     return out;
 }
+
+std::filesystem::path file_system_path(const std::wstring& path) { return std::filesystem::path(to_utf8(path)); }
+
+std::wstring wide_path(const std::filesystem::path& path) { return from_utf8(path.string()); }
 
 std::string to_base64(const void* data, std::size_t size)
 {

@@ -52,6 +52,10 @@ Json::Value point_value(const P3D& p);
 
 std::string to_utf8(const std::wstring& text);
 std::wstring from_utf8(const std::string& text);
+// Wide paths and file system paths through UTF-8: the C locale converts no wide text outside
+// ASCII (std::filesystem would throw).
+std::filesystem::path file_system_path(const std::wstring& path);
+std::wstring wide_path(const std::filesystem::path& path);
 std::string to_base64(const void* data, std::size_t size);
 // Writes `document` as indented UTF-8 JSON ending in a newline; false when it cannot be written.
 bool write_json_file(const std::filesystem::path& file, const Json::Value& document);

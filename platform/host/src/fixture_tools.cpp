@@ -233,7 +233,7 @@ void read_holder_libraries(const Json::Value& list, const fixture_context& conte
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         const std::string path = element_path("$.holder_libraries", i);
         const std::wstring given = context.text(list[i], path);
-        const std::filesystem::path file(context.path(list[i], path));
+        const std::filesystem::path file = file_system_path(context.path(list[i], path));
         std::error_code error;
         if (std::filesystem::exists(file, error))
             read_holder_library(file);

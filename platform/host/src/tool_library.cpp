@@ -1,4 +1,5 @@
 #include "document_parts.h"
+#include "fixture.h"
 #include "tool_state.h"
 
 #include <torvane/record_fields.h>
@@ -164,11 +165,11 @@ const std::vector<std::wstring>& holder_library_paths() { return tools().library
 
 std::wstring document_path(const std::wstring& path)
 {
-    const std::filesystem::path given(path);
+    const std::filesystem::path given = file_system_path(path);
     if (path.empty() || given.is_absolute())
         return path;
     const std::filesystem::path folder = tools().folder.empty() ? std::filesystem::current_path() : tools().folder;
-    return (folder / given).lexically_normal().wstring();
+    return wide_path((folder / given).lexically_normal());
 }
 
 }  // namespace host

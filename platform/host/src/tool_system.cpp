@@ -148,7 +148,7 @@ bool ToolLibrarySystem::OpenLibrary(const std::wstring& path, bool, bool)
 {
     if (open_)
         CloseLibrary();
-    const std::filesystem::path file(host::document_path(path));
+    const std::filesystem::path file = host::file_system_path(host::document_path(path));
     std::vector<std::shared_ptr<TlHolder>> holders;
     std::error_code error;
     if (path.empty() || std::filesystem::is_directory(file, error))
@@ -162,7 +162,7 @@ bool ToolLibrarySystem::OpenLibrary(const std::wstring& path, bool, bool)
     }
     open_ = true;
     changed_ = false;
-    path_ = file.wstring();
+    path_ = host::wide_path(file);
     holders_ = std::move(holders);
     return true;
 }
@@ -205,7 +205,7 @@ bool ToolLibrarySystem::CloseLibrary()
 {
     if (!open_)
         return false;
-    const bool written = !changed_ || host::write_holder_library(path_, holders_);
+    const bool written = !changed_ || host::write_holder_library(host::file_system_path(path_), holders_);
     open_ = false;
     changed_ = false;
     holders_.clear();

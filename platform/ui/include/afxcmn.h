@@ -46,6 +46,7 @@ public:
 
 class CListCtrl : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
         return CreateEx(0, WC_LISTVIEWW, L"", style | WS_CHILD, rect, parent, id);
     }
@@ -99,6 +100,7 @@ public:
 
 class CTreeCtrl : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
         return CreateEx(0, WC_TREEVIEWW, L"", style | WS_CHILD, rect, parent, id);
     }
@@ -143,6 +145,7 @@ public:
 
 class CSliderCtrl : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
         return CreateEx(0, TRACKBAR_CLASSW, L"", style | WS_CHILD, rect, parent, id);
     }
@@ -158,6 +161,7 @@ public:
 
 class CTabCtrl : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
         return CreateEx(0, WC_TABCONTROLW, L"", style | WS_CHILD, rect, parent, id);
     }
@@ -175,6 +179,7 @@ public:
 
 class CRichEditCtrl : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
         return CreateEx(0, RICHEDIT_CLASSW, L"", style | WS_CHILD, rect, parent, id);
     }

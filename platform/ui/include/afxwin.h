@@ -281,10 +281,12 @@ private:
 #define ON_WM_CREATE() AFX_WM_R(WM_CREATE, AFX_SELF->OnCreate(reinterpret_cast<LPCREATESTRUCT>(lparam)))
 #define ON_WM_SIZE() AFX_WM(WM_SIZE, AFX_SELF->OnSize(static_cast<UINT>(wparam), LOWORD(lparam), HIWORD(lparam)))
 #define ON_WM_MOVE() AFX_WM(WM_MOVE, AFX_SELF->OnMove(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)))
+// The sender comes typed as CScrollBar* whatever control it is (a slider too, which handlers
+// cast back), so it is reinterpreted: a checked downcast of a slider would be undefined.
 #define ON_WM_HSCROLL() \
-    AFX_WM(WM_HSCROLL, AFX_SELF->OnHScroll(LOWORD(wparam), HIWORD(wparam), static_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lparam)))))
+    AFX_WM(WM_HSCROLL, AFX_SELF->OnHScroll(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lparam)))))
 #define ON_WM_VSCROLL() \
-    AFX_WM(WM_VSCROLL, AFX_SELF->OnVScroll(LOWORD(wparam), HIWORD(wparam), static_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lparam)))))
+    AFX_WM(WM_VSCROLL, AFX_SELF->OnVScroll(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lparam)))))
 #define ON_WM_MOUSEWHEEL() \
     AFX_WM_R(WM_MOUSEWHEEL, AFX_SELF->OnMouseWheel(GET_KEYSTATE_WPARAM(wparam), GET_WHEEL_DELTA_WPARAM(wparam), CPoint(lparam)))
 #define ON_WM_MOUSEMOVE() AFX_WM(WM_MOUSEMOVE, AFX_SELF->OnMouseMove(static_cast<UINT>(wparam), CPoint(lparam)))
@@ -518,6 +520,7 @@ public:
     explicit CDialog(UINT template_id, CWnd* parent = nullptr) : m_nIDHelp(template_id), m_pParentWnd(parent) {}
 
     // Modeless: the window from the template in AfxGetResourceHandle's module.
+    using CWnd::Create;
     virtual BOOL Create(UINT template_id, CWnd* parent = nullptr);
     // The window layer's modal loop (idle steps included): the EndDialog result, or IDCANCEL
     // when the idle steps run out; -1 when the template is missing.
@@ -547,6 +550,7 @@ private:
 // Thin control wrappers.
 class CButton : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(LPCWSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int GetCheck() const { return static_cast<int>(::SendMessageW(m_hWnd, BM_GETCHECK, 0, 0)); }
     void SetCheck(int check) { ::SendMessageW(m_hWnd, BM_SETCHECK, static_cast<WPARAM>(check), 0); }
@@ -559,6 +563,7 @@ public:
 
 class CStatic : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(LPCWSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
     HICON SetIcon(HICON icon) { return reinterpret_cast<HICON>(::SendMessageW(m_hWnd, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0)); }
     HBITMAP SetBitmap(HBITMAP bitmap) {
@@ -568,6 +573,7 @@ public:
 
 class CEdit : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void SetSel(int start, int end, BOOL no_scroll = FALSE) { ::SendMessageW(m_hWnd, EM_SETSEL, static_cast<WPARAM>(start), end); }
     void GetSel(int& start, int& end) const;
@@ -581,6 +587,7 @@ public:
 
 class CComboBox : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int AddString(const std::wstring& text) { return static_cast<int>(::SendMessageW(m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()))); }
     int InsertString(int index, const std::wstring& text) {
@@ -612,6 +619,7 @@ public:
 
 class CScrollBar : public CWnd {
 public:
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
     int SetScrollPos(int position, BOOL redraw = TRUE) { return ::SetScrollPos(m_hWnd, SB_CTL, position, redraw); }

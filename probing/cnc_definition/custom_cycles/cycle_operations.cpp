@@ -27,8 +27,8 @@ Json::Value array_of(const Json::Value& list)
 // The entry with the "num_id" of `numbered` as it stands there (absent when absent).
 Json::Value with_num_id_of(Json::Value entry, const Json::Value& numbered)
 {
-    if (const Json::Value* num_id = numbered.find("num_id", "num_id" + 6))
-        entry["num_id"] = *num_id;
+    if (numbered.isMember("num_id"))
+        entry["num_id"] = numbered["num_id"];
     else
         entry.removeMember("num_id");
     return entry;

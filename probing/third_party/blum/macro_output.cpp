@@ -13,7 +13,6 @@ namespace probing::third_party::blum {
 namespace {
 
 constexpr int brother = 0;
-constexpr int okuma = 4;
 constexpr int mode_m1 = 0;
 constexpr int mode_m2 = 1;
 constexpr int mode_m3 = 2;

@@ -235,7 +235,9 @@ TEST(HeidenhainCreators, CreateInstanceMakesTheSameClassWithCountAndDialect)
         const auto copy = prototype->create_instance();
         ASSERT_TRUE(copy);
         EXPECT_NE(copy.get(), prototype.get());
-        EXPECT_EQ(typeid(*copy), typeid(*prototype));
+        const auto& made = *copy;
+        const auto& original = *prototype;
+        EXPECT_EQ(typeid(made), typeid(original));
         const auto state = heidenhain_test::all_cycles::state_of(*copy).value();
         EXPECT_EQ(state.parameter_count, 12u);
         EXPECT_TRUE(state.iso_dialect);

@@ -185,7 +185,9 @@ TEST(HeidenhainInitialise, TheTwoPrototypesOf427And444AreSeparateObjects)
         const auto other = in_cycles(surface->number);
         ASSERT_TRUE(other);
         EXPECT_NE(surface.get(), other.get());
-        EXPECT_EQ(typeid(*surface), typeid(*other));
+        const auto& made = *surface;
+        const auto& original = *other;
+        EXPECT_EQ(typeid(made), typeid(original));
         EXPECT_EQ(count_of(*surface),
                   count_of(*other));
         surface->display_name_ = L"changed";

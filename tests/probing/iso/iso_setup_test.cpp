@@ -37,9 +37,12 @@ controller_ptr create(const ProbingAppSettings& settings)
 // Which of the ten it is; empty for none of them.
 std::string iso_kind_of(const base* controller)
 {
-    for (const controller_kind& kind : iso_controllers())
-        if (controller && typeid(*controller) == typeid(*kind.make()))
+    for (const controller_kind& kind : iso_controllers()) {
+        const auto made = kind.make();
+        const auto& instance = *made;
+        if (controller && typeid(*controller) == typeid(instance))
             return kind.name;
+    }
     return {};
 }
 

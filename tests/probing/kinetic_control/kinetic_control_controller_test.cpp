@@ -225,7 +225,9 @@ TEST_F(KineticControlController, ClonesKeepTheCategoryAndTakeTheSideFromTheStrat
     for (const auto& c : sided) {
         SCOPED_TRACE(utility::to_utf8(c->id));
         const auto clone = c->create_instance();
-        EXPECT_EQ(typeid(*clone), typeid(*c));
+        const auto& made = *clone;
+        const auto& original = *c;
+        EXPECT_EQ(typeid(made), typeid(original));
         EXPECT_EQ(clone->id, c->id);
         EXPECT_EQ(clone->number, c->number);
         c->strategy() = {probing::measure_type::point_one_axis, L"point_one_axis"};

@@ -250,7 +250,9 @@ TEST(MillPlusCatalogue, CreateInstanceKeepsClassCategoryAndVariant)
         SCOPED_TRACE(prototype->id);
         const auto copy = prototype->create_instance();
         ASSERT_TRUE(copy);
-        EXPECT_EQ(typeid(*copy), typeid(*prototype));
+        const auto& made = *copy;
+        const auto& original = *prototype;
+        EXPECT_EQ(typeid(made), typeid(original));
         EXPECT_EQ(copy->id, prototype->id);
         EXPECT_EQ(copy->category.key, prototype->category.key);
         EXPECT_EQ(copy->strategy(), prototype->strategy());

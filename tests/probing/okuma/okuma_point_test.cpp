@@ -133,8 +133,8 @@ TEST_F(OkumaPoint, ToolpathIsOneTouchAlongTheAxis)
         auto c = on_point(L"okuma_point_inspection", axis, direction);
         toolpath path = builder();
         ASSERT_TRUE(c->on_generate_toolpath(path));
-        const auto expected = heidenhain_test::expected_moves([&](toolpath& t) {
-            utility::vector_3d along = vector;
+        const auto expected = heidenhain_test::expected_moves([unit = vector](toolpath& t) {
+            utility::vector_3d along = unit;
             return t.measure_point({10, 20, -5}, along, 7.0, 22.0);
         });
         heidenhain_test::expect_same_moves(path.sections.back(), expected);

@@ -330,7 +330,9 @@ TEST_F(RenishawCatalogue, EveryCatalogueKeyMakesAWorkingCycleOfItsPrototype)
             create_cycle(controller, cycle, L"renishaw", prototype->id, 0);
             ASSERT_NE(cycle, nullptr);
             EXPECT_NE(cycle, prototype);
-            EXPECT_EQ(typeid(*cycle), typeid(*prototype));
+            const auto& made = *cycle;
+            const auto& original = *prototype;
+            EXPECT_EQ(typeid(made), typeid(original));
             EXPECT_EQ(cycle->id, prototype->id);
             EXPECT_EQ(cycle->number, prototype->number);
             EXPECT_EQ(cycle->category.key, prototype->category.key);

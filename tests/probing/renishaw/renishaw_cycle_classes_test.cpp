@@ -315,7 +315,9 @@ TEST_F(RenishawCycleClasses, NewInstancesTakeTheVariantOfTheirPrototype)
         const cycle_ptr instance = prototype->create_instance();
         ASSERT_NE(instance, nullptr);
         EXPECT_NE(instance, prototype);
-        EXPECT_EQ(typeid(*instance), typeid(*prototype));
+        const auto& made = *instance;
+        const auto& original = *prototype;
+        EXPECT_EQ(typeid(made), typeid(original));
         EXPECT_EQ(instance->id, prototype->id);
         EXPECT_EQ(instance->number, prototype->number);
         EXPECT_EQ(instance->strategy(), prototype->strategy());

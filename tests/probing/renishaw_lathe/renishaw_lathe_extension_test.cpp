@@ -263,7 +263,9 @@ TEST_F(RenishawLatheExtension, CreateInstanceKeepsCategoryIdAndNumber)
         const auto instance = prototype->create_instance();
         ASSERT_TRUE(instance);
         EXPECT_NE(instance, prototype);
-        EXPECT_EQ(typeid(*instance), typeid(*prototype));
+        const auto& made = *instance;
+        const auto& original = *prototype;
+        EXPECT_EQ(typeid(made), typeid(original));
         EXPECT_EQ(instance->id, prototype->id);
         EXPECT_EQ(instance->number, prototype->number);
         EXPECT_EQ(instance->category.key, prototype->category.key);

@@ -93,7 +93,9 @@ TEST(RoedersCycleIdentity, AClonedPrototypeIsAFreshCycleOfItsClassAndCategory)
         prototype->parameters.front()->set_value(utility::variant(12.5));
         const auto clone = prototype->create_instance();
         ASSERT_TRUE(clone);
-        EXPECT_EQ(typeid(*clone), typeid(*prototype));
+        const auto& made = *clone;
+        const auto& original = *prototype;
+        EXPECT_EQ(typeid(made), typeid(original));
         EXPECT_EQ(clone->number, row.first_number + 1);
         EXPECT_EQ(clone->category.text, L"Workpiece Inspection");
         EXPECT_TRUE(clone->parameters.empty());

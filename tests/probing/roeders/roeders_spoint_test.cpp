@@ -140,8 +140,8 @@ TEST(RoedersSpointCycle, TheToolpathTouchesAlongTheAxisTowardsTheTraverse)
          {std::tuple{1, 1, vector_3d{1, 0, 0}}, {2, -1, vector_3d{0, -1, 0}}, {3, -1, vector_3d{0, 0, -1}}}) {
         const auto cycle = spoint();
         values(*cycle, axis, direction, 10, 20, -5, 2, 50);
-        expect_toolpath(*cycle, [&](toolpath& path) {
-            vector_3d d = unit;
+        expect_toolpath(*cycle, [along = unit](toolpath& path) {
+            vector_3d d = along;
             return path.measure_point({10, 20, -5}, d, 5, 53);
         });
     }

@@ -106,7 +106,8 @@ void expect_list(const std::vector<std::shared_ptr<probe_cycle>>& list, const st
     for (std::size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(expected[i].key);
         ASSERT_TRUE(list[i]);
-        EXPECT_EQ(std::type_index(typeid(*list[i])), expected[i].type);
+        const auto& listed = *list[i];
+        EXPECT_EQ(std::type_index(typeid(listed)), expected[i].type);
         EXPECT_EQ(list[i]->id, expected[i].key);
         EXPECT_EQ(list[i]->category.key, expected[i].category);
         EXPECT_EQ(list[i]->number, siemens::cycle_type_id(expected[i].key));
@@ -158,7 +159,8 @@ TEST_F(SiemensCatalogue, TheRegistryClonesEveryKey)
         SCOPED_TRACE(e.key);
         std::shared_ptr<probe_cycle> working;
         ASSERT_TRUE(probing::create_cycle(controller, working, L"", e.key, 0));
-        EXPECT_EQ(std::type_index(typeid(*working)), e.type);
+        const auto& made = *working;
+        EXPECT_EQ(std::type_index(typeid(made)), e.type);
         EXPECT_EQ(working->id, e.key);
         EXPECT_EQ(working->number, siemens::cycle_type_id(e.key));
         EXPECT_EQ(working->category.key, e.category);

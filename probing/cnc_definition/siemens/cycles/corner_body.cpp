@@ -245,7 +245,8 @@ void corner_body::write_output(probe_nci_writer& writer)
     const double w = by_path ? real(p_.meas_path) : 1.5 * r;
     const double f = by_path ? real(p_.meas_path) + r : 1.5 * r;
     const bool down = four_points_ ? stays_down() : !outside() && protection_off();
-    const auto [dx, dy] = approach();
+    const std::pair<double, double> direction = approach();
+    const double dx = direction.first, dy = direction.second;
     const double sx = real(p_.x_axis_corner) + dx * f;
     const double sy = real(p_.y_axis_corner) + dy * f;
     const int corner = integer(p_.corner);

@@ -18,7 +18,7 @@ class probe_nci_writer;
 }
 
 namespace probing::lathe {
-class LatheMacroOutput;
+struct LatheMacroOutput;
 }
 
 namespace probing::third_party::renishaw_lathe::cycles {
