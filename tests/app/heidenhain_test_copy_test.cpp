@@ -1,6 +1,7 @@
 // A test copy of a Heidenhain operation with an active tolerance branch, written while the
 // operations are rebuilt for posting, replays to the same toolpath and NC text.
 #include "app/test_entry.h"
+#include "support/test_paths.h"
 
 #include "app/exports.h"
 #include "app/files.h"
@@ -32,7 +33,7 @@ protected:
             return name == "m_regen" ? &m_regen : nullptr;
         });
         // The bundled example: a basic rotation and a hole measurement on the TNC640 post.
-        host::load_document(std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "heidenhain_rotation.json");
+        host::load_document(std::filesystem::path(torvane_test::source_dir()) / "examples" / "heidenhain_rotation.json");
         host::settings().user_folder = (folder / "user").wstring() + L"/";
         std::filesystem::create_directories(folder / "user" / "Mill" / "NCI");
         std::filesystem::create_directories(folder / "posts");
@@ -40,7 +41,7 @@ protected:
         host::set_text(machine.post_prefix, (folder / "posts").wstring() + L"/");
         // Numbered labels: the replay cannot know the operation's place in the host's list,
         // which named labels carry.
-        std::string post = read_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "posts" /
+        std::string post = read_file(std::filesystem::path(torvane_test::source_dir()) / "examples" / "posts" /
                                      "Heidenhain TNC640.pst");
         const std::string language = "<controllanguage>en</controllanguage>";
         ASSERT_NE(post.find(language), std::string::npos);

@@ -1,6 +1,7 @@
 // Old operations in a Heidenhain TNC640 document load through the operation into working
 // cycles; failures leave the old records as they were; a save stores the current form.
 #include "app/app_fixture.h"
+#include "support/test_paths.h"
 #include "cam/cam_operation.h"
 #include "cam/probing_operation.h"
 #include "doubles/legacy_records.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        host::load_document(std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "heidenhain_datum.json");
+        host::load_document(std::filesystem::path(torvane_test::source_dir()) / "examples" / "heidenhain_datum.json");
         ASSERT_TRUE(acquire_application(false));
         probing_app()->operation_manager.refresh(true);
         for (const int listed : probing_app()->operation_manager.operation_ids())

@@ -1,6 +1,7 @@
 // Every cycle id a map writes is a prototype of its controller or extension, on the post of a
 // bundled example of that controller.
 #include "app/app_fixture.h"
+#include "support/test_paths.h"
 #include "app/text.h"
 #include "legacy_map_rows.h"
 #include "probing/probe_cycle.h"
@@ -46,7 +47,7 @@ TEST_F(LegacyPrototypes, EveryIdAMapWritesIsACycleOfItsControllerOrExtension)
     };
     for (const row& r : rows) {
         destroy_application();
-        host::load_document(std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / r.example);
+        host::load_document(std::filesystem::path(torvane_test::source_dir()) / "examples" / r.example);
         ASSERT_TRUE(acquire_application(false)) << r.example;
         ProbingApplication& app = *probing_app();
         for (const legacy_test::map_row& map_row : *r.rows) {

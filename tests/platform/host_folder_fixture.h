@@ -3,6 +3,7 @@
 #pragma once
 
 #include <torvane/document.h>
+#include "support/test_paths.h"
 #include <torvane/host_standin.h>
 
 #include <json/json.h>
@@ -16,7 +17,7 @@
 
 // The mill document that shows every section of the format (the tests' own fixture).
 inline const std::filesystem::path example_document =
-    std::filesystem::path(TORVANE_SOURCE_DIR) / "tests" / "platform" / "documents" / "mill_document.json";
+    std::filesystem::path(torvane_test::source_dir()) / "tests" / "platform" / "documents" / "mill_document.json";
 
 inline Json::Value read_json(const std::filesystem::path& file)
 {

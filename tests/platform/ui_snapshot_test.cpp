@@ -1,5 +1,6 @@
 // The window-tree dump and picture of a sample dialog.
 #include "png_reader.h"
+#include "support/test_paths.h"
 #include "ui_fixture.h"
 
 #include <afxcmn.h>
@@ -135,7 +136,7 @@ protected:
 
 TEST_F(SnapshotTest, TheDumpOfTheSampleDialogEqualsTheGoldenFile) {
     ui::snapshot(dialog_, "sample_dialog");  // kept for review when TORVANE_UI_SNAPSHOTS is set
-    std::ifstream golden(fs::path(TORVANE_SOURCE_DIR) / "tests" / "platform" / "golden" / "ui_sample_dialog.json");
+    std::ifstream golden(fs::path(torvane_test::source_dir()) / "tests" / "platform" / "golden" / "ui_sample_dialog.json");
     std::stringstream expected;
     expected << golden.rdbuf();
     EXPECT_EQ(ui::dump_json(dialog_), expected.str());

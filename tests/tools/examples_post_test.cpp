@@ -2,6 +2,7 @@
 // tests' test-double documents with the test variant, each the same twice; posting writes
 // nothing into the source tree.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path source = TORVANE_SOURCE_DIR;
-const std::string test_variant = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbingTest.so";
+const fs::path source = torvane_test::source_dir();
+const std::string test_variant = std::string(torvane_test::bin_dir()) + "/libTorvaneProbingTest.so";
 
 // Every file and folder under `folder`, with its size and modification time.
 std::set<std::string> tree(const fs::path& folder)
@@ -53,7 +54,7 @@ TEST_F(ExamplesPost, EveryExamplePostsTheSameTwiceAndLeavesTheSourceTreeAsItWas)
     for (const auto& [path, variant] : documents) {
         ++count;
         SCOPED_TRACE(path.string());
-        const std::string command = std::string(TORVANE_BIN_DIR) + "/torvane-host " +
+        const std::string command = std::string(torvane_test::bin_dir()) + "/torvane-host " +
                                     (variant ? "--addin '" + test_variant + "' " : "") + "post '" + path.string() + "'";
         const host_run::host_output first = host_run::run_captured(command, folder);
         EXPECT_EQ(first.exit_code, 0) << first.err;

@@ -2,6 +2,7 @@
 // TNC640 post (version 2018) pins the output formats "+1.0" for integers and "+0.4" for
 // coordinates, angles and reals, so a whole number prints with a trailing point.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     host_output host(const std::string& arguments) const
     {
         return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
-                                          std::string(TORVANE_BIN_DIR) + "/torvane-host' " + arguments,
+                                          std::string(torvane_test::bin_dir()) + "/torvane-host' " + arguments,
                                       folder);
     }
 };
@@ -126,7 +127,7 @@ TEST_F(HeidenhainExamples, TheHoleCommandExampleMakesItsOperationAsAUserDoesAndP
 {
     // The document holds no operation: its script chooses 421 in the cycle menu, picks the bore
     // from the geometry tree's menu, types Q260 = 20 and Q320 = 2 and ends the panel with OK.
-    const std::string example = (std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "heidenhain_hole_command.json").string();
+    const std::string example = (std::filesystem::path(torvane_test::source_dir()) / "examples" / "heidenhain_hole_command.json").string();
     const host_output unscripted = post("heidenhain_hole_command.json");
     EXPECT_EQ(unscripted.out, "%\n(heidenhain_hole_command)\nM30\n%\n");
 

@@ -1,4 +1,5 @@
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,8 +38,8 @@ host_output run_captured(const std::string& command, const std::filesystem::path
 
 host_output post_example(const std::string& name, const std::string& options, const std::filesystem::path& folder)
 {
-    return run_captured(std::string(TORVANE_BIN_DIR) + "/torvane-host post '" +
-                            (std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / name).string() + "' " + options,
+    return run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host post '" +
+                            (std::filesystem::path(torvane_test::source_dir()) / "examples" / name).string() + "' " + options,
                         folder);
 }
 

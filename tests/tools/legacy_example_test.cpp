@@ -5,6 +5,7 @@
 // decimals; the German label "Aktuell: Durchmesser" of the old 421 gives its diameter result
 // the variable Q1600.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ const std::string program = "%\n(legacy_heidenhain)\n(VAR diameter_actual = Q160
 TEST_F(LegacyExample, TheOldOperationIsConvertedOnLoadingAndTheDocumentKeepsItsOldForm)
 {
     const std::filesystem::path document =
-        std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "legacy_heidenhain.json";
+        std::filesystem::path(torvane_test::source_dir()) / "examples" / "legacy_heidenhain.json";
     const std::string before = host_run::slurp(document);
     ASSERT_FALSE(before.empty());
     const host_run::host_output result = host_run::post_example("legacy_heidenhain.json", "", folder);

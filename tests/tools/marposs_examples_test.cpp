@@ -2,6 +2,7 @@
 // post names the control "Fanuc_Marposs" (the Fanuc controller with the Marposs macro package)
 // and pins the formats "1 0", "1.4", "1.4", "1.4", "1.8", so whole numbers print with a point.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ protected:
     host_output post(const std::string& options = "") const
     {
         return host_run::run_captured(
-            std::string(TORVANE_BIN_DIR) + "/torvane-host post '" +
-                (fs::path(TORVANE_SOURCE_DIR) / "examples" / "marposs_fanuc_lathe.json").string() + "' " + options,
+            std::string(torvane_test::bin_dir()) + "/torvane-host post '" +
+                (fs::path(torvane_test::source_dir()) / "examples" / "marposs_fanuc_lathe.json").string() + "' " + options,
             folder);
     }
 };

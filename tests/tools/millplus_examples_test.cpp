@@ -2,6 +2,7 @@
 // V600 post pins the formats "1 0" for integers, "1.3t" for coordinates and "1.4" for reals,
 // and frames every cycle with its probe-on line M27 and probe-off line M28.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ class MillPlusExamples : public host_run::folder_test {
 protected:
     host_output post(const std::string& name, const std::string& options = "") const
     {
-        return host_run::run_captured(std::string(TORVANE_BIN_DIR) + "/torvane-host post '" +
-                                          (fs::path(TORVANE_SOURCE_DIR) / "examples" / name).string() + "' " +
+        return host_run::run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host post '" +
+                                          (fs::path(torvane_test::source_dir()) / "examples" / name).string() + "' " +
                                           options,
                                       folder);
     }

@@ -3,6 +3,7 @@
 // cycles' own lines has three decimals, while the driver's positioning lines keep its own
 // form.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ class OkumaExamples : public host_run::folder_test {
 protected:
     host_output post(const std::string& options = "") const
     {
-        return host_run::run_captured(std::string(TORVANE_BIN_DIR) + "/torvane-host post '" +
-                                          (fs::path(TORVANE_SOURCE_DIR) / "examples" / "okuma_osp.json").string() +
+        return host_run::run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host post '" +
+                                          (fs::path(torvane_test::source_dir()) / "examples" / "okuma_osp.json").string() +
                                           "' " + options,
                                       folder);
     }

@@ -1,6 +1,7 @@
 // torvane-host post and regen on the test-double documents of tests/tools/documents, through
 // the add-in's test variant.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <json/json.h>
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ using host_run::host_output;
 using host_run::face_mill;
 using host_run::slurp;
 
-const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "tests" / "tools" / "documents";
-const std::string test_variant = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbingTest.so";
+const fs::path examples = fs::path(torvane_test::source_dir()) / "tests" / "tools" / "documents";
+const std::string test_variant = std::string(torvane_test::bin_dir()) + "/libTorvaneProbingTest.so";
 
 class PostCommand : public host_run::folder_test {
 protected:
@@ -29,7 +30,7 @@ protected:
     host_output host(const std::string& arguments, const std::string& addin = test_variant) const
     {
         return host_run::run_captured(
-            std::string(TORVANE_BIN_DIR) + "/torvane-host --addin '" + addin + "' " + arguments, folder);
+            std::string(torvane_test::bin_dir()) + "/torvane-host --addin '" + addin + "' " + arguments, folder);
     }
 
     static std::string example(const char* name) { return "'" + (examples / name).string() + "'"; }
@@ -238,7 +239,7 @@ TEST_F(PostCommand, ARefusedGateAndBadArgumentsExitWithTheirCodes)
 {
     // The production add-in knows no test-double controller: the gate refuses, nothing is posted.
     const host_output refused =
-        host("post " + example("probing_mill.json"), std::string(TORVANE_BIN_DIR) + "/libTorvaneProbing.so");
+        host("post " + example("probing_mill.json"), std::string(torvane_test::bin_dir()) + "/libTorvaneProbing.so");
     EXPECT_EQ(refused.exit_code, 1);
     EXPECT_EQ(refused.out, "");
     EXPECT_NE(refused.err.find("Torvane Probing: Unknown cnc definition id 'double_control'\n"), std::string::npos);
@@ -263,7 +264,7 @@ TEST_F(PostCommand, TheTestVariantExportsTheSameNamesAsTheLibrary)
         EXPECT_EQ(std::system(command.c_str()), 0);
         return slurp(folder / "names.txt");
     };
-    const std::string names = exported(std::string(TORVANE_BIN_DIR) + "/libTorvaneProbing.so");
+    const std::string names = exported(std::string(torvane_test::bin_dir()) + "/libTorvaneProbing.so");
     EXPECT_NE(names.find("m_mill_turn_post\n"), std::string::npos);
     EXPECT_EQ(exported(test_variant), names);
 }

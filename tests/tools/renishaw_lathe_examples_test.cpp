@@ -3,6 +3,7 @@
 // package and pin the formats "1 0", "1.4", "1.4", "1.4", "1.8", so whole numbers print with a
 // point.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ class RenishawLatheExamples : public host_run::folder_test {
 protected:
     host_output post(const char* example, const std::string& options = "") const
     {
-        return host_run::run_captured(std::string(TORVANE_BIN_DIR) + "/torvane-host post '" +
-                                          (fs::path(TORVANE_SOURCE_DIR) / "examples" / example).string() + "' " +
+        return host_run::run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host post '" +
+                                          (fs::path(torvane_test::source_dir()) / "examples" / example).string() + "' " +
                                           options,
                                       folder);
     }

@@ -3,6 +3,7 @@
 // controller with the Renishaw lathe macro package) and pins the formats "1 0", "1.4", "1.4",
 // "1.4", "1.8", so whole numbers print with a point.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ protected:
     host_output post(const std::string& options = "") const
     {
         return host_run::run_captured(
-            std::string(TORVANE_BIN_DIR) + "/torvane-host post '" +
-                (fs::path(TORVANE_SOURCE_DIR) / "examples" / "renishaw_fanuc_lathe.json").string() + "' " + options,
+            std::string(torvane_test::bin_dir()) + "/torvane-host post '" +
+                (fs::path(torvane_test::source_dir()) / "examples" / "renishaw_fanuc_lathe.json").string() + "' " + options,
             folder);
     }
 };

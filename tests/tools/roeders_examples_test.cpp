@@ -2,6 +2,7 @@
 // post pins the coordinate format "1.3t", so every coordinate of the cycles' own lines has
 // three decimals, while the driver's positioning lines keep its own "%.4f" form.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ class RoedersExamples : public host_run::folder_test {
 protected:
     host_output post(const std::string& options = "") const
     {
-        return host_run::run_captured(std::string(TORVANE_BIN_DIR) + "/torvane-host post '" +
-                                          (fs::path(TORVANE_SOURCE_DIR) / "examples" / "roeders_rms6.json").string() +
+        return host_run::run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host post '" +
+                                          (fs::path(torvane_test::source_dir()) / "examples" / "roeders_rms6.json").string() +
                                           "' " + options,
                                       folder);
     }

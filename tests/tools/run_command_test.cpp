@@ -2,6 +2,7 @@
 // on the probing settings panel, what it prints and saves, and how a step that cannot be played
 // fails it.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <json/json.h>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path source = TORVANE_SOURCE_DIR;
+const fs::path source = torvane_test::source_dir();
 const fs::path example = source / "examples" / "heidenhain_rotation.json";
 
 Json::Value parse(const std::string& text)
@@ -45,7 +46,7 @@ protected:
     host_run::host_output host(const std::string& arguments) const
     {
         return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
-                                          std::string(TORVANE_BIN_DIR) + "/torvane-host' " + arguments,
+                                          std::string(torvane_test::bin_dir()) + "/torvane-host' " + arguments,
                                       folder);
     }
     host_run::host_output run(const fs::path& document, const std::string& command, const std::string& options = "") const

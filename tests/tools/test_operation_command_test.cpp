@@ -1,5 +1,6 @@
 // torvane-host test-operation: the verdict line and exit code.
 #include "cam/operation_manager_fixture.h"
+#include "support/test_paths.h"
 
 #include "app/files.h"
 #include "cam/test_copy.h"
@@ -18,8 +19,8 @@ namespace {
 using host_run::run;
 using host_run::run_result;
 
-const std::string host = std::string(TORVANE_BIN_DIR) + "/torvane-host";
-const std::string test_variant = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbingTest.so";
+const std::string host = std::string(torvane_test::bin_dir()) + "/torvane-host";
+const std::string test_variant = std::string(torvane_test::bin_dir()) + "/libTorvaneProbingTest.so";
 
 class TestOperationCommand : public host_run::folder_test {
 protected:

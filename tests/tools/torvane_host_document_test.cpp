@@ -1,5 +1,6 @@
 // torvane-host document DOC.json on the examples and on faulty copies of them.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <json/json.h>
 #include <gtest/gtest.h>
@@ -22,13 +23,13 @@ class TorvaneHostDocument : public host_run::folder_test {
 protected:
     host_output document(const fs::path& file) const
     {
-        return host_run::run_captured(std::string(TORVANE_BIN_DIR) + "/torvane-host document '" + file.string() + "'",
+        return host_run::run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host document '" + file.string() + "'",
                                       folder);
     }
 };
 
-const fs::path examples = fs::path(TORVANE_SOURCE_DIR) / "examples";
-const fs::path mill_document = fs::path(TORVANE_SOURCE_DIR) / "tests" / "platform" / "documents" / "mill_document.json";
+const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
+const fs::path mill_document = fs::path(torvane_test::source_dir()) / "tests" / "platform" / "documents" / "mill_document.json";
 
 TEST_F(TorvaneHostDocument, EveryExamplePrintsItsSummary)
 {

@@ -1,5 +1,6 @@
 // torvane-host as the add-in's installer: the data folder beside it and the shared folder.
 #include <gtest/gtest.h>
+#include "support/test_paths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const std::filesystem::path bin = TORVANE_BIN_DIR;
+const std::filesystem::path bin = torvane_test::bin_dir();
 
 TEST(TorvaneHostInstallTest, TheBuildAssemblesTheDataFolderWithAnEmptyEnglishFile)
 {

@@ -1,5 +1,6 @@
 // Runs the built torvane-host and checks what it prints and how it exits.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ namespace {
 using host_run::run;
 using host_run::run_result;
 
-const std::string host = std::string(TORVANE_BIN_DIR) + "/torvane-host";
-const std::string addin = std::string(TORVANE_BIN_DIR) + "/libTorvaneProbing.so";
+const std::string host = std::string(torvane_test::bin_dir()) + "/torvane-host";
+const std::string addin = std::string(torvane_test::bin_dir()) + "/libTorvaneProbing.so";
 
 TEST(TorvaneHostTest, VersionPrintsTheAnswerAtBothEndsOfTheRange)
 {
@@ -61,7 +62,7 @@ TEST(TorvaneHostTest, RibbonPrintsTheXmlAndOneLineFeed)
 TEST(ExportTableTest, TheLibraryExportsExactlyTheListedNames)
 {
     std::set<std::string> listed;
-    std::ifstream list(std::string(TORVANE_SOURCE_DIR) + "/app/exports.txt");
+    std::ifstream list(std::string(torvane_test::source_dir()) + "/app/exports.txt");
     for (std::string name; std::getline(list, name);)
         if (!name.empty())
             listed.insert(name);

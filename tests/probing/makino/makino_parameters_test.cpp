@@ -1,4 +1,5 @@
 #include "tests/probing/makino/makino_fixture.h"
+#include "support/test_paths.h"
 
 #include "probing/option_lists.h"
 
@@ -191,7 +192,7 @@ TEST(MakinoParameters, SharedHelpKeysAndTheirEnglishTexts)
     };
     // The built-in English table of the add-in's resources.
     Json::Value english;
-    std::ifstream(std::string(TORVANE_SOURCE_DIR) + "/resources/JSON/6405.json", std::ios::binary) >> english;
+    std::ifstream(std::string(torvane_test::source_dir()) + "/resources/JSON/6405.json", std::ios::binary) >> english;
     ASSERT_TRUE(english.isObject());
     for (const auto& [key, text] : texts) {
         const std::string name = utility::to_utf8(key);
