@@ -10,17 +10,16 @@
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/function_panel_run.h"
 #include "ui/toolkit/paged_panel.h"
 #include "ui/translation_tab.h"
 
 #include <torvane/event.h>
-#include <torvane/function_panel.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
-
-int t(int n) { return DialogLayout::Scaled(n); }
 
 void post_wake(long value) { PostThreadMessageW(GetCurrentThreadId(), wake_message, static_cast<WPARAM>(value), 0); }
 
@@ -47,54 +46,16 @@ BEGIN_MESSAGE_MAP(ProbingSettingsPanel, TvDialog)
 END_MESSAGE_MAP()
 
 bool ProbingSettingsPanel::Run(const std::wstring& title) {
-    auto* panel = new ProbingSettingsPanel;
-    if (!CreateInFunctionPnl(panel, title)) {
-        delete panel;
-        return false;
-    }
-    // Torn down also when something inside the wait throws.
-    struct teardown {
-        ProbingSettingsPanel* panel;
-        ~teardown() {
-            panel->DestroyWindow();
-            DestroyInFunctionPnl();
-            delete panel;
-        }
-    } closing{panel};
-    bool result = false;
-    TvEvent event;
-    bool picked = false;
-    for (bool waiting = true; waiting;) {
-        const int answer = get_event(L"*", &event, event_wake, 0, 0, &picked, nullptr);
-        if (answer != 0) {
-            if (answer != 1) utility::write_log(L"---> Exit\n");
-            break;
-        }
-        if (event.type != event_wake) {
-            utility::write_log(L"---> !!!\n");
-            break;
-        }
-        switch (event.value) {
-        case 4:
-            utility::write_log(L"---> Ok\n");
-            result = true;
-            waiting = false;
-            break;
-        case 2:
-            utility::write_log(L"---> Cancel\n");
-            waiting = false;
-            break;
-        case 3: utility::write_log(L"---> Update default options\n"); break;
-        case toolkit::wake_child_closed:
-            if (TabDialog* shown = toolkit::show_selected_page(panel->tabs, panel->pages))
-                shown->SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
-            panel->LayoutControls();
-            break;
-        default: break;
-        }
-    }
-    CleanEvent(&event);
-    return result;
+    auto panel = std::make_unique<ProbingSettingsPanel>();
+    ProbingSettingsPanel* shown = panel.get();
+    toolkit::panel_wait_options options;
+    options.other_wake = [shown](long value) {
+        if (value != toolkit::wake_child_closed) return;
+        if (TabDialog* page = toolkit::show_selected_page(shown->tabs, shown->pages))
+            page->SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
+        shown->LayoutControls();
+    };
+    return toolkit::run_in_function_panel(std::move(panel), title, options);
 }
 
 void ProbingSettingsPanel::DoDataExchange(CDataExchange* exchange) {
@@ -138,18 +99,8 @@ void ProbingSettingsPanel::OnSize(UINT type, int cx, int cy) {
 }
 
 void ProbingSettingsPanel::LayoutControls() {
-    CWnd* parent = GetParent();
-    if (laying_out_ || !parent || !tabs.m_hWnd || !ok_button.m_hWnd) return;
-    laying_out_ = true;
-    CRect outer;
-    parent->GetWindowRect(&outer);
-    const int W = outer.Width(), H = outer.Height();
-    MoveWindow(0, 0, W, H);
-    ok_button.MoveWindow(0, 0, t(34), t(34));
-    cancel_button.MoveWindow(t(34), 0, t(34), t(34));
-    help_button.MoveWindow(W - t(15) - t(34), 0, t(34), t(34));
-    toolkit::layout_paged_area(W, H, t(34), tabs, SelectedPage(), horizontal_bar, vertical_bar);
-    laying_out_ = false;
+    toolkit::layout_button_panel(*this, {ok_button, cancel_button, help_button}, tabs, SelectedPage(), horizontal_bar,
+                                 vertical_bar);
 }
 
 void ProbingSettingsPanel::OnHScroll(UINT code, UINT position, CScrollBar* bar) {

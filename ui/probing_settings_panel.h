@@ -53,5 +53,4 @@ protected:
 
 private:
     void SendToPages(UINT code);
-    bool laying_out_ = false;
 };
