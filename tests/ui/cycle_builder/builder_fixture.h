@@ -19,6 +19,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -96,6 +97,21 @@ protected:
         drv::choose(load_modal().type_list, type);
         drv::choose(type == 1 ? load_modal().extension_list : load_modal().control_list, entry);
         drv::click(load_modal().ok_button);
+    }
+
+    // Drags the vertical bar so that the control's row lies at the top of the page area.
+    static void reveal(const CWnd& control)
+    {
+        CRect rect;
+        control.GetWindowRect(&rect);
+        page().ScreenToClient(&rect);
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_ALL;
+        panel().vertical_bar.GetScrollInfo(&info, SIF_ALL);
+        const int target = std::max(info.nMin, std::min<int>(rect.top + page().vertical_scroll - 8,
+                                                             info.nMax - static_cast<int>(info.nPage)));
+        drv::scroll(panel().vertical_bar, SB_THUMBPOSITION, target);
     }
 
     // The trace lines the wait wrote ("---> ..."), in order.
