@@ -7,6 +7,8 @@
 
 #include <json/value.h>
 
+#include <algorithm>
+
 namespace {
 
 int builder_modal_scaled(int n) { return DialogLayout::Scaled(n); }
@@ -27,7 +29,19 @@ void BuilderModal::ShowModal()
 {
     if (CWnd* owner = OwnerWindow())
         owner->EnableWindow(FALSE);
+    GrowToMinimum();
     ShowWindow(SW_SHOW);
+}
+
+void BuilderModal::GrowToMinimum()
+{
+    MINMAXINFO info{};
+    SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    CRect window;
+    GetWindowRect(&window);
+    if (window.Width() < info.ptMinTrackSize.x || window.Height() < info.ptMinTrackSize.y)
+        SetWindowPos(nullptr, 0, 0, std::max<int>(window.Width(), info.ptMinTrackSize.x),
+                     std::max<int>(window.Height(), info.ptMinTrackSize.y), SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void BuilderModal::OnCancel()

@@ -19,8 +19,10 @@ public:
     void SetNotifyWindow(CWnd* window) { notify_window = window; }
     // The window the dialog disables while shown: the top-level window above its parent.
     CWnd* OwnerWindow() const;
-    // Disables the owner window and shows the dialog.
+    // Disables the owner window, grows the dialog to its minimum tracking size and shows it.
     void ShowModal();
+    // The dialog made at least as large as its minimum tracking size.
+    void GrowToMinimum();
     // Enables the owner window again and hides.
     void OnCancel() override;
 

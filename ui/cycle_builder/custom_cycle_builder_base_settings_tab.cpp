@@ -241,6 +241,7 @@ void CustomCycleBuilderBaseSettingsTab::OnLoad()
         return;
     }
     load_modal.Open(index);
+    load_modal.GrowToMinimum();
     load_modal.ShowWindow(SW_SHOW);
 }
 
