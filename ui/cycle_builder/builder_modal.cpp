@@ -54,7 +54,7 @@ void BuilderModal::OnCancel()
 void BuilderModal::CreateFrame(const std::wstring& caption_key)
 {
     SetWindowTextW(probing::translate(caption_key).c_str());
-    CustomIconMessageButton::CreateIconButton(ok_button, 3565, true, this, IDOK);
+    CustomIconMessageButton::CreateIconButton(ok_button, 3565, true, this, 4);
     CustomIconMessageButton::CreateIconButton(cancel_button, 3566, true, this, IDCANCEL);
 }
 

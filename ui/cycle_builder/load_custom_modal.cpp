@@ -13,7 +13,7 @@ int load_custom_scaled(int n) { return DialogLayout::Scaled(n); }
 }  // namespace
 
 BEGIN_MESSAGE_MAP(LoadCustomModal, BuilderModal)
-    ON_BN_CLICKED(IDOK, &LoadCustomModal::OnOK)
+    ON_BN_CLICKED(4, &LoadCustomModal::OnOK)
     ON_CBN_SELENDOK(3528, &LoadCustomModal::OnTypeChanged)
     ON_WM_GETMINMAXINFO()
     ON_WM_SIZE()

@@ -30,7 +30,7 @@ bool holds_builtin_key(const std::string& key)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(NewCustomModal, BuilderModal)
-    ON_BN_CLICKED(IDOK, &NewCustomModal::OnOK)
+    ON_BN_CLICKED(4, &NewCustomModal::OnOK)
     ON_CBN_SELENDOK(3529, &NewCustomModal::OnOptionChanged)
     ON_CBN_SELENDOK(3530, &NewCustomModal::OnTypeChanged)
     ON_WM_GETMINMAXINFO()
