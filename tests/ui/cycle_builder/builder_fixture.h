@@ -90,12 +90,16 @@ protected:
         drv::choose(new_modal().option_list, option);
         drv::click(new_modal().ok_button);
     }
-    // Clicks Load, chooses the type and the entry, then OK.
-    static void load(int type, int entry = 0)
+    // Clicks Load, chooses the type and the entry (the first, or the one showing `id`), then OK.
+    static void load(int type, const std::wstring& id = L"")
     {
         drv::click(page().load_button);
         drv::choose(load_modal().type_list, type);
-        drv::choose(type == 1 ? load_modal().extension_list : load_modal().control_list, entry);
+        ComboBoxCtrl& list = type == 1 ? load_modal().extension_list : load_modal().control_list;
+        if (id.empty())
+            drv::choose(list, 0);
+        else
+            drv::choose(list, id);
         drv::click(load_modal().ok_button);
     }
 
@@ -150,7 +154,17 @@ protected:
     }
     static Json::Value builder_definition() { return probing_app()->builder_definition(); }
 
-    static std::wstring text_of(const CWnd& window) { return window.GetWindowTextW(); }
+    // An edit's text, or the selected item of a combo box.
+    static std::wstring text_of(const CWnd& window)
+    {
+        const auto* combo = dynamic_cast<const CComboBox*>(&window);
+        if (!combo)
+            return window.GetWindowTextW();
+        std::wstring text;
+        if (combo->GetCurSel() >= 0)
+            combo->GetLBText(combo->GetCurSel(), text);
+        return text;
+    }
     static bool shown(const CWnd& window) { return window.m_hWnd && (window.GetStyle() & WS_VISIBLE) != 0; }
     static std::vector<std::wstring> box_texts()
     {
