@@ -18,8 +18,6 @@ constexpr UINT code_definition_present = 32930;
 // The builder's dialog templates.
 constexpr UINT panel_template = 3000;
 constexpr UINT base_settings_template = 3001;
-constexpr UINT new_custom_template = 3006;
-constexpr UINT load_custom_template = 3007;
 constexpr UINT overview_template = 3508;
 
 }  // namespace cycle_builder

@@ -190,8 +190,8 @@ BOOL CustomCycleBuilderBaseSettingsTab::OnInitDialog()
     LayoutControls();
     UpdateData(FALSE);
     ShowWindow(SW_SHOW);
-    new_modal.Create(cycle_builder::new_custom_template, this);
-    load_modal.Create(cycle_builder::load_custom_template, this);
+    new_modal.Create(NewCustomModal::template_id, this);
+    load_modal.Create(LoadCustomModal::template_id, this);
     new_modal.SetNotifyWindow(this);
     load_modal.SetNotifyWindow(this);
     QueryParent(toolkit::code_extent_changed);

@@ -9,7 +9,9 @@
 
 class LoadCustomModal : public BuilderModal {
 public:
-    LoadCustomModal() : BuilderModal(3007, nullptr) {}
+    static constexpr UINT template_id = 3007;
+
+    LoadCustomModal() : BuilderModal(template_id, nullptr) {}
 
     BOOL OnInitDialog() override;
     // Both lists filled from the definition index, the first of each selected, the previous

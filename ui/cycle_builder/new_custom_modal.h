@@ -9,7 +9,9 @@
 
 class NewCustomModal : public BuilderModal {
 public:
-    NewCustomModal() : BuilderModal(3006, nullptr) {}
+    static constexpr UINT template_id = 3006;
+
+    NewCustomModal() : BuilderModal(template_id, nullptr) {}
 
     BOOL OnInitDialog() override;
     // The checks in order, the first failing one shown with the focus put into the Name edit;
