@@ -7,7 +7,7 @@
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "ui/cycle_builder/builder_messages.h"
-#include "ui/cycle_builder/definition_saving.h"
+#include "ui/cycle_builder/builder_store.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
@@ -233,14 +233,10 @@ void CustomCycleBuilderBaseSettingsTab::OnNew()
 
 void CustomCycleBuilderBaseSettingsTab::OnLoad()
 {
-    Json::Value index;
-    try {
-        index = custom::list_definitions();
-    } catch (const std::filesystem::filesystem_error& error) {
-        cycle_builder::show_store_error(L"Unable to read the folder", error.path1().wstring());
+    const auto index = cycle_builder::definition_index();
+    if (!index)
         return;
-    }
-    load_modal.Open(index);
+    load_modal.Open(*index);
     load_modal.GrowToMinimum();
     load_modal.ShowWindow(SW_SHOW);
 }
@@ -363,31 +359,25 @@ void CustomCycleBuilderBaseSettingsTab::ShowValue(Row& row, const settings_row& 
     }
 }
 
-void CustomCycleBuilderBaseSettingsTab::WriteDefinition()
+void CustomCycleBuilderBaseSettingsTab::WriteRows(bool parent_control_only)
 {
     ProbingApplication* app = probing_app();
     if (!app)
         return;
     Json::Value definition = app->builder_definition();
     const auto& specs = cycle_builder::settings_rows();
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        if (!specs[i].path.empty() && is_shown(*rows[i].control()))
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const bool wanted = parent_control_only ? specs[i].kind == row_kind::parent_control
+                                                : !specs[i].path.empty() && is_shown(*rows[i].control());
+        if (wanted)
             cycle_builder::write_row(definition, specs[i], ValueOf(rows[i], specs[i]));
+    }
     app->set_builder_definition(definition);
 }
 
-void CustomCycleBuilderBaseSettingsTab::OnParentControlSelected()
-{
-    ProbingApplication* app = probing_app();
-    if (!app)
-        return;
-    Json::Value definition = app->builder_definition();
-    const auto& specs = cycle_builder::settings_rows();
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        if (specs[i].kind == row_kind::parent_control)
-            cycle_builder::write_row(definition, specs[i], ValueOf(rows[i], specs[i]));
-    app->set_builder_definition(definition);
-}
+void CustomCycleBuilderBaseSettingsTab::WriteDefinition() { WriteRows(false); }
+
+void CustomCycleBuilderBaseSettingsTab::OnParentControlSelected() { WriteRows(true); }
 
 void CustomCycleBuilderBaseSettingsTab::check_custom_definition_settings()
 {

@@ -80,4 +80,7 @@ private:
     cycle_builder::row_value ValueOf(const Row& row, const cycle_builder::settings_row& spec) const;
     void ShowValue(Row& row, const cycle_builder::settings_row& spec, const cycle_builder::row_value& value);
     void ShowSection(cycle_builder::settings_section section, bool extension);
+    // The visible rows (or only Parent control) into a copy of the builder definition, which
+    // then replaces it.
+    void WriteRows(bool parent_control_only);
 };

@@ -7,7 +7,7 @@
 #include "ui/cycle_builder/builder_messages.h"
 #include "ui/cycle_builder/custom_cycle_builder_base_settings_tab.h"
 #include "ui/cycle_builder/custom_cycle_builder_overview_tab.h"
-#include "ui/cycle_builder/definition_saving.h"
+#include "ui/cycle_builder/builder_store.h"
 #include "ui/toolkit/messages.h"
 
 #include <torvane/event.h>

@@ -5,7 +5,7 @@
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "probing/measure_type.h"
 #include "ui/cycle_builder/builder_messages.h"
-#include "ui/cycle_builder/definition_saving.h"
+#include "ui/cycle_builder/builder_store.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/window_text.h"
 
@@ -79,12 +79,7 @@ void NewCustomModal::OnOptionChanged()
 
 void NewCustomModal::OnTypeChanged()
 {
-    Json::Value index;
-    try {
-        index = custom::list_definitions();
-    } catch (const std::filesystem::filesystem_error& error) {
-        cycle_builder::show_store_error(L"Unable to read the folder", error.path1().wstring());
-    }
+    const Json::Value index = cycle_builder::definition_index().value_or(Json::Value());
     FillIds(template_list, index[GetSelectedType() == 1 ? "extensions" : "controls"]);
     SelectFirst(template_list);
 }

@@ -1,4 +1,4 @@
-#include "ui/cycle_builder/definition_saving.h"
+#include "ui/cycle_builder/builder_store.h"
 
 #include "app/application.h"
 #include "app/text.h"
@@ -7,6 +7,8 @@
 #include "ui/toolkit/window_text.h"
 
 #include <json/value.h>
+
+#include <filesystem>
 
 namespace cycle_builder {
 
@@ -40,6 +42,16 @@ bool save_builder_definition()
         return true;
     show_store_error(L"Unable to save the custom definition", definition_file(definition));
     return false;
+}
+
+std::optional<Json::Value> definition_index()
+{
+    try {
+        return custom::list_definitions();
+    } catch (const std::filesystem::filesystem_error& error) {
+        show_store_error(L"Unable to read the folder", error.path1().wstring());
+        return std::nullopt;
+    }
 }
 
 void show_store_error(const std::wstring& message_key, const std::wstring& path)
