@@ -22,10 +22,14 @@ row_value field_value(const Json::Value& definition, const cycle_builder::settin
     if (const auto value = cycle_builder::read_row(definition, row))
         return *value;
     switch (row.kind) {
-    case row_kind::integer: return row.reset;
-    case row_kind::yes_no: return row.reset == 0;
-    case row_kind::parent_control: return std::string(cycle_builder::parent_controls[0].key);
-    default: return std::string();
+    case row_kind::integer:
+        return row.reset;
+    case row_kind::yes_no:
+        return row.reset == 0;
+    case row_kind::parent_control:
+        return std::string(cycle_builder::parent_controls[0].key);
+    default:
+        return std::string();
     }
 }
 

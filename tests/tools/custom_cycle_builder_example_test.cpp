@@ -94,11 +94,10 @@ TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
         std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_control_builder.json";
     const std::filesystem::path shared = folder / "shared";
     const std::filesystem::path saved = folder / "builder_document.json";
-    const host_output ran = host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" +
-                                                       std::string(torvane_test::bin_dir()) + "/torvane-host' run '" +
-                                                       example.string() + "' m_main_custom_cycle_builder --save '" +
-                                                       saved.string() + "'",
-                                                   folder);
+    const host_output ran = host_run::run_captured(
+        "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
+            "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() + "'",
+        folder);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_EQ(ran.out, "0\n");
     EXPECT_EQ(ran.err, "");  // no message box
@@ -109,7 +108,8 @@ TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
         made.insert(entry.path().lexically_relative(controls).generic_string());
     EXPECT_EQ(made, (std::set<std::string>{"cell_probe_macros", "cell_probe_macros/control_config.json",
                                            "cell_probe_macros/custom_translations.json", "cell_probe_macros/images"}));
-    EXPECT_EQ(custom_builder_read(controls / "cell_probe_macros" / "control_config.json"), custom_builder_expected_config);
+    EXPECT_EQ(custom_builder_read(controls / "cell_probe_macros" / "control_config.json"),
+              custom_builder_expected_config);
     EXPECT_EQ(custom_builder_read(controls / "cell_probe_macros" / "custom_translations.json"), "{}\n");
     EXPECT_TRUE(std::filesystem::is_empty(controls / "cell_probe_macros" / "images"));
     EXPECT_TRUE(std::filesystem::is_empty(shared / "custom_cycles" / "custom_extensions"));

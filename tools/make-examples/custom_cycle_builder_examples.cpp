@@ -37,13 +37,10 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
         for (const host::user_step& step :
              {on_builder_control("click", new_button),
               on_builder_control("type", new_custom_name_field, L"Cell Probe Macros"),
-              on_builder_control("click", ok_button),
-              on_builder_control("type", macro_call_field, L"G65 P9810"),
+              on_builder_control("click", ok_button), on_builder_control("type", macro_call_field, L"G65 P9810"),
               on_builder_control("type", probe_on_field, L"G65 P9832"),
-              on_builder_control("type", probe_off_field, L"G65 P9833"),
-              on_builder_control("type", prefix_field, L"#"),
-              on_builder_control("type", min_field, L"500"),
-              on_builder_control("type", max_field, L"599"),
+              on_builder_control("type", probe_off_field, L"G65 P9833"), on_builder_control("type", prefix_field, L"#"),
+              on_builder_control("type", min_field, L"500"), on_builder_control("type", max_field, L"599"),
               on_builder_control("click", ok_button)})
             host::queue_user_step(step);
     });

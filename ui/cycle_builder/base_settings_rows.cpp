@@ -7,20 +7,26 @@ namespace cycle_builder {
 
 namespace {
 
-using S = settings_section;
-using K = row_kind;
-using F = shown_for;
-
-// Yes/No starting and reset selections.
-constexpr int yes = 0, no = 1;
-
-settings_row validation_text(const wchar_t* caption, const char* key)
+settings_row validation_text_row(const wchar_t* caption, const char* key)
 {
-    return {S::validation, caption, K::text, nullptr, {"settings", "validation", key}, F::control, 0, 0};
+    return {settings_section::validation,
+            caption,
+            row_kind::text,
+            nullptr,
+            {"settings", "validation", key},
+            shown_for::control,
+            0,
+            0};
 }
 
-std::vector<settings_row> make_rows()
+// clang-format off
+std::vector<settings_row> make_settings_rows()
 {
+    using S = settings_section;
+    using K = row_kind;
+    using F = shown_for;
+    // Yes/No starting and reset selections.
+    constexpr int yes = 0, no = 1;
     std::vector<settings_row> rows = {
         {S::naming, L"Name", K::text, L"base_settings_name_info", {"name"}, F::both, 0, 0},
         {S::naming, L"Id", K::text, L"base_settings_name_id_info", {"id"}, F::both, 0, 0},
@@ -39,29 +45,30 @@ std::vector<settings_row> make_rows()
         {S::validation, L"GoTo Label", K::text, L"base_settings_goto_label", {"settings", "validation", "validation_goto"}, F::control, 0, 0},
         {S::validation, L"Use sequence number on goto label", K::yes_no, L"base_settings_use_sequence_number",
          {"settings", "validation", "validation_goto_use_sequence_number"}, F::control, no, yes},
-        validation_text(L"Stop Command", "validation_stop"),
-        validation_text(L"Validation continue", "action_continue"),
-        validation_text(L"Validation continue comment", "action_continue_comment"),
-        validation_text(L"Validation stop", "action_stop"),
-        validation_text(L"Validation stop comment", "action_stop_comment"),
-        validation_text(L"Validation goto op / group", "action_to_operation"),
-        validation_text(L"Validation goto op / group comment", "action_to_operation_comment"),
-        validation_text(L"Validation to program end", "action_to_end"),
-        validation_text(L"Validation to program end comment", "action_to_end_comment"),
-        validation_text(L"Scrap comment", "scrap"),
-        validation_text(L"Re-Machining comment", "re_maching"),
-        validation_text(L"Within tolerance comment", "with_in_tolerance"),
-        validation_text(L"Continue comment", "continue"),
-        validation_text(L"End label comment", "end_label"),
-        validation_text(L"Restart label comment", "restart_label"),
+        validation_text_row(L"Stop Command", "validation_stop"),
+        validation_text_row(L"Validation continue", "action_continue"),
+        validation_text_row(L"Validation continue comment", "action_continue_comment"),
+        validation_text_row(L"Validation stop", "action_stop"),
+        validation_text_row(L"Validation stop comment", "action_stop_comment"),
+        validation_text_row(L"Validation goto op / group", "action_to_operation"),
+        validation_text_row(L"Validation goto op / group comment", "action_to_operation_comment"),
+        validation_text_row(L"Validation to program end", "action_to_end"),
+        validation_text_row(L"Validation to program end comment", "action_to_end_comment"),
+        validation_text_row(L"Scrap comment", "scrap"),
+        validation_text_row(L"Re-Machining comment", "re_maching"),
+        validation_text_row(L"Within tolerance comment", "with_in_tolerance"),
+        validation_text_row(L"Continue comment", "continue"),
+        validation_text_row(L"End label comment", "end_label"),
+        validation_text_row(L"Restart label comment", "restart_label"),
         {S::cycle_generation, L"Always output required parameters", K::yes_no, L"base_settings_output_required_parameter_info",
          {"settings", "cycle_generation", "always_outputted"}, F::both, no, no},
     };
     return rows;
 }
+// clang-format on
 
 // The member at the row's path, or null when an object on the way is missing.
-const Json::Value* find_member(const Json::Value& definition, const settings_row& row)
+const Json::Value* find_row_member(const Json::Value& definition, const settings_row& row)
 {
     const Json::Value* at = &definition;
     for (const char* key : row.path) {
@@ -72,7 +79,7 @@ const Json::Value* find_member(const Json::Value& definition, const settings_row
     return at;
 }
 
-std::optional<int> as_int32(const Json::Value& value)
+std::optional<int> row_int32(const Json::Value& value)
 {
     switch (value.type()) {
     case Json::intValue:
@@ -89,7 +96,8 @@ std::optional<int> as_int32(const Json::Value& value)
             return static_cast<int>(number);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return std::nullopt;
 }
@@ -100,17 +108,27 @@ const std::array<const wchar_t*, section_count> section_headers = {
     L"Information", L"Naming", L"Measurement Variables", L"Nc Output Formatting", L"Validation", L"Cycle Generation"};
 
 const std::array<parent_control_item, 16> parent_controls = {{
-    {"brother", L"Brother"},         {"fanuc", L"Fanuc"},        {"hurco", L"Hurco"},
-    {"milltronics", L"Milltronics"}, {"giddingslewis", L"Giddings & Lewis"},
-    {"heidenhain", L"Heidenhain"},   {"haas", L"Haas"},          {"makino", L"Makino"},
-    {"mazak", L"Mazak"},             {"millplus", L"Millplus"},  {"mitsubishi", L"Mitsubishi"},
-    {"okuma", L"Okuma"},             {"siemens", L"Siemens"},    {"doosan", L"Doosan"},
-    {"matsuura", L"Matsuura"},       {"kineticcontrol", L"Kineticcontrol"},
+    {"brother", L"Brother"},
+    {"fanuc", L"Fanuc"},
+    {"hurco", L"Hurco"},
+    {"milltronics", L"Milltronics"},
+    {"giddingslewis", L"Giddings & Lewis"},
+    {"heidenhain", L"Heidenhain"},
+    {"haas", L"Haas"},
+    {"makino", L"Makino"},
+    {"mazak", L"Mazak"},
+    {"millplus", L"Millplus"},
+    {"mitsubishi", L"Mitsubishi"},
+    {"okuma", L"Okuma"},
+    {"siemens", L"Siemens"},
+    {"doosan", L"Doosan"},
+    {"matsuura", L"Matsuura"},
+    {"kineticcontrol", L"Kineticcontrol"},
 }};
 
 const std::vector<settings_row>& settings_rows()
 {
-    static const std::vector<settings_row> rows = make_rows();
+    static const std::vector<settings_row> rows = make_settings_rows();
     return rows;
 }
 
@@ -119,7 +137,9 @@ const std::vector<std::size_t>& reading_order()
     static const std::vector<std::size_t> order = [] {
         std::vector<std::size_t> indices;
         const auto& rows = settings_rows();
-        for (S section : {S::naming, S::variables, S::nc_output, S::cycle_generation, S::validation})
+        for (settings_section section :
+             {settings_section::naming, settings_section::variables, settings_section::nc_output,
+              settings_section::cycle_generation, settings_section::validation})
             for (std::size_t i = 0; i < rows.size(); ++i)
                 if (rows[i].section == section && !rows[i].path.empty())
                     indices.push_back(i);
@@ -143,7 +163,7 @@ bool shows_for(const settings_row& row, bool extension)
 
 std::optional<row_value> read_row(const Json::Value& definition, const settings_row& row)
 {
-    const Json::Value* value = row.path.empty() ? nullptr : find_member(definition, row);
+    const Json::Value* value = row.path.empty() ? nullptr : find_row_member(definition, row);
     if (!value)
         return std::nullopt;
     switch (row.kind) {
@@ -153,14 +173,15 @@ std::optional<row_value> read_row(const Json::Value& definition, const settings_
             return row_value(value->asString());
         break;
     case row_kind::integer:
-        if (const auto number = as_int32(*value))
+        if (const auto number = row_int32(*value))
             return row_value(*number);
         break;
     case row_kind::yes_no:
         if (value->isBool())
             return row_value(value->asBool());
         break;
-    case row_kind::type: break;
+    case row_kind::type:
+        break;
     }
     return std::nullopt;
 }

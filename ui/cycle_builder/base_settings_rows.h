@@ -24,7 +24,7 @@ struct settings_row {
     settings_section section;
     const wchar_t* caption;  // label key
     row_kind kind;
-    const wchar_t* tooltip;  // info key; null for none
+    const wchar_t* tooltip;         // info key; null for none
     std::vector<const char*> path;  // the key's place in the definition; empty: not written
     shown_for shown;
     int start;  // integer: the value; yes/no: 0 Yes, 1 No

@@ -11,12 +11,15 @@
 
 namespace {
 
-int builder_modal_scaled(int n) { return DialogLayout::Scaled(n); }
+int builder_modal_scaled(int n)
+{
+    return DialogLayout::Scaled(n);
+}
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(BuilderModal, CDialog)
-    ON_WM_ERASEBKGND()
+ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 CWnd* BuilderModal::OwnerWindow() const
@@ -92,7 +95,10 @@ void BuilderModal::Report(UINT code)
     OnCancel();
 }
 
-void BuilderModal::SelectFirst(ComboBoxCtrl& list) { list.SetCurSel(list.GetCount() > 0 ? 0 : -1); }
+void BuilderModal::SelectFirst(ComboBoxCtrl& list)
+{
+    list.SetCurSel(list.GetCount() > 0 ? 0 : -1);
+}
 
 void BuilderModal::FillIds(ComboBoxCtrl& list, const Json::Value& entries)
 {

@@ -18,13 +18,15 @@ namespace {
 
 // The definition file the store writes for the definition's "type" and "id"; the id alone
 // when they name no folder.
-std::wstring definition_file(const Json::Value& definition)
+std::wstring builder_definition_file(const Json::Value& definition)
 {
-    const std::string type = definition.isObject() && definition["type"].isString() ? definition["type"].asString() : "";
+    const std::string type =
+        definition.isObject() && definition["type"].isString() ? definition["type"].asString() : "";
     const std::string id = definition.isObject() && definition["id"].isString() ? definition["id"].asString() : "";
     const custom::definition_kind kind =
         type == "extension" ? custom::definition_kind::extension : custom::definition_kind::control;
-    const std::wstring folder = custom::definition_folder_in(custom::user_kind_folder(kind, L"save_builder_definition()"), id);
+    const std::wstring folder =
+        custom::definition_folder_in(custom::user_kind_folder(kind, L"save_builder_definition()"), id);
     if (folder.empty() || (type != "control" && type != "extension"))
         return utility::to_wstring(id, CP_UTF8);
     return folder + custom::definition_file_name(kind);
@@ -40,7 +42,7 @@ bool save_builder_definition()
     const Json::Value definition = app->builder_definition();
     if (custom::save_definition(definition))
         return true;
-    show_store_error(L"Unable to save the custom definition", definition_file(definition));
+    show_store_error(L"Unable to save the custom definition", builder_definition_file(definition));
     return false;
 }
 

@@ -27,30 +27,39 @@ using cycle_builder::row_kind;
 using cycle_builder::settings_row;
 using cycle_builder::settings_section;
 
-int base_settings_scaled(int n) { return DialogLayout::Scaled(n); }
+int base_settings_scaled(int n)
+{
+    return DialogLayout::Scaled(n);
+}
 
-std::size_t section_index(settings_section section) { return static_cast<std::size_t>(section); }
+std::size_t base_settings_section_index(settings_section section)
+{
+    return static_cast<std::size_t>(section);
+}
 
-custom::definition_kind kind_of_type(int type)
+custom::definition_kind base_settings_kind_of_type(int type)
 {
     return type == 1 ? custom::definition_kind::extension : custom::definition_kind::control;
 }
 
 // The folder a definition of the kind and id gets, as the error box names it.
-std::wstring definition_folder_text(custom::definition_kind kind, const std::string& id)
+std::wstring base_settings_folder_text(custom::definition_kind kind, const std::string& id)
 {
     const std::wstring kind_folder = custom::user_kind_folder(kind, L"CustomCycleBuilderBaseSettingsTab");
     const std::wstring folder = custom::definition_folder_in(kind_folder, id);
     return folder.empty() ? kind_folder + utility::to_wstring(id, CP_UTF8) : folder;
 }
 
-void show_window(CWnd& window, bool shown)
+void base_settings_show(CWnd& window, bool shown)
 {
     if (window.m_hWnd)
         window.ShowWindow(shown ? SW_SHOW : SW_HIDE);
 }
 
-bool is_shown(const CWnd& window) { return window.m_hWnd && (window.GetStyle() & WS_VISIBLE) != 0; }
+bool base_settings_is_shown(const CWnd& window)
+{
+    return window.m_hWnd && (window.GetStyle() & WS_VISIBLE) != 0;
+}
 
 }  // namespace
 
@@ -83,15 +92,18 @@ CustomCycleBuilderBaseSettingsTab::~CustomCycleBuilderBaseSettingsTab()
 }
 
 BEGIN_MESSAGE_MAP(CustomCycleBuilderBaseSettingsTab, TabDialog)
-    ON_WM_SIZE()
-    ON_MESSAGE(WM_PAGE_COMMAND, &CustomCycleBuilderBaseSettingsTab::OnPageMessage)
-    ON_BN_CLICKED(3003, &CustomCycleBuilderBaseSettingsTab::OnNew)
-    ON_BN_CLICKED(3004, &CustomCycleBuilderBaseSettingsTab::OnLoad)
-    ON_BN_CLICKED(3005, &CustomCycleBuilderBaseSettingsTab::OnSave)
-    ON_CBN_SELENDOK(3546, &CustomCycleBuilderBaseSettingsTab::OnParentControlSelected)
+ON_WM_SIZE()
+ON_MESSAGE(WM_PAGE_COMMAND, &CustomCycleBuilderBaseSettingsTab::OnPageMessage)
+ON_BN_CLICKED(3003, &CustomCycleBuilderBaseSettingsTab::OnNew)
+ON_BN_CLICKED(3004, &CustomCycleBuilderBaseSettingsTab::OnLoad)
+ON_BN_CLICKED(3005, &CustomCycleBuilderBaseSettingsTab::OnSave)
+ON_CBN_SELENDOK(3546, &CustomCycleBuilderBaseSettingsTab::OnParentControlSelected)
 END_MESSAGE_MAP()
 
-UINT CustomCycleBuilderBaseSettingsTab::GetTemplateId() const { return cycle_builder::base_settings_template; }
+UINT CustomCycleBuilderBaseSettingsTab::GetTemplateId() const
+{
+    return cycle_builder::base_settings_template;
+}
 
 void CustomCycleBuilderBaseSettingsTab::DoDataExchange(CDataExchange* exchange)
 {
@@ -136,7 +148,7 @@ BOOL CustomCycleBuilderBaseSettingsTab::OnInitDialog()
         headers[section].CreateControl(cycle_builder::section_headers[section], this);
         for (std::size_t i = 0; i < specs.size(); ++i) {
             const settings_row& spec = specs[i];
-            if (section_index(spec.section) != section)
+            if (base_settings_section_index(spec.section) != section)
                 continue;
             Row& row = rows[i];
             row.label.CreateControl(spec.caption, 0, this);
@@ -241,7 +253,10 @@ void CustomCycleBuilderBaseSettingsTab::OnLoad()
     load_modal.ShowWindow(SW_SHOW);
 }
 
-void CustomCycleBuilderBaseSettingsTab::OnSave() { cycle_builder::save_builder_definition(); }
+void CustomCycleBuilderBaseSettingsTab::OnSave()
+{
+    cycle_builder::save_builder_definition();
+}
 
 bool CustomCycleBuilderBaseSettingsTab::OnDefinitionCreated()
 {
@@ -250,7 +265,7 @@ bool CustomCycleBuilderBaseSettingsTab::OnDefinitionCreated()
     const int option = new_modal.GetSelectedOption();
     const std::string utf8 = utility::to_utf8(name);
     const std::string id = utility::to_snake_key(utf8);
-    const custom::definition_kind kind = kind_of_type(type);
+    const custom::definition_kind kind = base_settings_kind_of_type(type);
     Json::Value definition;
     try {
         if (option == 0)
@@ -264,7 +279,7 @@ bool CustomCycleBuilderBaseSettingsTab::OnDefinitionCreated()
         return false;
     }
     if (definition.isNull()) {
-        cycle_builder::show_store_error(L"Unable to create the custom definition", definition_folder_text(kind, id));
+        cycle_builder::show_store_error(L"Unable to create the custom definition", base_settings_folder_text(kind, id));
         return false;
     }
     ResetControls();
@@ -290,11 +305,11 @@ bool CustomCycleBuilderBaseSettingsTab::OnDefinitionLoaded()
 {
     const int type = load_modal.GetSelectedType();
     const std::string id = load_modal.GetSelectedId();
-    const custom::definition_kind kind = kind_of_type(type);
+    const custom::definition_kind kind = base_settings_kind_of_type(type);
     Json::Value definition = custom::load_definition(kind, id);
     if (definition.isNull()) {
         cycle_builder::show_store_error(L"Unable to load the custom definition",
-                                        definition_folder_text(kind, id) + custom::definition_file_name(kind));
+                                        base_settings_folder_text(kind, id) + custom::definition_file_name(kind));
         return false;
     }
     // The definition is saved where it came from, whatever its own "id" and "type" say.
@@ -333,11 +348,15 @@ bool CustomCycleBuilderBaseSettingsTab::OnDefinitionLoaded()
 cycle_builder::row_value CustomCycleBuilderBaseSettingsTab::ValueOf(const Row& row, const settings_row& spec) const
 {
     switch (spec.kind) {
-    case row_kind::text: return GetWindowTextUtf8(*row.text);
-    case row_kind::integer: return row.integer->m_value;
-    case row_kind::yes_no: return row.combo->GetCurSel() == 0;
+    case row_kind::text:
+        return GetWindowTextUtf8(*row.text);
+    case row_kind::integer:
+        return row.integer->m_value;
+    case row_kind::yes_no:
+        return row.combo->GetCurSel() == 0;
     case row_kind::parent_control:
-    case row_kind::type: break;
+    case row_kind::type:
+        break;
     }
     return utility::to_utf8(row.combo->GetSelectedValue().to_wstring());
 }
@@ -346,16 +365,21 @@ void CustomCycleBuilderBaseSettingsTab::ShowValue(Row& row, const settings_row& 
                                                   const cycle_builder::row_value& value)
 {
     switch (spec.kind) {
-    case row_kind::text: row.text->SetWindowTextW(utility::to_wstring(std::get<std::string>(value), CP_UTF8)); break;
+    case row_kind::text:
+        row.text->SetWindowTextW(utility::to_wstring(std::get<std::string>(value), CP_UTF8));
+        break;
     case row_kind::integer:
         row.integer->setValue(std::get<int>(value));
         row.integer->UpdateData(FALSE);
         break;
-    case row_kind::yes_no: row.combo->SetCurSel(std::get<bool>(value) ? 0 : 1); break;
+    case row_kind::yes_no:
+        row.combo->SetCurSel(std::get<bool>(value) ? 0 : 1);
+        break;
     case row_kind::parent_control:
         row.combo->SelectValue(utility::variant(utility::to_wstring(std::get<std::string>(value), CP_UTF8)));
         break;
-    case row_kind::type: break;
+    case row_kind::type:
+        break;
     }
 }
 
@@ -368,16 +392,22 @@ void CustomCycleBuilderBaseSettingsTab::WriteRows(bool parent_control_only)
     const auto& specs = cycle_builder::settings_rows();
     for (std::size_t i = 0; i < specs.size(); ++i) {
         const bool wanted = parent_control_only ? specs[i].kind == row_kind::parent_control
-                                                : !specs[i].path.empty() && is_shown(*rows[i].control());
+                                                : !specs[i].path.empty() && base_settings_is_shown(*rows[i].control());
         if (wanted)
             cycle_builder::write_row(definition, specs[i], ValueOf(rows[i], specs[i]));
     }
     app->set_builder_definition(definition);
 }
 
-void CustomCycleBuilderBaseSettingsTab::WriteDefinition() { WriteRows(false); }
+void CustomCycleBuilderBaseSettingsTab::WriteDefinition()
+{
+    WriteRows(false);
+}
 
-void CustomCycleBuilderBaseSettingsTab::OnParentControlSelected() { WriteRows(true); }
+void CustomCycleBuilderBaseSettingsTab::OnParentControlSelected()
+{
+    WriteRows(true);
+}
 
 void CustomCycleBuilderBaseSettingsTab::check_custom_definition_settings()
 {
@@ -385,7 +415,7 @@ void CustomCycleBuilderBaseSettingsTab::check_custom_definition_settings()
     const Json::Value definition = app ? app->builder_definition() : Json::Value();
     const auto& specs = cycle_builder::settings_rows();
     for (std::size_t i : cycle_builder::reading_order()) {
-        if (!is_shown(*rows[i].control()))
+        if (!base_settings_is_shown(*rows[i].control()))
             continue;
         if (const auto value = cycle_builder::read_row(definition, specs[i]))
             ShowValue(rows[i], specs[i], *value);
@@ -401,15 +431,15 @@ bool CustomCycleBuilderBaseSettingsTab::extension_shown() const
 
 void CustomCycleBuilderBaseSettingsTab::ShowSection(settings_section section, bool extension)
 {
-    const std::size_t index = section_index(section);
-    show_window(separators[index], true);
-    show_window(headers[index], true);
+    const std::size_t index = base_settings_section_index(section);
+    base_settings_show(separators[index], true);
+    base_settings_show(headers[index], true);
     const auto& specs = cycle_builder::settings_rows();
     for (std::size_t i = 0; i < specs.size(); ++i) {
         if (specs[i].section != section || !cycle_builder::shows_for(specs[i], extension))
             continue;
-        show_window(rows[i].label, true);
-        show_window(*rows[i].control(), true);
+        base_settings_show(rows[i].label, true);
+        base_settings_show(*rows[i].control(), true);
     }
 }
 
@@ -418,8 +448,8 @@ void CustomCycleBuilderBaseSettingsTab::ShowSectionsForType()
     const int type = RowOf(L"Type").combo->GetCurSel();
     if (type != 1 && type != 2)
         return;
-    show_window(headers[0], false);
-    show_window(information, false);
+    base_settings_show(headers[0], false);
+    base_settings_show(information, false);
     const bool extension = type == 2;
     for (settings_section section : {settings_section::naming, settings_section::variables, settings_section::nc_output,
                                      settings_section::validation, settings_section::cycle_generation})
@@ -430,13 +460,13 @@ void CustomCycleBuilderBaseSettingsTab::ShowSectionsForType()
 void CustomCycleBuilderBaseSettingsTab::HideSections()
 {
     for (std::size_t section = 1; section < cycle_builder::section_count; ++section) {
-        show_window(separators[section], false);
-        show_window(headers[section], false);
+        base_settings_show(separators[section], false);
+        base_settings_show(headers[section], false);
     }
     for (Row& row : rows) {
-        show_window(row.label, false);
+        base_settings_show(row.label, false);
         if (CWnd* control = row.control())
-            show_window(*control, false);
+            base_settings_show(*control, false);
     }
 }
 
@@ -450,10 +480,16 @@ void CustomCycleBuilderBaseSettingsTab::ResetControls()
             if (std::wstring(specs[i].caption) != L"Id")
                 row.text->SetWindowTextW(L"");
             break;
-        case row_kind::integer: row.integer->setValue(specs[i].reset); break;
-        case row_kind::yes_no: row.combo->SetCurSel(specs[i].reset); break;
+        case row_kind::integer:
+            row.integer->setValue(specs[i].reset);
+            break;
+        case row_kind::yes_no:
+            row.combo->SetCurSel(specs[i].reset);
+            break;
         case row_kind::type:
-        case row_kind::parent_control: row.combo->SetCurSel(0); break;
+        case row_kind::parent_control:
+            row.combo->SetCurSel(0);
+            break;
         }
     }
     UpdateData(FALSE);
@@ -490,22 +526,22 @@ void CustomCycleBuilderBaseSettingsTab::LayoutControls()
     const int control_x = x0 + G + LW, control_w = W - 2 * G - LW;
     const auto& specs = cycle_builder::settings_rows();
     for (std::size_t section = 0; section < cycle_builder::section_count; ++section) {
-        if (is_shown(headers[section])) {
+        if (base_settings_is_shown(headers[section])) {
             headers[section].MoveWindow(x0, y, LW, t(30));
             y += t(30) + t(10);
         }
-        if (section == 0 && is_shown(information)) {
+        if (section == 0 && base_settings_is_shown(information)) {
             information.MoveWindow(x0, y, W, MW);
             y += MW + t(4);
         }
         for (std::size_t i = 0; i < specs.size(); ++i) {
-            if (section_index(specs[i].section) != section || !is_shown(rows[i].label))
+            if (base_settings_section_index(specs[i].section) != section || !base_settings_is_shown(rows[i].label))
                 continue;
             rows[i].label.MoveWindow(x0, y, LW, t(20));
             rows[i].control()->MoveWindow(control_x, y, control_w, t(20));
             y += t(4) + t(20);
         }
-        if (section > 0 && is_shown(separators[section])) {
+        if (section > 0 && base_settings_is_shown(separators[section])) {
             y += SEP;
             separators[section].MoveWindow(x0, y, W, 1);
             y += SEP;

@@ -65,7 +65,7 @@ public:
     std::array<StaticHeader, cycle_builder::section_count> headers;
     TxtEditCtrl information;
     std::array<CStatic, cycle_builder::section_count> separators;  // none for Information
-    std::vector<Row> rows;  // as cycle_builder::settings_rows()
+    std::vector<Row> rows;                                         // as cycle_builder::settings_rows()
     NewCustomModal new_modal;
     LoadCustomModal load_modal;
     bool active = false;

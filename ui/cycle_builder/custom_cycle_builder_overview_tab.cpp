@@ -10,8 +10,11 @@ CustomCycleBuilderOverviewTab::CustomCycleBuilderOverviewTab()
     title = probing::translate(L"Cycles");
 }
 
-UINT CustomCycleBuilderOverviewTab::GetTemplateId() const { return cycle_builder::overview_template; }
+UINT CustomCycleBuilderOverviewTab::GetTemplateId() const
+{
+    return cycle_builder::overview_template;
+}
 
 BEGIN_MESSAGE_MAP(CustomCycleBuilderOverviewTab, TabDialog)
-    ON_MESSAGE(WM_PAGE_COMMAND, &CustomCycleBuilderOverviewTab::OnPageMessage)
+ON_MESSAGE(WM_PAGE_COMMAND, &CustomCycleBuilderOverviewTab::OnPageMessage)
 END_MESSAGE_MAP()

@@ -8,15 +8,18 @@
 
 namespace {
 
-int load_custom_scaled(int n) { return DialogLayout::Scaled(n); }
+int load_custom_scaled(int n)
+{
+    return DialogLayout::Scaled(n);
+}
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(LoadCustomModal, BuilderModal)
-    ON_BN_CLICKED(4, &LoadCustomModal::OnOK)
-    ON_CBN_SELENDOK(3528, &LoadCustomModal::OnTypeChanged)
-    ON_WM_GETMINMAXINFO()
-    ON_WM_SIZE()
+ON_BN_CLICKED(4, &LoadCustomModal::OnOK)
+ON_CBN_SELENDOK(3528, &LoadCustomModal::OnTypeChanged)
+ON_WM_GETMINMAXINFO()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 BOOL LoadCustomModal::OnInitDialog()
@@ -46,7 +49,10 @@ void LoadCustomModal::Open(const Json::Value& index)
         owner->EnableWindow(FALSE);
 }
 
-int LoadCustomModal::GetSelectedType() const { return type_list.GetSelectedValue().to_int(); }
+int LoadCustomModal::GetSelectedType() const
+{
+    return type_list.GetSelectedValue().to_int();
+}
 
 std::string LoadCustomModal::GetSelectedId() const
 {
@@ -67,7 +73,8 @@ void LoadCustomModal::OnTypeChanged()
 void LoadCustomModal::OnOK()
 {
     if (GetSelectedId().empty()) {
-        show_error_message(probing::translate(L"Invalid option selected"), probing::translate(L"The selected list is empty"));
+        show_error_message(probing::translate(L"Invalid option selected"),
+                           probing::translate(L"The selected list is empty"));
         return;
     }
     Report(cycle_builder::code_definition_loaded);

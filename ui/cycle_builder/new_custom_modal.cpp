@@ -18,9 +18,12 @@ namespace {
 
 namespace custom = probing::cnc_definition::custom_cycles;
 
-int new_custom_scaled(int n) { return DialogLayout::Scaled(n); }
+int new_custom_scaled(int n)
+{
+    return DialogLayout::Scaled(n);
+}
 
-bool holds_builtin_key(const std::string& key)
+bool new_custom_holds_builtin_key(const std::string& key)
 {
     const auto& names = probing::builtin_control_names();
     return std::any_of(names.begin(), names.end(),
@@ -30,11 +33,11 @@ bool holds_builtin_key(const std::string& key)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(NewCustomModal, BuilderModal)
-    ON_BN_CLICKED(4, &NewCustomModal::OnOK)
-    ON_CBN_SELENDOK(3529, &NewCustomModal::OnOptionChanged)
-    ON_CBN_SELENDOK(3530, &NewCustomModal::OnTypeChanged)
-    ON_WM_GETMINMAXINFO()
-    ON_WM_SIZE()
+ON_BN_CLICKED(4, &NewCustomModal::OnOK)
+ON_CBN_SELENDOK(3529, &NewCustomModal::OnOptionChanged)
+ON_CBN_SELENDOK(3530, &NewCustomModal::OnTypeChanged)
+ON_WM_GETMINMAXINFO()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 BOOL NewCustomModal::OnInitDialog()
@@ -60,15 +63,25 @@ BOOL NewCustomModal::OnInitDialog()
     return FALSE;
 }
 
-std::wstring NewCustomModal::GetNameText() const { return name_edit.m_hWnd ? name_edit.GetWindowTextW() : L""; }
+std::wstring NewCustomModal::GetNameText() const
+{
+    return name_edit.m_hWnd ? name_edit.GetWindowTextW() : L"";
+}
 
-int NewCustomModal::GetSelectedType() const { return type_list.GetSelectedValue().to_int(); }
+int NewCustomModal::GetSelectedType() const
+{
+    return type_list.GetSelectedValue().to_int();
+}
 
-int NewCustomModal::GetSelectedOption() const { return option_list.GetSelectedValue().to_int(); }
+int NewCustomModal::GetSelectedOption() const
+{
+    return option_list.GetSelectedValue().to_int();
+}
 
 std::string NewCustomModal::GetSelectedTemplate() const
 {
-    return template_list.GetCurSel() < 0 ? std::string() : utility::to_utf8(template_list.GetSelectedValue().to_wstring());
+    return template_list.GetCurSel() < 0 ? std::string()
+                                         : utility::to_utf8(template_list.GetSelectedValue().to_wstring());
 }
 
 void NewCustomModal::OnOptionChanged()
@@ -97,7 +110,7 @@ std::wstring NewCustomModal::CheckName() const
     const bool free = custom::check_new_definition_id(
         key, GetSelectedType() == 1 ? custom::definition_kind::extension : custom::definition_kind::control, refusal);
     // A refusal of a key without a built-in key is the folder-name rule, told by the next check.
-    if (!free && (refusal != L"Name is restricted" || holds_builtin_key(key)))
+    if (!free && (refusal != L"Name is restricted" || new_custom_holds_builtin_key(key)))
         return refusal;
     if (!utility::is_valid_name(utf8))
         return probing::translate(L"The follow characters are not allowed") + L"\r\n" + L" <, >, :, \",/,\\,|,?,*";
@@ -120,7 +133,8 @@ void NewCustomModal::OnOK()
         return;
     }
     if (GetSelectedOption() == 1 && GetSelectedTemplate().empty()) {
-        show_error_message(probing::translate(L"Invalid option selected"), probing::translate(L"The selected list is empty"));
+        show_error_message(probing::translate(L"Invalid option selected"),
+                           probing::translate(L"The selected list is empty"));
         return;
     }
     Report(cycle_builder::code_definition_created);

@@ -33,8 +33,8 @@ public:
 
     WStaticTransparent name_label, type_label, option_label, template_label;
     TxtEditCtrl name_edit;
-    ComboBoxCtrl type_list;      // 3530
-    ComboBoxCtrl option_list;    // 3529
+    ComboBoxCtrl type_list;    // 3530
+    ComboBoxCtrl option_list;  // 3529
     ComboBoxCtrl template_list;
 
 protected:

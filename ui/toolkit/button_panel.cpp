@@ -12,8 +12,8 @@ ButtonPanel::~ButtonPanel()
 {
     if (ProbingApplication* app = probing_app())
         app->close_info_popup();
-    for (CWnd* window : std::initializer_list<CWnd*>{&ok_button, &cancel_button, &help_button, &vertical_bar,
-                                                     &horizontal_bar})
+    for (CWnd* window :
+         std::initializer_list<CWnd*>{&ok_button, &cancel_button, &help_button, &vertical_bar, &horizontal_bar})
         if (window->m_hWnd)
             window->DestroyWindow();
     pages.clear();
@@ -22,11 +22,11 @@ ButtonPanel::~ButtonPanel()
 }
 
 BEGIN_MESSAGE_MAP(ButtonPanel, TvDialog)
-    ON_WM_SIZE()
-    ON_WM_HSCROLL()
-    ON_WM_VSCROLL()
-    ON_WM_MOUSEWHEEL()
-    ON_WM_CONTEXTMENU()
+ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_MOUSEWHEEL()
+ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 void ButtonPanel::DoDataExchange(CDataExchange* exchange)
@@ -53,7 +53,10 @@ void ButtonPanel::InitPanel(std::vector<std::unique_ptr<TabDialog>> new_pages)
     toolkit::create_pages(tabs, pages, *this);
 }
 
-TabDialog* ButtonPanel::SelectedPage() const { return toolkit::selected_page(tabs, pages); }
+TabDialog* ButtonPanel::SelectedPage() const
+{
+    return toolkit::selected_page(tabs, pages);
+}
 
 void ButtonPanel::ShowSelectedPage(UINT shown_code)
 {

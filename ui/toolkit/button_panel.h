@@ -26,8 +26,8 @@ public:
 
     CTabCtrl tabs;  // 1599
     std::vector<std::unique_ptr<TabDialog>> pages;
-    CScrollBar vertical_bar;    // 1273
-    CScrollBar horizontal_bar;  // 1274
+    CScrollBar vertical_bar;                // 1273
+    CScrollBar horizontal_bar;              // 1274
     CustomIconMessageButton ok_button;      // 4
     CustomIconMessageButton cancel_button;  // 2
     CustomIconMessageButton help_button;    // 5

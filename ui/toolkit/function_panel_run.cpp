@@ -52,9 +52,15 @@ bool run_in_function_panel(std::unique_ptr<TvDialog> panel, const std::wstring& 
             return false;
         }
         switch (closing.event->value) {
-        case 4: utility::write_log(L"---> Ok\n"); return true;
-        case 2: utility::write_log(L"---> Cancel\n"); return false;
-        case 3: utility::write_log(L"---> Update default options\n"); break;
+        case 4:
+            utility::write_log(L"---> Ok\n");
+            return true;
+        case 2:
+            utility::write_log(L"---> Cancel\n");
+            return false;
+        case 3:
+            utility::write_log(L"---> Update default options\n");
+            break;
         default:
             if (options.other_wake)
                 options.other_wake(closing.event->value);

@@ -9,7 +9,7 @@ namespace {
 using BaseSettingsTest = BuilderTest;
 
 // The bytes the store's writer gives for the value.
-std::string written_bytes(const std::filesystem::path& scratch, const Json::Value& value)
+std::string base_settings_written_bytes(const std::filesystem::path& scratch, const Json::Value& value)
 {
     const auto file = scratch / "expected.json";
     EXPECT_TRUE(utility::write_json_file(file.wstring(), value));
@@ -32,7 +32,8 @@ TEST_F(BaseSettingsTest, ANewControlIsEditedFieldByFieldAndSavedByOk)
         EXPECT_FALSE(shown(page().information));
         const auto& specs = cycle_builder::settings_rows();
         for (std::size_t i = 0; i < specs.size(); ++i)
-            if (shown(page().rows[i].label)) visible_rows.push_back(specs[i].caption);
+            if (shown(page().rows[i].label))
+                visible_rows.push_back(specs[i].caption);
         created = read_json(definition_file(0, "my_probe"));
         ui::snapshot(panel(), "custom_cycle_builder_control", {true});
         drv::type(field(L"Macro Call"), L"G65 P9810");
@@ -68,15 +69,36 @@ TEST_F(BaseSettingsTest, ANewControlIsEditedFieldByFieldAndSavedByOk)
     EXPECT_TRUE(open_custom_cycle_builder());
     EXPECT_TRUE(cycles_selected);
     EXPECT_TRUE(drv::boxes.shown().empty()) << box_texts().at(0);
-    EXPECT_EQ(visible_rows, (std::vector<std::wstring>{
-                                L"Name", L"Id", L"Type", L"Prefix", L"Min", L"Max", L"Macro Call", L"Probe On",
-                                L"Probe Off", L"MultiLine", L"Spacing", L"Remove Multiple Spaces", L"GoTo Label",
-                                L"Use sequence number on goto label", L"Stop Command", L"Validation continue",
-                                L"Validation continue comment", L"Validation stop", L"Validation stop comment",
-                                L"Validation goto op / group", L"Validation goto op / group comment",
-                                L"Validation to program end", L"Validation to program end comment", L"Scrap comment",
-                                L"Re-Machining comment", L"Within tolerance comment", L"Continue comment",
-                                L"End label comment", L"Restart label comment", L"Always output required parameters"}));
+    EXPECT_EQ(visible_rows, (std::vector<std::wstring>{L"Name",
+                                                       L"Id",
+                                                       L"Type",
+                                                       L"Prefix",
+                                                       L"Min",
+                                                       L"Max",
+                                                       L"Macro Call",
+                                                       L"Probe On",
+                                                       L"Probe Off",
+                                                       L"MultiLine",
+                                                       L"Spacing",
+                                                       L"Remove Multiple Spaces",
+                                                       L"GoTo Label",
+                                                       L"Use sequence number on goto label",
+                                                       L"Stop Command",
+                                                       L"Validation continue",
+                                                       L"Validation continue comment",
+                                                       L"Validation stop",
+                                                       L"Validation stop comment",
+                                                       L"Validation goto op / group",
+                                                       L"Validation goto op / group comment",
+                                                       L"Validation to program end",
+                                                       L"Validation to program end comment",
+                                                       L"Scrap comment",
+                                                       L"Re-Machining comment",
+                                                       L"Within tolerance comment",
+                                                       L"Continue comment",
+                                                       L"End label comment",
+                                                       L"Restart label comment",
+                                                       L"Always output required parameters"}));
     for (const char* entry : {"control_config.json", "custom_translations.json", "images"})
         EXPECT_TRUE(std::filesystem::exists(kind_folder(0) / "my_probe" / entry)) << entry;
     ASSERT_EQ(after_each.size(), 6u);
@@ -98,7 +120,7 @@ TEST_F(BaseSettingsTest, ANewControlIsEditedFieldByFieldAndSavedByOk)
     expected["settings"]["nc_output"]["multiLine"] = false;
     expected["settings"]["validation"]["scrap"] = "(SCRAPPED)";
     EXPECT_EQ(expected["version"].asString(), "25.7.3.2018");
-    EXPECT_EQ(read_file(definition_file(0, "my_probe")), written_bytes(folder, expected));
+    EXPECT_EQ(read_file(definition_file(0, "my_probe")), base_settings_written_bytes(folder, expected));
     EXPECT_EQ(panel_traces(), (std::vector<std::wstring>{L"---> Update default options\n", L"---> Ok\n"}));
 }
 
@@ -115,16 +137,17 @@ TEST_F(BaseSettingsTest, LoadingAControlShowsItsValuesAndTakesItsTranslations)
     std::ofstream(kind_folder(0) / "shop_probe" / "custom_translations.json", std::ios::binary)
         << R"({"en": {"my_cycle": "My cycle"}, "de": {"my_cycle": "Mein Zyklus"}})";
     win32::clear_message_boxes();
-    EXPECT_FALSE(run_builder({[] { load(0); },
-                              [] {
-                                  EXPECT_EQ(text_of(field(L"Probe On")), L"M19");
-                                  EXPECT_EQ(text_of(field(L"Max")), L"2147483647");
-                                  EXPECT_EQ(text_of(field(L"Name")), L"Shop Probe");
-                                  EXPECT_EQ(text_of(field(L"Id")), L"shop_probe");
-                                  EXPECT_EQ(dynamic_cast<CComboBox&>(field(L"Use sequence number on goto label")).GetCurSel(), 0);
-                                  EXPECT_FALSE(page().changed) << "a load changes nothing";
-                                  drv::click(panel().cancel_button);
-                              }}));
+    EXPECT_FALSE(run_builder(
+        {[] { load(0); },
+         [] {
+             EXPECT_EQ(text_of(field(L"Probe On")), L"M19");
+             EXPECT_EQ(text_of(field(L"Max")), L"2147483647");
+             EXPECT_EQ(text_of(field(L"Name")), L"Shop Probe");
+             EXPECT_EQ(text_of(field(L"Id")), L"shop_probe");
+             EXPECT_EQ(dynamic_cast<CComboBox&>(field(L"Use sequence number on goto label")).GetCurSel(), 0);
+             EXPECT_FALSE(page().changed) << "a load changes nothing";
+             drv::click(panel().cancel_button);
+         }}));
     EXPECT_TRUE(drv::boxes.shown().empty());
     const probing::translator* translator = probing::global_translator();
     ASSERT_NE(translator, nullptr);
@@ -211,19 +234,30 @@ TEST_F(BaseSettingsFileTest, HandEditedDefinitionFilesShowTheirBoxesAndChangeNot
     write_definition(0, "an_array", "[1, 2]");
     write_definition(0, "empty_object", "{}");
 
-    const std::vector<std::wstring> all_settings = {
-        L"[settings][nc_output][marcoCall]", L"[settings][nc_output][probeOn]", L"[settings][nc_output][probeOff]",
-        L"[settings][nc_output][multiLine]", L"[settings][nc_output][spacing]",
-        L"[settings][nc_output][remove_multiple_spaces]", L"[settings][cycle_generation][always_outputted]",
-        L"[settings][validation][validation_goto]", L"[settings][validation][validation_goto_use_sequence_number]",
-        L"[settings][validation][validation_stop]", L"[settings][validation][action_continue]",
-        L"[settings][validation][action_continue_comment]", L"[settings][validation][action_stop]",
-        L"[settings][validation][action_stop_comment]", L"[settings][validation][action_to_operation]",
-        L"[settings][validation][action_to_operation_comment]", L"[settings][validation][action_to_end]",
-        L"[settings][validation][action_to_end_comment]", L"[settings][validation][scrap]",
-        L"[settings][validation][re_maching]", L"[settings][validation][with_in_tolerance]",
-        L"[settings][validation][continue]", L"[settings][validation][end_label]",
-        L"[settings][validation][restart_label]"};
+    const std::vector<std::wstring> all_settings = {L"[settings][nc_output][marcoCall]",
+                                                    L"[settings][nc_output][probeOn]",
+                                                    L"[settings][nc_output][probeOff]",
+                                                    L"[settings][nc_output][multiLine]",
+                                                    L"[settings][nc_output][spacing]",
+                                                    L"[settings][nc_output][remove_multiple_spaces]",
+                                                    L"[settings][cycle_generation][always_outputted]",
+                                                    L"[settings][validation][validation_goto]",
+                                                    L"[settings][validation][validation_goto_use_sequence_number]",
+                                                    L"[settings][validation][validation_stop]",
+                                                    L"[settings][validation][action_continue]",
+                                                    L"[settings][validation][action_continue_comment]",
+                                                    L"[settings][validation][action_stop]",
+                                                    L"[settings][validation][action_stop_comment]",
+                                                    L"[settings][validation][action_to_operation]",
+                                                    L"[settings][validation][action_to_operation_comment]",
+                                                    L"[settings][validation][action_to_end]",
+                                                    L"[settings][validation][action_to_end_comment]",
+                                                    L"[settings][validation][scrap]",
+                                                    L"[settings][validation][re_maching]",
+                                                    L"[settings][validation][with_in_tolerance]",
+                                                    L"[settings][validation][continue]",
+                                                    L"[settings][validation][end_label]",
+                                                    L"[settings][validation][restart_label]"};
     std::vector<std::wstring> everything = {L"[name]", L"[variable][prefix]", L"[variable][min]", L"[variable][max]"};
     everything.insert(everything.end(), all_settings.begin(), all_settings.end());
 
@@ -253,7 +287,8 @@ TEST_F(BaseSettingsFileTest, HandEditedDefinitionFilesShowTheirBoxesAndChangeNot
             ASSERT_EQ(drv::boxes.shown().size(), 1u);
             EXPECT_EQ(drv::boxes.shown()[0].text,
                       L"Unable to load the custom definition '" +
-                          (kind_folder(0) / std::string(id.begin(), id.end()) / "control_config.json").wstring() + L"'");
+                          (kind_folder(0) / std::string(id.begin(), id.end()) / "control_config.json").wstring() +
+                          L"'");
             EXPECT_EQ(drv::boxes.shown()[0].style, static_cast<UINT>(MB_ICONERROR));
             EXPECT_TRUE(builder_definition().isNull());
             EXPECT_FALSE(page().active);
@@ -267,7 +302,8 @@ TEST_F(BaseSettingsFileTest, HandEditedDefinitionFilesShowTheirBoxesAndChangeNot
             load(0, l.id);
             drv::pump();
             EXPECT_EQ(box_texts(), l.boxes);
-            for (const auto& box : drv::boxes.shown()) EXPECT_EQ(box.caption, L"Missing Config Data");
+            for (const auto& box : drv::boxes.shown())
+                EXPECT_EQ(box.caption, L"Missing Config Data");
             EXPECT_EQ(text_of(field(l.field)), l.shown);
             EXPECT_EQ(builder_definition()["id"].asString(), std::string(l.id.begin(), l.id.end()));
             EXPECT_EQ(builder_definition()["type"].asString(), "control");
@@ -319,12 +355,11 @@ TEST_F(BaseSettingsFileTest, ASaveThatCannotWriteKeepsTheBuilderOpenAndARefusedC
                               }}));
     EXPECT_TRUE(open_after_ok);
     const std::wstring saved_file = (kind_folder(0) / "saved_probe" / "control_config.json").wstring();
-    EXPECT_EQ(box_texts(),
-              (std::vector<std::wstring>{
-                  L"Unable to create the folder '" + (kind_folder(0) / "blocked_probe").wstring() + L"/'",
-                  L"Unable to save the custom definition '" + saved_file + L"'",
-                  L"Unable to save the custom definition '" + saved_file + L"'",
-                  L"Changes where made, are you sure that you want to continue without saving?"}));
+    EXPECT_EQ(box_texts(), (std::vector<std::wstring>{
+                               L"Unable to create the folder '" + (kind_folder(0) / "blocked_probe").wstring() + L"/'",
+                               L"Unable to save the custom definition '" + saved_file + L"'",
+                               L"Unable to save the custom definition '" + saved_file + L"'",
+                               L"Changes where made, are you sure that you want to continue without saving?"}));
     EXPECT_EQ(read_file(kind_folder(0) / "saved_probe"), "not a folder");
     EXPECT_EQ(panel_traces(), (std::vector<std::wstring>{L"---> Update default options\n", L"---> Cancel\n"}));
 }

@@ -113,8 +113,8 @@ protected:
         info.cbSize = sizeof(info);
         info.fMask = SIF_ALL;
         panel().vertical_bar.GetScrollInfo(&info, SIF_ALL);
-        const int target = std::max(info.nMin, std::min<int>(rect.top + page().vertical_scroll - 8,
-                                                             info.nMax - static_cast<int>(info.nPage)));
+        const int target = std::max(
+            info.nMin, std::min<int>(rect.top + page().vertical_scroll - 8, info.nMax - static_cast<int>(info.nPage)));
         drv::scroll(panel().vertical_bar, SB_THUMBPOSITION, target);
     }
 

@@ -20,7 +20,8 @@ TEST_F(BuilderPanelTest, OpensOnTheInformationAndRefusesTheCyclesTabWithoutADefi
         EXPECT_TRUE(shown(page().headers[0]));
         EXPECT_TRUE(shown(page().information));
         EXPECT_FALSE(page().save_button.IsWindowEnabled());
-        for (const auto& row : page().rows) EXPECT_FALSE(shown(row.label));
+        for (const auto& row : page().rows)
+            EXPECT_FALSE(shown(row.label));
         ui::snapshot(builder, "custom_cycle_builder_information", {true});
         drv::select_tab(builder.tabs, 1);
         EXPECT_EQ(builder.tabs.GetCurSel(), 0);
@@ -59,9 +60,14 @@ TEST_F(BuilderPanelTest, HowTheWaitEnds)
              builder_panel_post_wake(7);
              drv::host.idle.then([] { drv::click(panel().cancel_button); });
          },
-         {L"---> Update default options\n", L"---> Update default options\n", L"---> Cancel\n"}, false, false},
-        {"OK without a definition", [] { drv::click(panel().ok_button); },
-         {L"---> Update default options\n", L"---> Ok\n"}, true, false},
+         {L"---> Update default options\n", L"---> Update default options\n", L"---> Cancel\n"},
+         false,
+         false},
+        {"OK without a definition",
+         [] { drv::click(panel().ok_button); },
+         {L"---> Update default options\n", L"---> Ok\n"},
+         true,
+         false},
     };
     for (const ending& e : endings) {
         SCOPED_TRACE(e.name);
@@ -100,7 +106,8 @@ TEST_F(BuilderPanelTest, CancelAsksOnlyAfterANewDefinitionAndStaysOpenOnCancel)
     write_definition(0, "loaded_probe", R"({"name": "Loaded Probe"})");
     EXPECT_FALSE(run_builder({[] { drv::click(panel().cancel_button); }}));
     probing_app()->silent = true;  // the load's boxes of missing keys
-    EXPECT_FALSE(run_builder({[] { load(0); }, [] {
+    EXPECT_FALSE(run_builder({[] { load(0); },
+                              [] {
                                   probing_app()->silent = false;
                                   drv::click(panel().cancel_button);
                               }}));
@@ -122,7 +129,8 @@ TEST_F(BuilderPanelTest, CancelAsksOnlyAfterANewDefinitionAndStaysOpenOnCancel)
     EXPECT_TRUE(kept_open);
     EXPECT_EQ(kept["id"].asString(), "asked_probe");
     ASSERT_EQ(drv::boxes.shown().size(), 2u);
-    EXPECT_EQ(drv::boxes.shown()[0].text, L"Changes where made, are you sure that you want to continue without saving?");
+    EXPECT_EQ(drv::boxes.shown()[0].text,
+              L"Changes where made, are you sure that you want to continue without saving?");
     EXPECT_EQ(drv::boxes.shown()[0].caption, L"Confirmation");
     EXPECT_EQ(drv::boxes.shown()[0].style, static_cast<UINT>(MB_OKCANCEL | MB_ICONERROR));
 
@@ -138,7 +146,8 @@ TEST_F(BuilderPanelTest, CancelAsksOnlyAfterANewDefinitionAndStaysOpenOnCancel)
 
 TEST_F(BuilderPanelTest, EnterInAnEditMovesTheFocusAndHelpFollowsTheTab)
 {
-    win32::set_registry_value(HKEY_CLASSES_ROOT, L"htmlfile\\shell\\open\\command", L"", L"\"C:\\b\\browser.exe\" \"%1\"");
+    win32::set_registry_value(HKEY_CLASSES_ROOT, L"htmlfile\\shell\\open\\command", L"",
+                              L"\"C:\\b\\browser.exe\" \"%1\"");
     HWND before = nullptr, after = nullptr, edit = nullptr;
     EXPECT_TRUE(run_builder({[] { create(L"Enter Probe"); },
                              [&] {

@@ -56,7 +56,8 @@ TEST_F(CustomModalsTest, NamesTheChecksRefuseKeepTheDialogOpenAndCreateNothing)
             win32::clear_message_boxes();
             drv::click(page().new_button);
             drv::type(new_modal().name_edit, c.name.empty() ? L"x" : c.name);
-            if (c.name.empty()) drv::key(L'\b');
+            if (c.name.empty())
+                drv::key(L'\b');
             drv::choose(new_modal().type_list, c.type);
             drv::click(new_modal().ok_button);
             drv::pump();
