@@ -155,6 +155,30 @@ TEST_F(BaseSettingsTest, LoadingAControlShowsItsValuesAndTakesItsTranslations)
     EXPECT_EQ(translator->custom_tables_by_language.size(), 2u);
 }
 
+TEST_F(BaseSettingsTest, ALoadEmptiesTheTranslationsOfTheDefinitionBefore)
+{
+    Json::Value definition(Json::objectValue);
+    definition["name"] = "Worded";
+    write_definition(0, "worded", definition.toStyledString(), R"({"en": {"worded_cycle": "Worded cycle"}})");
+    write_definition(0, "unworded", definition.toStyledString(), "{\"en\": ");
+    probing_app()->silent = true;  // the boxes of the keys the files lack
+    std::size_t worded_texts = 0;
+    EXPECT_FALSE(run_builder({[] { load(0, L"worded"); },
+                              [&] {
+                                  worded_texts = probing::global_translator()->custom_table.size();
+                                  probing_app()->silent = false;
+                                  win32::clear_message_boxes();
+                                  drv::boxes.answers(std::vector<int>(40, IDOK));
+                                  load(0, L"unworded");
+                              },
+                              [] { drv::click(panel().cancel_button); }}));
+    EXPECT_EQ(worded_texts, 1u);
+    const auto texts = box_texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), L"Failed to parse language translation"), texts.end());
+    EXPECT_TRUE(probing::global_translator()->custom_table.empty());
+    EXPECT_TRUE(probing::global_translator()->custom_tables_by_language.empty());
+}
+
 }  // namespace
 
 namespace {
