@@ -445,11 +445,11 @@ void CustomCycleBuilderBaseSettingsTab::ShowSection(settings_section section, bo
 
 void CustomCycleBuilderBaseSettingsTab::ShowSectionsForType()
 {
+    base_settings_show(headers[0], false);
+    base_settings_show(information, false);
     const int type = RowOf(L"Type").combo->GetCurSel();
     if (type != 1 && type != 2)
         return;
-    base_settings_show(headers[0], false);
-    base_settings_show(information, false);
     const bool extension = type == 2;
     for (settings_section section : {settings_section::naming, settings_section::variables, settings_section::nc_output,
                                      settings_section::validation, settings_section::cycle_generation})
