@@ -57,6 +57,18 @@ TEST_F(BuilderLayoutTest, ANarrowPanelShowsTheHorizontalBarAndWideningPullsItsPo
              drv::scroll(builder.vertical_bar, SB_THUMBPOSITION, 40);
              EXPECT_EQ(shown_page.vertical_scroll, 40);
              EXPECT_EQ(builder.vertical_bar.GetScrollPos(), 40);
+             // Over the page's left margin, where no control lies: 50 a notch, down for a turn
+             // towards the user, never above the range's start.
+             POINT margin{3, 100};
+             ::ClientToScreen(shown_page.m_hWnd, &margin);
+             std::vector<int> positions;
+             for (int delta : {-120, -1, 120, 120, 120}) {
+                 ui::wheel(margin, delta);
+                 ui::pump();
+                 positions.push_back(shown_page.vertical_scroll);
+             }
+             EXPECT_EQ(positions, (std::vector<int>{90, 140, 90, 40, 0}));
+             EXPECT_EQ(builder.vertical_bar.GetScrollPos(), 0);
              drv::click(builder.cancel_button);
          }}));
 }

@@ -167,3 +167,34 @@ TEST_F(CustomModalsTest, EmptyListsAreRefusedInTheDialogs)
 }
 
 }  // namespace
+
+namespace {
+
+using CustomModalsFolderTest = BuilderTest;
+
+TEST_F(CustomModalsFolderTest, AKindFolderReplacedByAFileOffersNothingAndCreatesNothing)
+{
+    const std::filesystem::path controls = kind_folder(0);
+    EXPECT_FALSE(run_builder({[&] {
+        // After the command made the folders: the controls' folder replaced by a file.
+        std::filesystem::remove_all(controls);
+        std::ofstream(controls) << "not a folder";
+        drv::click(page().new_button);
+        EXPECT_EQ(new_modal().template_list.GetCount(), 0);
+        drv::type(new_modal().name_edit, L"Unread Probe");
+        drv::click(new_modal().ok_button);
+        drv::pump();
+        EXPECT_FALSE(page().active);
+        EXPECT_TRUE(shown(page().information));
+        drv::click(page().load_button);
+        EXPECT_EQ(load_modal().control_list.GetCount(), 0);
+        drv::click(load_modal().cancel_button);
+        drv::click(panel().cancel_button);
+    }}));
+    // The dialog's OK passes (the index lists no folder); the store's refusal names the file.
+    EXPECT_EQ(box_texts(), std::vector<std::wstring>{L"Unable to create the folder '" + controls.wstring() + L"'"});
+    EXPECT_TRUE(builder_definition().isNull());
+    EXPECT_EQ(read_file(controls), "not a folder");
+}
+
+}  // namespace
