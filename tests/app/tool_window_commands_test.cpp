@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace tool_window_commands_test {
 
 class ToolWindowCommands : public AppFixture {
 protected:
@@ -174,4 +174,4 @@ TEST_F(ToolWindowCommands, WithoutASharedFolderNothingIsMadeAnywhere)
     EXPECT_FALSE(std::filesystem::exists(cycles_folder()));
 }
 
-}  // namespace
+}  // namespace tool_window_commands_test
