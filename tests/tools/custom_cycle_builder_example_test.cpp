@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace custom_cycle_builder_example_test {
 
 using host_run::host_output;
 
@@ -124,4 +124,4 @@ TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
     EXPECT_TRUE(after["entities"] == before["entities"]);
 }
 
-}  // namespace
+}  // namespace custom_cycle_builder_example_test

@@ -4,7 +4,7 @@
 
 #include "app/exports.h"
 
-namespace {
+namespace base_settings_test {
 
 using BaseSettingsTest = BuilderTest;
 
@@ -179,9 +179,6 @@ TEST_F(BaseSettingsTest, ALoadEmptiesTheTranslationsOfTheDefinitionBefore)
     EXPECT_TRUE(probing::global_translator()->custom_tables_by_language.empty());
 }
 
-}  // namespace
-
-namespace {
 
 using BaseSettingsFileTest = BuilderTest;
 
@@ -388,4 +385,4 @@ TEST_F(BaseSettingsFileTest, ASaveThatCannotWriteKeepsTheBuilderOpenAndARefusedC
     EXPECT_EQ(panel_traces(), (std::vector<std::wstring>{L"---> Update default options\n", L"---> Cancel\n"}));
 }
 
-}  // namespace
+}  // namespace base_settings_test

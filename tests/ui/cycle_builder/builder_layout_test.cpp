@@ -1,7 +1,7 @@
 // The builder's layout at 96 dpi in a narrow and a wide function panel, and the wheel.
 #include "builder_fixture.h"
 
-namespace {
+namespace builder_layout_test {
 
 using BuilderLayoutTest = BuilderTest;
 
@@ -73,4 +73,4 @@ TEST_F(BuilderLayoutTest, ANarrowPanelShowsTheHorizontalBarAndWideningPullsItsPo
          }}));
 }
 
-}  // namespace
+}  // namespace builder_layout_test

@@ -6,7 +6,7 @@
 #include "app/folders.h"
 #include "ui/run_custom_cycle_builder_panel.h"
 
-namespace {
+namespace builder_panel_test {
 
 using BuilderPanelTest = BuilderTest;
 
@@ -190,4 +190,4 @@ TEST_F(BuilderPanelTest, OkWithTheFocusElsewhereOnlyMovesTheFocus)
     EXPECT_EQ(panel_traces(), (std::vector<std::wstring>{L"---> Update default options\n", L"---> Cancel\n"}));
 }
 
-}  // namespace
+}  // namespace builder_panel_test

@@ -2,7 +2,7 @@
 // their refusals.
 #include "builder_fixture.h"
 
-namespace {
+namespace custom_modals_test {
 
 using CustomModalsTest = BuilderTest;
 
@@ -166,9 +166,6 @@ TEST_F(CustomModalsTest, EmptyListsAreRefusedInTheDialogs)
     EXPECT_FALSE(traced(L"copy_definition()"));
 }
 
-}  // namespace
-
-namespace {
 
 using CustomModalsFolderTest = BuilderTest;
 
@@ -197,4 +194,4 @@ TEST_F(CustomModalsFolderTest, AKindFolderReplacedByAFileOffersNothingAndCreates
     EXPECT_EQ(read_file(controls), "not a folder");
 }
 
-}  // namespace
+}  // namespace custom_modals_test
