@@ -2,6 +2,8 @@
 // their refusals.
 #include "builder_fixture.h"
 
+#include "probing/cnc_definition/custom_cycles/definition_folders.h"
+
 namespace custom_modals_test {
 
 using CustomModalsTest = BuilderTest;
@@ -90,6 +92,12 @@ TEST_F(CustomModalsTest, TheListsOfferTheUsersDefinitionsOfTheChosenKindOnly)
 {
     write_definition(0, "first_control", R"({"id": "first_control"})");
     write_definition(1, "an_extension", R"({"id": "an_extension"})");
+    // The delivered definitions beside the add-in are never offered.
+    for (const char* kind : {"custom_controls", "custom_extensions"})
+        std::filesystem::create_directories(install_folder() / "content" / "custom_cycles" / kind / "delivered_one");
+    const Json::Value index = probing::cnc_definition::custom_cycles::list_definitions();
+    ASSERT_EQ(index["default_controls"].size(), 1u);
+    ASSERT_EQ(index["default_extensions"].size(), 1u);
     std::vector<std::wstring> control_templates, extension_templates, load_controls, load_extensions;
     bool owner_disabled = false, template_enabled_for_new = true;
     const auto items = [](const CComboBox& list) {
