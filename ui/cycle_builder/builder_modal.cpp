@@ -19,7 +19,7 @@ int builder_modal_scaled(int n)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(BuilderModal, CDialog)
-ON_WM_ERASEBKGND()
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 CWnd* BuilderModal::OwnerWindow() const

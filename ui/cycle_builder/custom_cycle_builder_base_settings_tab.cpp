@@ -92,12 +92,12 @@ CustomCycleBuilderBaseSettingsTab::~CustomCycleBuilderBaseSettingsTab()
 }
 
 BEGIN_MESSAGE_MAP(CustomCycleBuilderBaseSettingsTab, TabDialog)
-ON_WM_SIZE()
-ON_MESSAGE(WM_PAGE_COMMAND, &CustomCycleBuilderBaseSettingsTab::OnPageMessage)
-ON_BN_CLICKED(3003, &CustomCycleBuilderBaseSettingsTab::OnNew)
-ON_BN_CLICKED(3004, &CustomCycleBuilderBaseSettingsTab::OnLoad)
-ON_BN_CLICKED(3005, &CustomCycleBuilderBaseSettingsTab::OnSave)
-ON_CBN_SELENDOK(3546, &CustomCycleBuilderBaseSettingsTab::OnParentControlSelected)
+    ON_WM_SIZE()
+    ON_MESSAGE(WM_PAGE_COMMAND, &CustomCycleBuilderBaseSettingsTab::OnPageMessage)
+    ON_BN_CLICKED(3003, &CustomCycleBuilderBaseSettingsTab::OnNew)
+    ON_BN_CLICKED(3004, &CustomCycleBuilderBaseSettingsTab::OnLoad)
+    ON_BN_CLICKED(3005, &CustomCycleBuilderBaseSettingsTab::OnSave)
+    ON_CBN_SELENDOK(3546, &CustomCycleBuilderBaseSettingsTab::OnParentControlSelected)
 END_MESSAGE_MAP()
 
 UINT CustomCycleBuilderBaseSettingsTab::GetTemplateId() const

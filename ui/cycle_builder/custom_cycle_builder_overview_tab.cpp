@@ -16,5 +16,5 @@ UINT CustomCycleBuilderOverviewTab::GetTemplateId() const
 }
 
 BEGIN_MESSAGE_MAP(CustomCycleBuilderOverviewTab, TabDialog)
-ON_MESSAGE(WM_PAGE_COMMAND, &CustomCycleBuilderOverviewTab::OnPageMessage)
+    ON_MESSAGE(WM_PAGE_COMMAND, &CustomCycleBuilderOverviewTab::OnPageMessage)
 END_MESSAGE_MAP()

@@ -26,11 +26,11 @@ void post_builder_wake(long value)
 CustomCycleBuilderPanel::CustomCycleBuilderPanel() : ButtonPanel(cycle_builder::panel_template) {}
 
 BEGIN_MESSAGE_MAP(CustomCycleBuilderPanel, ButtonPanel)
-ON_MESSAGE(WM_PANEL_REQUEST, &CustomCycleBuilderPanel::OnQueryParent)
-ON_NOTIFY(TCN_SELCHANGING, 1599, &CustomCycleBuilderPanel::OnTabSelChanging)
-ON_NOTIFY(TCN_SELCHANGE, 1599, &CustomCycleBuilderPanel::OnTabSelChange)
-ON_BN_CLICKED(4, &CustomCycleBuilderPanel::OnOK)
-ON_BN_CLICKED(5, &CustomCycleBuilderPanel::OnHelpCommand)
+    ON_MESSAGE(WM_PANEL_REQUEST, &CustomCycleBuilderPanel::OnQueryParent)
+    ON_NOTIFY(TCN_SELCHANGING, 1599, &CustomCycleBuilderPanel::OnTabSelChanging)
+    ON_NOTIFY(TCN_SELCHANGE, 1599, &CustomCycleBuilderPanel::OnTabSelChange)
+    ON_BN_CLICKED(4, &CustomCycleBuilderPanel::OnOK)
+    ON_BN_CLICKED(5, &CustomCycleBuilderPanel::OnHelpCommand)
 END_MESSAGE_MAP()
 
 BOOL CustomCycleBuilderPanel::OnInitDialog()

@@ -16,10 +16,10 @@ int load_custom_scaled(int n)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(LoadCustomModal, BuilderModal)
-ON_BN_CLICKED(4, &LoadCustomModal::OnOK)
-ON_CBN_SELENDOK(3528, &LoadCustomModal::OnTypeChanged)
-ON_WM_GETMINMAXINFO()
-ON_WM_SIZE()
+    ON_BN_CLICKED(4, &LoadCustomModal::OnOK)
+    ON_CBN_SELENDOK(3528, &LoadCustomModal::OnTypeChanged)
+    ON_WM_GETMINMAXINFO()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 BOOL LoadCustomModal::OnInitDialog()

@@ -33,11 +33,11 @@ bool new_custom_holds_builtin_key(const std::string& key)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(NewCustomModal, BuilderModal)
-ON_BN_CLICKED(4, &NewCustomModal::OnOK)
-ON_CBN_SELENDOK(3529, &NewCustomModal::OnOptionChanged)
-ON_CBN_SELENDOK(3530, &NewCustomModal::OnTypeChanged)
-ON_WM_GETMINMAXINFO()
-ON_WM_SIZE()
+    ON_BN_CLICKED(4, &NewCustomModal::OnOK)
+    ON_CBN_SELENDOK(3529, &NewCustomModal::OnOptionChanged)
+    ON_CBN_SELENDOK(3530, &NewCustomModal::OnTypeChanged)
+    ON_WM_GETMINMAXINFO()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 BOOL NewCustomModal::OnInitDialog()

@@ -22,11 +22,11 @@ ButtonPanel::~ButtonPanel()
 }
 
 BEGIN_MESSAGE_MAP(ButtonPanel, TvDialog)
-ON_WM_SIZE()
-ON_WM_HSCROLL()
-ON_WM_VSCROLL()
-ON_WM_MOUSEWHEEL()
-ON_WM_CONTEXTMENU()
+    ON_WM_SIZE()
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 void ButtonPanel::DoDataExchange(CDataExchange* exchange)
