@@ -197,8 +197,12 @@ TEST_F(BaseSettingsFileTest, AnExtensionCopiedFromAnExistingOneShowsItsRowsAndKe
 {
     EXPECT_TRUE(run_builder({[] { create(L"Source Ext", 1); },
                              [] {
+                                 // Shown "Brother", stored "" until a field is written.
                                  EXPECT_EQ(text_of(field(L"Parent control")), L"Brother");
+                                 EXPECT_EQ(builder_definition()["corresponding_control"].asString(), "");
                                  drv::choose(dynamic_cast<CComboBox&>(field(L"Parent control")), L"Heidenhain");
+                                 EXPECT_EQ(builder_definition()["corresponding_control"].asString(), "heidenhain")
+                                     << "stored at the end of the selection";
                                  drv::type(field(L"Macro Call"), L"CYCL DEF");
                                  drv::leave(field(L"Macro Call"));
                                  drv::pump();
