@@ -4,6 +4,8 @@
 #include "app/exports.h"
 #include "app/translator.h"
 
+#include <torvane/function_panel.h>
+
 #include <json/value.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        host::ui::reset();
         reset_preferences();
         use_machine_with_post(post_with_section("2.1", "Fanuc_31i"));
         std::ofstream(install_folder() / "translation" / "en.json", std::ios::binary)
@@ -52,8 +55,7 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
         {m_main_custom_log, L"run_custom_log_panel() - No custom output panel to show for 'Ausgabe'\n"},
         {m_main_measurement_report,
          L"run_measurement_report_panel() - No measurement report panel to show for 'Inspektion'\n"},
-        {m_main_custom_cycle_builder,
-         L"run_custom_cycle_builder_panel() - No custom cycle builder panel to show for 'Custom Cycle Builder'\n"},
+        {m_main_custom_cycle_builder, nullptr},  // the builder in the function panel, below
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -62,9 +64,15 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
         EXPECT_EQ(c.command(), 0);
         const std::wstring output = win32::debug_output();
         EXPECT_NE(output.find(L"Initializing...\n"), std::wstring::npos) << "through the gate";
-        const auto at = output.find(c.panel_trace);
-        ASSERT_NE(at, std::wstring::npos) << output;
-        EXPECT_EQ(output.find(L"_panel() - ", at + std::wcslen(c.panel_trace)), std::wstring::npos) << "one run";
+        if (c.panel_trace) {
+            const auto at = output.find(c.panel_trace);
+            ASSERT_NE(at, std::wstring::npos) << output;
+            EXPECT_EQ(output.find(L"_panel() - ", at + std::wcslen(c.panel_trace)), std::wstring::npos) << "one run";
+        } else {
+            // No step queued: the wait answers 1 and the panel is gone again.
+            EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{L"Custom Cycle Builder"});
+            EXPECT_EQ(host::ui::function_panel_destroys(), 1);
+        }
         EXPECT_FALSE(stale_binding_listed()) << "the list was refreshed";
         EXPECT_FALSE(probing_app()->operation_manager.busy);
         EXPECT_EQ(AfxGetResourceHandle(), nullptr) << "the resource module is restored";
@@ -90,21 +98,20 @@ TEST_F(ToolWindowCommands, TheBuilderEmptiesItsDefinitionAndMakesTheThreeFolders
     Json::Value definition(Json::objectValue);
     definition["id"] = "left over";
     probing_app()->set_builder_definition(definition);
-    const std::wstring panel = L"run_custom_cycle_builder_panel() - ";
-
     EXPECT_EQ(m_main_custom_cycle_builder(), 0);
     EXPECT_TRUE(probing_app()->builder_definition().isNull());
     EXPECT_TRUE(std::filesystem::is_directory(cycles_folder() / "custom_controls"));
     EXPECT_TRUE(std::filesystem::is_directory(cycles_folder() / "custom_extensions"));
     EXPECT_TRUE(traced(L"Created custom_cycle directory if not existing"
                        L"Created custom_control directory if not existing"
-                       L"Created custom extension directory if not existing" +
-                       panel))
+                       L"Created custom extension directory if not existing"))
         << win32::debug_output();
+    EXPECT_EQ(host::ui::function_panel_titles().size(), 1u) << "then the builder";
 
     win32::clear_debug_output();
     EXPECT_EQ(m_main_custom_cycle_builder(), 0);
-    EXPECT_TRUE(traced(L"Already addedAlready addedAlready added" + panel)) << win32::debug_output();
+    EXPECT_TRUE(traced(L"Already addedAlready addedAlready added")) << win32::debug_output();
+    EXPECT_EQ(host::ui::function_panel_titles().size(), 2u);
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
@@ -138,7 +145,7 @@ TEST_F(ToolWindowCommands, AFolderThatCannotBeMadeStopsTheBuilderWithItsMessage)
         EXPECT_TRUE(traced(std::wstring(c.created_before) + L"open_custom_cycle_builder() - Cannot create '" +
                            c.folder + L"': "))
             << win32::debug_output();
-        EXPECT_FALSE(traced(L"_panel() - ")) << "no builder";
+        EXPECT_TRUE(host::ui::function_panel_titles().empty()) << "no builder";
         EXPECT_TRUE(busy_at_box) << "inside the command frame";
         EXPECT_FALSE(probing_app()->operation_manager.busy);
     }
@@ -162,7 +169,7 @@ TEST_F(ToolWindowCommands, WithoutASharedFolderNothingIsMadeAnywhere)
     EXPECT_TRUE(traced(L"open_custom_cycle_builder() - Cannot create 'custom_cycles/': no shared directory\n"))
         << win32::debug_output();
     EXPECT_FALSE(traced(L"Created custom"));
-    EXPECT_FALSE(traced(L"_panel() - "));
+    EXPECT_TRUE(host::ui::function_panel_titles().empty());
     EXPECT_FALSE(std::filesystem::exists(working / "custom_cycles"));
     EXPECT_FALSE(std::filesystem::exists(cycles_folder()));
 }
