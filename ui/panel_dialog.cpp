@@ -33,8 +33,6 @@ namespace {
 
 int t(int n) { return DialogLayout::Scaled(n); }
 
-void post_wake(long value) { PostThreadMessageW(GetCurrentThreadId(), wake_message, static_cast<WPARAM>(value), 0); }
-
 // The probe tools the save's failure box counts: type 18 only under the lollipop preference.
 bool machine_group_has_probe_tools()
 {
@@ -216,7 +214,7 @@ LRESULT PanelDialog::OnPanelRequest(WPARAM code, LPARAM)
 
 void PanelDialog::OnTabChanged(NMHDR*, LRESULT* result)
 {
-    post_wake(3);
+    toolkit::post_wake(3);
     ShowSelectedPage();
     *result = 0;
 }
@@ -246,8 +244,8 @@ void PanelDialog::OnOK()
                      listed.end());
         app->operation_manager.refresh(false);
     }
-    post_wake(3);
-    post_wake(4);
+    toolkit::post_wake(3);
+    toolkit::post_wake(4);
 }
 
 void PanelDialog::OnCancel()
@@ -255,8 +253,8 @@ void PanelDialog::OnCancel()
     if (::GetFocus() != cancel_button.m_hWnd)
         return;
     unhighlight_operation_geometry();
-    post_wake(3);
-    post_wake(2);
+    toolkit::post_wake(3);
+    toolkit::post_wake(2);
 }
 
 void PanelDialog::ShowDefaultOptions()

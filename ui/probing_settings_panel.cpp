@@ -22,8 +22,6 @@ namespace {
 
 int t(int n) { return DialogLayout::Scaled(n); }
 
-void post_wake(long value) { PostThreadMessageW(GetCurrentThreadId(), wake_message, static_cast<WPARAM>(value), 0); }
-
 }  // namespace
 
 ProbingSettingsPanel::ProbingSettingsPanel() : TvDialog(template_id, nullptr) {}
@@ -191,8 +189,8 @@ void ProbingSettingsPanel::OnOK() {
         return;
     }
     SendToPages(toolkit::code_panel_closes);
-    post_wake(3);
-    post_wake(4);
+    toolkit::post_wake(3);
+    toolkit::post_wake(4);
 }
 
 void ProbingSettingsPanel::OnCancel() {
@@ -201,8 +199,8 @@ void ProbingSettingsPanel::OnCancel() {
                                     MB_OKCANCEL | MB_ICONERROR) != IDOK)
         return;
     SendToPages(toolkit::code_panel_closes);
-    post_wake(3);
-    post_wake(2);
+    toolkit::post_wake(3);
+    toolkit::post_wake(2);
 }
 
 void ProbingSettingsPanel::ShowHelp() {

@@ -7,6 +7,7 @@
 
 #include <afxcmn.h>
 #include <felwick.h>
+#include <torvane/event.h>
 
 #include <algorithm>
 
@@ -128,6 +129,11 @@ void scroll_page_by_wheel(TabDialog* page, CScrollBar& vertical, short delta, CP
     if (!page || !vertical.IsWindowVisible() || !dynamic_cast<const UIDialog*>(under))
         return;
     scroll_page_to(*page, vertical, true, clamp_to_bar(vertical, vertical.GetScrollPos() + (delta < 0 ? 50 : -50)));
+}
+
+void post_wake(long value)
+{
+    PostThreadMessageW(GetCurrentThreadId(), wake_message, static_cast<WPARAM>(value), 0);
 }
 
 }  // namespace toolkit

@@ -36,4 +36,7 @@ void scroll_page_by_bar(TabDialog* page, CScrollBar& bar, bool vertical, UINT co
 // (not one of its controls).
 void scroll_page_by_wheel(TabDialog* page, CScrollBar& vertical, short delta, CPoint point);
 
+// Posts the function-panel wait's wake message with `value` to this thread (no window, lParam 0).
+void post_wake(long value);
+
 }  // namespace toolkit
