@@ -67,6 +67,7 @@ protected:
         AppFixture::TearDown();
     }
 
+public:
     std::filesystem::path post_path() const { return folder / "machine.pst"; }
     std::filesystem::path backups() const { return shared_folder() / "backups" / "machine" / "2026"; }
 
