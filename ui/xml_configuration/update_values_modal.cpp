@@ -10,6 +10,13 @@ namespace {
 
 int modal_scaled(int n) { return DialogLayout::Scaled(n); }
 
+// The window the modal disables while it is open: its page (the owner it was given).
+void enable_page(const CWnd& modal, BOOL enable)
+{
+    if (CWnd* page = modal.GetOwner())
+        page->EnableWindow(enable);
+}
+
 void show_modal_error(const std::wstring& text_key, const std::wstring& caption_key)
 {
     show_message_box(probing::translate(caption_key), probing::translate(text_key), MB_OK | MB_ICONERROR);
@@ -48,8 +55,7 @@ void UpdateValuesModal::Open(std::wstring title, Json::Value entry, int index, i
     }
     m_answer_code = code;
     m_answer_index = index;
-    if (CWnd* parent = GetParent())
-        parent->EnableWindow(FALSE);
+    enable_page(*this, FALSE);
 }
 
 std::string UpdateValuesModal::GetName() const { return utility::to_utf8(m_name_edit.GetWindowTextW()); }
@@ -58,8 +64,7 @@ std::string UpdateValuesModal::GetValue() const { return utility::to_utf8(m_valu
 
 void UpdateValuesModal::ShowInvalidInput()
 {
-    if (CWnd* parent = GetParent())
-        parent->EnableWindow(FALSE);
+    enable_page(*this, FALSE);
     show_modal_error(L"Invalid Input", L"Invalid");
 }
 
@@ -75,18 +80,15 @@ void UpdateValuesModal::OnOK()
         m_value_edit.SetFocus();
         return;
     }
-    CWnd* parent = GetParent();
-    if (CWnd* target = GetOwner() ? GetOwner() : parent)
-        target->PostMessage(WM_PAGE_COMMAND, static_cast<WPARAM>(m_answer_code), m_answer_index);
-    if (parent)
-        parent->EnableWindow(TRUE);
+    if (CWnd* page = GetOwner())
+        page->PostMessage(WM_PAGE_COMMAND, static_cast<WPARAM>(m_answer_code), m_answer_index);
+    enable_page(*this, TRUE);
     ShowWindow(SW_HIDE);
 }
 
 void UpdateValuesModal::OnCancel()
 {
-    if (CWnd* parent = GetParent())
-        parent->EnableWindow(TRUE);
+    enable_page(*this, TRUE);
     ShowWindow(SW_HIDE);
 }
 

@@ -1,5 +1,6 @@
 // The small window in which the user types a name and a value for an entry of the mill-turn
-// settings page. Its page creates it once (template 1804), hidden, as the modal's owner; Open,
+// settings page. Its page creates it once (template 1804), hidden, and makes itself the owner
+// (GetOwner: the owner set, else the parent), which the modal disables while it is open; Open,
 // then the page shows it. OK with both texts posts WM_PAGE_COMMAND (the answer code, the
 // entry's index) to the owner, which reads the texts and checks the value itself.
 #pragma once
@@ -20,17 +21,17 @@ public:
 
     BOOL OnInitDialog() override;
     // The title; the entry's "name" and "value" into the edits (a null entry leaves them); the
-    // code and index of the answer; the parent disabled.
+    // code and index of the answer; the page disabled.
     void Open(std::wstring title, Json::Value entry, int index, int code);
     // The texts of the two edits, UTF-8.
     std::string GetName() const;
     std::string GetValue() const;
-    // The page refused the value: the parent disabled again, an error box.
+    // The page refused the value: the page disabled again, an error box.
     void ShowInvalidInput();
     // An empty name, then an empty value, is an error box and keeps the modal open; otherwise
-    // the answer is posted, the parent enabled and the modal hidden.
+    // the answer is posted, the page enabled and the modal hidden.
     void OnOK() override;
-    // The parent enabled, hidden; nothing is posted.
+    // The page enabled, hidden; nothing is posted.
     void OnCancel() override;
     void LayoutControls();
 

@@ -96,6 +96,34 @@ public:
         return m_main_xml_configuration();
     }
 
+    // The export on a mill-turn machine whose "Probing.config" holds the fixture's section with
+    // `extra` lines, on the "Mill-Turn Settings" tab, with the steps after it.
+    int run_mill_turn(const std::string& extra, std::vector<std::function<void()>> steps)
+    {
+        config_path = use_mill_turn_machine(post_head + section_lines(extra) + post_tail);
+        steps.insert(steps.begin(), [] { drv::select_tab(panel().m_tab, L"Mill-Turn Settings"); });
+        return run_export(steps);
+    }
+    // Adds or edits an entry through the modal: the button that opens it, then the two texts
+    // typed and OK.
+    static void enter_values(CWnd& opener, const std::wstring& name, const std::wstring& value)
+    {
+        press(opener);
+        UpdateValuesModal& modal = mill_turn_page().m_values_modal;
+        drv::type(modal.m_name_edit, name);
+        drv::type(modal.m_value_edit, value);
+        press(modal.m_ok_button);
+    }
+    // The texts of each row of a list: name and value.
+    static std::vector<std::pair<std::wstring, std::wstring>> row_texts(
+        const std::vector<std::unique_ptr<MillTurnRow>>& rows)
+    {
+        std::vector<std::pair<std::wstring, std::wstring>> texts;
+        for (const auto& row : rows)
+            texts.emplace_back(text_of(row->first_value), text_of(row->second_value));
+        return texts;
+    }
+
     static XMLPanelDialog& panel()
     {
         for (HWND child : drv::children(*host::ui::function_panel()))
@@ -142,6 +170,7 @@ public:
         ui::pump();
     }
     std::string post_text;
+    std::filesystem::path config_path;
     probing::post_file_writer saved_writer = probing::write_post_file;
 };
 
