@@ -246,14 +246,18 @@ void XMLTabAdditionalSettingsDialog::StoreFormatCount(int id)
         if (id != row.digits_id && id != row.decimals_id)
             continue;
         const bool decimals = id == row.decimals_id;
-        const int value = decimals ? m_format_decimals[i].m_value : m_format_digits[i].m_value;
+        IntEditCtrl& edit = decimals ? m_format_decimals[i] : m_format_digits[i];
+        // What the edit shows, before its range clamps it: a count shown beyond the range and
+        // left alone is no change.
+        const std::optional<int> typed = tv::parse_int(edit.GetWindowTextW());
         const probing::format_counts held = probing::read_format_counts(*texts[i]);
         const std::optional<int> count = decimals ? held.decimals : held.digits;
-        const int before = count ? *count : shown_counts_[i][decimals ? 1 : 0];
-        if (value != before)
-            *texts[i] = probing::replace_format_count(*texts[i], decimals, value, m_format_digits[i].m_value,
-                                                      m_format_decimals[i].m_value, row.separator);
-        shown_counts_[i][decimals ? 1 : 0] = value;
+        int& shown = shown_counts_[i][decimals ? 1 : 0];
+        if (!typed || *typed == (count ? *count : shown))
+            continue;
+        *texts[i] = probing::replace_format_count(*texts[i], decimals, edit.m_value, m_format_digits[i].m_value,
+                                                  m_format_decimals[i].m_value, row.separator);
+        shown = edit.m_value;
     }
 }
 

@@ -31,8 +31,9 @@ public:
     // The controls into the settings record: everything but the formats, which change only by
     // a commit of their own edits (StoreFormatCount).
     void StoreSettings();
-    // The committed edit `id`, when it is a format's digits or decimals edit whose value differs
-    // from the count its text holds: that count replaced in the text, the rest kept.
+    // The committed edit `id`, when it is a format's digits or decimals edit whose shown value
+    // differs from the count its text holds (from the value it showed, for a text without that
+    // count): that count replaced in the text, the rest kept.
     void StoreFormatCount(int id);
     void LayoutControls();
     afx_msg void OnAddProbeOnOutput();
