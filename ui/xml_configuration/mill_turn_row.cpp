@@ -41,6 +41,8 @@ bool MillTurnRow::create(const Json::Value& element, CWnd* parent, const wchar_t
     first_value.CreateControl(name, mill_turn_value_colour, parent);
     second_caption.CreateControl(second_key, 0, parent);
     second_value.CreateControl(value, mill_turn_value_colour, parent);
+    for (CWnd* label : std::initializer_list<CWnd*>{&first_caption, &first_value, &second_caption, &second_value})
+        toolkit::give_shared_font(*label);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/text.h"
 #include "app/translator.h"
+#include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 
@@ -41,6 +42,8 @@ BOOL UpdateValuesModal::OnInitDialog()
     m_name_edit.CreateControl(this);
     m_value_caption.CreateControl(L"Value", 0, this);
     m_value_edit.CreateControl(this);
+    toolkit::give_shared_font(m_name_caption);
+    toolkit::give_shared_font(m_value_caption);
     m_name_edit.SetFocus();
     LayoutControls();
     return FALSE;

@@ -43,6 +43,12 @@ std::array<std::wstring*, XMLTabAdditionalSettingsDialog::format_count> format_t
     return {&formats.integer, &formats.real, &formats.coordinate, &formats.angle, &formats.vector};
 }
 
+void create_label(WStaticTransparent& label, const wchar_t* key, CWnd* parent, int id = -1)
+{
+    label.CreateControl(key, 0, parent, id);
+    toolkit::give_shared_font(label);
+}
+
 void add_yes_no(ComboBoxCtrl& combo)
 {
     combo.AddItem(probing::translate(L"Yes"), utility::variant());
@@ -119,25 +125,25 @@ void XMLTabAdditionalSettingsDialog::DoDataExchange(CDataExchange* exchange)
 
 BOOL XMLTabAdditionalSettingsDialog::OnInitDialog()
 {
-    m_probe_on_label.CreateControl(L"Custom Probe on", 0, this, 1557);
+    create_label(m_probe_on_label, L"Custom Probe on", this, 1557);
     create_combo(m_probe_on_combo, this, 1558);
     add_yes_no(m_probe_on_combo);
     create_lines_edit(m_probe_on_text, this, 1559);
-    m_probe_off_label.CreateControl(L"Custom Probe off", 0, this, 1561);
+    create_label(m_probe_off_label, L"Custom Probe off", this, 1561);
     create_combo(m_probe_off_combo, this, 1562);
     add_yes_no(m_probe_off_combo);
     create_lines_edit(m_probe_off_text, this, 1563);
     for (int i = 0; i < format_count; ++i) {
-        m_format_labels[i].CreateControl(format_rows[i].caption, 0, this, format_rows[i].label_id);
+        create_label(m_format_labels[i], format_rows[i].caption, this, format_rows[i].label_id);
         create_int_edit(m_format_digits[i], this, format_rows[i].digits_id, format_rows[i].max);
         create_int_edit(m_format_decimals[i], this, format_rows[i].decimals_id, format_rows[i].max);
     }
-    m_restart_label.CreateControl(L"Restart ID Range", 0, this, 1580);
+    create_label(m_restart_label, L"Restart ID Range", this, 1580);
     create_combo(m_restart_combo, this, 1587);
     add_yes_no(m_restart_combo);
     create_int_edit(m_restart_min, this, 1581, INT_MAX);
     create_int_edit(m_restart_max, this, 1582, INT_MAX);
-    m_variable_label.CreateControl(L"Variable ID Range", 0, this, 1583);
+    create_label(m_variable_label, L"Variable ID Range", this, 1583);
     create_combo(m_variable_combo, this, 1586);
     add_yes_no(m_variable_combo);
     create_int_edit(m_variable_first, this, 1584, INT_MAX);
@@ -156,7 +162,7 @@ BOOL XMLTabAdditionalSettingsDialog::OnInitDialog()
     m_inspect_header.CreateControl(L"Probing Inspect", this);
     m_inspect_header.white_background = true;
     m_inspect_header.font_size = 25;
-    m_deviation_label.CreateControl(L"Use Deviation Format", 0, this);
+    create_label(m_deviation_label, L"Use Deviation Format", this);
     create_combo(m_deviation_combo, this, 6415);
     TabDialog::OnInitDialog();
     UpdateData(FALSE);

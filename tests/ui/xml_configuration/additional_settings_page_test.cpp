@@ -209,6 +209,10 @@ TEST_F(AdditionalSettings, InfoButtonsCarryTheirTooltips)
                       EXPECT_TRUE(button.tooltip.current_runs[0].bold);
                       texts.push_back(button.tooltip.current_runs[0].text);
                   }
+                  host::ui::set_function_panel_size(420, 740);
+                  drv::select_tab(panel().m_tab, 1);
+                  EXPECT_TRUE(panel().m_vscroll.IsWindowVisible()) << "the page is taller than the panel";
+                  ui::snapshot(panel(), "xml_panel_additional_settings", {true});
                   press(panel().m_cancel_button);
               }}),
               0);
@@ -250,7 +254,6 @@ TEST_F(AdditionalSettings, RowsStackDownThePageAndANarrowPageIsLaidOutAsWideAsIt
                   content_width = page.content_width;
                   content_height = page.content_height;
                   bars = panel().m_hscroll.IsWindowVisible() && panel().m_vscroll.IsWindowVisible();
-                  ui::snapshot(panel(), "xml_panel_additional_settings", {true});
                   press(panel().m_cancel_button);
               }}),
               0);
