@@ -90,27 +90,10 @@ bool run_operation_panel(const std::wstring& title)
             delete panel;
         }
     } closing{panel, event};
-    for (;;) {
-        bool picked = false;
-        if (get_event(L"", &event, event_wake, 0, 0, &picked, nullptr) != 0) {
-            utility::write_log(L"---> Exit\n");
-            return false;
-        }
-        if (event.type != event_wake) {
-            utility::write_log(L"---> !!!\n");
-            return false;
-        }
-        switch (event.value) {
-        case 4: utility::write_log(L"---> Ok\n"); return true;
-        case 2: utility::write_log(L"---> Cancel\n"); return false;
-        case 1512:
-            utility::write_log(L"---> Update default options\n");
-            if (panel->default_options && panel->default_options->IsWindowVisible())
-                panel->default_options->RefreshList();
-            break;
-        default: break;
-        }
-    }
+    return toolkit::wait_for_panel_end(event, 1512, [panel] {
+        if (panel->default_options && panel->default_options->IsWindowVisible())
+            panel->default_options->RefreshList();
+    });
 }
 
 void PanelDialog::DoDataExchange(CDataExchange* exchange)

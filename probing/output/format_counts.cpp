@@ -5,9 +5,9 @@
 namespace probing {
 namespace {
 
-bool is_count_digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+bool is_format_count_digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
-wchar_t count_digit(int value) { return static_cast<wchar_t>(L'0' + std::clamp(value, 0, 9)); }
+wchar_t format_count_digit(int value) { return static_cast<wchar_t>(L'0' + std::clamp(value, 0, 9)); }
 
 }  // namespace
 
@@ -29,13 +29,13 @@ format_text_layout scan_format_text(const std::wstring& text)
     std::size_t at = 0;
     if (!text.empty() && (text[0] == L'+' || text[0] == L's'))
         at = 1;
-    if (at >= text.size() || !is_count_digit(text[at]))
+    if (at >= text.size() || !is_format_count_digit(text[at]))
         return layout;
     layout.digits = at++;
     if (at >= text.size() || format_separator_kind(text[at]) < 0)
         return layout;
     layout.separator = at++;
-    if (at < text.size() && is_count_digit(text[at]))
+    if (at < text.size() && is_format_count_digit(text[at]))
         layout.decimals = at;
     return layout;
 }
@@ -58,14 +58,14 @@ std::wstring replace_format_count(const std::wstring& text, bool decimals, int v
     const std::size_t at = decimals ? layout.decimals : layout.digits;
     if (at != format_text_layout::npos) {
         std::wstring replaced = text;
-        replaced[at] = count_digit(value);
+        replaced[at] = format_count_digit(value);
         return replaced;
     }
     if (decimals)
         decimal_count = value;
     else
         digits = value;
-    return std::wstring{count_digit(digits), separator, count_digit(decimal_count)};
+    return std::wstring{format_count_digit(digits), separator, format_count_digit(decimal_count)};
 }
 
 }  // namespace probing

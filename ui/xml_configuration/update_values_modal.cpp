@@ -12,7 +12,7 @@ namespace {
 int modal_scaled(int n) { return DialogLayout::Scaled(n); }
 
 // The window the modal disables while it is open: its page (the owner it was given).
-void enable_page(const CWnd& modal, BOOL enable)
+void enable_modal_page(const CWnd& modal, BOOL enable)
 {
     if (CWnd* page = modal.GetOwner())
         page->EnableWindow(enable);
@@ -58,7 +58,7 @@ void UpdateValuesModal::Open(std::wstring title, Json::Value entry, int index, i
     }
     m_answer_code = code;
     m_answer_index = index;
-    enable_page(*this, FALSE);
+    enable_modal_page(*this, FALSE);
 }
 
 std::string UpdateValuesModal::GetName() const { return utility::to_utf8(m_name_edit.GetWindowTextW()); }
@@ -67,7 +67,7 @@ std::string UpdateValuesModal::GetValue() const { return utility::to_utf8(m_valu
 
 void UpdateValuesModal::ShowInvalidInput()
 {
-    enable_page(*this, FALSE);
+    enable_modal_page(*this, FALSE);
     show_modal_error(L"Invalid Input", L"Invalid");
 }
 
@@ -85,13 +85,13 @@ void UpdateValuesModal::OnOK()
     }
     if (CWnd* page = GetOwner())
         page->PostMessage(WM_PAGE_COMMAND, static_cast<WPARAM>(m_answer_code), m_answer_index);
-    enable_page(*this, TRUE);
+    enable_modal_page(*this, TRUE);
     ShowWindow(SW_HIDE);
 }
 
 void UpdateValuesModal::OnCancel()
 {
-    enable_page(*this, TRUE);
+    enable_modal_page(*this, TRUE);
     ShowWindow(SW_HIDE);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 int mill_turn_scaled(int n) { return DialogLayout::Scaled(n); }
 
-Json::Value name_value(const std::string& name, const std::string& value)
+Json::Value mill_turn_entry(const std::string& name, const std::string& value)
 {
     Json::Value element(Json::objectValue);
     element["name"] = name;
@@ -23,7 +23,7 @@ Json::Value name_value(const std::string& name, const std::string& value)
 }
 
 // A number the post can keep: the leading decimal of the text, not negative.
-bool read_entry_number(const std::string& text, std::int32_t& number)
+bool read_mill_turn_number(const std::string& text, std::int32_t& number)
 {
     std::int32_t value = 0;
     if (!probing::read_decimal(text, value) || value < 0)
@@ -32,10 +32,10 @@ bool read_entry_number(const std::string& text, std::int32_t& number)
     return true;
 }
 
-bool blank_only(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool mill_turn_blank_only(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 template <typename Create>
-void rebuild_rows(std::vector<std::unique_ptr<MillTurnRow>>& rows, const Json::Value& list, CWnd* page, Create create)
+void rebuild_mill_turn_rows(std::vector<std::unique_ptr<MillTurnRow>>& rows, const Json::Value& list, CWnd* page, Create create)
 {
     for (auto& row : rows)
         row->Destroy();
@@ -94,9 +94,9 @@ BOOL XML_MillTurn_AdditionalSettingsDialog::OnInitDialog()
     m_tool_list = Json::Value(Json::arrayValue);
     if (ProbingApplication* app = probing_app()) {
         for (const auto& [name, work_offset] : app->settings.axis_combinations)
-            m_axis_list.append(name_value(utility::to_utf8(name), std::to_string(work_offset)));
+            m_axis_list.append(mill_turn_entry(utility::to_utf8(name), std::to_string(work_offset)));
         for (const auto& [tool, calibration] : app->settings.tool_calibrations)
-            m_tool_list.append(name_value(std::to_string(tool), std::to_string(calibration)));
+            m_tool_list.append(mill_turn_entry(std::to_string(tool), std::to_string(calibration)));
     }
     RebuildAxisRows();
     RebuildToolRows();
@@ -111,12 +111,12 @@ BOOL XML_MillTurn_AdditionalSettingsDialog::OnInitDialog()
 
 void XML_MillTurn_AdditionalSettingsDialog::RebuildAxisRows()
 {
-    rebuild_rows(m_axis_rows, m_axis_list, this, &MillTurnRow::CreateAxisCombination);
+    rebuild_mill_turn_rows(m_axis_rows, m_axis_list, this, &MillTurnRow::CreateAxisCombination);
 }
 
 void XML_MillTurn_AdditionalSettingsDialog::RebuildToolRows()
 {
-    rebuild_rows(m_tool_rows, m_tool_list, this, &MillTurnRow::CreateToolCalibration);
+    rebuild_mill_turn_rows(m_tool_rows, m_tool_list, this, &MillTurnRow::CreateToolCalibration);
 }
 
 void XML_MillTurn_AdditionalSettingsDialog::OnSize(UINT type, int cx, int cy)
@@ -208,15 +208,15 @@ void XML_MillTurn_AdditionalSettingsDialog::apply(Json::Value& list, bool tool)
     const std::string name = m_values_modal.GetName();
     const std::string value = m_values_modal.GetValue();
     std::int32_t number = 0;
-    const bool name_ok = tool ? read_entry_number(name, number) : !blank_only(name);
-    if (!name_ok || !read_entry_number(value, number)) {
+    const bool name_ok = tool ? read_mill_turn_number(name, number) : !mill_turn_blank_only(name);
+    if (!name_ok || !read_mill_turn_number(value, number)) {
         m_values_modal.ShowWindow(SW_SHOW);
         m_values_modal.ShowInvalidInput();
         return;
     }
     const int index = m_values_modal.m_answer_index;
     if (index < 0 || index >= static_cast<int>(list.size())) {
-        list.append(name_value(name, value));
+        list.append(mill_turn_entry(name, value));
     } else {
         list[static_cast<Json::ArrayIndex>(index)]["name"] = name;
         list[static_cast<Json::ArrayIndex>(index)]["value"] = value;

@@ -17,65 +17,65 @@ namespace {
 
 int additional_scaled(int n) { return DialogLayout::Scaled(n); }
 
-struct format_row {
+struct additional_format_row {
     const wchar_t* caption;
     int label_id, digits_id, decimals_id, max;
     wchar_t separator;
 };
 
 // Integer, Real, Coord, Angle, Vector.
-constexpr format_row format_rows[XMLTabAdditionalSettingsDialog::format_count] = {
+constexpr additional_format_row additional_format_rows[XMLTabAdditionalSettingsDialog::format_count] = {
     {L"Integer", 1557, 1566, 1567, 6, L' '}, {L"Real", 1568, 1569, 1570, 6, L'.'},
     {L"Coord", 1571, 1572, 1573, 6, L'.'},   {L"Angle", 1574, 1575, 1576, 9, L'.'},
     {L"Vector", 1577, 1578, 1579, 9, L'.'}};
 
-constexpr int info_button_ids[9] = {1589, 1589, 1591, 1592, 1593, 1594, 1595, 1596, 1597};
+constexpr int additional_info_button_ids[9] = {1589, 1589, 1591, 1592, 1593, 1594, 1595, 1596, 1597};
 
-constexpr const wchar_t* info_keys[9] = {
+constexpr const wchar_t* additional_info_keys[9] = {
     L"xml_additional_settings_probe_on",      L"xml_additional_settings_probe_off",
     L"xml_additional_settings_output_integer", L"xml_additional_settings_output_real",
     L"xml_additional_settings_output_coord",   L"xml_additional_settings_output_angle",
     L"xml_additional_settings_output_vector",  L"xml_additional_settings_restart_range",
     L"xml_additional_settings_variable_range"};
 
-std::array<std::wstring*, XMLTabAdditionalSettingsDialog::format_count> format_texts(OutputFormats& formats)
+std::array<std::wstring*, XMLTabAdditionalSettingsDialog::format_count> additional_format_texts(OutputFormats& formats)
 {
     return {&formats.integer, &formats.real, &formats.coordinate, &formats.angle, &formats.vector};
 }
 
-void create_label(WStaticTransparent& label, const wchar_t* key, CWnd* parent, int id = -1)
+void create_additional_label(WStaticTransparent& label, const wchar_t* key, CWnd* parent, int id = -1)
 {
     label.CreateControl(key, 0, parent, id);
     toolkit::give_shared_font(label);
 }
 
-void add_yes_no(ComboBoxCtrl& combo)
+void add_additional_yes_no(ComboBoxCtrl& combo)
 {
     combo.AddItem(probing::translate(L"Yes"), utility::variant());
     combo.AddItem(probing::translate(L"No"), utility::variant());
 }
 
-void create_combo(ComboBoxCtrl& combo, CWnd* parent, int id)
+void create_additional_combo(ComboBoxCtrl& combo, CWnd* parent, int id)
 {
     combo.CreateControl(parent, id);
     combo.tag = id;
 }
 
-void create_int_edit(IntEditCtrl& edit, CWnd* parent, int id, int max)
+void create_additional_int_edit(IntEditCtrl& edit, CWnd* parent, int id, int max)
 {
     edit.CreateControl(parent, id);
     edit.tag = id;
     edit.Init(0, 0, max);
 }
 
-void create_lines_edit(TxtEditCtrl& edit, CWnd* parent, int id)
+void create_additional_lines_edit(TxtEditCtrl& edit, CWnd* parent, int id)
 {
     edit.CreateControl(parent, id);
     edit.ShowWindow(SW_HIDE);
     edit.EnableWindow(TRUE);
 }
 
-std::wstring joined_lines(const std::vector<std::wstring>& lines)
+std::wstring additional_joined_lines(const std::vector<std::wstring>& lines)
 {
     std::wstring text;
     for (const std::wstring& line : lines)
@@ -83,7 +83,7 @@ std::wstring joined_lines(const std::vector<std::wstring>& lines)
     return text;
 }
 
-int shown_bound(std::uint32_t value) { return static_cast<int>(std::min<std::uint32_t>(value, INT_MAX)); }
+int additional_shown_bound(std::uint32_t value) { return static_cast<int>(std::min<std::uint32_t>(value, INT_MAX)); }
 
 }  // namespace
 
@@ -114,8 +114,8 @@ void XMLTabAdditionalSettingsDialog::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, 1560, m_probe_on_add);
     DDX_Control(exchange, 1564, m_probe_off_add);
     for (int i = 0; i < format_count; ++i) {
-        DDX_ProcessEditInt(exchange, format_rows[i].digits_id, m_format_digits[i]);
-        DDX_ProcessEditInt(exchange, format_rows[i].decimals_id, m_format_decimals[i]);
+        DDX_ProcessEditInt(exchange, additional_format_rows[i].digits_id, m_format_digits[i]);
+        DDX_ProcessEditInt(exchange, additional_format_rows[i].decimals_id, m_format_decimals[i]);
     }
     DDX_ProcessEditInt(exchange, 1581, m_restart_min);
     DDX_ProcessEditInt(exchange, 1582, m_restart_max);
@@ -125,34 +125,34 @@ void XMLTabAdditionalSettingsDialog::DoDataExchange(CDataExchange* exchange)
 
 BOOL XMLTabAdditionalSettingsDialog::OnInitDialog()
 {
-    create_label(m_probe_on_label, L"Custom Probe on", this, 1557);
-    create_combo(m_probe_on_combo, this, 1558);
-    add_yes_no(m_probe_on_combo);
-    create_lines_edit(m_probe_on_text, this, 1559);
-    create_label(m_probe_off_label, L"Custom Probe off", this, 1561);
-    create_combo(m_probe_off_combo, this, 1562);
-    add_yes_no(m_probe_off_combo);
-    create_lines_edit(m_probe_off_text, this, 1563);
+    create_additional_label(m_probe_on_label, L"Custom Probe on", this, 1557);
+    create_additional_combo(m_probe_on_combo, this, 1558);
+    add_additional_yes_no(m_probe_on_combo);
+    create_additional_lines_edit(m_probe_on_text, this, 1559);
+    create_additional_label(m_probe_off_label, L"Custom Probe off", this, 1561);
+    create_additional_combo(m_probe_off_combo, this, 1562);
+    add_additional_yes_no(m_probe_off_combo);
+    create_additional_lines_edit(m_probe_off_text, this, 1563);
     for (int i = 0; i < format_count; ++i) {
-        create_label(m_format_labels[i], format_rows[i].caption, this, format_rows[i].label_id);
-        create_int_edit(m_format_digits[i], this, format_rows[i].digits_id, format_rows[i].max);
-        create_int_edit(m_format_decimals[i], this, format_rows[i].decimals_id, format_rows[i].max);
+        create_additional_label(m_format_labels[i], additional_format_rows[i].caption, this, additional_format_rows[i].label_id);
+        create_additional_int_edit(m_format_digits[i], this, additional_format_rows[i].digits_id, additional_format_rows[i].max);
+        create_additional_int_edit(m_format_decimals[i], this, additional_format_rows[i].decimals_id, additional_format_rows[i].max);
     }
-    create_label(m_restart_label, L"Restart ID Range", this, 1580);
-    create_combo(m_restart_combo, this, 1587);
-    add_yes_no(m_restart_combo);
-    create_int_edit(m_restart_min, this, 1581, INT_MAX);
-    create_int_edit(m_restart_max, this, 1582, INT_MAX);
-    create_label(m_variable_label, L"Variable ID Range", this, 1583);
-    create_combo(m_variable_combo, this, 1586);
-    add_yes_no(m_variable_combo);
-    create_int_edit(m_variable_first, this, 1584, INT_MAX);
-    create_int_edit(m_variable_last, this, 1585, INT_MAX);
+    create_additional_label(m_restart_label, L"Restart ID Range", this, 1580);
+    create_additional_combo(m_restart_combo, this, 1587);
+    add_additional_yes_no(m_restart_combo);
+    create_additional_int_edit(m_restart_min, this, 1581, INT_MAX);
+    create_additional_int_edit(m_restart_max, this, 1582, INT_MAX);
+    create_additional_label(m_variable_label, L"Variable ID Range", this, 1583);
+    create_additional_combo(m_variable_combo, this, 1586);
+    add_additional_yes_no(m_variable_combo);
+    create_additional_int_edit(m_variable_first, this, 1584, INT_MAX);
+    create_additional_int_edit(m_variable_last, this, 1585, INT_MAX);
     ProbingApplication* app = probing_app();
     HICON info_icon = app ? app->get_icon(1588) : nullptr;
     for (int i = 0; i < 9; ++i) {
         InfoButton& button = m_info_buttons[i];
-        button.Create(L"", WS_CHILD | WS_VISIBLE, toolkit::no_rect, this, static_cast<UINT>(info_button_ids[i]));
+        button.Create(L"", WS_CHILD | WS_VISIBLE, toolkit::no_rect, this, static_cast<UINT>(additional_info_button_ids[i]));
         button.m_nFlatStyle = CMFCButton::BUTTONSTYLE_NOBORDERS;
         button.SetImage(info_icon);
     }
@@ -162,8 +162,8 @@ BOOL XMLTabAdditionalSettingsDialog::OnInitDialog()
     m_inspect_header.CreateControl(L"Probing Inspect", this);
     m_inspect_header.white_background = true;
     m_inspect_header.font_size = 25;
-    create_label(m_deviation_label, L"Use Deviation Format", this);
-    create_combo(m_deviation_combo, this, 6415);
+    create_additional_label(m_deviation_label, L"Use Deviation Format", this);
+    create_additional_combo(m_deviation_combo, this, 6415);
     TabDialog::OnInitDialog();
     UpdateData(FALSE);
     ShowWindow(SW_SHOW);
@@ -180,7 +180,7 @@ BOOL XMLTabAdditionalSettingsDialog::OnInitDialog()
 void XMLTabAdditionalSettingsDialog::SetInfoTooltips()
 {
     for (int i = 0; i < 9; ++i)
-        m_info_buttons[i].tooltip.SetText(make_tooltip_json(info_keys[i], true, L"\n\n"), 0, false);
+        m_info_buttons[i].tooltip.SetText(make_tooltip_json(additional_info_keys[i], true, L"\n\n"), 0, false);
 }
 
 void XMLTabAdditionalSettingsDialog::LoadSettings()
@@ -189,11 +189,11 @@ void XMLTabAdditionalSettingsDialog::LoadSettings()
     if (!app)
         return;
     ProbingAppSettings& settings = app->settings;
-    m_probe_on_text.SetWindowTextW(joined_lines(settings.probe_on));
+    m_probe_on_text.SetWindowTextW(additional_joined_lines(settings.probe_on));
     m_probe_on_combo.SetCurSel(settings.has_probe_on ? 0 : 1);
-    m_probe_off_text.SetWindowTextW(joined_lines(settings.probe_off));
+    m_probe_off_text.SetWindowTextW(additional_joined_lines(settings.probe_off));
     m_probe_off_combo.SetCurSel(settings.has_probe_off ? 0 : 1);
-    const auto texts = format_texts(settings.formats);
+    const auto texts = additional_format_texts(settings.formats);
     for (int i = 0; i < format_count; ++i) {
         const probing::format_counts counts = probing::read_format_counts(*texts[i]);
         if (counts.digits)
@@ -207,8 +207,8 @@ void XMLTabAdditionalSettingsDialog::LoadSettings()
         m_variable_last.setValue(settings.variable_ranges.front().max);
     }
     m_variable_combo.SetCurSel(settings.has_variable_range ? 0 : 1);
-    m_restart_min.setValue(shown_bound(settings.restart_id_min));
-    m_restart_max.setValue(shown_bound(settings.restart_id_max));
+    m_restart_min.setValue(additional_shown_bound(settings.restart_id_min));
+    m_restart_max.setValue(additional_shown_bound(settings.restart_id_max));
     m_restart_combo.SetCurSel(settings.has_restart_id_range ? 0 : 1);
     m_deviation_combo.ResetContent();
     m_deviation_combo.item_values.clear();
@@ -246,9 +246,9 @@ void XMLTabAdditionalSettingsDialog::StoreFormatCount(int id)
     ProbingApplication* app = probing_app();
     if (!app)
         return;
-    const auto texts = format_texts(app->settings.formats);
+    const auto texts = additional_format_texts(app->settings.formats);
     for (int i = 0; i < format_count; ++i) {
-        const format_row& row = format_rows[i];
+        const additional_format_row& row = additional_format_rows[i];
         if (id != row.digits_id && id != row.decimals_id)
             continue;
         const bool decimals = id == row.decimals_id;

@@ -51,7 +51,7 @@ TEST(FormatCounts, TheParserReadsTheSameCounts)
 {
     for (const wchar_t* text : {L"+1.0", L"s2.4", L"1.3t", L"+4.39ltz", L"3,2", L"5 0", L"1^4", L"1%4"}) {
         probing::number_formats formats;
-        ASSERT_TRUE(formats.parse(text, 2)) << text[0];
+        ASSERT_TRUE(formats.parse(text, 2)) << static_cast<int>(text[0]);
         const probing::format_counts counts = probing::read_format_counts(text);
         EXPECT_EQ(formats.formats[2].digits, *counts.digits);
         EXPECT_EQ(formats.formats[2].decimals, *counts.decimals);

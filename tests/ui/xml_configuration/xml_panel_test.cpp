@@ -64,6 +64,7 @@ void count_post_writes()
 
 TEST_F(XmlPanel, OkWritesTheUsersChangesIntoThePostsSection)
 {
+    count_post_writes();
     std::vector<std::wstring> tab_titles;
     std::vector<std::pair<int, int>> counts;
     std::wstring manual_entry_title;
@@ -98,6 +99,7 @@ TEST_F(XmlPanel, OkWritesTheUsersChangesIntoThePostsSection)
     EXPECT_EQ(manual_entry_title, L"Probe On Output");
     EXPECT_EQ(panel_traces(), (std::vector<std::wstring>{L"---> Update default options\n",
                                                          L"---> Update default options\n", L"---> Ok\n"}));
+    EXPECT_EQ(xml_panel_post_writes, 1);
     EXPECT_EQ(read_file(post_path()), post_head + written_section(probe_on_lines, "+1.3t", "No") + post_tail);
     EXPECT_EQ(read_file(backups() / "machine_original.txt"), post_text);
     EXPECT_TRUE(std::filesystem::is_regular_file(backups() / "machine_backup_17_12_2026.txt"));
