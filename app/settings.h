@@ -122,8 +122,9 @@ struct ProbingAppSettings {
 
     // Rewrite the probing section of the post at files.post_path from the record (the
     // section writer) or from the application's custom_logs; false, after one message box,
-    // when the section was not written. write_to_post is also false for a section without a
-    // settings element holding a post element.
+    // when the section was not written (a post that can no longer be read names its cause).
+    // write_to_post is also false for a section without a settings element holding a post
+    // element.
     bool write_to_post();
     bool write_custom_logs_to_post();
     // Rewrites the controller children of one post element.

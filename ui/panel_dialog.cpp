@@ -33,8 +33,6 @@ namespace {
 
 int t(int n) { return DialogLayout::Scaled(n); }
 
-void post_wake(long value) { PostThreadMessageW(GetCurrentThreadId(), wake_message, static_cast<WPARAM>(value), 0); }
-
 // The probe tools the save's failure box counts: type 18 only under the lollipop preference.
 bool machine_group_has_probe_tools()
 {
@@ -92,27 +90,10 @@ bool run_operation_panel(const std::wstring& title)
             delete panel;
         }
     } closing{panel, event};
-    for (;;) {
-        bool picked = false;
-        if (get_event(L"", &event, event_wake, 0, 0, &picked, nullptr) != 0) {
-            utility::write_log(L"---> Exit\n");
-            return false;
-        }
-        if (event.type != event_wake) {
-            utility::write_log(L"---> !!!\n");
-            return false;
-        }
-        switch (event.value) {
-        case 4: utility::write_log(L"---> Ok\n"); return true;
-        case 2: utility::write_log(L"---> Cancel\n"); return false;
-        case 1512:
-            utility::write_log(L"---> Update default options\n");
-            if (panel->default_options && panel->default_options->IsWindowVisible())
-                panel->default_options->RefreshList();
-            break;
-        default: break;
-        }
-    }
+    return toolkit::wait_for_panel_end(event, 1512, [panel] {
+        if (panel->default_options && panel->default_options->IsWindowVisible())
+            panel->default_options->RefreshList();
+    });
 }
 
 void PanelDialog::DoDataExchange(CDataExchange* exchange)
@@ -216,7 +197,7 @@ LRESULT PanelDialog::OnPanelRequest(WPARAM code, LPARAM)
 
 void PanelDialog::OnTabChanged(NMHDR*, LRESULT* result)
 {
-    post_wake(3);
+    toolkit::post_wake(3);
     ShowSelectedPage();
     *result = 0;
 }
@@ -246,8 +227,8 @@ void PanelDialog::OnOK()
                      listed.end());
         app->operation_manager.refresh(false);
     }
-    post_wake(3);
-    post_wake(4);
+    toolkit::post_wake(3);
+    toolkit::post_wake(4);
 }
 
 void PanelDialog::OnCancel()
@@ -255,8 +236,8 @@ void PanelDialog::OnCancel()
     if (::GetFocus() != cancel_button.m_hWnd)
         return;
     unhighlight_operation_geometry();
-    post_wake(3);
-    post_wake(2);
+    toolkit::post_wake(3);
+    toolkit::post_wake(2);
 }
 
 void PanelDialog::ShowDefaultOptions()

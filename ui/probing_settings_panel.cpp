@@ -16,12 +16,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-void post_wake(long value) { PostThreadMessageW(GetCurrentThreadId(), wake_message, static_cast<WPARAM>(value), 0); }
-
-}  // namespace
-
 ProbingSettingsPanel::ProbingSettingsPanel() : ButtonPanel(template_id) {}
 
 BEGIN_MESSAGE_MAP(ProbingSettingsPanel, ButtonPanel)
@@ -77,8 +71,8 @@ void ProbingSettingsPanel::OnOK() {
         return;
     }
     SendToPages(toolkit::code_panel_closes);
-    post_wake(3);
-    post_wake(4);
+    toolkit::post_wake(3);
+    toolkit::post_wake(4);
 }
 
 void ProbingSettingsPanel::OnCancel() {
@@ -87,8 +81,8 @@ void ProbingSettingsPanel::OnCancel() {
                                     MB_OKCANCEL | MB_ICONERROR) != IDOK)
         return;
     SendToPages(toolkit::code_panel_closes);
-    post_wake(3);
-    post_wake(2);
+    toolkit::post_wake(3);
+    toolkit::post_wake(2);
 }
 
 void ProbingSettingsPanel::ShowHelp() {

@@ -3,5 +3,6 @@
 
 #include <string>
 
-// Placeholder until the panel exists: shows nothing, writes a trace line naming the title, false.
+// Shows the panel under `title` in the host's function panel and waits in the host until OK
+// (true), Cancel or another end of the wait (false); then tears it down.
 bool run_xml_configuration_panel(const std::wstring& title);

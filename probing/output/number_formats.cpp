@@ -1,5 +1,7 @@
 #include "probing/output/number_formats.h"
 
+#include "probing/output/format_counts.h"
+
 #include "app/format.h"
 #include "app/number_text.h"
 #include "app/text.h"
@@ -10,19 +12,6 @@ namespace probing {
 namespace {
 
 bool is_digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
-// The separator kind of a format character; -1 for any other character.
-int separator_kind(wchar_t c)
-{
-    switch (c) {
-    case L'.': return 0;
-    case L',': return 1;
-    case L' ': return 2;
-    case L'^': return 3;
-    case L'%': return 4;
-    default: return -1;
-    }
-}
 
 enum class check_result { number, no_digit, rejected, passes_through };
 
@@ -105,32 +94,19 @@ bool number_formats::parse(const std::wstring& format_text, int id)
     if (found == formats.end())
         return false;
     number_format& f = found->second;
-    f.sign = 0;
+    f.sign = format_text.empty() ? 0 : format_text[0] == L'+' ? 1 : format_text[0] == L's' ? 2 : 0;
+    const format_text_layout layout = scan_format_text(format_text);
+    if (layout.digits == format_text_layout::npos)
+        return false;
+    f.digits = format_text[layout.digits] - L'0';
+    if (layout.separator == format_text_layout::npos)
+        return false;
+    f.separator = format_separator_kind(format_text[layout.separator]);
+    if (layout.decimals == format_text_layout::npos)
+        return false;
+    f.decimals = format_text[layout.decimals] - L'0';
     const std::size_t size = format_text.size();
-    std::size_t at = 0;
-    if (size == 0)
-        return false;
-    if (format_text[0] == L'+') {
-        f.sign = 1;
-        at = 1;
-    } else if (format_text[0] == L's') {
-        f.sign = 2;
-        at = 1;
-    } else if (!is_digit(format_text[0])) {
-        return false;
-    }
-    if (at >= size || !is_digit(format_text[at]))
-        return false;
-    f.digits = format_text[at++] - L'0';
-    if (at >= size)
-        return false;
-    const int separator = separator_kind(format_text[at++]);
-    if (separator < 0)
-        return false;
-    f.separator = separator;
-    if (at >= size || !is_digit(format_text[at]))
-        return false;
-    f.decimals = format_text[at++] - L'0';
+    std::size_t at = layout.decimals + 1;
     if (at >= size)
         return true;
     if (is_digit(format_text[at])) {

@@ -4,7 +4,9 @@
 #include "app/settings.h"
 #include "app/text.h"
 #include "app/translator.h"
+#include "app/format.h"
 #include "probing/post/decimal_text.h"
+#include "probing/post/post_text.h"
 #include "probing/post/probing_section.h"
 #include "probing/post/section_replacement.h"
 #include "probing/post/text_lists.h"
@@ -60,6 +62,14 @@ void append_output(pugi::xml_node node, const std::vector<std::wstring>& lines)
 // rebuilds the post around it. False, after one box, when the section was not written.
 bool rewrite_section(const ProbingAppSettings& settings, const std::function<void(pugi::xml_node&)>& edit)
 {
+    // A post removed, replaced or grown too large since it was read: the cause, nothing written.
+    if (const std::wstring problem = probing::post_file_problem(settings.files.post_path); !problem.empty()) {
+        show_message_box(L"Torvane Probing",
+                         utility::format(probing::translate_format(L"The post processor file %s cannot be read: %s"),
+                                         settings.files.post_path, probing::translate(problem)),
+                         MB_OK, false);
+        return false;
+    }
     const std::string section = utility::to_utf8(probing::read_probing_section_from_file(settings.files));
     if (section.empty()) {
         show_writer_message(L"PostDoesNotSupportProbing");

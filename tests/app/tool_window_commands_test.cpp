@@ -50,8 +50,6 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
         int (*command)();
         const wchar_t* panel_trace;
     } cases[] = {
-        {m_main_xml_configuration,
-         L"run_xml_configuration_panel() - No XML configuration panel to show for 'Konfiguration'\n"},
         {m_main_custom_log, L"run_custom_log_panel() - No custom output panel to show for 'Ausgabe'\n"},
         {m_main_measurement_report,
          L"run_measurement_report_panel() - No measurement report panel to show for 'Inspektion'\n"},

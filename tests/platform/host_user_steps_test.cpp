@@ -34,6 +34,7 @@ Value scripted_document()
         {"kind": "pick_key", "key": 27},
         {"kind": "plane_list", "number": 8},
         {"kind": "type", "control": 294960012, "text": "20"},
+        {"kind": "choose", "control": 6415, "text": "False"},
         {"kind": "click", "control": 4}
       ]})");
 }
@@ -66,6 +67,7 @@ TEST_F(HostUserSteps, StepsQueueInOrderApartFromTheDialogAnswersAndSurviveASave)
         "pick_position 0 '' 0 0 x1.500000 x-2.000000 x0.250000",
         "pick_key 0 '' 0 27",
         "type 294960012 '20' 0 0",
+        "choose 6415 'False' 0 0",
         "click 4 '' 0 0",
     };
     EXPECT_EQ(described(host::user_steps()), expected);

@@ -125,6 +125,7 @@ TEST_F(PlayedPicks, APickNoWaitTakesOrNeverPlaysIsNamed)
 constexpr UINT scripted_template = 19950;
 constexpr int menu_button = 701;
 constexpr int value_edit = 702;
+constexpr int switch_combo = 704;
 
 // Logs its page commands and shows the cycle menu on a right-click.
 class ScriptedDialog : public CDialog {
@@ -137,6 +138,10 @@ public:
         edit.tag = 5;
         edit.CreateControl(this, value_edit);
         edit.MoveWindow(10, 50, 110, 70);
+        combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_HASSTRINGS, CRect(120, 10, 190, 30), this,
+                     switch_combo);
+        combo.AddString(L"Yes");
+        combo.AddString(L"No");
         return TRUE;
     }
     afx_msg LRESULT OnPageCommand(WPARAM code, LPARAM value)
@@ -151,8 +156,11 @@ public:
             picked.push_back(pick.cycle_id);
     }
 
+    afx_msg void OnSwitchChosen() { commands.push_back("chosen " + std::to_string(combo.GetCurSel())); }
+
     CButton button;
     RealEditCtrl edit;
+    CComboBox combo;
     std::vector<std::string> commands;
     std::vector<std::wstring> picked;
 
@@ -163,6 +171,7 @@ protected:
 BEGIN_MESSAGE_MAP(ScriptedDialog, CDialog)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_PAGE_COMMAND, &ScriptedDialog::OnPageCommand)
+    ON_CBN_SELENDOK(switch_combo, &ScriptedDialog::OnSwitchChosen)
 END_MESSAGE_MAP()
 
 class PlayedWindows : public ManagerFixture {
@@ -212,6 +221,16 @@ TEST_F(PlayedWindows, TypingLeavesTheEditAndARightClickReachesIt)
     EXPECT_EQ(play({on_control("type", value_edit, L"20.5"), on_control("right_click", value_edit)}), "");
     EXPECT_EQ(dialog.edit.GetWindowTextW(), L"20.5");
     EXPECT_EQ(dialog.commands, (std::vector<std::string>{"32921 5", "32961 5"}));
+}
+
+TEST_F(PlayedWindows, AChoiceSelectsTheComboItemShowingItsText)
+{
+    EXPECT_EQ(play({on_control("choose", switch_combo, L"No"), on_control("choose", switch_combo, L"Yes")}), "");
+    EXPECT_EQ(dialog.commands, (std::vector<std::string>{"chosen 1", "chosen 0"}));
+    EXPECT_EQ(play({on_control("choose", switch_combo, L"Maybe")}).rfind(
+                  "step 1 (choose \"Maybe\" of control 704): combo boxes have no item \"Maybe\"", 0),
+              0u);
+    EXPECT_EQ(dialog.combo.GetCurSel(), 0);
 }
 
 TEST_F(PlayedWindows, AWindowActionThatCannotActStopsThePlay)

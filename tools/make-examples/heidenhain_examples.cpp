@@ -29,20 +29,24 @@ host::user_step on_control(const char* kind, int control, const wchar_t* text = 
     return {.kind = kind, .control = control, .text = text};
 }
 
+// What a user types after each pick: the clearance height above the part and a set-up
+// clearance; for 421 the diameter's limits, for 412 the preset table row.
+const parameter_entry clearance_height{L"Q260", utility::variant(20.0)};
+const parameter_entry setup_clearance{L"Q320", utility::variant(2.0)};
+
 }  // namespace
+
+std::vector<cycle_recipe> heidenhain_rotation_cycles()
+{
+    return {{L"TCH_PROBE_400", edge_line, pick::line, nullptr, {clearance_height, setup_clearance}},
+            {L"TCH_PROBE_421", bore_arc, pick::circle, L"diameter_actual",
+             {clearance_height, setup_clearance, {L"Q275", utility::variant(20.1)}, {L"Q276", utility::variant(19.9)}}}};
+}
 
 void make_heidenhain_examples(const fs::path& folder)
 {
-    // What a user types after each pick: the clearance height above the part and a set-up
-    // clearance; for 421 the diameter's limits, for 412 the preset table row.
-    const parameter_entry clearance_height{L"Q260", utility::variant(20.0)};
-    const parameter_entry setup_clearance{L"Q320", utility::variant(2.0)};
     const char* const base = "sources/heidenhain.base.json";
-    make_example(folder, base, "heidenhain_rotation.json",
-                 {{L"TCH_PROBE_400", edge_line, pick::line, nullptr, {clearance_height, setup_clearance}},
-                  {L"TCH_PROBE_421", bore_arc, pick::circle, L"diameter_actual",
-                   {clearance_height, setup_clearance, {L"Q275", utility::variant(20.1)},
-                    {L"Q276", utility::variant(19.9)}}}});
+    make_example(folder, base, "heidenhain_rotation.json", heidenhain_rotation_cycles());
     make_example(folder, base, "heidenhain_datum.json",
                  {{L"TCH_PROBE_412", bore_arc, pick::circle, nullptr,
                    {clearance_height, setup_clearance, {L"Q305", utility::variant(std::wstring(L"1"))}}}});

@@ -2,9 +2,15 @@
 // the host entities of examples/sources/heidenhain.base.json.
 #pragma once
 
+#include "tools/make-examples/example_document.h"
+
 #include <filesystem>
+#include <vector>
 
 namespace make_examples {
+
+// The cycles of heidenhain_rotation.json: 400 on the back edge, 421 on the bore.
+std::vector<cycle_recipe> heidenhain_rotation_cycles();
 
 // Writes heidenhain_rotation.json, heidenhain_datum.json and heidenhain_measuring.json, and
 // heidenhain_hole_command.json, whose script creates its operation through the ribbon command.

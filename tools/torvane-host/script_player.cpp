@@ -23,7 +23,8 @@ using player_state = std::shared_ptr<script_player::state>;
 
 bool is_window_action(const host::user_step& step)
 {
-    return step.kind == "click" || step.kind == "right_click" || step.kind == "type" || step.kind == "tab";
+    return step.kind == "click" || step.kind == "right_click" || step.kind == "type" || step.kind == "tab" ||
+           step.kind == "choose";
 }
 
 // The menu choices from the next step on, up to the next other step.
@@ -62,6 +63,8 @@ void act_on_window(const host::user_step& step, const std::string& described, st
     } else if (step.kind == "type") {
         drv::type(control, step.text);
         drv::leave(control);
+    } else if (step.kind == "choose") {
+        drv::choose(control, step.text);
     } else {
         drv::select_tab(control, step.text);
     }
@@ -157,7 +160,7 @@ std::string script_player::describe(const host::user_step& step, std::size_t ind
         what += " " + std::to_string(step.key);
     else if (step.kind == "type")
         what += " \"" + utf8_out(step.text) + "\" into" + control;
-    else if (step.kind == "tab")
+    else if (step.kind == "tab" || step.kind == "choose")
         what += " \"" + utf8_out(step.text) + "\" of" + control;
     else
         what += " on" + control;

@@ -41,6 +41,9 @@ constexpr UINT code_bulk_edit_applied = 32925;
 // WM_PAGE_COMMAND from the manual entry dialog to its owner: OK (posted, lParam the id of the
 // field whose text was edited, -1 for none).
 constexpr UINT code_manual_entry_accepted = 32926;
+// WM_PAGE_COMMAND a page posts to itself (TabDialog::PostRebuild): rebuild its rows once the
+// handler that changed them (a row's own button) has returned (lParam 0).
+constexpr UINT code_rebuild_rows = 32928;
 // WM_PAGE_COMMAND from a panel: the panel closes with OK or Cancel.
 constexpr UINT code_panel_closes = 32986;
 // Wake value of the function-panel wait: a child window of a page closed, keep waiting.

@@ -4,10 +4,12 @@
 
 #include <afxwin.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CTabCtrl;
+struct TvEvent;
 class TabDialog;
 
 namespace toolkit {
@@ -46,5 +48,13 @@ void scroll_page_by_bar(TabDialog* page, CScrollBar& bar, bool vertical, UINT co
 // the vertical bar is shown and the window under `point` is a page or another host dialog
 // (not one of its controls).
 void scroll_page_by_wheel(TabDialog* page, CScrollBar& vertical, short delta, CPoint point);
+
+// Posts the function-panel wait's wake message with `value` to this thread (no window, lParam 0).
+void post_wake(long value);
+// The function-panel wait of a panel until it ends, with its trace lines: wake 4 "---> Ok"
+// (true), wake 2 "---> Cancel", a non-zero answer of the wait "---> Exit", an event of another
+// kind "---> !!!" (false); `update_value` traces "---> Update default options", runs
+// `on_update` and waits on; any other wake waits on.
+bool wait_for_panel_end(TvEvent& event, long update_value, const std::function<void()>& on_update);
 
 }  // namespace toolkit

@@ -53,3 +53,5 @@ LRESULT TabDialog::QueryParent(int code) {
         return 0;
     return static_cast<LRESULT>(answer);
 }
+
+void TabDialog::PostRebuild() { PostMessage(WM_PAGE_COMMAND, toolkit::code_rebuild_rows, 0); }

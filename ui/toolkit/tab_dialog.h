@@ -28,6 +28,9 @@ public:
 
     // Sends WM_PANEL_REQUEST (code, 0) to the parent with a 5000 ms limit; 0 without an answer.
     LRESULT QueryParent(int code);
+    // Posts WM_PAGE_COMMAND / code_rebuild_rows to the page itself: rows whose own button
+    // changed them are rebuilt after that button's handling has returned.
+    void PostRebuild();
 
     bool changed = false;
     int tab_index = -1;

@@ -32,7 +32,7 @@ BEGIN_MESSAGE_MAP(IntEditCtrl, TvInt)
     ON_WM_MOUSELEAVE()
 END_MESSAGE_MAP()
 
-BOOL IntEditCtrl::CreateControl(CWnd* parent) { return create_edit(*this, single_line | WS_TABSTOP, parent, -1); }
+BOOL IntEditCtrl::CreateControl(CWnd* parent, int id) { return create_edit(*this, single_line | WS_TABSTOP, parent, id); }
 
 BOOL IntEditCtrl::OnMouseWheel(UINT flags, short delta, CPoint point) {
     toolkit::close_popup();

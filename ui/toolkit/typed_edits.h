@@ -9,8 +9,8 @@
 
 class IntEditCtrl : public TvInt {
 public:
-    // Always the next id.
-    BOOL CreateControl(CWnd* parent);
+    // The next id unless `id` is given.
+    BOOL CreateControl(CWnd* parent, int id = -1);
 
     int tag = -1;
     RichTooltip tooltip;

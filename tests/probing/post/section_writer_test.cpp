@@ -305,6 +305,38 @@ TEST_F(SectionWriter, APostWithoutASectionIsNotTouched)
     EXPECT_FALSE(fs::exists(shared_folder() / "backups"));
 }
 
+// A post that can no longer be read since the settings were: the reader's start-up box names
+// the cause (the main window left enabled), nothing is written and no backup is made.
+TEST_F(SectionWriter, APostThatCanNoLongerBeReadNamesItsCause)
+{
+    ASSERT_TRUE(acquire_application(false));
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::wstring cause;
+    } cases[] = {
+        {"removed", [&] { fs::remove(post); }, L"it does not exist"},
+        {"a folder", [&] { fs::remove(post); fs::create_directories(post / "inside"); }, L"it is not a regular file"},
+        {"too large", [&] { fs::resize_file(post, 64ull * 1024 * 1024 + 1); }, L"it is larger than 64 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(post);
+        std::ofstream(post, std::ios::binary) << original_post;
+        ProbingAppSettings settings = loaded();
+        c.arrange();
+        const std::wstring text = L"The post processor file " + post.wstring() + L" cannot be read: " + c.cause;
+        for (const auto write : {&ProbingAppSettings::write_to_post, &ProbingAppSettings::write_custom_logs_to_post}) {
+            win32::clear_message_boxes();
+            EXPECT_FALSE((settings.*write)());
+            expect_one_box(text);
+        }
+        EXPECT_FALSE(fs::exists(shared_folder() / "backups"));
+        EXPECT_FALSE(fs::exists(temporary()));
+    }
+    fs::remove_all(post);
+}
+
 // The files a failure is arranged on.
 struct writer_files {
     fs::path post;

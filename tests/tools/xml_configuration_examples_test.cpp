@@ -1,0 +1,194 @@
+// The XML configuration examples run as a user runs them, on copies in the test's folder:
+// `torvane-host run ... m_main_xml_configuration --save` rewrites the copy's probing section,
+// and the saved document posts with the new settings.
+#include "host_run.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class XmlConfigurationExamples : public host_run::folder_test {
+protected:
+    // The example and the files it names, copied into the test's folder as they lie in examples/.
+    fs::path copy_example(const std::string& name, const std::string& settings_file)
+    {
+        const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
+        for (const std::string& file : {name, settings_file}) {
+            fs::create_directories((folder / "examples" / file).parent_path());
+            fs::copy_file(examples / file, folder / "examples" / file);
+        }
+        return folder / "examples" / name;
+    }
+    host_run::host_output host(const std::string& arguments) const
+    {
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                          std::string(torvane_test::bin_dir()) + "/torvane-host' " + arguments,
+                                      folder);
+    }
+    static std::string source_file(const std::string& file)
+    {
+        return host_run::slurp(fs::path(torvane_test::source_dir()) / "examples" / file);
+    }
+};
+
+// The lines before the section as the writer leaves them: each ends with CR LF.
+std::string crlf_lines(const std::string& text)
+{
+    std::string lines;
+    for (char c : text)
+        lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return lines;
+}
+
+// The written section's lines between the settings' post element and the formats: the lines
+// the writer writes for the record the panel left.
+const std::string heidenhain_section =
+    "#<torvane_probing version=\"2.1\">\r\n"
+    "#\t<settings>\r\n"
+    "#\t\t<post>\r\n"
+    "#\t\t\t<ControlName>heidenhain</ControlName>\r\n"
+    "#\t\t\t<ControlSubname>TNC640</ControlSubname>\r\n"
+    "#\t\t\t<ControlVersion>2018</ControlVersion>\r\n"
+    "#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n"
+    "#\t\t</post>\r\n"
+    "#\t\t<ProbeOn>\r\n"
+    "#\t\t\t<Output>\r\n"
+    "#\t\t\t\t<SubString>M19</SubString>\r\n"
+    "#\t\t\t\t<SubString>FN 0: Q1900 = +1</SubString>\r\n"
+    "#\t\t\t</Output>\r\n"
+    "#\t\t</ProbeOn>\r\n"
+    "#\t\t<OutputFormat>\r\n"
+    "#\t\t\t<Integer>+1.0</Integer>\r\n"
+    "#\t\t\t<Real>+0.4</Real>\r\n"
+    "#\t\t\t<Coord>+0.2t</Coord>\r\n"
+    "#\t\t\t<Angle>+0.4</Angle>\r\n"
+    "#\t\t\t<Vector>+0.8</Vector>\r\n"
+    "#\t\t</OutputFormat>\r\n"
+    "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\r\n"
+    "#\t</settings>\r\n"
+    "#</torvane_probing>\r\n";
+
+TEST_F(XmlConfigurationExamples, TheHeidenhainExampleAddsProbeOnLinesAndTwoCoordinateDecimals)
+{
+    const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
+    const fs::path example = copy_example("xml_configuration.json", post_file);
+    const std::string before = source_file(post_file);
+    const std::string saved = (folder / "configured.json").string();
+    const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved + "'");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.err, "");
+    const std::string head = crlf_lines(before.substr(0, before.find("#<torvane_probing")));
+    EXPECT_EQ(host_run::slurp(folder / "examples" / post_file), head + heidenhain_section + "fprmt\r\n");
+    EXPECT_EQ(source_file(post_file), before) << "the source tree stays as it was";
+
+    // The probe-on lines before each block; the coordinates (Q263 to Q266, the centres, the
+    // measuring and clearance heights, the centre tolerances) with two decimals kept, a zero
+    // without its integer digit (no integer digits); the other formats as they were.
+    const std::string program =
+        "%\n(configured)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X10. Y65. Z20.\n"
+        "N1 M19\nN2 FN 0: Q1900 = +1\n"
+        "N3 TCH PROBE 400 BASIC ROTATION ~\n"
+        " Q263  =     +10.00 ;1ST POINT 1ST AXIS ~\n"
+        " Q264  =     +60.00 ;1ST POINT 2ND AXIS ~\n"
+        " Q265  =     +90.00 ;2ND POINT 1ST AXIS ~\n"
+        " Q266  =     +60.00 ;2ND POINT 2ND AXIS ~\n"
+        " Q272  =        +2. ;MEASURING AXIS ~\n"
+        " Q267  =        -1. ;TRAVERSE DIRECTION ~\n"
+        " Q261  =      -5.00 ;MEASURING HEIGHT ~\n"
+        " Q320  =        +2. ;SET-UP CLEARANCE ~\n"
+        " Q260  =     +20.00 ;CLEARANCE HEIGHT ~\n"
+        " Q301  =        +1. ;MOVE TO CLEARANCE ~\n"
+        " Q307  =        +0. ;PRESET BASIC ROTATION ~\n"
+        " Q305  =          0 ;NO IN TABLE\n"
+        "G0 X55. Y30. Z20.\n"
+        "N4 M19\nN5 FN 0: Q1900 = +1\n"
+        "N6 TCH PROBE 421 MEASURE HOLE ~\n"
+        " Q273  =     +50.00 ;CENTER IN 1ST AXIS ~\n"
+        " Q274  =     +30.00 ;CENTER IN 2ND AXIS ~\n"
+        " Q262  =       +20. ;NOMINAL DIAMETER ~\n"
+        " Q325  =        +0. ;STARTING ANGLE ~\n"
+        " Q247  =       +90. ;STEPPING ANGLE ~\n"
+        " Q261  =     -10.00 ;MEASURING HEIGHT ~\n"
+        " Q320  =        +2. ;SET-UP CLEARANCE ~\n"
+        " Q260  =     +20.00 ;CLEARANCE HEIGHT ~\n"
+        " Q301  =        +1. ;MOVE TO CLEARANCE ~\n"
+        " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n"
+        " Q276  =      +19.9 ;MINIMUM DIMENSION ~\n"
+        " Q279  =       +.00 ;TOLERANCE 1ST CENTER ~\n"
+        " Q280  =       +.00 ;TOLERANCE 2ND CENTER ~\n"
+        " Q281  =        +0. ;MEASURING LOG ~\n"
+        " Q309  =        +1. ;PGM-STOP IF ERROR ~\n"
+        " Q330  =        +0. ;TOOL NUMBER ~\n"
+        " Q423  =        +4. ;NO. OF MEAS. POINTS ~\n"
+        " Q365  =        +1. ;TYPE OF TRAVERSE ~\n"
+        " Q498  =        +0. ;REVERSE TOOL ~\n"
+        " Q531  =        +0. ;INCLINED ANGLE\n"
+        "N7 Q1600 = Q153 ; Actual: Diameter\nM30\n%\n";
+    const host_run::host_output posted = host("post '" + saved + "'");
+    EXPECT_EQ(posted.exit_code, 0);
+    EXPECT_EQ(posted.err, "");
+    EXPECT_EQ(posted.out, program);
+}
+
+TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndAToolCalibration)
+{
+    const std::string config = "machines/xml_configuration/Probing.config";
+    const fs::path example = copy_example("xml_configuration_mill_turn.json", config);
+    const std::string before = source_file(config);
+    const std::string saved = (folder / "mill_turn.json").string();
+    const host_run::host_output ran =
+        host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved + "'");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.err, "");
+    const std::string head = crlf_lines(before.substr(0, before.find("#<torvane_probing")));
+    EXPECT_EQ(host_run::slurp(folder / "examples" / config),
+              head +
+                  "#<torvane_probing version=\"2.1\">\r\n"
+                  "#\t<settings>\r\n"
+                  "#\t\t<post>\r\n"
+                  "#\t\t\t<ControlName>fanuc_renishaw</ControlName>\r\n"
+                  "#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n"
+                  "#\t\t</post>\r\n"
+                  "#\t\t<ToolCalibration>\r\n"
+                  "#\t\t\t<Tool>\r\n"
+                  "#\t\t\t\t<ToolNumber>5</ToolNumber>\r\n"
+                  "#\t\t\t\t<Calibration>2</Calibration>\r\n"
+                  "#\t\t\t</Tool>\r\n"
+                  "#\t\t</ToolCalibration>\r\n"
+                  "#\t\t<AxisCombination>\r\n"
+                  "#\t\t\t<Combination>\r\n"
+                  "#\t\t\t\t<Name>Main spindle</Name>\r\n"
+                  "#\t\t\t\t<WorkOffset>54</WorkOffset>\r\n"
+                  "#\t\t\t</Combination>\r\n"
+                  "#\t\t</AxisCombination>\r\n"
+                  "#\t\t<OutputFormat>\r\n"
+                  "#\t\t\t<Integer>1 0</Integer>\r\n"
+                  "#\t\t\t<Real>1.4</Real>\r\n"
+                  "#\t\t\t<Coord>1.4</Coord>\r\n"
+                  "#\t\t\t<Angle>1.4</Angle>\r\n"
+                  "#\t\t\t<Vector>1.8</Vector>\r\n"
+                  "#\t\t</OutputFormat>\r\n"
+                  "#\t\t<RestartIdRange>\r\n"
+                  "#\t\t\t<min>9000</min>\r\n"
+                  "#\t\t\t<max>9999</max>\r\n"
+                  "#\t\t</RestartIdRange>\r\n"
+                  "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\r\n"
+                  "#\t</settings>\r\n"
+                  "#</torvane_probing>\r\n"
+                  "fprmt\r\n");
+    EXPECT_EQ(source_file(config), before);
+    const host_run::host_output posted = host("post '" + saved + "'");
+    EXPECT_EQ(posted.exit_code, 0);
+    EXPECT_EQ(posted.err, "");
+    EXPECT_EQ(posted.out, "%\n(mill_turn)\n" + host_run::face_mill + "M30\n%\n");
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "ui/xml_configuration/update_values_modal.h"
+
+#include "app/application.h"
+#include "app/text.h"
+#include "app/translator.h"
+#include "ui/toolkit/control_factory.h"
+#include "ui/toolkit/dialog_layout.h"
+#include "ui/toolkit/messages.h"
+
+namespace {
+
+int modal_scaled(int n) { return DialogLayout::Scaled(n); }
+
+// The window the modal disables while it is open: its page (the owner it was given).
+void enable_modal_page(const CWnd& modal, BOOL enable)
+{
+    if (CWnd* page = modal.GetOwner())
+        page->EnableWindow(enable);
+}
+
+void show_modal_error(const std::wstring& text_key, const std::wstring& caption_key)
+{
+    show_message_box(probing::translate(caption_key), probing::translate(text_key), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(UpdateValuesModal, CDialog)
+    ON_BN_CLICKED(IDOK, &UpdateValuesModal::OnOK)
+    ON_BN_CLICKED(IDCANCEL, &UpdateValuesModal::OnCancel)
+    ON_WM_GETMINMAXINFO()
+    ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+BOOL UpdateValuesModal::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CustomIconMessageButton::CreateIconButton(m_ok_button, 3565, true, this, IDOK);
+    CustomIconMessageButton::CreateIconButton(m_cancel_button, 3566, true, this, IDCANCEL);
+    m_name_caption.CreateControl(L"Name", 0, this);
+    m_name_edit.CreateControl(this);
+    m_value_caption.CreateControl(L"Value", 0, this);
+    m_value_edit.CreateControl(this);
+    toolkit::give_shared_font(m_name_caption);
+    toolkit::give_shared_font(m_value_caption);
+    m_name_edit.SetFocus();
+    LayoutControls();
+    return FALSE;
+}
+
+void UpdateValuesModal::Open(std::wstring title, Json::Value entry, int index, int code)
+{
+    SetWindowTextW(title);
+    if (!entry.isNull()) {
+        m_name_edit.SetWindowTextW(utility::to_wstring(entry["name"].asString(), CP_UTF8));
+        m_value_edit.SetWindowTextW(utility::to_wstring(entry["value"].asString(), CP_UTF8));
+    }
+    m_answer_code = code;
+    m_answer_index = index;
+    enable_modal_page(*this, FALSE);
+}
+
+std::string UpdateValuesModal::GetName() const { return utility::to_utf8(m_name_edit.GetWindowTextW()); }
+
+std::string UpdateValuesModal::GetValue() const { return utility::to_utf8(m_value_edit.GetWindowTextW()); }
+
+void UpdateValuesModal::ShowInvalidInput()
+{
+    enable_modal_page(*this, FALSE);
+    show_modal_error(L"Invalid Input", L"Invalid");
+}
+
+void UpdateValuesModal::OnOK()
+{
+    if (m_name_edit.GetWindowTextW().empty()) {
+        show_modal_error(L"Name Empty", L"Invalid name");
+        m_name_edit.SetFocus();
+        return;
+    }
+    if (m_value_edit.GetWindowTextW().empty()) {
+        show_modal_error(L"Value Empty", L"Invalid value");
+        m_value_edit.SetFocus();
+        return;
+    }
+    if (CWnd* page = GetOwner())
+        page->PostMessage(WM_PAGE_COMMAND, static_cast<WPARAM>(m_answer_code), m_answer_index);
+    enable_modal_page(*this, TRUE);
+    ShowWindow(SW_HIDE);
+}
+
+void UpdateValuesModal::OnCancel()
+{
+    enable_modal_page(*this, TRUE);
+    ShowWindow(SW_HIDE);
+}
+
+void UpdateValuesModal::LayoutControls()
+{
+    if (!m_value_edit.m_hWnd)
+        return;
+    const auto s = modal_scaled;
+    CRect client;
+    GetClientRect(&client);
+    const int bound = client.Width() < s(300) ? client.left + s(300) : client.right;
+    const int right = bound - s(8);
+    const int left = client.left + s(8);
+    int top = client.top + s(8) + s(4);
+    const int field_width = bound - s(8) - 2 * s(2) - left - 2 * s(100);
+    m_name_caption.MoveWindow(left, top, 2 * s(100), s(20));
+    m_name_edit.MoveWindow(left + s(2) + 2 * s(100), top, field_width, s(20));
+    top += 2 * s(20);
+    m_value_caption.MoveWindow(left, top, 2 * s(100), s(20));
+    m_value_edit.MoveWindow(left + s(2) + 2 * s(100), top, field_width, s(20));
+    const int buttons_top = client.bottom - s(8) - s(36);
+    m_ok_button.MoveWindow(right - 2 * s(48) - s(4), buttons_top, s(48), s(36));
+    m_cancel_button.MoveWindow(right - s(48), buttons_top, s(48), s(36));
+    RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+void UpdateValuesModal::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    CDialog::OnGetMinMaxInfo(info);
+    info->ptMinTrackSize.x = modal_scaled(300) + 2 * modal_scaled(8);
+    info->ptMinTrackSize.y = modal_scaled(240);
+}
+
+void UpdateValuesModal::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    LayoutControls();
+}
+
+BOOL UpdateValuesModal::OnEraseBkgnd(CDC* dc)
+{
+    CRect client;
+    GetClientRect(&client);
+    dc->FillSolidRect(&client, 0xFFFFFF);
+    return TRUE;
+}
