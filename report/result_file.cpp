@@ -22,17 +22,17 @@ namespace probing::measurement_results {
 
 namespace {
 
-bool read_whole_file(const std::wstring& path, std::string& bytes)
+file_read read_whole_file(const std::wstring& path, std::string& bytes)
 {
     std::error_code error;
     const auto file_path = utility::file_system_path(path);
     if (std::filesystem::is_directory(file_path, error))
-        return false;
+        return file_read::not_opened;
     std::ifstream file(file_path, std::ios::binary);
     if (!file.is_open())
-        return false;
+        return file_read::not_opened;
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    return file.bad() ? file_read::not_read : file_read::done;
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n'; }
@@ -249,13 +249,16 @@ std::pair<std::string, std::string> file_time_texts(const std::wstring& path)
     return {time_text(parts, "%d-%m-%Y"), time_text(parts, "%H:%M:%S")};
 }
 
-std::optional<loaded_set> read_result_file(const std::wstring& path, const std::wstring& extension)
+std::optional<loaded_set> read_result_file(const std::wstring& path, const std::wstring& extension,
+                                           file_read* outcome)
 {
     std::string bytes;
-    const bool read = read_result_file_bytes(path, bytes);
+    const file_read read = read_result_file_bytes(path, bytes);
+    if (outcome)
+        *outcome = read;
     const auto [date, time] = file_time_texts(path);
     const GUID set_guid = utility::guid_from_string(L"");
-    if (!read)
+    if (read != file_read::done)
         return std::nullopt;
     const std::string kind = utility::to_utf8(utility::to_lower(extension));
     loaded_set loaded{Json::Value(Json::objectValue), set_guid};

@@ -15,9 +15,10 @@
 
 namespace probing::measurement_results {
 
-// Reads the whole file at `path` into `bytes`; false when it cannot be opened or read to its
-// end (a folder included).
-using result_file_input = bool (*)(const std::wstring& path, std::string& bytes);
+// Reading a whole file: done, not opened (a folder included), or not read to its end.
+enum class file_read { done, not_opened, not_read };
+// Reads the whole file at `path` into `bytes`.
+using result_file_input = file_read (*)(const std::wstring& path, std::string& bytes);
 // What reads the files; tests swap it to make a read fail.
 extern result_file_input read_result_file_bytes;
 
@@ -25,9 +26,10 @@ struct loaded_set {
     Json::Value set;
     GUID guid{};
 };
-// The set of the file and its new GUID; nothing when the file cannot be read. `extension` as
-// the file dialog reports it, without the dot.
-std::optional<loaded_set> read_result_file(const std::wstring& path, const std::wstring& extension);
+// The set of the file and its new GUID; nothing when the file cannot be read, with the reason
+// in `outcome` when given. `extension` as the file dialog reports it, without the dot.
+std::optional<loaded_set> read_result_file(const std::wstring& path, const std::wstring& extension,
+                                           file_read* outcome = nullptr);
 // The entry of one line; `extension` in lower case.
 Json::Value parse_result_line(const std::string& line, const std::string& extension, const GUID& entry_guid);
 // The tokens between runs of white space.

@@ -1,17 +1,11 @@
 // The probing settings panel in the host's function panel: the Preferences and Language pages.
 #pragma once
 
-#include "ui/toolkit/buttons.h"
-#include "ui/toolkit/tab_dialog.h"
+#include "ui/toolkit/paged_panel_dialog.h"
 
-#include <afxcmn.h>
-#include <tv_gui_base.h>
-
-#include <memory>
 #include <string>
-#include <vector>
 
-class ProbingSettingsPanel : public TvDialog {
+class ProbingSettingsPanel : public PagedPanelDialog {
 public:
     static constexpr UINT template_id = 6400;
 
@@ -23,35 +17,16 @@ public:
     static bool Run(const std::wstring& title);
 
     BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* exchange) override;
     void OnOK() override;
     void OnCancel() override;
     void ShowHelp();
     void ShowSelectedTab();
-    void LayoutControls();
-    // The page of the selected tab; null when there is none.
-    TabDialog* SelectedPage() const;
-
-    CTabCtrl tabs;  // 1599
-    std::vector<std::unique_ptr<TabDialog>> pages;
-    CScrollBar vertical_bar;    // 1273
-    CScrollBar horizontal_bar;  // 1274
-    CustomIconMessageButton ok_button;      // 4
-    CustomIconMessageButton cancel_button;  // 2
-    CustomIconMessageButton help_button;    // 5
 
 protected:
-    void OnSize(UINT type, int cx, int cy) override;
-    void OnHScroll(UINT code, UINT position, CScrollBar* bar) override;
-    void OnVScroll(UINT code, UINT position, CScrollBar* bar) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
-    void OnContextMenu(CWnd* window, CPoint point) override {}
+    // A child window of a page closed: the shown page refreshes and the panel lays out again.
+    void OnPanelCode(long code) override;
     afx_msg LRESULT OnPanelRequest(WPARAM code, LPARAM);
     afx_msg void OnTabChanging(NMHDR* header, LRESULT* result);
     afx_msg void OnTabChanged(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
-
-private:
-    void SendToPages(UINT code);
-    bool laying_out_ = false;
 };
