@@ -4,6 +4,8 @@
 #include "app/exports.h"
 #include "app/translator.h"
 
+#include <torvane/function_panel.h>
+
 #include <json/value.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        host::ui::reset();
         reset_preferences();
         use_machine_with_post(post_with_section("2.1", "Fanuc_31i"));
         std::ofstream(install_folder() / "translation" / "en.json", std::ios::binary)
@@ -50,8 +53,7 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
         {m_main_xml_configuration,
          L"run_xml_configuration_panel() - No XML configuration panel to show for 'Konfiguration'\n"},
         {m_main_custom_log, L"run_custom_log_panel() - No custom output panel to show for 'Ausgabe'\n"},
-        {m_main_measurement_report,
-         L"run_measurement_report_panel() - No measurement report panel to show for 'Inspektion'\n"},
+        {m_main_measurement_report, nullptr},
         {m_main_custom_cycle_builder,
          L"run_custom_cycle_builder_panel() - No custom cycle builder panel to show for 'Custom Cycle Builder'\n"},
     };
@@ -62,9 +64,14 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
         EXPECT_EQ(c.command(), 0);
         const std::wstring output = win32::debug_output();
         EXPECT_NE(output.find(L"Initializing...\n"), std::wstring::npos) << "through the gate";
-        const auto at = output.find(c.panel_trace);
-        ASSERT_NE(at, std::wstring::npos) << output;
-        EXPECT_EQ(output.find(L"_panel() - ", at + std::wcslen(c.panel_trace)), std::wstring::npos) << "one run";
+        if (c.panel_trace) {
+            const auto at = output.find(c.panel_trace);
+            ASSERT_NE(at, std::wstring::npos) << output;
+            EXPECT_EQ(output.find(L"_panel() - ", at + std::wcslen(c.panel_trace)), std::wstring::npos) << "one run";
+        } else {
+            // The measurement report opens its panel; with no user step its wait ends at once.
+            EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{L"Inspektion"});
+        }
         EXPECT_FALSE(stale_binding_listed()) << "the list was refreshed";
         EXPECT_FALSE(probing_app()->operation_manager.busy);
         EXPECT_EQ(AfxGetResourceHandle(), nullptr) << "the resource module is restored";
