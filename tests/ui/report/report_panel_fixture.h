@@ -41,6 +41,7 @@ protected:
     }
     void TearDown() override
     {
+        probing::measurement_results::read_result_file_bytes = saved_input;
         ui::reset();
         host::ui::reset();
         host::events::reset();
@@ -72,6 +73,8 @@ protected:
     {
         auto loaded = probing::measurement_results::read_result_file(write_file(name + ".txt", lines), L"txt");
         EXPECT_TRUE(loaded);
+        if (!loaded)
+            return {};
         loaded->set["header"]["name"] = name;
         probing::measurement_results::write_result_set(loaded->set);
         std::vector<std::wstring> keys;
@@ -98,6 +101,8 @@ protected:
             lines.push_back(output.substr(at, output.find(L'\n', at) + 1 - at));
         return lines;
     }
+    probing::measurement_results::result_file_input saved_input = probing::measurement_results::read_result_file_bytes;
+
     static std::vector<std::wstring> box_texts()
     {
         std::vector<std::wstring> texts;
