@@ -40,11 +40,17 @@ ResultSetRow::ResultSetRow(CWnd& page, const Json::Value& set, int list_position
     name_caption.CreateControl(L"Name", 0, &page);
     date_caption.CreateControl(L"Date", 0, &page);
     count_caption.CreateControl(L"Measurements", 0, &page);
+    const std::vector<std::wstring> values = ValueTexts(set);
+    name_value.CreateControl(values[0], data_tab_value_colour, &page);
+    date_value.CreateControl(values[1], data_tab_value_colour, &page);
+    count_value.CreateControl(values[2], data_tab_value_colour, &page);
+}
+
+std::vector<std::wstring> ResultSetRow::ValueTexts(const Json::Value& set)
+{
     const Json::Value& data = utility::json_member(set, "data");
-    name_value.CreateControl(header_text(set, "name"), data_tab_value_colour, &page);
-    date_value.CreateControl(header_text(set, "date") + L" " + header_text(set, "time"), data_tab_value_colour, &page);
-    count_value.CreateControl(std::to_wstring(data.isArray() || data.isObject() ? data.size() : 0u),
-                              data_tab_value_colour, &page);
+    return {header_text(set, "name"), header_text(set, "date") + L" " + header_text(set, "time"),
+            std::to_wstring(data.isArray() || data.isObject() ? data.size() : 0u)};
 }
 
 ResultSetRow::~ResultSetRow()

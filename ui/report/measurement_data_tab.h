@@ -27,6 +27,9 @@ public:
 
     void Layout(const CRect& area);
     static int Height();
+    // The values a row shows of a set: its name; its date and time joined by a blank; the
+    // number of its entries.
+    static std::vector<std::wstring> ValueTexts(const Json::Value& set);
 
     int position;
     CustomIconMessageButton delete_button{toolkit::WM_DELETE_RESULT_SET, 1, 0};
