@@ -205,3 +205,31 @@ TEST_F(data_page_test, TheDialogKeepsItsSmallestSizeAndPlacesItsControls)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(data_page_test, TheSameGuidListedTwiceShowsTwoRowsAndTheButtonsSitAtTheTop)
+{
+    const std::wstring first = store_set("First", "1 1\n");
+    probing::measurement_results::store_result_set_keys({first, first});
+    std::size_t rows = 0;
+    CRect ok, cancel, help, outer;
+    run_export({[&] {
+        rows = data_page().rows.size();
+        host::ui::function_panel()->GetWindowRect(&outer);
+        const auto place = [](CWnd& button, CRect& rect) {
+            button.GetWindowRect(&rect);
+            panel().ScreenToClient(&rect);
+        };
+        place(panel().ok_button, ok);
+        place(panel().cancel_button, cancel);
+        place(panel().help_button, help);
+        report_drv::click(panel().ok_button);
+    }});
+    EXPECT_EQ(rows, 2u);
+    EXPECT_EQ(ok, CRect(0, 0, 34, 34));
+    EXPECT_EQ(cancel, CRect(34, 0, 68, 34));
+    EXPECT_EQ(help, CRect(outer.Width() - 15 - 34, 0, outer.Width() - 15, 34));
+}
+
+}  // namespace
