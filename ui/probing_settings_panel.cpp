@@ -2,24 +2,29 @@
 
 #include "app/application.h"
 #include "app/browser.h"
+#include "app/debug_log.h"
 #include "app/folders.h"
 #include "app/translator.h"
 #include "ui/general_settings_tab.h"
-#include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/function_panel_run.h"
 #include "ui/toolkit/paged_panel.h"
 #include "ui/translation_tab.h"
 
+#include <torvane/event.h>
 
+#include <algorithm>
+#include <memory>
 
-ProbingSettingsPanel::ProbingSettingsPanel() : PagedPanelDialog(template_id) {}
+namespace {
 
-ProbingSettingsPanel::~ProbingSettingsPanel() {
-    if (ProbingApplication* app = probing_app()) app->close_info_popup();
-    pages.clear();
-}
+void post_wake(long value) { PostThreadMessageW(GetCurrentThreadId(), wake_message, static_cast<WPARAM>(value), 0); }
 
-BEGIN_MESSAGE_MAP(ProbingSettingsPanel, PagedPanelDialog)
+}  // namespace
+
+ProbingSettingsPanel::ProbingSettingsPanel() : ButtonPanel(template_id) {}
+
+BEGIN_MESSAGE_MAP(ProbingSettingsPanel, ButtonPanel)
     ON_MESSAGE(WM_PANEL_REQUEST, &ProbingSettingsPanel::OnPanelRequest)
     ON_NOTIFY(TCN_SELCHANGING, 1599, &ProbingSettingsPanel::OnTabChanging)
     ON_NOTIFY(TCN_SELCHANGE, 1599, &ProbingSettingsPanel::OnTabChanged)
@@ -27,34 +32,31 @@ BEGIN_MESSAGE_MAP(ProbingSettingsPanel, PagedPanelDialog)
     ON_BN_CLICKED(5, &ProbingSettingsPanel::ShowHelp)
 END_MESSAGE_MAP()
 
-bool ProbingSettingsPanel::Run(const std::wstring& title) { return PagedPanelDialog::Run(new ProbingSettingsPanel, title); }
-
-void ProbingSettingsPanel::OnPanelCode(long code) {
-    if (code != toolkit::wake_child_closed) return;
-    if (TabDialog* shown = toolkit::show_selected_page(tabs, pages))
-        shown->SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
-    LayoutControls();
+bool ProbingSettingsPanel::Run(const std::wstring& title) {
+    auto panel = std::make_unique<ProbingSettingsPanel>();
+    ProbingSettingsPanel* shown = panel.get();
+    toolkit::panel_wait_options options;
+    options.other_wake = [shown](long value) {
+        if (value != toolkit::wake_child_closed) return;
+        if (TabDialog* page = toolkit::show_selected_page(shown->tabs, shown->pages))
+            page->SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
+        shown->LayoutControls();
+    };
+    return toolkit::run_in_function_panel(std::move(panel), title, options);
 }
 
 BOOL ProbingSettingsPanel::OnInitDialog() {
-    TvDialog::OnInitDialog();
-    CreateButtons();
-    toolkit::give_shared_font(*this);
-    pages.push_back(std::make_unique<GeneralSettingsTab>());
-    pages.push_back(std::make_unique<TranslationTab>());
-    toolkit::give_shared_font(tabs);
-    toolkit::create_pages(tabs, pages, *this);
+    std::vector<std::unique_ptr<TabDialog>> new_pages;
+    new_pages.push_back(std::make_unique<GeneralSettingsTab>());
+    new_pages.push_back(std::make_unique<TranslationTab>());
+    InitPanel(std::move(new_pages));
     ShowSelectedTab();
     UpdateData(FALSE);
     ShowWindow(SW_SHOW);
     return TRUE;
 }
 
-void ProbingSettingsPanel::ShowSelectedTab() {
-    if (TabDialog* shown = toolkit::show_selected_page(tabs, pages))
-        shown->SendMessage(WM_PAGE_COMMAND, toolkit::code_page_shown_other, -1);
-    LayoutControls();
-}
+void ProbingSettingsPanel::ShowSelectedTab() { ShowSelectedPage(toolkit::code_page_shown_other); }
 
 LRESULT ProbingSettingsPanel::OnPanelRequest(WPARAM code, LPARAM) {
     if (code == toolkit::code_extent_changed) LayoutControls();
@@ -70,17 +72,23 @@ void ProbingSettingsPanel::OnTabChanged(NMHDR*, LRESULT* result) {
 }
 
 void ProbingSettingsPanel::OnOK() {
-    if (!FocusOnOk()) return;
+    if (::GetFocus() != ok_button.m_hWnd) {
+        SendMessage(WM_NEXTDLGCTL, 0, 0);
+        return;
+    }
     SendToPages(toolkit::code_panel_closes);
-    PostCode(3);
-    PostCode(4);
+    post_wake(3);
+    post_wake(4);
 }
 
 void ProbingSettingsPanel::OnCancel() {
-    if (AnyPageChanged() && !ConfirmDiscard()) return;
+    const bool changed = std::any_of(pages.begin(), pages.end(), [](const auto& page) { return page->changed; });
+    if (changed && show_message_box(probing::translate(L"Confirmation"), probing::translate(L"Continue_Without_Saving"),
+                                    MB_OKCANCEL | MB_ICONERROR) != IDOK)
+        return;
     SendToPages(toolkit::code_panel_closes);
-    PostCode(3);
-    PostCode(2);
+    post_wake(3);
+    post_wake(2);
 }
 
 void ProbingSettingsPanel::ShowHelp() {

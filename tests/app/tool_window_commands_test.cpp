@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace tool_window_commands_test {
 
 class ToolWindowCommands : public AppFixture {
 protected:
@@ -49,16 +49,17 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
     const struct {
         int (*command)();
         const wchar_t* panel_trace;
+        const wchar_t* panel_title = nullptr;
     } cases[] = {
         {m_main_xml_configuration,
          L"run_xml_configuration_panel() - No XML configuration panel to show for 'Konfiguration'\n"},
         {m_main_custom_log, L"run_custom_log_panel() - No custom output panel to show for 'Ausgabe'\n"},
-        {m_main_measurement_report, nullptr},
-        {m_main_custom_cycle_builder,
-         L"run_custom_cycle_builder_panel() - No custom cycle builder panel to show for 'Custom Cycle Builder'\n"},
+        {m_main_measurement_report, nullptr, L"Inspektion"},            // the report panel in the function panel
+        {m_main_custom_cycle_builder, nullptr, L"Custom Cycle Builder"},  // the builder in the function panel, below
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
+        host::ui::reset();
         win32::clear_debug_output();
         add_stale_binding();
         EXPECT_EQ(c.command(), 0);
@@ -69,8 +70,9 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
             ASSERT_NE(at, std::wstring::npos) << output;
             EXPECT_EQ(output.find(L"_panel() - ", at + std::wcslen(c.panel_trace)), std::wstring::npos) << "one run";
         } else {
-            // The measurement report opens its panel; with no user step its wait ends at once.
-            EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{L"Inspektion"});
+            // No step queued: the wait answers 1 and the panel is gone again.
+            EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{c.panel_title});
+            EXPECT_EQ(host::ui::function_panel_destroys(), 1);
         }
         EXPECT_FALSE(stale_binding_listed()) << "the list was refreshed";
         EXPECT_FALSE(probing_app()->operation_manager.busy);
@@ -97,21 +99,20 @@ TEST_F(ToolWindowCommands, TheBuilderEmptiesItsDefinitionAndMakesTheThreeFolders
     Json::Value definition(Json::objectValue);
     definition["id"] = "left over";
     probing_app()->set_builder_definition(definition);
-    const std::wstring panel = L"run_custom_cycle_builder_panel() - ";
-
     EXPECT_EQ(m_main_custom_cycle_builder(), 0);
     EXPECT_TRUE(probing_app()->builder_definition().isNull());
     EXPECT_TRUE(std::filesystem::is_directory(cycles_folder() / "custom_controls"));
     EXPECT_TRUE(std::filesystem::is_directory(cycles_folder() / "custom_extensions"));
     EXPECT_TRUE(traced(L"Created custom_cycle directory if not existing"
                        L"Created custom_control directory if not existing"
-                       L"Created custom extension directory if not existing" +
-                       panel))
+                       L"Created custom extension directory if not existing"))
         << win32::debug_output();
+    EXPECT_EQ(host::ui::function_panel_titles().size(), 1u) << "then the builder";
 
     win32::clear_debug_output();
     EXPECT_EQ(m_main_custom_cycle_builder(), 0);
-    EXPECT_TRUE(traced(L"Already addedAlready addedAlready added" + panel)) << win32::debug_output();
+    EXPECT_TRUE(traced(L"Already addedAlready addedAlready added")) << win32::debug_output();
+    EXPECT_EQ(host::ui::function_panel_titles().size(), 2u);
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
@@ -145,7 +146,7 @@ TEST_F(ToolWindowCommands, AFolderThatCannotBeMadeStopsTheBuilderWithItsMessage)
         EXPECT_TRUE(traced(std::wstring(c.created_before) + L"open_custom_cycle_builder() - Cannot create '" +
                            c.folder + L"': "))
             << win32::debug_output();
-        EXPECT_FALSE(traced(L"_panel() - ")) << "no builder";
+        EXPECT_TRUE(host::ui::function_panel_titles().empty()) << "no builder";
         EXPECT_TRUE(busy_at_box) << "inside the command frame";
         EXPECT_FALSE(probing_app()->operation_manager.busy);
     }
@@ -169,9 +170,9 @@ TEST_F(ToolWindowCommands, WithoutASharedFolderNothingIsMadeAnywhere)
     EXPECT_TRUE(traced(L"open_custom_cycle_builder() - Cannot create 'custom_cycles/': no shared directory\n"))
         << win32::debug_output();
     EXPECT_FALSE(traced(L"Created custom"));
-    EXPECT_FALSE(traced(L"_panel() - "));
+    EXPECT_TRUE(host::ui::function_panel_titles().empty());
     EXPECT_FALSE(std::filesystem::exists(working / "custom_cycles"));
     EXPECT_FALSE(std::filesystem::exists(cycles_folder()));
 }
 
-}  // namespace
+}  // namespace tool_window_commands_test

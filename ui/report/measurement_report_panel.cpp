@@ -3,22 +3,30 @@
 #include "app/application.h"
 #include "app/browser.h"
 #include "app/folders.h"
+#include "app/translator.h"
 #include "report/result_sets.h"
 #include "ui/report/measurement_data_tab.h"
 #include "ui/report/report_placeholder_tabs.h"
-#include "ui/toolkit/control_factory.h"
+#include "ui/toolkit/function_panel_run.h"
 #include "ui/toolkit/messages.h"
 
-MeasurementReportPanel::MeasurementReportPanel() : PagedPanelDialog(template_id) {}
+#include <torvane/event.h>
 
-MeasurementReportPanel::~MeasurementReportPanel()
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+void report_panel_post(long code)
 {
-    if (ProbingApplication* app = probing_app())
-        app->close_info_popup();
-    pages.clear();
+    PostThreadMessageW(GetCurrentThreadId(), wake_message, static_cast<WPARAM>(code), 0);
 }
 
-BEGIN_MESSAGE_MAP(MeasurementReportPanel, PagedPanelDialog)
+}  // namespace
+
+MeasurementReportPanel::MeasurementReportPanel() : ButtonPanel(template_id) {}
+
+BEGIN_MESSAGE_MAP(MeasurementReportPanel, ButtonPanel)
     ON_MESSAGE(WM_PANEL_REQUEST, &MeasurementReportPanel::OnPageQuery)
     ON_NOTIFY(TCN_SELCHANGE, 1599, &MeasurementReportPanel::OnTabChanged)
     ON_BN_CLICKED(4, &MeasurementReportPanel::OnOK)
@@ -27,24 +35,25 @@ END_MESSAGE_MAP()
 
 bool MeasurementReportPanel::Run(const std::wstring& title)
 {
-    return PagedPanelDialog::Run(new MeasurementReportPanel, title);
+    auto panel = std::make_unique<MeasurementReportPanel>();
+    MeasurementReportPanel* shown = panel.get();
+    toolkit::panel_wait_options options;
+    options.ended_without_ok = [shown] { shown->WriteBackOnExit(); };
+    return toolkit::run_in_function_panel(std::move(panel), title, options);
 }
 
 BOOL MeasurementReportPanel::OnInitDialog()
 {
-    TvDialog::OnInitDialog();
-    CreateButtons();
-    toolkit::give_shared_font(*this);
     // What Cancel writes back: the document as it is now, also when it lists no set.
     if (ProbingApplication* app = probing_app())
         probing::measurement_results::take_snapshot(*app);
-    pages.push_back(std::make_unique<MeasurementDataTab>());
-    pages.push_back(std::make_unique<MeasurementDisplayTab>());
-    pages.push_back(std::make_unique<MeasurementReportGenerationTab>());
-    pages.push_back(std::make_unique<MeasurementReportViewTab>());
-    toolkit::give_shared_font(tabs);
-    toolkit::create_pages(tabs, pages, *this,
-                          [](TabDialog& page) { page.SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1); });
+    std::vector<std::unique_ptr<TabDialog>> new_pages;
+    new_pages.push_back(std::make_unique<MeasurementDataTab>());
+    new_pages.push_back(std::make_unique<MeasurementDisplayTab>());
+    new_pages.push_back(std::make_unique<MeasurementReportGenerationTab>());
+    new_pages.push_back(std::make_unique<MeasurementReportViewTab>());
+    InitPanel(std::move(new_pages),
+              [](TabDialog& page) { page.SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1); });
     ShowSelectedPage();
     UpdateData(FALSE);
     ShowWindow(SW_SHOW);
@@ -91,23 +100,27 @@ void MeasurementReportPanel::OpenHelp()
 
 void MeasurementReportPanel::OnOK()
 {
-    if (!FocusOnOk())
+    if (::GetFocus() != ok_button.m_hWnd) {
+        SendMessage(WM_NEXTDLGCTL, 0, 0);
         return;
+    }
     SendToPages(toolkit::code_panel_closes);
     closed = true;
-    PostCode(3);
-    PostCode(2);
+    report_panel_post(3);
+    report_panel_post(2);
 }
 
 void MeasurementReportPanel::OnCancel()
 {
-    if (AnyPageChanged() && !ConfirmDiscard())
+    const bool changed = std::any_of(pages.begin(), pages.end(), [](const auto& page) { return page->changed; });
+    if (changed && show_message_box(probing::translate(L"Confirmation"), probing::translate(L"Continue_Without_Saving"),
+                                    MB_OKCANCEL | MB_ICONERROR) != IDOK)
         return;
     SendToPages(toolkit::code_panel_closes);
     closed = true;
     WriteBackResultSets();
-    PostCode(3);
-    PostCode(2);
+    report_panel_post(3);
+    report_panel_post(2);
 }
 
 void MeasurementReportPanel::WriteBackOnExit()

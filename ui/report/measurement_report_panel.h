@@ -3,24 +3,23 @@
 // pages. Cancel writes back the result sets the document held when the panel opened.
 #pragma once
 
-#include "ui/toolkit/paged_panel_dialog.h"
+#include "ui/toolkit/button_panel.h"
 
 #include <string>
 
-class MeasurementReportPanel : public PagedPanelDialog {
+class MeasurementReportPanel : public ButtonPanel {
 public:
     static constexpr UINT template_id = 5020;
 
     MeasurementReportPanel();
-    // Closes the application's pop-up, then deletes the pages.
-    ~MeasurementReportPanel() override;
 
-    // One opening: true when a page asked for a fresh panel (code 4).
+    // One opening: true when a page asked for a fresh panel (wake 4).
     static bool Run(const std::wstring& title);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // 32948 to the page of the selected tab, 32986 to each page it hides.
     void ShowSelectedPage();
     void OpenHelp();
     // When the panel did not end by OK or Cancel: the pages are closed and the sets written back.
@@ -30,7 +29,6 @@ public:
     bool closed = false;
 
 protected:
-    void OnRunEnds() override { WriteBackOnExit(); }
     afx_msg LRESULT OnPageQuery(WPARAM code, LPARAM);
     afx_msg void OnTabChanged(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()

@@ -116,6 +116,25 @@ void layout_paged_area(int width, int height, int button_size, CTabCtrl& tabs, T
     set_bar(vertical, vertical_length, vx, vertical_position);
 }
 
+void layout_button_panel(CWnd& panel, const panel_buttons& buttons, CTabCtrl& tabs, TabDialog* page,
+                         CScrollBar& horizontal, CScrollBar& vertical)
+{
+    static bool laying_out = false;
+    CWnd* parent = panel.GetParent();
+    if (laying_out || !parent || !tabs.m_hWnd || !buttons.ok.m_hWnd)
+        return;
+    laying_out = true;
+    CRect outer;
+    parent->GetWindowRect(&outer);
+    const int W = outer.Width(), H = outer.Height(), B = t(34);
+    panel.MoveWindow(0, 0, W, H);
+    buttons.ok.MoveWindow(0, 0, B, B);
+    buttons.cancel.MoveWindow(B, 0, B, B);
+    buttons.help.MoveWindow(W - t(15) - B, 0, B, B);
+    layout_paged_area(W, H, B, tabs, page, horizontal, vertical);
+    laying_out = false;
+}
+
 void scroll_page_by_bar(TabDialog* page, CScrollBar& bar, bool vertical, UINT code, UINT thumb_position)
 {
     if (!page)
