@@ -13,4 +13,10 @@ GUID guid_from_string(const std::wstring& text) {
     return guid;
 }
 
+std::wstring guid_to_string(const GUID& guid) {
+    wchar_t text[39] = {};
+    StringFromGUID2(guid, text, 39);
+    return text;
+}
+
 }  // namespace utility

@@ -38,6 +38,33 @@ bool parse_json(std::string_view text, Json::Value& value, std::string* errors) 
     return parsed;
 }
 
+const Json::Value& json_member(const Json::Value& object, const char* key) {
+    static const Json::Value none;
+    if (!object.isObject()) return none;
+    const Json::Value* found = object.find(key, key + std::char_traits<char>::length(key));
+    return found ? *found : none;
+}
+
+int json_int(const Json::Value& object, const char* key, int fallback) {
+    const Json::Value& member = json_member(object, key);
+    return member.isInt() ? member.asInt() : fallback;
+}
+
+double json_real(const Json::Value& object, const char* key, double fallback) {
+    const Json::Value& member = json_member(object, key);
+    return member.isNumeric() && !member.isBool() ? member.asDouble() : fallback;
+}
+
+std::string json_text(const Json::Value& object, const char* key, const std::string& fallback) {
+    const Json::Value& member = json_member(object, key);
+    return member.isString() ? member.asString() : fallback;
+}
+
+bool json_bool(const Json::Value& object, const char* key, bool fallback) {
+    const Json::Value& member = json_member(object, key);
+    return member.isBool() ? member.asBool() : fallback;
+}
+
 bool read_json_file(const std::wstring& path, Json::Value& value) {
     std::ifstream file(file_system_path(path), std::ios::binary);
     if (!file.is_open()) return false;

@@ -17,6 +17,17 @@ namespace utility {
 // levels (a parse failure, never an exception).
 bool parse_json(std::string_view text, Json::Value& value, std::string* errors = nullptr);
 
+// Typed reading of the members of stored and loaded JSON: the member `key` of `object` when
+// it has that JSON type (an integer within 32 bits, any number for a real), else `fallback`;
+// absent, null or another type, and an `object` that is no object, read as `fallback`. They
+// never throw.
+int json_int(const Json::Value& object, const char* key, int fallback = 0);
+double json_real(const Json::Value& object, const char* key, double fallback = 0.0);
+std::string json_text(const Json::Value& object, const char* key, const std::string& fallback = {});
+bool json_bool(const Json::Value& object, const char* key, bool fallback = false);
+// The member itself; a null value when absent or when `object` is no object.
+const Json::Value& json_member(const Json::Value& object, const char* key);
+
 // Parses the whole file into `value` with parse_json. False when the file cannot be opened
 // (the value is left alone) or does not parse (the value holds what the reader left).
 bool read_json_file(const std::wstring& path, Json::Value& value);

@@ -35,4 +35,25 @@ bool store_third_party_string(const GUID& key, const std::wstring& text)
     return true;
 }
 
+bool load_third_party_string_list(const GUID& key, std::vector<std::wstring>& items)
+{
+    std::wstring text;
+    if (!load_third_party_string(key, text))
+        return false;
+    std::size_t start = 0;
+    for (std::size_t bar = text.find(L'|'); bar != std::wstring::npos; bar = text.find(L'|', start)) {
+        items.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return true;
+}
+
+bool store_third_party_string_list(const GUID& key, const std::vector<std::wstring>& items)
+{
+    std::wstring text;
+    for (const std::wstring& item : items)
+        text += item + L'|';
+    return store_third_party_string(key, text);
+}
+
 }  // namespace probing::cam

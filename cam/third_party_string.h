@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace probing::cam {
 
@@ -15,5 +16,10 @@ namespace probing::cam {
 bool load_third_party_string(const GUID& key, std::wstring& text);
 // Stores the code units of `text` under `key`.
 bool store_third_party_string(const GUID& key, const std::wstring& text);
+// Appends to `items` every item of the list stored under `key`: the text up to each "|" (an
+// empty item between two bars; nothing after the last bar, no item without a bar).
+bool load_third_party_string_list(const GUID& key, std::vector<std::wstring>& items);
+// Stores every item followed by "|".
+bool store_third_party_string_list(const GUID& key, const std::vector<std::wstring>& items);
 
 }  // namespace probing::cam

@@ -1,9 +1,5 @@
 #include "ui/run_measurement_report_panel.h"
 
-#include "app/debug_log.h"
+#include "ui/report/measurement_report_panel.h"
 
-bool run_measurement_report_panel(const std::wstring& title)
-{
-    utility::write_log(L"run_measurement_report_panel() - No measurement report panel to show for '" + title + L"'\n");
-    return false;
-}
+bool run_measurement_report_panel(const std::wstring& title) { return MeasurementReportPanel::Run(title); }

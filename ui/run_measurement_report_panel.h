@@ -4,5 +4,5 @@
 
 #include <string>
 
-// Placeholder until the panel exists: shows nothing, writes a trace line naming the title, false.
+// One opening of MeasurementReportPanel under `title`.
 bool run_measurement_report_panel(const std::wstring& title);

@@ -128,6 +128,17 @@ int example_probing_operation()
     return id;
 }
 
+std::pair<int, int> example_result_operations()
+{
+    static const std::pair<int, int> ids = [] {
+        const int probing = example_probing_operation();
+        ProbingApplication& app = *probing_app();
+        check(app.operation_manager.create_operation(3), "no tool-setting operation can be made");
+        return std::pair<int, int>{probing, app.operation_manager.current_id};
+    }();
+    return ids;
+}
+
 void check(bool holds, const char* what)
 {
     if (holds)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace fuzz {
 
@@ -28,6 +29,10 @@ void use_machine_with_post(const std::filesystem::path& post);
 // The Heidenhain example document with its post, loaded once with the add-in started on it;
 // the id of its probing operation.
 int example_probing_operation();
+
+// The Heidenhain example document of example_probing_operation with a tool-setting operation
+// added once: the ids of the probing operation and of the tool-setting one.
+std::pair<int, int> example_result_operations();
 
 // Stops the process with a message on stderr when `holds` is false (a broken round trip).
 void check(bool holds, const char* what);

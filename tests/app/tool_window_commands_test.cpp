@@ -49,14 +49,15 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
     const struct {
         int (*command)();
         const wchar_t* panel_trace;
+        const wchar_t* panel_title = nullptr;
     } cases[] = {
         {m_main_custom_log, L"run_custom_log_panel() - No custom output panel to show for 'Ausgabe'\n"},
-        {m_main_measurement_report,
-         L"run_measurement_report_panel() - No measurement report panel to show for 'Inspektion'\n"},
-        {m_main_custom_cycle_builder, nullptr},  // the builder in the function panel, below
+        {m_main_measurement_report, nullptr, L"Inspektion"},            // the report panel in the function panel
+        {m_main_custom_cycle_builder, nullptr, L"Custom Cycle Builder"},  // the builder in the function panel, below
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
+        host::ui::reset();
         win32::clear_debug_output();
         add_stale_binding();
         EXPECT_EQ(c.command(), 0);
@@ -68,7 +69,7 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
             EXPECT_EQ(output.find(L"_panel() - ", at + std::wcslen(c.panel_trace)), std::wstring::npos) << "one run";
         } else {
             // No step queued: the wait answers 1 and the panel is gone again.
-            EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{L"Custom Cycle Builder"});
+            EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{c.panel_title});
             EXPECT_EQ(host::ui::function_panel_destroys(), 1);
         }
         EXPECT_FALSE(stale_binding_listed()) << "the list was refreshed";

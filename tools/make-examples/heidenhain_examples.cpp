@@ -2,7 +2,11 @@
 
 #include "tools/make-examples/example_document.h"
 
+#include "cam/probing_operation.h"
+
 #include <torvane/script.h>
+
+#include <fstream>
 
 namespace make_examples {
 
@@ -61,6 +65,32 @@ void make_heidenhain_examples(const fs::path& folder)
               on_control("right_click", geometry_tree), menu_choice(L"Select arcs"),
               host::user_step{.kind = "pick_entity", .entity = bore_arc}, host::user_step{.kind = "pick_key", .key = 27},
               on_control("type", clearance_height_input, L"20"), on_control("type", setup_clearance_input, L"2"),
+              on_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+}
+
+void make_heidenhain_result_set_example(const fs::path& folder)
+{
+    // The data page's controls: the load button, the load dialog's file button, name edit and OK.
+    constexpr int load_button = 5005, file_button = 5023, name_edit = 5027;
+    const char* const base = "sources/heidenhain.base.json";
+    make_document(folder, base, "heidenhain_result_set.json", [&] {
+        const auto op = create_operation(0);
+        add_cycle(*op, {L"TCH_PROBE_421", bore_arc, pick::circle, nullptr,
+                        {{L"Q260", utility::variant(20.0)}, {L"Q320", utility::variant(2.0)},
+                         {L"Q275", utility::variant(20.1)}, {L"Q276", utility::variant(19.9)}}});
+        save_operation(*op);
+        // What the machine printed for the hole: the centre's deviations in X and Y, the
+        // diameter's deviation and its tolerance limits.
+        fs::create_directories(folder / "results");
+        std::ofstream results(folder / "results" / "heidenhain_hole.txt", std::ios::binary | std::ios::trunc);
+        for (const auto& [cut, cycle] : op->cycles)
+            results << op->id << ' ' << cut << " 0.0125 -0.0080 0.0420 0.1 -0.1\r\n";
+        host::queue_answer({.kind = "file_dialog", .text = L"results/heidenhain_hole.txt"});
+        for (const host::user_step& step :
+             {on_control("click", load_button), on_control("click", file_button),
+              on_control("type", name_edit, L"Bore check"), on_control("click", ok_button),
               on_control("click", ok_button)})
             host::queue_user_step(step);
     });

@@ -1,7 +1,9 @@
 #include "document_session.h"
 
+#include <afx_standin.h>
 #include <torvane/document.h>
 #include <torvane/script.h>
+#include <torvane/tool_system.h>
 #include <win32_standin.h>
 
 #include <string>
@@ -34,4 +36,13 @@ void answer_message_boxes_from_script()
         if (answer.kind == "message_box")
             answers.push_back(static_cast<int>(answer.number));
     win32::script_message_box_answers(std::move(answers));
+}
+
+void answer_file_dialogs_from_script()
+{
+    afx::reset_file_dialogs();
+    for (const host::dialog_answer& answer : host::queued_answers())
+        if (answer.kind == "file_dialog")
+            afx::script_file_dialog(answer.accepted ? std::optional<std::wstring>(host::document_path(answer.text))
+                                                    : std::nullopt);
 }

@@ -20,3 +20,8 @@ private:
 // The document's scripted answers of kind "message_box" answer the add-in's message boxes, in
 // order (their `number`: 1 OK, 2 Cancel, 6 Yes, 7 No); the boxes after them get OK.
 void answer_message_boxes_from_script();
+
+// The document's scripted answers of kind "file_dialog" answer the add-in's file dialogs, in
+// order: `text` a path relative to the document's folder, `accepted` false cancels; the
+// dialogs after them are cancelled.
+void answer_file_dialogs_from_script();

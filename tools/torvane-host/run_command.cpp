@@ -8,6 +8,7 @@
 #include <torvane/document.h>
 #include <torvane/function_panel.h>
 #include <torvane/script.h>
+#include <afx_standin.h>
 #include <win32_standin.h>
 
 #include <algorithm>
@@ -65,6 +66,7 @@ int run_export_command(loaded_addin& addin, const std::vector<std::string>& argu
     host::ui::main_window();  // the host's main frame is there before any command: menus track on it
     script_player player(host::take_user_steps());
     answer_message_boxes_from_script();
+    answer_file_dialogs_from_script();
     win32::clear_message_boxes();
     int answer = 0;
     {
@@ -75,6 +77,7 @@ int run_export_command(loaded_addin& addin, const std::vector<std::string>& argu
     if (const std::string verdict = player.verdict(); !verdict.empty())
         throw command_failure{verdict};
     host::drop_answers("message_box", win32::message_boxes().size());
+    host::drop_answers("file_dialog", afx::file_dialogs().size());
     if (!run.saved.empty()) {
         try {
             host::save_document(run.saved);

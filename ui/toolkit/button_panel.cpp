@@ -37,7 +37,8 @@ void ButtonPanel::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, 1274, horizontal_bar);
 }
 
-void ButtonPanel::InitPanel(std::vector<std::unique_ptr<TabDialog>> new_pages)
+void ButtonPanel::InitPanel(std::vector<std::unique_ptr<TabDialog>> new_pages,
+                            const std::function<void(TabDialog&)>& made)
 {
     TvDialog::OnInitDialog();
     CustomIconMessageButton::CreateIconButton(ok_button, 3565, false, this, 4);
@@ -50,7 +51,7 @@ void ButtonPanel::InitPanel(std::vector<std::unique_ptr<TabDialog>> new_pages)
     toolkit::give_shared_font(*this);
     pages = std::move(new_pages);
     toolkit::give_shared_font(tabs);
-    toolkit::create_pages(tabs, pages, *this);
+    toolkit::create_pages(tabs, pages, *this, made);
 }
 
 TabDialog* ButtonPanel::SelectedPage() const

@@ -8,6 +8,7 @@
 #include <afxcmn.h>
 #include <tv_gui_base.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,10 @@ public:
 
 protected:
     // The host dialog's initialisation, the three borderless buttons, the dpi of the panel's
-    // device context, the shared font; then `pages` in their order under the tabs, hidden.
-    void InitPanel(std::vector<std::unique_ptr<TabDialog>> new_pages);
+    // device context, the shared font; then `pages` in their order under the tabs, hidden,
+    // each handed to `made` right after its window is made.
+    void InitPanel(std::vector<std::unique_ptr<TabDialog>> new_pages,
+                   const std::function<void(TabDialog&)>& made = nullptr);
     // Shows the page of the selected tab, sends it `shown_code` and lays the panel out.
     void ShowSelectedPage(UINT shown_code);
     // Sends WM_PAGE_COMMAND (code, -1) to every page, in order.

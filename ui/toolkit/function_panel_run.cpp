@@ -28,15 +28,14 @@ struct panel_teardown {
 
 }  // namespace
 
-bool run_in_function_panel(std::unique_ptr<TvDialog> panel, const std::wstring& title,
-                           const panel_wait_options& options)
+namespace {
+
+// The wait's loop: true for wake 4.
+bool wait_for_panel(TvEvent& event, const panel_wait_options& options)
 {
-    if (!CreateInFunctionPnl(panel.get(), title))
-        return false;
-    panel_teardown closing{std::move(panel)};
     bool picked = false;
     for (;;) {
-        const int answer = get_event(L"*", closing.event.get(), event_wake, 0, 0, &picked, nullptr);
+        const int answer = get_event(L"*", &event, event_wake, 0, 0, &picked, nullptr);
         if (answer == 1) {
             if (options.delete_pending_on_interrupt)
                 if (ProbingApplication* app = probing_app())
@@ -47,11 +46,11 @@ bool run_in_function_panel(std::unique_ptr<TvDialog> panel, const std::wstring& 
             utility::write_log(L"---> Exit\n");
             return false;
         }
-        if (closing.event->type != event_wake) {
+        if (event.type != event_wake) {
             utility::write_log(L"---> !!!\n");
             return false;
         }
-        switch (closing.event->value) {
+        switch (event.value) {
         case 4:
             utility::write_log(L"---> Ok\n");
             return true;
@@ -63,9 +62,32 @@ bool run_in_function_panel(std::unique_ptr<TvDialog> panel, const std::wstring& 
             break;
         default:
             if (options.other_wake)
-                options.other_wake(closing.event->value);
+                options.other_wake(event.value);
             break;
         }
+    }
+}
+
+}  // namespace
+
+bool run_in_function_panel(std::unique_ptr<TvDialog> panel, const std::wstring& title,
+                           const panel_wait_options& options)
+{
+    if (!CreateInFunctionPnl(panel.get(), title))
+        return false;
+    panel_teardown closing{std::move(panel)};
+    const auto ended = [&options] {
+        if (options.ended_without_ok)
+            options.ended_without_ok();
+    };
+    try {
+        const bool ok = wait_for_panel(*closing.event, options);
+        if (!ok)
+            ended();
+        return ok;
+    } catch (...) {
+        ended();
+        throw;
     }
 }
 

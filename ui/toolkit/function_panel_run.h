@@ -15,6 +15,9 @@ struct panel_wait_options {
     bool delete_pending_on_interrupt = false;
     // A wake value other than 2, 3 and 4; the wait goes on.
     std::function<void(long value)> other_wake;
+    // The run ends otherwise than with wake 4 (Cancel, an interrupted wait, another answer or
+    // event kind, or the wait throwing), before the tear-down.
+    std::function<void()> ended_without_ok;
 };
 
 // Creates `panel` in the function panel under `title` (false, the panel deleted, when the host

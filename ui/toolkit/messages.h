@@ -46,7 +46,13 @@ constexpr UINT code_manual_entry_accepted = 32926;
 constexpr UINT code_rebuild_rows = 32928;
 // WM_PAGE_COMMAND from a panel: the panel closes with OK or Cancel.
 constexpr UINT code_panel_closes = 32986;
+// The load dialog of measurement results to its data page: a set was accepted (posted,
+// wParam and lParam -1).
+constexpr UINT WM_RESULT_SET_ACCEPTED = 32985;
+// A result set row's delete button to its page (sent, wParam 1, lParam the list position).
+constexpr UINT WM_DELETE_RESULT_SET = 32987;
 // Wake value of the function-panel wait: a child window of a page closed, keep waiting.
+// As a page message: rebuild what the page shows.
 constexpr long wake_child_closed = 32984;
 
 // The icon buttons' hover timer.

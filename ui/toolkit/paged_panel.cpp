@@ -52,7 +52,7 @@ void scroll_page_to(TabDialog& page, CScrollBar& bar, bool vertical, int positio
 
 }  // namespace
 
-void create_pages(CTabCtrl& tabs, const page_list& pages, CWnd& panel)
+void create_pages(CTabCtrl& tabs, const page_list& pages, CWnd& panel, const std::function<void(TabDialog&)>& made)
 {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         TabDialog& page = *pages[i];
@@ -60,6 +60,8 @@ void create_pages(CTabCtrl& tabs, const page_list& pages, CWnd& panel)
         page.tab_index = static_cast<int>(i);
         page.Create(page.GetTemplateId(), &panel);
         give_shared_font(page);
+        if (made)
+            made(page);
         page.ShowWindow(SW_HIDE);
     }
 }

@@ -17,8 +17,9 @@ namespace toolkit {
 using page_list = std::vector<std::unique_ptr<TabDialog>>;
 
 // For each page in order: a tab item at its index with its title, its tab index, its window
-// from its template as a child of `panel`, the shared font; hidden.
-void create_pages(CTabCtrl& tabs, const page_list& pages, CWnd& panel);
+// from its template as a child of `panel`, the shared font, then `made` when given; hidden.
+void create_pages(CTabCtrl& tabs, const page_list& pages, CWnd& panel,
+                  const std::function<void(TabDialog&)>& made = nullptr);
 // The page whose tab index is the tab control's selection; null when there is none.
 TabDialog* selected_page(const CTabCtrl& tabs, const page_list& pages);
 // Shows the page of the selected tab and hides the others; the shown page, or null.

@@ -57,6 +57,15 @@ void set_local_time(const std::optional<SYSTEMTIME>& time);     // nullopt: the 
 void set_local_time_fails(bool fails);  // localtime_s fails while set; GetLocalTime cannot fail
 void set_ticks(const std::optional<std::int64_t>& ticks);       // nullopt: a real monotonic clock
 
+// File times: while unavailable GetFileTime fails for every handle; a fixed path (compared as
+// given to CreateFileW) answers the given ticks in place of the file system's.
+void set_file_times_unavailable(bool unavailable);
+struct file_times {
+    std::uint64_t creation = 0, last_write = 0;  // 100-nanosecond ticks since 1601
+};
+void set_file_times(const std::wstring& path, const std::optional<file_times>& times);  // nullopt: the real ones
+void clear_file_times();  // every fixed time dropped, times available
+
 // Debug output capture.
 std::wstring debug_output();
 void clear_debug_output();
@@ -93,7 +102,7 @@ const std::vector<shell_call>& shell_calls();
 void clear_shell_calls();
 void script_shell_result(INT_PTR result);
 
-// Back to the start state: no registry root (memory emptied, files untouched), writes allowed,
+// Back to the start state: no registry root (memory emptied, files untouched), writes allowed, file times real and available,
 // default temp folder, real clocks that do not fail, empty recorders and captures, no scripts, queries or
 // listeners, random GUIDs, shell result 42. Loaded and created modules stay.
 void reset();

@@ -218,6 +218,32 @@ HRESULT CoCreateGuid(GUID* guid);
 // "{8-4-4-4-12}" with hex digits in either case; anything else gives CO_E_CLASSSTRING and the zero GUID.
 HRESULT CLSIDFromString(LPCWSTR text, LPCLSID guid);
 
+// GUIDs: the registry form "{8-4-4-4-12}", upper-case, 38 characters and the terminator into
+// `text`; answers 39, or 0 (nothing written) when `size` is below 39.
+int StringFromGUID2(const GUID& guid, LPWSTR text, int size);
+
+// Files, for their times only. CreateFileW opens an existing file for reading (GENERIC_READ,
+// OPEN_EXISTING; other access or dispositions, a folder or a missing file answer
+// INVALID_HANDLE_VALUE). GetFileTime gives 100-nanosecond ticks since 1 January 1601: the
+// last write is the file system's modification time; the creation time is its birth time
+// where the file system reports one (statx), else its status change time. A null pointer asks
+// for nothing. Both fail while win32::set_file_times_unavailable is on; win32::set_file_times
+// gives a path fixed times. CloseHandle closes a handle of CreateFileW.
+using HANDLE = void*;
+struct FILETIME {
+    DWORD dwLowDateTime;
+    DWORD dwHighDateTime;
+};
+#define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1)))
+constexpr DWORD GENERIC_READ = 0x80000000u;
+constexpr DWORD FILE_SHARE_READ = 0x00000001;
+constexpr DWORD OPEN_EXISTING = 3;
+constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x00000080;
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, void* security, DWORD disposition, DWORD flags,
+                   HANDLE template_file);
+BOOL GetFileTime(HANDLE file, FILETIME* creation, FILETIME* last_access, FILETIME* last_write);
+BOOL CloseHandle(HANDLE handle);
+
 // Shell: recorded (null texts as empty), nothing is started; the result is scripted
 // (42 by default, a value above 32 meaning success) and handed back cast to HINSTANCE.
 HINSTANCE ShellExecuteW(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR folder,

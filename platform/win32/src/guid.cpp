@@ -1,6 +1,7 @@
 // GUIDs: creation (random or a counted sequence) and parsing of the braced form.
 #include <win32_standin.h>
 
+#include <cwchar>
 #include <mutex>
 #include <random>
 
@@ -84,4 +85,12 @@ HRESULT CLSIDFromString(LPCWSTR text, LPCLSID guid) {
     if (text && parse(text, *guid)) return S_OK;
     *guid = {};
     return CO_E_CLASSSTRING;
+}
+
+int StringFromGUID2(const GUID& guid, LPWSTR text, int size) {
+    if (!text || size < 39) return 0;
+    swprintf(text, 39, L"{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", static_cast<unsigned>(guid.Data1),
+             static_cast<unsigned>(guid.Data2), static_cast<unsigned>(guid.Data3), guid.Data4[0], guid.Data4[1],
+             guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
+    return 39;
 }

@@ -10,6 +10,7 @@ void reset() {
     set_local_time(std::nullopt);
     set_local_time_fails(false);
     set_ticks(std::nullopt);
+    clear_file_times();
     clear_debug_output();
     set_debug_listener(nullptr);
     clear_message_boxes();

@@ -1,0 +1,284 @@
+#include "report/result_file.h"
+
+#include "app/application.h"
+#include "app/files.h"
+#include "app/guid.h"
+#include "app/json.h"
+#include "app/text.h"
+#include "cam/cam_operation.h"
+#include "cam/operation_manager.h"
+#include "cam/probing_operation.h"
+#include "probing/probe_cycle.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace probing::measurement_results {
+
+namespace {
+
+file_read read_whole_file(const std::wstring& path, std::string& bytes)
+{
+    std::error_code error;
+    const auto file_path = utility::file_system_path(path);
+    if (std::filesystem::is_directory(file_path, error))
+        return file_read::not_opened;
+    std::ifstream file(file_path, std::ios::binary);
+    if (!file.is_open())
+        return file_read::not_opened;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return file.bad() ? file_read::not_read : file_read::done;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n'; }
+
+bool accepted_kind(const std::string& extension)
+{
+    return extension == "txt" || extension == "h" || extension == "out" || extension == "csv" || extension == "dat";
+}
+
+// The measuring strategy of the operation's cycle at `cut`: kinds 2 to 4 only, loaded anew,
+// the cut made current and the preview redrawn.
+std::optional<int> strategy_of(int op_id, int cut)
+{
+    ProbingApplication* app = probing_app();
+    if (!app)
+        return std::nullopt;
+    for (const OperationManager::binding& binding : app->operation_manager.operations) {
+        if (!binding || binding->id != op_id)
+            continue;
+        if (binding->operation_kind < 2 || binding->operation_kind > 4 || !binding->Load())
+            return std::nullopt;
+        const auto operation = std::dynamic_pointer_cast<probing::operation>(binding);
+        if (!operation)
+            return std::nullopt;
+        operation->set_current_cut(cut);
+        operation->update_preview();
+        if (const auto cycle = operation->current_cycle())
+            return static_cast<int>(cycle->strategy().first);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string time_text(const std::tm& parts, const char* format)
+{
+    char text[32] = {};
+    return std::strftime(text, sizeof text, format, &parts) ? std::string(text) : std::string();
+}
+
+}  // namespace
+
+result_file_input read_result_file_bytes = read_whole_file;
+
+const std::vector<const char*>& measurement_keys(int strategy)
+{
+    static const std::vector<const char*> none;
+    static const std::vector<const char*> axis_direction = {"axis", "direction", "deviation", "upper_tolerance",
+                                                            "lower_tolerance"};
+    static const std::vector<const char*> at_angle = {"angle", "coordinate_deviation_x", "coordinate_deviation_y",
+                                                      "upper_tolerance", "lower_tolerance"};
+    static const std::vector<const char*> ridge = {"axis", "coordinate_deviation", "deviation", "upper_tolerance",
+                                                   "lower_tolerance"};
+    static const std::vector<const char*> ridge_at_angle = {
+        "angle", "coordinate_deviation_x", "coordinate_deviation_y", "deviation", "upper_tolerance", "lower_tolerance"};
+    static const std::vector<const char*> corner = {"corner", "deviation_x", "deviation_y", "upper_tolerance",
+                                                    "lower_tolerance"};
+    static const std::vector<const char*> rectangle = {"coordinate_deviation_x", "coordinate_deviation_y",
+                                                       "deviation_x", "deviation_y", "upper_tolerance",
+                                                       "lower_tolerance"};
+    static const std::vector<const char*> rectangle_at_angle = {"angle", "deviation_x", "deviation_y",
+                                                                "upper_tolerance", "lower_tolerance"};
+    static const std::vector<const char*> circle = {"coordinate_deviation_x", "coordinate_deviation_y", "deviation",
+                                                    "upper_tolerance", "lower_tolerance"};
+    static const std::vector<const char*> point_3d = {"coordinate_deviation_x", "coordinate_deviation_y",
+                                                      "coordinate_deviation_z", "upper_tolerance", "lower_tolerance"};
+    switch (strategy) {
+    case 2: case 4: case 21: case 23: return axis_direction;
+    case 3: return at_angle;
+    case 5: case 6: return ridge;
+    case 7: case 8: return ridge_at_angle;
+    case 9: case 10: return corner;
+    case 11: case 12: return rectangle;
+    case 13: case 14: return rectangle_at_angle;
+    case 15: case 16: return circle;
+    case 27: return point_3d;
+    default: return none;
+    }
+}
+
+std::vector<std::string> split_fields(const std::string& line)
+{
+    std::vector<std::string> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && is_blank(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !is_blank(line[i]))
+            ++i;
+        if (i > start)
+            tokens.push_back(line.substr(start, i - start));
+    }
+    return tokens;
+}
+
+bool is_integer(const std::string& token)
+{
+    if (token.empty())
+        return false;
+    std::size_t i = token[0] == '+' || token[0] == '-' ? 1 : 0;
+    if (i == token.size())
+        return false;
+    long long value = 0;
+    for (; i < token.size(); ++i) {
+        if (token[i] < '0' || token[i] > '9')
+            return false;
+        value = value * 10 + (token[i] - '0');
+        if (value > 2147483648LL)
+            return false;
+    }
+    if (token[0] == '-')
+        value = -value;
+    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+}
+
+bool is_number(const std::string& token)
+{
+    if (token.empty() || token.find('\0') != std::string::npos)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    std::strtod(token.c_str(), &end);
+    return end == token.c_str() + token.size() && errno != ERANGE;
+}
+
+Json::Value make_header(const std::string& date, const std::string& time, const GUID& set_guid)
+{
+    Json::Value header(Json::objectValue);
+    header["GUID"] = utility::to_utf8(utility::guid_to_string(set_guid));
+    header["name"] = "";
+    header["date"] = date;
+    header["time"] = time;
+    return header;
+}
+
+Json::Value make_global(const std::set<int>& operation_ids)
+{
+    Json::Value global(Json::arrayValue);
+    for (const int id : operation_ids) {
+        Json::Value record(Json::objectValue);
+        record["op_id"] = id;
+        record["upper_tolerance"] = 0.0;
+        record["lower_tolerance"] = 0.0;
+        record["highlighted"] = true;
+        global.append(record);
+    }
+    return global;
+}
+
+Json::Value parse_result_line(const std::string& line, const std::string& extension, const GUID& entry_guid)
+{
+    Json::Value entry(Json::objectValue);
+    entry["GUID"] = utility::to_utf8(utility::guid_to_string(entry_guid));
+    if (!accepted_kind(extension))
+        return entry;
+    const std::vector<std::string> tokens = split_fields(line);
+    const auto integer_at = [&](std::size_t index) -> std::optional<int> {
+        if (index < tokens.size() && is_integer(tokens[index]))
+            return static_cast<int>(std::strtol(tokens[index].c_str(), nullptr, 10));
+        return std::nullopt;
+    };
+    const std::optional<int> op_id = integer_at(0), cut_id = integer_at(1);
+    entry["op_id"] = op_id ? Json::Value(*op_id) : Json::Value();
+    entry["cut_id"] = cut_id ? Json::Value(*cut_id) : Json::Value();
+    const std::optional<int> strategy = strategy_of(op_id.value_or(-1), cut_id.value_or(-1));
+    if (strategy)
+        entry["strategy"] = *strategy;
+    const std::vector<const char*>& keys = measurement_keys(strategy.value_or(-1));
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const std::string key = keys[k];
+        const bool tolerance = key == "upper_tolerance" || key == "lower_tolerance";
+        const std::size_t index = k + 2;
+        // Infinity and NaN have no JSON form: they are stored as a value that is no number.
+        if (index < tokens.size() && is_number(tokens[index])) {
+            const double value = std::strtod(tokens[index].c_str(), nullptr);
+            if (std::isfinite(value)) {
+                entry[key] = value;
+                continue;
+            }
+        }
+        entry[key] = tolerance ? Json::Value(0.0) : Json::Value();
+    }
+    Json::Value attributes(Json::objectValue);
+    attributes["highlighted"] = true;
+    Json::Value color(Json::objectValue);
+    color["r"] = 0.0;
+    color["g"] = 0.0;
+    color["b"] = 0.0;
+    color["index"] = 0;
+    attributes["color"] = color;
+    attributes["op_number"] = 0;
+    attributes["name"] = "";
+    attributes["geo"] = Json::Value(Json::objectValue);
+    entry["attributes"] = attributes;
+    return entry;
+}
+
+std::pair<std::string, std::string> file_time_texts(const std::wstring& path)
+{
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    FILETIME written{};
+    const BOOL known = GetFileTime(file, nullptr, nullptr, &written);
+    CloseHandle(file);
+    if (!known)
+        return {};
+    const std::uint64_t ticks = (static_cast<std::uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+    const std::time_t seconds = static_cast<std::time_t>(ticks / 10000000ull) - 11644473600LL;
+    std::tm parts{};
+    if (localtime_s(&parts, &seconds) != 0)
+        return {};
+    return {time_text(parts, "%d-%m-%Y"), time_text(parts, "%H:%M:%S")};
+}
+
+std::optional<loaded_set> read_result_file(const std::wstring& path, const std::wstring& extension,
+                                           file_read* outcome)
+{
+    std::string bytes;
+    const file_read read = read_result_file_bytes(path, bytes);
+    if (outcome)
+        *outcome = read;
+    const auto [date, time] = file_time_texts(path);
+    const GUID set_guid = utility::guid_from_string(L"");
+    if (read != file_read::done)
+        return std::nullopt;
+    const std::string kind = utility::to_utf8(utility::to_lower(extension));
+    loaded_set loaded{Json::Value(Json::objectValue), set_guid};
+    Json::Value& set = loaded.set;
+    set["header"] = make_header(date, time, set_guid);
+    Json::Value data(Json::arrayValue);
+    std::set<int> operation_ids;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        Json::Value entry = parse_result_line(bytes.substr(start, end - start), kind, utility::guid_from_string(L""));
+        operation_ids.insert(utility::json_int(entry, "op_id"));
+        data.append(std::move(entry));
+        start = end + 1;
+    }
+    set["data"] = std::move(data);
+    set["global"] = make_global(operation_ids);
+    return loaded;
+}
+
+}  // namespace probing::measurement_results

@@ -1,0 +1,49 @@
+// The machine result file reader: one result set entry for every line of the text a machine
+// printed while it ran a posted probing program (host operation id, cut number, then the
+// values in the order the cycle's measuring strategy fixes).
+#pragma once
+
+#include <windows.h>
+
+#include <json/value.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace probing::measurement_results {
+
+// Reading a whole file: done, not opened (a folder included), or not read to its end.
+enum class file_read { done, not_opened, not_read };
+// Reads the whole file at `path` into `bytes`.
+using result_file_input = file_read (*)(const std::wstring& path, std::string& bytes);
+// What reads the files; tests swap it to make a read fail.
+extern result_file_input read_result_file_bytes;
+
+struct loaded_set {
+    Json::Value set;
+    GUID guid{};
+};
+// The set of the file and its new GUID; nothing when the file cannot be read, with the reason
+// in `outcome` when given. `extension` as the file dialog reports it, without the dot.
+std::optional<loaded_set> read_result_file(const std::wstring& path, const std::wstring& extension,
+                                           file_read* outcome = nullptr);
+// The entry of one line; `extension` in lower case.
+Json::Value parse_result_line(const std::string& line, const std::string& extension, const GUID& entry_guid);
+// The tokens between runs of white space.
+std::vector<std::string> split_fields(const std::string& line);
+// Wholly a decimal integer within 32 bits, with an optional sign.
+bool is_integer(const std::string& token);
+// Wholly a number by strtod's rules, within the double range (no overflow or underflow).
+bool is_number(const std::string& token);
+Json::Value make_header(const std::string& date, const std::string& time, const GUID& set_guid);
+Json::Value make_global(const std::set<int>& operation_ids);
+// The file's last write as "%d-%m-%Y" and "%H:%M:%S" in local time; both empty when the
+// time is not available.
+std::pair<std::string, std::string> file_time_texts(const std::wstring& path);
+// The measurement keys of a strategy (a measure_type value), in line order; none for others.
+const std::vector<const char*>& measurement_keys(int strategy);
+
+}  // namespace probing::measurement_results

@@ -1,0 +1,120 @@
+#include "report/result_sets.h"
+
+#include "app/application.h"
+#include "app/guid.h"
+#include "app/json.h"
+#include "app/text.h"
+#include "cam/third_party_string.h"
+
+#include <json/writer.h>
+
+namespace probing::measurement_results {
+
+namespace {
+
+// The stored text of a GUID text; empty when nothing is stored or the text is empty.
+std::wstring stored_text(const std::wstring& key)
+{
+    std::wstring text;
+    if (!key.empty())
+        cam::load_third_party_string(utility::guid_from_string(key), text);
+    return text;
+}
+
+bool reads_as_set(const std::wstring& text, Json::Value& set)
+{
+    Json::Value parsed;
+    if (text.empty() || !utility::parse_json(utility::to_utf8(text), parsed) || !parsed.isObject())
+        return false;
+    set = std::move(parsed);
+    return true;
+}
+
+}  // namespace
+
+bool load_result_set_keys(std::vector<std::wstring>& keys)
+{
+    const ProbingApplication* app = probing_app();
+    return app && cam::load_third_party_string_list(app->result_sets_key(), keys);
+}
+
+bool store_result_set_keys(const std::vector<std::wstring>& keys)
+{
+    const ProbingApplication* app = probing_app();
+    return app && cam::store_third_party_string_list(app->result_sets_key(), keys);
+}
+
+bool read_result_set(const std::wstring& key, Json::Value& set)
+{
+    return reads_as_set(stored_text(key), set);
+}
+
+std::string styled_text(const Json::Value& set)
+{
+    // The styled writer is deprecated, but its output is the stored form.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    Json::StyledWriter writer;
+    return writer.write(set);
+#pragma GCC diagnostic pop
+}
+
+bool write_result_set(const Json::Value& set)
+{
+    const std::string key = utility::json_text(utility::json_member(set, "header"), "GUID");
+    return cam::store_third_party_string(utility::guid_from_string(utility::to_wstring(key, CP_UTF8)),
+                                         utility::to_wstring(styled_text(set), CP_UTF8));
+}
+
+Json::Value group_by_operation(Json::Value view, const Json::Value& set, const Json::Value& entry)
+{
+    if (!view.isArray())
+        view = Json::Value(Json::arrayValue);
+    const int id = utility::json_int(entry, "op_id");
+    Json::Value item(Json::objectValue);
+    item["header"] = utility::json_member(set, "header");
+    item["data"] = entry;
+    for (Json::Value& element : view)
+        if (utility::json_int(element, "op_id") == id) {
+            if (!element["data"].isArray())
+                element["data"] = Json::Value(Json::arrayValue);
+            element["data"].append(item);
+            return view;
+        }
+    const Json::Value& attributes = utility::json_member(entry, "attributes");
+    Json::Value element(Json::objectValue);
+    element["op_number"] = utility::json_member(attributes, "op_number");
+    element["op_id"] = utility::json_member(entry, "op_id");
+    element["name"] = utility::json_member(attributes, "name");
+    element["global"] = utility::json_member(set, "global");
+    element["data"] = Json::Value(Json::arrayValue);
+    element["data"].append(item);
+    view.append(element);
+    return view;
+}
+
+void take_snapshot(ProbingApplication& app)
+{
+    std::vector<std::wstring> keys;
+    load_result_set_keys(keys);
+    app.set_result_set_keys(keys);
+    app.clear_result_sets();
+    for (const std::wstring& key : keys) {
+        std::wstring text = stored_text(key);
+        if (!utility::is_braced(text))
+            text = utility::braced_part(text);
+        app.add_result_set(key, text);
+    }
+}
+
+void write_back_snapshot(const ProbingApplication& app)
+{
+    store_result_set_keys(app.result_set_keys);
+    for (const auto& [key, text] : app.result_sets) {
+        Json::Value ignored;
+        if (read_result_set(key, ignored))
+            cam::store_third_party_string(utility::guid_from_string(key), text);
+    }
+}
+
+}  // namespace probing::measurement_results

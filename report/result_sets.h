@@ -1,0 +1,44 @@
+// Measurement result sets in the host document: a set is the JSON object {"header", "data",
+// "global"} of one machine result file, stored as its styled text under its header's GUID;
+// the list of sets is stored under the application's result set key, each GUID text followed
+// by "|".
+#pragma once
+
+#include <windows.h>
+
+#include <json/value.h>
+
+#include <string>
+#include <vector>
+
+class ProbingApplication;
+
+namespace probing::measurement_results {
+
+// The listed GUID texts, appended to `keys`; false when the host gave no data handler or
+// there is no application object.
+bool load_result_set_keys(std::vector<std::wstring>& keys);
+bool store_result_set_keys(const std::vector<std::wstring>& keys);
+
+// The set stored under the GUID text: true only when the stored text (UTF-16, its UTF-8 JSON
+// decoded) parses as a JSON object. An empty GUID text names no set.
+bool read_result_set(const std::wstring& key, Json::Value& set);
+// jsoncpp's styled text of a set (ends in a line feed).
+std::string styled_text(const Json::Value& set);
+// Stores the styled text under the set's "header"."GUID"; false without a data handler.
+bool write_result_set(const Json::Value& set);
+
+// The operation view with `entry` of `set` added to the element of its operation id (null
+// reads as 0), or to a new element at the end.
+Json::Value group_by_operation(Json::Value view, const Json::Value& set, const Json::Value& entry);
+
+// The snapshot the report panel writes back: the stored list, and for every listed GUID its
+// stored text (cut to the part from its first "{" to its last "}" unless it both begins with
+// "{" and ends with "}"), into the application's snapshot.
+void take_snapshot(ProbingApplication& app);
+// The snapshot's list under the list key, then every pair's text under its GUID; a pair is
+// written only while the text stored under that GUID reads as a set, so stored text that does
+// not read is never rewritten.
+void write_back_snapshot(const ProbingApplication& app);
+
+}  // namespace probing::measurement_results

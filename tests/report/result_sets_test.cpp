@@ -1,0 +1,266 @@
+// Result sets in the document: the stored list, reading and writing a set, the operation view,
+// the snapshot and its write-back, and the typed readers of stored JSON.
+#include "report_fixture.h"
+
+#include "app/application.h"
+#include "app/json.h"
+#include "app/text.h"
+#include "report/result_file.h"
+#include "report/result_sets.h"
+
+#include <json/value.h>
+
+namespace {
+
+namespace results = probing::measurement_results;
+
+using ResultSetsTest = ReportFixture;
+
+std::vector<unsigned char> utf16_bytes(const std::u16string& text)
+{
+    std::vector<unsigned char> bytes;
+    for (const char16_t unit : text) {
+        bytes.push_back(static_cast<unsigned char>(unit & 0xff));
+        bytes.push_back(static_cast<unsigned char>(unit >> 8));
+    }
+    return bytes;
+}
+
+const std::wstring set_a = L"{0000000A-0000-0000-0000-000000000001}";
+const std::wstring set_b = L"{0000000B-0000-0000-0000-000000000002}";
+
+TEST_F(ResultSetsTest, TheStoredListSplitsAtEveryBar)
+{
+    struct list_case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        std::vector<std::wstring> items;
+    };
+    std::vector<unsigned char> odd = utf16_bytes(u"A|");
+    odd.push_back('|');
+    const list_case cases[] = {
+        {"two, only the first with a bar", utf16_bytes(u"{A}|{B}"), {L"{A}"}},
+        {"two bars in a row", utf16_bytes(u"{A}||{B}|"), {L"{A}", L"", L"{B}"}},
+        {"empty", {}, {}},
+        {"one byte", {'|'}, {}},
+        {"a last odd byte", odd, {L"A"}},
+        {"no bar", utf16_bytes(u"{A}"), {}},
+        {"the same twice", utf16_bytes(u"{A}|{A}|"), {L"{A}", L"{A}"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store_bytes(list_key, c.bytes);
+        std::vector<std::wstring> items{L"kept"};
+        EXPECT_TRUE(probing::cam::load_third_party_string_list(utility::guid_from_string(list_key), items));
+        items.erase(items.begin());
+        EXPECT_EQ(items, c.items);
+    }
+    std::wstring text = L"kept";
+    store_bytes(set_a, {'x'});
+    EXPECT_TRUE(probing::cam::load_third_party_string(utility::guid_from_string(set_a), text));
+    EXPECT_EQ(text, L"");
+}
+
+TEST_F(ResultSetsTest, AStoredListIsEveryItemFollowedByABarInUtf16)
+{
+    ASSERT_TRUE(results::store_result_set_keys({set_a, L"", L"x"}));
+    EXPECT_EQ(stored_bytes(list_key), utf16_bytes(u"{0000000A-0000-0000-0000-000000000001}||x|"));
+    ASSERT_TRUE(results::store_result_set_keys({}));
+    EXPECT_TRUE(stored(list_key));
+    EXPECT_TRUE(stored_bytes(list_key).empty());
+}
+
+TEST_F(ResultSetsTest, WithoutADataHandlerTheListOperationsChangeNothing)
+{
+    store_text(list_key, set_a + L"|");
+    host::refuse_data_handler(true);
+    std::vector<std::wstring> items{L"kept"};
+    EXPECT_FALSE(probing::cam::load_third_party_string_list(utility::guid_from_string(list_key), items));
+    EXPECT_EQ(items, std::vector<std::wstring>{L"kept"});
+    EXPECT_FALSE(probing::cam::store_third_party_string_list(utility::guid_from_string(list_key), {}));
+    host::refuse_data_handler(false);
+    EXPECT_EQ(stored_text(list_key), set_a + L"|");
+}
+
+TEST_F(ResultSetsTest, ASetIsStoredAsItsStyledTextUnderItsHeadersGuid)
+{
+    win32::set_deterministic_guids(true);
+    const auto loaded = results::read_result_file(write_file("one.txt", std::to_string(cycle_op) + " 1 2 1 -0.0125 0.05 -0.05\n"), L"txt");
+    ASSERT_TRUE(loaded);
+    Json::Value set = loaded->set;
+    set["header"]["name"] = "Bohrung \xc3\xa4";
+    set["header"]["date"] = "01-02-2026";
+    set["header"]["time"] = "03:04:05";
+    ASSERT_TRUE(results::write_result_set(set));
+    const std::string expected = "{\n"
+                                 "   \"data\" : [\n"
+                                 "      {\n"
+                                 "         \"GUID\" : \"{00000000-0000-0000-0000-000000000002}\",\n"
+                                 "         \"attributes\" : {\n"
+                                 "            \"color\" : {\n"
+                                 "               \"b\" : 0.0,\n"
+                                 "               \"g\" : 0.0,\n"
+                                 "               \"index\" : 0,\n"
+                                 "               \"r\" : 0.0\n"
+                                 "            },\n"
+                                 "            \"geo\" : {},\n"
+                                 "            \"highlighted\" : true,\n"
+                                 "            \"name\" : \"\",\n"
+                                 "            \"op_number\" : 0\n"
+                                 "         },\n"
+                                 "         \"axis\" : 2.0,\n"
+                                 "         \"cut_id\" : 1,\n"
+                                 "         \"deviation\" : -0.012500000000000001,\n"
+                                 "         \"direction\" : 1.0,\n"
+                                 "         \"lower_tolerance\" : -0.050000000000000003,\n"
+                                 "         \"op_id\" : " + std::to_string(cycle_op) + ",\n"
+                                 "         \"strategy\" : 2,\n"
+                                 "         \"upper_tolerance\" : 0.050000000000000003\n"
+                                 "      }\n"
+                                 "   ],\n"
+                                 "   \"global\" : [\n"
+                                 "      {\n"
+                                 "         \"highlighted\" : true,\n"
+                                 "         \"lower_tolerance\" : 0.0,\n"
+                                 "         \"op_id\" : " + std::to_string(cycle_op) + ",\n"
+                                 "         \"upper_tolerance\" : 0.0\n"
+                                 "      }\n"
+                                 "   ],\n"
+                                 "   \"header\" : {\n"
+                                 "      \"GUID\" : \"{00000000-0000-0000-0000-000000000001}\",\n"
+                                 "      \"date\" : \"01-02-2026\",\n"
+                                 "      \"name\" : \"Bohrung \\u00e4\",\n"
+                                 "      \"time\" : \"03:04:05\"\n"
+                                 "   }\n"
+                                 "}\n";
+    const std::wstring key = L"{00000000-0000-0000-0000-000000000001}";
+    EXPECT_EQ(utility::to_utf8(stored_text(key)), expected);
+    EXPECT_EQ(stored_bytes(key).size(), 2 * expected.size());
+    Json::Value back;
+    ASSERT_TRUE(results::read_result_set(key, back));
+    EXPECT_EQ(back, set);
+    EXPECT_EQ(back["header"]["name"].asString(), "Bohrung \xc3\xa4") << "a name outside ASCII reads as typed";
+}
+
+TEST_F(ResultSetsTest, OnlyAStoredJsonObjectIsASet)
+{
+    struct stored_case {
+        const char* name;
+        std::wstring text;
+        bool is_set;
+    };
+    const stored_case cases[] = {
+        {"an object", L"{\"header\": {}}\n", true},
+        {"white space around", L"  {}\n\n", true},
+        {"an array", L"[{\"header\": {}}]", false},
+        {"a number", L"12", false},
+        {"truncated", L"{\"header\": {\"name\": \"a\"", false},
+        {"followed by other text", L"{\"header\": {}} trailing", false},
+        {"nested beyond the limit", std::wstring(1200, L'[') + L"{}" + std::wstring(1200, L']'), false},
+        {"nested objects beyond the limit", L"{\"a\":" + std::wstring(1100, L'[') + std::wstring(1100, L']') + L"}", false},
+        {"empty", L"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store_text(set_a, c.text);
+        Json::Value set(Json::stringValue);
+        EXPECT_EQ(results::read_result_set(set_a, set), c.is_set);
+        if (!c.is_set) {
+            EXPECT_TRUE(set.isString()) << "left as it was";
+        }
+    }
+    Json::Value set;
+    EXPECT_FALSE(results::read_result_set(set_b, set)) << "nothing stored";
+    EXPECT_FALSE(results::read_result_set(L"", set)) << "an empty GUID text";
+    EXPECT_FALSE(stored(L"{00000000-0000-0000-0000-000000000000}"));
+}
+
+TEST_F(ResultSetsTest, GroupingKeepsTheOrderOfFirstAppearance)
+{
+    Json::Value set;
+    utility::parse_json(R"({"header": {"GUID": "{S}"}, "global": [{"op_id": 7}, {"op_id": 9}], "data": [
+        {"op_id": 7, "attributes": {"op_number": 3, "name": "Bore"}},
+        {"op_id": 9, "attributes": {"op_number": 4, "name": "Web"}},
+        {"op_id": 7, "attributes": {"op_number": 3, "name": "Bore"}},
+        {"op_id": null},
+        {"op_id": "12", "attributes": []},
+        7]})",
+                        set);
+    Json::Value view(Json::arrayValue);
+    for (const Json::Value& entry : set["data"])
+        view = results::group_by_operation(view, set, entry);
+    ASSERT_EQ(view.size(), 3u) << "7, 9, then 0 for the null, the text and the number";
+    EXPECT_EQ(view[0]["op_id"], 7);
+    EXPECT_EQ(view[0]["op_number"], 3);
+    EXPECT_EQ(view[0]["name"], "Bore");
+    EXPECT_EQ(view[0]["global"], set["global"]);
+    ASSERT_EQ(view[0]["data"].size(), 2u);
+    EXPECT_EQ(view[0]["data"][1]["header"], set["header"]);
+    EXPECT_EQ(view[0]["data"][1]["data"], set["data"][2]);
+    EXPECT_EQ(view[1]["op_id"], 9);
+    EXPECT_EQ(view[1]["data"].size(), 1u);
+    EXPECT_TRUE(view[2]["op_id"].isNull());
+    EXPECT_EQ(view[2]["data"].size(), 3u);
+}
+
+TEST_F(ResultSetsTest, TheSnapshotCutsATextToItsBracesAndIsTakenFromAnEmptyListToo)
+{
+    ProbingApplication& application = app();
+    store_text(list_key, set_a + L"|" + set_b + L"||");
+    store_text(set_a, L"{\"header\": {}}\n");
+    store_text(set_b, L"junk {\"a\": 1} tail");
+    results::take_snapshot(application);
+    EXPECT_EQ(application.result_set_keys, (std::vector<std::wstring>{set_a, set_b, L""}));
+    using pair = std::pair<std::wstring, std::wstring>;
+    EXPECT_EQ(application.result_sets, (std::vector<pair>{pair{set_a, L"{\"header\": {}}"}, pair{set_b, L"{\"a\": 1}"},
+                                                          pair{L"", L""}}));
+    store_text(list_key, L"");
+    results::take_snapshot(application);
+    EXPECT_TRUE(application.result_set_keys.empty());
+    EXPECT_TRUE(application.result_sets.empty());
+}
+
+TEST_F(ResultSetsTest, WritingBackRestoresTheListAndRewritesOnlyWhatReads)
+{
+    ProbingApplication& application = app();
+    const std::wstring unread = L"{0000000C-0000-0000-0000-000000000003}";
+    store_text(list_key, set_a + L"|" + unread + L"|" + set_b + L"|");
+    store_text(set_a, L"{\"header\": {\"name\": \"A\"}}\n");
+    store_text(unread, L"{\"header\": {}} trailing");
+    results::take_snapshot(application);
+    store_text(list_key, L"");
+    store_text(set_a, L"{\"header\": {\"name\": \"changed\"}}\n");
+    const auto unread_bytes = stored_bytes(unread);
+    results::write_back_snapshot(application);
+    EXPECT_EQ(stored_text(list_key), set_a + L"|" + unread + L"|" + set_b + L"|");
+    EXPECT_EQ(stored_text(set_a), L"{\"header\": {\"name\": \"A\"}}");
+    EXPECT_EQ(stored_bytes(unread), unread_bytes);
+    EXPECT_FALSE(stored(set_b)) << "nothing was stored there";
+}
+
+TEST(ResultSetJson, TypedReadersGiveTheDefaultForAnythingElse)
+{
+    Json::Value object;
+    ASSERT_TRUE(utility::parse_json(R"({"i": 7, "big": 4294967296, "r": 2.5, "t": "x", "b": true, "n": null,
+                                       "o": {}, "a": [1]})",
+                                    object));
+    EXPECT_EQ(utility::json_int(object, "i"), 7);
+    EXPECT_EQ(utility::json_int(object, "big", -1), -1);
+    EXPECT_EQ(utility::json_int(object, "r", -1), -1);
+    EXPECT_EQ(utility::json_int(object, "t", -1), -1);
+    EXPECT_EQ(utility::json_int(object, "n", -1), -1);
+    EXPECT_EQ(utility::json_int(object, "missing", -1), -1);
+    EXPECT_EQ(utility::json_real(object, "r"), 2.5);
+    EXPECT_EQ(utility::json_real(object, "i"), 7.0);
+    EXPECT_EQ(utility::json_real(object, "b", -1.0), -1.0);
+    EXPECT_EQ(utility::json_text(object, "t"), "x");
+    EXPECT_EQ(utility::json_text(object, "i", "d"), "d");
+    EXPECT_TRUE(utility::json_bool(object, "b"));
+    EXPECT_FALSE(utility::json_bool(object, "i"));
+    for (const Json::Value& not_object : {object["a"], object["t"], Json::Value()}) {
+        EXPECT_EQ(utility::json_int(not_object, "i", -1), -1);
+        EXPECT_TRUE(utility::json_member(not_object, "i").isNull());
+    }
+}
+
+}  // namespace

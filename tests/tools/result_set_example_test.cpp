@@ -1,0 +1,174 @@
+// torvane-host run on the bundled result set example: the data page of the measurement report
+// loads the machine result file beside the document, named as the user types it, and the saved
+// document holds the list and the set's styled text; the file dialog answers of the script.
+#include "host_run.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <utime.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+namespace {
+
+using host_run::host_output;
+
+class ResultSetExample : public host_run::folder_test {
+protected:
+    void SetUp() override
+    {
+        host_run::folder_test::SetUp();
+        const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
+        for (const char* part : {"posts", "machines", "results"})
+            std::filesystem::copy(examples / part, folder / part, std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(examples / "heidenhain_result_set.json", document());
+        // 2026-03-04 05:06:07 UTC as the result file's last write.
+        const utimbuf times{1772600767, 1772600767};
+        ASSERT_EQ(::utime((folder / "results" / "heidenhain_hole.txt").c_str(), &times), 0);
+    }
+    std::filesystem::path document() const { return folder / "heidenhain_result_set.json"; }
+    host_output run(const std::filesystem::path& doc, const std::filesystem::path& saved) const
+    {
+        return host_run::run_captured("TZ=UTC TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                          std::string(torvane_test::bin_dir()) + "/torvane-host' run '" +
+                                          doc.string() + "' m_main_measurement_report --save '" + saved.string() + "'",
+                                      folder);
+    }
+    static Json::Value read_json(const std::filesystem::path& file)
+    {
+        Json::Value value;
+        std::ifstream in(file);
+        Json::CharReaderBuilder builder;
+        std::string errors;
+        EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
+        return value;
+    }
+    // The UTF-16 text of a data store entry as UTF-8 (ASCII only here).
+    static std::string stored_text(const Json::Value& entry)
+    {
+        static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        std::string bytes;
+        int bits = 0, value = 0;
+        for (const char c : entry["bytes"].asString()) {
+            const auto at = alphabet.find(c);
+            if (at == std::string::npos)
+                continue;
+            value = (value << 6) | static_cast<int>(at);
+            bits += 6;
+            if (bits >= 8) {
+                bits -= 8;
+                bytes.push_back(static_cast<char>((value >> bits) & 0xff));
+            }
+        }
+        std::string text;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+            text.push_back(bytes[i]);
+        return text;
+    }
+    static std::string masked(const std::string& text)
+    {
+        return std::regex_replace(text, std::regex("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}"),
+                                  "{GUID}");
+    }
+};
+
+TEST_F(ResultSetExample, TheScriptLoadsTheResultFileAndTheSavedDocumentHoldsTheSet)
+{
+    const std::filesystem::path saved = folder / "saved.json";
+    const host_output ran = run(document(), saved);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.err, "");
+    const Json::Value document_json = read_json(saved);
+    EXPECT_FALSE(document_json.isMember("script")) << "every step and answer was used";
+    const Json::Value& store = document_json["data_store"];
+    ASSERT_EQ(store.size(), 2u);
+    std::string list, set, list_guid;
+    for (const Json::Value& entry : store) {
+        if (entry["guid"].asString() == "{3A6550C5-328D-4DE7-BDBC-8D61DD1A7920}")
+            list = stored_text(entry);
+        else {
+            set = stored_text(entry);
+            list_guid = entry["guid"].asString();
+        }
+    }
+    EXPECT_EQ(list, list_guid + "|");
+    EXPECT_EQ(masked(set), "{\n"
+                           "   \"data\" : [\n"
+                           "      {\n"
+                           "         \"GUID\" : \"{GUID}\",\n"
+                           "         \"attributes\" : {\n"
+                           "            \"color\" : {\n"
+                           "               \"b\" : 0.0,\n"
+                           "               \"g\" : 0.0,\n"
+                           "               \"index\" : 0,\n"
+                           "               \"r\" : 0.0\n"
+                           "            },\n"
+                           "            \"geo\" : {},\n"
+                           "            \"highlighted\" : true,\n"
+                           "            \"name\" : \"\",\n"
+                           "            \"op_number\" : 0\n"
+                           "         },\n"
+                           "         \"coordinate_deviation_x\" : 0.012500000000000001,\n"
+                           "         \"coordinate_deviation_y\" : -0.0080000000000000002,\n"
+                           "         \"cut_id\" : 1,\n"
+                           "         \"deviation\" : 0.042000000000000003,\n"
+                           "         \"lower_tolerance\" : -0.10000000000000001,\n"
+                           "         \"op_id\" : 1,\n"
+                           "         \"strategy\" : 15,\n"
+                           "         \"upper_tolerance\" : 0.10000000000000001\n"
+                           "      }\n"
+                           "   ],\n"
+                           "   \"global\" : [\n"
+                           "      {\n"
+                           "         \"highlighted\" : true,\n"
+                           "         \"lower_tolerance\" : 0.0,\n"
+                           "         \"op_id\" : 1,\n"
+                           "         \"upper_tolerance\" : 0.0\n"
+                           "      }\n"
+                           "   ],\n"
+                           "   \"header\" : {\n"
+                           "      \"GUID\" : \"{GUID}\",\n"
+                           "      \"date\" : \"04-03-2026\",\n"
+                           "      \"name\" : \"Bore check\",\n"
+                           "      \"time\" : \"05:06:07\"\n"
+                           "   }\n"
+                           "}\n");
+    EXPECT_NE(set.find("\"GUID\" : \"" + list_guid + "\""), std::string::npos) << "stored under its header's GUID";
+}
+
+TEST_F(ResultSetExample, ACancelledFileDialogLoadsNothingAndTheUnusedAnswersStay)
+{
+    Json::Value doc = read_json(document());
+    Json::Value script(Json::arrayValue);
+    const auto add = [&](Json::Value step) { script.append(step); };
+    Json::Value cancelled;
+    cancelled["kind"] = "file_dialog";
+    cancelled["accepted"] = false;
+    add(cancelled);
+    for (const auto& [kind, control] : std::vector<std::pair<const char*, int>>{
+             {"click", 5005}, {"click", 5023}, {"click", 4}, {"click", 2}, {"click", 4}}) {
+        Json::Value step;
+        step["kind"] = kind;
+        step["control"] = control;
+        add(step);
+    }
+    doc["script"] = script;
+    const std::filesystem::path edited = folder / "cancelled.json";
+    std::ofstream(edited) << doc.toStyledString();
+    const std::filesystem::path saved = folder / "saved.json";
+    const host_output ran = run(edited, saved);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_NE(ran.err.find("No file loaded"), std::string::npos) << ran.err;
+    const Json::Value saved_json = read_json(saved);
+    EXPECT_FALSE(saved_json.isMember("data_store") && saved_json["data_store"].size() > 1);
+    EXPECT_FALSE(saved_json.isMember("script"));
+}
+
+}  // namespace

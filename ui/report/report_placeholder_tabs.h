@@ -1,0 +1,35 @@
+// The report panel's other three pages, empty for now: each answers every page message with
+// nothing.
+#pragma once
+
+#include "ui/toolkit/tab_dialog.h"
+
+#include <string>
+
+class ReportPlaceholderTab : public TabDialog {
+public:
+    ReportPlaceholderTab(UINT template_id, const std::wstring& title_key);
+    UINT GetTemplateId() const override { return template_id_; }
+
+protected:
+    afx_msg LRESULT OnPageMessage(WPARAM, LPARAM) { return 0; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    UINT template_id_;
+};
+
+class MeasurementDisplayTab : public ReportPlaceholderTab {
+public:
+    MeasurementDisplayTab() : ReportPlaceholderTab(5024, L"Measurement Display") {}
+};
+
+class MeasurementReportGenerationTab : public ReportPlaceholderTab {
+public:
+    MeasurementReportGenerationTab() : ReportPlaceholderTab(5025, L"Measurement Report Generation") {}
+};
+
+class MeasurementReportViewTab : public ReportPlaceholderTab {
+public:
+    MeasurementReportViewTab() : ReportPlaceholderTab(5031, L"Report view") {}
+};
