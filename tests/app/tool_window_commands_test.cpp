@@ -5,6 +5,7 @@
 #include "app/translator.h"
 
 #include <json/value.h>
+#include <torvane/function_panel.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -49,7 +50,7 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
     } cases[] = {
         {m_main_xml_configuration,
          L"run_xml_configuration_panel() - No XML configuration panel to show for 'Konfiguration'\n"},
-        {m_main_custom_log, L"run_custom_log_panel() - No custom output panel to show for 'Ausgabe'\n"},
+        {m_main_custom_log, nullptr},  // a real panel: its title is checked instead
         {m_main_measurement_report,
          L"run_measurement_report_panel() - No measurement report panel to show for 'Inspektion'\n"},
         {m_main_custom_cycle_builder,
@@ -62,9 +63,14 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
         EXPECT_EQ(c.command(), 0);
         const std::wstring output = win32::debug_output();
         EXPECT_NE(output.find(L"Initializing...\n"), std::wstring::npos) << "through the gate";
-        const auto at = output.find(c.panel_trace);
-        ASSERT_NE(at, std::wstring::npos) << output;
-        EXPECT_EQ(output.find(L"_panel() - ", at + std::wcslen(c.panel_trace)), std::wstring::npos) << "one run";
+        if (c.panel_trace) {
+            const auto at = output.find(c.panel_trace);
+            ASSERT_NE(at, std::wstring::npos) << output;
+            EXPECT_EQ(output.find(L"_panel() - ", at + std::wcslen(c.panel_trace)), std::wstring::npos) << "one run";
+        } else {
+            EXPECT_EQ(host::ui::function_panel_titles().back(), L"Ausgabe");
+            EXPECT_EQ(host::ui::function_panel_destroys(), 1);
+        }
         EXPECT_FALSE(stale_binding_listed()) << "the list was refreshed";
         EXPECT_FALSE(probing_app()->operation_manager.busy);
         EXPECT_EQ(AfxGetResourceHandle(), nullptr) << "the resource module is restored";
