@@ -72,10 +72,10 @@ void CustomLogSelectionMenu::Build(const std::vector<std::wstring>& categories, 
     const ProbingApplication* app = probing_app();
     const auto controller = app ? app->controller : nullptr;
     if (controller) {
-        AddCycles(categories, strategies, controller->cycles);
+        AddCycles(categories, strategies, built_custom_log_cycles(controller->cycles, controller, nullptr));
         for (const auto& extension : controller->extensions)
             if (extension)
-                AddCycles(categories, strategies, extension->cycles());
+                AddCycles(categories, strategies, built_custom_log_cycles(extension->cycles(), controller, extension));
     } else {
         AddCycles(categories, strategies, {});
     }
@@ -148,6 +148,21 @@ void CustomLogSelectionMenu::add_placeholders(HMENU menu, const std::vector<std:
         ::AppendMenuW(menu, MF_STRING, next_id_, label.c_str());
         placeholders_[next_id_++] = placeholder;
     }
+}
+
+std::vector<std::shared_ptr<probe_cycle>> built_custom_log_cycles(
+    const std::vector<std::shared_ptr<probe_cycle>>& prototypes, const std::shared_ptr<cnc_definition::base>& controller,
+    const std::shared_ptr<probing_extension::base>& extension)
+{
+    std::vector<std::shared_ptr<probe_cycle>> cycles;
+    for (const auto& prototype : prototypes) {
+        std::shared_ptr<probe_cycle> cycle = prototype ? prototype->create_instance() : nullptr;
+        if (!cycle)
+            continue;
+        cycle->build_parameters(controller, extension, 0);
+        cycles.push_back(std::move(cycle));
+    }
+    return cycles;
 }
 
 }  // namespace probing

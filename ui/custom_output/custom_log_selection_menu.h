@@ -13,6 +13,12 @@
 namespace probing {
 
 class probe_cycle;
+namespace cnc_definition {
+class base;
+}
+namespace probing_extension {
+class base;
+}
 
 class CustomLogSelectionMenu : public SelectionMenu {
 public:
@@ -35,6 +41,12 @@ private:
     UINT next_id_ = 1;
     HMENU variables_ = nullptr;
 };
+
+// New cycles of the prototypes' classes with their parameters, results, category and strategy
+// built; prototypes of no class are left out.
+std::vector<std::shared_ptr<probe_cycle>> built_custom_log_cycles(
+    const std::vector<std::shared_ptr<probe_cycle>>& prototypes, const std::shared_ptr<cnc_definition::base>& controller,
+    const std::shared_ptr<probing_extension::base>& extension);
 
 }  // namespace probing
 

@@ -46,17 +46,10 @@ void custom_log_tab_store_cycle(ProbingApplication& app, const probing::probe_cy
     app.custom_log_choices[2][cycle.number] = std::move(parameters);
 }
 
-void custom_log_tab_store_cycles(ProbingApplication& app, const probing::probing_extension::prototype_list& cycles,
-                                 const std::shared_ptr<probing::cnc_definition::base>& controller,
-                                 const std::shared_ptr<probing::probing_extension::base>& extension)
+void custom_log_tab_store_cycles(ProbingApplication& app, const std::vector<std::shared_ptr<probing::probe_cycle>>& cycles)
 {
-    for (const auto& prototype : cycles) {
-        std::shared_ptr<probing::probe_cycle> cycle = prototype ? prototype->create_instance() : nullptr;
-        if (!cycle)
-            continue;
-        cycle->build_parameters(controller, extension, 0);
+    for (const auto& cycle : cycles)
         custom_log_tab_store_cycle(app, *cycle);
-    }
 }
 
 }  // namespace
@@ -81,10 +74,10 @@ void CustomLogTab::BuildVariableTables()
     std::shared_ptr<probing::cnc_definition::base> controller;
     if (!probing::create_cnc_definition(app->settings, controller) || !controller)
         return;
-    custom_log_tab_store_cycles(*app, controller->cycles, controller, nullptr);
+    custom_log_tab_store_cycles(*app, probing::built_custom_log_cycles(controller->cycles, controller, nullptr));
     for (const auto& extension : controller->extensions)
         if (extension)
-            custom_log_tab_store_cycles(*app, extension->cycles(), controller, extension);
+            custom_log_tab_store_cycles(*app, probing::built_custom_log_cycles(extension->cycles(), controller, extension));
 }
 
 BOOL CustomLogTab::OnInitDialog()

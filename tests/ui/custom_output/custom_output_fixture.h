@@ -34,6 +34,7 @@ inline std::string heidenhain_post(const std::string& logs)
            "#    <post>\r\n"
            "#      <controlname>heidenhain</controlname>\r\n"
            "#      <controlsubname>TNC640</controlsubname>\r\n"
+           "#      <controlversion>2018</controlversion>\r\n"
            "#    </post>\r\n"
            "#  </settings>\r\n" +
            (logs.empty() ? std::string() : "#  <Custom_Log>\r\n" + logs + "#  </Custom_Log>\r\n") +
