@@ -216,7 +216,8 @@ TEST_F(CustomLogPagesTest, TheVariableMenuListsTheMatchingCyclesAndInsertsAtTheC
                   CustomLogTab& page = settings_page();
                   drv::click_cell(page.categories, 1, 1);  // datum
                   drv::click_cell(page.categories, 0, 1);  // inspection
-                  page.strategies.SetChecked(12, page.strategies.checked_picture());  // circle_id, out of view
+                  page.strategies.EnsureVisible(12, FALSE);
+                  drv::click_cell(page.strategies, 12, 1);  // circle_id
                   drv::type(page.id_box, L"ab");
                   page.id_box.SetSel(1, 1);
                   drv::menus.next(drv::menu::hover({L"Variables", L"Workpiece Inspection"}));

@@ -30,9 +30,8 @@ TEST_F(CustomLogPanelTest, ANewOutputMadeLikeAUserIsWrittenIntoThePost)
                       drv::choose(settings_page().sequence, L"No");
                       drv::click_cell(settings_page().categories, 1, 1);  // Workpiece Datum
                       drv::click_cell(settings_page().categories, 0, 1);  // Workpiece Inspection
-                      // The window layer's lists do not scroll: the row below the visible part
-                      // takes the path of a clicked check picture.
-                      settings_page().strategies.SetChecked(12, settings_page().strategies.checked_picture());
+                      settings_page().strategies.EnsureVisible(12, FALSE);  // the user scrolls the list
+                      drv::click_cell(settings_page().strategies, 12, 1);  // Diameter Inside
                       drv::click(settings_page().add_line_button);
                       drv::click(settings_page().add_line_button);
                       ASSERT_EQ(settings_page().line_rows.size(), 2u);
