@@ -10,6 +10,7 @@
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/typed_edits.h"
 
+#include <afxcmn.h>
 #include <afxwin.h>
 #include <torvane/event.h>
 #include <torvane/function_panel.h>
@@ -125,6 +126,8 @@ TEST_F(PlayedPicks, APickNoWaitTakesOrNeverPlaysIsNamed)
 constexpr UINT scripted_template = 19950;
 constexpr int menu_button = 701;
 constexpr int value_edit = 702;
+constexpr int choice_combo = 704;
+constexpr int row_list = 705;
 
 // Logs its page commands and shows the cycle menu on a right-click.
 class ScriptedDialog : public CDialog {
@@ -137,6 +140,15 @@ public:
         edit.tag = 5;
         edit.CreateControl(this, value_edit);
         edit.MoveWindow(10, 50, 110, 70);
+        combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(120, 10, 190, 30), this, choice_combo);
+        for (const wchar_t* item : {L"Yes", L"No"})
+            combo.AddString(item);
+        combo.SetCurSel(0);
+        // Ten rows in a list that shows three.
+        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(120, 40, 190, 124), this, row_list);
+        list.InsertColumn(0, L"Row", LVCFMT_LEFT, 60);
+        for (int row = 0; row < 10; ++row)
+            list.InsertItem(row, std::to_wstring(row).c_str());
         return TRUE;
     }
     afx_msg LRESULT OnPageCommand(WPARAM code, LPARAM value)
@@ -153,6 +165,8 @@ public:
 
     CButton button;
     RealEditCtrl edit;
+    CComboBox combo;
+    CListCtrl list;
     std::vector<std::string> commands;
     std::vector<std::wstring> picked;
 
@@ -212,6 +226,19 @@ TEST_F(PlayedWindows, TypingLeavesTheEditAndARightClickReachesIt)
     EXPECT_EQ(play({on_control("type", value_edit, L"20.5"), on_control("right_click", value_edit)}), "");
     EXPECT_EQ(dialog.edit.GetWindowTextW(), L"20.5");
     EXPECT_EQ(dialog.commands, (std::vector<std::string>{"32921 5", "32961 5"}));
+}
+
+TEST_F(PlayedWindows, AChoiceSelectsTheComboItemAndACellClickScrollsItsRowIntoView)
+{
+    host::user_step cell = on_control("click_cell", row_list);
+    cell.row = 8;
+    EXPECT_EQ(play({on_control("choose", choice_combo, L"No"), cell}), "");
+    EXPECT_EQ(dialog.combo.GetCurSel(), 1);
+    EXPECT_EQ(dialog.list.GetItemState(8, LVIS_SELECTED), static_cast<UINT>(LVIS_SELECTED));
+    EXPECT_EQ(play({on_control("choose", choice_combo, L"Maybe")}).rfind("step 1 (choose \"Maybe\" of control 704): ", 0),
+              0u);
+    cell.row = 10;
+    EXPECT_EQ(play({cell}).rfind("step 1 (click_cell row 10, column 0 of control 705): ", 0), 0u);
 }
 
 TEST_F(PlayedWindows, AWindowActionThatCannotActStopsThePlay)
