@@ -68,6 +68,7 @@ void CustomLogSelectionMenu::Build(const std::vector<std::wstring>& categories, 
         char_width = words->char_width();
     next_id_ = 1;
     placeholders_.clear();
+    category_menus_.clear();
     variables_ = nullptr;
     const ProbingApplication* app = probing_app();
     const auto controller = app ? app->controller : nullptr;
@@ -100,16 +101,17 @@ void CustomLogSelectionMenu::AddCycles(const std::vector<std::wstring>& categori
         if (!cycle || !custom_log_menu_has(strategies, cycle->strategy().second) ||
             !custom_log_menu_has(categories, cycle->category.key))
             continue;
+        // The category's popup, made with the "Categories" header before the first one and its
+        // own "Cycles" header.
         const std::wstring category = translate(cycle->category.text);
-        const std::wstring categories_header = translate(L"Categories");
-        if (custom_log_menu_find(variables_, categories_header) < 0)
-            custom_log_menu_append_header(variables_, categories_header);
-        const int category_at = custom_log_menu_find(variables_, category);
-        HMENU category_menu = category_at >= 0 ? ::GetSubMenu(variables_, category_at)
-                                               : custom_log_menu_append_popup(variables_, category);
-        const std::wstring cycles_header = translate(L"Cycles");
-        if (custom_log_menu_find(category_menu, cycles_header) < 0)
-            custom_log_menu_append_header(category_menu, cycles_header);
+        HMENU& category_menu = category_menus_[category];
+        if (!category_menu) {
+            const std::wstring categories_header = translate(L"Categories");
+            if (custom_log_menu_find(variables_, categories_header) < 0)
+                custom_log_menu_append_header(variables_, categories_header);
+            category_menu = custom_log_menu_append_popup(variables_, category);
+            custom_log_menu_append_header(category_menu, translate(L"Cycles"));
+        }
         HMENU cycle_menu = custom_log_menu_append_popup(category_menu, cycle->display_name());
         const wchar_t* groups[] = {L"Measurement results", L"Mapped Measurement results", L"Parameters"};
         for (std::size_t table = 0; table < 3; ++table) {

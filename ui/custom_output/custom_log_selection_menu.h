@@ -40,6 +40,7 @@ private:
     std::map<UINT, std::wstring> placeholders_;
     UINT next_id_ = 1;
     HMENU variables_ = nullptr;
+    std::map<std::wstring, HMENU> category_menus_;  // the popups of "Variables" by their text
 };
 
 // New cycles of the prototypes' classes with their parameters, results, category and strategy

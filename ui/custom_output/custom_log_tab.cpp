@@ -72,12 +72,16 @@ void CustomLogTab::BuildVariableTables()
     for (auto& table : app->custom_log_choices)
         table.clear();
     std::shared_ptr<probing::cnc_definition::base> controller;
-    if (!probing::create_cnc_definition(app->settings, controller) || !controller)
-        return;
-    custom_log_tab_store_cycles(*app, probing::built_custom_log_cycles(controller->cycles, controller, nullptr));
+    if (probing::create_cnc_definition(app->settings, controller) && controller)
+        FillVariableTables(*app, controller);
+}
+
+void CustomLogTab::FillVariableTables(ProbingApplication& app, const std::shared_ptr<probing::cnc_definition::base>& controller)
+{
+    custom_log_tab_store_cycles(app, probing::built_custom_log_cycles(controller->cycles, controller, nullptr));
     for (const auto& extension : controller->extensions)
         if (extension)
-            custom_log_tab_store_cycles(*app, probing::built_custom_log_cycles(extension->cycles(), controller, extension));
+            custom_log_tab_store_cycles(app, probing::built_custom_log_cycles(extension->cycles(), controller, extension));
 }
 
 BOOL CustomLogTab::OnInitDialog()

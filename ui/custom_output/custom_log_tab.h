@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct CustomLogLineRow {
     TxtEditCtrl text;
     CStatic separator;
 };
+
+class ProbingApplication;
+namespace probing::cnc_definition {
+class base;
+}
 
 class CustomLogTab : public TabDialog {
 public:
@@ -34,8 +40,12 @@ public:
     UINT GetTemplateId() const override { return template_id; }
     BOOL OnInitDialog() override;
 
-    // The three variable tables of the application from a controller made from the settings.
+    // The three variable tables of the application from a controller made from the settings;
+    // empty when none can be made.
     static void BuildVariableTables();
+    // The tables from the cycles of `controller`, then of each extension attached to it; a
+    // later cycle of a number replaces an earlier one.
+    static void FillVariableTables(ProbingApplication& app, const std::shared_ptr<probing::cnc_definition::base>& controller);
     void LoadRecord();
     void RebuildLineRows();
     void AddLine();
