@@ -70,6 +70,27 @@ TEST_F(CustomLogPagesTest, PredefinedOutputsAreAddedOnceWithoutMarkingThePage)
     EXPECT_TRUE(drv::boxes.shown().empty()) << "no question: adding predefined outputs changes nothing";
 }
 
+TEST_F(CustomLogPagesTest, FaultyOutputsInThePostFollowTheReadersRuleAndLoseNothingOnCancel)
+{
+    const std::string post = heidenhain_post(
+        "#    <Log id=\"\" category=\"Bogus\" toolpathstrategy=\"Nothing\"><Output><SubString>; A</SubString></Output></Log>\r\n"
+        "#    <Log category=\"WorkpieceInspection\"/>\r\n");
+    use_machine_with_post(post);
+    std::vector<std::vector<std::wstring>> rows;
+    EXPECT_EQ(run_export({[&] {
+                  for (const auto& row : list_page().rows)
+                      rows.push_back({std::wstring(row->values[0].GetWindowTextW()),
+                                      std::wstring(row->values[1].GetWindowTextW()),
+                                      std::wstring(row->values[2].GetWindowTextW())});
+                  drv::click(panel().cancel_button);
+              }}),
+              0);
+    // The element without an id is skipped; the empty id stays, the unknown names are dropped.
+    EXPECT_EQ(rows, (std::vector<std::vector<std::wstring>>{{L"", L"", L""}}));
+    EXPECT_TRUE(drv::boxes.shown().empty());
+    EXPECT_EQ(read_file(post_file()), post);
+}
+
 TEST_F(CustomLogPagesTest, DeleteAndMoveOfAMiddleRowAndMovesAtTheEnds)
 {
     use_machine_with_post(heidenhain_post("#    <Log id=\"A\"/>\r\n#    <Log id=\"B\"/>\r\n#    <Log id=\"C\"/>\r\n"));
