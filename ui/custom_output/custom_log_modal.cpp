@@ -8,11 +8,11 @@
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/paged_function_panel.h"
 #include "ui/toolkit/small_modal.h"
 
 #include <torvane/event.h>
 
-#include <algorithm>
 
 CustomLogModal::~CustomLogModal() { pages.clear(); }
 
@@ -131,11 +131,8 @@ void CustomLogModal::OnOK()
 
 void CustomLogModal::OnCancel()
 {
-    const bool changed = std::any_of(pages.begin(), pages.end(), [](const auto& page) { return page->changed; });
-    if (changed && show_message_box(probing::translate(L"Confirmation"), probing::translate(L"Continue_Without_Saving"),
-                                    MB_OKCANCEL | MB_ICONERROR) != IDOK)
-        return;
-    toolkit::close_small_modal(*this);
+    if (toolkit::may_drop_changes(pages))
+        toolkit::close_small_modal(*this);
 }
 
 void CustomLogModal::OnHelp()

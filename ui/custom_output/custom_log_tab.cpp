@@ -8,6 +8,7 @@
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
 #include "ui/custom_output/custom_log_selection_menu.h"
+#include "ui/custom_output/page_rect.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
@@ -263,14 +264,7 @@ void CustomLogTab::LayoutControls()
         return;
     const auto t = custom_log_tab_scaled;
     CRect client;
-    GetClientRect(&client);
-    CRect page = client;
-    if (page.Width() < t(300))
-        page.right = page.left + t(300);
-    page.left += t(8);
-    page.right -= t(8);
-    page.OffsetRect(-horizontal_scroll, -vertical_scroll);
-    page.top = client.top - vertical_scroll + t(4) + t(8);
+    const CRect page = custom_output::page_rect(*this, client);
     const int W = std::min(page.Width(), 3 * t(300));
     const int label_width = 2 * t(100), label_height = t(20);
     const int control_x = page.left + label_width + t(2);

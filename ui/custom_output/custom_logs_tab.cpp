@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/translator.h"
+#include "ui/custom_output/page_rect.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
@@ -161,14 +162,7 @@ void CustomLogsTab::LayoutControls()
         return;
     const auto t = DialogLayout::Scaled;
     CRect client;
-    GetClientRect(&client);
-    CRect page = client;
-    if (page.Width() < t(300))
-        page.right = page.left + t(300);
-    page.left += t(8);
-    page.right -= t(8);
-    page.OffsetRect(-horizontal_scroll, -vertical_scroll);
-    page.top = client.top - vertical_scroll + t(4) + t(8);
+    const CRect page = custom_output::page_rect(*this, client);
     const CRect none(0, 0, 0, 0);
     MoveToSlot(header, DialogLayout::GetControlRect(page, none, 47));
     MoveToSlot(add_button, DialogLayout::GetControlRect(page, none, 48));

@@ -176,11 +176,13 @@ bool PagedFunctionPanel::FocusIsOnOk() {
     return false;
 }
 
-bool PagedFunctionPanel::MayDropChanges() const {
+bool toolkit::may_drop_changes(const page_list& pages) {
     const bool changed = std::any_of(pages.begin(), pages.end(), [](const auto& page) { return page->changed; });
     return !changed || show_message_box(probing::translate(L"Confirmation"), probing::translate(L"Continue_Without_Saving"),
                                         MB_OKCANCEL | MB_ICONERROR) == IDOK;
 }
+
+bool PagedFunctionPanel::MayDropChanges() const { return toolkit::may_drop_changes(pages); }
 
 void PagedFunctionPanel::PostClosing(long code) {
     PostThreadMessageW(GetCurrentThreadId(), wake_message, 3, 0);

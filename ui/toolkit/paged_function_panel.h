@@ -12,6 +12,12 @@
 
 #include <string>
 
+namespace toolkit {
+// The question before changes are dropped ("Continue_Without_Saving"), asked only while a page
+// is changed; true to go on (also when the application is silent).
+bool may_drop_changes(const page_list& pages);
+}  // namespace toolkit
+
 class PagedFunctionPanel : public TvDialog {
 public:
     // The template holds the tab control 1599 and the bars 1273 (vertical) and 1274.
