@@ -300,6 +300,39 @@ TEST_F(CustomLogPagesTest, TheVariableMenuListsTheMatchingCyclesAndInsertsAtTheC
     }());
 }
 
+TEST_F(CustomLogPagesTest, AnUncheckedCategoryHidesItsCyclesAndAParameterInsertsItsPlaceholder)
+{
+    std::optional<ui::menu_snapshot> menu;
+    std::wstring typed, expected;
+    EXPECT_EQ(run_export({[&] {
+                  start_new_output();
+                  CustomLogTab& page = settings_page();
+                  drv::click_cell(page.categories, 0, 1);  // inspection only
+                  page.strategies.EnsureVisible(12, FALSE);
+                  drv::click_cell(page.strategies, 12, 1);  // circle_id, which datum cycles measure too
+                  drv::menus.next(drv::menu::choose_text(L"Q260 ;CLEARANCE HEIGHT"));
+                  drv::right_click(page.id_box, {3, 3});
+                  ui::pump();
+                  menu = drv::menus.last();
+                  typed = page.id_box.GetWindowTextW();
+                  for (const auto& [number, pairs] : probing_app()->custom_log_choices[2])
+                      for (const auto& [label, placeholder] : pairs)
+                          if (expected.empty() && label == L"Q260 ;CLEARANCE HEIGHT")
+                              expected = placeholder;
+                  drv::click(modal().cancel_button);
+                  drv::boxes.answer(IDOK);
+                  drv::click(panel().cancel_button);
+              }}),
+              0);
+    ASSERT_TRUE(menu);
+    const ui::menu_item* variables = custom_log_pages_find(menu->items, L"Variables");
+    ASSERT_NE(variables, nullptr);
+    EXPECT_EQ(custom_log_pages_menu_texts(variables->items),
+              (std::vector<std::wstring>{L"Categories", L"Workpiece Inspection"}));
+    EXPECT_EQ(expected.rfind(L"{prm.", 0), 0u) << expected;
+    EXPECT_EQ(typed, expected);
+}
+
 TEST_F(CustomLogPagesTest, WithoutAControllerTheMenuHoldsOnlyTheGenericOptions)
 {
     EXPECT_EQ(run_export({[] {
