@@ -13,7 +13,10 @@
 
 namespace {
 
-using namespace custom_output_fixture;
+using custom_output_fixture::CustomOutputTest;
+using custom_output_fixture::heidenhain_post;
+using custom_output_fixture::two_logs;
+namespace drv = ui::driver;
 using CustomLogPagesTest = CustomOutputTest;
 
 std::vector<std::wstring> custom_log_pages_menu_texts(const std::vector<ui::menu_item>& items)

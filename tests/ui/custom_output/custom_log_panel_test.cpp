@@ -9,7 +9,10 @@
 
 namespace {
 
-using namespace custom_output_fixture;
+using custom_output_fixture::CustomOutputTest;
+using custom_output_fixture::heidenhain_post;
+using custom_output_fixture::two_logs;
+namespace drv = ui::driver;
 using CustomLogPanelTest = CustomOutputTest;
 
 TEST_F(CustomLogPanelTest, ANewOutputMadeLikeAUserIsWrittenIntoThePost)
