@@ -15,7 +15,7 @@ CMAKE_OPTIONS = -DTORVANE_SANITIZE=OFF
 TEST_ENV =
 endif
 
-.PHONY: demo test bench build configure deps clean clang fuzz
+.PHONY: demo test bench build build-demo configure deps clean clang fuzz
 FUZZ_SECONDS ?= 60
 
 deps:
@@ -27,7 +27,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-demo: build
+# The demo builds only what it runs: the add-in, torvane-host and the data folder.
+build-demo: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target TorvaneProbing torvane-host addin_data
+
+demo: build-demo
 	@bash tools/demo.sh $(BUILD)/bin/torvane-host
 
 test: build
@@ -46,7 +50,8 @@ fuzz:
 	@bash tools/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
 
 # BENCH_ARGS go to the benchmark binary, for example --benchmark_filter=PostProgram.
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target bench_probing
 	@$(BUILD)/bin/bench_probing $(BENCH_ARGS)
 
 clean:

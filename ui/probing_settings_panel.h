@@ -1,11 +1,11 @@
 // The probing settings panel in the host's function panel: the Preferences and Language pages.
 #pragma once
 
-#include "ui/toolkit/paged_function_panel.h"
+#include "ui/toolkit/button_panel.h"
 
 #include <string>
 
-class ProbingSettingsPanel : public PagedFunctionPanel {
+class ProbingSettingsPanel : public ButtonPanel {
 public:
     static constexpr UINT template_id = 6400;
 
@@ -14,10 +14,15 @@ public:
     // Shows the panel under `title` and waits in the host until it closes; true after OK.
     static bool Run(const std::wstring& title);
 
+    BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-    void ShowHelp() override;
+    void ShowHelp();
+    void ShowSelectedTab();
 
 protected:
-    void AddPages() override;
+    afx_msg LRESULT OnPanelRequest(WPARAM code, LPARAM);
+    afx_msg void OnTabChanging(NMHDR* header, LRESULT* result);
+    afx_msg void OnTabChanged(NMHDR* header, LRESULT* result);
+    DECLARE_MESSAGE_MAP()
 };

@@ -3,5 +3,6 @@
 
 #include <string>
 
-// Placeholder until the panel exists: shows nothing, writes a trace line naming the title, false.
+// Shows the builder under `title` and waits in the host until it closes: true after OK; false
+// after Cancel, an ended wait or a function panel the host refuses.
 bool run_custom_cycle_builder_panel(const std::wstring& title);

@@ -2,7 +2,7 @@
 #include "app/translator.h"
 #include "app_fixture.h"
 
-namespace {
+namespace builtin_translations_test {
 
 // Message keys and older wordings with their English texts, byte for byte.
 const std::pair<const wchar_t*, const wchar_t*> given_texts[] = {
@@ -274,4 +274,4 @@ TEST_F(BuiltinTranslationsTest, WithoutALanguageFileTheCoreSpeaksEnglish)
                                                 L"Failed to load language en", L"Unable to load operation data"}));
 }
 
-}  // namespace
+}  // namespace builtin_translations_test

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace {
+namespace custom_log_list_test {
 
 using probing::custom_log;
 
@@ -159,4 +159,4 @@ TEST_F(CustomLogList, ChoicesGoIntoTheFirstMapUnderTheirKey)
     EXPECT_TRUE(app->custom_log_choices[2].empty());
 }
 
-}  // namespace
+}  // namespace custom_log_list_test

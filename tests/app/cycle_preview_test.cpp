@@ -5,7 +5,7 @@
 
 #include <json/value.h>
 
-namespace {
+namespace cycle_preview_test {
 
 class CyclePreview : public ManagerFixture {
 protected:
@@ -122,4 +122,4 @@ TEST_F(CyclePreview, PendingDeletionsSkipUnlistedIdsAndAnEmptyQueueOnlyClearsThe
     EXPECT_TRUE(app().pending_deletions.empty());
 }
 
-}  // namespace
+}  // namespace cycle_preview_test

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <cwchar>
 
-namespace {
+namespace exports_post_test {
 
 const std::string end_record = "15000 END\r\n\r\n";
 
@@ -186,4 +186,4 @@ TEST_F(PostExports, MillTurnModeSixStartsANewObjectWithTheListedIdsInFileOrder)
     EXPECT_EQ(read_file(probing_folder() / "0_3_1_Probing.PrbNci"), "0\r\n" + end_record);
 }
 
-}  // namespace
+}  // namespace exports_post_test

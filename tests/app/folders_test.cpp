@@ -1,7 +1,7 @@
 #include "app/folders.h"
 #include "app_fixture.h"
 
-namespace {
+namespace folders_test {
 
 const wchar_t* const legacy_key = L"SOFTWARE\\Quellor Zt\\Quellor Probing for Torvane";
 
@@ -211,4 +211,4 @@ TEST_F(MigrationTest, WithoutASharedDirectoryValueItOnlyTraces)
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "preferences.json"));
 }
 
-}  // namespace
+}  // namespace folders_test

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace gate_test {
 
 using GateTest = AppFixture;
 
@@ -197,4 +197,4 @@ TEST_F(GateTest, MillTurnPostReadsProbingConfigBesideTheMachineDefinition)
     EXPECT_EQ(probing_app()->controller->id, L"mazak");
 }
 
-}  // namespace
+}  // namespace gate_test

@@ -22,7 +22,7 @@
 
 #include <array>
 
-namespace {
+namespace heidenhain_test_copy_test {
 
 class HeidenhainTestCopy : public AppFixture {
 protected:
@@ -118,4 +118,4 @@ TEST_F(HeidenhainTestCopy, ACopyWithAnActiveToleranceBranchReplaysWithAllThreeFl
     EXPECT_EQ(output["probing_nc_output"].asString(), nc);
 }
 
-}  // namespace
+}  // namespace heidenhain_test_copy_test

@@ -13,7 +13,7 @@
 
 #include <cstring>
 
-namespace {
+namespace host_events_test {
 
 const GUID marker_key = utility::guid_from_string(L"549aecc5-5e6e-4ece-844c-92b2bed7e938");
 
@@ -192,4 +192,4 @@ TEST_F(HostEvents, AFailedMigrationShowsNothingLeavesNoMarkerAndIsTriedAgain)
     EXPECT_EQ(marker(), L"migrated");
 }
 
-}  // namespace
+}  // namespace host_events_test

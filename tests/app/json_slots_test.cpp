@@ -4,7 +4,7 @@
 
 #include <json/value.h>
 
-namespace {
+namespace json_slots_test {
 
 class JsonSlots : public AppFixture {};
 
@@ -86,4 +86,4 @@ TEST_F(JsonSlots, TheEditedParametersComeBackAsTheyWereSet)
     EXPECT_EQ(app.edited_parameters(), parameters);
 }
 
-}  // namespace
+}  // namespace json_slots_test

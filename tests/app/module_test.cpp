@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace module_test {
 
 using ModuleTest = AppFixture;
 
@@ -71,4 +71,4 @@ TEST(VersionTest, AnswersTheHostVersionInsideTheRangeElse2800)
         EXPECT_EQ(m_version(host), answer) << host;
 }
 
-}  // namespace
+}  // namespace module_test

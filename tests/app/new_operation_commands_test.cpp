@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace new_operation_commands_test {
 
 using probing::testing::double_control;
 
@@ -237,4 +237,4 @@ TEST_F(NewOperationCommands, AnExceptionInsideGivesItsTraceAndZeroAndLeavesNoOpe
     }
 }
 
-}  // namespace
+}  // namespace new_operation_commands_test

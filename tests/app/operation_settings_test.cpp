@@ -2,7 +2,7 @@
 #include "app/settings.h"
 #include "app_fixture.h"
 
-namespace {
+namespace operation_settings_test {
 
 using OperationSettingsTest = AppFixture;
 
@@ -62,4 +62,4 @@ TEST_F(OperationSettingsTest, NotTakingOrNoDataLeavesTheSettings)
     EXPECT_EQ(settings.post.control_name, L"kept");
 }
 
-}  // namespace
+}  // namespace operation_settings_test

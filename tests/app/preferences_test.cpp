@@ -3,7 +3,7 @@
 #include "app/text.h"
 #include "app_fixture.h"
 
-namespace {
+namespace preferences_test {
 
 namespace prefs = probing::preferences;
 
@@ -192,4 +192,4 @@ TEST_F(PreferencesTest, TheApplicationObjectLoadsThemWhenItIsMade)
     EXPECT_TRUE(prefs::load_settings_from_op);
 }
 
-}  // namespace
+}  // namespace preferences_test

@@ -1,7 +1,7 @@
 // The caches of the measurement display on the application object.
 #include "app/app_fixture.h"
 
-namespace {
+namespace result_set_cache_test {
 
 using ResultSetCache = AppFixture;
 
@@ -27,4 +27,4 @@ TEST_F(ResultSetCache, TheKeyComesFromItsTextAndTheListsAreReplacedAppendedAndEm
     EXPECT_EQ(app.result_set_keys, std::vector<std::wstring>{L"{C}"}) << "the key list stays";
 }
 
-}  // namespace
+}  // namespace result_set_cache_test

@@ -3,7 +3,7 @@
 
 #include <torvane/ribbon.h>
 
-namespace {
+namespace ribbon_test {
 
 const wchar_t* const expected_ribbon =
     L"<?xml version=\"1.0\" encoding=\"utf - 8\"?><Ribbon>  <Tabs>    <Tab Label=\"Torvane Probing\" KeyTip=\"Z\" >"
@@ -52,4 +52,4 @@ TEST_F(RibbonTest, StringTableHoldsSixteenCaptionBlocks)
     }
 }
 
-}  // namespace
+}  // namespace ribbon_test

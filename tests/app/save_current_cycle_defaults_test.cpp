@@ -7,7 +7,7 @@
 
 #include <json/json.h>
 
-namespace {
+namespace save_current_cycle_defaults_test {
 
 class SaveCurrentCycleDefaults : public ManagerFixture {
 protected:
@@ -58,8 +58,8 @@ TEST_F(SaveCurrentCycleDefaults, AFolderThatCannotBeMadeIsATraceLine)
     // After the shared folder's own trace line.
     EXPECT_TRUE(win32::debug_output().ends_with(L"\nProbingApplication::save_current_cycle_defaults - Cannot make "
                                                 L"the folder " + defaults_folder().wstring() + L"\n"))
-        << testing::PrintToString(win32::debug_output());
+        << ::testing::PrintToString(win32::debug_output());
     EXPECT_EQ(read_file(defaults_folder()), "a file where the folder belongs");
 }
 
-}  // namespace
+}  // namespace save_current_cycle_defaults_test

@@ -8,7 +8,7 @@
 
 #include <torvane/machine_groups.h>
 
-namespace {
+namespace settings_commands_test {
 
 using SettingsCommands = SettingsTest;
 
@@ -125,4 +125,4 @@ TEST_F(SettingsCommands, AnExceptionInsideGivesItsTraceAndZero) {
     EXPECT_EQ(::GetWindow(host::ui::function_panel()->m_hWnd, GW_CHILD), nullptr) << "the panel was torn down";
 }
 
-}  // namespace
+}  // namespace settings_commands_test

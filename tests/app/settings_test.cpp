@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace settings_test {
 
 // A record with every field away from its default.
 ProbingAppSettings filled_record()
@@ -161,4 +161,4 @@ TEST(SettingsTest, AssignCopiesEveryFieldAndTheCopyOwnsItsLists)
     EXPECT_EQ(source.tool_calibrations.size(), 2u);
 }
 
-}  // namespace
+}  // namespace settings_test

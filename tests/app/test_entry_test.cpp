@@ -14,7 +14,7 @@
 #include <array>
 #include <fstream>
 
-namespace {
+namespace test_entry_test {
 
 class TestEntry : public ManagerFixture {
 protected:
@@ -198,4 +198,4 @@ TEST_F(TestEntry, EachFailingStepGivesItsStatus)
     EXPECT_EQ(ProbingTest_TestOperationJson(copy.string().c_str(), nullptr), 7);
 }
 
-}  // namespace
+}  // namespace test_entry_test

@@ -4,21 +4,23 @@
 #include "app/exports.h"
 #include "app/translator.h"
 
-#include <json/value.h>
 #include <torvane/function_panel.h>
+
+#include <json/value.h>
 
 #include <algorithm>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace tool_window_commands_test {
 
 class ToolWindowCommands : public AppFixture {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        host::ui::reset();
         reset_preferences();
         use_machine_with_post(post_with_section("2.1", "Fanuc_31i"));
         std::ofstream(install_folder() / "translation" / "en.json", std::ios::binary)
@@ -47,17 +49,18 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
     const struct {
         int (*command)();
         const wchar_t* panel_trace;
+        const wchar_t* title;  // a real panel: its title in the function panel instead
     } cases[] = {
         {m_main_xml_configuration,
-         L"run_xml_configuration_panel() - No XML configuration panel to show for 'Konfiguration'\n"},
-        {m_main_custom_log, nullptr},  // a real panel: its title is checked instead
+         L"run_xml_configuration_panel() - No XML configuration panel to show for 'Konfiguration'\n", nullptr},
+        {m_main_custom_log, nullptr, L"Ausgabe"},
         {m_main_measurement_report,
-         L"run_measurement_report_panel() - No measurement report panel to show for 'Inspektion'\n"},
-        {m_main_custom_cycle_builder,
-         L"run_custom_cycle_builder_panel() - No custom cycle builder panel to show for 'Custom Cycle Builder'\n"},
+         L"run_measurement_report_panel() - No measurement report panel to show for 'Inspektion'\n", nullptr},
+        {m_main_custom_cycle_builder, nullptr, L"Custom Cycle Builder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
+        host::ui::reset();
         win32::clear_debug_output();
         add_stale_binding();
         EXPECT_EQ(c.command(), 0);
@@ -68,7 +71,8 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
             ASSERT_NE(at, std::wstring::npos) << output;
             EXPECT_EQ(output.find(L"_panel() - ", at + std::wcslen(c.panel_trace)), std::wstring::npos) << "one run";
         } else {
-            EXPECT_EQ(host::ui::function_panel_titles().back(), L"Ausgabe");
+            // No step queued: the wait answers 1 and the panel is gone again.
+            EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{c.title});
             EXPECT_EQ(host::ui::function_panel_destroys(), 1);
         }
         EXPECT_FALSE(stale_binding_listed()) << "the list was refreshed";
@@ -96,21 +100,20 @@ TEST_F(ToolWindowCommands, TheBuilderEmptiesItsDefinitionAndMakesTheThreeFolders
     Json::Value definition(Json::objectValue);
     definition["id"] = "left over";
     probing_app()->set_builder_definition(definition);
-    const std::wstring panel = L"run_custom_cycle_builder_panel() - ";
-
     EXPECT_EQ(m_main_custom_cycle_builder(), 0);
     EXPECT_TRUE(probing_app()->builder_definition().isNull());
     EXPECT_TRUE(std::filesystem::is_directory(cycles_folder() / "custom_controls"));
     EXPECT_TRUE(std::filesystem::is_directory(cycles_folder() / "custom_extensions"));
     EXPECT_TRUE(traced(L"Created custom_cycle directory if not existing"
                        L"Created custom_control directory if not existing"
-                       L"Created custom extension directory if not existing" +
-                       panel))
+                       L"Created custom extension directory if not existing"))
         << win32::debug_output();
+    EXPECT_EQ(host::ui::function_panel_titles().size(), 1u) << "then the builder";
 
     win32::clear_debug_output();
     EXPECT_EQ(m_main_custom_cycle_builder(), 0);
-    EXPECT_TRUE(traced(L"Already addedAlready addedAlready added" + panel)) << win32::debug_output();
+    EXPECT_TRUE(traced(L"Already addedAlready addedAlready added")) << win32::debug_output();
+    EXPECT_EQ(host::ui::function_panel_titles().size(), 2u);
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
@@ -144,7 +147,7 @@ TEST_F(ToolWindowCommands, AFolderThatCannotBeMadeStopsTheBuilderWithItsMessage)
         EXPECT_TRUE(traced(std::wstring(c.created_before) + L"open_custom_cycle_builder() - Cannot create '" +
                            c.folder + L"': "))
             << win32::debug_output();
-        EXPECT_FALSE(traced(L"_panel() - ")) << "no builder";
+        EXPECT_TRUE(host::ui::function_panel_titles().empty()) << "no builder";
         EXPECT_TRUE(busy_at_box) << "inside the command frame";
         EXPECT_FALSE(probing_app()->operation_manager.busy);
     }
@@ -168,9 +171,9 @@ TEST_F(ToolWindowCommands, WithoutASharedFolderNothingIsMadeAnywhere)
     EXPECT_TRUE(traced(L"open_custom_cycle_builder() - Cannot create 'custom_cycles/': no shared directory\n"))
         << win32::debug_output();
     EXPECT_FALSE(traced(L"Created custom"));
-    EXPECT_FALSE(traced(L"_panel() - "));
+    EXPECT_TRUE(host::ui::function_panel_titles().empty());
     EXPECT_FALSE(std::filesystem::exists(working / "custom_cycles"));
     EXPECT_FALSE(std::filesystem::exists(cycles_folder()));
 }
 
-}  // namespace
+}  // namespace tool_window_commands_test

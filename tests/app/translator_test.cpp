@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-namespace {
+namespace translator_test {
 
 class TranslatorTest : public AppFixture {
 protected:
@@ -331,4 +331,4 @@ TEST_F(TranslatorTest, TranslateFormatUsesOnlyTranslationsWithTheEnglishConversi
     EXPECT_EQ(probing::translate_format(L"Unknown %s"), L"Unknown %s");
 }
 
-}  // namespace
+}  // namespace translator_test

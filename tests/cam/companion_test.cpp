@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace companion_test {
 
 using namespace probing::cam;
 namespace te = probing::toolpath_entity;
@@ -409,4 +409,4 @@ TEST_F(RegenerateCompanion, AFailedBuildStillSynchronisesAndNoLinkDoesNothing)
     EXPECT_EQ(record_count(), listed);
 }
 
-}  // namespace
+}  // namespace companion_test

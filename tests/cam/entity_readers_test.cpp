@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace {
+namespace entity_readers_test {
 
 using namespace probing::cam;
 using EntityReaders = HostDocument;
@@ -89,7 +89,7 @@ TEST_F(EntityReaders, SurfacePointNormalFollowsTheReversedFlag)
                           {pipe(), true, {0, -1, 0}},
                           {reversed, true, {0, 1, 0}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "reversed " << c.surface.flags << ", face " << c.as_face);
+        SCOPED_TRACE(::testing::Message() << "reversed " << c.surface.flags << ", face " << c.as_face);
         CamEntityRef ref = c.as_face ? CamEntityRef(add_solid({flat(), c.surface}), 2)
                                      : CamEntityRef(add_surface(c.surface), -1);
         ASSERT_EQ(ref.kind, c.as_face ? kind_solid_face : kind_surface);
@@ -199,4 +199,4 @@ TEST_F(EntityReaders, ProjectionOutsideTheBoundsFails)
     EXPECT_EQ(u, 7);
 }
 
-}  // namespace
+}  // namespace entity_readers_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace entity_ref_test {
 
 using probing::cam::CamEntityRef;
 using EntityRef = HostDocument;
@@ -87,4 +87,4 @@ TEST_F(EntityRef, SolidEdgesTakeTheKindOfTheirLineOrArc)
     EXPECT_EQ(host::entity_count(), listed) << "temporary edge entities are deleted";
 }
 
-}  // namespace
+}  // namespace entity_ref_test

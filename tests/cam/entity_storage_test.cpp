@@ -10,7 +10,7 @@
 
 #include <numbers>
 
-namespace {
+namespace entity_storage_test {
 
 using namespace probing::cam;
 using EntityStorage = HostDocument;
@@ -123,4 +123,4 @@ TEST_F(EntityStorage, DeletingReferencesRemovesWholeEntities)
     EXPECT_EQ(queue[0].cam_id, solid);
 }
 
-}  // namespace
+}  // namespace entity_storage_test

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace {
+namespace groups_test {
 
 using probing::cam::current_machine_group;
 
@@ -138,4 +138,4 @@ TEST_F(CamGroups, ProductKindIsTheLastType24RecordBeforeTheMachineRecord)
     EXPECT_EQ(probing::cam::CurrentMachineProductKind(), 65535);
 }
 
-}  // namespace
+}  // namespace groups_test

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace {
+namespace host_folders_test {
 
 using HostFolders = HostDocument;
 
@@ -31,7 +31,7 @@ TEST_F(HostFolders, UserFolderAndMachineTypeChooseTheFolder)
         {std::nullopt, 0, L"", L""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.user_folder ? "user folder" : "none") << ", type " << c.machine_type);
+        SCOPED_TRACE(::testing::Message() << (c.user_folder ? "user folder" : "none") << ", type " << c.machine_type);
         host::reset_document();
         host::settings().user_folder = c.user_folder;
         if (c.machine_type != 0) {
@@ -45,4 +45,4 @@ TEST_F(HostFolders, UserFolderAndMachineTypeChooseTheFolder)
     }
 }
 
-}  // namespace
+}  // namespace host_folders_test

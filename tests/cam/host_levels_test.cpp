@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace host_levels_test {
 
 using HostLevels = HostDocument;
 
@@ -25,7 +25,7 @@ const Level levels[] = {
 TEST_F(HostLevels, MissingLevelsAreCreatedHiddenUnderTheirNumber)
 {
     for (const Level& level : levels) {
-        SCOPED_TRACE(testing::Message() << level.number);
+        SCOPED_TRACE(::testing::Message() << level.number);
         EXPECT_EQ(level.get(), level.number);
         EXPECT_EQ(level.get(), level.number) << "found by name the second time";
         EXPECT_EQ(GetLevelNumbersByName(level.name), (std::vector<int>{level.number}));
@@ -38,7 +38,7 @@ TEST_F(HostLevels, MissingLevelsAreCreatedHiddenUnderTheirNumber)
 TEST_F(HostLevels, ExistingLevelsAreReusedAsTheyAre)
 {
     for (const Level& level : levels) {
-        SCOPED_TRACE(testing::Message() << level.number);
+        SCOPED_TRACE(::testing::Message() << level.number);
         host::reset_document();
         SetLevelName(500, L"Other");
         SetLevelName(20, level.name);
@@ -49,4 +49,4 @@ TEST_F(HostLevels, ExistingLevelsAreReusedAsTheyAre)
     }
 }
 
-}  // namespace
+}  // namespace host_levels_test

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+namespace host_planes_test {
 
 using namespace probing::cam;
 
@@ -241,4 +241,4 @@ TEST_F(CamPlanes, SetOperationPlaneWritesTheViewRecordsOrTracesAMissingPlane)
     EXPECT_EQ(cur_op.op_id, record.op_id);
 }
 
-}  // namespace
+}  // namespace host_planes_test

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace host_tools_test {
 
 using namespace Hvn::Tool;
 using namespace probing::cam;
@@ -320,4 +320,4 @@ TEST_F(CamHolders, EntriesRefreshFromTheCacheOnly)
     EXPECT_EQ(CreateOrEditHolder(FindHolder(id_of(2))), nullptr);  // edit cancelled
 }
 
-}  // namespace
+}  // namespace host_tools_test

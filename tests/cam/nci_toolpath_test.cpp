@@ -12,7 +12,7 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+namespace nci_toolpath_test {
 
 using namespace probing::cam;
 namespace te = probing::toolpath_entity;
@@ -320,4 +320,4 @@ TEST_F(NciToolpath, APlaneNameLongerThanTheFieldIsCut)
     EXPECT_EQ(host::get_field<char16_t>(&text, 32 + 2 * 122), u'\0');
 }
 
-}  // namespace
+}  // namespace nci_toolpath_test

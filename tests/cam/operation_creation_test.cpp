@@ -9,7 +9,7 @@
 
 #include <json/value.h>
 
-namespace {
+namespace operation_creation_test {
 
 using namespace probing::cam;
 
@@ -319,4 +319,4 @@ TEST_F(DeleteNewWithCompanion, AMissingCompanionDoesNotKeepTheRecord)
     EXPECT_EQ(record_count(), 0);
 }
 
-}  // namespace
+}  // namespace operation_creation_test

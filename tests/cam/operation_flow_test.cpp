@@ -14,7 +14,7 @@
 
 #include <cstring>
 
-namespace {
+namespace operation_flow_test {
 
 class OperationFlow : public ManagerFixture {
 protected:
@@ -214,7 +214,7 @@ TEST_F(OperationFlow, AbandoningANewOperationLeavesNoRecordCompanionOrListEntry)
         bool preview;
     } rows[] = {{false, false}, {true, false}, {true, true}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.mill_turn << row.preview);
+        SCOPED_TRACE(::testing::Message() << row.mill_turn << row.preview);
         app().mill_turn = row.mill_turn;
         app().preview = row.preview;
         const int kept = add_record(toolpath_group);
@@ -261,4 +261,4 @@ TEST_F(OperationFlow, RegeneratingAnOperationWhoseDataDoesNotLoadSaysSo)
     EXPECT_EQ(win32::message_boxes()[0].text, L"Unable to load operation data: No data");
 }
 
-}  // namespace
+}  // namespace operation_flow_test

@@ -12,7 +12,7 @@
 #include <torvane/planes.h>
 #include <torvane/script.h>
 
-namespace {
+namespace operation_manager_current_operation_test {
 
 class CurrentProbingOperation : public ManagerFixture {
 protected:
@@ -186,4 +186,4 @@ TEST_F(CurrentProbingOperation, LatheControlsReadTheSpindleAndTurretIntoRecord10
     }
 }
 
-}  // namespace
+}  // namespace operation_manager_current_operation_test

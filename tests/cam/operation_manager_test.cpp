@@ -3,7 +3,7 @@
 #include "cam/operation_manager_fixture.h"
 #include "cam/operation_groups.h"
 
-namespace {
+namespace operation_manager_test {
 
 using OperationManagerTest = ManagerFixture;
 
@@ -217,4 +217,4 @@ TEST_F(OperationManagerTest, MigrationRenamesLegacyRecordsOfEveryMachineGroupWit
     EXPECT_TRUE(manager().find_probing(legacy)->cycles.empty());
 }
 
-}  // namespace
+}  // namespace operation_manager_test

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace operation_storage_test {
 
 using namespace probing::cam;
 
@@ -466,4 +466,4 @@ TEST(AddinChains, FailingCurveAndNaming)
     EXPECT_TRUE(host::operation_chains().empty());
 }
 
-}  // namespace
+}  // namespace operation_storage_test

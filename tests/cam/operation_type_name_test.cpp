@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace {
+namespace operation_type_name_test {
 
 using probing::cam::GetOperationTypeName;
 
@@ -67,4 +67,4 @@ TEST_F(OperationTypeName, AMissingRecordIsATorvaneOperation)
     EXPECT_EQ(GetOperationTypeName(add_record(1) + 1), L"Torvane Operation");
 }
 
-}  // namespace
+}  // namespace operation_type_name_test

@@ -13,7 +13,7 @@
 
 #include <deque>
 
-namespace {
+namespace picking_test {
 
 using probing::cam::CamEntityRef;
 namespace events = host::events;
@@ -220,4 +220,4 @@ TEST_F(SurfacePoints, NoScriptEndsAtOnce)
     EXPECT_EQ(host::planes_control::planes().size(), planes_before);
 }
 
-}  // namespace
+}  // namespace picking_test

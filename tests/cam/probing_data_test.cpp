@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-namespace {
+namespace probing_data_test {
 
 using probing::cam::cam_operation;
 
@@ -140,4 +140,4 @@ TEST_F(ProbingData, DefaultHolder)
     EXPECT_EQ(holder.flag, 1);
 }
 
-}  // namespace
+}  // namespace probing_data_test

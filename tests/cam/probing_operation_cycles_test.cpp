@@ -14,7 +14,7 @@
 
 #include <vector>
 
-namespace {
+namespace probing_operation_cycles_test {
 
 using probing::operation;
 using Cycles = ProbingOperationFixture;
@@ -383,4 +383,4 @@ TEST_F(Cycles, DroppingOrReplacingAShownPreviewClearsIt)
     EXPECT_EQ(host::temp_graphics::repaints(), repaints + 1);
 }
 
-}  // namespace
+}  // namespace probing_operation_cycles_test

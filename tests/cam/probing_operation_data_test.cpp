@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace probing_operation_data_test {
 
 using probing::operation;
 using OperationData = ProbingOperationFixture;
@@ -163,4 +163,4 @@ TEST_F(OperationData, SavingCollectsTheReferencedEntitiesAnew)
     EXPECT_EQ(op->referenced_entity_ids, (std::set<std::int32_t>{point->entity.cam_id}));
 }
 
-}  // namespace
+}  // namespace probing_operation_data_test

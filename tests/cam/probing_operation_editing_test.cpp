@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace probing_operation_editing_test {
 
 using probing::operation;
 
@@ -393,4 +393,4 @@ TEST_F(Editing, WithoutACurrentCycleGettersGiveDefaultsAndOnlySomeSettersMark)
     EXPECT_TRUE(op->modified);
 }
 
-}  // namespace
+}  // namespace probing_operation_editing_test

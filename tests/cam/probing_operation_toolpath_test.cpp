@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace {
+namespace probing_operation_toolpath_test {
 
 using probing::operation;
 using Toolpath = ProbingOperationFixture;
@@ -152,4 +152,4 @@ TEST_F(Toolpath, ThePreviewShowsTheSectionsAndAnEmptyBuildClearsIt)
     EXPECT_TRUE(host::temp_graphics::items().empty());
 }
 
-}  // namespace
+}  // namespace probing_operation_toolpath_test

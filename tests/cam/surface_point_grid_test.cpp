@@ -9,7 +9,7 @@
 
 #include <deque>
 
-namespace {
+namespace surface_point_grid_test {
 
 namespace tg = host::temp_graphics;
 using probing::cam::CamEntityRef;
@@ -78,4 +78,4 @@ TEST_F(SurfacePointGrid, NormalLinesFollowTheUnits)
     }
 }
 
-}  // namespace
+}  // namespace surface_point_grid_test

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace {
+namespace temp_drawing_test {
 
 namespace tg = host::temp_graphics;
 using utility::vector_3d;
@@ -133,4 +133,4 @@ TEST_F(TempDrawing, RefusedItemsGetNoAttributesColourOrRepaint)
     EXPECT_EQ(tg::stray_calls(), 0);
 }
 
-}  // namespace
+}  // namespace temp_drawing_test

@@ -15,7 +15,7 @@
 
 #include <json/value.h>
 
-namespace {
+namespace test_copy_test {
 
 class TestCopy : public ManagerFixture {
 protected:
@@ -169,7 +169,7 @@ TEST_F(TestCopy, LoadingWritesOnlyDuringThePostingRebuildForASelectedRecord)
         bool written;
     } rows[] = {{false, true, 1, false}, {true, false, 1, false}, {true, true, 0, false}, {true, true, 1, true}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.preference << row.posting << int{row.selected});
+        SCOPED_TRACE(::testing::Message() << row.preference << row.posting << int{row.selected});
         probing::preferences::generate_test_files = row.preference;
         std::filesystem::remove_all(posts);
         std::filesystem::create_directories(posts);
@@ -264,4 +264,4 @@ TEST_F(TestCopy, LoadedCopyRefitsAValidGeometryWithoutTheLoadedHook)
     EXPECT_EQ(cycle->plane_id_, 1);
 }
 
-}  // namespace
+}  // namespace test_copy_test

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace {
+namespace third_party_string_test {
 
 class ThirdPartyString : public ::testing::Test {
 protected:
@@ -55,4 +55,4 @@ TEST_F(ThirdPartyString, ALastOddByteIsIgnored)
     EXPECT_EQ(text, L"ok");
 }
 
-}  // namespace
+}  // namespace third_party_string_test

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace {
+namespace legacy_ancient_test {
 
 using legacy_test::json;
 
@@ -154,4 +154,4 @@ TEST_F(AncientLoader, AMissingRecordFailsSilently)
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
-}  // namespace
+}  // namespace legacy_ancient_test

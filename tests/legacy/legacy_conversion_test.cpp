@@ -6,7 +6,7 @@
 
 #include <json/writer.h>
 
-namespace {
+namespace legacy_conversion_test {
 
 using legacy_test::json;
 
@@ -205,4 +205,4 @@ TEST(LegacyConversion, OldValuesOfTheWrongTypeRaiseTheLibrarysError)
     }
 }
 
-}  // namespace
+}  // namespace legacy_conversion_test

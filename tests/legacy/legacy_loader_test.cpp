@@ -11,7 +11,7 @@
 #include <cstring>
 #include <random>
 
-namespace {
+namespace legacy_loader_test {
 
 using namespace probing::testing;
 
@@ -282,4 +282,4 @@ TEST(LegacyArchive, BlobsBeyondTheirBoundsOrTheCapAreRefused)
     EXPECT_TRUE(legacy::extract_legacy_data_file(patched(4)).empty()) << "does not end within the stated size";
 }
 
-}  // namespace
+}  // namespace legacy_loader_test

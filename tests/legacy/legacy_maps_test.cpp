@@ -8,7 +8,7 @@
 #include <functional>
 #include <sstream>
 
-namespace {
+namespace legacy_maps_test {
 
 using legacy_test::json;
 using legacy_test::map_row;
@@ -200,4 +200,4 @@ TEST(LegacyMakinoMap, EveryOldIdGivesAMakinoCycle)
     EXPECT_EQ(new_data["meas_result"]["variables"], json(R"({"angle_actual": "#2"})"));
 }
 
-}  // namespace
+}  // namespace legacy_maps_test

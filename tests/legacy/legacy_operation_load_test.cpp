@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace legacy_operation_load_test {
 
 using namespace probing::testing;
 
@@ -118,4 +118,4 @@ TEST_F(LegacyOperationLoad, AFailedLoadShowsTheMessageAndLeavesTheRecordsUntouch
     }
 }
 
-}  // namespace
+}  // namespace legacy_operation_load_test

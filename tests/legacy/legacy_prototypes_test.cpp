@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace legacy_prototypes_test {
 
 class LegacyPrototypes : public AppFixture {};
 
@@ -61,4 +61,4 @@ TEST_F(LegacyPrototypes, EveryIdAMapWritesIsACycleOfItsControllerOrExtension)
     }
 }
 
-}  // namespace
+}  // namespace legacy_prototypes_test

@@ -4,7 +4,7 @@
 
 #include <json/writer.h>
 
-namespace {
+namespace legacy_values_test {
 
 using legacy_test::json;
 
@@ -168,4 +168,4 @@ TEST_F(LegacySteps, TheResultStepMatchesLabelsTheLaterElementWinning)
                  Json::Exception);
 }
 
-}  // namespace
+}  // namespace legacy_values_test

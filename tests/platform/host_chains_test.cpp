@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace host_chains_test {
 
 class HostChaining : public HostGeometry {
 protected:
@@ -144,4 +144,4 @@ TEST_F(HostChaining, EachCallTakesTheNextChainAndTheDocumentResetEmptiesTheScrip
     EXPECT_TRUE(host::chain_calls().empty());
 }
 
-}  // namespace
+}  // namespace host_chains_test

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace {
+namespace host_control_definition_flags_test {
 
 const machine_definition_data* machine_record(int group_id)
 {
@@ -46,4 +46,4 @@ TEST(HostControlDefinitionFlags, MillPartFlagLivesInTheMachineGroupsRecord)
     host::reset();
 }
 
-}  // namespace
+}  // namespace host_control_definition_flags_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace host_data_store_test {
 
 class HostDataStore : public ::testing::Test {
 protected:
@@ -54,4 +54,4 @@ TEST_F(HostDataStore, TheSwitchGivesNoHandlerAndResetClearsIt)
     EXPECT_TRUE(Hvn::Db::Api::GetIThirdPartyDataHandler());
 }
 
-}  // namespace
+}  // namespace host_data_store_test

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace host_entities_test {
 
 using HostEntities = HostGeometry;
 
@@ -245,4 +245,4 @@ TEST_F(HostEntities, OperationEntityCarriesTheRecordAndWritesItBack)
     EXPECT_FALSE(rewrite_ent_assoc(&entity, false));
 }
 
-}  // namespace
+}  // namespace host_entities_test

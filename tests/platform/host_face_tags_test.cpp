@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-namespace {
+namespace host_face_tags_test {
 
 using HostFaceTags = HostGeometry;
 
@@ -97,4 +97,4 @@ TEST_F(HostFaceTags, AnEdgeTagConvertsToItsOneLineOrArcAndIsNoFace)
     EXPECT_EQ(host::entity_count(), 1u);
 }
 
-}  // namespace
+}  // namespace host_face_tags_test

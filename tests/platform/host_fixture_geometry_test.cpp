@@ -16,7 +16,7 @@
 #include <numbers>
 #include <sstream>
 
-namespace {
+namespace host_fixture_geometry_test {
 
 namespace fs = std::filesystem;
 
@@ -54,7 +54,7 @@ protected:
     {
         HostGeometry::SetUp();
         folder_ = fs::temp_directory_path() /
-                  ("torvane-geometry-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("torvane-geometry-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(folder_);
     }
     void TearDown() override
@@ -257,4 +257,4 @@ TEST_F(HostGeometryFixture, RawRecordsAreTakenByteForByte)
         << refusal(text);
 }
 
-}  // namespace
+}  // namespace host_fixture_geometry_test

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace host_fixture_posting_test {
 
 class HostFixturePosting : public HostFolder {
 protected:
@@ -104,4 +104,4 @@ TEST_F(HostFixturePosting, PostStateLinesLoadSaveAndReset)
     EXPECT_TRUE(host::post_state_lines(1).empty());
 }
 
-}  // namespace
+}  // namespace host_fixture_posting_test

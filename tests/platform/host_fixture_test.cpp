@@ -18,7 +18,7 @@
 #include <fstream>
 #include <functional>
 
-namespace {
+namespace host_fixture_test {
 
 namespace fs = std::filesystem;
 using Hvn::OpMgr::OpGroupsAPI;
@@ -201,4 +201,4 @@ TEST_F(HostFixture, UnreadableFilesAreRefusedAtTheTop)
     }
 }
 
-}  // namespace
+}  // namespace host_fixture_test

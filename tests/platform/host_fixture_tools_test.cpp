@@ -11,7 +11,7 @@
 #include <fstream>
 #include <functional>
 
-namespace {
+namespace host_fixture_tools_test {
 
 namespace fs = std::filesystem;
 using namespace Hvn::Tool;
@@ -135,4 +135,4 @@ TEST_F(HostFixtureTools, ABrokenHolderLibraryIsRefusedNamingItsFileAndAMissingOn
     }
 }
 
-}  // namespace
+}  // namespace host_fixture_tools_test

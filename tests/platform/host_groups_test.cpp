@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace host_groups_test {
 
 using Hvn::OpMgr::OpGroupsAPI;
 
@@ -158,4 +158,4 @@ TEST_F(HostGroups, TheUserFolderAndTheUnitsAreDocumentSettings)
     EXPECT_FALSE(IsMetric());
 }
 
-}  // namespace
+}  // namespace host_groups_test

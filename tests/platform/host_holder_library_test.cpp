@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace host_holder_library_test {
 
 using namespace Hvn::Tool;
 
@@ -126,4 +126,4 @@ TEST_F(HostHolderLibrary, TheBrowsersGiveTheScriptedPathOrCancel)
     EXPECT_EQ(host::dialog_calls()[1].kind, "tool_library_save");
 }
 
-}  // namespace
+}  // namespace host_holder_library_test

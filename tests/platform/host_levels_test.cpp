@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace host_levels_test {
 
 using HostLevels = HostGeometry;
 
@@ -51,4 +51,4 @@ TEST_F(HostLevels, ResetRestoresTheMainAttributes)
     EXPECT_EQ(main_attrib.width, 0);
 }
 
-}  // namespace
+}  // namespace host_levels_test

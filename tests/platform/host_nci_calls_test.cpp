@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace host_nci_calls_test {
 
 TEST(HostNciCalls, EveryCallIsLoggedInOrderFailedOnesTooUntilTheReset)
 {
@@ -28,4 +28,4 @@ TEST(HostNciCalls, EveryCallIsLoggedInOrderFailedOnesTooUntilTheReset)
     EXPECT_TRUE(host::nci_calls().empty());
 }
 
-}  // namespace
+}  // namespace host_nci_calls_test

@@ -1,6 +1,7 @@
 #include <torvane/geometry_standin.h>
 #include <torvane/host_standin.h>
 #include <torvane/nci.h>
+#include "nci_codes.h"
 #include <torvane/op_list.h>
 #include <torvane/planes.h>
 #include <torvane/record_fields.h>
@@ -10,15 +11,7 @@
 
 #include <cstring>
 
-namespace {
-
-std::vector<int> codes(const std::vector<nci_bin>& records)
-{
-    std::vector<int> result;
-    for (const nci_bin& bin : records)
-        result.push_back(bin.code);
-    return result;
-}
+namespace host_nci_header_test {
 
 const std::vector<int> fresh_header{1011, 1013, 1014, 1016, 1017, 20010, 20011, 20012, 20013, 1002};
 
@@ -73,7 +66,7 @@ protected:
 TEST_F(HostNciHeader, AnEmptyNciReadsAsTheHeaderOfTheRecordsPlane)
 {
     const std::vector<nci_bin> header = read();
-    ASSERT_EQ(codes(header), fresh_header);
+    ASSERT_EQ(nci_codes(header), fresh_header);
     for (const nci_bin& bin : header) {
         EXPECT_EQ(bin.op_id, id);
         EXPECT_EQ(bin.size, 6368);
@@ -104,7 +97,7 @@ TEST_F(HostNciHeader, AnInvalidatedNciReadsTheNewPlaneAndAWrittenOneItsOwnHeader
     nci_bin stored{};
     stored.code = 1016;
     host::set_nci_records(id, {stored});
-    EXPECT_EQ(codes(read()), (std::vector<int>{1016}));
+    EXPECT_EQ(nci_codes(read()), (std::vector<int>{1016}));
 
     operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id);
     host::write_view_record(record->views[0], 5, 5);  // now on Right
@@ -112,7 +105,7 @@ TEST_F(HostNciHeader, AnInvalidatedNciReadsTheNewPlaneAndAWrittenOneItsOwnHeader
     operation_manager(record, 21, nullptr, &ok);
     ASSERT_EQ(ok, 1);
     const std::vector<nci_bin> header = read();
-    ASSERT_EQ(codes(header), fresh_header);
+    ASSERT_EQ(nci_codes(header), fresh_header);
     EXPECT_EQ(host::get_text_field(&of(header, 20010), 32, 122), L"Right");
     EXPECT_EQ(host::get_field<std::int16_t>(&of(header, 1016), 112), 5);
     EXPECT_EQ(host::get_field<std::int16_t>(&of(header, 1013), 58), 5);
@@ -123,7 +116,7 @@ TEST_F(HostNciHeader, ARecordNamingNoPlaneCarriesItsOwnView)
     operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id);
     host::write_view_record(record->views[0], 2, 77, P3D{1, 2, 3});  // Front, plane 77 unknown
     const std::vector<nci_bin> header = read();
-    ASSERT_EQ(codes(header), fresh_header);
+    ASSERT_EQ(nci_codes(header), fresh_header);
     EXPECT_EQ(host::get_text_field(&of(header, 20010), 32, 122), L"");
     EXPECT_EQ(host::get_field<std::int16_t>(&of(header, 1016), 40), 2);
     EXPECT_EQ(host::get_field<std::int16_t>(&of(header, 1016), 112), 0);
@@ -134,4 +127,4 @@ TEST_F(HostNciHeader, ARecordNamingNoPlaneCarriesItsOwnView)
     EXPECT_EQ(host::get_field<double>(&of(header, 1013), 80), -2.0);
 }
 
-}  // namespace
+}  // namespace host_nci_header_test

@@ -1,11 +1,11 @@
 #include <torvane/host_standin.h>
 #include <torvane/nci.h>
+#include "nci_codes.h"
 #include <torvane/op_list.h>
 
 #include <gtest/gtest.h>
 
-namespace {
-
+namespace host_nci_test {
 nci_bin record(int code, double x = 0)
 {
     nci_bin bin{};
@@ -15,13 +15,6 @@ nci_bin record(int code, double x = 0)
     return bin;
 }
 
-std::vector<int> codes(const std::vector<nci_bin>& records)
-{
-    std::vector<int> result;
-    for (const nci_bin& bin : records)
-        result.push_back(bin.code);
-    return result;
-}
 
 class HostNci : public ::testing::Test {
 protected:
@@ -83,13 +76,13 @@ TEST_F(HostNci, TwoRegenerationsLeaveTheHeaderOnceAndTheSecondMovesOnly)
 
     for (const double x : {10.0, 20.0}) {
         std::vector<nci_bin> buffer = read();
-        EXPECT_EQ(codes(buffer), (std::vector<int>{1011, 1016, 1002}));
+        EXPECT_EQ(nci_codes(buffer), (std::vector<int>{1011, 1016, 1002}));
         buffer.push_back(record(0, x));
         buffer.push_back(record(1, x + 1));
         ASSERT_TRUE(write(buffer));
     }
     const auto& stored = host::nci_records(id);
-    EXPECT_EQ(codes(stored), (std::vector<int>{1011, 1016, 1002, 0, 1}));
+    EXPECT_EQ(nci_codes(stored), (std::vector<int>{1011, 1016, 1002, 0, 1}));
     EXPECT_EQ(stored[3].end[0], 20.0);
     EXPECT_EQ(stored[4].end[0], 21.0);
     EXPECT_FALSE(host::nci_dirty(id));
@@ -105,10 +98,10 @@ TEST_F(HostNci, TheWriteSwitchFailsTheWriteFunctionsAndKeepsTheNci)
         EXPECT_FALSE(run(function, bin)) << function;
     for (const int function : {5, 2, 11})
         EXPECT_TRUE(run(function, bin)) << function;
-    EXPECT_EQ(codes(host::nci_records(id)), (std::vector<int>{1002, 0}));
+    EXPECT_EQ(nci_codes(host::nci_records(id)), (std::vector<int>{1002, 0}));
     host::fail_nci_writes(false);
     EXPECT_TRUE(write({record(1002)}));
-    EXPECT_EQ(codes(host::nci_records(id)), (std::vector<int>{1002}));
+    EXPECT_EQ(nci_codes(host::nci_records(id)), (std::vector<int>{1002}));
 }
 
 TEST_F(HostNci, AnOperationThatIsNotListedHasNoNci)
@@ -133,4 +126,4 @@ TEST_F(HostNci, TheRecordBufferKeepsCopiesInOrder)
     EXPECT_EQ(buffer.GetAt(1).end[0], 4.0);
 }
 
-}  // namespace
+}  // namespace host_nci_test

@@ -174,7 +174,7 @@ TEST_F(HostOpList, RegenerateCallsTheNamedEntryOfTheRegisteredAddin)
         {L"", L"", false, 1, 0},                                  // the host's own operation
     };
     for (const row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "row " << (&r - rows));
+        SCOPED_TRACE(::testing::Message() << "row " << (&r - rows));
         host::unregister_addin(L"TorvaneProbing.dll");
         if (r.registered)
             host::register_addin(L"TorvaneProbing.dll", lookup);

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-namespace {
+namespace host_pick_events_test {
 
 class HostPickEvents : public HostGeometry {
 protected:
@@ -132,4 +132,4 @@ TEST_F(HostPickEvents, SelectEntityMarksAndRecords)
     EXPECT_TRUE(host::selection::unselected().empty());
 }
 
-}  // namespace
+}  // namespace host_pick_events_test

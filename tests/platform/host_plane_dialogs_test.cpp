@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace host_plane_dialogs_test {
 
 class HostPlaneDialogs : public ::testing::Test {
 protected:
@@ -72,4 +72,4 @@ TEST_F(HostPlaneDialogs, PlaneFromGeometryFillsRowsAndOriginOrCancels)
     EXPECT_EQ(host::dialog_calls()[0].preselected, 1);
 }
 
-}  // namespace
+}  // namespace host_plane_dialogs_test

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace {
+namespace host_plane_edits_test {
 
 class HostPlaneEdits : public ::testing::Test {
 protected:
@@ -146,4 +146,4 @@ TEST_F(HostPlaneEdits, PointEqualityWithToleranceAndParallelVectors)
     EXPECT_TRUE(P3D({1, 0, 0}).v_parallel_3D({1, 1e-10, 0}));
 }
 
-}  // namespace
+}  // namespace host_plane_edits_test

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace {
+namespace host_planes_test {
 
 using HostPlanes = HostGeometry;
 
@@ -90,4 +90,4 @@ TEST_F(HostPlanes, MatrixEqualityHasATolerance)
     EXPECT_NE(near, identity);
 }
 
-}  // namespace
+}  // namespace host_planes_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace host_script_test {
 
 class HostScript : public ::testing::Test {
 protected:
@@ -74,4 +74,4 @@ TEST_F(HostScript, ResetEmptiesQueueAndRecord)
     EXPECT_TRUE(host::dialog_calls().empty());
 }
 
-}  // namespace
+}  // namespace host_script_test

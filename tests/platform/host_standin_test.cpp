@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace host_standin_test {
 
 class HostStandIn : public ::testing::Test {
 protected:
@@ -76,4 +76,4 @@ TEST_F(HostStandIn, ResetClearsTheDocumentRibbonAndPostingGlobals) {
     EXPECT_EQ(cur_op.reserved_10180[sizeof cur_op.reserved_10180 - 1], 0);
 }
 
-}  // namespace
+}  // namespace host_standin_test

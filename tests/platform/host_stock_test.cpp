@@ -9,7 +9,7 @@
 #include <cstring>
 #include <fstream>
 
-namespace {
+namespace host_stock_test {
 
 using Hvn::OpMgr::OpGroupsAPI;
 using Hvn::OpMgr::StockRecord;
@@ -162,4 +162,4 @@ TEST_F(HostStock, AFaultyStockIsRefusedNamingItsPath)
     }
 }
 
-}  // namespace
+}  // namespace host_stock_test

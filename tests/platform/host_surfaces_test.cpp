@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <numbers>
 
-namespace {
+namespace host_surfaces_test {
 
 using HostSurfaces = HostGeometry;
 constexpr double pi = std::numbers::pi;
@@ -185,4 +185,4 @@ TEST_F(HostSurfaces, SolidFacesBecomeTemporarySurfaceEntities)
     std::free(entries);
 }
 
-}  // namespace
+}  // namespace host_surfaces_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace host_temp_graphics_test {
 
 namespace tg = host::temp_graphics;
 
@@ -92,4 +92,4 @@ TEST_F(HostTempGraphics, RefusingAndResetWithTheDocument)
     EXPECT_EQ(GrTempAddLine({}), 1);
 }
 
-}  // namespace
+}  // namespace host_temp_graphics_test

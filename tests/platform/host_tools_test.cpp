@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace host_tools_test {
 
 using namespace Hvn::Tool;
 
@@ -177,4 +177,4 @@ TEST_F(HostTools, TheToolManagerIsScriptedAndCancelsWithNothingQueued)
     EXPECT_EQ(host::queued_answers()[0].kind, "holder_edit");
 }
 
-}  // namespace
+}  // namespace host_tools_test

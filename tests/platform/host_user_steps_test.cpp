@@ -8,7 +8,7 @@
 #include <functional>
 #include <sstream>
 
-namespace {
+namespace host_user_steps_test {
 
 using Json::Value;
 
@@ -119,4 +119,4 @@ TEST_F(HostUserSteps, AMalformedStepIsRefusedWithItsPath)
     }
 }
 
-}  // namespace
+}  // namespace host_user_steps_test

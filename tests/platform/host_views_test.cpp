@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace {
+namespace host_views_test {
 
 using HostViews = HostGeometry;
 
@@ -63,7 +63,7 @@ TEST_F(HostViews, ConversionsTurnPointsAndUndoEachOther)
     const int views[] = {1, 2, 5, 7, rotated};
     for (int from : views) {
         for (int to : views) {
-            SCOPED_TRACE(testing::Message() << from << " to " << to);
+            SCOPED_TRACE(::testing::Message() << from << " to " << to);
             P3D there{}, back{};
             view_to_view(p, from, to, there);
             view_to_view(there, to, from, back);
@@ -119,4 +119,4 @@ TEST_F(HostViews, ViewRecordLayout)
     EXPECT_EQ(std::memcmp(field, &top, sizeof field), 0);
 }
 
-}  // namespace
+}  // namespace host_views_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace host_wake_nesting_test {
 
 // A window whose right-click posts the wake code 3 and then runs what the test gives (as a
 // context menu's command would), whose left click posts 3 and 4 (as a panel's OK does) and
@@ -189,4 +189,4 @@ TEST_F(WakeNesting, AWakeCodePostedWhileNoWaitRunsGoesToTheNextWait)
     EXPECT_EQ(log, (std::vector<std::string>{"nested: answer 1", "first: wake 3", "first: wake 3"}));
 }
 
-}  // namespace
+}  // namespace host_wake_nesting_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ui_afx_test {
 
 HINSTANCE fake_handle(std::uintptr_t value) { return reinterpret_cast<HINSTANCE>(value); }
 
@@ -77,4 +77,4 @@ TEST(UiMainWindow, MessageBoxRecorderSeesTheMainWindowState) {
     win32::clear_message_boxes();
 }
 
-}  // namespace
+}  // namespace ui_afx_test

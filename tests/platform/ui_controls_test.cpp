@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ui_controls_test {
 
 class UiControls : public UiTest {
 protected:
@@ -433,4 +433,4 @@ TEST_F(UiControls, PaintingRecordsTheEraseAndPaintListsWithSystemColours) {
     ReleaseDC(label, dc);
 }
 
-}  // namespace
+}  // namespace ui_controls_test

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace {
+namespace ui_dialog_test {
 
 class UiDialogs : public UiTest {
 protected:
@@ -230,4 +230,4 @@ TEST_F(UiDialogs, AMultiLineEditWithWantReturnKeepsEnter) {
     EXPECT_TRUE(root_commands.empty());
 }
 
-}  // namespace
+}  // namespace ui_dialog_test

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
+namespace ui_host_services_test {
 
 namespace drv = ui::driver;
 
@@ -162,4 +162,4 @@ TEST_F(PanelTest, GridCellClicksToggleThePictureEditOnlyWhenEditableAndPostTheNo
     CGridListCtrlEx::set_end_edit_notice(std::nullopt);
 }
 
-}  // namespace
+}  // namespace ui_host_services_test

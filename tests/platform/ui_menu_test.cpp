@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+namespace ui_menu_test {
 
 namespace fs = std::filesystem;
 
@@ -225,4 +225,4 @@ TEST_F(UiMenus, ARunStepActsWhileTheMenuIsOpenBetweenTheStepsAroundIt) {
               (std::vector<std::string>{"select on 21 @20", "run", "select off 21 @20", "select on 22 @40"}));
 }
 
-}  // namespace
+}  // namespace ui_menu_test

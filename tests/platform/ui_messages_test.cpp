@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ui_messages_test {
 
 constexpr UINT thread_wake = 32808;
 
@@ -330,4 +330,4 @@ TEST_F(UiMessages, ThePreTranslateHookConsumesPostedAndInputMessages) {
     EXPECT_EQ(log, (std::vector<std::string>{"w " + std::to_string(WM_LBUTTONDOWN)}));
 }
 
-}  // namespace
+}  // namespace ui_messages_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ui_mfc_test {
 
 std::vector<std::string> trace;
 
@@ -301,4 +301,4 @@ TEST_F(UiMfcTest, FileDialogsTakeTheirScriptedAnswersUntilTheLayerIsReset) {
     EXPECT_EQ(after_reset.DoModal(), IDCANCEL);  // the third answer went with the reset
 }
 
-}  // namespace
+}  // namespace ui_mfc_test

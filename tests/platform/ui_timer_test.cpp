@@ -1,7 +1,7 @@
 // Window timers on the virtual clock.
 #include "ui_fixture.h"
 
-namespace {
+namespace ui_timer_test {
 
 class UiTimers : public UiTest {
 protected:
@@ -95,4 +95,4 @@ TEST_F(UiTimers, TimersFireInsideAModalLoopAndTheClockMovesTheTickAndTime) {
     EXPECT_EQ(now.wMilliseconds, 5);
 }
 
-}  // namespace
+}  // namespace ui_timer_test

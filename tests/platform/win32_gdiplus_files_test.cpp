@@ -1,3 +1,4 @@
+#include "png_header.h"
 #include "win32_fixture.h"
 
 #include <gdiplus.h>
@@ -8,14 +9,8 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace win32_gdiplus_files_test {
 
-std::string png_header(std::uint32_t width, std::uint32_t height) {
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (std::uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
-    return bytes + std::string("\x08\x06\0\0\0", 5);
-}
 
 class Win32GdiplusFiles : public Win32Test {
 protected:
@@ -83,4 +78,4 @@ TEST_F(Win32GdiplusFiles, MissingOrBadFilesAndArgumentsFail) {
     EXPECT_EQ(GdipGetImageHeight(nullptr, &size), Gdiplus::InvalidParameter);
 }
 
-}  // namespace
+}  // namespace win32_gdiplus_files_test

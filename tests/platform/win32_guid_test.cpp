@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace {
+namespace win32_guid_test {
 
 bool operator==(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
 
@@ -54,4 +54,4 @@ TEST_F(Win32Test, ClsidFromStringTakesOnlyTheBracedForm) {
     }
 }
 
-}  // namespace
+}  // namespace win32_guid_test

@@ -1,6 +1,6 @@
 #include "win32_fixture.h"
 
-namespace {
+namespace win32_library_test {
 
 int entry_calls = 0;
 BOOL counting_entry(HINSTANCE, DWORD, LPVOID) {
@@ -42,4 +42,4 @@ TEST_F(Win32Test, ALibraryThatAnnouncesNothingLoadsWithoutEntry) {
     EXPECT_EQ(entry_calls, 0);
 }
 
-}  // namespace
+}  // namespace win32_library_test

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <ctime>
 
-namespace {
+namespace win32_local_time_test {
 
 TEST_F(Win32Test, LocalTimeConversionAnswersThePinnedDate) {
     win32::set_local_time(SYSTEMTIME{2026, 3, 0, 1, 23, 59, 58, 0});
@@ -37,4 +37,4 @@ TEST_F(Win32Test, LocalTimeConversionCanBeMadeToFail) {
     EXPECT_EQ(localtime_s(&parts, nullptr), EINVAL);
 }
 
-}  // namespace
+}  // namespace win32_local_time_test

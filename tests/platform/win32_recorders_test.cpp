@@ -1,6 +1,6 @@
 #include "win32_fixture.h"
 
-namespace {
+namespace win32_recorders_test {
 
 TEST_F(Win32Test, MessageBoxesAreRecordedAndAnsweredFromTheScript) {
     bool main_enabled = false;
@@ -73,4 +73,4 @@ TEST_F(Win32Test, DebugOutputIsCapturedAndHandedToTheListener) {
     EXPECT_EQ(win32::debug_output(), L"");
 }
 
-}  // namespace
+}  // namespace win32_recorders_test

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-namespace {
+namespace win32_registry_test {
 
 const wchar_t* const key_path = L"Software\\Torvane\\Probing";
 
@@ -220,4 +220,4 @@ TEST_F(Win32Test, WithoutRootAReloadForgetsEverything) {
     EXPECT_EQ(status, ERROR_FILE_NOT_FOUND);
 }
 
-}  // namespace
+}  // namespace win32_registry_test

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace {
+namespace win32_resources_test {
 
 const char ribbon_bytes[] = "<ribbon/>";
 const unsigned char picture_bytes[] = {1, 2, 3};
@@ -74,7 +74,7 @@ TEST_F(Win32Resources, LoadStringTruncatesAndTerminates) {
     for (const row& r : {row{&own, 20001, 64, L"Cycle Probing"}, row{&own, 20001, 14, L"Cycle Probing"},
                          row{&own, 20001, 6, L"Cycle"}, row{&own, 20001, 1, L""}, row{&own, 20002, 64, L""},
                          row{&other, 20001, 64, L""}, row{&other, 20002, 64, L"Other"}}) {
-        SCOPED_TRACE(testing::Message() << r.id << " size " << r.size);
+        SCOPED_TRACE(::testing::Message() << r.id << " size " << r.size);
         wchar_t buffer[64];
         std::fill(std::begin(buffer), std::end(buffer), L'#');
         EXPECT_EQ(LoadStringW(*r.module, r.id, buffer, r.size), static_cast<int>(r.text.size()));
@@ -108,4 +108,4 @@ TEST_F(Win32Test, CreatedModulesHaveDistinctHandlesAndTheirNames) {
     win32::release_module(second);
 }
 
-}  // namespace
+}  // namespace win32_resources_test

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace win32_time_test {
 
 std::wstring temp_path() {
     wchar_t buffer[MAX_PATH];
@@ -75,4 +75,4 @@ TEST_F(Win32Test, RealClocksRun) {
     EXPECT_GE(second.QuadPart, first.QuadPart);
 }
 
-}  // namespace
+}  // namespace win32_time_test

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace {
+namespace branch_writer_test {
 
 using probing::cnc_definition::branch_writer;
 
@@ -181,4 +181,4 @@ TEST_F(BranchWriter, WithoutAnActiveGroupTheFirstMachineGroupCounts)
     EXPECT_EQ(writer->nc_text, L"N GOTO 501 (OP\u00e9RATION 4)\r\n");
 }
 
-}  // namespace
+}  // namespace branch_writer_test

@@ -1,4 +1,5 @@
 #include "app/settings.h"
+#include "tests/probing/settings_for.h"
 #include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/brother.h"
@@ -27,7 +28,7 @@
 #include <functional>
 #include <optional>
 
-namespace {
+namespace controller_definitions_test {
 
 using namespace probing;
 using namespace probing::cnc_definition;
@@ -77,13 +78,6 @@ const std::vector<controller_row>& controller_rows()
         {L"roeders", is<Roeders>, L"roeders", L"Roeders", false, false, {}, L"Q", {{3000, 3200}}},
     };
     return rows;
-}
-
-ProbingAppSettings settings_for(const std::wstring& control_name)
-{
-    ProbingAppSettings settings;
-    settings.post.control_name = control_name;
-    return settings;
 }
 
 void expect_fanuc_style_offsets(const std::vector<cycle::parameter_option>& offsets)
@@ -255,4 +249,4 @@ TEST(ControllerDefinitions, FanucStyleOffsetsUseTheTranslatedNames)
     EXPECT_EQ(offsets[1].name, L"Extern");
 }
 
-}  // namespace
+}  // namespace controller_definitions_test

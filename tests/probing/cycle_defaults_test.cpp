@@ -11,7 +11,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace cycle_defaults_test {
 
 using namespace probing;
 using cycle::parameter;
@@ -212,4 +212,4 @@ TEST_F(CycleDefaults, AFolderThatCannotBeMadeRaisesTheFileSystemError)
     }
 }
 
-}  // namespace
+}  // namespace cycle_defaults_test

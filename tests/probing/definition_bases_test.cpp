@@ -1,4 +1,5 @@
 #include "doubles/definition_doubles.h"
+#include "tests/probing/settings_for.h"
 
 #include "app/settings.h"
 #include "probing/output/probe_nci_writer.h"
@@ -6,18 +7,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace definition_bases_test {
 
 using namespace probing;
 using probing::testing::test_controller;
 using probing::testing::test_extension;
-
-ProbingAppSettings settings_for(const std::wstring& control_name)
-{
-    ProbingAppSettings settings;
-    settings.post.control_name = control_name;
-    return settings;
-}
 
 TEST(DefinitionBases, ControllerStartsAtTheInitialValues)
 {
@@ -94,4 +88,4 @@ TEST(DefinitionBases, RenishawDisplayNameLeadsWithTheControllersName)
     EXPECT_EQ(renishaw.name, L"Renishaw");
 }
 
-}  // namespace
+}  // namespace definition_bases_test

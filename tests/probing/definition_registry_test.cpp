@@ -1,4 +1,5 @@
 #include "doubles/definition_doubles.h"
+#include "tests/probing/settings_for.h"
 
 #include "app/app_fixture.h"
 #include "app/settings.h"
@@ -20,7 +21,7 @@
 
 #include <typeinfo>
 
-namespace {
+namespace definition_registry_test {
 
 using namespace probing;
 using probing::testing::prototype;
@@ -28,14 +29,6 @@ using probing::testing::test_controller;
 using probing::testing::test_cycle;
 using probing::testing::test_extension;
 using controller_ptr = std::shared_ptr<cnc_definition::base>;
-
-ProbingAppSettings settings_for(const std::wstring& control_name, const std::wstring& sub_name = L"")
-{
-    ProbingAppSettings settings;
-    settings.post.control_name = control_name;
-    settings.post.control_sub_name = sub_name;
-    return settings;
-}
 
 Json::Value parse(const std::string& text)
 {
@@ -522,4 +515,4 @@ TEST_F(UnknownControl, SilentApplicationShowsNoBoxWithTheSameResult)
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
-}  // namespace
+}  // namespace definition_registry_test

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-namespace {
+namespace lathe_definitions_test {
 
 using namespace probing;
 using utility::variant;
@@ -321,4 +321,4 @@ TEST(LatheDefinitions, MacroOutputKeepsItsOwnCategoryCopy)
     EXPECT_EQ(context.category.orientation, 1);
 }
 
-}  // namespace
+}  // namespace lathe_definitions_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace measure_type_test {
 
 using probing::measure_type;
 
@@ -105,4 +105,4 @@ TEST(MeasureTypeTables, RestrictedNamesContainABuiltinKey)
     EXPECT_FALSE(probing::is_restricted_control_name(""));
 }
 
-}  // namespace
+}  // namespace measure_type_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace measurement_result_test {
 
 TEST(MeasurementResult, NewResultStartsDisabledWithValueMinusOne)
 {
@@ -111,4 +111,4 @@ TEST(CycleCategory, FullNamesByCategory)
     EXPECT_EQ(probing::category_cycle_name(L"Point One Axis", CycleCategory::detection()), L": ");
 }
 
-}  // namespace
+}  // namespace measurement_result_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace milling_results_test {
 
 using namespace probing::cycle;
 
@@ -84,4 +84,4 @@ TEST(MillingResults, LogFormatWritesOneFormattedLine)
     EXPECT_EQ(win32::debug_output(), L"Version TNC 640 not supported\nheidenhain - iTNC 530\n");
 }
 
-}  // namespace
+}  // namespace milling_results_test

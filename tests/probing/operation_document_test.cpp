@@ -14,7 +14,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
-namespace {
+namespace operation_document_test {
 
 using namespace probing;
 using cycle::parameter;
@@ -332,4 +332,4 @@ TEST(ToolJson, DerivedMembersAndReadingOrder)
     EXPECT_EQ(kept.tool_number, 9);
 }
 
-}  // namespace
+}  // namespace operation_document_test

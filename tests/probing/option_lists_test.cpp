@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace option_lists_test {
 
 using namespace probing::cycle;
 
@@ -63,4 +63,4 @@ TEST(OptionLists, EveryListInItsOrderWithIntegerValues)
     }
 }
 
-}  // namespace
+}  // namespace option_lists_test

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace {
+namespace parameter_rotation_test {
 
 using namespace probing::cycle;
 using utility::variant;
@@ -74,7 +74,7 @@ TEST(ParameterRotation, CornerInQuarterTurns)
         {2, -135, 1}, {3, -136, 1},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.from << " by " << r.degrees);
+        SCOPED_TRACE(::testing::Message() << r.from << " by " << r.degrees);
         const auto p = corner(r.from);
         EXPECT_TRUE(rotate_corner_parameter(p, r.degrees));
         EXPECT_EQ(p->value.to_int(), r.to);
@@ -101,7 +101,7 @@ TEST(ParameterRotation, AxisAndDirection)
         {1, 1, 270, 2, -1},  {1, 1, 360, 1, 1},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.axis << "/" << r.direction << " by " << r.degrees);
+        SCOPED_TRACE(::testing::Message() << r.axis << "/" << r.direction << " by " << r.degrees);
         const auto a = axis(r.axis);
         const auto d = direction(r.direction);
         EXPECT_TRUE(rotate_axis_direction_parameters(a, d, r.degrees));
@@ -171,4 +171,4 @@ TEST(ParameterRotation, XyPointAndSwap)
     EXPECT_EQ(c->value, variant(3));
 }
 
-}  // namespace
+}  // namespace parameter_rotation_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace parameter_test {
 
 using namespace probing::cycle;
 using utility::variant;
@@ -228,4 +228,4 @@ TEST(CycleParameter, ActivePredicates)
     EXPECT_FALSE(is_axis_z(ranged(2, limits::unbounded())));
 }
 
-}  // namespace
+}  // namespace parameter_test

@@ -19,7 +19,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace {
+namespace probe_cycle_test {
 
 using namespace probing;
 using cycle::parameter;
@@ -581,4 +581,4 @@ TEST_F(ProbeCyclePlanes, IsHorizontalFollowsTheWorkType)
     EXPECT_FALSE(c.is_horizontal());
 }
 
-}  // namespace
+}  // namespace probe_cycle_test

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace {
+namespace remachining_tool_offset_test {
 
 using probing::cycle::parameter;
 using probing::cycle::parameter_state;
@@ -111,4 +111,4 @@ TEST_F(RemachiningToolOffset, OtherActionsAndRefusedValuesChangeNothing)
     probing::cycle::set_remachining_tool_offset(remachining(3, target), nullptr, true);
 }
 
-}  // namespace
+}  // namespace remachining_tool_offset_test

@@ -7,7 +7,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
-namespace {
+namespace test_settings_json_test {
 
 std::vector<char> bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -113,4 +113,4 @@ TEST_F(TestSettingsJson, TextEndsAtTheFirstZeroByte)
     EXPECT_EQ(read.post.control_name, L"fanuc");
 }
 
-}  // namespace
+}  // namespace test_settings_json_test

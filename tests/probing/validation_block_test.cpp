@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace validation_block_test {
 
 using probing::cycle::validation_block;
 
@@ -79,4 +79,4 @@ TEST(ValidationBlock, CopiesAllEntriesAndTheActiveFlag)
     EXPECT_FALSE(block.active);
 }
 
-}  // namespace
+}  // namespace validation_block_test

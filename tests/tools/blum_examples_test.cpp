@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace blum_examples_test {
 
 using host_run::host_output;
 
@@ -166,4 +166,4 @@ TEST_F(BlumExamples, FeaturesPrintTheCornerWebAndBoreWithTheWebsToleranceBranch)
                               corner + web + bore + "M30\n%\n");
 }
 
-}  // namespace
+}  // namespace blum_examples_test

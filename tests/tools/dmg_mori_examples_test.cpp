@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace dmg_mori_examples_test {
 
 using host_run::host_output;
 
@@ -109,4 +109,4 @@ TEST_F(DmgMoriExamples, HeidenhainPrintsCyclDef393)
                           "M30\n%\n");
 }
 
-}  // namespace
+}  // namespace dmg_mori_examples_test

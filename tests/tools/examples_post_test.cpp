@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace examples_post_test {
 
 namespace fs = std::filesystem;
 
@@ -70,4 +70,4 @@ TEST_F(ExamplesPost, EveryExamplePostsTheSameTwiceAndLeavesTheSourceTreeAsItWas)
     EXPECT_EQ(tree(source / "tests"), before_tests);
 }
 
-}  // namespace
+}  // namespace examples_post_test

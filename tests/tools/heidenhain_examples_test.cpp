@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace heidenhain_examples_test {
 
 using host_run::call_file;
 using host_run::host_output;
@@ -200,4 +200,4 @@ TEST_F(HeidenhainExamples, AParameterLineIsItsPaddingRecordsAndStrings)
               std::string::npos);
 }
 
-}  // namespace
+}  // namespace heidenhain_examples_test

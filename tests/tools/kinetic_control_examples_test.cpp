@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace kinetic_control_examples_test {
 
 using host_run::host_output;
 
@@ -152,4 +152,4 @@ TEST_F(KineticControlExamples, TheBossCornerAndBorePrintTheSameOnEveryPosting)
     EXPECT_EQ(host_run::post_example("kinetic_control_boss_corner_bore.json", "", folder).out, first.out);
 }
 
-}  // namespace
+}  // namespace kinetic_control_examples_test

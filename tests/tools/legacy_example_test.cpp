@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace legacy_example_test {
 
 class LegacyExample : public host_run::folder_test {};
 
@@ -76,4 +76,4 @@ TEST_F(LegacyExample, TheOldOperationIsConvertedOnLoadingAndTheDocumentKeepsItsO
     EXPECT_EQ(host_run::slurp(document), before);
 }
 
-}  // namespace
+}  // namespace legacy_example_test

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace makino_examples_test {
 
 using host_run::host_output;
 
@@ -97,4 +97,4 @@ TEST_F(MakinoExamples, TheRecordsBracketTheProbeBlocksAndFollowTheWorkOffsetUpda
               std::string::npos);
 }
 
-}  // namespace
+}  // namespace makino_examples_test

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace marposs_examples_test {
 
 namespace fs = std::filesystem;
 
@@ -113,4 +113,4 @@ TEST_F(MarpossExamples, TheWorkOffsetRecordsFollowTheWWord)
               std::string::npos);
 }
 
-}  // namespace
+}  // namespace marposs_examples_test

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace millplus_examples_test {
 
 namespace fs = std::filesystem;
 
@@ -143,4 +143,4 @@ TEST_F(MillPlusExamples, ThePatternExamplePrintsTheSameProgramOnEveryPosting)
     EXPECT_EQ(post("millplus_pattern.json").out, first.out);
 }
 
-}  // namespace
+}  // namespace millplus_examples_test

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace okuma_examples_test {
 
 namespace fs = std::filesystem;
 
@@ -79,4 +79,4 @@ TEST_F(OkumaExamples, TheRecordsMarkTheProbeBlocks)
               std::string::npos);
 }
 
-}  // namespace
+}  // namespace okuma_examples_test

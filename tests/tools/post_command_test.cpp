@@ -13,7 +13,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
-namespace {
+namespace post_command_test {
 
 namespace fs = std::filesystem;
 
@@ -269,4 +269,4 @@ TEST_F(PostCommand, TheTestVariantExportsTheSameNamesAsTheLibrary)
     EXPECT_EQ(exported(test_variant), names);
 }
 
-}  // namespace
+}  // namespace post_command_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace post_render_test {
 
 // A record as the add-in's writer puts it into the file.
 std::string record(int code, const std::string& name, const std::string& value = "")
@@ -109,4 +109,4 @@ TEST(NcRenderer, DeclarationsBecomeOneCommentPerResult)
     EXPECT_TRUE(declaration_comments(read_prbnci(end_record)).empty());
 }
 
-}  // namespace
+}  // namespace post_render_test

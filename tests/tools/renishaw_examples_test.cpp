@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace {
+namespace renishaw_examples_test {
 
 using host_run::face_mill;
 using host_run::host_output;
@@ -474,4 +474,4 @@ TEST_F(RenishawExamples, TheCalibrationRecordsFrameTheProbeCallsAndNotTheToolSet
     }
 }
 
-}  // namespace
+}  // namespace renishaw_examples_test

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace renishaw_lathe_examples_test {
 
 namespace fs = std::filesystem;
 
@@ -125,4 +125,4 @@ TEST_F(RenishawLatheExamples, TheSiemensHmiProgramListsThePlaces)
                           "M30\n%\n");
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_examples_test

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace renishaw_lathe_width_examples_test {
 
 namespace fs = std::filesystem;
 
@@ -97,4 +97,4 @@ TEST_F(RenishawLatheWidthExamples, TheWorkOffsetRecordsFollowEachSWord)
     EXPECT_NE(result.out.find(rectangle, first + rectangle.size()), std::string::npos);
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_width_examples_test

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace roeders_examples_test {
 
 namespace fs = std::filesystem;
 
@@ -76,4 +76,4 @@ TEST_F(RoedersExamples, TheCommandLineIsItsRecords)
               std::string::npos);
 }
 
-}  // namespace
+}  // namespace roeders_examples_test

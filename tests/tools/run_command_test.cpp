@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-namespace {
+namespace run_command_test {
 
 namespace fs = std::filesystem;
 
@@ -160,4 +160,4 @@ TEST_F(RunCommand, ArgumentsAndCommandsOutsideTheRibbonAreUsageErrors)
     EXPECT_EQ(refused.err, "torvane-host: " + (folder / "doc.json").string() + ": $.script[0].entity: no entity 999 is listed\n");
 }
 
-}  // namespace
+}  // namespace run_command_test

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace script_player_test {
 
 namespace events = host::events;
 using probing::cam::CamEntityRef;
@@ -251,4 +251,4 @@ TEST_F(PlayedWindows, AWindowActionThatCannotActStopsThePlay)
     EXPECT_EQ(play({on_control("tab", 703, L"Cycle")}), "step 1 (tab \"Cycle\" of control 703): no window has a control 703");
 }
 
-}  // namespace
+}  // namespace script_player_test

@@ -12,7 +12,7 @@
 #include <utility>
 #include <string>
 
-namespace {
+namespace shop_control_example_test {
 
 using host_run::host_output;
 
@@ -125,4 +125,4 @@ TEST_F(ShopControlExample, TheLabelRecordsFollowTheirCalls)
     EXPECT_EQ(host_run::call_file(result.out, "mode 7, OP_Id 2, Misc 1").substr(0, end.size()), end);
 }
 
-}  // namespace
+}  // namespace shop_control_example_test

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace siemens_examples_test {
 
 using host_run::host_output;
 
@@ -205,4 +205,4 @@ TEST_F(SiemensExamples, TheDatumRecordComesBeforeTheTightCall)
     EXPECT_NE(call.find(head), std::string::npos);
 }
 
-}  // namespace
+}  // namespace siemens_examples_test

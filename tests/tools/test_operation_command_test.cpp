@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace test_operation_command_test {
 
 using host_run::run;
 using host_run::run_result;
@@ -93,4 +93,4 @@ TEST_F(TestOperationReplay, ACopyOfTheTestDoublesReplaysToStatusZero)
         EXPECT_EQ(entry.path().filename().string().rfind("torvane-host-", 0), std::string::npos) << entry.path();
 }
 
-}  // namespace
+}  // namespace test_operation_command_test

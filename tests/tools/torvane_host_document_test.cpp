@@ -12,7 +12,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
-namespace {
+namespace torvane_host_document_test {
 
 namespace fs = std::filesystem;
 
@@ -134,4 +134,4 @@ TEST_F(TorvaneHostDocument, AFaultyCopyNamesTheFileAndThePathAndExitsOne)
     }
 }
 
-}  // namespace
+}  // namespace torvane_host_document_test

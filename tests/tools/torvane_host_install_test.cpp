@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+namespace torvane_host_install_test {
 
 const std::filesystem::path bin = torvane_test::bin_dir();
 
@@ -32,4 +32,4 @@ TEST(TorvaneHostInstallTest, TheSharedFolderIsCreatedWhereTheVariablePoints)
     std::filesystem::remove_all(shared.parent_path());
 }
 
-}  // namespace
+}  // namespace torvane_host_install_test

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-namespace {
+namespace torvane_host_test {
 
 using host_run::run;
 using host_run::run_result;
@@ -82,4 +82,4 @@ TEST(ExportTableTest, TheLibraryExportsExactlyTheListedNames)
     EXPECT_EQ(exported, listed);
 }
 
-}  // namespace
+}  // namespace torvane_host_test

@@ -10,7 +10,7 @@
 
 #include <list>
 
-namespace {
+namespace about_box_test {
 
 class AboutTest : public SettingsTest {
 protected:
@@ -147,4 +147,4 @@ TEST_F(AboutTest, TheButtonsOpenTheDocumentsOfTheInstallationFolder) {
     EXPECT_EQ(viewers[1].calls[1].args.front(), folder_url + L"CopyRight.txt");
 }
 
-}  // namespace
+}  // namespace about_box_test

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace bundle_edit_dialog_test {
 
 namespace drv = ui::driver;
 
@@ -87,7 +87,7 @@ protected:
         const auto& registered = app().variables.results;
         for (const auto& r : c->measurement_results)
             EXPECT_EQ(std::count(registered.begin(), registered.end(), r), r->enabled ? 1 : 0)
-                << "cut " << c->cut_number << " result " << testing::PrintToString(r->key);
+                << "cut " << c->cut_number << " result " << ::testing::PrintToString(r->key);
     }
 
     std::shared_ptr<probing::probe_cycle> second, third;
@@ -221,7 +221,7 @@ TEST_F(BundleEdit, EveryRowStartsSwitchedOffAndTypingChangesNoCycle)
     ASSERT_EQ(dialog.parameter_page.rows.size(), 3u);
     EXPECT_EQ(dialog.parameter_page.rows_height, 3 * 24);
     for (const auto& r : dialog.parameter_page.rows) {
-        SCOPED_TRACE(testing::PrintToString(r->key));
+        SCOPED_TRACE(::testing::PrintToString(r->key));
         EXPECT_EQ(r->on_off->GetCheck(), BST_UNCHECKED);
         EXPECT_TRUE(r->on_off->GetStyle() & WS_VISIBLE);
         EXPECT_TRUE(r->input->GetStyle() & WS_VISIBLE);
@@ -384,4 +384,4 @@ TEST_F(BundleEdit, APictureOfTheWindow)
     ui::snapshot(dialog, "bundle_edit_window");
 }
 
-}  // namespace
+}  // namespace bundle_edit_dialog_test

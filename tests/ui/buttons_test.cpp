@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace buttons_test {
 
 namespace drive = ui::driver;
 
@@ -213,4 +213,4 @@ TEST_F(ButtonOrderTest, SliderPostsDragStartAndEnd) {
     EXPECT_NE(std::find(after.begin(), after.end(), "read"), after.end());
 }
 
-}  // namespace
+}  // namespace buttons_test

@@ -16,7 +16,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
-namespace {
+namespace controls_test {
 
 using FactoryTest = ToolkitTest;
 
@@ -372,4 +372,4 @@ TEST_F(FieldTest, ReviewPicture) {
     ui::snapshot(page, "toolkit_sample_page");
 }
 
-}  // namespace
+}  // namespace controls_test

@@ -9,7 +9,7 @@
 #include <ui_driver.h>
 #include <ui_snapshot.h>
 
-namespace {
+namespace cycle_custom_log_list_test {
 
 constexpr UINT list_id = 4711;
 
@@ -223,4 +223,4 @@ TEST_F(CustomLogList, WithoutACurrentOperationAnUncheckIsRefusedAndACheckStoresN
     EXPECT_EQ(take_log(), (std::vector<std::string>{"32921 0", "32921 0"}));
 }
 
-}  // namespace
+}  // namespace cycle_custom_log_list_test

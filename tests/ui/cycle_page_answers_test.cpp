@@ -8,7 +8,7 @@
 
 #include <torvane/temp_graphics.h>
 
-namespace {
+namespace cycle_page_answers_test {
 
 class PickerAnswerTest : public CyclePagePickTest {
 protected:
@@ -108,4 +108,4 @@ TEST_F(PickerAnswerTest, AnyOtherCommandStartsThePickAndMarksThePageChanged)
     EXPECT_EQ(cycle_refs()[0].size(), 1u);
 }
 
-}  // namespace
+}  // namespace cycle_page_answers_test

@@ -14,7 +14,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace cycle_page_bulk_edit_test {
 
 class CyclePageBulkEditTest : public CyclePagePickTest {
 protected:
@@ -222,4 +222,4 @@ TEST_F(MillTurnPickTest, TheToolPlaneCommandOfACycleWithItsGeometryGoesThroughTh
     EXPECT_TRUE(waits().empty()) << "nothing is picked";
 }
 
-}  // namespace
+}  // namespace cycle_page_bulk_edit_test

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace cycle_page_chain_test {
 
 using probing::measure_type;
 
@@ -142,4 +142,4 @@ TEST_F(ChainPickTest, AfterAFailedChainingTheNextChainingPicks)
     EXPECT_EQ(cycle_refs()[0].size(), 4u);
 }
 
-}  // namespace
+}  // namespace cycle_page_chain_test

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace {
+namespace cycle_page_commands_test {
 
 int count_of(const std::vector<long>& codes, long code) { return static_cast<int>(std::count(codes.begin(), codes.end(), code)); }
 
@@ -151,4 +151,4 @@ TEST_F(CyclePageTest, ThePreviewShowsTheCyclesNcTextAtLeastTenLinesHigh)
     }});
 }
 
-}  // namespace
+}  // namespace cycle_page_commands_test

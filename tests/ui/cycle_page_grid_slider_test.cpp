@@ -6,7 +6,7 @@
 #include <cmath>
 #include <set>
 
-namespace {
+namespace cycle_page_grid_slider_test {
 
 using probing::measure_type;
 
@@ -123,4 +123,4 @@ TEST_F(GridSliderTest, ACountTypedInGivesThatManyPoints)
     EXPECT_EQ(fewer, expected(4, 2, 0.5, 3, 0.5, 9));
 }
 
-}  // namespace
+}  // namespace cycle_page_grid_slider_test

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace cycle_page_grid_test {
 
 using probing::measure_type;
 
@@ -231,4 +231,4 @@ TEST_F(GridPreviewTest, TheGridRowsAreLaidOutBelowTheTree)
     });
 }
 
-}  // namespace
+}  // namespace cycle_page_grid_test

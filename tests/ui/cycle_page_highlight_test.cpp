@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-namespace {
+namespace cycle_page_highlight_test {
 
 class HighlightTest : public CyclePageTest {
 protected:
@@ -83,4 +83,4 @@ TEST_F(HighlightTest, EachKindOfReferenceIsMarkedItsOwnWayAndClearedOnTheNextSwi
     }});
 }
 
-}  // namespace
+}  // namespace cycle_page_highlight_test

@@ -6,7 +6,7 @@
 
 #include <ui_snapshot.h>
 
-namespace {
+namespace cycle_page_layout_test {
 
 TEST_F(CyclePageTest, ANarrowPageIsLaidOutThreeHundredWideWithTheToggleCentred)
 {
@@ -69,4 +69,4 @@ TEST_F(CyclePageTest, PicturesOfThePageAndItsDialogs)
     }});
 }
 
-}  // namespace
+}  // namespace cycle_page_layout_test

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace cycle_page_menu_test {
 
 using probing::measure_type;
 
@@ -204,4 +204,4 @@ TEST_F(CyclePagePickTest, RectangleMenuWithItsColourSubmenuOpen)
     ui::snapshot_menu("geometry_tree_menu");
 }
 
-}  // namespace
+}  // namespace cycle_page_menu_test

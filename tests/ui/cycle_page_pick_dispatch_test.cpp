@@ -2,7 +2,7 @@
 // shows (prompt and event mask) or by the host calls it makes without a wait.
 #include "cycle_page_pick_fixture.h"
 
-namespace {
+namespace cycle_page_pick_dispatch_test {
 
 using probing::measure_type;
 
@@ -79,4 +79,4 @@ INSTANTIATE_TEST_SUITE_P(
                       dispatch_case{28, 2, false, L"", 0}, dispatch_case{0, 2, false, L"", 0}),
     case_name);
 
-}  // namespace
+}  // namespace cycle_page_pick_dispatch_test

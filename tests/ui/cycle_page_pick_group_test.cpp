@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace cycle_page_pick_group_test {
 
 using utility::coordinate_system;
 using utility::vector_3d;
@@ -100,4 +100,4 @@ INSTANTIATE_TEST_SUITE_P(
         grouping_case{"tolerance_1e9", {{3, world}, {3, nearly_world}, {3, off_world}}, {0, 0, 1}}),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
+}  // namespace cycle_page_pick_group_test

@@ -5,7 +5,7 @@
 #include "probing/geometry/custom_geometry.h"
 #include "probing/geometry/point.h"
 
-namespace {
+namespace cycle_page_pick_loop_test {
 
 using probing::measure_type;
 using refs = std::vector<probing::geometry::entity_ref_set>;
@@ -313,4 +313,4 @@ TEST_F(PickLoopTest, TheMeasuringTopPointIsTheFirstClick)
     EXPECT_EQ(operation->cycles.size(), 1u);
 }
 
-}  // namespace
+}  // namespace cycle_page_pick_loop_test

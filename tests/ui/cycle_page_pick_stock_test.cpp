@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace cycle_page_pick_stock_test {
 
 using probing::measure_type;
 
@@ -89,4 +89,4 @@ TEST_F(StockPickTest, AStockOfAnotherShapeGivesNothing)
     EXPECT_EQ(cycle_refs(), std::vector<probing::geometry::entity_ref_set>{{}});
 }
 
-}  // namespace
+}  // namespace cycle_page_pick_stock_test

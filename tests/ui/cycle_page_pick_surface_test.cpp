@@ -6,7 +6,7 @@
 
 #include <torvane/temp_graphics.h>
 
-namespace {
+namespace cycle_page_pick_surface_test {
 
 using probing::measure_type;
 
@@ -111,4 +111,4 @@ TEST_F(SurfacePickTest, ThreePointsOnASurfaceForAPlane)
     EXPECT_EQ(waits().back(), (std::pair<std::wstring, int>{L"Select points - Esc", 523}));
 }
 
-}  // namespace
+}  // namespace cycle_page_pick_surface_test

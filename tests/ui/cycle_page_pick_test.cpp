@@ -3,7 +3,7 @@
 
 #include "probing/geometry/point.h"
 
-namespace {
+namespace cycle_page_pick_test {
 
 using probing::measure_type;
 
@@ -130,4 +130,4 @@ TEST_F(CyclePagePickTest, InMillTurnModeTheFirstPickGoesThroughThePickerAndASeco
     EXPECT_EQ(drv::boxes.shown().front().caption, L"Torvane Probing");
 }
 
-}  // namespace
+}  // namespace cycle_page_pick_test

@@ -8,7 +8,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
-namespace {
+namespace cycle_page_rebuild_test {
 
 TEST_F(CyclePageTest, AValueTypedIntoARowAndOkReachTheHostDocument)
 {
@@ -185,4 +185,4 @@ TEST_F(CyclePageTest, ANewOperationTakesTheFirstSpindleChoice)
     }});
 }
 
-}  // namespace
+}  // namespace cycle_page_rebuild_test

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace {
+namespace cycle_page_remove_test {
 
 struct remove_case {
     std::string name;
@@ -141,4 +141,4 @@ TEST_F(RemoveCycleTest, RemoveAllIsOfferedOnlyWhileTwoOrMoreCyclesAreListed)
     EXPECT_EQ(point_xs(*operation), std::vector<std::optional<double>>{std::nullopt});
 }
 
-}  // namespace
+}  // namespace cycle_page_remove_test

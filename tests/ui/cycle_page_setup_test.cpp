@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-namespace {
+namespace cycle_page_setup_test {
 
 void add_axis_combination(int id, const std::wstring& name)
 {
@@ -91,4 +91,4 @@ TEST_F(CyclePageTest, TheBulkEditWindowsUpdateRefreshesThePage)
     }});
 }
 
-}  // namespace
+}  // namespace cycle_page_setup_test

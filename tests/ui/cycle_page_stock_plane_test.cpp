@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace {
+namespace cycle_page_stock_plane_test {
 
 using probing::measure_type;
 
@@ -114,4 +114,4 @@ TEST_F(StockPlaneTest, WithoutStockOrWithoutMachineGroupNothingIsMade)
     }
 }
 
-}  // namespace
+}  // namespace cycle_page_stock_plane_test

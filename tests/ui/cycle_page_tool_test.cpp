@@ -1,7 +1,7 @@
 // The Cycle page's tool list: a click on a probe stores it in the current cycle once.
 #include "cycle_page_fixture.h"
 
-namespace {
+namespace cycle_page_tool_test {
 
 TEST_F(CyclePageTest, AClickedProbeIsStoredInTheCycleAndTheSameProbeAgainChangesNothing)
 {
@@ -28,4 +28,4 @@ TEST_F(CyclePageTest, AClickedProbeIsStoredInTheCycleAndTheSameProbeAgainChanges
     }});
 }
 
-}  // namespace
+}  // namespace cycle_page_tool_test

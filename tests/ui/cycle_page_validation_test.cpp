@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace cycle_page_validation_test {
 
 class CyclePageValidation : public CyclePageTest {
 protected:
@@ -190,4 +190,4 @@ TEST_F(CyclePageValidation, TheValidationHeaderIsTheToleranceValidationSwitch)
     }});
 }
 
-}  // namespace
+}  // namespace cycle_page_validation_test

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace {
+namespace cycle_page_work_type_test {
 
 constexpr int top_plane = 1, right_plane = 5;
 
@@ -138,4 +138,4 @@ TEST_F(WorkTypeTest, OutsideMillTurnModeTheToolPlaneIsNotChecked)
     EXPECT_EQ(operation->mill_turn.work_type, 1);
 }
 
-}  // namespace
+}  // namespace cycle_page_work_type_test

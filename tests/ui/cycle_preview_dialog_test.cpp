@@ -7,7 +7,7 @@
 
 #include <ui_driver.h>
 
-namespace {
+namespace cycle_preview_dialog_test {
 
 namespace drv = ui::driver;
 
@@ -69,7 +69,7 @@ TEST_F(CyclePreview, TheTextBoxSitsAtTheMarginAsHighAsItsLines)
         {144, 436, 10, {11, 11, 421, 222}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.width << " wide, " << c.lines << " lines");
+        SCOPED_TRACE(::testing::Message() << c.dpi << " dpi, " << c.width << " wide, " << c.lines << " lines");
         dialog_metrics().set_dpi(c.dpi);
         create();
         show(L"G0 X0.", c.lines);
@@ -94,7 +94,7 @@ TEST_F(CyclePreview, TheWindowCannotBeDraggedSmallerThanTheLinesAndFourMore)
         {144, 10, 444, 310},  // int(210 × 1.48)
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.lines << " lines");
+        SCOPED_TRACE(::testing::Message() << c.dpi << " dpi, " << c.lines << " lines");
         dialog_metrics().set_dpi(c.dpi);
         create();
         show(L"", c.lines);
@@ -129,4 +129,4 @@ TEST_F(CyclePreview, EscAndTheCloseBoxOnlyHideIt)
     EXPECT_TRUE(::IsWindow(page.m_hWnd));
 }
 
-}  // namespace
+}  // namespace cycle_preview_dialog_test

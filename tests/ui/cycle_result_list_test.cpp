@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace cycle_result_list_test {
 
 namespace drv = ui::driver;
 
@@ -209,4 +209,4 @@ TEST_F(ResultList, APictureOfTheResultAndGeometryLists)
     cycles.DestroyWindow();
 }
 
-}  // namespace
+}  // namespace cycle_result_list_test

@@ -7,7 +7,7 @@
 #include "probing/registry.h"
 #include "ui/cycle_selection_menu.h"
 
-namespace {
+namespace cycle_selection_menu_test {
 
 using probing::CyclePick;
 using probing::CycleSelectionMenu;
@@ -314,4 +314,4 @@ TEST_F(CycleMenu, AnEntryFromTenThousandOnShowsNoPopupAndBecomesTheAnchor)
     EXPECT_EQ(menu.anchors.back().bottom, entry.bottom);
 }
 
-}  // namespace
+}  // namespace cycle_selection_menu_test

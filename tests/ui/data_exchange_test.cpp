@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace {
+namespace data_exchange_test {
 
 namespace drive = ui::driver;
 using namespace probing::cycle;
@@ -75,4 +75,4 @@ TEST_F(DataExchangeTest, EachKindRoundTrips) {
     }
 }
 
-}  // namespace
+}  // namespace data_exchange_test

@@ -12,7 +12,7 @@
 
 #include <fstream>
 
-namespace {
+namespace default_options_dialog_test {
 
 namespace drv = ui::driver;
 
@@ -219,4 +219,4 @@ TEST_F(DefaultOptionsDialogTest, APictureWithSomeRowsChecked)
     ui::snapshot(dialog, "default_options_dialog", {true});
 }
 
-}  // namespace
+}  // namespace default_options_dialog_test

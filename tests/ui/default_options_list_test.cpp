@@ -7,7 +7,7 @@
 
 #include <ui_driver.h>
 
-namespace {
+namespace default_options_list_test {
 
 namespace drv = ui::driver;
 using probing::cycle::parameter;
@@ -177,4 +177,4 @@ TEST_F(DefaultOptionsList, ColumnsPicturesAndTheEmptyList)
     EXPECT_FALSE(list.UpdateItems());
 }
 
-}  // namespace
+}  // namespace default_options_list_test

@@ -6,7 +6,7 @@
 #include "app/icons.h"
 #include "ui/file_viewer.h"
 
-namespace {
+namespace file_viewer_test {
 
 using ViewerTest = SettingsTest;
 
@@ -101,7 +101,7 @@ TEST_F(ViewerParent, TheViewerKeepsItsMinimumSizeAndItsBrowserMargins) {
         int width, height;
     } sizes[] = {{900, 600}, {200, 150}, {316, 316}};
     for (const auto& size : sizes) {
-        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
         ui::user_resize(viewer.m_hWnd, size.width, size.height);
         ui::pump();
         CRect window, client;
@@ -131,7 +131,7 @@ TEST_F(ViewerParent, TheModelessViewerHidesOnBlankAndDropsAnythingButAPdfReport)
         {L"pdf", true, true, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::string(c.url, c.url + std::wcslen(c.url)) << " report " << c.report);
+        SCOPED_TRACE(::testing::Message() << std::string(c.url, c.url + std::wcslen(c.url)) << " report " << c.report);
         FileViewerNonModal viewer;
         ASSERT_TRUE(viewer.Create(FileViewer::template_id, &parent));
         viewer.report = c.report;
@@ -172,4 +172,4 @@ TEST_F(ViewerParent, CancellingTheModelessViewerBlanksAndHidesIt) {
     EXPECT_EQ(browser_calls(viewer).back().args.front(), L"about:blank");
 }
 
-}  // namespace
+}  // namespace file_viewer_test

@@ -9,7 +9,7 @@
 
 #include <ui_driver.h>
 
-namespace {
+namespace geometry_list_test {
 
 namespace drv = ui::driver;
 
@@ -128,4 +128,4 @@ TEST_F(GeometryList, WithoutAnOperationNothingIsListedOrMarked)
     EXPECT_EQ(list.GetEmptyMarkupText(), L"There are no items to show in this view.");
 }
 
-}  // namespace
+}  // namespace geometry_list_test

@@ -10,7 +10,7 @@
 
 #include <ui_driver.h>
 
-namespace {
+namespace geometry_tree_test {
 
 namespace drv = ui::driver;
 
@@ -210,7 +210,7 @@ TEST_F(GeometryTree, UpAndDownMoveBetweenSiblingsAndPassTheKeyOnAtTheEnds)
         {VK_UP, 2, 2, false},   {VK_UP, 1, 1, false},   {VK_UP, 1, 1, true},
     };
     for (const auto& p : presses) {
-        SCOPED_TRACE(testing::Message() << (p.key == VK_UP ? "Up" : "Down") << " to " << p.selected_after);
+        SCOPED_TRACE(::testing::Message() << (p.key == VK_UP ? "Up" : "Down") << " to " << p.selected_after);
         tree.SetFocus();
         drv::key(p.key);
         EXPECT_EQ(selected_cut(), p.selected_after);
@@ -232,4 +232,4 @@ TEST_F(GeometryTree, ARightPressOnAnItemSelectsNothing)
     EXPECT_EQ(selected_cut(), 5) << "the left button still selects";
 }
 
-}  // namespace
+}  // namespace geometry_tree_test

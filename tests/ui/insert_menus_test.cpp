@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace insert_menus_test {
 
 using probing::ImagePick;
 using probing::ParameterIdPick;
@@ -341,4 +341,4 @@ TEST_F(CycleInformationOfAnOperation, TheFourItemsGiveTheCurrentCyclesIdNumberNa
     EXPECT_EQ(value, L"412");
 }
 
-}  // namespace
+}  // namespace insert_menus_test

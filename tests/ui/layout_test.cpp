@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace layout_test {
 
 struct slot_case {
     int dpi;
@@ -50,4 +50,4 @@ TEST(ControlRect, SlotsAtThreeScales) {
     dialog_metrics().set_dpi(96);
 }
 
-}  // namespace
+}  // namespace layout_test

@@ -8,7 +8,7 @@
 
 #include <ui_driver.h>
 
-namespace {
+namespace manual_entry_dialog_test {
 
 namespace drv = ui::driver;
 
@@ -168,4 +168,4 @@ TEST_F(ManualEntry, ShowForAHiddenDialogChangesNothingAndOkWithoutATargetPostsMi
     EXPECT_EQ(take_log(), std::vector<std::string>{"32926 -1"});
 }
 
-}  // namespace
+}  // namespace manual_entry_dialog_test

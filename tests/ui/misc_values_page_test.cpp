@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace {
+namespace misc_values_page_test {
 
 using MiscValuesPage = OperationPanelTest;
 
@@ -279,4 +279,4 @@ TEST_F(MiscValuesPage, PictureOfTheManualModeInANarrowPanel)
     }));
 }
 
-}  // namespace
+}  // namespace misc_values_page_test

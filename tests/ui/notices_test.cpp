@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
+namespace notices_test {
 
 namespace drive = ui::driver;
 
@@ -159,4 +159,4 @@ TEST_F(NoticeOrderTest, OpenListShowsEachItemTooltipInTurn) {
     EXPECT_EQ(std::count(event_log().begin(), event_log().end(), "32921 22"), 3);
 }
 
-}  // namespace
+}  // namespace notices_test

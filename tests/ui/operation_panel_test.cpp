@@ -17,7 +17,7 @@
 
 #include <cstring>
 
-namespace {
+namespace operation_panel_test {
 
 void post_wake(long value) { PostThreadMessageW(GetCurrentThreadId(), wake_message, static_cast<WPARAM>(value), 0); }
 
@@ -416,7 +416,7 @@ TEST_F(OperationPanelTest, TheBarsFollowTheFunctionPanelAndThePageExtent)
     EXPECT_FALSE(run_panel({[&] {
         PanelDialog& shown = panel();
         for (const size_case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " tab " << c.tab);
+            SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " tab " << c.tab);
             drv::select_tab(shown.tabs, c.tab);
             host::ui::set_function_panel_size(c.width, c.height);
             EXPECT_EQ(state_of(shown.horizontal_bar), c.horizontal);
@@ -607,4 +607,4 @@ TEST_F(MillTurnPanel, ASavedPairStays)
     EXPECT_NE(live(companion_id), nullptr);
 }
 
-}  // namespace
+}  // namespace operation_panel_test

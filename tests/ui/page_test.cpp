@@ -1,7 +1,7 @@
 #include "toolkit_fixture.h"
 #include "ui/toolkit/typed_edits.h"
 
-namespace {
+namespace page_test {
 
 using PageTest = ToolkitTest;
 
@@ -56,4 +56,4 @@ TEST_F(PageTest, StartsWithItsFieldsAndShowsAfterInit) {
     EXPECT_TRUE(page.GetStyle() & WS_VISIBLE);
 }
 
-}  // namespace
+}  // namespace page_test

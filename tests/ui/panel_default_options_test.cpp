@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace panel_default_options_test {
 
 Json::Value saved_parameters()
 {
@@ -67,4 +67,4 @@ TEST_F(OperationPanelTest, TheDefaultOptionsButtonSavesTheMarkedParametersAndThe
     EXPECT_EQ(shown_values, (std::vector<std::wstring>{L"12.", L"14.5"}));
 }
 
-}  // namespace
+}  // namespace panel_default_options_test

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace {
+namespace popup_test {
 
 class PopupPlacementTest : public ToolkitTest {
 protected:
@@ -132,4 +132,4 @@ TEST_F(PopupPlacementTest, HidingSizesToZeroAndKeepsTheWindowShown) {
     EXPECT_EQ(placed(), CRect(0, 0, 0, 0));
 }
 
-}  // namespace
+}  // namespace popup_test

@@ -2,7 +2,7 @@
 // written at once on every choice.
 #include "settings_fixture.h"
 
-namespace {
+namespace preferences_tab_test {
 
 using PreferencesTest = SettingsTest;
 
@@ -94,4 +94,4 @@ TEST_F(PreferencesTest, RowsFollowTheGrid) {
     }}));
 }
 
-}  // namespace
+}  // namespace preferences_tab_test

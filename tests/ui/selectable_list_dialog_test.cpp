@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-namespace {
+namespace selectable_list_dialog_test {
 
 namespace drv = ui::driver;
 
@@ -270,4 +270,4 @@ TEST_F(AxisCombinationPickerTest, ARowNoEntityCarriesStoresNothingAndKeepsThePic
     expect_closed();
 }
 
-}  // namespace
+}  // namespace selectable_list_dialog_test

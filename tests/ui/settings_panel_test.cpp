@@ -6,7 +6,7 @@
 
 #include <win32_standin.h>
 
-namespace {
+namespace settings_panel_test {
 
 using PanelTest = SettingsTest;
 
@@ -235,7 +235,7 @@ TEST_F(PanelTest, TheBarsFollowTheFunctionPanelAndThePageExtent) {
     EXPECT_FALSE(run_panel({[&] {
         ProbingSettingsPanel& shown = panel();
         for (const size_case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+            SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
             host::ui::set_function_panel_size(c.width, c.height);
             const bar_state horizontal = state_of(shown.horizontal_bar), vertical = state_of(shown.vertical_bar);
             EXPECT_EQ(horizontal.shown, c.horizontal.shown);
@@ -326,4 +326,4 @@ TEST_F(PanelTest, HelpOpensTheTopicOfTheSelectedTab) {
     EXPECT_EQ(win32::shell_calls()[1].parameters, L"\"" + documentation + L"section_lauguage_header.html\"");
 }
 
-}  // namespace
+}  // namespace settings_panel_test

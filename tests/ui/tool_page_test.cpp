@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-namespace {
+namespace tool_page_test {
 
 using ToolPage = OperationPanelTest;
 
@@ -383,4 +383,4 @@ TEST_F(ToolPage, PictureOfTheToolPageInANarrowPanel)
     }}));
 }
 
-}  // namespace
+}  // namespace tool_page_test

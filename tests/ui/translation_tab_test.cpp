@@ -6,7 +6,7 @@
 
 #include <win32_standin.h>
 
-namespace {
+namespace translation_tab_test {
 
 class TranslationTest : public SettingsTest {
 protected:
@@ -284,4 +284,4 @@ TEST_F(TranslationTest, UpdateWritesTheFileTheTranslatorReadsOrSaysWhyNot) {
     }
 }
 
-}  // namespace
+}  // namespace translation_tab_test

@@ -13,6 +13,7 @@
 #include "probing/geometry/point.h"
 #include "tools/make-examples/example_document.h"
 #include "tools/make-examples/blum_examples.h"
+#include "tools/make-examples/custom_cycle_builder_examples.h"
 #include "tools/make-examples/heidenhain_examples.h"
 #include "tools/make-examples/legacy_examples.h"
 #include "tools/make-examples/dmg_mori_examples.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv)
         make_examples::make_marposs_examples(folder);
         make_examples::make_renishaw_lathe_examples(folder);
         make_examples::make_renishaw_lathe_width_examples(folder);
+        make_examples::make_custom_cycle_builder_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         std::wcerr << win32::debug_output() << L"\n";

@@ -8,7 +8,6 @@
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
-#include "ui/toolkit/paged_function_panel.h"
 #include "ui/toolkit/small_modal.h"
 
 #include <torvane/event.h>

@@ -1,5 +1,7 @@
 #include "ui/toolkit/paged_panel.h"
 
+#include "app/application.h"
+#include "app/translator.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/panel_scrolling.h"
@@ -114,6 +116,25 @@ void layout_paged_area(int width, int height, int button_size, CTabCtrl& tabs, T
     set_bar(vertical, vertical_length, vx, vertical_position);
 }
 
+void layout_button_panel(CWnd& panel, const panel_buttons& buttons, CTabCtrl& tabs, TabDialog* page,
+                         CScrollBar& horizontal, CScrollBar& vertical)
+{
+    static bool laying_out = false;
+    CWnd* parent = panel.GetParent();
+    if (laying_out || !parent || !tabs.m_hWnd || !buttons.ok.m_hWnd)
+        return;
+    laying_out = true;
+    CRect outer;
+    parent->GetWindowRect(&outer);
+    const int W = outer.Width(), H = outer.Height(), B = t(34);
+    panel.MoveWindow(0, 0, W, H);
+    buttons.ok.MoveWindow(0, 0, B, B);
+    buttons.cancel.MoveWindow(B, 0, B, B);
+    buttons.help.MoveWindow(W - t(15) - B, 0, B, B);
+    layout_paged_area(W, H, B, tabs, page, horizontal, vertical);
+    laying_out = false;
+}
+
 void scroll_page_by_bar(TabDialog* page, CScrollBar& bar, bool vertical, UINT code, UINT thumb_position)
 {
     if (!page)
@@ -128,6 +149,13 @@ void scroll_page_by_wheel(TabDialog* page, CScrollBar& vertical, short delta, CP
     if (!page || !vertical.IsWindowVisible() || !dynamic_cast<const UIDialog*>(under))
         return;
     scroll_page_to(*page, vertical, true, clamp_to_bar(vertical, vertical.GetScrollPos() + (delta < 0 ? 50 : -50)));
+}
+
+bool may_drop_changes(const page_list& pages)
+{
+    const bool changed = std::any_of(pages.begin(), pages.end(), [](const auto& page) { return page->changed; });
+    return !changed || show_message_box(probing::translate(L"Confirmation"), probing::translate(L"Continue_Without_Saving"),
+                                        MB_OKCANCEL | MB_ICONERROR) == IDOK;
 }
 
 }  // namespace toolkit

@@ -28,6 +28,17 @@ TabDialog* show_selected_page(const CTabCtrl& tabs, const page_list& pages);
 // set together, each shown only while the page has something to scroll that way).
 void layout_paged_area(int width, int height, int button_size, CTabCtrl& tabs, TabDialog* page,
                        CScrollBar& horizontal, CScrollBar& vertical);
+// The three top buttons of a paged panel: OK, Cancel and Help.
+struct panel_buttons {
+    CWnd& ok;
+    CWnd& cancel;
+    CWnd& help;
+};
+// The frame of a panel with three top buttons over its pages: the panel over its parent's
+// window rectangle, OK and Cancel at the left and Help at the right (each t(34) square), then
+// layout_paged_area. Nothing before the windows exist, nor inside its own moves.
+void layout_button_panel(CWnd& panel, const panel_buttons& buttons, CTabCtrl& tabs, TabDialog* page,
+                         CScrollBar& horizontal, CScrollBar& vertical);
 // WM_HSCROLL / WM_VSCROLL of a bar: the page's content and the bar move to the target of the
 // code (panel_scrolling.h); nothing without a page.
 void scroll_page_by_bar(TabDialog* page, CScrollBar& bar, bool vertical, UINT code, UINT thumb_position);
@@ -35,5 +46,10 @@ void scroll_page_by_bar(TabDialog* page, CScrollBar& bar, bool vertical, UINT co
 // the vertical bar is shown and the window under `point` is a page or another host dialog
 // (not one of its controls).
 void scroll_page_by_wheel(TabDialog* page, CScrollBar& vertical, short delta, CPoint point);
+
+// The question before changes are dropped ("Continue_Without_Saving" / "Confirmation", OK and
+// Cancel), asked only while a page is changed; true to go on (also when the application is
+// silent and no box is shown).
+bool may_drop_changes(const page_list& pages);
 
 }  // namespace toolkit

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace {
+namespace blum_parameters_test {
 
 using namespace probing::third_party::blum;
 using probing::cycle::option_list;
@@ -183,4 +183,4 @@ TEST(BlumParameterCatalogue, TheTwoToleranceTypeListsAreFreshEachCall)
     EXPECT_EQ(options_tolerance_type_width()[0].name, L"Centre point");
 }
 
-}  // namespace
+}  // namespace blum_parameters_test

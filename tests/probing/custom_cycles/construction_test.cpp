@@ -80,7 +80,7 @@ TEST_F(CustomCycleConstruction, TakesTheIdentityFromTheCycleObject)
     for (std::size_t i = 0; i < 4; ++i) {
         const identity& c = cases[i];
         const custom_cycle& cycle = prototype(i);
-        SCOPED_TRACE(testing::PrintToString(std::wstring(c.id)));
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.id)));
         EXPECT_EQ(cycle.id, c.id);
         EXPECT_EQ(cycle.full_name(), c.full_name);
         EXPECT_EQ(cycle.category.key, c.category);
@@ -136,7 +136,7 @@ TEST_F(CustomCycleConstruction, BuildsParametersResultsAndFlags)
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const expected_parameter& e = expected[i];
         const probing::cycle::parameter& p = *cycle->parameters[i];
-        SCOPED_TRACE(testing::PrintToString(std::wstring(e.key)));
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(e.key)));
         EXPECT_EQ(p.key, e.key);
         EXPECT_EQ(p.id, e.id);
         EXPECT_EQ(p.value_kind, e.kind);
@@ -377,7 +377,7 @@ TEST_F(CustomCycleConstruction, TheCustomDefinitionFolderAndPicturePaths)
         {L"", L""},
     };
     for (const auto& [name, expected] : cases)
-        EXPECT_EQ(picture_path(L"/d/", name), expected) << testing::PrintToString(std::wstring(name));
+        EXPECT_EQ(picture_path(L"/d/", name), expected) << ::testing::PrintToString(std::wstring(name));
     EXPECT_EQ(picture_path(L"", L"pic.png"), L"");
     EXPECT_EQ(probing::addin_title(), L"Torvane Probing");
 }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace custom_control_labels_test {
 
 using namespace iso_test;
 using strings = std::vector<std::string>;
@@ -94,4 +94,4 @@ TEST_F(CustomControlLabels, InTextModeTheCommentLineTakesASequenceNumberBeforeTh
                                          L"N1999999"}));
 }
 
-}  // namespace
+}  // namespace custom_control_labels_test

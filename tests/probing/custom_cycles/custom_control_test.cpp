@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace custom_control_test {
 
 using namespace custom_cycles_test;
 using namespace probing;
@@ -199,4 +199,4 @@ TEST_F(CustomControl, WithoutAnApplicationObjectNoFolderIsRecordedAndCyclesHaveN
     EXPECT_EQ(control.cycles[1]->help_image, L"");
 }
 
-}  // namespace
+}  // namespace custom_control_test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace custom_extension_test {
 
 using namespace custom_cycles_test;
 using namespace probing;
@@ -102,4 +102,4 @@ TEST_F(CustomExtension, WithoutAControllerTheNameStandsAlone)
     EXPECT_EQ(alone.display_name(), L"Probe Kit");
 }
 
-}  // namespace
+}  // namespace custom_extension_test

@@ -11,7 +11,7 @@ using custom_cycles_test::json;
 namespace {
 
 // Two cycles "src" (the later one counts) beside a new datum point cycle.
-class CycleSettings : public testing::Test {
+class CycleSettings : public ::testing::Test {
 protected:
     const Json::Value definition = json(R"({"cycles": [
         {"id": "src", "num_id": 50001, "outputStart": "OLD"},

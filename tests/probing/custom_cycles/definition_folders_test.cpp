@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace definition_folders_test {
 
 using namespace custom_cycles_test;
 using namespace probing;
@@ -108,4 +108,4 @@ TEST_F(DefinitionFolders, PlainFolderNames)
         EXPECT_FALSE(is_plain_folder_name(id)) << id;
 }
 
-}  // namespace
+}  // namespace definition_folders_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace definition_lifecycle_test {
 
 using namespace custom_cycles_test;
 using namespace probing::cnc_definition::custom_cycles;
@@ -338,4 +338,4 @@ TEST_F(DefinitionLifecycle, EntryTemplatesAreCompleteAndIndependent)
     EXPECT_EQ(make_cycle_move_template()["conditions"], Json::Value(Json::arrayValue));
 }
 
-}  // namespace
+}  // namespace definition_lifecycle_test

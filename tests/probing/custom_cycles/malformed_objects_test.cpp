@@ -86,7 +86,7 @@ TEST_F(HookFixture, EdgeLinesGoBothWays)
                                                           {L"y2_axis", 2}, {L"z1_axis", 6}, {L"z2_axis", 3},
                                                           {L"clearance_height", 16}};
     for (const auto& [key, v] : expected)
-        EXPECT_EQ(value(*cycle, key), v) << testing::PrintToString(std::wstring(key));
+        EXPECT_EQ(value(*cycle, key), v) << ::testing::PrintToString(std::wstring(key));
     cycle->find_parameter(L"x2_axis")->value = 11.0;
     cycle->find_parameter(L"z1_axis")->value = 9.0;
     cycle->on_parameters_updated();

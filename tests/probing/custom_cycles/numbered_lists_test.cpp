@@ -110,7 +110,7 @@ int number(const list_case& list, char letter)
     return list.first_number - 1 + (letter - 'A' + 1);
 }
 
-class NumberedLists : public testing::TestWithParam<list_case> {};
+class NumberedLists : public ::testing::TestWithParam<list_case> {};
 // The lists with upsert and reorder: all but "cycles", the first.
 class EditableNumberedLists : public NumberedLists {};
 
@@ -261,7 +261,7 @@ TEST_P(NumberedLists, FindCopiesTheFirstMatchOrGivesNull)
 
 namespace {
 
-std::string list_name(const testing::TestParamInfo<list_case>& info)
+std::string list_name(const ::testing::TestParamInfo<list_case>& info)
 {
     std::string name = info.param.key;
     std::erase(name, '_');
@@ -270,8 +270,8 @@ std::string list_name(const testing::TestParamInfo<list_case>& info)
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(EveryList, NumberedLists, testing::ValuesIn(lists), list_name);
-INSTANTIATE_TEST_SUITE_P(EveryList, EditableNumberedLists, testing::ValuesIn(std::begin(lists) + 1, std::end(lists)),
+INSTANTIATE_TEST_SUITE_P(EveryList, NumberedLists, ::testing::ValuesIn(lists), list_name);
+INSTANTIATE_TEST_SUITE_P(EveryList, EditableNumberedLists, ::testing::ValuesIn(std::begin(lists) + 1, std::end(lists)),
                          list_name);
 
 TEST(NumberedListsWithinType, MovesSkipOtherTypes)

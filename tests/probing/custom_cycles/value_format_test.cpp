@@ -82,7 +82,7 @@ TEST(CustomValueFormat, PrintsOneConversionOfTheKindsForm)
     };
     for (const format_case& c : cases) {
         EXPECT_EQ(custom_cycle::apply_output_format(c.pattern, c.value, c.kind), c.expected)
-            << testing::PrintToString(std::wstring(c.pattern)) << " kind " << c.kind;
+            << ::testing::PrintToString(std::wstring(c.pattern)) << " kind " << c.kind;
         EXPECT_EQ(custom_cycle::apply_value_format(c.pattern, c.value, c.kind), c.expected);
     }
 }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dmg_mori_circle_segment_test {
 
 using namespace dmg_mori_test;
 using probing::third_party::dmg_mori::iso_cycles::measure_circle_segment;
@@ -96,4 +96,4 @@ TEST_F(DmgMoriCircleSegment, ThreeTouches)
     }));
 }
 
-}  // namespace
+}  // namespace dmg_mori_circle_segment_test

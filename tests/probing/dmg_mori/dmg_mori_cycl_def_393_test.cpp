@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dmg_mori_cycl_def_393_test {
 
 using namespace dmg_mori_test;
 using probing::third_party::dmg_mori::hh_cycles::cycl_def_393_measure_center_of_rotation;
@@ -168,4 +168,4 @@ TEST_F(DmgMoriCyclDef393, ProbeLinesAndRecordsOfTheBlock)
                                         "Q344 = 0 ;Print kinematics", "N M28"}));
 }
 
-}  // namespace
+}  // namespace dmg_mori_cycl_def_393_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dmg_mori_diameter_test {
 
 using namespace dmg_mori_test;
 using probing::third_party::dmg_mori::iso_cycles::measure_diameter;
@@ -155,4 +155,4 @@ TEST_F(DmgMoriDiameter, PickedCircleAndToolpath)
     EXPECT_FALSE(bore->on_generate_toolpath(path));
 }
 
-}  // namespace
+}  // namespace dmg_mori_diameter_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dmg_mori_extension_test {
 
 using namespace dmg_mori_test;
 using controller_ptr = std::shared_ptr<probing::cnc_definition::base>;
@@ -129,4 +129,4 @@ TEST_F(DmgMoriExtension, WithoutControllerNothingIsBuilt)
     EXPECT_EQ(package.display_name(), L"DMG Mori");
 }
 
-}  // namespace
+}  // namespace dmg_mori_extension_test

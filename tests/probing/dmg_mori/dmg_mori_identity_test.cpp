@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dmg_mori_identity_test {
 
 using namespace probing::third_party::dmg_mori;
 
@@ -76,4 +76,4 @@ TEST(DmgMoriIdentity, DialectByLowerCasedControllerId)
     EXPECT_EQ(extension().dialect(), -1);
 }
 
-}  // namespace
+}  // namespace dmg_mori_identity_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dmg_mori_output_helpers_test {
 
 using namespace dmg_mori_test;
 using namespace probing::third_party::dmg_mori;
@@ -208,4 +208,4 @@ TEST_F(DmgMoriOutput, ResultLinesForSelectedResults)
                                                         "N #501 = #136 (RESULT 1)", "N #524 = ERROR (RESULT 24)"}));
 }
 
-}  // namespace
+}  // namespace dmg_mori_output_helpers_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace dmg_mori_parameters_test {
 
 using namespace probing::third_party::dmg_mori;
 using probing::cycle::parameter_ptr;
@@ -155,4 +155,4 @@ TEST(DmgMoriParameters, OwnOptionLists)
     EXPECT_EQ(texts(make_parameter_meas_axis_3d()->options), (entries{{1, L"X"}, {2, L"Y"}, {3, L"Z"}}));
 }
 
-}  // namespace
+}  // namespace dmg_mori_parameters_test

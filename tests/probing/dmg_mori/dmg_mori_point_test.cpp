@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dmg_mori_point_test {
 
 using namespace dmg_mori_test;
 using probing::third_party::dmg_mori::iso_cycles::measure_point;
@@ -258,4 +258,4 @@ TEST_F(DmgMoriPoint, SurfacePointTakesAxisAndDirection)
     EXPECT_EQ(surface->axis_direction, 2);
 }
 
-}  // namespace
+}  // namespace dmg_mori_point_test

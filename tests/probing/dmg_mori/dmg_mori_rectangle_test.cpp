@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dmg_mori_rectangle_test {
 
 using namespace dmg_mori_test;
 using probing::third_party::dmg_mori::iso_cycles::measure_rectangle;
@@ -124,4 +124,4 @@ TEST_F(DmgMoriRectangle, PickedRectangleAndToolpath)
     }));
 }
 
-}  // namespace
+}  // namespace dmg_mori_rectangle_test

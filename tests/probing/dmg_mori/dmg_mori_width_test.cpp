@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dmg_mori_width_test {
 
 using namespace dmg_mori_test;
 using probing::third_party::dmg_mori::iso_cycles::measure_width;
@@ -235,4 +235,4 @@ TEST_F(DmgMoriWidth, PickedRidgeAndToolpath)
     EXPECT_FALSE(cycle->on_generate_toolpath(path));
 }
 
-}  // namespace
+}  // namespace dmg_mori_width_test

@@ -8,7 +8,7 @@
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/geometry/line.h"
 
-namespace {
+namespace heidenhain_basic_rotation_test {
 
 using probing::cnc_definition::heidenhain;
 using probing::geometry::line;
@@ -291,4 +291,4 @@ TEST_F(HeidenhainBasicRotationOutput, BlocksOf400403And404)
               (std::vector<std::string>{"9500 output_set_datum_updated|0", "9504 output_set_work_offset_updated|0"}));
 }
 
-}  // namespace
+}  // namespace heidenhain_basic_rotation_test

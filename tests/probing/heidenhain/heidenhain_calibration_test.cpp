@@ -12,7 +12,7 @@
 
 #include <win32_standin.h>
 
-namespace {
+namespace heidenhain_calibration_test {
 
 using namespace heidenhain_datum_test;
 using probing::cnc_definition::heidenhain;
@@ -480,4 +480,4 @@ TEST_F(HeidenhainCalibrationOutput, RingAndPinBlocksLieBetweenTwoPositioningLine
               1);
 }
 
-}  // namespace
+}  // namespace heidenhain_calibration_test

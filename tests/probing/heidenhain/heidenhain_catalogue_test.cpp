@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace {
+namespace heidenhain_catalogue_test {
 
 using probing::cnc_definition::heidenhain;
 using probing::cycle::parameter_ptr;
@@ -264,4 +264,4 @@ TEST(HeidenhainCreators, NamesFollowTheDialect)
     EXPECT_EQ(heidenhain::make_cycle_tch_probe_1411(19, true)->display_name(), L"G1411 PROBING TWO CIRCLES");
 }
 
-}  // namespace
+}  // namespace heidenhain_catalogue_test

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-namespace {
+namespace heidenhain_circle_measure_test {
 
 using probing::cnc_definition::heidenhain;
 using probing::geometry::circle;
@@ -414,4 +414,4 @@ TEST_F(HeidenhainCircleOutput, EveryResultGetsItsTextAndEnabledOnesWriteALineInL
         EXPECT_EQ(line.find("Q182"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace heidenhain_circle_measure_test

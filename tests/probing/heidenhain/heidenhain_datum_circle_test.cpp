@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace {
+namespace heidenhain_datum_circle_test {
 
 using namespace heidenhain_datum_test;
 using probing::cnc_definition::heidenhain;
@@ -338,4 +338,4 @@ TEST_F(HeidenhainDatumCircleOutput, TheBlockCarriesTheKeptParametersInListOrder)
               (std::vector<std::string>{"9500 output_set_datum_updated|7", "9504 output_set_work_offset_updated|7"}));
 }
 
-}  // namespace
+}  // namespace heidenhain_datum_circle_test

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+namespace heidenhain_datum_corner_test {
 
 using namespace heidenhain_datum_test;
 using probing::cnc_definition::heidenhain;
@@ -369,4 +369,4 @@ TEST_F(HeidenhainDatumCornerOutput, The415BlockWithTheTablesCountOf20)
               (std::vector<std::string>{"9500 output_set_datum_updated|0", "9504 output_set_work_offset_updated|0"}));
 }
 
-}  // namespace
+}  // namespace heidenhain_datum_corner_test

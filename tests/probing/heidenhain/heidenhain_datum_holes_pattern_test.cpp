@@ -11,7 +11,7 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+namespace heidenhain_datum_holes_pattern_test {
 
 using namespace heidenhain_datum_test;
 using probing::cnc_definition::heidenhain;
@@ -353,4 +353,4 @@ TEST_F(HeidenhainDatumHolesOutput, BlocksOf416And418)
     EXPECT_EQ(iso_lines[13], "Q332, =,pad 7,+0.,;DATUM");
 }
 
-}  // namespace
+}  // namespace heidenhain_datum_holes_pattern_test

@@ -10,7 +10,7 @@
 #include "probing/geometry/circle.h"
 #include "probing/geometry/circle_pair.h"
 
-namespace {
+namespace heidenhain_datum_holes_test {
 
 using namespace heidenhain_datum_test;
 using probing::cnc_definition::heidenhain;
@@ -565,4 +565,4 @@ TEST_F(HeidenhainDatumHoleOutput, PostingWritesTheShiftedBlockAndItsMessages)
     }
 }
 
-}  // namespace
+}  // namespace heidenhain_datum_holes_test

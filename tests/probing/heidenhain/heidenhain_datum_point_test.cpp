@@ -8,7 +8,7 @@
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/geometry/line.h"
 
-namespace {
+namespace heidenhain_datum_point_test {
 
 using namespace heidenhain_datum_test;
 using probing::cnc_definition::heidenhain;
@@ -255,4 +255,4 @@ TEST_F(HeidenhainDatumPointOutput, TheBlockCarriesTheKeptParametersAndTheDatumMe
     EXPECT_TRUE(records_starting("95").empty());  // no datum number
 }
 
-}  // namespace
+}  // namespace heidenhain_datum_point_test

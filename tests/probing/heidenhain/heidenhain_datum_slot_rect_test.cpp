@@ -15,7 +15,7 @@
 #include "probing/geometry/rectangle.h"
 #include "probing/geometry/ridge.h"
 
-namespace {
+namespace heidenhain_datum_slot_rect_test {
 
 using namespace heidenhain_datum_test;
 using probing::cnc_definition::heidenhain;
@@ -575,4 +575,4 @@ TEST_F(HeidenhainDatumSlotRectOutput, PostingWritesTheShiftedBlockAndItsMessages
     }
 }
 
-}  // namespace
+}  // namespace heidenhain_datum_slot_rect_test

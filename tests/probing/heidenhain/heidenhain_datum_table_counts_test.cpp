@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-namespace {
+namespace heidenhain_datum_table_counts_test {
 
 using heidenhain_datum_test::maker;
 using probing::cnc_definition::heidenhain;
@@ -91,4 +91,4 @@ TEST(HeidenhainTableCounts, EveryTabledCountCutsTheListAndEveryHookRuns)
     EXPECT_EQ(seen.size(), makers().size());
 }
 
-}  // namespace
+}  // namespace heidenhain_datum_table_counts_test

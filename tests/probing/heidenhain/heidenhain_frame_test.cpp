@@ -11,7 +11,7 @@
 #include <functional>
 #include <map>
 
-namespace {
+namespace heidenhain_frame_test {
 
 using probing::cnc_definition::heidenhain;
 using probing::probe_cycle;
@@ -200,4 +200,4 @@ TEST(HeidenhainFrame, TopPointRule)
     EXPECT_TRUE(cut.parameters.empty());
 }
 
-}  // namespace
+}  // namespace heidenhain_frame_test

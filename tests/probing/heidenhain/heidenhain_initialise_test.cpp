@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace heidenhain_initialise_test {
 
 using probing::probe_cycle;
 using probing::cnc_definition::heidenhain;
@@ -274,4 +274,4 @@ TEST(HeidenhainCycleTable, ListLengthsAgreeWithTheClassesAndVersionListsHoldThei
     EXPECT_FALSE(probing::heidenhain_detail::count_row(530, L"2006").contains(L"TCH_PROBE_461"));
 }
 
-}  // namespace
+}  // namespace heidenhain_initialise_test

@@ -3,7 +3,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_444.h"
 #include "probing/geometry/line.h"
 
-namespace {
+namespace heidenhain_measure_3d_point_test {
 
 using namespace heidenhain_measure_test;
 using probing::cnc_definition::heidenhain;
@@ -169,4 +169,4 @@ TEST_F(HeidenhainMeasure3dPointOutput, TheBlockCarriesTheUnitNormalAndTheResults
                                          L"Q153", L"Q161", L"Q162", L"Q163", L"Q164", L"Q183"}));
 }
 
-}  // namespace
+}  // namespace heidenhain_measure_3d_point_test

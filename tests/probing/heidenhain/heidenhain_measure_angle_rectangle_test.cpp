@@ -7,7 +7,7 @@
 #include "probing/geometry/line.h"
 #include "probing/geometry/rectangle.h"
 
-namespace {
+namespace heidenhain_measure_angle_rectangle_test {
 
 using namespace heidenhain_measure_test;
 using probing::cnc_definition::heidenhain;
@@ -308,4 +308,4 @@ TEST_F(HeidenhainMeasureRectangleOutput, EveryResultGetsItsTextAndEnabledOnesWri
                                          L"Q180", L"Q181", L"Q182", L"ERROR"}));
 }
 
-}  // namespace
+}  // namespace heidenhain_measure_angle_rectangle_test

@@ -8,7 +8,7 @@
 #include "probing/geometry/circle_pair.h"
 #include "probing/geometry/line.h"
 
-namespace {
+namespace heidenhain_measure_edge_circles_test {
 
 using namespace heidenhain_datum_test;
 using probing::cnc_definition::heidenhain;
@@ -466,4 +466,4 @@ TEST_F(HeidenhainEdgeCirclesOutput, EveryResultGetsItsParameterAndEnabledOnesFol
         EXPECT_EQ(line.find("Q183"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace heidenhain_measure_edge_circles_test

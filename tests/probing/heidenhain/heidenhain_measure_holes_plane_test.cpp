@@ -16,7 +16,7 @@
 
 #include <functional>
 
-namespace {
+namespace heidenhain_measure_holes_plane_test {
 
 using namespace heidenhain_measure_test;
 using probing::cnc_definition::heidenhain;
@@ -551,4 +551,4 @@ TEST_F(HeidenhainMeasurePostMessages, ToolCyclesTellTheToolAndThePlaneCycleItsPl
     }
 }
 
-}  // namespace
+}  // namespace heidenhain_measure_holes_plane_test

@@ -7,7 +7,7 @@
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/geometry/surface_point.h"
 
-namespace {
+namespace heidenhain_measure_point_test {
 
 using namespace heidenhain_datum_test;
 using probing::cnc_definition::heidenhain;
@@ -313,4 +313,4 @@ TEST_F(HeidenhainMeasurePointOutput, TheResultTextsFollowTheMeasuringAxis)
     }
 }
 
-}  // namespace
+}  // namespace heidenhain_measure_point_test

@@ -4,7 +4,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_426.h"
 #include "probing/geometry/ridge.h"
 
-namespace {
+namespace heidenhain_measure_width_test {
 
 using namespace heidenhain_measure_test;
 using probing::cnc_definition::heidenhain;
@@ -290,4 +290,4 @@ TEST_F(HeidenhainMeasureWidthOutput, EveryResultGetsItsTextAndEnabledOnesWriteIn
     }
 }
 
-}  // namespace
+}  // namespace heidenhain_measure_width_test

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace heidenhain_output_test {
 
 using probing::cnc_definition::heidenhain;
 using utility::variant;
@@ -242,4 +242,4 @@ TEST_F(HeidenhainOutput, LinearMovePlainBlockAndLabelKey)
     heidenhain::strip_label_key(nullptr);
 }
 
-}  // namespace
+}  // namespace heidenhain_output_test

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace {
+namespace heidenhain_post_messages_test {
 
 using probing::cnc_definition::heidenhain;
 using utility::variant;
@@ -61,7 +61,7 @@ TEST_F(HeidenhainPostMessages, MessagesFollowTheCycleNumber)
         rows.push_back({number, L"12", 1, 1, true, {}});
 
     for (const row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.number << " Q305 '" << testing::PrintToString(std::wstring(r.q305))
+        SCOPED_TRACE(::testing::Message() << r.number << " Q305 '" << ::testing::PrintToString(std::wstring(r.q305))
                                         << "' Q303 " << r.q303 << " Q402 " << r.q402 << " tool " << r.has_tool);
         SetUp();
         ProbingAppSettings settings;
@@ -157,7 +157,7 @@ TEST_F(HeidenhainPostMessages, GotoGroupJumpsToTheFirstOperationBelowTheCurrentM
         {11, 2, to_continue},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "active " << c.active_group << ", goto " << c.goto_id);
+        SCOPED_TRACE(::testing::Message() << "active " << c.active_group << ", goto " << c.goto_id);
         writer_.stream.close();
         writer_.stream.open(path_, std::ios::binary | std::ios::trunc);
         host::set_active_group(c.active_group);
@@ -222,4 +222,4 @@ TEST_F(HeidenhainPostMessages, GotoEndAndTheEndLabelWithNamesAndAFiveHundredRang
     EXPECT_EQ(texts[4], "FN 9: IF +0 EQU +0 GOTO,LBL 600,; EndLabel");
 }
 
-}  // namespace
+}  // namespace heidenhain_post_messages_test

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace {
+namespace heidenhain_text_mode_test {
 
 using probing::cnc_definition::heidenhain;
 using utility::variant;
@@ -72,7 +72,7 @@ TEST_F(HeidenhainTextMode, WorkedExampleAndItsRotationAndDialectVariants)
         {true, true, {L"PLANE RELATIV SPC+30. STAY"}, L"G417 DATUM IN TS AXIS ~", {L"PLANE RELATIV SPC-30. STAY"}},
     };
     for (const auto& variant_case : variants) {
-        SCOPED_TRACE(testing::Message() << "plane relative " << variant_case.plane_relative << ", ISO "
+        SCOPED_TRACE(::testing::Message() << "plane relative " << variant_case.plane_relative << ", ISO "
                                         << variant_case.iso_dialect);
         SetUp();
         ProbingAppSettings settings;
@@ -251,4 +251,4 @@ TEST_F(HeidenhainTextMode, PlainBlockIgnoresTheFlagsAndTheSpecialRules)
     EXPECT_TRUE(records_starting("80").empty());
 }
 
-}  // namespace
+}  // namespace heidenhain_text_mode_test

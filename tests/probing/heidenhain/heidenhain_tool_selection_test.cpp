@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace heidenhain_tool_selection_test {
 
 using probing::cnc_definition::heidenhain;
 using utility::variant;
@@ -115,4 +115,4 @@ TEST_F(HeidenhainToolSelection, MeasuringCyclesTakeTheReworkToolWhenPrepared)
     EXPECT_EQ(hole->circle.tool->value, variant(12));
 }
 
-}  // namespace
+}  // namespace heidenhain_tool_selection_test

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-namespace {
+namespace iso_branches_test {
 
 using namespace iso_test;
 using probing::cycle::validation_block;
@@ -352,4 +352,4 @@ TEST_F(IsoBranches, CommentsUseTheWritersLanguageRaisingOnlyAToZ)
                                  "(TASTER AUSGEL\xF6ST)", "(PROBE NOT TRIGGERED)", "(WEITER)"}));
 }
 
-}  // namespace
+}  // namespace iso_branches_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace iso_labels_test {
 
 using namespace iso_test;
 using strings = std::vector<std::string>;
@@ -84,4 +84,4 @@ TEST_F(IsoLabels, OtherLanguagesRaiseOnlyAToZ)
     EXPECT_EQ(record_lines(), (strings{"N1999000 (R\xE9-ENTR\xE9" "E - OP\xE9RATION 4)", "N1999999 (FIN \xE0 Z)"}));
 }
 
-}  // namespace
+}  // namespace iso_labels_test

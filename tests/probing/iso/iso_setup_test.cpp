@@ -1,4 +1,5 @@
 #include "probing/iso/iso_fixture.h"
+#include "tests/probing/settings_for.h"
 
 #include "app/settings.h"
 #include "app/translator.h"
@@ -8,19 +9,11 @@
 
 #include <win32_standin.h>
 
-namespace {
+namespace iso_setup_test {
 
 using namespace iso_test;
 using probing::cnc_definition::base;
 using range_list = std::vector<probing::cnc_definition::variable_range>;
-
-ProbingAppSettings settings_for(const std::wstring& control_name, const std::wstring& sub_name = L"")
-{
-    ProbingAppSettings settings;
-    settings.post.control_name = control_name;
-    settings.post.control_sub_name = sub_name;
-    return settings;
-}
 
 std::wstring widen(const char* text)
 {
@@ -212,4 +205,4 @@ TEST_F(IsoSetUpFromPost, TheTooltipCentreElementDecidesTheStylusFlag)
     }
 }
 
-}  // namespace
+}  // namespace iso_setup_test

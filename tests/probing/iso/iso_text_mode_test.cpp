@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace iso_text_mode_test {
 
 using namespace iso_test;
 using wstrings = std::vector<std::wstring>;
@@ -82,4 +82,4 @@ TEST_F(IsoTextMode, WorkOffsetExample)
               (wstrings{L"N1999000 G91 G10 L2 P2 X+2. Y-1.", L"N1999001 G90", L"N1999002 G10 L2 P2 X+2. Y-1."}));
 }
 
-}  // namespace
+}  // namespace iso_text_mode_test

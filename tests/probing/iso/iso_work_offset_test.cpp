@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace iso_work_offset_test {
 
 using namespace iso_test;
 using strings = std::vector<std::string>;
@@ -106,4 +106,4 @@ TEST_F(IsoWorkOffset, AnEmptyAxisListWritesNothing)
     }
 }
 
-}  // namespace
+}  // namespace iso_work_offset_test

@@ -4,7 +4,7 @@
 
 #include <win32_standin.h>
 
-namespace {
+namespace kinetic_control_circle_segment_test {
 
 using namespace kinetic_control_test;
 using segment_cycle = KineticControl::cycles::measure_circle_segment;
@@ -178,4 +178,4 @@ TEST_F(KineticControlCircleSegment, ShiftBranchAndResults)
     EXPECT_EQ(lines(got.begin() + 5, got.end()), expected);
 }
 
-}  // namespace
+}  // namespace kinetic_control_circle_segment_test

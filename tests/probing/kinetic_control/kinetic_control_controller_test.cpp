@@ -21,7 +21,7 @@
 
 #include <typeinfo>
 
-namespace {
+namespace kinetic_control_controller_test {
 
 using namespace iso_test;
 using probing::cnc_definition::KineticControl;
@@ -365,4 +365,4 @@ TEST_F(KineticControlController, PlaneMessagesAreRecordedUnlessSilent)
     probing_app()->silent = false;
 }
 
-}  // namespace
+}  // namespace kinetic_control_controller_test

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace {
+namespace kinetic_control_corner_test {
 
 using namespace kinetic_control_test;
 using corner_cycle = KineticControl::cycles::measure_corner;
@@ -296,4 +296,4 @@ TEST_F(KineticControlCorner, InsideInspectionWithTolerances)
     }
 }
 
-}  // namespace
+}  // namespace kinetic_control_corner_test

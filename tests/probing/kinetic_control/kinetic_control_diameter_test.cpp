@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace {
+namespace kinetic_control_diameter_test {
 
 using namespace kinetic_control_test;
 using diameter_cycle = KineticControl::cycles::measure_diameter;
@@ -239,4 +239,4 @@ TEST_F(KineticControlDiameter, DatumShiftBySetpointsAndPlane)
     EXPECT_NE(inspection[1].find("[0.0] [0.] [0.] [0.] [2000.]"), std::string::npos) << inspection[1];
 }
 
-}  // namespace
+}  // namespace kinetic_control_diameter_test

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace {
+namespace kinetic_control_parameters_test {
 
 namespace kc = probing::cnc_definition::kinetic_control;
 using probing::cycle::parameter_ptr;
@@ -133,4 +133,4 @@ TEST(KineticControlParameters, LimitsAndOptionsRefuseWhatTheyShould)
     EXPECT_EQ(b->options[0].name, L"Lower left");
 }
 
-}  // namespace
+}  // namespace kinetic_control_parameters_test

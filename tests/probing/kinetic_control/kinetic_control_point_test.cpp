@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace {
+namespace kinetic_control_point_test {
 
 using namespace kinetic_control_test;
 using point_cycle = KineticControl::cycles::measure_point;
@@ -240,4 +240,4 @@ TEST_F(KineticControlPoint, InspectionWritesNoOffsetAndTheBranchReadsAnOffTolera
     EXPECT_EQ(record_lines().size(), 4u);
 }
 
-}  // namespace
+}  // namespace kinetic_control_point_test

@@ -6,7 +6,7 @@
 
 #include <win32_standin.h>
 
-namespace {
+namespace kinetic_control_rectangle_test {
 
 using namespace kinetic_control_test;
 using rectangle_cycle = KineticControl::cycles::measure_rectangle;
@@ -270,4 +270,4 @@ TEST_F(KineticControlRectangle, DatumShiftBySetpointsAndPlane)
     }
 }
 
-}  // namespace
+}  // namespace kinetic_control_rectangle_test

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace {
+namespace kinetic_control_width_test {
 
 using namespace kinetic_control_test;
 using width_cycle = KineticControl::cycles::measure_width;
@@ -263,4 +263,4 @@ TEST_F(KineticControlWidth, DatumShiftByAxisAndPlane)
     EXPECT_EQ(record_lines().size(), 2u);
 }
 
-}  // namespace
+}  // namespace kinetic_control_width_test

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace {
+namespace kinetic_control_writers_test {
 
 using namespace kinetic_control_test;
 namespace kc = probing::cnc_definition::kinetic_control;
@@ -276,4 +276,4 @@ TEST_F(KineticControlWriters, ResultLinesOfTickedResultsAndTheSkipFlag)
     EXPECT_EQ(off->output, L"#149");
 }
 
-}  // namespace
+}  // namespace kinetic_control_writers_test

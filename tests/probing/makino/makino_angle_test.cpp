@@ -6,7 +6,7 @@
 
 #include <win32_standin.h>
 
-namespace {
+namespace makino_angle_test {
 
 using namespace makino_test;
 using angle_cycle = makino::cycles::measure_angle;
@@ -266,4 +266,4 @@ TEST_F(MakinoAngle, TheFourthAxisTouchesDownTwiceAndReportsARefusal)
     EXPECT_TRUE(none.sections.back().entities.empty());
 }
 
-}  // namespace
+}  // namespace makino_angle_test

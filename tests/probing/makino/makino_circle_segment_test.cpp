@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace {
+namespace makino_circle_segment_test {
 
 using namespace makino_test;
 using segment = makino::cycles::measure_circle_segment;
@@ -157,4 +157,4 @@ TEST_F(MakinoCircleSegment, PostingAddsTheRotationToTheAnglesWithoutAMessage)
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
-}  // namespace
+}  // namespace makino_circle_segment_test

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace {
+namespace makino_controller_test {
 
 using namespace makino_test;
 using cycles = makino::cycles;
@@ -216,4 +216,4 @@ TEST_F(MakinoController, TheResultMakersGiveTheirRowsOptionalAndUnticked)
     }
 }
 
-}  // namespace
+}  // namespace makino_controller_test

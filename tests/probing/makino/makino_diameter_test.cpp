@@ -5,7 +5,7 @@
 
 #include <win32_standin.h>
 
-namespace {
+namespace makino_diameter_test {
 
 using namespace makino_test;
 using diameter = makino::cycles::measure_diameter;
@@ -277,4 +277,4 @@ TEST_F(MakinoDiameter, TickedResultsGetTheirExpressions)
     EXPECT_EQ(d->find_measurement_result(L"center_x_actual")->output, L"#120");
 }
 
-}  // namespace
+}  // namespace makino_diameter_test

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <functional>
 
-namespace {
+namespace makino_parameters_test {
 
 using namespace makino_test;
 using probing::cycle::parameter_ptr;
@@ -200,4 +200,4 @@ TEST(MakinoParameters, SharedHelpKeysAndTheirEnglishTexts)
     }
 }
 
-}  // namespace
+}  // namespace makino_parameters_test

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+namespace makino_point_test {
 
 using namespace makino_test;
 using point_cycle = makino::cycles::measure_point;
@@ -281,4 +281,4 @@ TEST_F(MakinoPointRemachining, ThePlaneAlignmentMessageIsRecordedUnlessSilent)
     }
 }
 
-}  // namespace
+}  // namespace makino_point_test

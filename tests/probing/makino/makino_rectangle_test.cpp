@@ -3,7 +3,7 @@
 #include "probing/cnc_definition/makino/measure_rectangle.h"
 #include "probing/geometry/rectangle.h"
 
-namespace {
+namespace makino_rectangle_test {
 
 using namespace makino_test;
 using rectangle_cycle = makino::cycles::measure_rectangle;
@@ -165,4 +165,4 @@ TEST_F(MakinoRectangle, AQuarterTurnRotatesTheCentreButNotTheSizes)
     EXPECT_EQ(boss->height->value, variant(20.0));
 }
 
-}  // namespace
+}  // namespace makino_rectangle_test

@@ -5,7 +5,7 @@
 
 #include <win32_standin.h>
 
-namespace {
+namespace makino_width_test {
 
 using namespace makino_test;
 using width_cycle = makino::cycles::measure_width;
@@ -255,4 +255,4 @@ TEST_F(MakinoWidth, PostingRotatesCentreAndAxisWithTheMessageOffQuarterTurns)
     EXPECT_EQ(win32::message_boxes().size(), 1u);
 }
 
-}  // namespace
+}  // namespace makino_width_test

@@ -2,7 +2,7 @@
 
 #include "probing/output/label_pool.h"
 
-namespace {
+namespace makino_writers_test {
 
 using namespace makino_test;
 const variant none;
@@ -177,4 +177,4 @@ TEST_F(MakinoWriters, VariableTextsAreTheMacroResultVariables)
         EXPECT_EQ(text(), expected);
 }
 
-}  // namespace
+}  // namespace makino_writers_test

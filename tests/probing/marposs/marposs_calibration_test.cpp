@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace marposs_calibration_test {
 
 using namespace marposs_test;
 namespace marposs = probing::third_party::marposs;
@@ -321,4 +321,4 @@ TEST_F(MarpossCalibration, PointTouchesInZAndItsOutput)
                               " (ACTUAL: MEASURED COORDINATE)");
 }
 
-}  // namespace
+}  // namespace marposs_calibration_test

@@ -15,7 +15,7 @@
 
 #include <iterator>
 
-namespace {
+namespace marposs_catalogue_test {
 
 using namespace marposs_test;
 namespace marposs = probing::third_party::marposs;
@@ -268,4 +268,4 @@ TEST_F(MarpossCatalogue, CreateInstanceMakesAFreshCycleOfTheSameClassAndVariant)
     EXPECT_NE(web.get(), extension->cycles().at(7).get());
 }
 
-}  // namespace
+}  // namespace marposs_catalogue_test

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace marposs_diameter_test {
 
 using namespace marposs_test;
 namespace marposs = probing::third_party::marposs;
@@ -456,4 +456,4 @@ TEST_F(MarpossDiameter, BossFeatureToFeatureCallAndLine)
     EXPECT_EQ(output_of(*c), with_print);
 }
 
-}  // namespace
+}  // namespace marposs_diameter_test

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace marposs_point_test {
 
 using namespace marposs_test;
 namespace marposs = probing::third_party::marposs;
@@ -316,4 +316,4 @@ TEST_F(MarpossPoint, ToleranceBranchAndResultsByAxis)
     }
 }
 
-}  // namespace
+}  // namespace marposs_point_test

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace marposs_width_test {
 
 using namespace marposs_test;
 namespace marposs = probing::third_party::marposs;
@@ -517,4 +517,4 @@ TEST_F(MarpossWidth, SharedHooksServeAnotherClassesParameters)
     }));
 }
 
-}  // namespace
+}  // namespace marposs_width_test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace marposs_writer_test {
 
 using namespace marposs_test;
 namespace marposs = probing::third_party::marposs;
@@ -422,4 +422,4 @@ TEST_F(MarpossWriter, ProgramTitleAndDisplayName)
     EXPECT_EQ(marposs::make_display_name(L"Width Outside", CycleCategory::lathe_datum(0)), L" Horizontal: ");
 }
 
-}  // namespace
+}  // namespace marposs_writer_test

@@ -5,7 +5,7 @@
 
 #include <torvane/machine_groups.h>
 
-namespace {
+namespace millplus_branch_test {
 
 using millplus_test::expected_records;
 using millplus_test::records;
@@ -177,4 +177,4 @@ TEST_F(MillPlusBranch, TheOtherBranchWritersWriteNothing)
     EXPECT_EQ(writer.nc_text, L"");
 }
 
-}  // namespace
+}  // namespace millplus_branch_test

@@ -7,7 +7,7 @@
 
 #include <torvane/document.h>
 
-namespace {
+namespace millplus_catalogue_test {
 
 using millplus_test::expected_records;
 using millplus_test::records;
@@ -270,4 +270,4 @@ TEST_F(MillPlusBlocks, PositioningWritesTheSetAxesInTheCoordinateFormat)
                                      .list);
 }
 
-}  // namespace
+}  // namespace millplus_catalogue_test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace millplus_controller_test {
 
 using probing::cnc_definition::millplus;
 using probing::cnc_definition::settings_scope;
@@ -259,4 +259,4 @@ TEST(MillPlusCatalogue, CreateInstanceKeepsClassCategoryAndVariant)
     }
 }
 
-}  // namespace
+}  // namespace millplus_controller_test

@@ -5,7 +5,7 @@
 #include "probing/cnc_definition/millplus/measure_3_surface_points.h"
 #include "probing/geometry/surface_3_points.h"
 
-namespace {
+namespace millplus_measure_3_surface_points_test {
 
 using millplus_test::expected_records;
 using millplus_test::records;
@@ -225,4 +225,4 @@ TEST_F(MillPlusSurfaceOutput, OtherAxesAndTheZeroENumbers)
                   .list);
 }
 
-}  // namespace
+}  // namespace millplus_measure_3_surface_points_test

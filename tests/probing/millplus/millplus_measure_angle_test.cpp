@@ -5,7 +5,7 @@
 #include "probing/cnc_definition/millplus/measure_angle.h"
 #include "probing/geometry/line.h"
 
-namespace {
+namespace millplus_measure_angle_test {
 
 using millplus_test::expected_records;
 using millplus_test::records;
@@ -278,4 +278,4 @@ TEST_F(MillPlusAngleOutput, NoBranchWhenAllContinueOrTheBlockIsNotActive)
     }
 }
 
-}  // namespace
+}  // namespace millplus_measure_angle_test

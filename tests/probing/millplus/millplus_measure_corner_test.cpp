@@ -5,7 +5,7 @@
 #include "probing/cnc_definition/millplus/measure_corner.h"
 #include "probing/geometry/corner.h"
 
-namespace {
+namespace millplus_measure_corner_test {
 
 using millplus_test::expected_records;
 using millplus_test::records;
@@ -269,4 +269,4 @@ TEST_F(MillPlusCornerOutput, TheBranchJoinsBothAxes)
     EXPECT_EQ(written_records().back(), "9204 output_end_line|");
 }
 
-}  // namespace
+}  // namespace millplus_measure_corner_test

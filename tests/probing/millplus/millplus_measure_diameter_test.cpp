@@ -8,7 +8,7 @@
 
 #include <json/json.h>
 
-namespace {
+namespace millplus_measure_diameter_test {
 
 using millplus_test::expected_records;
 using millplus_test::records;
@@ -278,4 +278,4 @@ TEST_F(MillPlusDiameterOutput, TheBandLiesAboutTheNominalDiameter)
     EXPECT_EQ(written[written.size() - branch.size() - 1], "9204 output_end_line|");
 }
 
-}  // namespace
+}  // namespace millplus_measure_diameter_test

@@ -7,7 +7,7 @@
 #include "probing/geometry/circle_centers_intersection.h"
 #include "probing/geometry/circle_pair.h"
 
-namespace {
+namespace millplus_measure_holes_test {
 
 using millplus_test::expected_records;
 using millplus_test::records;
@@ -411,4 +411,4 @@ TEST_F(MillPlusHolesOutput, FourHolesTheWorkedExampleAndTheJoinedBranch)
                                                                         "E5 < 49.8 || E6 < 34.8")));
 }
 
-}  // namespace
+}  // namespace millplus_measure_holes_test

@@ -6,7 +6,7 @@
 #include "probing/geometry/line.h"
 #include "probing/geometry/point.h"
 
-namespace {
+namespace millplus_measure_point_test {
 
 using millplus_test::expected_records;
 using millplus_test::records;
@@ -244,4 +244,4 @@ TEST_F(MillPlusPointOutput, InspectionBranchesAboutTheTarget)
     EXPECT_EQ(written_records().back(), "9204 output_end_line|");
 }
 
-}  // namespace
+}  // namespace millplus_measure_point_test

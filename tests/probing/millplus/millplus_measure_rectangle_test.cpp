@@ -5,7 +5,7 @@
 #include "probing/cnc_definition/millplus/measure_rectangle.h"
 #include "probing/geometry/rectangle.h"
 
-namespace {
+namespace millplus_measure_rectangle_test {
 
 using millplus_test::expected_records;
 using millplus_test::records;
@@ -234,4 +234,4 @@ TEST_F(MillPlusRectangleOutput, TheBranchJoinsBothCentreCoordinates)
     EXPECT_EQ(written_records().back(), "9204 output_end_line|");
 }
 
-}  // namespace
+}  // namespace millplus_measure_rectangle_test

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace {
+namespace okuma_angle_test {
 
 using namespace okuma_test;
 using angle_cycle = okuma::cycles::measure_angle;
@@ -177,4 +177,4 @@ TEST_F(OkumaAngle, ShiftAndRotation)
     EXPECT_NEAR(skew->x1->value.to_double(), 10 * std::sqrt(3.0) / 2, 1e-9);
 }
 
-}  // namespace
+}  // namespace okuma_angle_test

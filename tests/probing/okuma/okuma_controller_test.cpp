@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace okuma_controller_test {
 
 using namespace iso_test;
 using probing::cnc_definition::okuma;
@@ -395,4 +395,4 @@ TEST_F(OkumaBranches, OperationAndEndLabelsAndNoWorkOffsetShift)
                                                        L"NLAAE (RESTART LABEL - OPERATION 3)", L"NL7W5 (END LABEL)"}));
 }
 
-}  // namespace
+}  // namespace okuma_controller_test

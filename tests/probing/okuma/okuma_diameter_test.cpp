@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace {
+namespace okuma_diameter_test {
 
 using namespace okuma_test;
 using diameter_cycle = okuma::cycles::measure_diameter;
@@ -137,4 +137,4 @@ TEST_F(OkumaDiameter, RotationTurnsTheCentreAndASkewOneWarnsButGoesOn)
     EXPECT_EQ(output_of(*skew).size(), 9u);
 }
 
-}  // namespace
+}  // namespace okuma_diameter_test

@@ -2,7 +2,7 @@
 
 #include "probing/measurement_result.h"
 
-namespace {
+namespace okuma_parameters_test {
 
 using namespace okuma_test;
 using probing::cycle::parameter_ptr;
@@ -120,4 +120,4 @@ TEST(OkumaParameters, AngleLimitsAndResultMakers)
     }
 }
 
-}  // namespace
+}  // namespace okuma_parameters_test

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace okuma_plane_messages_test {
 
 class OkumaPlaneMessages : public iso_test::IsoFixture {};
 
@@ -61,4 +61,4 @@ TEST_F(OkumaPlaneMessages, SkewRotationWarnsOrRefusesByCycle)
         }
 }
 
-}  // namespace
+}  // namespace okuma_plane_messages_test

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace {
+namespace okuma_point_test {
 
 using namespace okuma_test;
 using point_cycle = okuma::cycles::measure_point;
@@ -218,4 +218,4 @@ TEST_F(OkumaPoint, ShiftAndRotationRules)
     }
 }
 
-}  // namespace
+}  // namespace okuma_point_test

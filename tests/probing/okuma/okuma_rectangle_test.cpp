@@ -7,7 +7,7 @@
 
 #include <win32_standin.h>
 
-namespace {
+namespace okuma_rectangle_test {
 
 using namespace okuma_test;
 using rectangle_cycle = okuma::cycles::measure_rectangle;
@@ -135,4 +135,4 @@ TEST_F(OkumaRectangle, RotationsChooseTheFirstAxisAndSkewRefuses)
     }
 }
 
-}  // namespace
+}  // namespace okuma_rectangle_test

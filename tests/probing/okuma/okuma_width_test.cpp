@@ -7,7 +7,7 @@
 
 #include <win32_standin.h>
 
-namespace {
+namespace okuma_width_test {
 
 using namespace okuma_test;
 using width_cycle = okuma::cycles::measure_width;
@@ -175,4 +175,4 @@ TEST_F(OkumaWidth, QuarterTurnsSwapTheAxisAndOthersRefuseAfterTheShift)
     EXPECT_EQ(skew->measuring_axis->value, variant(1));
 }
 
-}  // namespace
+}  // namespace okuma_width_test

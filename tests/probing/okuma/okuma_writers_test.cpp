@@ -2,7 +2,7 @@
 
 #include "probing/measurement_result.h"
 
-namespace {
+namespace okuma_writers_test {
 
 using namespace okuma_test;
 const variant none;
@@ -178,4 +178,4 @@ TEST_F(OkumaWriters, TextModeSeparatesTheWordsWithBlanks)
     EXPECT_EQ(text_lines(), (std::vector<std::wstring>{L"N CALL OO10 PMOD=1 PEI=10. PUDT=7.", L"N CALL OO20 PHN=1 PX=0."}));
 }
 
-}  // namespace
+}  // namespace okuma_writers_test

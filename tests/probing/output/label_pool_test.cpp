@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace {
+namespace label_pool_test {
 
 using probing::label_pool;
 
@@ -118,4 +118,4 @@ TEST_F(ApplicationLabelPool, InitialisingTakesTheDefaultRestartRange)
     EXPECT_EQ(pool.next_label(), 1999000u);
 }
 
-}  // namespace
+}  // namespace label_pool_test

@@ -5,7 +5,7 @@
 #include <clocale>
 #include <string>
 
-namespace {
+namespace number_formats_test {
 
 using probing::number_format;
 using probing::number_formats;
@@ -13,7 +13,7 @@ using probing::number_formats;
 std::wstring format_with(const std::wstring& format_text, const std::wstring& number)
 {
     number_formats table;
-    EXPECT_TRUE(table.parse(format_text, 4)) << testing::PrintToString(format_text);
+    EXPECT_TRUE(table.parse(format_text, 4)) << ::testing::PrintToString(format_text);
     return table.format(number, 4);
 }
 
@@ -78,8 +78,8 @@ TEST(NumberFormats, FormatsEachNumberByItsFormatText)
         {L"12.000000", L"1.4", L"12."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(format_with(c.format, c.number), c.result) << testing::PrintToString(c.number) << " in "
-                                                            << testing::PrintToString(c.format);
+        EXPECT_EQ(format_with(c.format, c.number), c.result) << ::testing::PrintToString(c.number) << " in "
+                                                            << ::testing::PrintToString(c.format);
 }
 
 TEST(NumberFormats, UnknownIdOrEmptyTextComesBackUnchanged)
@@ -157,17 +157,17 @@ TEST(NumberFormats, ParseFailuresKeepWhatWasSetBefore)
     for (const Case& c : cases) {
         number_formats table;
         table.formats[3] = start;
-        EXPECT_EQ(table.parse(c.text, 3), c.result) << testing::PrintToString(c.text);
+        EXPECT_EQ(table.parse(c.text, 3), c.result) << ::testing::PrintToString(c.text);
         const number_format& f = table.formats.at(3);
         const number_format& e = c.expected;
-        EXPECT_EQ(f.sign, e.sign) << testing::PrintToString(c.text);
-        EXPECT_EQ(f.digits, e.digits) << testing::PrintToString(c.text);
-        EXPECT_EQ(f.separator, e.separator) << testing::PrintToString(c.text);
-        EXPECT_EQ(f.decimals, e.decimals) << testing::PrintToString(c.text);
-        EXPECT_EQ(f.rounding, e.rounding) << testing::PrintToString(c.text);
-        EXPECT_EQ(f.leading_zeros, e.leading_zeros) << testing::PrintToString(c.text);
-        EXPECT_EQ(f.trailing_zeros, e.trailing_zeros) << testing::PrintToString(c.text);
-        EXPECT_EQ(f.zero_decimal, e.zero_decimal) << testing::PrintToString(c.text);
+        EXPECT_EQ(f.sign, e.sign) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(f.digits, e.digits) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(f.separator, e.separator) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(f.decimals, e.decimals) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(f.rounding, e.rounding) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(f.leading_zeros, e.leading_zeros) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(f.trailing_zeros, e.trailing_zeros) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(f.zero_decimal, e.zero_decimal) << ::testing::PrintToString(c.text);
     }
 }
 
@@ -193,4 +193,4 @@ TEST(NumberFormats, ReadingIgnoresTheProcessLocale)
     EXPECT_EQ(comma, L"1.");
 }
 
-}  // namespace
+}  // namespace number_formats_test

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace output_generation_calls_test {
 
 using PostCalls = PostingFixture;
 
@@ -201,4 +201,4 @@ TEST(PostingList, ListedOnlyInMillTurnPosting)
     EXPECT_FALSE(probing::is_listed_for_posting(5, true));
 }
 
-}  // namespace
+}  // namespace output_generation_calls_test

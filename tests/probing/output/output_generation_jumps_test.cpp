@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace {
+namespace output_generation_jumps_test {
 
 using Jumps = PostingFixture;
 
@@ -207,4 +207,4 @@ TEST_F(Jumps, ModeSevenWithoutGotoEndWritesOnlyTheLastToolEnd)
     EXPECT_EQ(call(7, last, 1), status(0) + end());
 }
 
-}  // namespace
+}  // namespace output_generation_jumps_test

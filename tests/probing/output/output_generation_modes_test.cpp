@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-namespace {
+namespace output_generation_modes_test {
 
 using PostingModes = PostingFixture;
 
@@ -192,4 +192,4 @@ TEST_F(PostingModes, AModeOutsideTheTableWritesNothing)
     EXPECT_EQ(read_file(nci_file()), "");
 }
 
-}  // namespace
+}  // namespace output_generation_modes_test

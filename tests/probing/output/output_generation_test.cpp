@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace output_generation_test {
 
 using Posting = PostingFixture;
 
@@ -117,4 +117,4 @@ TEST_F(Posting, TheCycleOutputGetsTheProbeMarksOfItsEntry)
     EXPECT_NE(second.find(off), std::string::npos);
 }
 
-}  // namespace
+}  // namespace output_generation_test

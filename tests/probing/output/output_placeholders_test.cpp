@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace output_placeholders_test {
 
 using probing::custom_log;
 using probing::probe_nci_writer;
@@ -192,4 +192,4 @@ TEST(CustomLog, MappedResultKeysInLineOrder)
     EXPECT_EQ(output.mapped_result_keys(), (std::vector<std::wstring>{L"x_actual", L"a", L"a"}));
 }
 
-}  // namespace
+}  // namespace output_placeholders_test

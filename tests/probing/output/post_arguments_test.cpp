@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace post_arguments_test {
 
 using PostArguments = AppFixture;
 
@@ -190,4 +190,4 @@ TEST_F(PostCommandFile, ASilentApplicationStopsWithoutAMessage)
     EXPECT_EQ(o.message, L"");
 }
 
-}  // namespace
+}  // namespace post_arguments_test

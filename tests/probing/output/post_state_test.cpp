@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace post_state_test {
 
 // Mode 4 for the first cycle of a posted operation, after the post wrote its state file.
 class PostState : public PostingFixture {
@@ -206,4 +206,4 @@ TEST_F(PostState, MillTurnPostingReadsTheFileInTheProbingFolder)
     EXPECT_EQ(cycle()->tool_plane_rotation, 180.0);
 }
 
-}  // namespace
+}  // namespace post_state_test

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace probe_nci_writer_test {
 
 using probing::probe_nci_writer;
 using utility::variant;
@@ -342,4 +342,4 @@ TEST(TextIfWritable, KeepsTextsOfOneByteCharactersOnly)
     EXPECT_EQ(probing::text_if_writable(L"\u4e2d"), L"");
 }
 
-}  // namespace
+}  // namespace probe_nci_writer_test

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace {
+namespace toolpath_circle_test {
 
 using namespace toolpath_testing;
 
@@ -159,4 +159,4 @@ TEST_F(CircleTouches, WithPointsRecordsThePositions)
     EXPECT_EQ(states_of(recorded), (std::vector<int>{0, 2, 0, 2, 1, 2, 2, 0, 2, 1}));
 }
 
-}  // namespace
+}  // namespace toolpath_circle_test

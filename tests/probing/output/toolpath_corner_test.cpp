@@ -1,6 +1,6 @@
 #include "toolpath_fixture.h"
 
-namespace {
+namespace toolpath_corner_test {
 
 using namespace toolpath_testing;
 
@@ -101,4 +101,4 @@ TEST_F(CornerTouches, ByOffsetsSkipsTheSecondOffsetWhenSwitchedOff)
     EXPECT_EQ(traces(), L"toolpath::measure_corner() - No econdary measurement offsets specified\n");
 }
 
-}  // namespace
+}  // namespace toolpath_corner_test

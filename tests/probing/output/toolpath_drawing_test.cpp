@@ -5,7 +5,7 @@
 
 #include <torvane/temp_graphics.h>
 
-namespace {
+namespace toolpath_drawing_test {
 
 using namespace toolpath_testing;
 namespace tg = host::temp_graphics;
@@ -121,4 +121,4 @@ TEST_F(ToolpathDrawing, NothingForOneEntityOrWithoutAPlane)
     expect_drawn({line({0, 0, 1}, {0, 0, 2}, 14)});
 }
 
-}  // namespace
+}  // namespace toolpath_drawing_test

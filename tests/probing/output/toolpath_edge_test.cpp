@@ -1,6 +1,6 @@
 #include "toolpath_fixture.h"
 
-namespace {
+namespace toolpath_edge_test {
 
 using namespace toolpath_testing;
 
@@ -119,4 +119,4 @@ TEST_F(EdgeTouches, PointToPointRefusesAMissingMeasurementFeedrate)
     EXPECT_TRUE(moves().entities.empty());
 }
 
-}  // namespace
+}  // namespace toolpath_edge_test

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace {
+namespace toolpath_model_test {
 
 using namespace toolpath_testing;
 namespace te = probing::toolpath_entity;
@@ -103,4 +103,4 @@ TEST(ToolpathModel, CopiesShareTheirEntities)
     expect_vector(copy.sections.front().entities.front()->position, {4, 5, 6}, "shared entity");
 }
 
-}  // namespace
+}  // namespace toolpath_model_test

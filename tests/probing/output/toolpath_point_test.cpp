@@ -4,7 +4,7 @@
 #include <torvane/document.h>
 #include <torvane/host_standin.h>
 
-namespace {
+namespace toolpath_point_test {
 
 using namespace toolpath_testing;
 
@@ -173,7 +173,7 @@ TEST_F(PointTouches, WithOptionsApproachAndRetract)
         {0, true, true, {R(-5, 0, 0), T(0, 0, 0, 1, 0, 0), R(-5, 0, 0)}},
     };
     for (const row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.clearance << r.from_clearance << r.feed_retract);
+        SCOPED_TRACE(::testing::Message() << r.clearance << r.from_clearance << r.feed_retract);
         path.sections.emplace_back();
         vector_3d direction(1, 0, 0);
         EXPECT_TRUE(path.measure_point_with_options({0, 0, 0}, direction, 5, r.clearance, r.from_clearance,
@@ -200,4 +200,4 @@ TEST_F(PointTouches, AlongContourFeedsToTheLineEnds)
     expect_moves(moves(), {R(-5, 0, 20), F(-5, 0, 0), F(0, 0, 0), F(0, 10, 0), F(4, 10, -1), R(4, 10, 20)});
 }
 
-}  // namespace
+}  // namespace toolpath_point_test

@@ -1,6 +1,6 @@
 #include "toolpath_fixture.h"
 
-namespace {
+namespace toolpath_rectangle_test {
 
 using namespace toolpath_testing;
 
@@ -179,4 +179,4 @@ TEST_F(RectangleTouches, FromCornerTouchesNearTwoCorners)
                   {0, 1, 0}, "touch direction, outside");
 }
 
-}  // namespace
+}  // namespace toolpath_rectangle_test

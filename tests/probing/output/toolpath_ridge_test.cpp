@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace {
+namespace toolpath_ridge_test {
 
 using namespace toolpath_testing;
 
@@ -184,4 +184,4 @@ TEST_F(RidgeTouches, RotaryStartAngleIsAveragedAcrossTheHalfTurn)
     expect_vector(moves().entities.front()->position, {-10, 0, 40}, "start");
 }
 
-}  // namespace
+}  // namespace toolpath_ridge_test

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace write_cycle_info_test {
 
 using probing::probe_cycle;
 using probing::probe_nci_writer;
@@ -127,4 +127,4 @@ TEST_F(WriteCycleInfo, TextModeAloneWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(nci_file()));
 }
 
-}  // namespace
+}  // namespace write_cycle_info_test

@@ -4,7 +4,7 @@
 
 #include <torvane/control_definition_flags.h>
 
-namespace {
+namespace control_definition_test {
 
 class ControlDefinition : public PostFixture {
 protected:
@@ -190,4 +190,4 @@ TEST_F(ControlDefinition, LongLinesOfTheFileAreCut)
     EXPECT_EQ(files.misc_integer_slots.values[0], 0);
 }
 
-}  // namespace
+}  // namespace control_definition_test

@@ -6,7 +6,7 @@
 
 #include <clocale>
 
-namespace {
+namespace decimal_text_test {
 
 TEST(Mp6140Text, SixDecimalsCutAfterTheLastNonZeroDigit)
 {
@@ -63,4 +63,4 @@ TEST(TextLists, JoinAndSplitAtLineBreaks)
     EXPECT_EQ(probing::split_at_line_breaks(L""), list{});
 }
 
-}  // namespace
+}  // namespace decimal_text_test

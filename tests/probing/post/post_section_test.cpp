@@ -4,7 +4,7 @@
 
 #include <torvane/machine_groups.h>
 
-namespace {
+namespace post_section_test {
 
 using PostSection = PostFixture;
 
@@ -233,4 +233,4 @@ TEST_F(PostSection, GatePassesAndFillsTheApplicationsSettings)
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
-}  // namespace
+}  // namespace post_section_test

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace {
+namespace section_writer_test {
 
 namespace fs = std::filesystem;
 
@@ -413,4 +413,4 @@ INSTANTIATE_TEST_SUITE_P(
                      true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace section_writer_test

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace settings_reader_test {
 
 std::string section(const std::string& settings_children, const std::string& rest = "")
 {
@@ -306,4 +306,4 @@ TEST(SettingsReaderFailure, NotXmlNoRootOrNoSettingsIsFalse)
     EXPECT_TRUE(settings.read_xml("\xEF\xBB\xBF<torvane_probing><settings/></torvane_probing>"));
 }
 
-}  // namespace
+}  // namespace settings_reader_test

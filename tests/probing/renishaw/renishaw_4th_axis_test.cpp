@@ -9,7 +9,7 @@
 #include "probing/output/toolpath.h"
 #include "probing/third_party/renishaw/cycles/measure_4th_axis.h"
 
-namespace {
+namespace renishaw_4th_axis_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_4th_axis;
@@ -309,4 +309,4 @@ TEST_F(Renishaw4thAxis, PositionIsTheSecondTouchPoint)
                                     "N G65 P9810 Z25.", "N G65 P9834 Z-2."}));
 }
 
-}  // namespace
+}  // namespace renishaw_4th_axis_test

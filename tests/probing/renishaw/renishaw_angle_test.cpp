@@ -9,7 +9,7 @@
 #include "probing/third_party/renishaw/cycles/measure_angle.h"
 #include "probing/third_party/renishaw/cycles/measure_angle_PK.h"
 
-namespace {
+namespace renishaw_angle_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::angle_edge;
@@ -120,7 +120,7 @@ TEST_F(RenishawAngle, AFreshPickChoosesTheAxisAndOrdersThePoints)
         {50, 50, 0, 0, 2, true},  {100, 0, 0, 0, 2, true},   {10, 0, 11, 30, 1, false},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.x1 << "," << row.y1 << " " << row.x2 << "," << row.y2);
+        SCOPED_TRACE(::testing::Message() << row.x1 << "," << row.y1 << " " << row.x2 << "," << row.y2);
         auto cycle = make<measure_angle>(L"renishaw_angle_inspection");
         set(cycle->edge.meas_axis_2d, row.axis == 1 ? 2 : 1);
         auto line = line_from(row.x1, row.y1, 5, row.x2, row.y2, 3);
@@ -214,7 +214,7 @@ TEST_F(RenishawAngle, TheADCallOfTheEdge)
           "N G65 P9810 Z50."}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.x1 << "," << row.y1 << " " << row.x2 << "," << row.y2);
+        SCOPED_TRACE(::testing::Message() << row.x1 << "," << row.y1 << " " << row.x2 << "," << row.y2);
         EXPECT_EQ(output_of(*edge_of<measure_angle>(L"renishaw_angle_inspection", row.x1, row.y1, row.x2, row.y2,
                                                     row.axis, row.direction)),
                   row.out);
@@ -421,4 +421,4 @@ TEST_F(RenishawAngle, FeatureToFeatureAfterACycleWithoutMode)
     EXPECT_FALSE(alignment->on_enabled_feature_to_feature());
 }
 
-}  // namespace
+}  // namespace renishaw_angle_test

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace {
+namespace renishaw_angled_surface_point_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_angled_surface_point;
@@ -248,4 +248,4 @@ TEST_F(RenishawAngledSurfacePoint, StartAndTargetTurnWithThePlane)
     EXPECT_EQ(flat->y_starting_axis->value, variant(0.0));
 }
 
-}  // namespace
+}  // namespace renishaw_angled_surface_point_test

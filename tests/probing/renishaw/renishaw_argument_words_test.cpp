@@ -2,7 +2,7 @@
 
 #include "renishaw_fixture.h"
 
-namespace {
+namespace renishaw_argument_words_test {
 
 using namespace renishaw_test;
 
@@ -227,4 +227,4 @@ TEST_F(RenishawArgumentWords, TheAutomaticWorkOffsetComesFromThePlane)
     EXPECT_EQ(automatic(7, 42), s_word("PS=-1", "-1", "-1"));
 }
 
-}  // namespace
+}  // namespace renishaw_argument_words_test

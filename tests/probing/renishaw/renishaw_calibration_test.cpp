@@ -13,7 +13,7 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+namespace renishaw_calibration_test {
 
 using namespace renishaw_test;
 using namespace probing::third_party::renishaw::cycles;
@@ -385,4 +385,4 @@ TEST_F(RenishawCalibration, EveryCalibrationWritesTheGotoOption)
     }
 }
 
-}  // namespace
+}  // namespace renishaw_calibration_test

@@ -1,4 +1,5 @@
 #include "doubles/definition_doubles.h"
+#include "tests/probing/settings_for.h"
 #include "renishaw_fixture.h"
 
 #include "app/settings.h"
@@ -12,7 +13,7 @@
 
 #include <typeinfo>
 
-namespace {
+namespace renishaw_catalogue_test {
 
 using namespace probing;
 using controller_ptr = std::shared_ptr<cnc_definition::base>;
@@ -164,13 +165,6 @@ const expected_prototype fanuc_tool_setter_cycles[] = {
     {L"renishaw_tool_extended_breakage", 20070, L"Automatic length and diameter (O9858)",
      L"Tool Breakage: Automatic length and diameter", L"undefined"},
 };
-
-ProbingAppSettings settings_for(const std::wstring& control_name)
-{
-    ProbingAppSettings settings;
-    settings.post.control_name = control_name;
-    return settings;
-}
 
 std::vector<std::wstring> ids_of(const prototype_list& list)
 {
@@ -343,4 +337,4 @@ TEST_F(RenishawCatalogue, EveryCatalogueKeyMakesAWorkingCycleOfItsPrototype)
         }
 }
 
-}  // namespace
+}  // namespace renishaw_catalogue_test

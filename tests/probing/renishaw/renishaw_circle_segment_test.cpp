@@ -7,7 +7,7 @@
 #include "probing/output/toolpath.h"
 #include "probing/third_party/renishaw/cycles/measure_circle_segment.h"
 
-namespace {
+namespace renishaw_circle_segment_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_circle_segment;
@@ -250,4 +250,4 @@ TEST_F(RenishawCircleSegment, DetectionWithTheAlarmM2AndWithout)
                                         "N G65 P9810 X23. Y5. Z-3.", "N G65 P9810 Z15."}));
 }
 
-}  // namespace
+}  // namespace renishaw_circle_segment_test

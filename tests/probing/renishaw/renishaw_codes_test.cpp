@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace renishaw_codes_test {
 
 using namespace probing::third_party::renishaw;
 using probing::testing::test_controller;
@@ -88,4 +88,4 @@ TEST(RenishawCodes, TheSettingsCodesComeFromThePostingSettings)
     EXPECT_EQ(control_version_code(), 2018);
 }
 
-}  // namespace
+}  // namespace renishaw_codes_test

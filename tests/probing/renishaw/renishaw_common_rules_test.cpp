@@ -4,7 +4,7 @@
 #include "probing/third_party/renishaw/cycles/measure_diameter.h"
 #include "probing/third_party/renishaw/cycles/measure_point.h"
 
-namespace {
+namespace renishaw_common_rules_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_diameter;
@@ -218,4 +218,4 @@ TEST_F(RenishawCommonRules, ThePointCycleSharesTheRules)
     EXPECT_FALSE(detection->on_enabled_feature_to_feature());
 }
 
-}  // namespace
+}  // namespace renishaw_common_rules_test

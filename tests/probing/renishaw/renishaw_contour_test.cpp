@@ -6,7 +6,7 @@
 #include "probing/output/toolpath.h"
 #include "probing/third_party/renishaw/cycles/measure_contour.h"
 
-namespace {
+namespace renishaw_contour_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_contour;
@@ -203,4 +203,4 @@ TEST_F(RenishawContour, TheProbeStatusOnHaas)
     settings().post.control_sub_name = L"";
 }
 
-}  // namespace
+}  // namespace renishaw_contour_test

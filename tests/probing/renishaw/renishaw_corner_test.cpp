@@ -7,7 +7,7 @@
 #include "probing/output/toolpath.h"
 #include "probing/third_party/renishaw/cycles/measure_corner.h"
 
-namespace {
+namespace renishaw_corner_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_corner;
@@ -257,4 +257,4 @@ TEST_F(RenishawCorner, NoFeatureToFeatureOptionCheck)
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
-}  // namespace
+}  // namespace renishaw_corner_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace renishaw_custom_logs_test {
 
 using namespace probing;
 using probing::testing::test_controller;
@@ -112,4 +112,4 @@ TEST(RenishawCustomLogs, EveryCallBuildsANewList)
     expect_reports(package.default_custom_logs(), false);
 }
 
-}  // namespace
+}  // namespace renishaw_custom_logs_test

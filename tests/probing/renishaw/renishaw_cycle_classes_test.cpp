@@ -29,7 +29,7 @@
 #include <functional>
 #include <typeinfo>
 
-namespace {
+namespace renishaw_cycle_classes_test {
 
 using namespace probing;
 using namespace probing::third_party::renishaw;
@@ -372,4 +372,4 @@ TEST_F(RenishawCycleClasses, TheVariantRulesOfNewInstances)
     }
 }
 
-}  // namespace
+}  // namespace renishaw_cycle_classes_test

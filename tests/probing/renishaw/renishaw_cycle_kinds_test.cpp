@@ -4,7 +4,7 @@
 #include "probing/third_party/renishaw/cycles/measure_diameter.h"
 #include "probing/third_party/renishaw/cycles/measure_point.h"
 
-namespace {
+namespace renishaw_cycle_kinds_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_diameter;
@@ -79,4 +79,4 @@ TEST_F(RenishawCycleKinds, PointCallAndDeviationVariableByControl)
     }
 }
 
-}  // namespace
+}  // namespace renishaw_cycle_kinds_test

@@ -9,7 +9,7 @@
 #include "probing/output/toolpath.h"
 #include "probing/third_party/renishaw/cycles/measure_diameter.h"
 
-namespace {
+namespace renishaw_diameter_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_diameter;
@@ -481,4 +481,4 @@ TEST_F(RenishawDiameter, FeatureToFeatureBetweenTwoDiameters)
                                          "N G65 P9834 X30. Y20. H0.1"}));
 }
 
-}  // namespace
+}  // namespace renishaw_diameter_test

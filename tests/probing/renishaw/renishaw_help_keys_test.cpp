@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace renishaw_help_keys_test {
 
 namespace keys = probing::third_party::renishaw::keys;
 
@@ -372,4 +372,4 @@ TEST_F(RenishawBuiltInTexts, TheTableHoldsTheHelpAndLabelTextsByteForByte)
         EXPECT_TRUE(table.count(key) == 0 || table.at(key) == key) << key;
 }
 
-}  // namespace
+}  // namespace renishaw_help_keys_test

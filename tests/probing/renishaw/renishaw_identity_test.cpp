@@ -7,7 +7,7 @@
 #include <set>
 #include <tuple>
 
-namespace {
+namespace renishaw_identity_test {
 
 using namespace probing::third_party::renishaw;
 
@@ -173,4 +173,4 @@ TEST(RenishawRounding, ThreeSignificantDigitsHalfAwayFromZero)
         EXPECT_NEAR(round_to_3_significant_digits(value), rounded, 1e-9) << value;
 }
 
-}  // namespace
+}  // namespace renishaw_identity_test

@@ -1,6 +1,6 @@
 #include "renishaw_writer_fixture.h"
 
-namespace {
+namespace renishaw_macro_calls_test {
 
 using namespace renishaw_test;
 
@@ -176,4 +176,4 @@ TEST_F(RenishawMacroCalls, TextModeNumbersTheLinesAndDropsTheRecords)
     EXPECT_EQ(writer().nc_text, L"N1000 G65 P9832\r\nN1001 G65 P9810 X1.5 F250.\r\nN1002 CALL O9833\r\n");
 }
 
-}  // namespace
+}  // namespace renishaw_macro_calls_test

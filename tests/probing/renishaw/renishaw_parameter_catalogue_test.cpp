@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-namespace {
+namespace renishaw_parameter_catalogue_test {
 
 using namespace probing::third_party::renishaw;
 using probing::cycle::option_list;
@@ -792,4 +792,4 @@ TEST(RenishawParameterCatalogue, ValueChecksOfTheCatalogue)
     EXPECT_TRUE(mode->is_allowed(variant(8)));
 }
 
-}  // namespace
+}  // namespace renishaw_parameter_catalogue_test

@@ -9,7 +9,7 @@
 
 #include <torvane/document.h>
 
-namespace {
+namespace renishaw_pcd_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_pcd;
@@ -259,4 +259,4 @@ TEST_F(RenishawPcd, ToleranceBranchOnTheDimensionTolerance)
     EXPECT_EQ(output_of(*boss).size(), 3u);
 }
 
-}  // namespace
+}  // namespace renishaw_pcd_test

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace {
+namespace renishaw_point_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_point;
@@ -383,4 +383,4 @@ TEST_F(RenishawPoint, ConvertedResultsKeepTheFlags)
         EXPECT_EQ(result->enabled, result->key == L"y_actual") << utility::to_utf8(result->key);
 }
 
-}  // namespace
+}  // namespace renishaw_point_test

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace {
+namespace renishaw_program_numbers_test {
 
 using namespace probing::third_party::renishaw;
 
@@ -101,4 +101,4 @@ TEST(RenishawProgramNumbers, CalibrationKWordOnTheFoldingKindsOnly)
     EXPECT_EQ(calibration_k_word(-5, 1), L"");
 }
 
-}  // namespace
+}  // namespace renishaw_program_numbers_test

@@ -8,7 +8,7 @@
 #include "probing/third_party/renishaw/cycles/measure_5_point_rectangle.h"
 #include "probing/third_party/renishaw/cycles/measure_rectangle.h"
 
-namespace {
+namespace renishaw_rectangle_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_5_point_rectangle;
@@ -407,4 +407,4 @@ TEST_F(RenishawFivePointRectangle, TheToolListFeedsOnlyTheFeatureToFeatureOffset
     EXPECT_EQ(cycle->f2f_tolerances[5]->value, variant(12));
 }
 
-}  // namespace
+}  // namespace renishaw_rectangle_test

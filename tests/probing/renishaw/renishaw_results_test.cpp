@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace {
+namespace renishaw_results_test {
 
 using namespace renishaw_test;
 using namespace probing::third_party::renishaw;
@@ -330,4 +330,4 @@ TEST_F(RenishawResults, FeatureToFeatureResults)
     EXPECT_EQ(results[13]->output, L"VS89");
 }
 
-}  // namespace
+}  // namespace renishaw_results_test

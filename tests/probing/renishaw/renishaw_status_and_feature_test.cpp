@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace {
+namespace renishaw_status_and_feature_test {
 
 using namespace renishaw_test;
 using namespace probing::third_party::renishaw;
@@ -342,4 +342,4 @@ TEST_F(RenishawStatusAndFeature, AnUnknownKindBeginsAndEndsTheBlocksWithoutWords
                                  line({"#900", "=", "ERROR", "(FEATURE TO FEATURE ACTUAL: INCREMENTAL X)"})}));
 }
 
-}  // namespace
+}  // namespace renishaw_status_and_feature_test

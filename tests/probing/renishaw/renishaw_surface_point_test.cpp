@@ -8,7 +8,7 @@
 #include "probing/output/toolpath.h"
 #include "probing/third_party/renishaw/cycles/measure_surface_point.h"
 
-namespace {
+namespace renishaw_surface_point_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_surface_point;
@@ -383,4 +383,4 @@ TEST_F(RenishawSurfacePoint, ResultLinesCarryTheVariablesOfTheAxis)
     EXPECT_EQ(output_of(*fanuc).back(), "N -1 = #149 (PROBE ERROR FLAG)");
 }
 
-}  // namespace
+}  // namespace renishaw_surface_point_test

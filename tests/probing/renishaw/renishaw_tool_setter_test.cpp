@@ -6,7 +6,7 @@
 #include "probing/third_party/renishaw/cycles/tool_setter_diameter.h"
 #include "probing/third_party/renishaw/cycles/tool_setter_diameter_extended.h"
 
-namespace {
+namespace renishaw_tool_setter_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::tool_breakage_category;
@@ -297,4 +297,4 @@ TEST_F(RenishawToolSetter, TheBreakageBranchThroughTheController)
     EXPECT_EQ(output_of(*extended(L"renishaw_tool_extended_breakage")).size(), 1u);
 }
 
-}  // namespace
+}  // namespace renishaw_tool_setter_test

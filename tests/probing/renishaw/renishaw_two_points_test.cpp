@@ -12,7 +12,7 @@
 #include "probing/third_party/renishaw/cycles/measure_angle.h"
 #include "probing/third_party/renishaw/cycles/measure_two_points.h"
 
-namespace {
+namespace renishaw_two_points_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_two_points;
@@ -109,7 +109,7 @@ TEST_F(RenishawTwoPoints, PickedLineGivesPointsAxisAndClearance)
         int axis;
     } rows[] = {{0, 50, 1}, {50, 50, 2}, {50, 10, 2}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.x2 << "," << row.y2);
+        SCOPED_TRACE(::testing::Message() << row.x2 << "," << row.y2);
         auto cycle = make<measure_two_points>(L"renishaw_two_points_inspection");
         set(cycle->z_axis_1st, 0.0);
         set(cycle->z_axis_2nd, 2.0);
@@ -314,7 +314,7 @@ TEST_F(RenishawTwoPoints, AlignmentCyclesHandTheirWorkOffsetToTheControllerUncha
                 {L"renishaw_angle_alignment", -1, 1, L"B"},
                 {L"renishaw_angle_alignment", 7, 2, L"C"}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << utility::to_utf8(row.key) << " " << row.work_offset);
+        SCOPED_TRACE(::testing::Message() << utility::to_utf8(row.key) << " " << row.work_offset);
         controller->work_offset_shifts.clear();
         std::shared_ptr<probing::probe_cycle> cycle;
         probing::create_cycle(controller, cycle, L"renishaw", row.key, 0);
@@ -332,4 +332,4 @@ TEST_F(RenishawTwoPoints, AlignmentCyclesHandTheirWorkOffsetToTheControllerUncha
     }
 }
 
-}  // namespace
+}  // namespace renishaw_two_points_test

@@ -7,7 +7,7 @@
 #include "probing/output/toolpath.h"
 #include "probing/third_party/renishaw/cycles/measure_width.h"
 
-namespace {
+namespace renishaw_width_test {
 
 using namespace renishaw_test;
 using probing::third_party::renishaw::cycles::measure_width;
@@ -404,4 +404,4 @@ TEST_F(RenishawWidth, DetectionReplaysTheRecordedPoints)
                                         "N G65 P9810 X1. Y0. Z-3. M1.", "N G65 P9810 Z15."}));
 }
 
-}  // namespace
+}  // namespace renishaw_width_test

@@ -2,7 +2,7 @@
 #include "probing/third_party/renishaw/parameter_catalogue.h"
 #include "probing/third_party/renishaw/work_offset_check.h"
 
-namespace {
+namespace renishaw_work_offset_check_test {
 
 using namespace probing::third_party::renishaw;
 using utility::variant;
@@ -110,4 +110,4 @@ TEST_F(RenishawWorkOffsetCheck, SilentShowsNoBoxButSetsTheValue)
     EXPECT_EQ(parameter->value, variant(1));
 }
 
-}  // namespace
+}  // namespace renishaw_work_offset_check_test

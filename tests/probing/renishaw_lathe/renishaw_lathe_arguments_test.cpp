@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace renishaw_lathe_arguments_test {
 
 using namespace renishaw_lathe_test;
 using record_list = std::vector<std::string>;
@@ -130,4 +130,4 @@ TEST_F(RenishawLatheArguments, WorkOffsetWordsAndTheirUpdateRecords)
     EXPECT_EQ(records(), (record_list{str("S154.06"), datum("154.06"), offset("12")}));
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_arguments_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace renishaw_lathe_blocks_test {
 
 using namespace renishaw_lathe_test;
 using record_list = std::vector<std::string>;
@@ -184,4 +184,4 @@ TEST_F(RenishawLatheBlocks, ToolCalibrationOnlyInMillTurnModeForListedTools)
     EXPECT_EQ(written(0, call(12)), record_list{});
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_blocks_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace renishaw_lathe_c_find_test {
 
 using namespace renishaw_lathe_test;
 
@@ -77,7 +77,7 @@ TEST_F(RenishawLatheCFind, ParameterListsByClassCategoryAndFamily)
          with(pocket_head, {L"c_axis_feedrate", L"work_offset", L"datum_setpoint", L"dimension_tolerance"})},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.controller << row.pocket << row.expected.size());
+        SCOPED_TRACE(::testing::Message() << row.controller << row.pocket << row.expected.size());
         if (row.controller == 0)
             on<probing::cnc_definition::okuma>();
         else
@@ -187,4 +187,4 @@ TEST_F(RenishawLatheCFind, SiemensFormsWriteNeitherFeedrateNorTolerance)
     EXPECT_EQ(posted(*pocket)[2], "N R7=20. R17=3. L9850");
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_c_find_test

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <map>
 
-namespace {
+namespace renishaw_lathe_catalogue_posting_test {
 
 using namespace renishaw_lathe_test;
 
@@ -85,4 +85,4 @@ TEST_F(RenishawLatheCatalogue, EveryBuiltCycleOfEveryFamilyBuildsDrawsAndPosts)
     }
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_catalogue_posting_test

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace renishaw_lathe_caxis_test {
 
 using namespace renishaw_lathe_test;
 using lines = std::vector<std::string>;
@@ -195,4 +195,4 @@ TEST_F(RenishawLatheCAxis, ResultAssignmentsOfTheCAxisNumbers)
                      "N #502 = #143 (HEIGHT ERROR)", "N #503 = #144 (ANGLE ERROR)"}));
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_caxis_test

@@ -21,7 +21,7 @@
 
 #include <set>
 
-namespace {
+namespace renishaw_lathe_extension_test {
 
 using namespace renishaw_lathe_test;
 namespace rl = probing::third_party::renishaw_lathe;
@@ -346,4 +346,4 @@ TEST_F(RenishawLatheExtension, TitlesShowTheProgramsOfTheFamily)
     }
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_extension_test

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace {
+namespace renishaw_lathe_feature_to_feature_test {
 
 using namespace renishaw_lathe_test;
 using record_list = std::vector<std::string>;
@@ -235,4 +235,4 @@ TEST_F(RenishawLatheFeatureToFeature, ResultsFollowTheCallAndNothingIsWrittenWit
     nothing();
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_feature_to_feature_test

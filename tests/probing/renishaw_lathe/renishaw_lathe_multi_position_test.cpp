@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace renishaw_lathe_multi_position_test {
 
 using namespace renishaw_lathe_test;
 using lines = std::vector<std::string>;
@@ -178,4 +178,4 @@ TEST_F(RenishawLatheMultiPosition, ToleranceBranchOverTheSizeErrorByDialectAndMo
     set_mill_turn(false);
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_multi_position_test

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace {
+namespace renishaw_lathe_operation_values_test {
 
 namespace rl = probing::third_party::renishaw_lathe;
 using probing::cycle::validation_block;
@@ -186,4 +186,4 @@ TEST_F(RenishawLatheOperationValues, FeedbackDirectionFollowsTheTargetsToolKind)
     rl::apply_operation_feedback_direction(remachining(3, milling), true, nullptr);
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_operation_values_test

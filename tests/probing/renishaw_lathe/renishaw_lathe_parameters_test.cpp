@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace {
+namespace renishaw_lathe_parameters_test {
 
 using namespace renishaw_lathe_test;
 namespace rl = probing::third_party::renishaw_lathe;
@@ -265,4 +265,4 @@ TEST_F(RenishawLatheParameters, ResultMakersBuildEnabledResults)
     }
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_parameters_test

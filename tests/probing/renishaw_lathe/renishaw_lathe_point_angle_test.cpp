@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace {
+namespace renishaw_lathe_point_angle_test {
 
 using namespace renishaw_lathe_test;
 using lines = std::vector<std::string>;
@@ -141,4 +141,4 @@ TEST_F(RenishawLathePointAngle, DatumShiftAlongTheOffsetAngleAndBranchAboveFirst
     }
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_point_angle_test

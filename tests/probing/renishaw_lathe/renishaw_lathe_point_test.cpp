@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <win32_standin.h>
 
-namespace {
+namespace renishaw_lathe_point_test {
 
 using namespace renishaw_lathe_test;
 using lines = std::vector<std::string>;
@@ -188,4 +188,4 @@ TEST_F(RenishawLathePoint, PlaneRotationTurnsTheMeasuringAxisByQuarterTurns)
     }
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_point_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace renishaw_lathe_results_test {
 
 using namespace renishaw_lathe_test;
 using record_list = std::vector<std::string>;
@@ -210,4 +210,4 @@ TEST_F(RenishawLatheResults, FeatureToFeatureAssignmentsReadTheirOwnTable)
     EXPECT_EQ(records(), line({"#600", "=", "#137", "(FEATURE TO FEATURE ACTUAL: INCREMENTAL X)"}));
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_results_test

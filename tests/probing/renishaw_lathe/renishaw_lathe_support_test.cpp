@@ -9,7 +9,7 @@
 
 #include <cwctype>
 
-namespace {
+namespace renishaw_lathe_support_test {
 
 using namespace renishaw_lathe_test;
 namespace rl = probing::third_party::renishaw_lathe;
@@ -139,4 +139,4 @@ TEST_F(RenishawLatheSupport, NumbersCoverTheNinetySixKeysInAnyCase)
     EXPECT_EQ(rl::cycle_number_from_id(L"renishaw_web_datum_vertical"), -1);
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_support_test

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace renishaw_lathe_three_point_test {
 
 using namespace renishaw_lathe_test;
 using lines = std::vector<std::string>;
@@ -291,4 +291,4 @@ TEST_F(RenishawLatheThreePoint, ReMachiningActionSetsTheToolOffsetAutomatic)
     EXPECT_FALSE(offset->automatic);
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_three_point_test

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+namespace renishaw_lathe_width_test {
 
 using namespace renishaw_lathe_test;
 
@@ -461,4 +461,4 @@ TEST_F(RenishawLatheWidth, SwitchedOnResultsFollowTheBlock)
     EXPECT_EQ(all[3], "N #500 = #138 (ACTUAL: WIDTH)");
 }
 
-}  // namespace
+}  // namespace renishaw_lathe_width_test

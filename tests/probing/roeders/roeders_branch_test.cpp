@@ -7,7 +7,7 @@
 
 #include <torvane/machine_groups.h>
 
-namespace {
+namespace roeders_branch_test {
 
 using namespace roeders_test;
 using iso_test::joined;
@@ -271,4 +271,4 @@ TEST_F(RoedersBranchNumbering, SequenceNumbersTakeLaterNumbersFromTheLabelPool)
     EXPECT_EQ(text_lines(), expected);
 }
 
-}  // namespace
+}  // namespace roeders_branch_test

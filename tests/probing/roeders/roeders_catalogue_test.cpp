@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace {
+namespace roeders_catalogue_test {
 
 using namespace roeders_test;
 
@@ -118,4 +118,4 @@ TEST_F(RoedersOutput, RapidPositioningWritesItsPresentWordsOnly)
     EXPECT_TRUE(records_starting("9200").empty());
 }
 
-}  // namespace
+}  // namespace roeders_catalogue_test

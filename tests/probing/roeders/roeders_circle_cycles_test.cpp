@@ -4,7 +4,7 @@
 #include "probing/geometry/circle.h"
 #include "probing/geometry/circle_pair.h"
 
-namespace {
+namespace roeders_circle_cycles_test {
 
 using namespace roeders_test;
 using utility::variant;
@@ -253,4 +253,4 @@ TEST(RoedersSctdrillsCycle, ToolpathsOfBothHoles)
     EXPECT_EQ(pair->circle_1.center_x(), 1);
 }
 
-}  // namespace
+}  // namespace roeders_circle_cycles_test

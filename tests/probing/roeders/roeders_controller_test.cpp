@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace roeders_controller_test {
 
 using probing::cnc_definition::Roeders;
 namespace roeders = probing::cnc_definition::roeders;
@@ -180,4 +180,4 @@ TEST(RoedersBranches, TheUnsupportedWritersWriteNothingAndAnswerFalse)
     EXPECT_EQ(writer.nc_text, L"");
 }
 
-}  // namespace
+}  // namespace roeders_controller_test

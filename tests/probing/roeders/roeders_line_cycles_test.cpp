@@ -3,7 +3,7 @@
 
 #include "probing/geometry/line.h"
 
-namespace {
+namespace roeders_line_cycles_test {
 
 using namespace roeders_test;
 using utility::variant;
@@ -251,4 +251,4 @@ TEST(RoedersPoint3dCycle, TheToolpathFollowsTheBuilderWhichRefusesWithoutAFeedra
     expect_toolpath(*cycle, [](toolpath& p) { return p.measure_point_to_point({0, 0, 10}, {0, 0, 0}, -20, 3); });
 }
 
-}  // namespace
+}  // namespace roeders_line_cycles_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace roeders_parameters_test {
 
 namespace roeders = probing::cnc_definition::roeders;
 using utility::variant;
@@ -118,4 +118,4 @@ TEST(RoedersParameters, LimitsAndOptionsRefuseWhatLiesOutside)
     }
 }
 
-}  // namespace
+}  // namespace roeders_parameters_test

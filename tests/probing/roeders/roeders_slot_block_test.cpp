@@ -4,7 +4,7 @@
 #include "probing/geometry/rectangle.h"
 #include "probing/geometry/ridge.h"
 
-namespace {
+namespace roeders_slot_block_test {
 
 using namespace roeders_test;
 using utility::variant;
@@ -262,4 +262,4 @@ TEST_F(RoedersSlotOutput, SrawblockTextToolpathAndShift)
     expect_refused(*defaults);
 }
 
-}  // namespace
+}  // namespace roeders_slot_block_test

@@ -2,7 +2,7 @@
 
 #include "probing/geometry/plane_points.h"
 
-namespace {
+namespace roeders_splane_test {
 
 using namespace roeders_test;
 using utility::variant;
@@ -159,4 +159,4 @@ TEST(RoedersSplaneCycle, ThePickKeepsTheClearanceAboveEveryPoint)
     EXPECT_EQ(value_of(*cycle, L"Param_Clearance_Height"), 83);
 }
 
-}  // namespace
+}  // namespace roeders_splane_test

@@ -2,7 +2,7 @@
 
 #include "probing/geometry/point.h"
 
-namespace {
+namespace roeders_spoint_test {
 
 using namespace roeders_test;
 using utility::variant;
@@ -203,4 +203,4 @@ TEST(RoedersSpointCycle, TheOriginShiftMovesThePointAndTheClearanceHeight)
     EXPECT_EQ(cycle->x1->previous_value, variant(10.0));
 }
 
-}  // namespace
+}  // namespace roeders_spoint_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_angle_segment_lists_test {
 
 using namespace siemens_test;
 
@@ -274,4 +274,4 @@ TEST_F(SiemensAngleSegmentLists, ControllerChoicesAndTheFixedContourStart)
     EXPECT_EQ(segment->find_parameter(L"number_of_measurements_points")->value, utility::variant(4));
 }
 
-}  // namespace
+}  // namespace siemens_angle_segment_lists_test

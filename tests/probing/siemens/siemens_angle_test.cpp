@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_angle_test {
 
 using namespace siemens_test;
 using angle_cycle = siemens::cycles::measure_angle;
@@ -312,4 +312,4 @@ TEST_F(SiemensAngle, EveryResultGetsItsOutputTextAndOnlyEnabledOnesALine)
                                                 L"_OVR[30]", L"_OVI[0]", L"_OVI[2]", L"_OVI[3]", L"_OVS_TNAME"}));
 }
 
-}  // namespace
+}  // namespace siemens_angle_test

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace siemens_branches_test {
 
 using iso_test::block_with;
 using probing::cycle::validation_block;
@@ -265,4 +265,4 @@ TEST_F(SiemensBranchesWithoutApplication, UseTheSettingsInScopeAndTheModulePool)
     EXPECT_NE(writer.nc_text.find(L"N800 ; ENDLABEL\r\n"), std::wstring::npos);
 }
 
-}  // namespace
+}  // namespace siemens_branches_test

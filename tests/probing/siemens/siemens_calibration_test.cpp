@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_calibration_test {
 
 using namespace siemens_test;
 using length = siemens::cycles::calibrate_length;
@@ -248,4 +248,4 @@ TEST_F(SiemensCalibration, AnEnabledResultWritesItsLine)
     EXPECT_EQ(out.back(), "N R40 = _OVR[12] ; Trigger point minus 2nd axis actual");
 }
 
-}  // namespace
+}  // namespace siemens_calibration_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_calls_test {
 
 using namespace siemens_test;
 
@@ -623,4 +623,4 @@ TEST_F(SiemensCalls, TextInsideTheParenthesesIsTightInBothModes)
               (std::vector<std::wstring>{L"N10 CYCLE978(0,,,1" + std::wstring(13, L',') + L"1.0,1.0,0,,,)"}));
 }
 
-}  // namespace
+}  // namespace siemens_calls_test

@@ -24,7 +24,7 @@
 #include <typeinfo>
 #include <vector>
 
-namespace {
+namespace siemens_catalogue_test {
 
 using probing::probe_cycle;
 using probing::cnc_definition::base;
@@ -178,4 +178,4 @@ TEST_F(SiemensCatalogue, AnUnsupportedVersionLeavesEveryListEmpty)
     EXPECT_TRUE(out.controller->tool_setter_cycles.empty());
 }
 
-}  // namespace
+}  // namespace siemens_catalogue_test

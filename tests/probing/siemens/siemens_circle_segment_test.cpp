@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_circle_segment_test {
 
 using namespace siemens_test;
 using segment_cycle = siemens::cycles::measure_circle_segment;
@@ -259,4 +259,4 @@ TEST_F(SiemensCircleSegment, SixKeysAndTheirIds)
     }
 }
 
-}  // namespace
+}  // namespace siemens_circle_segment_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_circle_test {
 
 using namespace siemens_test;
 using circle_cycle = siemens::cycles::measure_circle;
@@ -317,4 +317,4 @@ TEST_F(SiemensCircle, DetectionWalksTheRecordedPositionsWithBranchesAfterTouches
                               "N G1 X68.000 Y40.000 Z-10.000", "N G1 Z23.000"}));
 }
 
-}  // namespace
+}  // namespace siemens_circle_test

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_contour_test {
 
 using namespace siemens_test;
 using contour_cycle = siemens::cycles::measure_contour;
@@ -274,4 +274,4 @@ TEST(SiemensContourWithoutApplication, NoBoxAndTheOutputGoesOnUnturned)
     EXPECT_NEAR(c.y_axis->value.to_double(), 5.0, 1e-9);
 }
 
-}  // namespace
+}  // namespace siemens_contour_test

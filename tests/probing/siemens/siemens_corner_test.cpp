@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_corner_test {
 
 using namespace siemens_test;
 using right_corner = siemens::cycles::measure_corner;
@@ -241,4 +241,4 @@ TEST_F(SiemensCorner, RotationShiftAndResultLines)
     EXPECT_EQ(c->find_measurement_result(L"mcs_angle_actual")->output, L"_OVR[20]");
 }
 
-}  // namespace
+}  // namespace siemens_corner_test

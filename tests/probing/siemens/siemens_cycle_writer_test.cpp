@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace siemens_cycle_writer_test {
 
 using siemens_test::siemens;
 using siemens_test::strings;
@@ -193,4 +193,4 @@ TEST_F(SiemensDetectionMoves, PositionsFollowThePlaneOffsetAndRotation)
     EXPECT_EQ(stream(), (strings{"N G1 X+0. Y+2. Z+7."}));
 }
 
-}  // namespace
+}  // namespace siemens_cycle_writer_test

@@ -24,7 +24,7 @@
 #include <string>
 #include <typeinfo>
 
-namespace {
+namespace siemens_cycles_test {
 
 using probing::probe_cycle;
 using probing::cnc_definition::base;
@@ -318,4 +318,4 @@ TEST(SiemensControllerAccess, AWorkingCycleKeepsTheControllerAliveAndThePrototyp
     EXPECT_FALSE(prototype->cnc_definition());
 }
 
-}  // namespace
+}  // namespace siemens_cycles_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_feature_lists_test {
 
 using namespace siemens_test;
 using utility::variant;
@@ -239,4 +239,4 @@ TEST_F(SiemensFeatureLists, WithoutAControllerTheListsHaveNoWorkOffsetChoices)
     EXPECT_EQ(groove.parameters.size(), 15u);
 }
 
-}  // namespace
+}  // namespace siemens_feature_lists_test

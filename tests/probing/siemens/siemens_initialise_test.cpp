@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_initialise_test {
 
 using probing::translate;
 using probing::cnc_definition::base;
@@ -175,4 +175,4 @@ TEST(SiemensInitialiseSettings, ASecondInitialiseAppendsTheWorkOffsetsAgain)
     EXPECT_EQ(out.controller->work_offsets.size(), 202u);
 }
 
-}  // namespace
+}  // namespace siemens_initialise_test

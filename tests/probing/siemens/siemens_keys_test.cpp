@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_keys_test {
 
 using probing::cnc_definition::siemens;
 using utility::variant;
@@ -115,4 +115,4 @@ TEST(SiemensValueIsOne, NotNullAndReadsAsTheIntegerOne)
         EXPECT_EQ(siemens::value_is_one(value), expected) << value.to_wstring();
 }
 
-}  // namespace
+}  // namespace siemens_keys_test

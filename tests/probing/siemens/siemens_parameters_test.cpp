@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace siemens_parameters_test {
 
 using probing::cnc_definition::siemens;
 using probing::cycle::parameter_option;
@@ -418,4 +418,4 @@ TEST(SiemensOptionLists, ProbeNumbersInDecimal)
     }
 }
 
-}  // namespace
+}  // namespace siemens_parameters_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_plane_test {
 
 using namespace siemens_test;
 using plane_cycle = siemens::cycles::measure_plane;
@@ -232,4 +232,4 @@ TEST_F(SiemensPlane, TheShiftMovesOnlyTheFirstPointAndTheHeightsAndResultsReadTh
                                                 L"_OVS_TNAME", L"ERROR"}));
 }
 
-}  // namespace
+}  // namespace siemens_plane_test

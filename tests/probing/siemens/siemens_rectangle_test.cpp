@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_rectangle_test {
 
 using namespace siemens_test;
 using rectangle_cycle = siemens::cycles::measure_rectangle;
@@ -260,4 +260,4 @@ TEST_F(SiemensRectangle, TheSharedHooksServeTheRectangleToo)
     EXPECT_EQ(c->clearance_height->value, variant(23.0));
 }
 
-}  // namespace
+}  // namespace siemens_rectangle_test

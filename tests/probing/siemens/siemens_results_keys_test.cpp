@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_results_keys_test {
 
 using probing::cnc_definition::siemens;
 using utility::variant;
@@ -339,4 +339,4 @@ TEST_F(SiemensHelpTexts, AKeyWithoutATextTranslatesToItself)
     EXPECT_EQ(probing::translate(siemens::text_key_measuring_height()), L"Nominal Height of the feature");
 }
 
-}  // namespace
+}  // namespace siemens_results_keys_test

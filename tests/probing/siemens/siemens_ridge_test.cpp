@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace siemens_ridge_test {
 
 using namespace siemens_test;
 using ridge_cycle = siemens::cycles::measure_ridge;
@@ -267,4 +267,4 @@ TEST_F(SiemensRidge, ADetectionGrooveWalksItsTouchesWithoutTheStayDownMoves)
     EXPECT_NE(std::find(out.rbegin(), last_branch, "N G1 X20.000 Y30.000 Z-8.000"), last_branch);
 }
 
-}  // namespace
+}  // namespace siemens_ridge_test

@@ -1,0 +1,75 @@
+// A user control's control_config.json: opened as the builder opens it (every row read into
+// its field, a missing or mistyped key leaving the field's reset value), written back from the
+// fields and saved; opened again, every row reads back what was written.
+#include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "support/session.h"
+#include "ui/cycle_builder/base_settings_rows.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+namespace custom = probing::cnc_definition::custom_cycles;
+using cycle_builder::row_kind;
+using cycle_builder::row_value;
+
+constexpr char fuzzed_id[] = "fuzzed_control";
+
+// The value a field holds after its row was read: the definition's, or the field's reset value.
+row_value field_value(const Json::Value& definition, const cycle_builder::settings_row& row)
+{
+    if (const auto value = cycle_builder::read_row(definition, row))
+        return *value;
+    switch (row.kind) {
+    case row_kind::integer:
+        return row.reset;
+    case row_kind::yes_no:
+        return row.reset == 0;
+    case row_kind::parent_control:
+        return std::string(cycle_builder::parent_controls[0].key);
+    default:
+        return std::string();
+    }
+}
+
+// The rows a control shows, in reading order.
+std::vector<std::size_t> control_rows()
+{
+    std::vector<std::size_t> rows;
+    for (std::size_t i : cycle_builder::reading_order())
+        if (cycle_builder::shows_for(cycle_builder::settings_rows()[i], false))
+            rows.push_back(i);
+    return rows;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::next_input();
+    const auto folder = fuzz::shared_folder() / "custom_cycles" / "custom_controls" / fuzzed_id;
+    std::filesystem::create_directories(folder);
+    fuzz::write_file(folder / "control_config.json", data, size);
+    Json::Value definition = custom::load_definition(custom::definition_kind::control, fuzzed_id);
+    if (definition.isNull())
+        return 0;
+    definition["id"] = fuzzed_id;
+    definition["type"] = "control";
+    definition = custom::fill_missing_entry_names(definition);
+    const auto& rows = cycle_builder::settings_rows();
+    std::vector<row_value> written;
+    for (std::size_t i : control_rows()) {
+        written.push_back(field_value(definition, rows[i]));
+        cycle_builder::write_row(definition, rows[i], written.back());
+    }
+    fuzz::check(custom::save_definition(definition), "the definition is not saved");
+    const Json::Value reloaded = custom::load_definition(custom::definition_kind::control, fuzzed_id);
+    fuzz::check(reloaded.isObject(), "the saved definition does not load");
+    std::size_t at = 0;
+    for (std::size_t i : control_rows()) {
+        const auto value = cycle_builder::read_row(reloaded, rows[i]);
+        fuzz::check(value && *value == written[at++], "a row reads back another value");
+    }
+    return 0;
+}

@@ -1,0 +1,127 @@
+// torvane-host run on the bundled custom cycle builder example: its script builds a custom
+// control through the builder as a user does, in the test's own shared folder.
+#include "host_run.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace custom_cycle_builder_example_test {
+
+using host_run::host_output;
+
+// The store's new control with what the script types: Macro Call, Probe On, Probe Off, Prefix,
+// Min and Max; the name's key as id, the writer's version, every other value its default.
+const char* const custom_builder_expected_config = R"json({
+   "cycles" : [],
+   "id" : "cell_probe_macros",
+   "name" : "Cell Probe Macros",
+   "settings" : {
+      "cycle_generation" : {
+         "always_outputted" : false,
+         "machine_type_preset" : "",
+         "only_when_formatted" : false,
+         "use_generic_images" : false,
+         "use_generic_tooltips" : false
+      },
+      "nc_output" : {
+         "marcoCall" : "G65 P9810",
+         "multiLine" : false,
+         "probeOff" : "G65 P9833",
+         "probeOn" : "G65 P9832",
+         "remove_multiple_spaces" : true,
+         "spacing" : true
+      },
+      "validation" : {
+         "action_continue" : "GOTO",
+         "action_continue_comment" : "(Continue)",
+         "action_stop" : "GOTO",
+         "action_stop_comment" : "(Stop)",
+         "action_to_end" : "GOTO",
+         "action_to_end_comment" : "(EndLabel)",
+         "action_to_operation" : "GOTO",
+         "action_to_operation_comment" : "(Operation or Group)",
+         "continue" : "(Continue)",
+         "end_label" : "(EndLabel)",
+         "re_maching" : "(Remachining)",
+         "restart_label" : "(RestartLabel)",
+         "scrap" : "(Scrap)",
+         "validation_goto" : "N",
+         "validation_goto_use_sequence_number" : false,
+         "validation_stop" : "M00",
+         "with_in_tolerance" : "(Within tolerance)"
+      }
+   },
+   "type" : "control",
+   "variable" : {
+      "max" : 599,
+      "min" : 500,
+      "prefix" : "#"
+   },
+   "version" : "25.7.3.2018"
+}
+)json";
+
+std::string custom_builder_read(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Json::Value custom_builder_parse(const std::filesystem::path& file)
+{
+    Json::Value value;
+    std::ifstream in(file, std::ios::binary);
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
+    return value;
+}
+
+class CustomCycleBuilderExample : public host_run::folder_test {};
+
+TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
+{
+    const std::filesystem::path example =
+        std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_control_builder.json";
+    const std::filesystem::path shared = folder / "shared";
+    const std::filesystem::path saved = folder / "builder_document.json";
+    const host_output ran = host_run::run_captured(
+        "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
+            "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() + "'",
+        folder);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.err, "");  // no message box
+
+    const std::filesystem::path controls = shared / "custom_cycles" / "custom_controls";
+    std::set<std::string> made;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(controls))
+        made.insert(entry.path().lexically_relative(controls).generic_string());
+    EXPECT_EQ(made, (std::set<std::string>{"cell_probe_macros", "cell_probe_macros/control_config.json",
+                                           "cell_probe_macros/custom_translations.json", "cell_probe_macros/images"}));
+    EXPECT_EQ(custom_builder_read(controls / "cell_probe_macros" / "control_config.json"),
+              custom_builder_expected_config);
+    EXPECT_EQ(custom_builder_read(controls / "cell_probe_macros" / "custom_translations.json"), "{}\n");
+    EXPECT_TRUE(std::filesystem::is_empty(controls / "cell_probe_macros" / "images"));
+    EXPECT_TRUE(std::filesystem::is_empty(shared / "custom_cycles" / "custom_extensions"));
+
+    // The document keeps its operations (none) and entities; saving only writes the post's path
+    // in full.
+    const Json::Value before = custom_builder_parse(example);
+    const Json::Value after = custom_builder_parse(saved);
+    ASSERT_EQ(after["groups"].size(), before["groups"].size());
+    for (Json::ArrayIndex i = 0; i < before["groups"].size(); ++i)
+        EXPECT_TRUE(after["groups"][i]["operations"] == before["groups"][i]["operations"]) << i;
+    EXPECT_TRUE(after["entities"] == before["entities"]);
+}
+
+}  // namespace custom_cycle_builder_example_test

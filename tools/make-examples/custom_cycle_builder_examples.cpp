@@ -1,0 +1,49 @@
+#include "tools/make-examples/custom_cycle_builder_examples.h"
+
+#include "tools/make-examples/example_document.h"
+
+#include <torvane/script.h>
+
+namespace make_examples {
+
+namespace {
+
+// The builder's controls the user acts on. The fixed ids: New on the Base Settings page and
+// OK (of the New Custom dialog while it is shown, else of the panel). The others come from the
+// application's counter, in the order the builder creates its controls: the page's rows, then
+// the New Custom dialog.
+constexpr int new_button = 3003;
+constexpr int ok_button = 4;
+constexpr int prefix_field = 294960016;
+constexpr int min_field = 294960018;
+constexpr int max_field = 294960020;
+constexpr int macro_call_field = 294960024;
+constexpr int probe_on_field = 294960026;
+constexpr int probe_off_field = 294960028;
+constexpr int new_custom_name_field = 294960076;
+
+host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
+{
+    return {.kind = kind, .control = control, .text = text};
+}
+
+}  // namespace
+
+void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
+{
+    // No operation: `torvane-host run ... m_main_custom_cycle_builder` makes the control
+    // "Cell Probe Macros" (id cell_probe_macros) in the user's shared folder.
+    make_document(folder, "sources/heidenhain.base.json", "custom_control_builder.json", [] {
+        for (const host::user_step& step :
+             {on_builder_control("click", new_button),
+              on_builder_control("type", new_custom_name_field, L"Cell Probe Macros"),
+              on_builder_control("click", ok_button), on_builder_control("type", macro_call_field, L"G65 P9810"),
+              on_builder_control("type", probe_on_field, L"G65 P9832"),
+              on_builder_control("type", probe_off_field, L"G65 P9833"), on_builder_control("type", prefix_field, L"#"),
+              on_builder_control("type", min_field, L"500"), on_builder_control("type", max_field, L"599"),
+              on_builder_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+}
+
+}  // namespace make_examples
