@@ -62,6 +62,28 @@ void make_document(const fs::path& folder, const char* base, const char* output,
 {
     host::reset();
     host::load_document(folder / base);
+    add_to_loaded(folder, output, add_operations);
+}
+
+void make_document_on_post(const fs::path& folder, const char* base, const char* post, const char* output,
+                           const std::function<void()>& add_operations)
+{
+    Json::Value document;
+    std::ifstream(folder / base, std::ios::binary) >> document;
+    for (Json::Value& group : document["groups"])
+        if (group.isMember("machine"))
+            group["machine"]["post_file"] = post;
+    // A copy beside the base, so that its relative paths still resolve; gone once loaded.
+    const fs::path copy = (folder / base).parent_path() / (std::string(output) + ".base.tmp");
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << document;
+    host::reset();
+    host::load_document(copy);
+    fs::remove(copy);
+    add_to_loaded(folder, output, add_operations);
+}
+
+void add_to_loaded(const fs::path& folder, const char* output, const std::function<void()>& add_operations)
+{
     if (!acquire_application(false))
         throw std::runtime_error("the add-in refused the machine group");
     add_operations();
@@ -98,6 +120,8 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe)
         throw std::runtime_error("the controller has no cycle " + utility::to_utf8(recipe.cycle_id));
     op.insert_cycle(cycle);
     op.fresh = true;
+    for (const wchar_t* id : recipe.custom_logs)
+        cycle->custom_log_ids.emplace_back(id);
     const probing::cam::CamEntityRef entity(recipe.entity, -1);
     probing::geometry_ptr geometry;
     switch (recipe.as) {

@@ -1,6 +1,8 @@
 #include "ui/toolkit/paged_panel.h"
 
 #include "app/debug_log.h"
+#include "app/application.h"
+#include "app/translator.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/panel_scrolling.h"
@@ -184,6 +186,13 @@ bool wait_for_panel_end(TvEvent& event, long update_value, const std::function<v
                 on_update();
         }
     }
+}
+
+bool may_drop_changes(const page_list& pages)
+{
+    const bool changed = std::any_of(pages.begin(), pages.end(), [](const auto& page) { return page->changed; });
+    return !changed || show_message_box(probing::translate(L"Confirmation"), probing::translate(L"Continue_Without_Saving"),
+                                        MB_OKCANCEL | MB_ICONERROR) == IDOK;
 }
 
 }  // namespace toolkit

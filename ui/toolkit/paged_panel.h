@@ -57,5 +57,9 @@ void post_wake(long value);
 // kind "---> !!!" (false); `update_value` traces "---> Update default options", runs
 // `on_update` and waits on; any other wake waits on.
 bool wait_for_panel_end(TvEvent& event, long update_value, const std::function<void()>& on_update);
+// The question before changes are dropped ("Continue_Without_Saving" / "Confirmation", OK and
+// Cancel), asked only while a page is changed; true to go on (also when the application is
+// silent and no box is shown).
+bool may_drop_changes(const page_list& pages);
 
 }  // namespace toolkit
