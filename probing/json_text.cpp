@@ -6,6 +6,7 @@
 #include <json/writer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -25,5 +26,29 @@ std::vector<char> compact_json_text(const Json::Value& root)
     const std::string text = Json::writeString(builder, root) + "\n";
     return {text.begin(), text.end()};
 }
+
+namespace {
+
+constexpr int json_reader_depth_limit = 1000;
+
+bool reads_back_at(const Json::Value& value, int depth)
+{
+    switch (value.type()) {
+    case Json::realValue: return !std::isinf(value.asDouble());
+    case Json::arrayValue:
+    case Json::objectValue:
+        if (depth >= json_reader_depth_limit)
+            return false;
+        for (const Json::Value& member : value)
+            if (!reads_back_at(member, depth + 1))
+                return false;
+        return true;
+    default: return true;
+    }
+}
+
+}  // namespace
+
+bool json_text_reads_back(const Json::Value& root) { return reads_back_at(root, 0); }
 
 }  // namespace probing

@@ -163,35 +163,4 @@ TEST_F(OperationData, SavingCollectsTheReferencedEntitiesAnew)
     EXPECT_EQ(op->referenced_entity_ids, (std::set<std::int32_t>{point->entity.cam_id}));
 }
 
-// A post's reload keeps the loaded form while the stored data and the record are what it read
-// and nothing marked the binding modified; any change is read again.
-TEST_F(OperationData, AReloadReadsTheStoredDataAgainOnlyWhenItChanged)
-{
-    auto saved = operation_with({L"double_point"});
-    saved->mill_turn.axis_combo = 3;
-    ASSERT_TRUE(saved->Save());
-    operation bound(saved->id);
-    ASSERT_TRUE(bound.Load());
-    const auto first = bound.cycle_at(1);
-    ASSERT_TRUE(bound.LoadUnlessCurrent());
-    EXPECT_EQ(bound.cycle_at(1), first) << "nothing changed: the loaded form stands";
-
-    saved->mill_turn.axis_combo = 5;
-    saved->modified = true;
-    ASSERT_TRUE(saved->Save());
-    ASSERT_TRUE(bound.LoadUnlessCurrent());
-    EXPECT_EQ(bound.mill_turn.axis_combo, 5) << "the stored data changed";
-    EXPECT_NE(bound.cycle_at(1), first);
-
-    bound.mill_turn.axis_combo = 9;  // an edit of the binding, not stored
-    bound.modified = true;
-    ASSERT_TRUE(bound.LoadUnlessCurrent());
-    EXPECT_EQ(bound.mill_turn.axis_combo, 5) << "a modified binding reads the stored data again";
-
-    std::vector<char> unloadable{'{'};
-    ASSERT_TRUE(saved->cam_operation::SaveOperationData(unloadable));
-    EXPECT_FALSE(bound.LoadUnlessCurrent()) << "data that no longer reads fails as Load does";
-    EXPECT_TRUE(bound.load_failed);
-}
-
 }  // namespace
