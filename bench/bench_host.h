@@ -40,6 +40,8 @@ std::vector<int> load_lines(int lines);
 void set_contour(probing::operation& op, const std::vector<int>& lines);
 // The touch grid loaded, the application acquired and the grid's operation made current.
 std::shared_ptr<probing::operation> open_touch_grid(int touches);
+// Writes a user custom control `id` of `cycles` cycles made by the cycle templates; its folder.
+std::filesystem::path write_custom_control(const std::string& id, int cycles);
 // Tells the cache that the host holds a document of its own now.
 void forget_loaded_document();
 // The id of the first operation of the loaded document.
