@@ -54,6 +54,7 @@ void BM_SaveAndLoadContour(benchmark::State& state)
         throw std::runtime_error("the contour operation does not load");
     double seconds = 0;
     for (auto _ : state) {
+        saved->modified = true;  // else Save finds nothing to store
         const double start = bench::cpu_seconds();
         if (!saved->Save())
             throw std::runtime_error("the contour operation is not saved");

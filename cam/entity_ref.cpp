@@ -114,14 +114,15 @@ EntityLookupScope::~EntityLookupScope()
 ResolvedEntity::ResolvedEntity(std::int32_t entity_id, std::int32_t face_tag)
 {
     const DB_LIST_ENT* entry = FindEntityEntry(entity_id);
-    if (entry == nullptr || !get_ent_from_eptr(entry, &record_))
+    if (entry == nullptr)
         return;
     if (face_tag < 0) {
-        found_ = true;
+        record_ = &entry->e;
         return;
     }
-    temporary_count_ = ps_tag_to_tv_ents(record_.u.solid.body_tag + face_tag, &temporaries_);
-    found_ = temporary_count_ == 1 && get_ent_from_eptr(temporaries_[0], &record_);
+    temporary_count_ = ps_tag_to_tv_ents(entry->e.u.solid.body_tag + face_tag, &temporaries_);
+    if (temporary_count_ == 1 && temporaries_[0] != nullptr)
+        record_ = &temporaries_[0]->e;
 }
 
 ResolvedEntity::~ResolvedEntity()

@@ -55,7 +55,8 @@ public:
 
 // The entity of (id, face tag): the listed entity itself for a face tag below 0, else the one
 // temporary entity the host makes for the solid face. Temporary entities are deleted when the
-// object goes.
+// object goes. The record is read in place in the host's entry (a record is some 12 KB), so
+// the entity list must keep it while the object lives.
 class ResolvedEntity {
 public:
     ResolvedEntity(std::int32_t entity_id, std::int32_t face_tag);
@@ -64,11 +65,10 @@ public:
     ResolvedEntity& operator=(const ResolvedEntity&) = delete;
 
     // The entity record, or null when the lookup failed.
-    const ent* get() const { return found_ ? &record_ : nullptr; }
+    const ent* get() const { return record_; }
 
 private:
-    ent record_;
-    bool found_ = false;
+    const ent* record_ = nullptr;
     DB_LIST_ENT** temporaries_ = nullptr;
     int temporary_count_ = 0;
 };
