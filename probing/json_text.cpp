@@ -31,14 +31,15 @@ namespace {
 
 constexpr int json_reader_depth_limit = 1000;
 
+// The reader refuses any value nested `json_reader_depth_limit` deep (the root is 0 deep).
 bool reads_back_at(const Json::Value& value, int depth)
 {
+    if (depth >= json_reader_depth_limit)
+        return false;
     switch (value.type()) {
     case Json::realValue: return !std::isinf(value.asDouble());
     case Json::arrayValue:
     case Json::objectValue:
-        if (depth >= json_reader_depth_limit)
-            return false;
         for (const Json::Value& member : value)
             if (!reads_back_at(member, depth + 1))
                 return false;
