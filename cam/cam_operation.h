@@ -27,6 +27,11 @@ public:
 
     virtual void SetTool(const probing_cam_tool& tool);
     virtual bool Load();
+    // Load, unless the last Load read the current data form, the record's change stamp is the
+    // one it read and its stored text the same bytes, and nothing marked the operation
+    // modified since: then the loaded form stands. For a post, whose calls change neither the
+    // host's geometry nor its tools.
+    bool LoadUnlessCurrent();
     virtual bool Save();
     virtual void Delete();
     virtual bool IsChanged();
@@ -96,6 +101,9 @@ public:
     std::array<std::int32_t, 10> misc_integers{};
     std::array<double, 10> misc_reals{};
     ProbingDataHeader header;
+
+private:
+    std::vector<char> loaded_text_;  // the stored text the loaded form was read from; empty: none
 };
 
 

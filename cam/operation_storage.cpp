@@ -60,7 +60,7 @@ bool store_record(ent& record, std::vector<DB_LIST_ENT*>& stored)
 void remove_records(const std::vector<DB_LIST_ENT*>& entries)
 {
     for (DB_LIST_ENT* entry : entries)
-        DeleteEntity(entry, false, false, false, false, false);
+        DeleteEntityEntry(entry, false, false, false, false, false);
 }
 
 // Stores the ::operation record held in its entity record after marking the associations.

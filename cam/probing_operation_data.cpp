@@ -8,6 +8,7 @@
 #include "cam/plane_resolution.h"
 #include "cam/test_copy.h"
 #include "probing/cycle_json.h"
+#include "probing/json_text.h"
 #include "probing/geometry/base.h"
 
 #include <json/value.h>
@@ -89,8 +90,11 @@ bool operation::ReadOperationData(const std::vector<char>& data)
 
 bool operation::SaveOperationData(std::vector<char>& data)
 {
-    if (!write_cycles_json(cycles, data) || !mill_turn.write_json(data))
+    Json::Value document = cycles_json(cycles);
+    mill_turn.write_json(document);
+    if (!json_text_reads_back(document))
         return false;
+    data = compact_json_text(document);
     geometry::entity_ref_set refs;
     for (const auto& [cut, cycle] : cycles)
         if (const geometry_ptr geometry = cycle->geometry())

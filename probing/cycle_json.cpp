@@ -299,14 +299,18 @@ void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
     }
 }
 
-bool write_cycles_json(const cycle_map& cycles, std::vector<char>& buffer)
+Json::Value cycles_json(const cycle_map& cycles)
 {
-    buffer.clear();
     Json::Value root;
     for (const auto& [cut_number, cycle] : cycles)
         if (cycle)
             write_cycle_json(root[std::to_string(cut_number)], *cycle);
-    buffer = compact_json_text(root);
+    return root;
+}
+
+bool write_cycles_json(const cycle_map& cycles, std::vector<char>& buffer)
+{
+    buffer = compact_json_text(cycles_json(cycles));
     return true;
 }
 

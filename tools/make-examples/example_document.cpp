@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/text.h"
+#include "cam/entity_ref.h"
 #include "cam/probing_operation.h"
 #include "probing/geometry/circle.h"
 #include "probing/geometry/factory.h"
@@ -113,6 +114,7 @@ void save_operation(probing::operation& op)
 
 void add_cycle(probing::operation& op, const cycle_recipe& recipe)
 {
+    const probing::cam::EntityLookupScope lookups;  // as the pick's command call has
     ProbingApplication& app = *probing_app();
     std::shared_ptr<probing::probe_cycle> cycle;
     probing::create_cycle(app.controller, cycle, recipe.definition_id, recipe.cycle_id, app.kind);
