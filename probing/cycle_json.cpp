@@ -10,6 +10,7 @@
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
+#include "probing/stored_real_bound.h"
 #include "probing/validation_json.h"
 
 #include <json/value.h>
@@ -168,6 +169,33 @@ std::wstring text_of(const Json::Value& object, const char* key)
                                                         : std::wstring();
 }
 
+bool holds_only_sane_reals(const Json::Value& value)
+{
+    if (value.type() == Json::realValue)
+        return is_sane_stored_real(value.asDouble());
+    if (value.isArray() || value.isObject())
+        for (const Json::Value& member : value)
+            if (!holds_only_sane_reals(member))
+                return false;
+    return true;
+}
+
+// Real parameters read from a number text or an integer are bounded as stored reals are.
+bool holds_only_sane_reals(const probe_cycle& cycle)
+{
+    for (const auto& parameter : cycle.parameters) {
+        const utility::variant& value = parameter->value;
+        if (value.is_double() && !is_sane_stored_real(value.to_double()))
+            return false;
+        if (value.is_vector()) {
+            const utility::vector_3d v = value.to_vector();
+            if (!is_sane_stored_real(v.x()) || !is_sane_stored_real(v.y()) || !is_sane_stored_real(v.z()))
+                return false;
+        }
+    }
+    return true;
+}
+
 void read_parameters(const Json::Value& parameters, probe_cycle& cycle)
 {
     if (parameters.isObject())
@@ -318,6 +346,10 @@ bool parse_cycles_document(const std::vector<char>& buffer, Json::Value& root)
         utility::write_log(L"load_cycles_json - Cycle data is not valid JSON!\n");
         return false;
     }
+    if (!holds_only_sane_reals(root)) {
+        utility::write_log(L"load_cycles_json - Cycle data holds a real value that is not finite or above 1e9!\n");
+        return false;
+    }
     return true;
 }
 
@@ -349,6 +381,11 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
             if (!cycle)
                 continue;
             read_cycle_json(member, cycle.get());
+            if (!holds_only_sane_reals(*cycle)) {
+                utility::write_log(L"load_cycles_json - A real parameter value is not finite or above 1e9!\n");
+                cycles.clear();
+                return false;
+            }
             cycles[cut_number] = cycle;
         }
     return !cycles.empty();

@@ -90,6 +90,9 @@ public:
     // The answer to a call for an operation whose data did not load: the file holds status 0
     // and END, nothing of the operation; false.
     bool refuse(int mode, int misc, int received_operation_id);
+    // The answer to a call whose output held a non-finite number: a box naming the cycle and
+    // the operation, then the file holds status 3 and END, nothing of the output; false.
+    bool drop_non_finite_output(int mode, int operation_id, int misc, int received_operation_id);
     // Builds the entries of the posted operations and checks the jump targets.
     void prepare_entries();
 
