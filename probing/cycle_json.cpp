@@ -169,6 +169,13 @@ std::wstring text_of(const Json::Value& object, const char* key)
                                                         : std::wstring();
 }
 
+std::wstring stored_value_text(const utility::variant& value)
+{
+    if (value.is_double())
+        return utility::format(L"%g", value.to_double());
+    return value.to_wstring();
+}
+
 bool holds_only_sane_reals(const Json::Value& value)
 {
     if (value.type() == Json::realValue)
@@ -208,8 +215,14 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle)
                 continue;
             }
             if (entry.isObject() && entry.isMember("value"))
-                if (const auto value = convert_value(parameter->value, entry["value"]))
+                if (const auto value = convert_value(parameter->value, entry["value"])) {
+                    // A stored value is never silently replaced by the default.
+                    if (!parameter->is_allowed(*value) && cycle.output_refusal.empty())
+                        cycle.output_refusal = utility::format(
+                            L"the stored value %s of the parameter '%s' is outside its limit",
+                            stored_value_text(*value), parameter->key);
                     parameter->set_value(*value);
+                }
             read_flag(entry, "saved_as_default", parameter->saved_as_default);
             if (parameter->optional)
                 read_flag(entry, "enabled", parameter->enabled);

@@ -160,9 +160,21 @@ std::shared_ptr<probe_cycle> output_generation::cycle_of(int operation_id, int m
     return cycle_of_entry(operation_id, find_entry(operation_id, misc));
 }
 
+void show_output_refusal(const probe_cycle& cycle)
+{
+    message_box(L"Torvane Probing", utility::format(translate_format(L"The cycle '%s' writes no NC: %s"),
+                                                    cycle.display_name(), cycle.output_refusal));
+}
+
 bool output_generation::write_cycle_block(int misc, probe_cycle& cycle, bool leading_status,
                                           bool (probe_cycle::*hook)(probe_nci_writer&))
 {
+    // A refused cycle's box comes with its main output; here it only writes nothing.
+    if (!cycle.output_refusal.empty()) {
+        if (leading_status)
+            writer.write_status(3);
+        return false;
+    }
     if (leading_status)
         writer.write_status(0);
     writer.write_cycle_info(misc, cycle);

@@ -129,6 +129,8 @@ private:
                            bool (probe_cycle::*hook)(probe_nci_writer&));
 };
 
+// The box of a cycle that writes no NC, naming it and its output_refusal.
+void show_output_refusal(const probe_cycle& cycle);
 // Whether the listed operation with this host id takes part in the posting.
 bool is_operation_posted(int operation_id);
 // Mill-turn posting list check: outside mill-turn posting false; with a posting list,
