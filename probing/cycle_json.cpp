@@ -176,17 +176,6 @@ std::wstring stored_value_text(const utility::variant& value)
     return value.to_wstring();
 }
 
-bool holds_only_sane_reals(const Json::Value& value)
-{
-    if (value.type() == Json::realValue)
-        return is_sane_stored_real(value.asDouble());
-    if (value.isArray() || value.isObject())
-        for (const Json::Value& member : value)
-            if (!holds_only_sane_reals(member))
-                return false;
-    return true;
-}
-
 // Real parameters read from a number text or an integer are bounded as stored reals are.
 bool holds_only_sane_reals(const probe_cycle& cycle)
 {

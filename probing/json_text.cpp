@@ -1,5 +1,7 @@
 #include "probing/json_text.h"
 
+#include "probing/stored_real_bound.h"
+
 #include "app/json.h"
 
 #include <json/value.h>
@@ -24,6 +26,17 @@ std::vector<char> compact_json_text(const Json::Value& root)
     builder["emitUTF8"] = true;
     const std::string text = Json::writeString(builder, root) + "\n";
     return {text.begin(), text.end()};
+}
+
+bool holds_only_sane_reals(const Json::Value& value)
+{
+    if (value.type() == Json::realValue)
+        return is_sane_stored_real(value.asDouble());
+    if (value.isArray() || value.isObject())
+        for (const Json::Value& member : value)
+            if (!holds_only_sane_reals(member))
+                return false;
+    return true;
 }
 
 }  // namespace probing

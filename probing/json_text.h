@@ -15,5 +15,8 @@ bool parse_json_text(const std::vector<char>& buffer, Json::Value& root);
 // The compact form: no indentation, one line feed at the end; reals always with a point or
 // an exponent.
 std::vector<char> compact_json_text(const Json::Value& root);
+// No real value anywhere in the tree is non-finite or above 1e9 in magnitude
+// (probing/stored_real_bound.h).
+bool holds_only_sane_reals(const Json::Value& value);
 
 }  // namespace probing
