@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -139,6 +140,36 @@ TEST_F(ShopControlUserDefinition, AStoredValueIsNeverReplacedAndEveryRefusalName
     // The definition put right: the operation, never touched, posts as before.
     fs::remove_all(folder / "shared" / "custom_cycles");
     EXPECT_EQ(post().out, delivered.out);
+}
+
+TEST_F(ShopControlUserDefinition, ABrokenDefinitionFileIsNamedOnceAndTheOperationPostsAgainOnceItIsMended)
+{
+    const host_run::host_output delivered = post();
+    ASSERT_EQ(delivered.exit_code, 0);
+    const fs::path user = folder / "shared" / "custom_cycles" / "custom_controls" / "shop_control";
+    const fs::path file = user / "control_config.json";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "it is empty"},
+        {"{\"id\": ", "it is not valid JSON"},
+        {std::string(5000, '[') + std::string(5000, ']'), "it is not valid JSON"},
+        {"{\"id\": 5}", "its member \"id\" is not a text"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(reason + " " + text.substr(0, 20));
+        fs::create_directories(user);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        const host_run::host_output result = post();
+        EXPECT_EQ(result.exit_code, 1);
+        // One box for the file, then the operation that cannot load, left out of the post.
+        EXPECT_EQ(result.err, "Torvane Probing: The custom definition file " + file.string() +
+                                  " cannot be used: " + reason +
+                                  "\nTorvane Probing: Unable to load operation data: Measurement: Point Check\n"
+                                  "torvane-host: operation 2 does not regenerate; posted without it\n");
+    }
+    fs::remove_all(folder / "shared" / "custom_cycles");
+    const host_run::host_output mended = post();
+    EXPECT_EQ(mended.exit_code, 0);
+    EXPECT_EQ(mended.out, delivered.out);
 }
 
 }  // namespace

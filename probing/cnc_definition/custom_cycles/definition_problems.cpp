@@ -16,6 +16,9 @@ namespace probing::cnc_definition::custom_cycles {
 
 void report_broken_definition(const std::wstring& file, const std::wstring& reason)
 {
+    // Nothing is shown while the application is silent: the first command that may show it does.
+    if (const ProbingApplication* app = probing_app(); app && app->silent)
+        return;
     static std::set<std::wstring> reported;
     std::error_code ignored;
     const std::filesystem::path path = utility::file_system_path(file);
