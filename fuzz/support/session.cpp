@@ -23,6 +23,16 @@ namespace fuzz {
 
 namespace {
 
+// A memory file system when there is one: the add-in writes, truncates and flushes its files
+// on every post call, which costs a disk far more than the input's own work.
+std::filesystem::path scratch_root()
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 struct session {
     session()
     {
@@ -31,7 +41,7 @@ struct session {
         afx::clear_freed_libraries();
         afx::set_main_window(&main_window);
         AfxSetResourceHandle(nullptr);
-        path = std::filesystem::temp_directory_path() / ("torvane-fuzz-" + std::to_string(::getpid()));
+        path = scratch_root() / ("torvane-fuzz-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path / "temp");
         win32::set_temp_path((path / "temp").wstring());
