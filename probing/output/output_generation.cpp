@@ -105,20 +105,19 @@ bool output_generation::drop_non_finite_output(int mode, int operation_id, int m
                 utility::format(translate_format(L"The cycle '%s' of the operation '%s' writes no NC: a value is not a "
                                                  L"finite number"),
                                 cycle ? cycle->display_name() : std::wstring(), operation_name(operation_id)));
-    const ProbingApplication* app = probing_app();
-    writer.open(mode, received_operation_id, misc, app && app->mill_turn, false, true);
-    writer.write_status(3);
-    writer.write_code(15000);
-    writer.stream.close();
-    writer.stream.clear();
-    return false;
+    return answer_only_status(mode, misc, received_operation_id, 3);
 }
 
 bool output_generation::refuse(int mode, int misc, int received_operation_id)
 {
+    return answer_only_status(mode, misc, received_operation_id, 0);
+}
+
+bool output_generation::answer_only_status(int mode, int misc, int received_operation_id, int status)
+{
     const ProbingApplication* app = probing_app();
     writer.open(mode, received_operation_id, misc, app && app->mill_turn, false, true);
-    writer.write_status(0);
+    writer.write_status(status);
     writer.write_code(15000);
     writer.stream.close();
     writer.stream.clear();

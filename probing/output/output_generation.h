@@ -123,6 +123,8 @@ public:
 
 private:
     std::shared_ptr<probe_cycle> cycle_of(int operation_id, int misc) const;
+    // The call's file anew with only the status and END; false.
+    bool answer_only_status(int mode, int misc, int received_operation_id, int status);
     void check_jump_targets();
     // Status "0" (unless `leading_status` is false), the cycle info, 9000, the hook, 9999.
     bool write_cycle_block(int misc, probe_cycle& cycle, bool leading_status,
