@@ -68,5 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     translator.language = L"en";
     if (translator.load_custom_translations((files.control / "custom_translations.json").wstring()))
         translator.translate(L"Point Check");
+    // What the input left in the stand-ins goes with it, so that libFuzzer sees its memory freed.
+    fuzz::next_input();
     return 0;
 }

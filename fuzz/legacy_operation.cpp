@@ -32,6 +32,14 @@ int fresh_record()
     return record.op_id;
 }
 
+// The record's ancient data area holds the bytes, cut to its size.
+void fill_ancient_area(int id, const std::vector<char>& bytes)
+{
+    ::operation& record = *probing::cam::FindHostOperation(id);
+    if (!bytes.empty())
+        std::memcpy(record.ancient_data, bytes.data(), std::min(bytes.size(), sizeof record.ancient_data));
+}
+
 void remove_record(int id)
 {
     probing::testing::remove_stored_records(id);
@@ -57,13 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<char> converted;
     bool loaded = false;
     if (layout == 0) {
-        ::operation& record = *probing::cam::FindHostOperation(id);
-        std::memcpy(record.ancient_data, bytes.data(), std::min(bytes.size(), sizeof record.ancient_data));
+        fill_ancient_area(id, bytes);
         loaded = legacy::load_ancient_operation_data(id, converted);
     } else if (layout == 1) {
         probing::testing::set_legacy_header(id, "2.0\n123\n");
-        ::operation& record = *probing::cam::FindHostOperation(id);
-        std::memcpy(record.ancient_data, bytes.data(), std::min(bytes.size(), sizeof record.ancient_data));
+        fill_ancient_area(id, bytes);
         loaded = legacy::load_legacy_operation_data(id, converted);
     } else {
         probing::testing::set_legacy_header(id, "2.1\n321\n");
