@@ -8,6 +8,10 @@
 #include "probing/output/toolpath.h"
 #include "support/session.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 namespace {
 
 // Loads the operation from its records, makes its toolpath and NC text and saves it; the
@@ -65,6 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<char> first = load_and_save(id);
     if (first.empty())
         return 0;
-    fuzz::check(load_and_save(id) == first, "the saved operation data does not load as it was saved");
+    const std::vector<char> second = load_and_save(id);
+    if (second != first) {
+        const auto at = std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first - first.begin();
+        const auto from = at > 80 ? at - 80 : 0;
+        std::fprintf(stderr, "first save:  ...%.160s\nsecond save: ...%.160s\n",
+                     std::string(first.begin() + from, first.end()).c_str(),
+                     std::string(second.begin() + std::min<std::ptrdiff_t>(from, second.size()), second.end()).c_str());
+    }
+    fuzz::check(second == first, "the saved operation data does not load as it was saved");
     return 0;
 }
