@@ -41,6 +41,9 @@ public:
     // Stores the bytes (consumed) in chunk records of the operation. Either every new record
     // is stored, or none is left and the answer is false.
     virtual bool SaveOperationData(std::vector<char>& data);
+    // Stores `data` as the operation's chunk records in place of the ones it holds (the other
+    // stored records stay); false, with the old chunks kept, when the new ones are not stored.
+    bool ReplaceOperationData(std::vector<char>& data);
 
     // Appends the stored chunks' text; true when a byte was appended. False, appending nothing,
     // when the chunk indexes do not run 1 ... n with no gap and no repeat.

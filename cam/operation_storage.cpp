@@ -181,6 +181,23 @@ bool cam_operation::SaveOperationData(std::vector<char>& data)
     return true;
 }
 
+bool cam_operation::ReplaceOperationData(std::vector<char>& data)
+{
+    std::vector<DB_LIST_ENT*> previous;
+    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next) {
+        if (entry->e.h.owner != id || entry->e.h.association != stored_data_association)
+            continue;
+        ChunkRecord chunk;
+        std::memcpy(&chunk, entry->e.u.bytes, sizeof chunk);
+        if (chunk.record_kind == chunk_record_kind)
+            previous.push_back(entry);
+    }
+    if (!cam_operation::SaveOperationData(data))
+        return false;
+    remove_records(previous);
+    return true;
+}
+
 bool StoreChainGeometry(::operation* record, const std::set<std::int32_t>& entity_ids, std::vector<DB_LIST_ENT*>* stored,
                         bool* complete)
 {

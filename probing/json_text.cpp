@@ -1,5 +1,7 @@
 #include "probing/json_text.h"
 
+#include "probing/stored_real_bound.h"
+
 #include "app/json.h"
 
 #include <json/value.h>
@@ -51,5 +53,16 @@ bool reads_back_at(const Json::Value& value, int depth)
 }  // namespace
 
 bool json_text_reads_back(const Json::Value& root) { return reads_back_at(root, 0); }
+
+bool holds_only_sane_reals(const Json::Value& value)
+{
+    if (value.type() == Json::realValue)
+        return is_sane_stored_real(value.asDouble());
+    if (value.isArray() || value.isObject())
+        for (const Json::Value& member : value)
+            if (!holds_only_sane_reals(member))
+                return false;
+    return true;
+}
 
 }  // namespace probing

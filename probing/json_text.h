@@ -19,5 +19,8 @@ std::vector<char> compact_json_text(const Json::Value& root);
 // (written as 1e+9999) or a value nested 1000 deep, the reader's limit. A NaN writes as null,
 // which reads back.
 bool json_text_reads_back(const Json::Value& root);
+// No real value anywhere in the tree is non-finite or above 1e9 in magnitude
+// (probing/stored_real_bound.h).
+bool holds_only_sane_reals(const Json::Value& value);
 
 }  // namespace probing

@@ -306,9 +306,21 @@ TEST(ToolJson, DerivedMembersAndReadingOrder)
     EXPECT_EQ(object.size(), 13u);
     EXPECT_EQ(object["corner_radius"].asDouble(), 0.0);
     EXPECT_EQ(object["effective_radius"].asDouble(), 3.0);
+    // Both radii come back as stored, so a save writes what was loaded.
     probing_cam_tool back;
     back.from_json(object);
-    EXPECT_DOUBLE_EQ(back.corner_radius, 3.0);
+    EXPECT_DOUBLE_EQ(back.corner_radius, 0.0);
+    EXPECT_DOUBLE_EQ(back.effective_radius(), 3.0);
+    Json::Value again;
+    back.to_json(again);
+    EXPECT_EQ(again, object);
+    object["corner_radius"] = 1.0;
+    object["effective_radius"] = 0.0;
+    back.from_json(object);
+    EXPECT_DOUBLE_EQ(back.effective_radius(), 3.0);
+    back.to_json(again);
+    EXPECT_EQ(again["corner_radius"].asDouble(), 1.0);
+    EXPECT_EQ(again["effective_radius"].asDouble(), 3.0);
 
     struct row {
         std::string json;
