@@ -6,6 +6,7 @@
 
 #include "ui/cycle_builder/custom_cycle_builder_overview_tab.h"
 #include "ui/cycle_editor/cycle_base_settings_tab.h"
+#include "ui/toolkit/messages.h"
 
 class CycleBuilderTest : public BuilderTest {
 protected:
