@@ -84,7 +84,9 @@ TEST_F(CycleOverviewTest, RowShowsItsValuesAndTheStrategyText)
 {
     overview_run(overview_parse(R"([{"num_id":50001,"type":"alignment","name":"Edge","description":"Finds it",
                                       "strategy":"edge_one_axis","open":true},
-                                     {"num_id":50002,"type":"alignment","name":"Free","strategy":"nothing"}])"),
+                                     {"num_id":50002,"type":"alignment","name":"Free","strategy":"nothing"},
+                                     {"num_id":50003,"type":"datum","name":"Corner","strategy":"corner_od"},
+                                     {"num_id":50004,"type":"inspection","name":"Bore","strategy":"circle_id"}])"),
                  [&] {
                      const auto& rows = overview().rows[0];
                      ASSERT_EQ(rows.size(), 2u);
