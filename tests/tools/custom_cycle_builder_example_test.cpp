@@ -124,4 +124,37 @@ TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
     EXPECT_TRUE(after["entities"] == before["entities"]);
 }
 
+// The control with a cycle: the run writes exactly the delivered definition's two files.
+TEST_F(CustomCycleBuilderExample, TheCycleScriptWritesTheDeliveredControl)
+{
+    const std::filesystem::path source(torvane_test::source_dir());
+    const std::filesystem::path example = source / "examples" / "custom_cycle_builder.json";
+    const std::filesystem::path shared = folder / "shared";
+    const std::filesystem::path saved = folder / "cycle_builder_document.json";
+    const host_output ran = host_run::run_captured(
+        "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
+            "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() + "'",
+        folder);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.err, "");  // no message box
+
+    const std::filesystem::path made = shared / "custom_cycles" / "custom_controls" / "gauge_cell_cycles";
+    const std::filesystem::path delivered =
+        source / "data" / "content" / "custom_cycles" / "custom_controls" / "gauge_cell_cycles";
+    for (const char* file : {"control_config.json", "custom_translations.json"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(std::filesystem::exists(made / file));
+        EXPECT_EQ(custom_builder_read(made / file), custom_builder_read(delivered / file));
+    }
+    const Json::Value cycle = custom_builder_parse(made / "control_config.json")["cycles"][0];
+    EXPECT_EQ(cycle["name"].asString(), "Bore Depth");
+    EXPECT_EQ(cycle["type"].asString(), "inspection");
+    EXPECT_EQ(cycle["strategy"].asString(), "point_one_axis");
+    EXPECT_EQ(cycle["outputStart"].asString(), "G65 P9811");
+    EXPECT_EQ(cycle["outputEnd"].asString(), "M1");
+    EXPECT_EQ(cycle["validation"]["validation_scrap"].asString(), "(BORE DEPTH SCRAP)");
+    EXPECT_TRUE(cycle["open"].asBool());
+}
+
 }  // namespace custom_cycle_builder_example_test
