@@ -86,7 +86,23 @@ Json::Value custom_builder_parse(const std::filesystem::path& file)
     return value;
 }
 
-class CustomCycleBuilderExample : public host_run::folder_test {};
+class CustomCycleBuilderExample : public host_run::folder_test {
+protected:
+    // torvane-host run of the example with its own shared folder: exit code 0, the export's
+    // answer 0 and no message box.
+    void run_builder_example(const std::filesystem::path& example, const std::filesystem::path& shared,
+                             const std::filesystem::path& saved)
+    {
+        const host_output ran = host_run::run_captured(
+            "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
+                "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" +
+                saved.string() + "'",
+            folder);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.out, "0\n");
+        EXPECT_EQ(ran.err, "");
+    }
+};
 
 TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
 {
@@ -94,13 +110,9 @@ TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
         std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_control_builder.json";
     const std::filesystem::path shared = folder / "shared";
     const std::filesystem::path saved = folder / "builder_document.json";
-    const host_output ran = host_run::run_captured(
-        "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
-            "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() + "'",
-        folder);
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
-    EXPECT_EQ(ran.err, "");  // no message box
+    run_builder_example(example, shared, saved);
+    if (HasFatalFailure())
+        return;
 
     const std::filesystem::path controls = shared / "custom_cycles" / "custom_controls";
     std::set<std::string> made;
@@ -131,13 +143,9 @@ TEST_F(CustomCycleBuilderExample, TheCycleScriptWritesTheDeliveredControl)
     const std::filesystem::path example = source / "examples" / "custom_cycle_builder.json";
     const std::filesystem::path shared = folder / "shared";
     const std::filesystem::path saved = folder / "cycle_builder_document.json";
-    const host_output ran = host_run::run_captured(
-        "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
-            "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() + "'",
-        folder);
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
-    EXPECT_EQ(ran.err, "");  // no message box
+    run_builder_example(example, shared, saved);
+    if (HasFatalFailure())
+        return;
 
     const std::filesystem::path made = shared / "custom_cycles" / "custom_controls" / "gauge_cell_cycles";
     const std::filesystem::path delivered =

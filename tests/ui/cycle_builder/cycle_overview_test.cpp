@@ -9,14 +9,6 @@ namespace cycle_overview_test {
 
 class CycleOverviewTest : public CycleBuilderTest {
 protected:
-
-    static Json::Value overview_parse(const std::string& text)
-    {
-        Json::Value value;
-        utility::parse_json(text, value);
-        return value;
-    }
-
     // The names shown by each group's rows.
     static std::vector<std::vector<std::wstring>> overview_row_names()
     {
@@ -29,23 +21,9 @@ protected:
         return names;
     }
 
-    // Runs the builder with a new control whose definition then gets the cycles, on the Cycles page.
     static void overview_run(const Json::Value& cycles, const std::function<void()>& step)
     {
-        // New refuses a name a cancelled run left on disk.
-        static int run = 0;
-        run_builder({[&] {
-            create_and_show_cycles(L"Overview Control " + std::to_wstring(++run));
-            Json::Value definition = probing_app()->builder_definition();
-            if (cycles.isNull())
-                definition.removeMember("cycles");
-            else
-                definition["cycles"] = cycles;
-            probing_app()->set_builder_definition(definition);
-            overview().SendMessage(WM_PAGE_COMMAND, toolkit::code_page_shown, -1);
-            step();
-            drv::click(panel().cancel_button);
-        }});
+        run_with_cycles(L"Overview Control", cycles, step);
     }
 };
 
@@ -70,7 +48,7 @@ TEST_F(CycleOverviewTest, RowsFollowTheDefinition)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        overview_run(overview_parse(c.cycles), [&] {
+        overview_run(parse_json_text(c.cycles), [&] {
             EXPECT_EQ(overview_row_names(), c.rows);
             EXPECT_EQ(overview().content_height, c.content_height);
             for (const auto& group : overview().rows)
@@ -82,7 +60,7 @@ TEST_F(CycleOverviewTest, RowsFollowTheDefinition)
 
 TEST_F(CycleOverviewTest, RowShowsItsValuesAndTheStrategyText)
 {
-    overview_run(overview_parse(R"([{"num_id":50001,"type":"alignment","name":"Edge","description":"Finds it",
+    overview_run(parse_json_text(R"([{"num_id":50001,"type":"alignment","name":"Edge","description":"Finds it",
                                       "strategy":"edge_one_axis","open":true},
                                      {"num_id":50002,"type":"alignment","name":"Free","strategy":"nothing"},
                                      {"num_id":50003,"type":"datum","name":"Corner","strategy":"corner_od"},
@@ -104,7 +82,7 @@ TEST_F(CycleOverviewTest, RowShowsItsValuesAndTheStrategyText)
 
 TEST_F(CycleOverviewTest, RowCommandsChangeTheDefinitionAndTheModifiedFlag)
 {
-    const Json::Value cycles = overview_parse(
+    const Json::Value cycles = parse_json_text(
         R"([{"num_id":1,"id":"d1","type":"datum","name":"D1"},{"num_id":2,"id":"i1","type":"inspection","name":"I1"},
             {"num_id":3,"id":"d2","type":"datum","name":"D2","open":true}])");
     const auto ids = [] {
@@ -147,7 +125,7 @@ TEST_F(CycleOverviewTest, RowCommandsChangeTheDefinitionAndTheModifiedFlag)
 
 TEST_F(CycleOverviewTest, NewCycleDialogChecksTheNameAndListsEveryCycle)
 {
-    overview_run(overview_parse(R"([{"num_id":50004,"id":"bore_check","type":"datum","name":"Bore Check"},
+    overview_run(parse_json_text(R"([{"num_id":50004,"id":"bore_check","type":"datum","name":"Bore Check"},
                                      {"num_id":50002,"id":"odd","type":"probing","name":"Odd"}])"),
                  [&] {
                      drv::click(overview().add_buttons[2]);

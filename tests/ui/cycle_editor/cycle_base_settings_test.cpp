@@ -8,35 +8,9 @@ namespace cycle_base_settings_test {
 
 class CycleBaseSettingsTest : public CycleBuilderTest {
 protected:
-    static Json::Value settings_parse(const std::string& text)
-    {
-        Json::Value value;
-        utility::parse_json(text, value);
-        return value;
-    }
     static void settings_run(const std::string& cycles, const std::function<void()>& step)
     {
-        static int run = 0;
-        run_builder({[&] {
-            create_and_show_cycles(L"Settings Control " + std::to_wstring(++run));
-            Json::Value definition = probing_app()->builder_definition();
-            definition["cycles"] = settings_parse(cycles);
-            probing_app()->set_builder_definition(definition);
-            overview().SendMessage(WM_PAGE_COMMAND, toolkit::code_page_shown, -1);
-            win32::clear_message_boxes();
-            step();
-            if (shown(editor())) {
-                drv::boxes.answer(IDOK);
-                drv::click(editor().cancel_button);
-            }
-            drv::boxes.answer(IDOK);
-            drv::click(panel().cancel_button);
-        }});
-    }
-    static void open_cycle(int num_id)
-    {
-        overview().SendMessage(cycle_builder::code_edit_cycle, 1, num_id);
-        drv::pump();
+        run_with_cycles(L"Settings Control", parse_json_text(cycles), step);
     }
     static Json::Value saved_cycle(int index) { return probing_app()->builder_definition()["cycles"][index]; }
 };
@@ -64,7 +38,7 @@ TEST_F(CycleBaseSettingsTest, LoadsAndSavesEveryLineWithItsType)
         drv::click(editor().ok_button);
         drv::pump();
         const Json::Value saved = saved_cycle(0);
-        const Json::Value expected = settings_parse(R"({"num_id":50001,"id":"full","type":"inspection","name":"Full",
+        const Json::Value expected = parse_json_text(R"({"num_id":50001,"id":"full","type":"inspection","name":"Full",
             "strategy":"custom_geometry","description":"D","image":"pic","icon":"edge_one_axis","outputStart":"S",
             "outputEnd":"E","feature":false,"active":true,"show_meas_results_":false,"show_probe_on_off":true,
             "use_validation":false,"use_toollist":false,"auto_tool_offset":true,"validation":{

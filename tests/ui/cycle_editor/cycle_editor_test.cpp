@@ -54,36 +54,12 @@ protected:
             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(entry.second));
         spied().clear();
     }
-    static Json::Value editor_parse(const std::string& text)
-    {
-        Json::Value value;
-        utility::parse_json(text, value);
-        return value;
-    }
-    // A builder run with a new control holding the cycles, the step run on its Cycles page.
     static void editor_run(const std::string& cycles, const std::function<void()>& step)
     {
-        static int run = 0;
-        run_builder({[&] {
-            create_and_show_cycles(L"Editor Control " + std::to_wstring(++run));
-            Json::Value definition = probing_app()->builder_definition();
-            definition["cycles"] = editor_parse(cycles);
-            probing_app()->set_builder_definition(definition);
-            overview().SendMessage(WM_PAGE_COMMAND, toolkit::code_page_shown, -1);
+        run_with_cycles(L"Editor Control", parse_json_text(cycles), [&] {
             step();
             restore_pages();
-            if (shown(editor())) {
-                drv::boxes.answer(IDOK);
-                drv::click(editor().cancel_button);
-            }
-            drv::boxes.answer(IDOK);
-            drv::click(panel().cancel_button);
-        }});
-    }
-    static void open_cycle(int num_id)
-    {
-        overview().SendMessage(cycle_builder::code_edit_cycle, 1, num_id);
-        drv::pump();
+        });
     }
 };
 
@@ -169,7 +145,7 @@ TEST_F(CycleEditorTest, OkStoresTheCycleAndCarriesCommonParametersOver)
         const Json::Value definition = probing_app()->builder_definition();
         EXPECT_EQ(definition["cycles"][0]["description"].asString(), "Edited");
         EXPECT_EQ(definition["cycles"][1]["params"][0],
-                  editor_parse(R"({"num_id":3,"name_id":"depth","common_parameter":true,"value":5})"));
+                  parse_json_text(R"({"num_id":3,"name_id":"depth","common_parameter":true,"value":5})"));
         EXPECT_EQ(definition["cycles"][1]["params"][1]["value"].asInt(), 2);
         EXPECT_TRUE(overview().changed);
         // A cycle the definition lacks leaves its cycles as they are.
