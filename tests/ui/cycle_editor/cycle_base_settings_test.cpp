@@ -2,6 +2,10 @@
 // the validation texts, the ids, the Icon line and the insertion menus.
 #include "../cycle_builder/cycle_fixture.h"
 
+#include "../toolkit_fixture.h"
+
+#include "app/resource_switch.h"
+#include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "ui/cycle_builder/builder_messages.h"
 
 namespace cycle_base_settings_test {
@@ -124,6 +128,47 @@ TEST_F(CycleBaseSettingsTest, AutoIdMakesTheIdFromTheName)
         EXPECT_EQ(box_texts(), (std::vector<std::wstring>{L"Cycle id must be unique"}));
         drv::toggle(settings().auto_id_box);
         EXPECT_TRUE(settings().id_edit.IsWindowEnabled());
+    });
+}
+
+TEST_F(CycleBaseSettingsTest, ThePicturePreviewComesFromAResourceOrTheImagesFolder)
+{
+    static const std::string resource_bytes = png_bytes(30, 20);
+    static const std::string file_bytes = png_bytes(12, 8);
+    settings_run(settings_full_cycles, [&] {
+        {
+            resource_handle_switch use_addin_module;
+            const win32::resource_blob blob{L"PNG", L"SETTINGS_PICTURE", 0, resource_bytes.data(),
+                                            resource_bytes.size()};
+            win32::register_resources(AfxGetResourceHandle(), &blob, 1);
+        }
+        const std::filesystem::path images(
+            probing::cnc_definition::custom_cycles::images_folder(probing_app()->builder_definition()));
+        std::filesystem::create_directories(images / "sub");
+        std::ofstream(images / "sub" / "pic.png", std::ios::binary) << file_bytes;
+        std::ofstream(images / "bad.png", std::ios::binary) << "no picture";
+        std::ofstream(images.parent_path().parent_path() / "outside.png", std::ios::binary) << file_bytes;
+        open_cycle(50001);
+        const struct {
+            const wchar_t* name;
+            int width;  // 0: no picture
+        } cases[] = {{L"SETTINGS_PICTURE", 30}, {L"sub\\pic.png", 12}, {L"bad.png", 0}, {L"..\\outside.png", 0},
+                     {L"../outside.png", 0}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name, c.name + wcslen(c.name)));
+            drv::type(settings().image_edit, c.name);
+            drv::leave(settings().image_edit);
+            drv::pump();
+            const auto& pictures = settings().image_edit.tooltip.pictures;
+            if (c.width == 0) {
+                EXPECT_EQ(pictures.count(0), 0u);
+                continue;
+            }
+            ASSERT_EQ(pictures.count(0), 1u);
+            EXPECT_EQ(pictures.at(0).width, c.width);
+        }
+        EXPECT_EQ(probing_app()->edited_cycle()["image"].asString(), "../outside.png");
+        EXPECT_TRUE(drv::boxes.shown().empty());
     });
 }
 
