@@ -172,4 +172,27 @@ TEST_F(CycleBaseSettingsTest, ThePicturePreviewComesFromAResourceOrTheImagesFold
     });
 }
 
+TEST_F(CycleBaseSettingsTest, TheParameterMenuInsertsAtTheCaretOfAValidationEdit)
+{
+    // The first "Depth" of the menu is the contained parameter value; "sin" a math symbol.
+    const struct {
+        const wchar_t* entry;
+        const wchar_t* result;
+    } cases[] = {{L"Depth", L"A[{depth}]B"}, {L"sin", L"ASB"}};
+    settings_run(R"([{"num_id":50001,"id":"one","type":"inspection","name":"One","strategy":"point_one_axis",
+                      "params":[{"comment":"Depth","name_id":"depth","num_id":4}]}])",
+                 [&] {
+                     open_cycle(50001);
+                     for (const auto& c : cases) {
+                         SCOPED_TRACE(std::string(c.entry, c.entry + wcslen(c.entry)));
+                         drv::type(settings().within_edit, L"AB");
+                         drv::menus.next(drv::menu::choose_text(c.entry));
+                         settings().within_edit.SendMessage(EM_SETSEL, 1, 1);
+                         drv::right_click(settings().within_edit, {2, 2});
+                         drv::pump();
+                         EXPECT_EQ(settings().within_edit.GetWindowTextW(), c.result);
+                     }
+                 });
+}
+
 }  // namespace cycle_base_settings_test
