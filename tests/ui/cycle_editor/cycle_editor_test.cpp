@@ -2,6 +2,7 @@
 // requests of its pages.
 #include "../cycle_builder/cycle_fixture.h"
 
+#include "app/folders.h"
 #include "ui/cycle_builder/builder_messages.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
 
@@ -217,6 +218,29 @@ TEST_F(CycleEditorTest, LayoutAtNinetySixDpi)
         drv::resize(editor(), 700, 1200);
         EXPECT_EQ(settings().vertical_scroll, 0);
         EXPECT_FALSE(shown(editor().vertical_bar));
+    });
+}
+
+TEST_F(CycleEditorTest, HelpOpensTheSectionOfTheSelectedTab)
+{
+    win32::set_registry_value(HKEY_CLASSES_ROOT, L"htmlfile\\shell\\open\\command", L"",
+                              L"\"C:\\b\\browser.exe\" \"%1\"");
+    const std::pair<int, int> topics[] = {{0, 16}, {1, 17}, {2, 0}, {3, 0}, {4, 0},
+                                          {5, 18}, {6, 19}, {7, 20}, {8, 21}};
+    editor_run(editor_two_cycles, [&] {
+        open_cycle(50002);
+        drv::resize(editor(), 1600, 600);  // every tab in view
+        win32::clear_shell_calls();
+        for (const auto& [tab, topic] : topics) {
+            drv::select_tab(editor().tabs, tab);
+            drv::click(editor().help_button);
+        }
+        drv::select_tab(editor().tabs, 0);
+        ASSERT_EQ(win32::shell_calls().size(), std::size(topics));
+        for (std::size_t i = 0; i < std::size(topics); ++i)
+            EXPECT_EQ(win32::shell_calls()[i].parameters,
+                      L"\"" + probing::help_topic_path(topics[i].second) + L"\"")
+                << topics[i].first;
     });
 }
 
