@@ -28,6 +28,7 @@
 #include "tools/make-examples/renishaw_lathe_examples.h"
 #include "tools/make-examples/siemens_examples.h"
 #include "tools/make-examples/shop_control_examples.h"
+#include "tools/make-examples/gauge_cell_cycles_examples.h"
 
 #include <torvane/addin_registry.h>
 #include <win32_standin.h>
@@ -160,6 +161,7 @@ int main(int argc, char** argv)
         make_examples::make_renishaw_lathe_examples(folder);
         make_examples::make_renishaw_lathe_width_examples(folder);
         make_examples::make_custom_cycle_builder_examples(folder);
+        make_examples::make_gauge_cell_cycles_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         std::wcerr << win32::debug_output() << L"\n";
