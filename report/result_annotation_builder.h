@@ -22,9 +22,13 @@ namespace probing::measurement_results {
 // (op_id, cut_id), ordered by op_id, then cut_id.
 using result_key = std::pair<int, int>;
 
+using toolpath_map = std::map<result_key, toolpath>;
+using entity_map = std::map<result_key, std::set<int>>;
+
+// The maps the builder fills: an existing value of a key it meets is replaced.
 struct annotation_maps {
-    std::map<result_key, toolpath> toolpaths;
-    std::map<result_key, std::set<int>> feature_entities;
+    toolpath_map& toolpaths;
+    entity_map& feature_entities;
 };
 
 // Called for every entry whose operation and cycle were found, in walk order: the key, the

@@ -63,7 +63,9 @@ protected:
         return set;
     }
 
-    results::annotation_maps maps;
+    results::toolpath_map toolpaths;
+    results::entity_map entities;
+    results::annotation_maps maps{toolpaths, entities};
     std::vector<popup_call> popups;
 };
 
