@@ -4,7 +4,7 @@
 #include <torvane/function_panel.h>
 #include <torvane/graphics_view.h>
 
-namespace host_graphics_view_test {
+namespace ui_graphics_view_test {
 
 class GraphicsViewTest : public UiTest {
 protected:
@@ -46,4 +46,4 @@ TEST_F(GraphicsViewTest, TheHostCanHaveNoCurrentViewUntilReset)
     EXPECT_NE(get_CurrentGraphicsView(), nullptr);
 }
 
-}  // namespace host_graphics_view_test
+}  // namespace ui_graphics_view_test
