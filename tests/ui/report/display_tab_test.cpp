@@ -130,4 +130,38 @@ TEST_F(DisplayTabTest, WithoutAGraphicsViewThePopUpsGoToTheScreensCorner)
     }
 }
 
+TEST_F(DisplayTabTest, MorePopUpsThanSlotsShareTheLastAndASecondRunKeepsTheFirstRunsPopUps)
+{
+    Json::Value data(Json::arrayValue);
+    data.append(entry(cycle_op, 1, 0.0));
+    data.append(entry(cycle_op, 2, 0.0));
+    store_entries(data);
+    // An inset of 530 x 150: two slots, at +50 and +340.
+    host::ui::set_graphics_rect({400, 0, 1030, 250});
+    RECT view{};
+    get_CurrentGraphicsView()->GetWindowRect(&view);
+    RECT first{}, second{}, moved_after{};
+    const InfoPopup* kept = nullptr;
+    const InfoPopup* after = nullptr;
+    run_export({[&] {
+        MeasurementDisplayTab& page = display_page();
+        first = rect_of(*page.m_popups.at({cycle_op, 1}));
+        second = rect_of(*page.m_popups.at({cycle_op, 2}));
+        kept = page.m_popups.at({cycle_op, 1}).get();
+        page.m_popups.at({cycle_op, 1})->MoveWindow(5, 6, 240, 150, TRUE);
+        page.m_popups.erase({cycle_op, 2});
+        host::ui::set_graphics_rect({400, 0, 800, 300});  // one slot
+        page.BuildResultAnnotations();
+        after = page.m_popups.at({cycle_op, 1}).get();
+        moved_after = rect_of(*page.m_popups.at({cycle_op, 1}));
+        second = rect_of(*page.m_popups.at({cycle_op, 2}));
+        report_drv::click(panel().ok_button);
+    }});
+    EXPECT_EQ(first.left, view.left + 50);
+    EXPECT_EQ(kept, after) << "the first run's pop-up stays";
+    EXPECT_EQ(moved_after.left, 5) << "where it was";
+    // Both new pop-ups of the second run took slots: the second is on the one slot there is.
+    EXPECT_EQ(second.left, view.left + 50);
+}
+
 }  // namespace display_tab_test
