@@ -95,8 +95,10 @@ bool annotate_result_sets(const ProbingApplication& app, annotation_maps& maps, 
     for (const auto& [key, text] : app.result_sets) {
         Json::Value set;
         if (!parse_stored_set(text, set)) continue;
-        Json::Value data(Json::arrayValue);
         const Json::Value& stored = utility::json_member(set, "data");
+        // A "data" of another type is no list of results: the set stays as stored.
+        if (!stored.isNull() && !stored.isArray()) continue;
+        Json::Value data(Json::arrayValue);
         int non_finite = 0;
         if (stored.isArray())
             for (const Json::Value& entry : stored)

@@ -161,4 +161,13 @@ TEST_F(ResultAnnotationBuilder, HugeValuesAreWrittenReadable)
     EXPECT_EQ(rewritten["data"][1], data[1]);
 }
 
+TEST_F(ResultAnnotationBuilder, ASetWhoseDataIsNoListStaysAsStored)
+{
+    store_text(list_key, std::wstring(set_a) + L"|");
+    store_text(set_a, L"{\"header\": {}, \"data\": {\"a\": 1}}");
+    const auto before = stored_bytes(set_a);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(stored_bytes(set_a), before);
+}
+
 }  // namespace result_annotation_builder_test
