@@ -118,6 +118,17 @@ struct family_result {
     texts text;
 };
 
+// "coordinate", "measured" and "deviation" of a value along axis a ("Y: 20"); empty for
+// another axis.
+void axis_texts(texts& t, const vector_3d& nominal, int a, double d)
+{
+    if (!is_axis(a)) return;
+    const std::wstring letter = std::wstring(axis_letter(a)) + L": ";
+    t.coordinate = letter + f4(nominal[a - 1]);
+    t.measured = letter + f4(nominal[a - 1] + d);
+    t.deviation = letter + f4(d);
+}
+
 family_result point_one_axis(const Json::Value& entry, Json::Value& geo, geometry::point& point,
                              const annotation_context& c)
 {
@@ -133,14 +144,11 @@ family_result point_one_axis(const Json::Value& entry, Json::Value& geo, geometr
     geo["z"] = point.z();
     r.text.coordinate_extended = xyz(n);
     r.text.measured_extended = r.text.coordinate_extended;
+    axis_texts(r.text, n, a, d);
     if (is_axis(a)) {
-        const std::wstring letter = std::wstring(axis_letter(a)) + L": ";
         vector_3d m = n;
         m[a - 1] = n[a - 1] + d;
-        r.text.coordinate = letter + f4(n[a - 1]);
-        r.text.measured = letter + f4(m[a - 1]);
         r.text.measured_extended = xyz(m);
-        r.text.deviation = letter + f4(d);
     }
     r.text.deviation_extended = r.text.deviation;
     return r;
@@ -220,12 +228,7 @@ family_result surface_point(const Json::Value& entry, Json::Value& geo, geometry
     const int a = integer(entry, "axis");
     family_result r{state_of(entry, 13, 23, integer(entry, "direction"), d), {}};
     const vector_3d n{point.x(), point.y(), point.z()};
-    if (is_axis(a)) {
-        const std::wstring letter = std::wstring(axis_letter(a)) + L": ";
-        r.text.coordinate = letter + f4(n[a - 1]);
-        r.text.measured = letter + f4(n[a - 1] + d);
-        r.text.deviation = letter + f4(d);
-    }
+    axis_texts(r.text, n, a, d);
     r.text.coordinate_extended = r.text.coordinate;
     r.text.measured_extended = r.text.measured;
     r.text.deviation_extended = r.text.deviation;
