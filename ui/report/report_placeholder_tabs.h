@@ -1,4 +1,4 @@
-// The report panel's other three pages, empty for now: each answers every page message with
+// The report panel's other two pages, empty for now: each answers every page message with
 // nothing.
 #pragma once
 
@@ -17,11 +17,6 @@ protected:
 
 private:
     UINT template_id_;
-};
-
-class MeasurementDisplayTab : public ReportPlaceholderTab {
-public:
-    MeasurementDisplayTab() : ReportPlaceholderTab(5024, L"Measurement Display") {}
 };
 
 class MeasurementReportGenerationTab : public ReportPlaceholderTab {

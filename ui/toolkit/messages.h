@@ -51,6 +51,11 @@ constexpr UINT code_panel_closes = 32986;
 constexpr UINT WM_RESULT_SET_ACCEPTED = 32985;
 // A result set row's delete button to its page (sent, wParam 1, lParam the list position).
 constexpr UINT WM_DELETE_RESULT_SET = 32987;
+// An information pop-up to its owner (posted): asked for its size limits (wParam and lParam
+// the result's op_id and cut_id), or a user's move or resize ended (both -1).
+constexpr UINT WM_INFO_POPUP_MOVED = 32993;
+// An information pop-up to its owner (posted): clicked (wParam op_id, lParam cut_id).
+constexpr UINT WM_INFO_POPUP_CLICKED = 32996;
 // Wake value of the function-panel wait: a child window of a page closed, keep waiting.
 // As a page message: rebuild what the page shows.
 constexpr long wake_child_closed = 32984;

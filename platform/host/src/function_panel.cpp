@@ -1,6 +1,7 @@
 // The host's windows, the function panel, the colour dialog and the host's message box.
 #include <afx_standin.h>
 #include <torvane/function_panel.h>
+#include <torvane/graphics_view.h>
 
 #include <deque>
 
@@ -116,6 +117,7 @@ void reset() {
     box_kinds.clear();
     panel_size = {400, 800};
     view_rect = {400, 0, 1600, 900};
+    set_no_current_view(false);
 }
 
 }  // namespace host::ui

@@ -205,6 +205,8 @@ void draw_button(cairo_t* cr, const look& l) {
 }
 
 void draw_static(cairo_t* cr, const look& l) {
+    // What the static's own background erase drew (a filled box) lies under its text.
+    replay(cr, erase_list(l.window));
     const DWORD style = style_of(l.window);
     const DWORD type = style & SS_TYPEMASK;
     if (type == SS_ETCHEDHORZ) {

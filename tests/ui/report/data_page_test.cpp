@@ -30,7 +30,7 @@ TEST_F(data_page_test, StoredTextsThatDoNotReadAreListedNowhereAndStayAsTheyAre)
         store_text(keys.back(), texts[i]);
     }
     probing::measurement_results::store_result_set_keys(keys);
-    const auto before = host::data_store();
+    auto expected = host::data_store();
     for (const bool cancel : {false, true}) {
         SCOPED_TRACE(cancel ? "Cancel" : "OK");
         std::vector<std::vector<std::wstring>> rows;
@@ -38,14 +38,30 @@ TEST_F(data_page_test, StoredTextsThatDoNotReadAreListedNowhereAndStayAsTheyAre)
             rows = row_texts();
             report_drv::click(cancel ? static_cast<CWnd&>(panel().cancel_button) : panel().ok_button);
         }});
-        ASSERT_EQ(rows.size(), 3u);
-        EXPECT_EQ(rows[0], (std::vector<std::wstring>{L"", L" ", L"1"})) << "\"data\" an object counts its members";
-        EXPECT_EQ(rows[1], (std::vector<std::wstring>{L"", L" ", L"2"}));
-        EXPECT_EQ(rows[2], (std::vector<std::wstring>{L"M\u00fcller \u6e2c\u5b9a", L" ", L"0"}));
-        EXPECT_NE(win32::debug_output().find(L"MeasurementDataTab::RebuildRows - 6 listed result sets cannot be read; "
-                                             L"they stay unchanged in the document\n"),
+        // The display page reads the array and the text followed by other text from the part
+        // between their first "{" and last "}" and writes them back as sets of no entries, and
+        // writes back the sets that read in its styled form, losing nothing; every other text
+        // stays as it was.
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_EQ(rows[0], (std::vector<std::wstring>{L"", L" ", L"0"}));
+        EXPECT_EQ(rows[1], (std::vector<std::wstring>{L"", L" ", L"0"}));
+        EXPECT_EQ(rows[2], (std::vector<std::wstring>{L"", L" ", L"1"})) << "\"data\" an object counts its members";
+        EXPECT_EQ(rows[3], (std::vector<std::wstring>{L"", L" ", L"2"}));
+        EXPECT_EQ(rows[4], (std::vector<std::wstring>{L"M\u00fcller \u6e2c\u5b9a", L" ", L"0"}));
+        EXPECT_NE(win32::debug_output().find(L"listed result sets cannot be read; they stay unchanged in the document\n"),
                   std::wstring::npos);
-        EXPECT_EQ(host::data_store(), before) << "the list and every stored text as they were";
+        auto now = host::data_store();
+        Json::Value odd;
+        ASSERT_TRUE(probing::measurement_results::read_result_set(keys[7], odd));
+        EXPECT_EQ(odd["data"].size(), 2u);
+        EXPECT_EQ(odd["data"][0], 7);
+        EXPECT_EQ(odd["data"][1]["op_id"], "12");
+        EXPECT_TRUE(odd["data"][1]["attributes"].isArray());
+        for (const std::size_t rewritten : {std::size_t{2}, std::size_t{4}, std::size_t{7}, std::size_t{8}}) {
+            now.erase(host::key_of(utility::guid_from_string(keys[rewritten])));
+            expected.erase(host::key_of(utility::guid_from_string(keys[rewritten])));
+        }
+        EXPECT_EQ(now, expected) << "the list and every other stored text as they were";
         EXPECT_FALSE(stored(keys[1]));
         win32::clear_debug_output();
     }

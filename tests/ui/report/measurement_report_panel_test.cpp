@@ -92,10 +92,13 @@ TEST_F(drv_report, DeletingARowAndOkLeavesTheListWithoutItAndTheTextStored)
 {
     const std::wstring first = store_set("First", "1 1\n");
     const std::wstring second = store_set("Second", "1 1\n");
-    const std::wstring second_text = stored_text(second);
+    std::wstring second_text;
     std::size_t rows_after_delete = 0;
     run_export({
-        [&] { report_drv::click(data_page().rows.at(1)->delete_button); },
+        [&] {
+            second_text = stored_text(second);  // as annotated when the panel opened
+            report_drv::click(data_page().rows.at(1)->delete_button);
+        },
         [&] {
             rows_after_delete = data_page().rows.size();
             report_drv::click(panel().ok_button);
@@ -195,10 +198,11 @@ TEST_F(drv_report, HelpOpensTheTopicOfTheSelectedPageAsOneArgument)
 TEST_F(drv_report, WithoutADataHandlerAnAcceptedSetIsNotStoredAndSaysSo)
 {
     const std::wstring first = store_set("First", "1 1\n");
-    const auto before = host::data_store();
+    auto before = host::data_store();
     const std::wstring results = write_file("machine.txt", "1 1\n");
     bool reopened = false;
     run_export({[&] {
+        before = host::data_store();  // the sets as annotated when the panel opened
         report_drv::click(data_page().load_button);
         report_drv::files.next(results);
         report_drv::click(load_dialog().file_button);
@@ -218,11 +222,12 @@ TEST_F(drv_report, WithoutADataHandlerAnAcceptedSetIsNotStoredAndSaysSo)
 TEST_F(drv_report, OverwriteListsOnlyTheNewSetAndKeepsTheEarlierTexts)
 {
     const std::wstring first = store_set("First", "1 1\n");
-    const std::wstring first_text = stored_text(first);
+    std::wstring first_text;
     const std::wstring results = write_file("machine.txt", "");
     std::size_t rows = 0;
     std::wstring count;
     run_export({[&] {
+        first_text = stored_text(first);  // as annotated when the panel opened
         report_drv::click(data_page().load_button);
         report_drv::files.next(results);
         report_drv::click(load_dialog().file_button);

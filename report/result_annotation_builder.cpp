@@ -1,0 +1,115 @@
+#include "report/result_annotation_builder.h"
+
+#include "report/result_annotations.h"
+#include "report/result_sets.h"
+
+#include "app/application.h"
+#include "app/debug_log.h"
+#include "app/guid.h"
+#include "app/json.h"
+#include "app/text.h"
+#include "cam/cam_operation.h"
+#include "cam/host_planes.h"
+#include "cam/operation_groups.h"
+#include "cam/probing_operation.h"
+#include "cam/third_party_string.h"
+#include "probing/geometry/base.h"
+
+namespace probing::measurement_results {
+
+namespace {
+
+// Cycle probing, surface probing and calibration operations.
+bool is_annotated_operation_kind(int kind) { return kind == 2 || kind == 3 || kind == 4; }
+
+utility::vector_3d to_world(const utility::coordinate_system& frame, const utility::vector_3d& p)
+{
+    return frame.transposed().to_local(p) + frame.origin();
+}
+
+}  // namespace
+
+Json::Value annotate_entry(const Json::Value& entry, bool deviation_format, annotation_maps& maps,
+                           const popup_request& popup, int* non_finite)
+{
+    ProbingApplication* app = probing_app();
+    if (!app || !entry.isObject()) return entry;
+    const result_key key{utility::json_int(entry, "op_id"), utility::json_int(entry, "cut_id")};
+    const auto binding = app->operation_manager.find(key.first);
+    if (!binding || !is_annotated_operation_kind(binding->operation_kind) || !binding->Load()) return entry;
+    // The geometry is moved in this loaded object only: the next refresh of the list replaces it.
+    binding->reload = true;
+    const auto op = std::dynamic_pointer_cast<probing::operation>(binding);
+    if (!op || !op->cycle_at(key.second)) return entry;
+    op->set_current_cut(key.second);
+    probing::clear_temporary_graphics();
+    toolpath path;
+    op->build_toolpath(path);
+    maps.toolpaths[key] = path;
+    const auto cycle = op->current_cycle();
+    const utility::coordinate_system plane = cam::GetPlaneCoordinateSystem(cycle->plane_id());
+    const utility::vector_3d start = to_world(plane, path.start_point());
+
+    Json::Value result = entry;
+    utility::vector_3d target;
+    if (const auto geometry = cycle->geometry()) {
+        geometry::entity_ref_set refs;
+        geometry->collect_entity_refs(refs);
+        std::set<int>& ids = maps.feature_entities[key];
+        ids.clear();
+        for (const auto& ref : refs) ids.insert(ref.first);
+        annotation_context context;
+        context.strategy = static_cast<int>(cycle->strategy().first);
+        context.icon = cycle->picture_id();
+        context.plane = cycle->plane_id();
+        context.op_number = cam::OperationPosition(key.first);
+        context.cut_id = key.second;
+        context.name = utility::to_utf8(cycle->display_name());
+        context.plane_frame = plane;
+        context.top_frame = cam::GetPlaneCoordinateSystem(1);
+        context.deviation_format = deviation_format;
+        Json::Value attributes = utility::json_member(entry, "attributes");
+        if (annotate_result(result, attributes, geometry, context, non_finite)) {
+            result["attributes"] = attributes;
+            target = start;
+        } else {
+            result = entry;
+        }
+    }
+    if (popup) popup(key, target, entry);
+    return result;
+}
+
+bool parse_stored_set(const std::wstring& text, Json::Value& set)
+{
+    Json::Value parsed;
+    if (text.empty() || !utility::parse_json(utility::to_utf8(text), parsed) || !parsed.isObject()) return false;
+    set = std::move(parsed);
+    return true;
+}
+
+bool annotate_result_sets(const ProbingApplication& app, annotation_maps& maps, const popup_request& popup)
+{
+    if (app.result_set_keys.empty()) return false;
+    const bool deviation_format = app.settings.use_deviation_data_format;
+    for (const auto& [key, text] : app.result_sets) {
+        Json::Value set;
+        if (!parse_stored_set(text, set)) continue;
+        const Json::Value& stored = utility::json_member(set, "data");
+        // A "data" of another type is no list of results: the set stays as stored.
+        if (!stored.isNull() && !stored.isArray()) continue;
+        Json::Value data(Json::arrayValue);
+        int non_finite = 0;
+        if (stored.isArray())
+            for (const Json::Value& entry : stored)
+                data.append(annotate_entry(entry, deviation_format, maps, popup, &non_finite));
+        set["data"] = std::move(data);
+        if (non_finite > 0)
+            utility::write_log(L"Result set " + key + L": " + std::to_wstring(non_finite) +
+                               L" number(s) out of range written as null");
+        cam::store_third_party_string(utility::guid_from_string(key), utility::to_wstring(styled_text(set), CP_UTF8));
+    }
+    return true;
+}
+
+}  // namespace probing::measurement_results

@@ -1,0 +1,136 @@
+#include "report/tolerance_state.h"
+
+#include "app/json.h"
+
+#include <cmath>
+
+namespace probing::measurement_results {
+
+std::optional<tolerance_rule> rule_for(int kind, int strategy, int direction)
+{
+    const tolerance_rule inside{true, true}, outside{false, true}, upper_only{true, false};
+    const tolerance_rule directed = direction == 1 ? inside : outside;
+    switch (kind) {
+    case 1:
+        if (strategy == 2) return directed;
+        if (strategy == 3) return inside;
+        break;
+    case 2:
+        if (strategy == 27) return directed;
+        if (strategy == 4) return upper_only;
+        break;
+    case 4:
+        if (strategy == 5 || strategy == 7) return inside;
+        if (strategy == 6 || strategy == 8) return outside;
+        break;
+    case 5:
+        if (strategy == 9 || strategy == 10) return upper_only;
+        break;
+    case 6:
+        if (strategy == 11) return inside;
+        if (strategy == 12) return outside;
+        break;
+    case 7:
+        if (strategy == 13) return inside;
+        if (strategy == 14) return outside;
+        break;
+    case 8:
+        if (strategy == 15) return inside;
+        if (strategy == 16) return outside;
+        break;
+    case 10:
+        if (strategy == 19 || strategy == 20) return upper_only;
+        break;
+    case 12:
+        if (strategy == 21) return upper_only;
+        break;
+    case 13:
+        if (strategy == 23) return directed;
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool near_limit(const tolerance_rule& rule, double v, double upper, double lower)
+{
+    if (v > 0.9 * upper) return true;
+    return rule.full_test && v < 0 && std::fabs(v) > 0.9 * std::fabs(lower);
+}
+
+}  // namespace
+
+tolerance_state classify(const tolerance_rule& rule, double x, std::optional<double> y, double upper, double lower)
+{
+    tolerance_state state;
+    const bool below = x < lower || (y && *y < lower);
+    const bool above = !below && (x > upper || (y && *y > upper));
+    if (below || above) {
+        // Blue is out of tolerance on the over side, red on the other.
+        const bool blue = below == rule.inside;
+        state.color = blue ? blue_color : red_color;
+        state.with_in_tolerance = false;
+        state.over_tolerance = blue;
+    } else {
+        const bool warn = near_limit(rule, x, upper, lower) || (y && near_limit(rule, *y, upper, lower));
+        state.color = warn ? yellow_color : green_color;
+    }
+    if (upper == 0 && lower == 0) {
+        state.color = grey_color;
+        state.has_set_tolerance = false;
+    }
+    return state;
+}
+
+void write_state(Json::Value& attributes, const tolerance_state& state)
+{
+    if (!attributes.isObject()) attributes = Json::Value(Json::objectValue);
+    Json::Value& color = attributes["color"];
+    if (!color.isObject()) color = Json::Value(Json::objectValue);
+    color["r"] = state.color.r;
+    color["g"] = state.color.g;
+    color["b"] = state.color.b;
+    color["index"] = state.color.index;
+    attributes["over_tolerance"] = state.over_tolerance;
+    attributes["has_set_tolerance"] = state.has_set_tolerance;
+    attributes["with_in_tolerance"] = state.with_in_tolerance;
+}
+
+Json::Value evaluate_tolerance(Json::Value entry, bool deviation_format)
+{
+    if (!entry.isObject()) return entry;
+    const Json::Value& geo = utility::json_member(utility::json_member(entry, "attributes"), "geo");
+    const int kind = utility::json_int(geo, "type");
+    const int strategy = utility::json_int(geo, "strategy");
+    // The direction is a number read as an integer, truncated.
+    const double direction_value = utility::json_real(entry, "direction");
+    const int direction = std::isfinite(direction_value) && std::fabs(direction_value) < 2e9
+        ? static_cast<int>(direction_value) : 0;
+    const auto rule = rule_for(kind, strategy, direction);
+    if (!rule) {
+        static constexpr int fallback_kinds[] = {4, 5, 6, 7, 8, 10, 12, 13};
+        for (int k : fallback_kinds)
+            if (k == kind) write_state(entry["attributes"], tolerance_state{});
+        return entry;
+    }
+    const double upper = utility::json_real(entry, "upper_tolerance");
+    const double lower = utility::json_real(entry, "lower_tolerance");
+    double x = utility::json_real(entry, "deviation");
+    std::optional<double> y;
+    if ((kind == 1 && strategy == 3)) {
+        x = utility::json_real(entry, "coordinate_deviation_x");
+        y = utility::json_real(entry, "coordinate_deviation_y");
+    } else if (kind == 5 || kind == 6 || kind == 7) {
+        x = utility::json_real(entry, "deviation_x");
+        y = utility::json_real(entry, "deviation_y");
+    } else if (kind == 8 && !deviation_format) {
+        x -= utility::json_real(geo, "diameter");
+    }
+    write_state(entry["attributes"], classify(*rule, x, y, upper, lower));
+    return entry;
+}
+
+}  // namespace probing::measurement_results
