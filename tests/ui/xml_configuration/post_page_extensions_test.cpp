@@ -53,7 +53,6 @@ TEST_F(PostPageExtensions, TheModalOffersWhatIsNotChosenAndTheRowsFollowTheList)
         press(page.m_add_extension_button);
         disabled_while_open = !page.IsWindowEnabled();
         offered = items_of(page.m_add_extension_modal.m_options_combo);
-        ui::snapshot(page.m_add_extension_modal, "add_custom_extension_modal");
         press(page.m_add_extension_modal.m_cancel_button);
         enabled_after_cancel = page.IsWindowEnabled() && !page.m_add_extension_modal.IsWindowVisible();
         ids_after_cancel = settings().custom_extensions;
@@ -169,13 +168,11 @@ TEST_F(PostPageExtensions, AHoveredCycleShowsItsHelpBesideTheSubmenuOrPastTheCat
             SetCursorPos(c.cursor_x, 200);
             Recording<probing::XmlCycleInfo> menu;
             ui::script_menu({ui::menu_step::hover_path({L"Workpiece Datum", L"TCH PROBE 412 DATUM INSIDE CIRCLE"}),
-                             ui::menu_step::run([&] {
-                                 if (c.beside)
-                                     ui::snapshot_menu("xml_cycle_info_menu");
-                             }),
                              ui::menu_step::close_menu()});
             probing::CyclePick pick;
             EXPECT_FALSE(menu.PickCycle(pick, 0));
+            if (c.beside)
+                ui::snapshot_menu("xml_cycle_info_menu");
             seen.push_back({menu.popups.back().runs, menu.popups.back().rect, menu.anchors.back(),
                             menu.drawn[44].at(0).rect});
         }

@@ -45,6 +45,7 @@ TEST_F(PostPage, OpensOnTheStoredHeidenhainAndWritesTheUsersRenishawLatheChoice)
                   drv::choose(page.m_language_combo, L"Svenska");
                   press(page.m_add_extension_button);
                   offered = items_of(page.m_add_extension_modal.m_options_combo);
+                  ui::snapshot(page.m_add_extension_modal, "add_custom_extension_modal");
                   drv::choose(page.m_add_extension_modal.m_options_combo, L"Probe A");
                   press(page.m_add_extension_modal.m_ok_button);
                   press(page.m_add_extension_button);
