@@ -16,20 +16,16 @@ void enable_extension_modal_parent(const CWnd& modal, BOOL enable)
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(AddCustomExtensionModal, CDialog)
+BEGIN_MESSAGE_MAP(AddCustomExtensionModal, WhiteModal)
     ON_BN_CLICKED(IDOK, &AddCustomExtensionModal::OnOK)
     ON_BN_CLICKED(IDCANCEL, &AddCustomExtensionModal::OnCancel)
-    ON_WM_GETMINMAXINFO()
-    ON_WM_SIZE()
-    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 BOOL AddCustomExtensionModal::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowTextW(probing::translate(L"Add Custom Extension").c_str());
-    CustomIconMessageButton::CreateIconButton(m_ok_button, 3565, true, this, IDOK);
-    CustomIconMessageButton::CreateIconButton(m_cancel_button, 3566, true, this, IDCANCEL);
+    CreateButtons();
     m_options_caption.CreateControl(L"Options", 0, this);
     toolkit::give_shared_font(m_options_caption);
     m_options_combo.CreateControl(this, 3528);
@@ -75,29 +71,6 @@ void AddCustomExtensionModal::LayoutControls()
     const int top = client.top + s(8) + s(4);
     m_options_caption.MoveWindow(left, top, s(100), s(20));
     m_options_combo.MoveWindow(left + s(2) + s(100), top, bound - s(8) - 2 * s(2) - left - s(100), s(20));
-    const int buttons_top = client.bottom - s(8) - s(36);
-    m_ok_button.MoveWindow(right - 2 * s(48) - s(4), buttons_top, s(48), s(36));
-    m_cancel_button.MoveWindow(right - s(48), buttons_top, s(48), s(36));
+    PlaceButtons(client, right);
     RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
-}
-
-void AddCustomExtensionModal::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    CDialog::OnGetMinMaxInfo(info);
-    info->ptMinTrackSize.x = extension_modal_scaled(300) + 2 * extension_modal_scaled(8);
-    info->ptMinTrackSize.y = extension_modal_scaled(80);
-}
-
-void AddCustomExtensionModal::OnSize(UINT type, int cx, int cy)
-{
-    CDialog::OnSize(type, cx, cy);
-    LayoutControls();
-}
-
-BOOL AddCustomExtensionModal::OnEraseBkgnd(CDC* dc)
-{
-    CRect client;
-    GetClientRect(&client);
-    dc->FillSolidRect(&client, 0xFFFFFF);
-    return TRUE;
 }

@@ -3,19 +3,19 @@
 // then the page shows it. OK posts 32998 (-1, -1) to the owner, which reads the chosen item.
 #pragma once
 
-#include "ui/toolkit/buttons.h"
 #include "ui/toolkit/combo_box_ctrl.h"
 #include "ui/toolkit/static_controls.h"
+#include "ui/xml_configuration/white_modal.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class AddCustomExtensionModal : public CDialog {
+class AddCustomExtensionModal : public WhiteModal {
 public:
     enum { IDD = 5036 };
 
-    AddCustomExtensionModal() : CDialog(IDD, nullptr) {}
+    AddCustomExtensionModal() : WhiteModal(IDD, 80) {}
 
     BOOL OnInitDialog() override;
     // One item per (display name, id), its value the id as text; item 0 selected; the parent
@@ -23,16 +23,11 @@ public:
     void Offer(std::vector<std::pair<std::wstring, std::wstring>> extensions);
     void OnOK() override;
     void OnCancel() override;
-    void LayoutControls();
+    void LayoutControls() override;
 
-    CustomIconMessageButton m_ok_button;      // 4
-    CustomIconMessageButton m_cancel_button;  // 2
     WStaticTransparent m_options_caption;
     ComboBoxCtrl m_options_combo;  // 3528
 
 protected:
-    afx_msg void OnGetMinMaxInfo(MINMAXINFO* info) override;
-    afx_msg void OnSize(UINT type, int cx, int cy) override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     DECLARE_MESSAGE_MAP()
 };
