@@ -148,6 +148,34 @@ TEST_F(PostPageExtensions, TheCycleInformationButtonsShowTheMenuOfTheRecordsCont
     EXPECT_EQ(control_after, L"bare");
 }
 
+TEST_F(PostPageExtensions, NoMenuOpensForARecordThatNamesNoControllerAndCalibrationSaysWhenItHasNone)
+{
+    use_post("<ControlName>Heidenhain</ControlName><ControlSubname>TNC640</ControlSubname>"
+             "<ControlVersion>2018</ControlVersion>");
+    put_definition(false, true, "bare", definition("bare", "Bare Control"));
+    std::vector<std::wstring> unknown_boxes, calibration_boxes;
+    bool tracked = true, shown = false;
+    run_export({[&] {
+        XMLTabDialog& page = post_page();
+        settings().post.control_name = L"Nothing";
+        win32::clear_message_boxes();
+        probing::CyclePick pick;
+        shown = probing::XmlCycleInfo::Show(pick, 0);
+        tracked = ui::last_menu().has_value();
+        unknown_boxes = message_texts();
+        drv::choose(page.m_make_combo, L"Bare Control");
+        win32::clear_message_boxes();
+        ui::script_menu({ui::menu_step::close_menu()});
+        press(page.m_cycle_info_buttons[2]);
+        calibration_boxes = message_texts();
+        press(panel().m_cancel_button);
+    }});
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(tracked);
+    EXPECT_EQ(unknown_boxes, (std::vector<std::wstring>{L"Unknown cnc definition id 'Nothing'"}));
+    EXPECT_EQ(calibration_boxes, (std::vector<std::wstring>{L"Calibration cycles not supported for this control"}));
+}
+
 TEST_F(PostPageExtensions, AHoveredCycleShowsItsHelpBesideTheSubmenuOrPastTheCategoryAtTheEdge)
 {
     use_post("<ControlName>Heidenhain</ControlName><ControlSubname>TNC640</ControlSubname>"
