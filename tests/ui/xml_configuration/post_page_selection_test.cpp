@@ -98,6 +98,10 @@ TEST_F(PostPageSelection, TheUsersChoicesRefillTheCascadeAndReachTheRecord)
     run_export({[&] {
         XMLTabDialog& page = post_page();
         seen.push_back(fields());  // opening stores nothing but the make's switches
+        drv::type(page.m_simulation_edit, L"12.5");
+        drv::leave(page.m_simulation_edit);
+        ui::pump();
+        seen.push_back(fields());  // a committed simulation value stores the page
         drv::choose(page.m_sub_control_combo, L"iTNC530");
         lists.push_back(items_of(page.m_version_combo));
         drv::choose(page.m_version_combo, L"2011");
@@ -124,7 +128,8 @@ TEST_F(PostPageSelection, TheUsersChoicesRefillTheCascadeAndReachTheRecord)
     const std::vector<bool> renishaw = {false, false, false, true, true, false, false};
     const std::vector<record_fields> expected = {
                         {L"Heidenhain", L"TNC640", L"", L"2018", L"", 1, false, 0, 2, heidenhain},
-                        {L"Heidenhain", L"iTNC530", L"", L"2011", L"en", 1, false, 0, 2, heidenhain},
+                        {L"Heidenhain", L"TNC640", L"", L"2018", L"en", 1, false, 0, 12.5, heidenhain},
+                        {L"Heidenhain", L"iTNC530", L"", L"2011", L"en", 1, false, 0, 12.5, heidenhain},
                         {L"Siemens_Renishaw", L"Mill", L"", L"", L"en", 0, true, 1, 0, renishaw},
                         {L"Siemens_Renishaw", L"Lathe", L"Y-Axis - HMI", L"", L"en", 0, false, 1, 0, renishaw},
                         {L"Brother_Renishaw", L"Mill", L"", L"", L"en", 0, false, 1, 0, renishaw},
