@@ -173,10 +173,12 @@ int show_message_box(const std::wstring& caption, const std::wstring& text, UINT
     if (ProbingApplication* app = probing_app(); app && app->silent)
         return IDOK;
     CWnd* main_window = disable_main_window ? AfxGetMainWnd() : nullptr;
-    if (main_window)
+    // A window that was disabled before the box (by an open editor) stays disabled after it.
+    const bool was_enabled = main_window && main_window->IsWindowEnabled();
+    if (was_enabled)
         main_window->EnableWindow(FALSE);
     const int result = MessageBoxW(nullptr, text.c_str(), caption.c_str(), style);
-    if (main_window)
+    if (was_enabled)
         main_window->EnableWindow(TRUE);
     return result;
 }

@@ -73,6 +73,7 @@ public:
     Json::Value builder_definition() const;
     void set_builder_definition(const Json::Value& definition);
     Json::Value edited_cycle() const;
+    void set_edited_cycle(const Json::Value& cycle);
 
     // Replaces the posting context by a new one for the controller, prepares its entries and
     // empties the label pool's keys (bounds and next number carry on). True.

@@ -30,6 +30,11 @@ void ProbingApplication::set_builder_definition(const Json::Value& definition)
 
 Json::Value ProbingApplication::edited_cycle() const { return slot_copy(json_slots, edited_cycle_slot); }
 
+void ProbingApplication::set_edited_cycle(const Json::Value& cycle)
+{
+    replace_slot(json_slots, edited_cycle_slot, cycle);
+}
+
 Json::Value ProbingApplication::edited_parameters() const { return slot_copy(json_slots, edited_parameters_slot); }
 
 void ProbingApplication::set_edited_parameters(const Json::Value& parameters)

@@ -7,6 +7,7 @@
 #include "app/host_events.h"
 #include "app/module.h"
 #include "app/resources.h"
+#include "cam/entity_ref.h"
 #include "cam/probing_operation.h"
 #include "probing/geometry/contour.h"
 #include "tools/make-examples/example_document.h"
@@ -226,29 +227,61 @@ void load_touch_grid(int touches)
     });
 }
 
+namespace {
+
+// `lines` lines joined end to end, a zigzag along X; their ids in order.
+std::vector<int> add_zigzag(int lines)
+{
+    std::vector<int> ids;
+    P3D previous{0, 0, -5};
+    for (int i = 1; i <= lines; ++i) {
+        const P3D next{0.5 * i, i % 2 == 0 ? 0.0 : 2.0, -5};
+        ids.push_back(add_line(previous, next));
+        previous = next;
+    }
+    return ids;
+}
+
+std::shared_ptr<probing::operation> create_edge_operation()
+{
+    const auto op = make_examples::create_operation();
+    make_examples::add_cycle(*op, {L"TCH_PROBE_400", edge_line, make_examples::pick::line, nullptr,
+                                   {clearance_height, setup_clearance}});
+    return op;
+}
+
+}  // namespace
+
+void set_contour(probing::operation& op, const std::vector<int>& lines)
+{
+    const probing::cam::EntityLookupScope lookups;  // as the pick's command call has
+    probing::geometry::pick_queue picks;
+    for (const int id : lines)
+        picks.emplace_back(id, -1);
+    // The pick replaces the geometry of the current cycle.
+    op.fresh = true;
+    int plane = 1, wcs = 1;
+    op.set_geometry(probing::geometry::make_contour(picks), plane, wcs);
+}
+
 void load_contour(int points)
 {
     use_document("contour-" + std::to_string(points), [points] {
-        // A zigzag polyline along X.
-        std::vector<int> lines;
-        P3D previous{0, 0, -5};
-        for (int i = 1; i < points; ++i) {
-            const P3D next{0.5 * i, i % 2 == 0 ? 0.0 : 2.0, -5};
-            lines.push_back(add_line(previous, next));
-            previous = next;
-        }
-        const auto op = make_examples::create_operation();
-        make_examples::add_cycle(*op, {L"TCH_PROBE_400", edge_line, make_examples::pick::line, nullptr,
-                                       {clearance_height, setup_clearance}});
-        probing::geometry::pick_queue picks;
-        for (const int id : lines)
-            picks.emplace_back(id, -1);
-        // The pick replaces the edge of the cycle just inserted.
-        op->fresh = true;
-        int plane = 1, wcs = 1;
-        op->set_geometry(probing::geometry::make_contour(picks), plane, wcs);
+        const std::vector<int> lines = add_zigzag(points - 1);
+        const auto op = create_edge_operation();
+        set_contour(*op, lines);
         make_examples::save_operation(*op);
     });
+}
+
+std::vector<int> load_lines(int lines)
+{
+    static std::map<int, std::vector<int>> built;  // the ids of each document built in this run
+    use_document("lines-" + std::to_string(lines), [lines] {
+        built[lines] = add_zigzag(lines);
+        make_examples::save_operation(*create_edge_operation());
+    });
+    return built.at(lines);
 }
 
 void forget_loaded_document() { current().loaded.clear(); }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class loaded_addin;
 namespace probing {
@@ -31,8 +32,16 @@ void load_touch_grid(int touches);
 // A document of one operation whose cycle has a contour of `points` points (a polyline of
 // picked lines).
 void load_contour(int points);
+// A document of `lines` lines joined end to end and one operation of cycle 400 on the base
+// document's edge; the lines' ids in order.
+std::vector<int> load_lines(int lines);
+// The pick of those lines as the contour of the operation's current cycle, as a user's pick
+// replaces its geometry.
+void set_contour(probing::operation& op, const std::vector<int>& lines);
 // The touch grid loaded, the application acquired and the grid's operation made current.
 std::shared_ptr<probing::operation> open_touch_grid(int touches);
+// Writes a user custom control `id` of `cycles` cycles made by the cycle templates; its folder.
+std::filesystem::path write_custom_control(const std::string& id, int cycles);
 // Tells the cache that the host holds a document of its own now.
 void forget_loaded_document();
 // The id of the first operation of the loaded document.

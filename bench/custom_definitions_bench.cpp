@@ -62,6 +62,19 @@ fs::path make_control_folders(int folders)
     return root;
 }
 
+}  // namespace
+
+fs::path bench::write_custom_control(const std::string& id, int cycles)
+{
+    const fs::path folder = bench::scratch() / "shared" / "custom_cycles" / "custom_controls" / id;
+    fs::create_directories(folder);
+    if (!utility::write_json_file((folder / "control_config.json").wstring(), definition_of(cycles)))
+        throw std::runtime_error("a definition file is not written");
+    return folder;
+}
+
+namespace {
+
 // One `step` per iteration over N fresh user control folders.
 template <typename Step>
 void over_control_folders(benchmark::State& state, Step step)

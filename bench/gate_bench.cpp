@@ -29,10 +29,15 @@ std::string read_text(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The Heidenhain post with a control definition text of ten misc integers and ten reals.
-std::string post_with_control_definition()
+// The Heidenhain post with a control definition text of ten misc integers and ten reals; its
+// probing section names `control` when that is not empty.
+std::string post_with_control_definition(const std::string& control)
 {
     std::string text = read_text(fs::path(TORVANE_SOURCE_DIR) / "examples" / "posts" / "Heidenhain TNC640.pst");
+    if (!control.empty()) {
+        const std::string named = "<controlname>heidenhain</controlname>";
+        text.replace(text.find(named), named.size(), "<controlname>" + control + "</controlname>");
+    }
     text += "[CTRL_MILL|DEFAULT]\n[MISC INTEGERS]\n";
     for (int i = 1; i <= 10; ++i)
         text += std::to_string(i) + ". \"Integer " + std::to_string(i) + "\" // " + std::to_string(i) + "\n";
@@ -44,11 +49,11 @@ std::string post_with_control_definition()
 
 // Writes the post, a document on it and a German language file of every built-in text; makes
 // German the add-in's language.
-void prepare_gate_document()
+void prepare_gate_document(const std::string& control)
 {
     const fs::path folder = bench::scratch() / "gate";
     fs::create_directories(folder);
-    std::ofstream(folder / "gate.pst", std::ios::binary) << post_with_control_definition();
+    std::ofstream(folder / "gate.pst", std::ios::binary) << post_with_control_definition(control);
     std::string document = read_text(fs::path(TORVANE_SOURCE_DIR) / "examples" / "sources" / "heidenhain.base.json");
     const std::string post_reference = "../posts/Heidenhain TNC640.pst";
     document.replace(document.find(post_reference), post_reference.size(), "gate.pst");
@@ -78,10 +83,10 @@ void finish_gate()
 
 // `cold`: the translator is made anew before each gate, so the built-in table and the
 // language file are read again (the first command of a session); otherwise the gate of
-// every later command.
-void run_gate(benchmark::State& state, bool cold)
+// every later command. `control`: the custom control the post names, empty for the built-in.
+void run_gate(benchmark::State& state, bool cold, const std::string& control = "")
 {
-    prepare_gate_document();
+    prepare_gate_document(control);
     std::size_t texts = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -107,5 +112,16 @@ void BM_GateFirstCommand(benchmark::State& state) { run_gate(state, true); }
 void BM_GateLaterCommand(benchmark::State& state) { run_gate(state, false); }
 BENCHMARK(BM_GateFirstCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GateLaterCommand)->Unit(benchmark::kMillisecond);
+
+// The gate of a later command on a post naming a user custom control of N cycles.
+void BM_GateLaterCommandCustomControl(benchmark::State& state)
+{
+    const int cycles = static_cast<int>(state.range(0));
+    const fs::path folder = bench::write_custom_control("bench_gate_control", cycles);
+    run_gate(state, false, "bench_gate_control");
+    fs::remove_all(folder);
+    state.counters["cycles"] = cycles;
+}
+BENCHMARK(BM_GateLaterCommandCustomControl)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/debug_log.h"
 #include "app/translator.h"
+#include "cam/entity_ref.h"
 #include "cam/host_tools.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_kind.h"
@@ -149,8 +150,10 @@ bool cam_operation::Load()
     std::copy(std::begin(record->misc_integers), std::end(record->misc_integers), misc_integers.begin());
     std::copy(std::begin(record->misc_reals), std::end(record->misc_reals), misc_reals.begin());
 
+    loaded_text_.clear();
     std::vector<char> data;
     bool loaded = false;
+    bool current_form = false;
     if (holds_line_feed(record->legacy_header)) {
         utility::write_log(L"Operation::Load() - legacy_data\n");
         loaded = legacy::load_legacy_operation_data(id, data);
@@ -159,6 +162,7 @@ bool cam_operation::Load()
         loaded = legacy::load_ancient_operation_data(id, data);
     } else {
         loaded = LoadOperationData(data);
+        current_form = loaded;
         if (loaded)
             if (const ::operation* current = FindHostOperation(id))
                 header = read_header(*current);
@@ -174,7 +178,21 @@ bool cam_operation::Load()
         change_stamp = current->change_stamp;
         host_flag = current->host_flag;
     }
+    if (result && current_form)
+        loaded_text_ = std::move(data);
     return result;
+}
+
+bool cam_operation::LoadUnlessCurrent()
+{
+    const ::operation* record = FindHostOperation(id);
+    if (loaded_text_.empty() || modified || record == nullptr || record->change_stamp != change_stamp ||
+        holds_line_feed(record->legacy_header) || holds_non_zero(record->ancient_data))
+        return Load();
+    std::vector<char> data;
+    if (!LoadOperationData(data) || data != loaded_text_)
+        return Load();
+    return true;
 }
 
 bool cam_operation::Save()
@@ -236,7 +254,7 @@ bool cam_operation::Save()
     std::copy(misc_integers.begin(), misc_integers.end(), record.misc_integers);
     std::copy(misc_reals.begin(), misc_reals.end(), record.misc_reals);
     for (DB_LIST_ENT* entry : previous)
-        DeleteEntity(entry, false, false, false, false, false);
+        DeleteEntityEntry(entry, false, false, false, false, false);
     std::memset(record.legacy_header, 0, sizeof record.legacy_header);
     std::memset(record.ancient_data, 0, sizeof record.ancient_data);
     record.new_mark = 0;

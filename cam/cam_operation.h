@@ -27,6 +27,11 @@ public:
 
     virtual void SetTool(const probing_cam_tool& tool);
     virtual bool Load();
+    // Load, unless the last Load read the current data form, the record's change stamp is the
+    // one it read and its stored text the same bytes, and nothing marked the operation
+    // modified since: then the loaded form stands. For a post, whose calls change neither the
+    // host's geometry nor its tools.
+    bool LoadUnlessCurrent();
     virtual bool Save();
     virtual void Delete();
     virtual bool IsChanged();
@@ -36,6 +41,9 @@ public:
     // Stores the bytes (consumed) in chunk records of the operation. Either every new record
     // is stored, or none is left and the answer is false.
     virtual bool SaveOperationData(std::vector<char>& data);
+    // Stores `data` as the operation's chunk records in place of the ones it holds (the other
+    // stored records stay); false, with the old chunks kept, when the new ones are not stored.
+    bool ReplaceOperationData(std::vector<char>& data);
 
     // Appends the stored chunks' text; true when a byte was appended. False, appending nothing,
     // when the chunk indexes do not run 1 ... n with no gap and no repeat.
@@ -96,6 +104,9 @@ public:
     std::array<std::int32_t, 10> misc_integers{};
     std::array<double, 10> misc_reals{};
     ProbingDataHeader header;
+
+private:
+    std::vector<char> loaded_text_;  // the stored text the loaded form was read from; empty: none
 };
 
 

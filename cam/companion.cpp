@@ -2,6 +2,7 @@
 
 #include "app/coordinate_system.h"
 #include "app/geometry_functions.h"
+#include "cam/entity_ref.h"
 #include "cam/host_planes.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_link.h"
@@ -109,6 +110,7 @@ void WriteCompanionToolpath(int probing_id, int companion_id, toolpath path)
     if (FindHostOperation(companion_id) == nullptr)
         return;
     tp_del_all(companion_id, false, false);
+    DropEntityLookups();
     const bool tip = application_tip_value() != 0.0;
     for (const toolpath::section& section : path.sections) {
         const utility::coordinate_system plane = GetPlaneCoordinateSystem(section.plane_id);

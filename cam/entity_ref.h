@@ -33,10 +33,18 @@ struct CamEntityRef {
 // The first entry of the host entity list with that id, or null.
 DB_LIST_ENT* FindEntityEntry(std::int32_t entity_id);
 
+// The host's DeleteEntity, with the same flags, forgetting the entry in the look-up index. The
+// add-in deletes entities through this alone.
+bool DeleteEntityEntry(DB_LIST_ENT* entry, bool, bool, bool, bool, bool);
+
+// Forgets the look-up index after the host removed entries on its own (an operation's
+// associated records); the next look-up makes it again.
+void DropEntityLookups();
+
 // While one lives, FindEntityEntry answers from an index of the entity list, made by one walk
-// once the scope has looked up more than a few entities, in place of a walk per lookup; an id
-// the index lacks (an entity stored since) is still searched by a walk. For readers that look
-// up many entities and delete none that was listed when the index was made.
+// at the first look-up and kept up to date with the entities stored and deleted since. Every
+// export runs inside one, as do the API calls that look up many entities, so that no look-up
+// walks the list; outside any scope (the host's own turn) a look-up walks.
 class EntityLookupScope {
 public:
     EntityLookupScope();
@@ -47,7 +55,8 @@ public:
 
 // The entity of (id, face tag): the listed entity itself for a face tag below 0, else the one
 // temporary entity the host makes for the solid face. Temporary entities are deleted when the
-// object goes.
+// object goes. The record is read in place in the host's entry (a record is some 12 KB), so
+// the entity list must keep it while the object lives.
 class ResolvedEntity {
 public:
     ResolvedEntity(std::int32_t entity_id, std::int32_t face_tag);
@@ -56,11 +65,10 @@ public:
     ResolvedEntity& operator=(const ResolvedEntity&) = delete;
 
     // The entity record, or null when the lookup failed.
-    const ent* get() const { return found_ ? &record_ : nullptr; }
+    const ent* get() const { return record_; }
 
 private:
-    ent record_;
-    bool found_ = false;
+    const ent* record_ = nullptr;
     DB_LIST_ENT** temporaries_ = nullptr;
     int temporary_count_ = 0;
 };

@@ -114,7 +114,7 @@ void DeleteReferencedEntities(const std::deque<CamEntityRef>& refs)
 {
     for (const CamEntityRef& ref : refs)
         if (DB_LIST_ENT* entry = FindEntityEntry(ref.cam_id))
-            DeleteEntity(entry, true, false, true, false, true);
+            DeleteEntityEntry(entry, true, false, true, false, true);
 }
 
 }  // namespace probing::cam

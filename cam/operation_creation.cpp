@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/debug_log.h"
 #include "cam/cam_operation.h"
+#include "cam/entity_ref.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_link.h"
 
@@ -63,6 +64,8 @@ bool CallOperationManager(::operation& record, int code)
     char ok = 0;
     DB_LIST_ENT* entry = nullptr;
     operation_manager(&record, code, &entry, &ok);
+    if (code == 4)  // the host removed the operation's records
+        DropEntityLookups();
     cur_op = record;
     return ok == 1;
 }

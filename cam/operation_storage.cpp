@@ -60,7 +60,7 @@ bool store_record(ent& record, std::vector<DB_LIST_ENT*>& stored)
 void remove_records(const std::vector<DB_LIST_ENT*>& entries)
 {
     for (DB_LIST_ENT* entry : entries)
-        DeleteEntity(entry, false, false, false, false, false);
+        DeleteEntityEntry(entry, false, false, false, false, false);
 }
 
 // Stores the ::operation record held in its entity record after marking the associations.
@@ -178,6 +178,23 @@ bool cam_operation::SaveOperationData(std::vector<char>& data)
     }
     if (!rewrite_operation(operation_entity))
         return fail();
+    return true;
+}
+
+bool cam_operation::ReplaceOperationData(std::vector<char>& data)
+{
+    std::vector<DB_LIST_ENT*> previous;
+    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next) {
+        if (entry->e.h.owner != id || entry->e.h.association != stored_data_association)
+            continue;
+        ChunkRecord chunk;
+        std::memcpy(&chunk, entry->e.u.bytes, sizeof chunk);
+        if (chunk.record_kind == chunk_record_kind)
+            previous.push_back(entry);
+    }
+    if (!cam_operation::SaveOperationData(data))
+        return false;
+    remove_records(previous);
     return true;
 }
 

@@ -21,6 +21,7 @@ probing_cam_tool& probing_cam_tool::operator=(const probing_cam_tool& other)
     length_offset_number = other.length_offset_number;
     diameter = other.diameter;
     corner_radius = other.corner_radius;
+    stored_effective_radius = other.stored_effective_radius;
     feedrate_transitioning = other.feedrate_transitioning;
     feedrate_measuring = other.feedrate_measuring;
     spindle_direction = other.spindle_direction;
@@ -28,4 +29,8 @@ probing_cam_tool& probing_cam_tool::operator=(const probing_cam_tool& other)
     return *this;
 }
 
-double probing_cam_tool::effective_radius() const { return corner_radius > 1e-9 ? corner_radius : diameter / 2.0; }
+double probing_cam_tool::effective_radius() const
+{
+    const double radius = stored_effective_radius.value_or(corner_radius);
+    return radius > 1e-9 ? radius : diameter / 2.0;
+}

@@ -3,6 +3,7 @@
 
 #include <torvane/tool_library.h>
 
+#include <optional>
 #include <string>
 
 namespace Json {
@@ -26,6 +27,9 @@ struct probing_cam_tool {
     double feedrate_measuring = 0;
     int spindle_direction = 0;        // the host's value, 0 clockwise; lathe tools -1
     int tool_kind = -1;               // 2 mill tool of an assembly, 1 lathe tool, -1 none
+    // The effective radius as stored data gave it, kept beside the corner radius so that both
+    // are saved as they were read; none for a tool taken from the library.
+    std::optional<double> stored_effective_radius;
 
     probing_cam_tool() = default;
     // The record of the host assembly with that id; the defaults with that id when the library
@@ -37,7 +41,8 @@ struct probing_cam_tool {
     probing_cam_tool& operator=(const probing_cam_tool& other);
     probing_cam_tool& operator=(probing_cam_tool&& other) { return *this = static_cast<const probing_cam_tool&>(other); }
 
-    // The corner radius when above 1e-9, else half the diameter.
+    // The stored effective radius (or else the corner radius) when above 1e-9, else half the
+    // diameter.
     double effective_radius() const;
 
     // The record's JSON object (its thirteen members); both always answer true.

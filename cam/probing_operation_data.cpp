@@ -8,9 +8,14 @@
 #include "cam/plane_resolution.h"
 #include "cam/test_copy.h"
 #include "probing/cycle_json.h"
+#include "probing/json_text.h"
 #include "probing/geometry/base.h"
 
+#include <torvane/planes.h>
+
 #include <json/value.h>
+
+#include <cmath>
 
 namespace probing {
 
@@ -50,6 +55,18 @@ void operation::prepare_cycles(bool run_loaded_hook)
     }
 }
 
+namespace {
+
+bool same_axes(const utility::coordinate_system& a, const utility::coordinate_system& b)
+{
+    const auto same = [](const utility::vector_3d& u, const utility::vector_3d& v) {
+        return std::abs(u.x() - v.x()) < 1e-9 && std::abs(u.y() - v.y()) < 1e-9 && std::abs(u.z() - v.z()) < 1e-9;
+    };
+    return same(a.x_axis(), b.x_axis()) && same(a.y_axis(), b.y_axis()) && same(a.z_axis(), b.z_axis());
+}
+
+}  // namespace
+
 // The tool plane travels with the feature: its axes are kept relative to the geometry's frame
 // while the geometry re-reads its host entities, and the planes are looked up again.
 void operation::refit_loaded_cycle(probe_cycle& cycle)
@@ -60,8 +77,10 @@ void operation::refit_loaded_cycle(probe_cycle& cycle)
     geometry->update();
     utility::coordinate_system frame = geometry->local_frame().axes_to_world(relative);
     frame.origin() = tool_plane.origin();
-    cycle.plane_id_ =
-        static_cast<int>(cam::ResolvePlane(frame, geometry->kind_code(), utility::vector_2d(0, 0), true, cycle.plane_id_));
+    // A feature that did not move keeps its plane: no plane is resolved (or added) again.
+    if (!Hvn::Globals::Planes::GetPlanes().GetPlanePtrByID(cycle.plane_id_) || !same_axes(frame, tool_plane))
+        cycle.plane_id_ = static_cast<int>(
+            cam::ResolvePlane(frame, geometry->kind_code(), utility::vector_2d(0, 0), true, cycle.plane_id_));
     frame = cam::GetPlaneCoordinateSystem(cycle.plane_id_);
     cycle.wcs_id = static_cast<int>(
         cam::FindMatchingPlane(cam::GetPlaneCoordinateSystem(cycle.wcs_id), 0, true, cycle.wcs_id));
@@ -89,8 +108,11 @@ bool operation::ReadOperationData(const std::vector<char>& data)
 
 bool operation::SaveOperationData(std::vector<char>& data)
 {
-    if (!write_cycles_json(cycles, data) || !mill_turn.write_json(data))
+    Json::Value document = cycles_json(cycles);
+    mill_turn.write_json(document);
+    if (!json_text_reads_back(document))
         return false;
+    data = compact_json_text(document);
     geometry::entity_ref_set refs;
     for (const auto& [cut, cycle] : cycles)
         if (const geometry_ptr geometry = cycle->geometry())

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/preferences.h"
+#include "cam/entity_ref.h"
 #include "cam/host_planes.h"
 #include "probing/geometry/base.h"
 #include "probing/output/toolpath.h"
@@ -35,6 +36,7 @@ void operation::set_geometry(geometry_ptr geometry, int& plane_id, int& wcs_id)
 {
     if (!geometry)
         return;
+    const cam::EntityLookupScope lookups;  // fitting looks up every element of the feature
     const std::size_t count = cycles.size();
     if (!fresh) {
         if (preview_waiting_) {

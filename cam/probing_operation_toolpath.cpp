@@ -35,7 +35,8 @@ bool operation::build_sections(toolpath& path, bool current_only)
         cycle->set_operation_tool(tool);
         if (cycle->has_geometry())
             cycle->on_geometry_updated(false);
-        if (!cycle->on_generate_toolpath(path))
+        // A cycle that writes no NC moves nowhere either: its section stays empty.
+        if (cycle->output_refusal.empty() && !cycle->on_generate_toolpath(path))
             built = false;
     }
     return built;

@@ -91,9 +91,16 @@ std::string cycles_nc_text(operation& op)
     const ProbingApplication* app = probing_app();
     probe_nci_writer writer;
     writer.open(-1, -1, -1, app && app->mill_turn, true, true);
-    for (const auto& [cut, cycle] : op.cycles)
-        if (cycle)
-            cycle->on_output_after_coordinates(writer, false, false);
+    for (const auto& [cut, cycle] : op.cycles) {
+        if (!cycle)
+            continue;
+        // A cycle whose text would hold a non-finite number leaves none.
+        const std::size_t before = writer.nc_text.size();
+        writer.number_formats.refused_non_finite = false;
+        cycle->on_output_after_coordinates(writer, false, false);
+        if (writer.number_formats.refused_non_finite)
+            writer.nc_text.resize(before);
+    }
     writer.stream.close();
     return utf8(writer.nc_text);
 }

@@ -1,9 +1,16 @@
 // A user control's control_config.json: opened as the builder opens it (every row read into
 // its field, a missing or mistyped key leaving the field's reset value), written back from the
-// fields and saved; opened again, every row reads back what was written.
+// fields and saved; opened again, every row reads back what was written. Its cycles then fill
+// the Cycles page's rows, and each is loaded into the cycle editor's Settings page and saved
+// from it (silent).
+#include "app/application.h"
+#include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "support/session.h"
 #include "ui/cycle_builder/base_settings_rows.h"
+#include "ui/cycle_builder/custom_cycle_builder_overview_tab.h"
+#include "ui/cycle_editor/cycle_editor_messages.h"
+#include "ui/toolkit/messages.h"
 
 #include <filesystem>
 #include <vector>
@@ -43,6 +50,36 @@ std::vector<std::size_t> control_rows()
     return rows;
 }
 
+// The definition's cycles through the Cycles page and the cycle editor's Settings page.
+void through_cycle_windows(const Json::Value& definition)
+{
+    fuzz::example_probing_operation();
+    ProbingApplication* app = probing_app();
+    if (!app)
+        return;
+    app->silent = true;
+    app->set_builder_definition(definition);
+    resource_handle_switch use_addin_module;
+    AddCycleModal frame;
+    fuzz::check(frame.Create(AddCycleModal::template_id, nullptr) != FALSE, "the frame is not made");
+    {
+        CustomCycleBuilderOverviewTab page;
+        fuzz::check(page.Create(page.GetTemplateId(), &frame) != FALSE, "the Cycles page is not made");
+        page.RefreshRows();
+        const Json::Value& cycles = definition["cycles"];
+        if (cycles.isArray())
+            for (const Json::Value& cycle : cycles) {
+                page.editor.Open(cycle);
+                page.editor.pages.at(0)->SendMessage(WM_PAGE_COMMAND, cycle_editor::code_save_page, -1);
+                page.editor.OnCancel();
+            }
+        page.DestroyWindow();
+    }
+    frame.DestroyWindow();
+    app->set_builder_definition(Json::Value());
+    app->silent = false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -71,5 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto value = cycle_builder::read_row(reloaded, rows[i]);
         fuzz::check(value && *value == written[at++], "a row reads back another value");
     }
+    through_cycle_windows(reloaded);
     return 0;
 }

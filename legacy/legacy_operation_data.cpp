@@ -67,7 +67,8 @@ bool read_old_operation(const legacy_blobs& blobs, Json::Value& old_operation)
 bool convert_old_operation(const Json::Value& old_operation, std::vector<char>& data)
 {
     Json::Value current;
-    if (!convert_legacy_operation(old_operation, current))
+    // Old fixed fields or texts that read as NaN or infinity are damaged data as well.
+    if (!convert_legacy_operation(old_operation, current) || !probing::holds_only_sane_reals(current))
         return refuse();
     data = probing::compact_json_text(current);
     return true;

@@ -85,8 +85,13 @@ void load_cycle_defaults(probe_cycle* cycle)
     if (!utility::read_json_file(path, root) || !root.isObject() || !root["cycles"].isObject())
         return;
     const std::string id = utility::wstring_to_string(cycle->id, CP_UTF8);
-    if (root["cycles"].isMember(id))
-        read_cycle_json(root["cycles"][id], cycle);
+    if (!root["cycles"].isMember(id))
+        return;
+    // A default its parameter does not admit is not taken, and stops no output: only stored
+    // operation data does.
+    const std::wstring refusal = cycle->output_refusal;
+    read_cycle_json(root["cycles"][id], cycle);
+    cycle->output_refusal = refusal;
 }
 
 }  // namespace probing

@@ -10,6 +10,7 @@
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
+#include "probing/stored_real_bound.h"
 #include "probing/validation_json.h"
 
 #include <json/value.h>
@@ -168,6 +169,29 @@ std::wstring text_of(const Json::Value& object, const char* key)
                                                         : std::wstring();
 }
 
+std::wstring stored_value_text(const utility::variant& value)
+{
+    if (value.is_double())
+        return utility::format(L"%g", value.to_double());
+    return value.to_wstring();
+}
+
+// Real parameters read from a number text or an integer are bounded as stored reals are.
+bool holds_only_sane_reals(const probe_cycle& cycle)
+{
+    for (const auto& parameter : cycle.parameters) {
+        const utility::variant& value = parameter->value;
+        if (value.is_double() && !is_sane_stored_real(value.to_double()))
+            return false;
+        if (value.is_vector()) {
+            const utility::vector_3d v = value.to_vector();
+            if (!is_sane_stored_real(v.x()) || !is_sane_stored_real(v.y()) || !is_sane_stored_real(v.z()))
+                return false;
+        }
+    }
+    return true;
+}
+
 void read_parameters(const Json::Value& parameters, probe_cycle& cycle)
 {
     if (parameters.isObject())
@@ -180,8 +204,14 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle)
                 continue;
             }
             if (entry.isObject() && entry.isMember("value"))
-                if (const auto value = convert_value(parameter->value, entry["value"]))
+                if (const auto value = convert_value(parameter->value, entry["value"])) {
+                    // A stored value is never silently replaced by the default.
+                    if (!parameter->is_allowed(*value) && cycle.output_refusal.empty())
+                        cycle.output_refusal = utility::format(
+                            L"the stored value %s of the parameter '%s' is outside its limit",
+                            stored_value_text(*value), parameter->key);
                     parameter->set_value(*value);
+                }
             read_flag(entry, "saved_as_default", parameter->saved_as_default);
             if (parameter->optional)
                 read_flag(entry, "enabled", parameter->enabled);
@@ -299,14 +329,18 @@ void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
     }
 }
 
-bool write_cycles_json(const cycle_map& cycles, std::vector<char>& buffer)
+Json::Value cycles_json(const cycle_map& cycles)
 {
-    buffer.clear();
     Json::Value root;
     for (const auto& [cut_number, cycle] : cycles)
         if (cycle)
             write_cycle_json(root[std::to_string(cut_number)], *cycle);
-    buffer = compact_json_text(root);
+    return root;
+}
+
+bool write_cycles_json(const cycle_map& cycles, std::vector<char>& buffer)
+{
+    buffer = compact_json_text(cycles_json(cycles));
     return true;
 }
 
@@ -316,6 +350,10 @@ bool parse_cycles_document(const std::vector<char>& buffer, Json::Value& root)
         return false;
     if (!parse_json_text(buffer, root)) {
         utility::write_log(L"load_cycles_json - Cycle data is not valid JSON!\n");
+        return false;
+    }
+    if (!holds_only_sane_reals(root)) {
+        utility::write_log(L"load_cycles_json - Cycle data holds a real value that is not finite or above 1e9!\n");
         return false;
     }
     return true;
@@ -349,6 +387,11 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
             if (!cycle)
                 continue;
             read_cycle_json(member, cycle.get());
+            if (!holds_only_sane_reals(*cycle)) {
+                utility::write_log(L"load_cycles_json - A real parameter value is not finite or above 1e9!\n");
+                cycles.clear();
+                return false;
+            }
             cycles[cut_number] = cycle;
         }
     return !cycles.empty();

@@ -18,8 +18,11 @@ using cycle_map = std::map<int, std::shared_ptr<probe_cycle>>;
 // Clears the buffer and writes the cycles in ascending cut number; an empty map gives
 // "null\n". Always true.
 bool write_cycles_json(const cycle_map& cycles, std::vector<char>& buffer);
+// The document write_cycles_json writes: a member per cycle by cut number, null for none.
+Json::Value cycles_json(const cycle_map& cycles);
 // Adds the document's cycles (made by the application's controller) to `cycles`; true when
-// the map holds a cycle afterwards. A text that does not parse is refused with a trace line.
+// the map holds a cycle afterwards. A text that does not parse, or a real value that is not a
+// sane stored real (probing/stored_real_bound.h), is refused with a trace line.
 bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles);
 // The parsed document of a buffer, for readers that take more than the cycles from it; false
 // for an empty buffer, and with load_cycles_json's trace line for a text that does not parse.

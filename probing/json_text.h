@@ -15,5 +15,12 @@ bool parse_json_text(const std::vector<char>& buffer, Json::Value& root);
 // The compact form: no indentation, one line feed at the end; reals always with a point or
 // an exponent.
 std::vector<char> compact_json_text(const Json::Value& root);
+// False when the compact text of the value would not parse again: it holds an infinite real
+// (written as 1e+9999) or a value nested 1000 deep, the reader's limit. A NaN writes as null,
+// which reads back.
+bool json_text_reads_back(const Json::Value& root);
+// No real value anywhere in the tree is non-finite or above 1e9 in magnitude
+// (probing/stored_real_bound.h).
+bool holds_only_sane_reals(const Json::Value& value);
 
 }  // namespace probing

@@ -11,6 +11,13 @@ bool mill_turn_values::write_json(std::vector<char>& buffer) const
     Json::Value root;
     if (buffer.empty() || !parse_json_text(buffer, root))
         return false;
+    write_json(root);
+    buffer = compact_json_text(root);
+    return true;
+}
+
+void mill_turn_values::write_json(Json::Value& root) const
+{
     Json::Value member(Json::objectValue);
     member[suppress_probe_key] = suppress_probe;
     member[active_spindle_key] = active_spindle;
@@ -18,9 +25,7 @@ bool mill_turn_values::write_json(std::vector<char>& buffer) const
     member[work_type_key] = work_type;
     member[axis_combo_key] = axis_combo;
     member[axis_offset_key] = axis_offset;
-    root[member_name] = member;
-    buffer = compact_json_text(root);
-    return true;
+    root[member_name] = std::move(member);
 }
 
 void mill_turn_values::read_json(const std::vector<char>& buffer)

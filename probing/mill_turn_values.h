@@ -29,6 +29,8 @@ struct mill_turn_values {
     // Replaces the member whole and rewrites the document compactly; false for an empty buffer
     // or a text that does not parse.
     bool write_json(std::vector<char>& buffer) const;
+    // Replaces the member whole in the document (an object afterwards).
+    void write_json(Json::Value& root) const;
     // Takes the keys present in the member; nothing changes for an empty buffer or a text
     // that does not parse.
     void read_json(const std::vector<char>& buffer);

@@ -173,6 +173,9 @@ public:
     CycleCategory category;
     measure_type_entry strategy_{measure_type::undefined, L"undefined"};
     int cycle_variant = 1;
+    // Why the cycle writes no NC: a stored value its parameter does not admit, or a part of its
+    // definition that does not read; empty when it may post. The first reason found stays.
+    std::wstring output_refusal;
     bool tool_list_shown = false;
     bool tool_list_expanded = false;
     probing_cam_tool tool_list_tool;

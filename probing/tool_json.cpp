@@ -54,12 +54,10 @@ bool probing_cam_tool::from_json(const Json::Value& object)
     read_int(object, "length_offset_number", length_offset_number);
     read_real(object, "diameter", diameter);
     read_real(object, "corner_radius", corner_radius);
-    // Both radius members write the one field; without the second, the effective radius of
-    // what was read so far.
+    // The effective radius is what the cycles use; both members stay as they were read.
+    stored_effective_radius.reset();
     if (object.isMember("effective_radius") && object["effective_radius"].isNumeric())
-        corner_radius = object["effective_radius"].asDouble();
-    else
-        corner_radius = effective_radius();
+        stored_effective_radius = object["effective_radius"].asDouble();
     read_real(object, "feedrate_transitioning", feedrate_transitioning);
     read_real(object, "feedrate_measuring", feedrate_measuring);
     read_int(object, "spindle_dir", spindle_direction);

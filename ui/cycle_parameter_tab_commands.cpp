@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/translator.h"
 #include "cam/entity_readers.h"
+#include "cam/entity_ref.h"
 #include "cam/probing_operation.h"
 #include "cam/surface_point_grid.h"
 #include "probing/geometry/base.h"
@@ -186,7 +187,7 @@ void CycleParameterTabDialog::clear_grid_preview()
 {
     for (const probing::cam::CamEntityRef& point : grid_points)
         if (DB_LIST_ENT* entry = probing::cam::FindEntityEntry(point.cam_id))
-            DeleteEntity(entry, true, false, true, false, true);
+            probing::cam::DeleteEntityEntry(entry, true, false, true, false, true);
     grid_points.clear();
     if (!grid_graphics.empty()) {
         for (const int id : grid_graphics)

@@ -76,10 +76,7 @@ void ProbingSettingsPanel::OnOK() {
 }
 
 void ProbingSettingsPanel::OnCancel() {
-    const bool changed = std::any_of(pages.begin(), pages.end(), [](const auto& page) { return page->changed; });
-    if (changed && show_message_box(probing::translate(L"Confirmation"), probing::translate(L"Continue_Without_Saving"),
-                                    MB_OKCANCEL | MB_ICONERROR) != IDOK)
-        return;
+    if (!toolkit::may_drop_changes(pages)) return;
     SendToPages(toolkit::code_panel_closes);
     toolkit::post_wake(3);
     toolkit::post_wake(2);

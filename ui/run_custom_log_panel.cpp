@@ -1,9 +1,5 @@
 #include "ui/run_custom_log_panel.h"
 
-#include "app/debug_log.h"
+#include "ui/custom_output/custom_log_panel.h"
 
-bool run_custom_log_panel(const std::wstring& title)
-{
-    utility::write_log(L"run_custom_log_panel() - No custom output panel to show for '" + title + L"'\n");
-    return false;
-}
+bool run_custom_log_panel(const std::wstring& title) { return CustomLogPanel::Run(title); }

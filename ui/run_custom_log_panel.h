@@ -3,5 +3,4 @@
 
 #include <string>
 
-// Placeholder until the panel exists: shows nothing, writes a trace line naming the title, false.
 bool run_custom_log_panel(const std::wstring& title);

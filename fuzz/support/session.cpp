@@ -23,6 +23,16 @@ namespace fuzz {
 
 namespace {
 
+// A memory file system when there is one: the add-in writes, truncates and flushes its files
+// on every post call, which costs a disk far more than the input's own work.
+std::filesystem::path scratch_root()
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 struct session {
     session()
     {
@@ -31,7 +41,7 @@ struct session {
         afx::clear_freed_libraries();
         afx::set_main_window(&main_window);
         AfxSetResourceHandle(nullptr);
-        path = std::filesystem::temp_directory_path() / ("torvane-fuzz-" + std::to_string(::getpid()));
+        path = scratch_root() / ("torvane-fuzz-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path / "temp");
         win32::set_temp_path((path / "temp").wstring());
@@ -74,6 +84,8 @@ const std::filesystem::path& folder()
 std::filesystem::path install_folder() { return folder() / "install"; }
 std::filesystem::path shared_folder() { return folder() / "shared"; }
 
+std::filesystem::path source_folder() { return TORVANE_SOURCE_DIR; }
+
 void next_input()
 {
     folder();
@@ -113,7 +125,7 @@ int example_probing_operation()
         host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
             return name == "m_regen" ? &m_regen : nullptr;
         });
-        host::load_document(std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "heidenhain_rotation.json");
+        host::load_document(source_folder() / "examples" / "heidenhain_rotation.json");
         host::settings().user_folder = (folder() / "user").wstring() + L"/";
         std::filesystem::create_directories(folder() / "user" / "Mill" / "NCI");
         check(acquire_application(false), "the example document does not start the add-in");

@@ -1,5 +1,6 @@
 // The add-in as a host process holds it, once per fuzzing process: fresh stand-ins, an
-// installation and a shared folder under a temporary folder of the process, the module
+// installation and a shared folder under a temporary folder of the process (in /dev/shm when
+// it can be written, else in the system's temp folder), the module
 // attached and the translator loaded. The folder is removed when the process ends.
 #pragma once
 
@@ -15,6 +16,8 @@ namespace fuzz {
 const std::filesystem::path& folder();
 std::filesystem::path install_folder();
 std::filesystem::path shared_folder();
+// The source tree, for the delivered files a target starts from.
+std::filesystem::path source_folder();
 
 // Forgets the message boxes and debug output of the inputs before.
 void next_input();

@@ -67,6 +67,18 @@ void split(double value, const number_format& f, double& integer, double& fracti
     }
 }
 
+// "nan", "inf" or "infinity" in any case after an optional sign, as a value's text form spells
+// a non-finite number.
+bool is_non_finite_text(const std::wstring& text)
+{
+    std::wstring word;
+    for (std::size_t at = !text.empty() && (text[0] == L'+' || text[0] == L'-') ? 1 : 0; at < text.size(); ++at) {
+        const wchar_t c = text[at];
+        word += c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+    }
+    return word == L"nan" || word.starts_with(L"nan(") || word == L"inf" || word == L"infinity";
+}
+
 std::wstring trim_blanks(const std::wstring& text)
 {
     const auto first = text.find_first_not_of(L' ');
@@ -135,11 +147,15 @@ bool number_formats::parse(const std::wstring& format_text, int id)
 
 std::wstring number_formats::format(const std::wstring& number_text, int id) const
 {
+    const std::wstring text = trim_blanks(number_text);
+    if (is_non_finite_text(text)) {
+        refused_non_finite = true;
+        return {};
+    }
     const auto found = formats.find(id);
     if (found == formats.end() || number_text.empty())
         return number_text;
     const number_format& f = found->second;
-    const std::wstring text = trim_blanks(number_text);
     switch (check_characters(text)) {
     case check_result::passes_through: return text;
     case check_result::rejected:
@@ -147,8 +163,10 @@ std::wstring number_formats::format(const std::wstring& number_text, int id) con
     case check_result::number: break;
     }
     const double value = utility::text_to_double(text);
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
+        refused_non_finite = true;
         return {};
+    }
 
     double integer = 0.0;
     double fraction = 0.0;

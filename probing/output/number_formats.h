@@ -9,8 +9,11 @@
 // Choices of this implementation:
 // - A character after "+" or "s" that is not a digit fails the parse and keeps the digit count.
 // - Rounding digit "5" rounds half away from zero to a whole number, as digit "2" does.
-// - A number text that passes the character check but holds no digit ("-", ".", "+,"), or
-//   whose value is not finite, formats as the empty text.
+// - A number text that passes the character check but holds no digit ("-", ".", "+,")
+//   formats as the empty text.
+// - A non-finite number ("nan", "-inf", a digit text too large for a double) is never written:
+//   it formats as the empty text and sets refused_non_finite, so that the writer's caller can
+//   drop the output that would have held it.
 // - The integer part is written from the value itself, so it never wraps at 2147483647.
 #pragma once
 
@@ -39,11 +42,13 @@ public:
     // fields set before a failing step keep their new values.
     bool parse(const std::wstring& format_text, int id);
     // The number text in the format of `id`; the text unchanged for an unknown id or an
-    // empty text. A text with other characters than digits, one sign and one separator
+    // empty text, unless it spells a non-finite number. A text with other characters than digits, one sign and one separator
     // (a variable reference such as "#100") comes back trimmed but otherwise unchanged.
     std::wstring format(const std::wstring& number_text, int id) const;
 
     std::map<int, number_format> formats;
+    // Set by format when it refused a non-finite number; only the caller clears it.
+    mutable bool refused_non_finite = false;
 };
 
 }  // namespace probing

@@ -1,11 +1,17 @@
 #include "probing/output/output_generation.h"
 
 #include "app/application.h"
+#include "app/format.h"
+#include "app/message_box.h"
 #include "app/translator.h"
+#include "cam/operation_groups.h"
 #include "cam/operation_link.h"
 #include "cam/operation_manager.h"
 #include "cam/probing_operation.h"
 #include "probing/probe_cycle.h"
+
+#include <torvane/op_list.h>
+#include <torvane/record_fields.h>
 
 #include <json/json.h>
 
@@ -19,6 +25,12 @@ int int_member(const Json::Value& object, const char* name)
 {
     const Json::Value& value = object[name];
     return value.isInt() ? value.asInt() : 0;
+}
+
+std::wstring operation_name(int operation_id)
+{
+    const ::operation* record = cam::FindHostOperation(operation_id);
+    return record ? host::get_text(record->name) : std::to_wstring(operation_id);
 }
 
 }  // namespace
@@ -51,6 +63,7 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
         writer.stream.clear();
         return false;
     }
+    writer.number_formats.refused_non_finite = false;
     switch (mode) {
     case 0:
         result = write_operation_info(operation_id, misc);
@@ -77,17 +90,34 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
         result = output_program_end();
         break;
     }
+    if (writer.number_formats.refused_non_finite)
+        return drop_non_finite_output(mode, operation_id, misc, received_operation_id);
     writer.write_code(15000);
     writer.stream.close();
     writer.stream.clear();
     return opened && result;
 }
 
+bool output_generation::drop_non_finite_output(int mode, int operation_id, int misc, int received_operation_id)
+{
+    const auto cycle = cycle_of(operation_id, misc);
+    message_box(L"Torvane Probing",
+                utility::format(translate_format(L"The cycle '%s' of the operation '%s' writes no NC: a value is not a "
+                                                 L"finite number"),
+                                cycle ? cycle->display_name() : std::wstring(), operation_name(operation_id)));
+    return answer_only_status(mode, misc, received_operation_id, 3);
+}
+
 bool output_generation::refuse(int mode, int misc, int received_operation_id)
+{
+    return answer_only_status(mode, misc, received_operation_id, 0);
+}
+
+bool output_generation::answer_only_status(int mode, int misc, int received_operation_id, int status)
 {
     const ProbingApplication* app = probing_app();
     writer.open(mode, received_operation_id, misc, app && app->mill_turn, false, true);
-    writer.write_status(0);
+    writer.write_status(status);
     writer.write_code(15000);
     writer.stream.close();
     writer.stream.clear();
@@ -129,9 +159,21 @@ std::shared_ptr<probe_cycle> output_generation::cycle_of(int operation_id, int m
     return cycle_of_entry(operation_id, find_entry(operation_id, misc));
 }
 
+void show_output_refusal(const probe_cycle& cycle)
+{
+    message_box(L"Torvane Probing", utility::format(translate_format(L"The cycle '%s' writes no NC: %s"),
+                                                    cycle.display_name(), cycle.output_refusal));
+}
+
 bool output_generation::write_cycle_block(int misc, probe_cycle& cycle, bool leading_status,
                                           bool (probe_cycle::*hook)(probe_nci_writer&))
 {
+    // A refused cycle's box comes with its main output; here it only writes nothing.
+    if (!cycle.output_refusal.empty()) {
+        if (leading_status)
+            writer.write_status(3);
+        return false;
+    }
     if (leading_status)
         writer.write_status(0);
     writer.write_cycle_info(misc, cycle);

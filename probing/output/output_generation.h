@@ -90,6 +90,9 @@ public:
     // The answer to a call for an operation whose data did not load: the file holds status 0
     // and END, nothing of the operation; false.
     bool refuse(int mode, int misc, int received_operation_id);
+    // The answer to a call whose output held a non-finite number: a box naming the cycle and
+    // the operation, then the file holds status 3 and END, nothing of the output; false.
+    bool drop_non_finite_output(int mode, int operation_id, int misc, int received_operation_id);
     // Builds the entries of the posted operations and checks the jump targets.
     void prepare_entries();
 
@@ -120,12 +123,16 @@ public:
 
 private:
     std::shared_ptr<probe_cycle> cycle_of(int operation_id, int misc) const;
+    // The call's file anew with only the status and END; false.
+    bool answer_only_status(int mode, int misc, int received_operation_id, int status);
     void check_jump_targets();
     // Status "0" (unless `leading_status` is false), the cycle info, 9000, the hook, 9999.
     bool write_cycle_block(int misc, probe_cycle& cycle, bool leading_status,
                            bool (probe_cycle::*hook)(probe_nci_writer&));
 };
 
+// The box of a cycle that writes no NC, naming it and its output_refusal.
+void show_output_refusal(const probe_cycle& cycle);
 // Whether the listed operation with this host id takes part in the posting.
 bool is_operation_posted(int operation_id);
 // Mill-turn posting list check: outside mill-turn posting false; with a posting list,

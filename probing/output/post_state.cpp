@@ -16,6 +16,7 @@
 //   off before the cycle is looked up again. Cycles keep the controller they were made
 //   with, so the new controller reaches only cycles made after it.
 #include "probing/output/output_generation.h"
+#include "probing/stored_real_bound.h"
 
 #include "app/application.h"
 #include "app/coordinate_system.h"
@@ -87,11 +88,8 @@ std::optional<int> read_code(const std::wstring& text)
     return code;
 }
 
-// Above it the number formats cannot write a value as a plain number.
-constexpr double largest_state_value = 1e9;
-
 // The line's first N numbers; nothing when they cannot be read, or, after a trace line, when
-// one is not finite or larger than largest_state_value.
+// one is not a sane stored real.
 template <std::size_t N>
 std::optional<std::array<double, N>> read_reals(int code, const std::wstring& values)
 {
@@ -101,7 +99,7 @@ std::optional<std::array<double, N>> read_reals(int code, const std::wstring& va
         if (!(in >> number))
             return std::nullopt;
     for (double number : numbers)
-        if (!std::isfinite(number) || std::abs(number) > largest_state_value) {
+        if (!is_sane_stored_real(number)) {
             utility::write_log(L"Post state: line " + std::to_wstring(code) + L" refused, a value is not finite or "
                                L"above 1e9: " + values + L"\n");
             return std::nullopt;

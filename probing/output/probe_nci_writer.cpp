@@ -71,13 +71,7 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
     }
     const ProbingApplication* app = probing_app();
     const ProbingAppSettings defaults;
-    const ProbingAppSettings& settings = app ? app->settings : defaults;
-    number_formats.parse(settings.formats.integer, 1);
-    number_formats.parse(settings.formats.coordinate, 2);
-    number_formats.parse(settings.formats.angle, 3);
-    number_formats.parse(settings.formats.real, 4);
-    number_formats.parse(settings.formats.vector, 5);
-    translator.load_unless_current(settings.post.control_language);
+    set_up_formats_and_language(app ? app->settings : defaults);
     if (!record)
         return false;
 
@@ -93,6 +87,24 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
     stream.clear();
     stream.open(utility::file_system_path(path), std::ios::out | std::ios::binary | std::ios::trunc);
     return stream.is_open();
+}
+
+void probe_nci_writer::set_up_formats_and_language(const ProbingAppSettings& settings)
+{
+    const std::array<std::wstring, 5> texts = {settings.formats.integer, settings.formats.coordinate,
+                                               settings.formats.angle, settings.formats.real,
+                                               settings.formats.vector};
+    if (!formats_parsed_ || texts != parsed_formats_) {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            number_formats.parse(texts[i], static_cast<int>(i) + 1);
+        parsed_formats_ = texts;
+        formats_parsed_ = true;
+    }
+    const std::wstring& language = settings.post.control_language;
+    if (language.empty() || language != checked_language_ || translator.language != language) {
+        translator.load_unless_current(language);
+        checked_language_ = translator.language;
+    }
 }
 
 void probe_nci_writer::write_file_line(const std::wstring& text)

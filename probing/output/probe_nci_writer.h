@@ -16,8 +16,11 @@
 #include "app/variant.h"
 #include "probing/output/number_formats.h"
 
+#include <array>
 #include <fstream>
 #include <string>
+
+struct ProbingAppSettings;
 
 namespace probing {
 
@@ -34,9 +37,9 @@ public:
     probe_nci_writer& operator=(const probe_nci_writer&) = delete;
 
     // With `text`: empties nc_text, switches text mode on, clears at_line_start and sets
-    // record_mode to `record`. Then reparses the five number formats from the settings of the
+    // record_mode to `record`. Then parses the five number formats from the settings of the
     // application object (defaults without one) and loads the translator with the settings'
-    // output language. Without `record` it returns false and touches no file. Otherwise it
+    // output language, both only when they differ from what the writer's last open set up. Without `record` it returns false and touches no file. Otherwise it
     // opens (and empties) <NC folder>/Probing/<mode>_<op_id>_<misc>_Probing.PrbNci when
     // `per_call_name` is set, <NCI folder>/Probing.PrbNci when not, and returns whether the
     // file is open. Closing the stream is the caller's step.
@@ -90,6 +93,14 @@ public:
 
 private:
     void write_file_line(const std::wstring& text);
+    // Parses the five formats, unless their texts are those parsed last (parsing is then a
+    // no-op), and checks the translator's language file unless this writer found it current
+    // for that language before.
+    void set_up_formats_and_language(const ProbingAppSettings& settings);
+
+    std::array<std::wstring, 5> parsed_formats_;
+    bool formats_parsed_ = false;
+    std::wstring checked_language_;
 };
 
 }  // namespace probing

@@ -76,8 +76,24 @@ bool is_probing_root_name(const std::string& lower_name)
 
 std::wstring category_key(const std::wstring& xml_name) { return look_up(categories, xml_name); }
 std::wstring category_xml_name(const std::wstring& key) { return look_up(categories, key, true); }
-std::wstring strategy_key(const std::wstring& xml_name) { return look_up(strategies, xml_name); }
-std::wstring strategy_xml_name(const std::wstring& key) { return look_up(strategies, key, true); }
+// Strategies the XML has no name for stand under their own key, so that a limit to them survives
+// a write and a read.
+bool is_unnamed_strategy(const std::wstring& key)
+{
+    return key == L"undefined" || key == L"select_3_points" || key == L"custom_geometry";
+}
+
+std::wstring strategy_key(const std::wstring& xml_name)
+{
+    std::wstring key = look_up(strategies, xml_name);
+    return key.empty() && is_unnamed_strategy(xml_name) ? xml_name : key;
+}
+
+std::wstring strategy_xml_name(const std::wstring& key)
+{
+    std::wstring name = look_up(strategies, key, true);
+    return name.empty() && is_unnamed_strategy(key) ? key : name;
+}
 std::wstring language_code(const std::wstring& lower_name) { return look_up(languages, lower_name); }
 std::wstring language_name(const std::wstring& lower_code) { return look_up(language_names, lower_code); }
 

@@ -14,8 +14,10 @@ std::wstring category_key(const std::wstring& xml_name);
 std::wstring category_xml_name(const std::wstring& key);
 // "Circular_ID" -> "circle_id" ...; empty for a name that is not in the table (exact case).
 // "CornerPoint_ID" and "CornerPoint_OD" are read as "point_tool_axis" but never written.
+// "undefined", "select_3_points" and "custom_geometry" have no name: each is its own name.
 std::wstring strategy_key(const std::wstring& xml_name);
 std::wstring strategy_xml_name(const std::wstring& key);
+bool is_unnamed_strategy(const std::wstring& key);
 
 // "deutsch" -> "de" ... for a lower-cased language name; empty when it is not one.
 std::wstring language_code(const std::wstring& lower_name);

@@ -37,6 +37,7 @@ TEST_F(JsonSlots, EachSetterReplacesItsOwnSlotWithACopy)
     using setter = void (ProbingApplication::*)(const Json::Value&);
     const std::pair<setter, ProbingApplication::json_slot> setters[] = {
         {&ProbingApplication::set_builder_definition, ProbingApplication::builder_definition_slot},
+        {&ProbingApplication::set_edited_cycle, ProbingApplication::edited_cycle_slot},
         {&ProbingApplication::set_edited_parameters, ProbingApplication::edited_parameters_slot},
         {&ProbingApplication::set_edited_moves, ProbingApplication::edited_moves_slot},
         {&ProbingApplication::set_edited_entries, ProbingApplication::edited_entries_slot},

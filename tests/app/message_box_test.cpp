@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/message_box.h"
 #include "app_fixture.h"
 
@@ -31,4 +32,18 @@ TEST_F(ProbingMessageBox, SilentApplicationShowsNothing) {
     probing_app()->silent = false;
     EXPECT_EQ(probing::message_box(L"Caption", L"Text"), IDCANCEL);
     EXPECT_EQ(win32::message_boxes().size(), 1u);
+}
+
+TEST_F(ProbingMessageBox, TheMainWindowIsEnabledAfterwardsOnlyWhenItWasBefore) {
+    for (const bool enabled_before : {true, false}) {
+        SCOPED_TRACE(enabled_before);
+        main_window.EnableWindow(enabled_before);
+        win32::clear_message_boxes();
+        win32::script_message_box_answers({IDOK});
+        EXPECT_EQ(show_message_box(L"Caption", L"Text", MB_OK), IDOK);
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_FALSE(win32::message_boxes()[0].main_window_enabled);
+        EXPECT_EQ(main_window.IsWindowEnabled() != FALSE, enabled_before);
+    }
+    main_window.EnableWindow(TRUE);
 }

@@ -48,12 +48,11 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
 {
     const struct {
         int (*command)();
-        const wchar_t* panel_trace;
-        const wchar_t* panel_title = nullptr;
+        const wchar_t* panel_title;
     } cases[] = {
-        {m_main_custom_log, L"run_custom_log_panel() - No custom output panel to show for 'Ausgabe'\n"},
-        {m_main_measurement_report, nullptr, L"Inspektion"},            // the report panel in the function panel
-        {m_main_custom_cycle_builder, nullptr, L"Custom Cycle Builder"},  // the builder in the function panel, below
+        {m_main_custom_log, L"Ausgabe"},                       // the custom output panel
+        {m_main_measurement_report, L"Inspektion"},            // the report panel
+        {m_main_custom_cycle_builder, L"Custom Cycle Builder"},  // the builder, below
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -61,17 +60,10 @@ TEST_F(ToolWindowCommands, EachExportRunsItsPanelUnderItsTitleInTheCommandFrame)
         win32::clear_debug_output();
         add_stale_binding();
         EXPECT_EQ(c.command(), 0);
-        const std::wstring output = win32::debug_output();
-        EXPECT_NE(output.find(L"Initializing...\n"), std::wstring::npos) << "through the gate";
-        if (c.panel_trace) {
-            const auto at = output.find(c.panel_trace);
-            ASSERT_NE(at, std::wstring::npos) << output;
-            EXPECT_EQ(output.find(L"_panel() - ", at + std::wcslen(c.panel_trace)), std::wstring::npos) << "one run";
-        } else {
-            // No step queued: the wait answers 1 and the panel is gone again.
-            EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{c.panel_title});
-            EXPECT_EQ(host::ui::function_panel_destroys(), 1);
-        }
+        EXPECT_NE(win32::debug_output().find(L"Initializing...\n"), std::wstring::npos) << "through the gate";
+        // No step queued: the wait answers 1 and the panel in the function panel is gone again.
+        EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{c.panel_title});
+        EXPECT_EQ(host::ui::function_panel_destroys(), 1);
         EXPECT_FALSE(stale_binding_listed()) << "the list was refreshed";
         EXPECT_FALSE(probing_app()->operation_manager.busy);
         EXPECT_EQ(AfxGetResourceHandle(), nullptr) << "the resource module is restored";

@@ -1,6 +1,9 @@
 #include "cam/host_document_fixture.h"
 
 #include "cam/entity_ref.h"
+#include "cam/entity_storage.h"
+
+#include <torvane/entities.h>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,43 @@ TEST_F(EntityRef, SolidEdgesTakeTheKindOfTheirLineOrArc)
     expect_ref(CamEntityRef(solid, 3), solid, 3, 2);
     expect_ref(CamEntityRef(solid, 4), -1, -1, -1);
     EXPECT_EQ(host::entity_count(), listed) << "temporary edge entities are deleted";
+}
+
+// Inside a scope the look-ups answer from the index, which follows what is stored and deleted
+// through the add-in while it lives; outside one they walk the list.
+TEST_F(EntityRef, TheLookupIndexFollowsStoresAndDeletions)
+{
+    using probing::cam::FindEntityEntry;
+    const int first = add_point({1, 0, 0});
+    const int middle = add_point({2, 0, 0});
+    const int last = add_point({3, 0, 0});
+    {
+        const probing::cam::EntityLookupScope lookups;
+        EXPECT_EQ(FindEntityEntry(middle), host::find_entity(middle));
+        EXPECT_EQ(FindEntityEntry(last + 10), nullptr);
+
+        const int stored = add_point({4, 0, 0});  // after the index was made
+        EXPECT_EQ(FindEntityEntry(stored), host::find_entity(stored));
+
+        ASSERT_TRUE(probing::cam::DeleteEntityEntry(FindEntityEntry(middle), true, false, true, false, true));
+        EXPECT_EQ(FindEntityEntry(middle), nullptr);
+        EXPECT_EQ(FindEntityEntry(first), host::find_entity(first));
+
+        // The last indexed entry goes, then one more is stored: the index is made anew.
+        ASSERT_TRUE(probing::cam::DeleteEntityEntry(FindEntityEntry(stored), true, false, true, false, true));
+        const int after = add_point({5, 0, 0});
+        EXPECT_EQ(FindEntityEntry(after), host::find_entity(after));
+        EXPECT_EQ(FindEntityEntry(stored), nullptr);
+        EXPECT_EQ(FindEntityEntry(last), host::find_entity(last));
+
+        // Entries the host removes on its own are forgotten with the whole index.
+        DeleteEntity(host::find_entity(last), false, false, false, false, false);
+        probing::cam::DropEntityLookups();
+        EXPECT_EQ(FindEntityEntry(last), nullptr);
+        EXPECT_EQ(FindEntityEntry(after), host::find_entity(after));
+    }
+    DeleteEntity(host::find_entity(first), false, false, false, false, false);
+    EXPECT_EQ(FindEntityEntry(first), nullptr) << "outside a scope the list is walked";
 }
 
 }  // namespace entity_ref_test

@@ -232,7 +232,11 @@ TEST_F(LegacyLoader, ConversionFailuresAndTypeErrorsShowTheMessageUnlessSilent)
     for (const std::string& cycle : {std::string(R"({"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_9"}})"),
                                      std::string(R"({"CycleHeader": {"ControlName": "Toshiba"}})"),
                                      std::string(R"({"CycleHeader": {"AppType": "cycle"}})"),
-                                     std::string(R"({"CycleHeader": {"CycleStrategy": 1e40}})")}) {
+                                     std::string(R"({"CycleHeader": {"CycleStrategy": 1e40}})"),
+                                     // values that overflow a cycle's arithmetic
+                                     std::string(R"({"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_1070"},)"
+                                                 R"( "CycleParameters": [{"Value": 1e308}, {"Value": 1e308}, )"
+                                                 R"({"Value": 1e308}, {"Value": 1e308}, {"Value": -1e308}]})")}) {
         for (const bool silent : {false, true}) {
             const int id = add_record();
             set_legacy_header(id, "2.1\n321\n");

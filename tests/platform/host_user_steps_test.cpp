@@ -34,8 +34,10 @@ Value scripted_document()
         {"kind": "pick_key", "key": 27},
         {"kind": "plane_list", "number": 8},
         {"kind": "type", "control": 294960012, "text": "20"},
-        {"kind": "choose", "control": 6415, "text": "False"},
-        {"kind": "click", "control": 4}
+        {"kind": "click", "control": 4},
+        {"kind": "choose", "control": 3528, "text": "Existing"},
+        {"kind": "click_cell", "control": 5007, "row": 12, "column": 1},
+        {"kind": "choose", "control": 6415, "text": "False"}
       ]})");
 }
 
@@ -45,6 +47,8 @@ std::vector<std::string> described(const std::vector<host::user_step>& steps)
     for (const host::user_step& s : steps) {
         std::string line = s.kind + " " + std::to_string(s.control) + " '" + std::string(s.text.begin(), s.text.end()) +
                            "' " + std::to_string(s.entity) + " " + std::to_string(s.key);
+        if (s.kind == "click_cell")
+            line += " r" + std::to_string(s.row) + " c" + std::to_string(s.column);
         for (const int v : s.point)
             line += " p" + std::to_string(v);
         for (const double v : s.position)
@@ -67,8 +71,10 @@ TEST_F(HostUserSteps, StepsQueueInOrderApartFromTheDialogAnswersAndSurviveASave)
         "pick_position 0 '' 0 0 x1.500000 x-2.000000 x0.250000",
         "pick_key 0 '' 0 27",
         "type 294960012 '20' 0 0",
-        "choose 6415 'False' 0 0",
         "click 4 '' 0 0",
+        "choose 3528 'Existing' 0 0",
+        "click_cell 5007 '' 0 0 r12 c1",
+        "choose 6415 'False' 0 0",
     };
     EXPECT_EQ(described(host::user_steps()), expected);
     ASSERT_EQ(host::queued_answers().size(), 2u);
@@ -102,6 +108,9 @@ TEST_F(HostUserSteps, AMalformedStepIsRefusedWithItsPath)
         {"key as text", [](Value& d) { d["script"][6]["key"] = "Escape"; }, "$.script[6].key"},
         {"type without control", [](Value& d) { d["script"][8].removeMember("control"); }, "$.script[8].control"},
         {"click without control", [](Value& d) { d["script"][9].removeMember("control"); }, "$.script[9].control"},
+        {"choose without text", [](Value& d) { d["script"][10].removeMember("text"); }, "$.script[10].text"},
+        {"cell without row", [](Value& d) { d["script"][11].removeMember("row"); }, "$.script[11].row"},
+        {"cell with a text column", [](Value& d) { d["script"][11]["column"] = "1"; }, "$.script[11].column"},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.name);

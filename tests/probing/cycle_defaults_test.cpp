@@ -153,6 +153,15 @@ TEST_F(CycleDefaults, NewCyclesTakeTheSavedValuesAndFlags)
     EXPECT_GE(second->parameters_updated, 1);
 }
 
+TEST_F(CycleDefaults, ADefaultOutsideItsLimitIsNotTakenAndStopsNoOutput)
+{
+    write_defaults(R"({"cycles":{"defaults_cycle":{"parameters":{"count":{"value":1000000}}}}})");
+    const auto cycle = make();
+    ASSERT_TRUE(cycle);
+    EXPECT_EQ(cycle->at(L"count").value, variant(1));
+    EXPECT_EQ(cycle->output_refusal, L"");
+}
+
 TEST_F(CycleDefaults, SharedDirectoryWithNonAsciiName)
 {
     const std::wstring shared = folder.wstring() + L"/Gemeinsame Dateien ü€";

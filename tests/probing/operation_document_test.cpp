@@ -4,6 +4,7 @@
 #include "doubles/definition_doubles.h"
 #include "probing/geometry/circle.h"
 #include "probing/geometry/point.h"
+#include "probing/json_text.h"
 #include "probing/mill_turn_values.h"
 #include "probing/option_lists.h"
 #include "probing/registry.h"
@@ -13,6 +14,8 @@
 
 #include <json/reader.h>
 #include <json/value.h>
+
+#include <limits>
 
 namespace operation_document_test {
 
@@ -303,9 +306,21 @@ TEST(ToolJson, DerivedMembersAndReadingOrder)
     EXPECT_EQ(object.size(), 13u);
     EXPECT_EQ(object["corner_radius"].asDouble(), 0.0);
     EXPECT_EQ(object["effective_radius"].asDouble(), 3.0);
+    // Both radii come back as stored, so a save writes what was loaded.
     probing_cam_tool back;
     back.from_json(object);
-    EXPECT_DOUBLE_EQ(back.corner_radius, 3.0);
+    EXPECT_DOUBLE_EQ(back.corner_radius, 0.0);
+    EXPECT_DOUBLE_EQ(back.effective_radius(), 3.0);
+    Json::Value again;
+    back.to_json(again);
+    EXPECT_EQ(again, object);
+    object["corner_radius"] = 1.0;
+    object["effective_radius"] = 0.0;
+    back.from_json(object);
+    EXPECT_DOUBLE_EQ(back.effective_radius(), 3.0);
+    back.to_json(again);
+    EXPECT_EQ(again["corner_radius"].asDouble(), 1.0);
+    EXPECT_EQ(again["effective_radius"].asDouble(), 3.0);
 
     struct row {
         std::string json;
@@ -330,6 +345,73 @@ TEST(ToolJson, DerivedMembersAndReadingOrder)
     EXPECT_FALSE(load_tool_json({}, kept));
     EXPECT_TRUE(load_tool_json(bytes(std::string(R"({"probing_cam_tool":{"tool_number":9}})") + '\0' + "junk"), kept));
     EXPECT_EQ(kept.tool_number, 9);
+}
+
+// The save writes its document in one pass; the text is the one the write, parse and rewrite
+// for the mill-turn member gave, byte for byte, a NaN included (it writes as null).
+TEST_F(OperationDocument, TheDocumentWrittenInOnePassIsTheRewrittenText)
+{
+    auto cycle = make();
+    ASSERT_TRUE(cycle);
+    cycle->find_parameter(L"depth")->value = variant(0.1);
+    cycle->find_parameter(L"count")->value = variant(std::numeric_limits<double>::quiet_NaN());
+    cycle->find_parameter(L"label")->set_value(L"hole \u00e9 \"q\"");
+    variant v;
+    v = utility::vector_3d(1e-300, -0.0, 123456789.125);
+    cycle->find_parameter(L"dir")->value = v;
+    mill_turn_values values;
+    values.axis_combo = 4;
+    const cycle_map cycles{{3, cycle}, {12, make()}};
+
+    std::vector<char> rewritten;
+    ASSERT_TRUE(write_cycles_json(cycles, rewritten));
+    ASSERT_TRUE(values.write_json(rewritten));
+    Json::Value document = cycles_json(cycles);
+    values.write_json(document);
+    ASSERT_TRUE(json_text_reads_back(document));
+    const std::vector<char> once = compact_json_text(document);
+    EXPECT_EQ(std::string(once.begin(), once.end()), std::string(rewritten.begin(), rewritten.end()));
+}
+
+// What the save refuses: a document whose text would not parse again.
+TEST_F(OperationDocument, OnlyADocumentThatReadsBackIsStored)
+{
+    const auto nested = [](int depth) {
+        Json::Value root(Json::arrayValue);
+        Json::Value* inner = &root;
+        for (int i = 1; i < depth; ++i)
+            inner = &inner->append(Json::Value(Json::arrayValue));
+        return root;
+    };
+    Json::Value deepest_with_value = nested(1000);
+    Json::Value* inner = &deepest_with_value;
+    while (!inner->empty())
+        inner = &(*inner)[0];
+    inner->append(1);
+    const double infinity = std::numeric_limits<double>::infinity();
+    Json::Value member(Json::objectValue);
+    member["a"] = Json::Value(Json::arrayValue);
+    member["a"].append(-infinity);
+    const struct {
+        const char* name;
+        Json::Value value;
+        bool reads_back;
+    } cases[] = {
+        {"a plain document", parsed(bytes(R"({"1":{"x":[1.5,"t",null,true]}})")), true},
+        {"a NaN", Json::Value(std::numeric_limits<double>::quiet_NaN()), true},
+        {"an infinity", Json::Value(infinity), false},
+        {"an infinity deep in a member", member, false},
+        {"nesting at the reader's limit", nested(1000), true},
+        {"nesting past it", nested(1001), false},
+        {"a value in the deepest nesting", deepest_with_value, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(json_text_reads_back(c.value), c.reads_back);
+        const std::vector<char> text = compact_json_text(c.value);
+        Json::Value again;
+        EXPECT_EQ(parse_json_text(text, again), c.reads_back) << "the reader agrees";
+    }
 }
 
 }  // namespace operation_document_test

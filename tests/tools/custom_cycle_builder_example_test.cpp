@@ -86,7 +86,36 @@ Json::Value custom_builder_parse(const std::filesystem::path& file)
     return value;
 }
 
-class CustomCycleBuilderExample : public host_run::folder_test {};
+class CustomCycleBuilderExample : public host_run::folder_test {
+protected:
+    // torvane-host post of the point example of the builder's control with `shared` as the
+    // user's shared folder.
+    host_output post_point_example(const std::filesystem::path& shared, const std::string& options = "") const
+    {
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" +
+                                          std::string(torvane_test::bin_dir()) + "/torvane-host' post '" +
+                                          (std::filesystem::path(torvane_test::source_dir()) / "examples" /
+                                           "gauge_cell_cycles_point.json")
+                                              .string() +
+                                          "' " + options,
+                                      folder);
+    }
+
+    // torvane-host run of the example with its own shared folder: exit code 0, the export's
+    // answer 0 and no message box.
+    void run_builder_example(const std::filesystem::path& example, const std::filesystem::path& shared,
+                             const std::filesystem::path& saved)
+    {
+        const host_output ran = host_run::run_captured(
+            "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
+                "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" +
+                saved.string() + "'",
+            folder);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.out, "0\n");
+        EXPECT_EQ(ran.err, "");
+    }
+};
 
 TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
 {
@@ -94,13 +123,9 @@ TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
         std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_control_builder.json";
     const std::filesystem::path shared = folder / "shared";
     const std::filesystem::path saved = folder / "builder_document.json";
-    const host_output ran = host_run::run_captured(
-        "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
-            "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() + "'",
-        folder);
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
-    EXPECT_EQ(ran.err, "");  // no message box
+    run_builder_example(example, shared, saved);
+    if (HasFatalFailure())
+        return;
 
     const std::filesystem::path controls = shared / "custom_cycles" / "custom_controls";
     std::set<std::string> made;
@@ -122,6 +147,100 @@ TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
     for (Json::ArrayIndex i = 0; i < before["groups"].size(); ++i)
         EXPECT_TRUE(after["groups"][i]["operations"] == before["groups"][i]["operations"]) << i;
     EXPECT_TRUE(after["entities"] == before["entities"]);
+}
+
+// The control with a cycle: the run writes exactly the delivered definition's two files.
+TEST_F(CustomCycleBuilderExample, TheCycleScriptWritesTheDeliveredControl)
+{
+    const std::filesystem::path source(torvane_test::source_dir());
+    const std::filesystem::path example = source / "examples" / "custom_cycle_builder.json";
+    const std::filesystem::path shared = folder / "shared";
+    const std::filesystem::path saved = folder / "cycle_builder_document.json";
+    run_builder_example(example, shared, saved);
+    if (HasFatalFailure())
+        return;
+
+    const std::filesystem::path made = shared / "custom_cycles" / "custom_controls" / "gauge_cell_cycles";
+    const std::filesystem::path delivered =
+        source / "data" / "content" / "custom_cycles" / "custom_controls" / "gauge_cell_cycles";
+    for (const char* file : {"control_config.json", "custom_translations.json"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(std::filesystem::exists(made / file));
+        EXPECT_EQ(custom_builder_read(made / file), custom_builder_read(delivered / file));
+    }
+    const Json::Value cycle = custom_builder_parse(made / "control_config.json")["cycles"][0];
+    EXPECT_EQ(cycle["name"].asString(), "Bore Depth");
+    EXPECT_EQ(cycle["type"].asString(), "inspection");
+    EXPECT_EQ(cycle["strategy"].asString(), "point_one_axis");
+    EXPECT_EQ(cycle["outputStart"].asString(), "G65 P9811");
+    EXPECT_EQ(cycle["outputEnd"].asString(), "M1");
+    EXPECT_EQ(cycle["validation"]["validation_scrap"].asString(), "(BORE DEPTH SCRAP)");
+    EXPECT_TRUE(cycle["open"].asBool());
+}
+
+// The point example on the post naming gauge_cell_cycles: the face milling, the probe's tool
+// change, the driver's positioning over the point (60, 15, -5) at the clearance height 20 plus
+// the probe radius 3, then the cycle's one line. The control has no macro-call, probe-on or
+// probe-off text and the post no probe-on or probe-off element, so no probe block is written;
+// the call line is the Output Start "G65 P9811", no parameter (the control leaves "Always
+// output required parameters" off, so every parameter has "always_outputted" false and no
+// conditions, which never hold) and the Output End "M1". The cycle has no measurement result
+// and no tolerance action: no declaration, no result line, no branch and no label.
+std::string gauge_cell_program(bool numbered)
+{
+    return "%\n(gauge_cell_cycles_point)\n" + host_run::face_mill + "T20 M6\nG0 X60. Y15. Z23.\n" +
+           (numbered ? "N1 " : "") + "G65 P9811 M1\nM30\n%\n";
+}
+
+TEST_F(CustomCycleBuilderExample, ThePointExamplePrintsTheCycleFromTheDeliveredControl)
+{
+    const std::filesystem::path shared = folder / "empty_shared";
+    std::filesystem::create_directories(shared);
+    const host_output first = post_point_example(shared);
+    EXPECT_EQ(first.exit_code, 0);
+    EXPECT_EQ(first.err, "");  // no message box
+    EXPECT_EQ(first.out, gauge_cell_program(true));
+    EXPECT_EQ(post_point_example(shared).out, first.out);
+
+    const host_output plain = post_point_example(shared, "--no-sequence-numbers");
+    EXPECT_EQ(plain.exit_code, 0);
+    EXPECT_EQ(plain.out, gauge_cell_program(false));
+
+    // The records of the cycle's call: its identity from the delivered definition, and after
+    // its parameters one line of two strings, the start and end texts.
+    const host_output records = post_point_example(shared, "--records");
+    ASSERT_EQ(records.exit_code, 0);
+    const std::string file = host_run::call_file(records.out, "mode 1, OP_Id 2, Misc 1");
+    EXPECT_NE(file.find("6003 cycle_id\ngauge_cell_cycles_bore_depth_inspection\n6004 cycle_name\nBore Depth\n"
+                        "6005 cycle_number\n50001\n6006 cycle_category\ninspection\n6007 cycle_strategy\n"
+                        "point_one_axis\n"),
+              std::string::npos)
+        << file;
+    const std::string header_end = "7999 cycle_parameter_end\n\n";
+    ASSERT_NE(file.find(header_end), std::string::npos);
+    EXPECT_EQ(file.substr(file.find(header_end) + header_end.size()),
+              "9000 output_info_start\n\n9200 output_sequence_number\n\n9207 output_string\nG65 P9811\n"
+              "9207 output_string\nM1\n9204 output_end_line\n\n9999 output_info_end\n\n15000 END\n");
+}
+
+// The builder run's shared folder holds the user's gauge_cell_cycles, which hides the
+// delivered one: the same definition, so the same program.
+TEST_F(CustomCycleBuilderExample, ThePointExamplePostsTheSameWithTheBuilderRunsDefinition)
+{
+    const std::filesystem::path shared = folder / "shared";
+    run_builder_example(std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_cycle_builder.json",
+                        shared, folder / "cycle_builder_document.json");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(std::filesystem::exists(shared / "custom_cycles" / "custom_controls" / "gauge_cell_cycles" /
+                                        "control_config.json"));
+    for (const bool numbered : {true, false}) {
+        SCOPED_TRACE(numbered);
+        const host_output posted = post_point_example(shared, numbered ? "" : "--no-sequence-numbers");
+        EXPECT_EQ(posted.exit_code, 0);
+        EXPECT_EQ(posted.err, "");
+        EXPECT_EQ(posted.out, gauge_cell_program(numbered));
+    }
 }
 
 }  // namespace custom_cycle_builder_example_test

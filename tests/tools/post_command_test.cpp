@@ -237,12 +237,16 @@ TEST_F(PostCommand, ACallThatLeavesNoFileEndsThePostWithCodeOne)
 
 TEST_F(PostCommand, ARefusedGateAndBadArgumentsExitWithTheirCodes)
 {
-    // The production add-in knows no test-double controller: the gate refuses, nothing is posted.
+    // The production add-in knows no test-double controller: the gate refuses, the probing
+    // operation does not regenerate and only the milling operation is posted.
     const host_output refused =
         host("post " + example("probing_mill.json"), std::string(torvane_test::bin_dir()) + "/libTorvaneProbing.so");
     EXPECT_EQ(refused.exit_code, 1);
-    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.out, "%\n(probing_mill)\nT1 M6\nG0 X-30. Y15. Z5.\nG1 X-30. Y15. Z0. F300.\n"
+                           "G1 X110. Y15. Z0. F800.\nG2 X110. Y45. Z0. I110. J30. K0. F800.\nG1 X-30. Y45. Z0. F800.\n"
+                           "G0 X-30. Y45. Z25.\nM30\n%\n");
     EXPECT_NE(refused.err.find("Torvane Probing: Unknown cnc definition id 'double_control'\n"), std::string::npos);
+    EXPECT_NE(refused.err.find("does not regenerate; posted without it\n"), std::string::npos) << refused.err;
 
     const std::string mill = example("probing_mill.json");
     const std::vector<std::string> usage_errors = {

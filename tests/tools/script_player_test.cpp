@@ -10,6 +10,7 @@
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/typed_edits.h"
 
+#include <afxcmn.h>
 #include <afxwin.h>
 #include <torvane/event.h>
 #include <torvane/function_panel.h>
@@ -125,7 +126,8 @@ TEST_F(PlayedPicks, APickNoWaitTakesOrNeverPlaysIsNamed)
 constexpr UINT scripted_template = 19950;
 constexpr int menu_button = 701;
 constexpr int value_edit = 702;
-constexpr int switch_combo = 704;
+constexpr int choice_combo = 704;
+constexpr int row_list = 705;
 
 // Logs its page commands and shows the cycle menu on a right-click.
 class ScriptedDialog : public CDialog {
@@ -138,10 +140,15 @@ public:
         edit.tag = 5;
         edit.CreateControl(this, value_edit);
         edit.MoveWindow(10, 50, 110, 70);
-        combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_HASSTRINGS, CRect(120, 10, 190, 30), this,
-                     switch_combo);
-        combo.AddString(L"Yes");
-        combo.AddString(L"No");
+        combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(120, 10, 190, 30), this, choice_combo);
+        for (const wchar_t* item : {L"Yes", L"No"})
+            combo.AddString(item);
+        combo.SetCurSel(0);
+        // Ten rows in a list that shows three.
+        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(120, 40, 190, 124), this, row_list);
+        list.InsertColumn(0, L"Row", LVCFMT_LEFT, 60);
+        for (int row = 0; row < 10; ++row)
+            list.InsertItem(row, std::to_wstring(row).c_str());
         return TRUE;
     }
     afx_msg LRESULT OnPageCommand(WPARAM code, LPARAM value)
@@ -161,6 +168,7 @@ public:
     CButton button;
     RealEditCtrl edit;
     CComboBox combo;
+    CListCtrl list;
     std::vector<std::string> commands;
     std::vector<std::wstring> picked;
 
@@ -171,7 +179,7 @@ protected:
 BEGIN_MESSAGE_MAP(ScriptedDialog, CDialog)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_PAGE_COMMAND, &ScriptedDialog::OnPageCommand)
-    ON_CBN_SELENDOK(switch_combo, &ScriptedDialog::OnSwitchChosen)
+    ON_CBN_SELENDOK(choice_combo, &ScriptedDialog::OnSwitchChosen)
 END_MESSAGE_MAP()
 
 class PlayedWindows : public ManagerFixture {
@@ -223,14 +231,18 @@ TEST_F(PlayedWindows, TypingLeavesTheEditAndARightClickReachesIt)
     EXPECT_EQ(dialog.commands, (std::vector<std::string>{"32921 5", "32961 5"}));
 }
 
-TEST_F(PlayedWindows, AChoiceSelectsTheComboItemShowingItsText)
+TEST_F(PlayedWindows, AChoiceSelectsTheComboItemAndACellClickScrollsItsRowIntoView)
 {
-    EXPECT_EQ(play({on_control("choose", switch_combo, L"No"), on_control("choose", switch_combo, L"Yes")}), "");
-    EXPECT_EQ(dialog.commands, (std::vector<std::string>{"chosen 1", "chosen 0"}));
-    EXPECT_EQ(play({on_control("choose", switch_combo, L"Maybe")}).rfind(
-                  "step 1 (choose \"Maybe\" of control 704): combo boxes have no item \"Maybe\"", 0),
+    host::user_step cell = on_control("click_cell", row_list);
+    cell.row = 8;
+    EXPECT_EQ(play({on_control("choose", choice_combo, L"No"), cell}), "");
+    EXPECT_EQ(dialog.combo.GetCurSel(), 1);
+    EXPECT_EQ(dialog.commands, (std::vector<std::string>{"chosen 1"}));
+    EXPECT_EQ(dialog.list.GetItemState(8, LVIS_SELECTED), static_cast<UINT>(LVIS_SELECTED));
+    EXPECT_EQ(play({on_control("choose", choice_combo, L"Maybe")}).rfind("step 1 (choose \"Maybe\" of control 704): ", 0),
               0u);
-    EXPECT_EQ(dialog.combo.GetCurSel(), 0);
+    cell.row = 10;
+    EXPECT_EQ(play({cell}).rfind("step 1 (click_cell row 10, column 0 of control 705): ", 0), 0u);
 }
 
 TEST_F(PlayedWindows, AWindowActionThatCannotActStopsThePlay)

@@ -22,6 +22,21 @@ constexpr int probe_on_field = 294960026;
 constexpr int probe_off_field = 294960028;
 constexpr int new_custom_name_field = 294960076;
 
+// The Cycles page's controls: the tab control and the inspection add button (fixed ids), the
+// New Cycle dialog's Name edit, the Settings page's edits (both made when the page is), the
+// expand and edit buttons of the first row built (after the rows of the Base Settings page and
+// the dialogs) and the editor's OK.
+constexpr int panel_tabs = 1599;
+constexpr int add_inspection_button = 3512;
+constexpr int new_cycle_name_field = 294960133;
+constexpr int first_row_expand_button = 294960142;
+constexpr int first_row_edit_button = 294960150;
+constexpr int settings_description_field = 294960096;
+constexpr int settings_output_start_field = 294960104;
+constexpr int settings_output_end_field = 294960106;
+constexpr int settings_scrap_field = 294960126;
+constexpr int editor_ok_button = 3523;
+
 host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
 {
     return {.kind = kind, .control = control, .text = text};
@@ -42,6 +57,24 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
               on_builder_control("type", probe_off_field, L"G65 P9833"), on_builder_control("type", prefix_field, L"#"),
               on_builder_control("type", min_field, L"500"), on_builder_control("type", max_field, L"599"),
               on_builder_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+    // No operation: the script makes the control "Gauge Cell Cycles" (id gauge_cell_cycles)
+    // with one inspection cycle "Bore Depth" of the strategy "point_one_axis".
+    make_document(folder, "sources/heidenhain.base.json", "custom_cycle_builder.json", [] {
+        for (const host::user_step& step :
+             {on_builder_control("click", new_button),
+              on_builder_control("type", new_custom_name_field, L"Gauge Cell Cycles"),
+              on_builder_control("click", ok_button), on_builder_control("tab", panel_tabs, L"Cycles"),
+              on_builder_control("click", add_inspection_button),
+              on_builder_control("type", new_cycle_name_field, L"Bore Depth"), on_builder_control("click", ok_button),
+              on_builder_control("click", first_row_expand_button),
+              on_builder_control("click", first_row_edit_button),
+              on_builder_control("type", settings_description_field, L"Touches the bore floor"),
+              on_builder_control("type", settings_output_start_field, L"G65 P9811"),
+              on_builder_control("type", settings_output_end_field, L"M1"),
+              on_builder_control("type", settings_scrap_field, L"(BORE DEPTH SCRAP)"),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
             host::queue_user_step(step);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/text.h"
+#include "cam/entity_ref.h"
 #include "cam/probing_operation.h"
 #include "probing/geometry/circle.h"
 #include "probing/geometry/factory.h"
@@ -62,6 +63,28 @@ void make_document(const fs::path& folder, const char* base, const char* output,
 {
     host::reset();
     host::load_document(folder / base);
+    add_to_loaded(folder, output, add_operations);
+}
+
+void make_document_on_post(const fs::path& folder, const char* base, const char* post, const char* output,
+                           const std::function<void()>& add_operations)
+{
+    Json::Value document;
+    std::ifstream(folder / base, std::ios::binary) >> document;
+    for (Json::Value& group : document["groups"])
+        if (group.isMember("machine"))
+            group["machine"]["post_file"] = post;
+    // A copy beside the base, so that its relative paths still resolve; gone once loaded.
+    const fs::path copy = (folder / base).parent_path() / (std::string(output) + ".base.tmp");
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << document;
+    host::reset();
+    host::load_document(copy);
+    fs::remove(copy);
+    add_to_loaded(folder, output, add_operations);
+}
+
+void add_to_loaded(const fs::path& folder, const char* output, const std::function<void()>& add_operations)
+{
     if (!acquire_application(false))
         throw std::runtime_error("the add-in refused the machine group");
     add_operations();
@@ -91,6 +114,7 @@ void save_operation(probing::operation& op)
 
 void add_cycle(probing::operation& op, const cycle_recipe& recipe)
 {
+    const probing::cam::EntityLookupScope lookups;  // as the pick's command call has
     ProbingApplication& app = *probing_app();
     std::shared_ptr<probing::probe_cycle> cycle;
     probing::create_cycle(app.controller, cycle, recipe.definition_id, recipe.cycle_id, app.kind);
@@ -98,6 +122,8 @@ void add_cycle(probing::operation& op, const cycle_recipe& recipe)
         throw std::runtime_error("the controller has no cycle " + utility::to_utf8(recipe.cycle_id));
     op.insert_cycle(cycle);
     op.fresh = true;
+    for (const wchar_t* id : recipe.custom_logs)
+        cycle->custom_log_ids.emplace_back(id);
     const probing::cam::CamEntityRef entity(recipe.entity, -1);
     probing::geometry_ptr geometry;
     switch (recipe.as) {

@@ -20,6 +20,11 @@ namespace make_examples {
 // the document as `output` in `folder`; throws when the add-in refuses the machine group.
 void make_document(const std::filesystem::path& folder, const char* base, const char* output,
                    const std::function<void()>& add_operations);
+// The same with every machine group of `base` on `post` (relative to the base's folder).
+void make_document_on_post(const std::filesystem::path& folder, const char* base, const char* post,
+                           const char* output, const std::function<void()>& add_operations);
+// The rest of make_document on the document already loaded.
+void add_to_loaded(const std::filesystem::path& folder, const char* output, const std::function<void()>& add_operations);
 
 // A new probing operation of the current machine group, current in the application, of the
 // command kind the ribbon's commands give: 0 cycle probing, 1 surface probing, 2 calibration,
@@ -56,6 +61,7 @@ struct cycle_recipe {
     const wchar_t* tool = nullptr;                          // the tool-list tool (assembly id)
     std::vector<std::pair<int, int>> detection_actions = {};  // probe detection (condition, action)
     std::vector<std::pair<int, int>> breakage_actions = {};   // tool breakage (condition, action)
+    std::vector<const wchar_t*> custom_logs = {};              // custom output ids the cycle enables
 };
 
 // Inserts the controller's cycle and picks its entity, as the operation dialog does; throws

@@ -27,6 +27,19 @@ constexpr int geometry_tree = 1971;
 constexpr int setup_clearance_input = 11006;
 constexpr int clearance_height_input = 11007;
 
+// Controls of the custom output editor: the list page's add button, the new-output dialog's OK,
+// the settings page's ID box, sequence choice, check lists, add-line button and the first two
+// line boxes (ids the application counts out as the windows are made), the modal's OK.
+constexpr int add_output_button = 5005;
+constexpr int output_id_box = 294960004;
+constexpr int sequence_choice = 294960006;
+constexpr int category_list = 5006;
+constexpr int strategy_list = 5007;
+constexpr int add_line_button = 5008;
+constexpr int first_line_box = 294960020;
+constexpr int second_line_box = 294960024;
+constexpr int modal_ok_button = 3523;
+
 host::user_step menu_choice(const wchar_t* text) { return {.kind = "menu_choice", .text = text}; }
 host::user_step on_control(const char* kind, int control, const wchar_t* text = L"")
 {
@@ -37,6 +50,47 @@ host::user_step on_control(const char* kind, int control, const wchar_t* text = 
 // clearance; for 421 the diameter's limits, for 412 the preset table row.
 const parameter_entry clearance_height{L"Q260", utility::variant(20.0)};
 const parameter_entry setup_clearance{L"Q320", utility::variant(2.0)};
+host::user_step cell(int list, int row) { return {.kind = "click_cell", .control = list, .row = row, .column = 1}; }
+
+// A new output "HOLE" without sequence numbers for datum and inspection cycles measuring a
+// bore, with two lines; the second gets the operation id from the variable menu.
+std::vector<host::user_step> custom_output_steps()
+{
+    return {on_control("click", add_output_button),
+            on_control("click", ok_button),
+            on_control("type", output_id_box, L"HOLE"),
+            on_control("choose", sequence_choice, L"No"),
+            cell(category_list, 1),
+            cell(category_list, 0),
+            cell(strategy_list, 12),
+            on_control("click", add_line_button),
+            on_control("click", add_line_button),
+            on_control("type", first_line_box, L"; HOLE {op.cut_number} D{result.diameter_actual}"),
+            on_control("type", second_line_box, L"; OPERATION "),
+            on_control("right_click", second_line_box),
+            menu_choice(L"Operation ID"),
+            on_control("click", modal_ok_button),
+            on_control("click", ok_button)};
+}
+
+void make_heidenhain_custom_output_example(const fs::path& folder, const char* base,
+                                           const parameter_entry& clearance_height,
+                                           const parameter_entry& setup_clearance)
+{
+    // The hole measurement enables the output "HOLE", which the script then creates with
+    // `torvane-host run ... m_main_custom_log` on a scratch copy of the example and its post.
+    make_document_on_post(folder, base, "../posts/Heidenhain TNC640 custom output.pst", "heidenhain_custom_output.json", [&] {
+        const auto op = create_operation();
+        cycle_recipe hole{L"TCH_PROBE_421", bore_arc, pick::circle, L"diameter_actual",
+                          {clearance_height, setup_clearance, {L"Q275", utility::variant(20.1)},
+                           {L"Q276", utility::variant(19.9)}}};
+        hole.custom_logs = {L"HOLE"};
+        add_cycle(*op, hole);
+        save_operation(*op);
+        for (const host::user_step& step : custom_output_steps())
+            host::queue_user_step(step);
+    });
+}
 
 }  // namespace
 
@@ -68,6 +122,8 @@ void make_heidenhain_examples(const fs::path& folder)
               on_control("click", ok_button)})
             host::queue_user_step(step);
     });
+
+    make_heidenhain_custom_output_example(folder, base, clearance_height, setup_clearance);
 }
 
 void make_heidenhain_result_set_example(const fs::path& folder)

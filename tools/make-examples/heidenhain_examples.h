@@ -13,7 +13,9 @@ namespace make_examples {
 std::vector<cycle_recipe> heidenhain_rotation_cycles();
 
 // Writes heidenhain_rotation.json, heidenhain_datum.json and heidenhain_measuring.json, and
-// heidenhain_hole_command.json, whose script creates its operation through the ribbon command.
+// heidenhain_hole_command.json, whose script creates its operation through the ribbon command,
+// and heidenhain_custom_output.json on its own copy of the post, whose script creates the custom
+// output its hole measurement enables.
 void make_heidenhain_examples(const std::filesystem::path& folder);
 // Writes heidenhain_result_set.json, a hole measurement whose script loads the machine result
 // file results/heidenhain_hole.txt (written beside it) on the measurement report's data page.

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <system_error>
 
@@ -155,16 +156,20 @@ void post_driver::open_program()
         const int posted_id = mill_turn_ && probing ? posting::companion_of(id).value_or(id) : id;
         posted_.push_back({posted_id, id, probing});
     }
+    // An operation that does not regenerate is left out; the others post in their order.
     TpOpList& list = Hvn::Globals::Database::MainOpMgr().GetMainOpList();
-    for (const posted_operation& posted : posted_) {
+    std::erase_if(posted_, [&](const posted_operation& posted) {
         if (!posted.probing)
-            continue;
+            return false;
         char ok = 0;
         DB_LIST_ENT* entry = nullptr;
         operation_manager(list.OpByID(posted.probing_id), 7, &entry, &ok);
-        if (!ok)
-            throw command_failure{"operation " + std::to_string(posted.probing_id) + " does not regenerate"};
-    }
+        if (ok)
+            return false;
+        left_out_.push_back(posted.probing_id);
+        std::cerr << "torvane-host: operation " << posted.probing_id << " does not regenerate; posted without it\n";
+        return true;
+    });
     m_notify(60);
 }
 

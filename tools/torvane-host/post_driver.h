@@ -27,6 +27,8 @@ public:
 
     // The raw files (with --records) followed by the NC program.
     std::string output() const;
+    // The probing operations left out because they do not regenerate, in list order.
+    const std::vector<int>& left_out() const { return left_out_; }
 
 private:
     struct posted_operation {
@@ -59,4 +61,5 @@ private:
     int last_tool_ = -1;
     bool tool_written_ = false;
     std::string records_;
+    std::vector<int> left_out_;
 };

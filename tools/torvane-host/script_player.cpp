@@ -21,11 +21,7 @@ namespace {
 
 using player_state = std::shared_ptr<script_player::state>;
 
-bool is_window_action(const host::user_step& step)
-{
-    return step.kind == "click" || step.kind == "right_click" || step.kind == "type" || step.kind == "tab" ||
-           step.kind == "choose";
-}
+bool is_window_action(const host::user_step& step) { return host::is_window_step_kind(step.kind); }
 
 // The menu choices from the next step on, up to the next other step.
 void queue_menu_choices(script_player::state& s)
@@ -65,6 +61,10 @@ void act_on_window(const host::user_step& step, const std::string& described, st
         drv::leave(control);
     } else if (step.kind == "choose") {
         drv::choose(control, step.text);
+    } else if (step.kind == "click_cell") {
+        // The user scrolls the row into view first.
+        ::SendMessageW(control, LVM_ENSUREVISIBLE, static_cast<WPARAM>(step.row), FALSE);
+        drv::click_cell(control, step.row, step.column);
     } else {
         drv::select_tab(control, step.text);
     }
@@ -162,6 +162,8 @@ std::string script_player::describe(const host::user_step& step, std::size_t ind
         what += " \"" + utf8_out(step.text) + "\" into" + control;
     else if (step.kind == "tab" || step.kind == "choose")
         what += " \"" + utf8_out(step.text) + "\" of" + control;
+    else if (step.kind == "click_cell")
+        what += " row " + std::to_string(step.row) + ", column " + std::to_string(step.column) + " of" + control;
     else
         what += " on" + control;
     if (step.point.size() == 2)

@@ -70,4 +70,23 @@ constexpr UINT WM_CONTAINER_NEW = 33080;
 constexpr UINT WM_CONTAINER_MOVE_UP = 33081;
 constexpr UINT WM_CONTAINER_MOVE_DOWN = 33082;
 
+// WM_PANEL_REQUEST from a page: the panel may change its page from now on.
+constexpr UINT code_allow_page_change = 32930;
+// The custom output editor. List page rows to the page: edit, delete and move an output
+// (lParam the row index; move: wParam 1 up, 0 down).
+constexpr UINT WM_EDIT_CUSTOM_LOG = 32979;
+constexpr UINT WM_DELETE_CUSTOM_LOG = 32978;
+constexpr UINT WM_MOVE_CUSTOM_LOG = 32958;
+// New-output dialog to the list page: the edited record is prepared (wParam -1, lParam -1).
+constexpr UINT WM_CUSTOM_LOG_PREPARED = 32980;
+// Settings page to its modal (WM_PANEL_REQUEST): the record is saved, close.
+constexpr UINT code_custom_log_saved = 32981;
+// Modal to its pages (WM_PAGE_COMMAND): check and save the record.
+constexpr UINT code_save_custom_log = 32982;
+// A line row's delete button to the settings page (wParam the row number).
+constexpr UINT WM_DELETE_OUTPUT_LINE = 32983;
+// The list page's own: rebuild the rows (also posted to itself after a row's click).
+constexpr UINT WM_REBUILD_CUSTOM_LOG_ROWS = 32984;
+// A page to itself: rebuild its rows once the click that changed them has been handled.
+constexpr UINT WM_REBUILD_ROWS_LATER = 33083;
 }  // namespace toolkit

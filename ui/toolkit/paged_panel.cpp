@@ -1,8 +1,11 @@
 #include "ui/toolkit/paged_panel.h"
 
 #include "app/debug_log.h"
+#include "app/application.h"
+#include "app/translator.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
+#include "ui/toolkit/messages.h"
 #include "ui/toolkit/panel_scrolling.h"
 #include "ui/toolkit/tab_dialog.h"
 
@@ -75,12 +78,14 @@ TabDialog* selected_page(const CTabCtrl& tabs, const page_list& pages)
     return nullptr;
 }
 
-TabDialog* show_selected_page(const CTabCtrl& tabs, const page_list& pages)
+TabDialog* show_selected_page(const CTabCtrl& tabs, const page_list& pages, UINT code_before_shown)
 {
     const int selected = tabs.GetCurSel();
     TabDialog* shown = nullptr;
     for (const auto& page : pages) {
         const bool show = page->tab_index == selected;
+        if (show && code_before_shown != 0 && page->m_hWnd)
+            page->SendMessage(WM_PAGE_COMMAND, code_before_shown, -1);
         page->ShowWindow(show ? SW_SHOW : SW_HIDE);
         if (show)
             shown = page.get();
@@ -128,13 +133,19 @@ void layout_button_panel(CWnd& panel, const panel_buttons& buttons, CTabCtrl& ta
     laying_out = true;
     CRect outer;
     parent->GetWindowRect(&outer);
-    const int W = outer.Width(), H = outer.Height(), B = t(34);
-    panel.MoveWindow(0, 0, W, H);
+    panel.MoveWindow(0, 0, outer.Width(), outer.Height());
+    layout_button_frame(outer.Width(), outer.Height(), buttons, tabs, page, horizontal, vertical);
+    laying_out = false;
+}
+
+void layout_button_frame(int width, int height, const panel_buttons& buttons, CTabCtrl& tabs, TabDialog* page,
+                         CScrollBar& horizontal, CScrollBar& vertical)
+{
+    const int B = t(34);
     buttons.ok.MoveWindow(0, 0, B, B);
     buttons.cancel.MoveWindow(B, 0, B, B);
-    buttons.help.MoveWindow(W - t(15) - B, 0, B, B);
-    layout_paged_area(W, H, B, tabs, page, horizontal, vertical);
-    laying_out = false;
+    buttons.help.MoveWindow(width - t(15) - B, 0, B, B);
+    layout_paged_area(width, height, B, tabs, page, horizontal, vertical);
 }
 
 void scroll_page_by_bar(TabDialog* page, CScrollBar& bar, bool vertical, UINT code, UINT thumb_position)
@@ -184,6 +195,13 @@ bool wait_for_panel_end(TvEvent& event, long update_value, const std::function<v
                 on_update();
         }
     }
+}
+
+bool may_drop_changes(const page_list& pages)
+{
+    const bool changed = std::any_of(pages.begin(), pages.end(), [](const auto& page) { return page->changed; });
+    return !changed || show_message_box(probing::translate(L"Confirmation"), probing::translate(L"Continue_Without_Saving"),
+                                        MB_OKCANCEL | MB_ICONERROR) == IDOK;
 }
 
 }  // namespace toolkit

@@ -22,8 +22,10 @@ void create_pages(CTabCtrl& tabs, const page_list& pages, CWnd& panel,
                   const std::function<void(TabDialog&)>& made = nullptr);
 // The page whose tab index is the tab control's selection; null when there is none.
 TabDialog* selected_page(const CTabCtrl& tabs, const page_list& pages);
-// Shows the page of the selected tab and hides the others; the shown page, or null.
-TabDialog* show_selected_page(const CTabCtrl& tabs, const page_list& pages);
+// Shows the page of the selected tab and hides the others; the shown page, or null. With a
+// `code_before_shown`, the page of the selected tab receives WM_PAGE_COMMAND (code, -1) just
+// before it is shown.
+TabDialog* show_selected_page(const CTabCtrl& tabs, const page_list& pages, UINT code_before_shown = 0);
 
 // Places, in a panel of `width` × `height` whose buttons are `button_size` high, the tab control
 // below the buttons, the selected page inside it (its visible size stored; scrolled back where
@@ -37,9 +39,13 @@ struct panel_buttons {
     CWnd& cancel;
     CWnd& help;
 };
+// In a window of `width` × `height`: OK and Cancel at the left and Help at the right (each
+// t(34) square), then layout_paged_area.
+void layout_button_frame(int width, int height, const panel_buttons& buttons, CTabCtrl& tabs, TabDialog* page,
+                         CScrollBar& horizontal, CScrollBar& vertical);
 // The frame of a panel with three top buttons over its pages: the panel over its parent's
-// window rectangle, OK and Cancel at the left and Help at the right (each t(34) square), then
-// layout_paged_area. Nothing before the windows exist, nor inside its own moves.
+// window rectangle, then layout_button_frame. Nothing before the windows exist, nor inside its
+// own moves.
 void layout_button_panel(CWnd& panel, const panel_buttons& buttons, CTabCtrl& tabs, TabDialog* page,
                          CScrollBar& horizontal, CScrollBar& vertical);
 // WM_HSCROLL / WM_VSCROLL of a bar: the page's content and the bar move to the target of the
@@ -57,5 +63,9 @@ void post_wake(long value);
 // kind "---> !!!" (false); `update_value` traces "---> Update default options", runs
 // `on_update` and waits on; any other wake waits on.
 bool wait_for_panel_end(TvEvent& event, long update_value, const std::function<void()>& on_update);
+// The question before changes are dropped ("Continue_Without_Saving" / "Confirmation", OK and
+// Cancel), asked only while a page is changed; true to go on (also when the application is
+// silent and no box is shown).
+bool may_drop_changes(const page_list& pages);
 
 }  // namespace toolkit

@@ -2,11 +2,13 @@
 
 namespace toolkit {
 
-void close_small_modal(CWnd& dialog)
+void close_small_modal(CWnd& modal)
 {
-    if (CWnd* owner = dialog.GetParent())
+    if (CWnd* owner = modal.GetParent())
         owner->EnableWindow(TRUE);
-    dialog.ShowWindow(SW_HIDE);
+    modal.ShowWindow(SW_HIDE);
 }
+
+void apply_type_rule(const CComboBox& type, CWnd& options) { options.EnableWindow(type.GetCurSel() > 0); }
 
 }  // namespace toolkit

@@ -1,12 +1,14 @@
-// The small modeless dialogs that stand in for a modal one: their owner is disabled while they
-// are shown.
+// What the add-in's small modeless dialogs share: they disable their owner while shown.
 #pragma once
 
 #include <afxwin.h>
 
 namespace toolkit {
 
-// Their Cancel: enables the window GetParent gives (the owner of a pop-up) and hides the dialog.
-void close_small_modal(CWnd& dialog);
+// Cancel of a small modal: the window GetParent gives is enabled again and the dialog hidden.
+void close_small_modal(CWnd& modal);
+// The type rule of the "new" dialogs: `options` is enabled only when `type` shows its second
+// item or a later one.
+void apply_type_rule(const CComboBox& type, CWnd& options);
 
 }  // namespace toolkit

@@ -13,12 +13,21 @@ namespace host {
 namespace {
 
 using node_list = std::list<DB_LIST_ENT>;
+using owned_list = std::list<DB_LIST_ENT*>;
+
+// Where a listed entry sits: its node, and for an associated record its place in its owner's
+// list, so that deleting one is constant time.
+struct listed_entry {
+    node_list::iterator node;
+    owned_list::iterator owned;
+    int owner = 0;  // 0: not an associated record
+};
 
 struct entity_store {
     node_list nodes;                                      // storage order
     std::unordered_map<int, DB_LIST_ENT*> by_id;
-    std::unordered_map<const DB_LIST_ENT*, node_list::iterator> by_entry;
-    std::map<int, std::vector<DB_LIST_ENT*>> by_owner;    // associated records by operation id
+    std::unordered_map<const DB_LIST_ENT*, listed_entry> by_entry;
+    std::map<int, owned_list> by_owner;                   // associated records by operation id
     int next_id = 1;
     bool refuse_store_ent = false;
     int refuse_assoc_countdown = 0;  // 0: off; 1: the next store_ent_assoc fails
@@ -44,9 +53,13 @@ DB_LIST_ENT* append(const ent& record)
     if (previous != nullptr)
         previous->next = &node;
     s.by_id.emplace(node.e.h.id, &node);
-    s.by_entry.emplace(&node, std::prev(s.nodes.end()));
-    if (is_associated(node.e))
-        s.by_owner[node.e.h.owner].push_back(&node);
+    listed_entry& listed = s.by_entry[&node];
+    listed.node = std::prev(s.nodes.end());
+    if (is_associated(node.e)) {
+        owned_list& owned = s.by_owner[node.e.h.owner];
+        listed.owned = owned.insert(owned.end(), &node);
+        listed.owner = node.e.h.owner;
+    }
     return &node;
 }
 
@@ -99,13 +112,19 @@ void order_entities_by_id()
     s.nodes.sort([](const DB_LIST_ENT& a, const DB_LIST_ENT& b) { return a.e.h.id < b.e.h.id; });
     s.by_owner.clear();
     DB_LIST_ENT* previous = nullptr;
-    for (DB_LIST_ENT& node : s.nodes) {
+    for (auto node = s.nodes.begin(); node != s.nodes.end(); ++node) {
         if (previous != nullptr)
-            previous->next = &node;
-        node.next = nullptr;
-        if (is_associated(node.e))
-            s.by_owner[node.e.h.owner].push_back(&node);
-        previous = &node;
+            previous->next = &*node;
+        node->next = nullptr;
+        listed_entry& listed = s.by_entry.at(&*node);
+        listed.node = node;
+        listed.owner = 0;
+        if (is_associated(node->e)) {
+            owned_list& owned = s.by_owner[node->e.h.owner];
+            listed.owned = owned.insert(owned.end(), &*node);
+            listed.owner = node->e.h.owner;
+        }
+        previous = &*node;
     }
 }
 
@@ -176,12 +195,12 @@ bool DeleteEntity(DB_LIST_ENT* entry, bool, bool, bool, bool, bool)
     const auto listed = s.by_entry.find(entry);
     if (listed == s.by_entry.end())
         return false;
-    const auto node = listed->second;
-    if (host::is_associated(node->e)) {
-        auto& owned = s.by_owner[node->e.h.owner];
-        owned.erase(std::remove(owned.begin(), owned.end(), entry), owned.end());
-        if (owned.empty())
-            s.by_owner.erase(node->e.h.owner);
+    const auto node = listed->second.node;
+    if (listed->second.owner != 0) {
+        const auto owner = s.by_owner.find(listed->second.owner);
+        owner->second.erase(listed->second.owned);
+        if (owner->second.empty())
+            s.by_owner.erase(owner);
     }
     host::unlink(node);
     return true;
@@ -209,9 +228,9 @@ int tp_del_all(long operation_id, bool, bool)
     const auto owned = s.by_owner.find(static_cast<int>(operation_id));
     if (owned == s.by_owner.end())
         return 0;
-    const std::vector<DB_LIST_ENT*> entries = std::move(owned->second);
+    const host::owned_list entries = std::move(owned->second);
     s.by_owner.erase(owned);
     for (DB_LIST_ENT* entry : entries)
-        host::unlink(s.by_entry.at(entry));
+        host::unlink(s.by_entry.at(entry).node);
     return static_cast<int>(entries.size());
 }

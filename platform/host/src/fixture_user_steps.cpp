@@ -54,6 +54,11 @@ bool read_user_step(const Json::Value& value, const std::string& path, const fix
         control();
         if (value.isMember("point"))
             step.point = numbers<int>(value, path, "point", 2, context, &fixture_context::integer);
+    } else if (step.kind == "click_cell") {
+        context.object(value, path, {"kind", "control", "row", "column"}, {"control", "row", "column"});
+        control();
+        step.row = context.integer(value["row"], member_path(path, "row"));
+        step.column = context.integer(value["column"], member_path(path, "column"));
     } else {  // type, tab, choose
         context.object(value, path, {"kind", "control", "text"}, {"control", "text"});
         control();
@@ -68,9 +73,12 @@ void save_user_steps(Json::Value& script)
     for (const user_step& step : user_steps()) {
         Json::Value entry(Json::objectValue);
         entry["kind"] = step.kind;
-        if (step.kind == "click" || step.kind == "right_click" || step.kind == "type" || step.kind == "tab" ||
-            step.kind == "choose")
+        if (is_window_step_kind(step.kind))
             entry["control"] = step.control;
+        if (step.kind == "click_cell") {
+            entry["row"] = step.row;
+            entry["column"] = step.column;
+        }
         if (step.kind == "menu_choice" || step.kind == "type" || step.kind == "tab" || step.kind == "choose")
             entry["text"] = to_utf8(step.text);
         if (!step.point.empty()) {

@@ -60,6 +60,12 @@ bool is_user_step_kind(const std::string& kind)
     return std::find(std::begin(user_step_kinds), std::end(user_step_kinds), kind) != std::end(user_step_kinds);
 }
 
+bool is_window_step_kind(const std::string& kind)
+{
+    return kind == "click" || kind == "right_click" || kind == "type" || kind == "tab" || kind == "choose" ||
+           kind == "click_cell";
+}
+
 void queue_user_step(const user_step& step) { state().steps.push_back(step); }
 
 const std::vector<user_step>& user_steps() { return state().steps; }

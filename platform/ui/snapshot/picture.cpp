@@ -296,8 +296,9 @@ void draw_list(cairo_t* cr, const look& l) {
         }
         left += c.width;
     }
-    for (int r = 0; r < row_count(l.window); ++r) {
-        const int top = list_header + r * list_row;
+    const int first = static_cast<int>(SendMessageW(l.window, LVM_GETTOPINDEX, 0, 0));
+    for (int r = first; r < row_count(l.window); ++r) {
+        const int top = list_header + (r - first) * list_row;
         if (top >= l.size.cy) break;
         const bool selected = item_state(l.window, r, LVIS_SELECTED) & LVIS_SELECTED;
         text_style text = l.text;

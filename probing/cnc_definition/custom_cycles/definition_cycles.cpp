@@ -15,15 +15,21 @@ bool is_active(const Json::Value& cycle)
     return (active.isBool() || active.isNumeric()) && active.asBool();
 }
 
-}  // namespace
-
-Json::Value cycles_of_category(int category, Json::Value definition)
+// Whether a non-null cycle's "type" is exactly the category's text: 0 "alignment", 1 "datum",
+// 2 "inspection", another number the empty text.
+bool of_category(const Json::Value& cycle, int category)
 {
     static const char* const names[] = {"alignment", "datum", "inspection"};
-    const std::string type = category >= 0 && category < 3 ? names[category] : "";
+    return !cycle.isNull() && member_text(cycle, "type") == (category >= 0 && category < 3 ? names[category] : "");
+}
+
+}  // namespace
+
+Json::Value cycles_of_category(int category, const Json::Value& definition)
+{
     Json::Value cycles(Json::arrayValue);
     for (const Json::Value* cycle : elements(member(definition, "cycles")))
-        if (!cycle->isNull() && member_text(*cycle, "type") == type)
+        if (of_category(*cycle, category))
             cycles.append(*cycle);
     return cycles;
 }
@@ -32,10 +38,11 @@ std::vector<std::shared_ptr<probe_cycle>> make_active_cycles(const std::wstring&
 {
     std::vector<std::shared_ptr<probe_cycle>> made;
     const Json::Value& settings = member(definition, "settings");
+    const std::vector<const Json::Value*> listed = elements(member(definition, "cycles"));
     for (int category = 0; category < 3; ++category)
-        for (const Json::Value& cycle : cycles_of_category(category, definition))
-            if (is_active(cycle))
-                if (auto custom = cycles::custom_cycle::create(id, cycle, settings))
+        for (const Json::Value* cycle : listed)
+            if (of_category(*cycle, category) && is_active(*cycle))
+                if (auto custom = cycles::custom_cycle::create(id, *cycle, settings))
                     made.push_back(std::move(custom));
     return made;
 }

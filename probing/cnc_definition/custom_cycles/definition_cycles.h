@@ -18,7 +18,7 @@ namespace probing::cnc_definition::custom_cycles {
 
 // Copies of the non-null elements of "cycles" whose "type" is exactly the category's text:
 // 0 "alignment", 1 "datum", 2 "inspection", another number the empty text.
-Json::Value cycles_of_category(int category, Json::Value definition);
+Json::Value cycles_of_category(int category, const Json::Value& definition);
 
 // The active alignment, then datum, then inspection cycles, each made by custom_cycle::create
 // with the id and the definition's "settings"; a cycle it refuses is skipped. "active" is

@@ -8,6 +8,7 @@
 #include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/custom_control.h"
 #include "probing/cnc_definition/custom_cycles/definition_folders.h"
+#include "probing/cnc_definition/custom_cycles/definition_problems.h"
 #include "probing/cnc_definition/custom_cycles/extension.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/registry.h"
@@ -15,6 +16,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace probing::cnc_definition::custom_cycles {
 
@@ -35,6 +37,28 @@ void make_custom_cycles_folder(const wchar_t* caller)
     }
     const bool created = std::filesystem::create_directories(utility::file_system_path(custom_cycles_folder()));
     utility::write_log(created ? L"Created custom_cycle directory if not existing" : L"Already added");
+}
+
+bool empty_file(const std::wstring& file)
+{
+    std::error_code ignored;
+    return std::filesystem::file_size(utility::file_system_path(file), ignored) == 0;
+}
+
+// Why a parsed definition cannot be used: a root or a member of the wrong type.
+std::optional<std::wstring> wrong_member(const Json::Value& definition)
+{
+    if (!definition.isObject())
+        return std::wstring(L"it is not a JSON object");
+    for (const char* key : {"id", "name", "type"})
+        if (definition.isMember(key) && !definition[key].isString())
+            return utility::format(L"its member \"%s\" is not a text", utility::to_wstring(key, CP_UTF8));
+    const char* list = "cycles";
+    if (definition.isMember(list) && !definition[list].isArray())
+        return utility::format(L"its member \"%s\" is not a list", utility::to_wstring(list, CP_UTF8));
+    if (definition.isMember("settings") && !definition["settings"].isObject())
+        return std::wstring(L"its member \"settings\" is not an object");
+    return std::nullopt;
 }
 
 // The definition of the first folder of the index named exactly `id`, the user's before the
@@ -59,6 +83,10 @@ bool find_definition(definition_kind kind, const std::wstring& id, const wchar_t
             if (!utility::read_json_file(file, found.definition)) {
                 utility::write_log(utility::format(L"%s - '%s' does not parse\n", std::wstring(caller), file));
                 found.definition = Json::Value();
+                report_broken_definition(file, empty_file(file) ? L"it is empty" : L"it is not valid JSON");
+            } else if (const std::optional<std::wstring> wrong = wrong_member(found.definition)) {
+                utility::write_log(utility::format(L"%s - '%s': %s\n", std::wstring(caller), file, *wrong));
+                report_broken_definition(file, *wrong);
             }
             found.name = member_wide_text(found.definition, "name");
             return true;

@@ -4,6 +4,8 @@
 #include "probing/geometry/line.h"
 #include "probing/geometry/point.h"
 
+#include <limits>
+
 namespace custom_cycles_test {
 
 TEST_F(HookFixture, MistypedMembersAreReadLenientlyAndNothingThrows)
@@ -38,7 +40,10 @@ TEST_F(HookFixture, MistypedMembersAreReadLenientlyAndNothingThrows)
     const auto& p = *cycle->parameters[0];
     EXPECT_EQ(p.id, 0);
     EXPECT_EQ(p.value, utility::variant(0.0));
-    EXPECT_EQ(p.max, utility::variant(0.0));
+    // A limit that does not read bounds nothing; the cycle writes no NC, for the first member
+    // that does not read: its strategy.
+    EXPECT_EQ(p.max, utility::variant(std::numeric_limits<double>::max()));
+    EXPECT_EQ(cycle->output_refusal, L"the member \"strategy\" of its definition is not a text");
     EXPECT_FALSE(p.required);
     EXPECT_TRUE(p.enabled);
 

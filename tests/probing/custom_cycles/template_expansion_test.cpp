@@ -186,10 +186,13 @@ TEST_F(TemplateExpansion, CustomGeometryValuesOnlyInExpandValue)
     EXPECT_EQ(value("[{s}&{p1.x1}]"), "T1");
 }
 
-TEST_F(TemplateExpansion, ANonFiniteGroupIsWrittenAsItIsWithATraceLine)
+TEST_F(TemplateExpansion, ANonFiniteGroupIsNeverWrittenAndIsReportedWithATraceLine)
 {
-    EXPECT_EQ(output("X[1/0]"), "Xinf");
-    EXPECT_NE(value("[q(0-1)]").find("nan"), std::string::npos);
+    EXPECT_EQ(output("X[1/0]"), "X");
+    EXPECT_TRUE(writer_.number_formats.refused_non_finite);
+    writer_.number_formats.refused_non_finite = false;
+    EXPECT_EQ(value("[q(0-1)]"), "");
+    EXPECT_TRUE(writer_.number_formats.refused_non_finite);
     EXPECT_EQ(win32::debug_output(),
               L"custom_cycle::expand_output() - Expression is not a finite number: 'X[1/0]'\n"
               L"custom_cycle::expand_value() - Expression is not a finite number: '[q(0-1)]'\n");

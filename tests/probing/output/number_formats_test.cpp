@@ -92,6 +92,29 @@ TEST(NumberFormats, UnknownIdOrEmptyTextComesBackUnchanged)
     EXPECT_EQ(table.formats.size(), 5u);
 }
 
+TEST(NumberFormats, ANonFiniteNumberIsNeverWrittenAndIsReported)
+{
+    // The texts a non-finite value's text form gives, in every format and an unknown id.
+    const std::wstring texts[] = {L"nan", L"-nan", L"inf", L"-inf", L" +Infinity ", L"NaN", L"nan(0x1)",
+                                  L"1" + std::wstring(400, L'0')};
+    for (const std::wstring& text : texts) {
+        // A digit text is only read as a number in a known format.
+        for (int id : {1, 2, 3, 4, 5, 6}) {
+            if (id == 6 && text[0] == L'1')
+                continue;
+            number_formats table;
+            EXPECT_EQ(table.format(text, id), L"") << testing::PrintToString(text) << " in " << id;
+            EXPECT_TRUE(table.refused_non_finite) << testing::PrintToString(text) << " in " << id;
+        }
+    }
+    // Words that only hold such letters are no numbers and pass as before.
+    number_formats table;
+    EXPECT_EQ(table.format(L"#100", 2), L"#100");
+    EXPECT_EQ(table.format(L"info", 2), L"info");
+    EXPECT_EQ(table.format(L"12.5", 2), L"12.5");
+    EXPECT_FALSE(table.refused_non_finite);
+}
+
 TEST(NumberFormats, NewTableHoldsTheFiveDefaultFormats)
 {
     const number_formats table;

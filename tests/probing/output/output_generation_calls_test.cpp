@@ -47,14 +47,16 @@ TEST_F(PostCalls, TheWriterTranslatesWithTheBuiltInEnglishTexts)
     EXPECT_EQ(context().writer.translator.translate(L"UnableToLoadOperationData"), L"Unable to load operation data");
 }
 
-TEST_F(PostCalls, ModeZeroLoadsTheOperationAgainAndReportsAFailure)
+TEST_F(PostCalls, ModeZeroKeepsAnUnchangedOperationAndReportsAFailure)
 {
     const int id = add_probing({point});
     start_posting();
     const auto listed = app().operation_manager.find_probing(id);
     const auto before = listed->cycles.at(1);
     EXPECT_EQ(call(0, id, 1), status(0x3) + end());
-    EXPECT_NE(listed->cycles.at(1), before);  // rebuilt from the stored data
+    // The stored data is what the post's refresh read: the loaded form stands (a change is
+    // read again, tests/cam/operation_reload_test.cpp).
+    EXPECT_EQ(listed->cycles.at(1), before);
     EXPECT_TRUE(win32::message_boxes().empty());
 
     // A record without stored data cannot be loaded; the call goes on.

@@ -214,7 +214,7 @@ TEST_F(SectionWriter, CustomOutputsAreWrittenFromTheWorkingList)
               std::string::npos)
         << text;
     EXPECT_NE(text.find("<Log id=\"Depth\" use_sequence_number=\"no\" category=\"WorkpieceDatum\" "
-                        "toolpathstrategy=\"PointToolAxis\" name=\"Depth check\" cycle_id=\"TCH_400,TCH_401\">"),
+                        "toolpathstrategy=\"select_3_points,PointToolAxis,custom_geometry\" name=\"Depth check\" cycle_id=\"TCH_400,TCH_401\">"),
               std::string::npos);
 
     app.custom_logs.clear();
@@ -227,12 +227,41 @@ TEST_F(SectionWriter, CustomOutputsAreWrittenFromTheWorkingList)
     EXPECT_EQ(depth.cycle_ids, (std::vector<std::wstring>{L"TCH_400", L"TCH_401"}));
     EXPECT_FALSE(depth.use_sequence_number);
     EXPECT_EQ(depth.categories, std::vector<std::wstring>{L"datum"});
-    EXPECT_EQ(depth.strategies, std::vector<std::wstring>{L"point_tool_axis"});
+    EXPECT_EQ(depth.strategies,
+              (std::vector<std::wstring>{L"select_3_points", L"point_tool_axis", L"custom_geometry"}));
     EXPECT_EQ(depth.output_lines, (std::vector<std::wstring>{L"X\r\n", L"Y\r\n\r\nZ\r\n"}));
 
     // A new write replaces the element.
     EXPECT_TRUE(app.settings.write_custom_logs_to_post());
     EXPECT_TRUE(loaded().custom_logs.empty());
+}
+
+TEST_F(SectionWriter, StrategiesWithoutAnXmlNameKeepTheirLimit)
+{
+    ASSERT_TRUE(acquire_application(false));
+    ProbingApplication& app = *probing_app();
+    app.custom_logs = {{L"Free", L"Free", {}, {}, {L"custom_geometry", L"undefined", L"select_3_points"}, {L"F"}, true}};
+    EXPECT_TRUE(app.settings.write_custom_logs_to_post());
+    EXPECT_NE(read_file(post).find("<Log id=\"Free\" use_sequence_number=\"yes\" category=\"\" "
+                                   "toolpathstrategy=\"custom_geometry,undefined,select_3_points\">"),
+              std::string::npos)
+        << read_file(post);
+    app.custom_logs.clear();
+    const ProbingAppSettings back = loaded();
+    ASSERT_EQ(back.custom_logs.size(), 1u);
+    EXPECT_EQ(back.custom_logs[0].strategies,
+              (std::vector<std::wstring>{L"custom_geometry", L"undefined", L"select_3_points"}));
+}
+
+TEST_F(SectionWriter, CustomOutputsWrittenBeforeReadAsBefore)
+{
+    use_post(post_around("#<settings><post><controlname>Fanuc_31i</controlname></post></settings>\r\n"
+                         "#<Custom_Log><Log id=\"Old\" category=\"WorkpieceDatum,Bogus\" "
+                         "toolpathstrategy=\"Circular_ID,Undefined,Other\"/></Custom_Log>\r\n"));
+    const ProbingAppSettings back = loaded();
+    ASSERT_EQ(back.custom_logs.size(), 1u);
+    EXPECT_EQ(back.custom_logs[0].categories, std::vector<std::wstring>{L"datum"});
+    EXPECT_EQ(back.custom_logs[0].strategies, std::vector<std::wstring>{L"circle_id"});
 }
 
 TEST_F(SectionWriter, OneUntouchedCopyAndOneDatedBackupADay)

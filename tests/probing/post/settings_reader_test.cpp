@@ -197,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(first.use_sequence_number);
                         EXPECT_EQ(first.cycle_ids, (std::vector<std::wstring>{L"TCH_400", L"TCH_401"}));
                         EXPECT_EQ(first.categories, (std::vector<std::wstring>{L"datum", L"inspection"}));
-                        EXPECT_EQ(first.strategies, (std::vector<std::wstring>{L"circle_id", L"point_tool_axis"}));
+                        // A strategy the XML has no name for stands under its own key.
+                        EXPECT_EQ(first.strategies,
+                                  (std::vector<std::wstring>{L"circle_id", L"point_tool_axis", L"select_3_points"}));
                         EXPECT_EQ(first.output_lines, (std::vector<std::wstring>{L"A\r\nB\r\n"}));
                         const probing::custom_log& second = s.custom_logs[1];
                         EXPECT_EQ(second.name, L"Depth check");

@@ -36,6 +36,7 @@ struct list_state : ui::detail::control_state {
     DWORD extended = 0;
     int mark = -1;
     std::vector<int> ensured;
+    int top = 0;  // the first row shown: LVM_ENSUREVISIBLE scrolls
     int pressed = -1;
     POINT press_point{};
 };
@@ -98,7 +99,7 @@ int hit_test(HWND handle, LVHITTESTINFO& info) {
     info.flags = LVHT_NOWHERE;
     info.iItem = info.iSubItem = -1;
     const int y = info.pt.y - header_height;
-    const int item = y >= 0 ? y / row_height : -1;
+    const int item = y >= 0 ? y / row_height + state.top : -1;
     if (item < 0 || item >= count_of(state)) return -1;
     for (int c = 0; c < static_cast<int>(state.columns.size()); ++c) {
         const int left = column_left(state, c), right = left + state.columns[static_cast<std::size_t>(c)].width;
@@ -159,10 +160,10 @@ void paint(HWND handle) {
         RECT rect{left, 0, left + state.columns[c].width, header_height};
         DrawTextW(dc, state.columns[c].text.c_str(), -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
-    for (std::size_t r = 0; r < state.rows.size(); ++r)
+    for (std::size_t r = static_cast<std::size_t>(state.top); r < state.rows.size(); ++r)
         for (std::size_t c = 0; c < state.columns.size() && c < state.rows[r].cells.size(); ++c) {
             const int left = column_left(state, static_cast<int>(c));
-            const int top = header_height + static_cast<int>(r) * row_height;
+            const int top = header_height + (static_cast<int>(r) - state.top) * row_height;
             RECT rect{left, top, left + state.columns[c].width, top + row_height};
             DrawTextW(dc, state.rows[r].cells[c].text.c_str(), -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         }
@@ -291,18 +292,29 @@ LRESULT CALLBACK list_view_proc(HWND handle, UINT message, WPARAM wparam, LPARAM
         state.rows.erase(state.rows.begin() + index);
         if (state.mark == index) state.mark = -1;
         else if (state.mark > index) --state.mark;
+        state.top = std::min(state.top, std::max(0, count_of(state) - 1));
         invalidate(handle, true);
         return TRUE;
     case LVM_DELETEALLITEMS:
         state.rows.clear();
         state.mark = -1;
+        state.top = 0;
         invalidate(handle, true);
         return TRUE;
     case LVM_GETSELECTIONMARK: return state.mark;
     case LVM_SETSELECTIONMARK: return std::exchange(state.mark, static_cast<int>(lparam));
-    case LVM_ENSUREVISIBLE:
+    case LVM_ENSUREVISIBLE: {
         state.ensured.push_back(index);
-        return valid ? TRUE : FALSE;
+        if (!valid) return FALSE;
+        RECT client;
+        GetClientRect(handle, &client);
+        const int per_page = std::max<int>(1, (client.bottom - header_height) / row_height);
+        if (index < state.top) state.top = index;
+        else if (index >= state.top + per_page) state.top = index - per_page + 1;
+        invalidate(handle, true);
+        return TRUE;
+    }
+    case LVM_GETTOPINDEX: return state.top;
     case LVM_SETIMAGELIST: {
         HIMAGELIST& slot = state.images[index];
         const HIMAGELIST old = slot;
@@ -332,7 +344,7 @@ LRESULT CALLBACK list_view_proc(HWND handle, UINT message, WPARAM wparam, LPARAM
     case LVM_GETITEMRECT: {
         auto* rect = reinterpret_cast<RECT*>(lparam);
         if (!rect || !valid) return FALSE;
-        const int top = header_height + index * row_height;
+        const int top = header_height + (index - state.top) * row_height;
         const int width0 = state.columns.empty() ? 0 : state.columns[0].width;
         int left = 0, right = column_left(state, static_cast<int>(state.columns.size()));
         if (rect->left == LVIR_LABEL || rect->left == LVIR_ICON) {

@@ -41,6 +41,9 @@ custom_cycle::custom_cycle(std::wstring definition, Json::Value cycle_object, Js
         help_image = picture_path(app->custom_definition_folder(), member_wide_text(cycle_json, "image"));
     help_text = member_wide_text(cycle_json, "description");
     full_name_ = category_cycle_name(display_name_, category);
+    // A strategy of another type would drop the cycle's moves without a word.
+    if (cycle_json.isObject() && cycle_json.isMember("strategy") && !cycle_json["strategy"].isString())
+        output_refusal = L"the member \"strategy\" of its definition is not a text";
     const std::wstring strategy_key = member_wide_text(cycle_json, "strategy");
     const measure_type type = measure_type_of_key(strategy_key);
     strategy_ = {type, measure_type_key(type)};

@@ -1,0 +1,14 @@
+// The box that tells the user which custom definition file cannot be used and why.
+#pragma once
+
+#include <string>
+
+namespace probing::cnc_definition::custom_cycles {
+
+// Shows "The custom definition file FILE cannot be used: REASON" once for each state of the
+// file (its path, the reason, its size and time of change), so that a command that reads the
+// file many times shows it once and a file mended and broken again shows it again. Nothing
+// is shown, or remembered, while the application object is silent.
+void report_broken_definition(const std::wstring& file, const std::wstring& reason);
+
+}  // namespace probing::cnc_definition::custom_cycles

@@ -1,0 +1,161 @@
+// Every bundled example's stored operation data is a fixed point of load and save, and the
+// document's planes stay as they were; a real value set to 1e308 in it is refused on load.
+#include "support/test_paths.h"
+
+#include "app/exports.h"
+#include "app_fixture.h"
+#include "cam/cam_operation.h"
+#include "cam/probing_operation.h"
+
+#include <torvane/addin_registry.h>
+#include <torvane/document.h>
+#include <torvane/planes.h>
+
+#include <regex>
+#include <set>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> stored_data_examples()
+{
+    std::vector<fs::path> documents;
+    for (const auto& entry : fs::directory_iterator(fs::path(torvane_test::source_dir()) / "examples"))
+        if (entry.path().extension() == ".json")
+            documents.push_back(entry.path());
+    std::sort(documents.begin(), documents.end());
+    return documents;
+}
+
+// Examples whose stored text was written with values the load derives again: the tolerance
+// limits' "enabled" of a validation the load does not replay (Blum, DMG MORI), a corner
+// line's relative end the refit takes from its entity (Renishaw). Their first save is
+// already the fixed point.
+const std::set<std::string> derived_on_load = {"blum_fanuc", "blum_fanuc_features", "dmg_mori_fanuc",
+                                               "renishaw_features"};
+
+std::string stored_text(int id)
+{
+    const std::vector<char> bytes = probing::cam::ReadStoredChunks(id);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The ids and names of the document's planes.
+std::vector<std::pair<long, std::wstring>> plane_list()
+{
+    std::vector<std::pair<long, std::wstring>> planes;
+    for (const Plane* plane : Hvn::Globals::Planes::GetPlanes().GetPlanePtrs(false))
+        planes.emplace_back(plane->GetLongID(), plane->GetName());
+    return planes;
+}
+
+// Where two texts first differ, with some text around it; empty when they are equal.
+std::string first_difference(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return {};
+    const auto at = static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    const std::size_t from = at > 60 ? at - 60 : 0;
+    return "at " + std::to_string(at) + ": ..." + a.substr(from, 120) + "\n    against ..." + b.substr(from, 120);
+}
+
+// Loads the operation from its records and stores it again; the stored text afterwards.
+std::string load_and_save(int id)
+{
+    probing::operation op(id);
+    if (!op.Load())
+        return {};
+    op.modified = true;
+    if (!op.Save())
+        return {};
+    return stored_text(id);
+}
+
+class StoredDataRoundTrip : public AppFixture, public ::testing::WithParamInterface<fs::path> {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        // The delivered definitions, as torvane-host installs them.
+        win32::set_registry_value(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Vandrel\\Torvane Probing 2026", L"Directory",
+                                  (fs::path(torvane_test::bin_dir()) / "data").wstring() + L"/");
+        host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
+            return name == "m_regen" ? &m_regen : nullptr;
+        });
+        host::load_document(GetParam());
+        host::settings().user_folder = (folder / "user").wstring() + L"/";
+        fs::create_directories(folder / "user" / "Mill" / "NCI");
+        ASSERT_TRUE(acquire_application(false));
+        probing_app()->operation_manager.refresh(true);
+        for (const int id : probing_app()->operation_manager.operation_ids())
+            if (probing_app()->operation_manager.find_probing(id))
+                probing_ids.push_back(id);
+    }
+    void TearDown() override
+    {
+        host::unregister_addin(L"TorvaneProbing.dll");
+        AppFixture::TearDown();
+    }
+
+    std::vector<int> probing_ids;
+};
+
+TEST_P(StoredDataRoundTrip, LoadAndSaveGiveTheSameBytesAndLeaveThePlanes)
+{
+    for (const int id : probing_ids) {
+        SCOPED_TRACE("operation " + std::to_string(id));
+        const std::string stored = stored_text(id);
+        const auto planes = plane_list();
+        const std::string first = load_and_save(id);
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(first_difference(load_and_save(id), first), "");
+        // An example stored in an earlier version's form holds its zipped blobs until its first save.
+        if (stored.starts_with("{") && !derived_on_load.contains(GetParam().stem().string())) {
+            EXPECT_EQ(first_difference(first, stored), "");
+        }
+        EXPECT_EQ(plane_list(), planes);
+    }
+}
+
+TEST_P(StoredDataRoundTrip, ARealValueOf1e308IsRefusedOnLoad)
+{
+    const std::regex real(R"(-?\d+\.\d+(e[-+]?\d+)?)");
+    for (const int id : probing_ids) {
+        SCOPED_TRACE("operation " + std::to_string(id));
+        const std::string stored = stored_text(id);
+        if (stored.empty())
+            continue;
+        // The first and the last real of the text: a geometry value and a parameter value or
+        // the other way round, whichever the layout puts there.
+        std::vector<std::pair<std::size_t, std::size_t>> reals;
+        for (auto it = std::sregex_iterator(stored.begin(), stored.end(), real); it != std::sregex_iterator(); ++it)
+            reals.emplace_back(static_cast<std::size_t>(it->position()), static_cast<std::size_t>(it->length()));
+        // An operation stored in an earlier version's form holds no such text.
+        if (reals.empty())
+            continue;
+        for (const auto& [at, length] : {reals.front(), reals.back()}) {
+            std::string text = stored;
+            text.replace(at, length, "1e308");
+            std::vector<char> bytes(text.begin(), text.end());
+            probing::operation op(id);
+            // The record's own chunks are replaced, as a save does.
+            ASSERT_TRUE(op.Load());
+            ASSERT_TRUE(op.ReplaceOperationData(bytes));
+            probing::operation reloaded(id);
+            EXPECT_FALSE(reloaded.Load()) << text.substr(at > 40 ? at - 40 : 0, 80);
+            std::vector<char> original(stored.begin(), stored.end());
+            ASSERT_TRUE(op.ReplaceOperationData(original));
+        }
+    }
+}
+
+std::string example_name(const ::testing::TestParamInfo<fs::path>& info)
+{
+    return info.param.stem().string();
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, StoredDataRoundTrip, ::testing::ValuesIn(stored_data_examples()), example_name);
+
+}  // namespace

@@ -1,0 +1,90 @@
+// A post's reload of an operation keeps the loaded form while the stored data and the record
+// are what it read and nothing marked the binding modified; any change is read again.
+#include "cam/operation_manager_fixture.h"
+
+#include "cam/cam_operation.h"
+#include "cam/probing_operation.h"
+
+#include <vector>
+
+namespace {
+
+class OperationReload : public ManagerFixture {
+protected:
+    void SetUp() override
+    {
+        ManagerFixture::SetUp();
+        ASSERT_TRUE(manager().create_operation(0));
+        saved = app().current_probing_operation();
+        ASSERT_TRUE(saved);
+        saved->insert_cycle(cycle_on_top());
+        saved->SetTool(add_probe_tool());
+        saved->mill_turn.axis_combo = 3;
+        ASSERT_TRUE(saved->Save());
+    }
+
+    // The saved operation with `axis_combo` stored in place of what it held.
+    void store_axis_combo(int axis_combo)
+    {
+        saved->mill_turn.axis_combo = axis_combo;
+        saved->modified = true;
+        ASSERT_TRUE(saved->Save());
+    }
+
+    std::shared_ptr<probing::operation> saved;
+};
+
+TEST_F(OperationReload, AnUnchangedOperationKeepsItsLoadedForm)
+{
+    probing::operation bound(saved->id);
+    ASSERT_TRUE(bound.Load());
+    const auto first = bound.cycle_at(1);
+    ASSERT_TRUE(bound.LoadUnlessCurrent());
+    EXPECT_EQ(bound.cycle_at(1), first);
+    EXPECT_EQ(bound.mill_turn.axis_combo, 3);
+}
+
+TEST_F(OperationReload, ChangedDataAModifiedBindingOrUnreadableDataAreReadAgain)
+{
+    probing::operation bound(saved->id);
+    ASSERT_TRUE(bound.Load());
+    const auto first = bound.cycle_at(1);
+
+    store_axis_combo(5);
+    ASSERT_TRUE(bound.LoadUnlessCurrent());
+    EXPECT_EQ(bound.mill_turn.axis_combo, 5) << "the stored data changed";
+    EXPECT_NE(bound.cycle_at(1), first);
+
+    bound.mill_turn.axis_combo = 9;  // an edit of the binding, not stored
+    bound.modified = true;
+    ASSERT_TRUE(bound.LoadUnlessCurrent());
+    EXPECT_EQ(bound.mill_turn.axis_combo, 5) << "a modified binding reads the stored data again";
+
+    std::vector<char> unreadable{'{'};
+    ASSERT_TRUE(saved->cam_operation::SaveOperationData(unreadable));
+    EXPECT_FALSE(bound.LoadUnlessCurrent()) << "data that no longer reads fails as Load does";
+    EXPECT_TRUE(bound.load_failed);
+}
+
+// A mode-0 post call reads an operation changed since the post's rebuild loaded it, as a
+// companion's is between two calls of one post.
+TEST_F(OperationReload, APostCallPostsTheDataStoredSinceThePostBegan)
+{
+    manager().refresh(true);
+    app().create_posting_context();
+    const auto listed = std::dynamic_pointer_cast<probing::operation>(manager().find(saved->id));
+    ASSERT_TRUE(listed);
+    ASSERT_NE(listed, saved);
+    EXPECT_EQ(listed->mill_turn.axis_combo, 3);
+    const auto first = listed->cycle_at(1);
+
+    app().dispatch_post_call(0, saved->id, 1);
+    EXPECT_EQ(listed->cycle_at(1), first) << "unchanged: not read again";
+
+    store_axis_combo(6);
+    app().dispatch_post_call(0, saved->id, 1);
+    EXPECT_EQ(listed->mill_turn.axis_combo, 6);
+    EXPECT_NE(listed->cycle_at(1), first);
+}
+
+}  // namespace

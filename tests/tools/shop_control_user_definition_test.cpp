@@ -1,0 +1,175 @@
+// torvane-host post on the bundled custom control example with a user definition of
+// shop_control in the shared folder, a copy of the delivered one with one member changed. A
+// stored value is never replaced by another one: a limit that does not admit the stored X60,
+// or does not read, and a template that evaluates to a non-finite number each give one box
+// naming the cycle, and the cycle writes nothing; a missing limit bounds nothing.
+#include "host_run.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path delivered_shop_control =
+    fs::path(torvane_test::source_dir()) / "data" / "content" / "custom_cycles" / "custom_controls" / "shop_control";
+
+Json::Value& x1_axis_of(Json::Value& definition)
+{
+    for (Json::Value& cycle : definition["cycles"])
+        for (Json::Value& parameter : cycle["params"])
+            if (parameter["name_id"] == "x1_axis")
+                return parameter;
+    ADD_FAILURE() << "the delivered definition has no x1_axis";
+    return definition;
+}
+
+Json::Value& point_cycle_of(Json::Value& definition) { return definition["cycles"][0]; }
+
+class ShopControlUserDefinition : public host_run::folder_test {
+protected:
+    // The shared folder holds the delivered definition changed by `change`.
+    void write_user_definition(const std::function<void(Json::Value&)>& change) const
+    {
+        const fs::path user = folder / "shared" / "custom_cycles" / "custom_controls" / "shop_control";
+        fs::create_directories(user);
+        fs::copy_file(delivered_shop_control / "custom_translations.json", user / "custom_translations.json",
+                      fs::copy_options::overwrite_existing);
+        Json::Value definition;
+        std::ifstream in(delivered_shop_control / "control_config.json", std::ios::binary);
+        ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &definition, nullptr));
+        change(definition);
+        std::ofstream(user / "control_config.json", std::ios::binary) << definition.toStyledString();
+    }
+
+    host_run::host_output post() const
+    {
+        fs::create_directories(folder / "shared");
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' " +
+                                          torvane_test::bin_dir() + "/torvane-host post '" +
+                                          (fs::path(torvane_test::source_dir()) / "examples" / "shop_control_point.json")
+                                              .string() + "'",
+                                      folder);
+    }
+};
+
+// The example's program without the point cycle: from its positioning line up to the branch's
+// last label, with the end label's line number following the lines left.
+std::string without_the_cycle(const std::string& program)
+{
+    const std::size_t from = program.find("G0 X60. Y15. Z23.\n");
+    const std::size_t to = program.find("N17 (EndLabel)\n");
+    if (from == std::string::npos || to == std::string::npos)
+        return "the example's program is not as expected";
+    return program.substr(0, from) + "N2 (EndLabel)\n" + program.substr(to + 15);
+}
+
+TEST_F(ShopControlUserDefinition, AStoredValueIsNeverReplacedAndEveryRefusalNamesItsCycleOnce)
+{
+    const host_run::host_output delivered = post();
+    ASSERT_EQ(delivered.exit_code, 0);
+    ASSERT_EQ(delivered.err, "");
+    ASSERT_NE(delivered.out.find("N4 G65 P9811 X60. Y15. Z-5."), std::string::npos) << delivered.out;
+
+    const std::string box = "Torvane Probing: The cycle 'Point Check' writes no NC: ";
+    struct refusal_case {
+        const char* name;
+        std::function<void(Json::Value&)> change;
+        std::string err;
+    };
+    const refusal_case cases[] = {
+        {"narrowed with another default",
+         [](Json::Value& d) {
+             x1_axis_of(d)["limit"]["min"] = 0;
+             x1_axis_of(d)["limit"]["max"] = 50;
+             x1_axis_of(d)["defaultValue"] = 7;
+         },
+         box + "the stored value 60 of the parameter 'x1_axis' is outside its limit\n"},
+        {"damaged", [](Json::Value& d) { x1_axis_of(d)["limit"] = "x"; },
+         box + "the limit of the parameter 'x1_axis' is not an object of \"min\" and \"max\"\n"},
+        {"minimum above maximum",
+         [](Json::Value& d) {
+             x1_axis_of(d)["limit"]["min"] = 10;
+             x1_axis_of(d)["limit"]["max"] = -10;
+         },
+         box + "the limit of the parameter 'x1_axis' has its minimum above its maximum\n"},
+        {"an end that is no number", [](Json::Value& d) { x1_axis_of(d)["limit"]["max"] = "99"; },
+         box + "the limit of the parameter 'x1_axis' is not a number\n"},
+        {"division by zero in the call line", [](Json::Value& d) { x1_axis_of(d)["formatting"] = "X[{x1_axis}/0]"; },
+         "Torvane Probing: The cycle 'Point Check' of the operation 'Measurement: Point Check' writes no NC: a "
+         "value is not a finite number\n"},
+        {"division by zero in a branch text",
+         [](Json::Value& d) {
+             point_cycle_of(d)["validation"]["validation_scrap"] = "IF \\[#136 GT [{remachining_tolerance}/0]\\] GOTO";
+         },
+         "Torvane Probing: The cycle 'Point Check' of the operation 'Measurement: Point Check' writes no NC: a "
+         "value is not a finite number\n"},
+    };
+    for (const refusal_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_user_definition(c.change);
+        const host_run::host_output result = post();
+        EXPECT_EQ(result.err, c.err);
+        if (c.err.find("finite") == std::string::npos) {
+            // Neither the call nor the positioning before it.
+            EXPECT_EQ(result.out, without_the_cycle(delivered.out));
+        } else {
+            // The call's file holds nothing of the cycle; the host's positioning is the stored X60.
+            EXPECT_EQ(result.out.find("nan"), std::string::npos);
+            EXPECT_EQ(result.out.find("inf"), std::string::npos);
+            EXPECT_EQ(result.out.find("P9811"), std::string::npos) << result.out;
+            EXPECT_NE(result.out.find("G0 X60. Y15. Z23.\n"), std::string::npos);
+        }
+    }
+
+    // Without a limit the stored value posts as it is.
+    write_user_definition([](Json::Value& d) { x1_axis_of(d).removeMember("limit"); });
+    const host_run::host_output unlimited = post();
+    EXPECT_EQ(unlimited.err, "");
+    EXPECT_EQ(unlimited.out, delivered.out);
+
+    // The definition put right: the operation, never touched, posts as before.
+    fs::remove_all(folder / "shared" / "custom_cycles");
+    EXPECT_EQ(post().out, delivered.out);
+}
+
+TEST_F(ShopControlUserDefinition, ABrokenDefinitionFileIsNamedOnceAndTheOperationPostsAgainOnceItIsMended)
+{
+    const host_run::host_output delivered = post();
+    ASSERT_EQ(delivered.exit_code, 0);
+    const fs::path user = folder / "shared" / "custom_cycles" / "custom_controls" / "shop_control";
+    const fs::path file = user / "control_config.json";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "it is empty"},
+        {"{\"id\": ", "it is not valid JSON"},
+        {std::string(5000, '[') + std::string(5000, ']'), "it is not valid JSON"},
+        {"{\"id\": 5}", "its member \"id\" is not a text"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(reason + " " + text.substr(0, 20));
+        fs::create_directories(user);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        const host_run::host_output result = post();
+        EXPECT_EQ(result.exit_code, 1);
+        // One box for the file, then the operation that cannot load, left out of the post.
+        EXPECT_EQ(result.err, "Torvane Probing: The custom definition file " + file.string() +
+                                  " cannot be used: " + reason +
+                                  "\nTorvane Probing: Unable to load operation data: Measurement: Point Check\n"
+                                  "torvane-host: operation 2 does not regenerate; posted without it\n");
+    }
+    fs::remove_all(folder / "shared" / "custom_cycles");
+    const host_run::host_output mended = post();
+    EXPECT_EQ(mended.exit_code, 0);
+    EXPECT_EQ(mended.out, delivered.out);
+}
+
+}  // namespace
