@@ -5,44 +5,10 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
+#include "ui/cycle_kind_lists.h"
 
 namespace probing {
 
-namespace {
-
-using cycle_list = std::vector<std::shared_ptr<probe_cycle>>;
-
-const cycle_list& list_of(cnc_definition::base& controller, int kind)
-{
-    switch (kind) {
-    case 1: return controller.surface_cycles;
-    case 2: return controller.calibration_cycles;
-    case 3: return controller.tool_setter_cycles;
-    default: return controller.cycles;
-    }
-}
-
-const cycle_list& list_of(probing_extension::base& extension, int kind)
-{
-    switch (kind) {
-    case 1: return extension.surface_cycles();
-    case 2: return extension.calibration_cycles();
-    case 3: return extension.tool_setter_cycles();
-    default: return extension.cycles();
-    }
-}
-
-const wchar_t* not_supported_key(int kind)
-{
-    switch (kind) {
-    case 1: return L"Surface probing not supported for this control";
-    case 2: return L"Calibration cycles not supported for this control";
-    case 3: return L"Tool setter cycles not supported for this control";
-    default: return nullptr;
-    }
-}
-
-}  // namespace
 
 bool CycleSelectionMenu::PickCycle(CyclePick& pick)
 {
@@ -60,12 +26,12 @@ void CycleSelectionMenu::build()
     const std::shared_ptr<cnc_definition::base> controller = app->controller;
     if (!controller) return;
     const int kind = app->kind;
-    const cycle_list& own = list_of(*controller, kind);
+    const cycle_list& own = cycles_of_kind(*controller, kind);
     bool any = !own.empty();
     add_list(own, controller->display_name(), L"");
     for (const auto& extension : controller->extensions) {
         if (!extension) continue;
-        const cycle_list& list = list_of(*extension, kind);
+        const cycle_list& list = cycles_of_kind(*extension, kind);
         any = any || !list.empty();
         add_list(list, extension->display_name(), extension->id());
     }

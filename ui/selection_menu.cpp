@@ -84,10 +84,7 @@ UINT SelectionMenu::add_entry(submenu_record& record, const std::wstring& key, i
 {
     auto group = record.groups.find(key);
     if (group == record.groups.end()) {
-        const auto g = static_cast<int>(record.groups.size());
-        const auto first = static_cast<long long>(std::pow(static_cast<double>(g + 1), 1.0));
-        const auto cube = static_cast<long long>(std::pow(static_cast<double>(record.index), 3.0));
-        const UINT header = take_id(static_cast<UINT>((first + cube) * list_size));
+        const UINT header = take_id(header_id(record, list_size));
         ::AppendMenuW(record.menu, MF_OWNERDRAW | MF_DISABLED, header, keep(menu_text(key)));
         add_icon(header, header_picture);
         group = record.groups.emplace(key, header).first;
@@ -96,6 +93,14 @@ UINT SelectionMenu::add_entry(submenu_record& record, const std::wstring& key, i
     group->second = entry;
     ::AppendMenuW(record.menu, MF_OWNERDRAW, entry, keep(text));
     return entry;
+}
+
+UINT SelectionMenu::header_id(const submenu_record& record, int list_size) const
+{
+    const auto g = static_cast<int>(record.groups.size());
+    const auto first = static_cast<long long>(std::pow(static_cast<double>(g + 1), 1.0));
+    const auto cube = static_cast<long long>(std::pow(static_cast<double>(record.index), 3.0));
+    return static_cast<UINT>((first + cube) * list_size);
 }
 
 void SelectionMenu::add_icon(UINT id, int picture)
@@ -149,7 +154,7 @@ void SelectionMenu::DrawItem(LPDRAWITEMSTRUCT item)
     if (app && app->info_popup) app->close_info_popup();
     HDC dc = item->hDC;
     const bool header = (item->itemState & ODS_DISABLED) != 0;
-    if (header) {
+    if (header && grey_headers) {
         HBRUSH grey = CreateSolidBrush(0xD3D3D3);
         FillRect(dc, &item->rcItem, grey);
         DeleteObject(grey);

@@ -65,6 +65,11 @@ protected:
     void add_run(UINT id, const std::wstring& text);
     // A copy of `text` that lives as long as the menu, for an item's data.
     const wchar_t* keep(std::wstring text);
+    // The id a new group header of `record` asks for: (g + 1 + k³) × list_size here.
+    virtual UINT header_id(const submenu_record& record, int list_size) const;
+    // The highlighted entry's pop-up: beside the submenu, on the side of the screen the
+    // cursor leaves room on.
+    virtual void show_entry_popup(UINT id, const RECT& item);
 
     std::map<std::wstring, submenu_record> submenus;
     std::map<UINT, HICON> icons;
@@ -72,11 +77,12 @@ protected:
     int char_width = 7;
     POINT cursor{0, 0};
     RECT anchor{0, 0, 0, 0};
+    // Group headers on grey; else on the menu colour as the entries.
+    bool grey_headers = true;
 
 private:
     // The formula's id when it is free, else the first free id above every id given so far.
     UINT take_id(UINT wanted);
-    void show_entry_popup(UINT id, const RECT& item);
 
     std::deque<std::wstring> texts_;
     std::set<UINT> given_;

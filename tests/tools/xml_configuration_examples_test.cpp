@@ -46,6 +46,17 @@ std::string crlf_lines(const std::string& text)
     return lines;
 }
 
+// The switches the "Post" page offers for a Heidenhain, as the post left them (or off), and
+// the simulation value.
+const std::string heidenhain_switch_lines = "#\t\t\t<ToolCallType>number</ToolCallType>\r\n"
+                                            "#\t\t\t<UsePlaneRelativ>No</UsePlaneRelativ>\r\n"
+                                            "#\t\t\t<UseLabelNumbers>No</UseLabelNumbers>\r\n"
+                                            "#\t\t\t<TooltipCenter>No</TooltipCenter>\r\n"
+                                            "#\t\t</post>\r\n"
+                                            "#\t\t<Simulation>\r\n"
+                                            "#\t\t\t<MP6140>0.</MP6140>\r\n"
+                                            "#\t\t</Simulation>\r\n";
+
 // The written section's lines between the settings' post element and the formats: the lines
 // the writer writes for the record the panel left.
 const std::string heidenhain_section =
@@ -55,8 +66,8 @@ const std::string heidenhain_section =
     "#\t\t\t<ControlName>heidenhain</ControlName>\r\n"
     "#\t\t\t<ControlSubname>TNC640</ControlSubname>\r\n"
     "#\t\t\t<ControlVersion>2018</ControlVersion>\r\n"
-    "#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n"
-    "#\t\t</post>\r\n"
+    "#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n" +
+    heidenhain_switch_lines +
     "#\t\t<ProbeOn>\r\n"
     "#\t\t\t<Output>\r\n"
     "#\t\t\t\t<SubString>M19</SubString>\r\n"
@@ -92,7 +103,7 @@ TEST_F(XmlConfigurationExamples, TheHeidenhainExampleAddsProbeOnLinesAndTwoCoord
     // measuring and clearance heights, the centre tolerances) with two decimals kept, a zero
     // without its integer digit (no integer digits); the other formats as they were.
     const std::string program =
-        "%\n(configured)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X10. Y65. Z20.\n"
+        "%\n(configured)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X10. Y65. Z17.\n"
         "N1 M19\nN2 FN 0: Q1900 = +1\n"
         "N3 TCH PROBE 400 BASIC ROTATION ~\n"
         " Q263  =     +10.00 ;1ST POINT 1ST AXIS ~\n"
@@ -107,7 +118,7 @@ TEST_F(XmlConfigurationExamples, TheHeidenhainExampleAddsProbeOnLinesAndTwoCoord
         " Q301  =        +1. ;MOVE TO CLEARANCE ~\n"
         " Q307  =        +0. ;PRESET BASIC ROTATION ~\n"
         " Q305  =          0 ;NO IN TABLE\n"
-        "G0 X55. Y30. Z20.\n"
+        "G0 X55. Y30. Z17.\n"
         "N4 M19\nN5 FN 0: Q1900 = +1\n"
         "N6 TCH PROBE 421 MEASURE HOLE ~\n"
         " Q273  =     +50.00 ;CENTER IN 1ST AXIS ~\n"
@@ -137,6 +148,86 @@ TEST_F(XmlConfigurationExamples, TheHeidenhainExampleAddsProbeOnLinesAndTwoCoord
     EXPECT_EQ(posted.out, program);
 }
 
+TEST_F(XmlConfigurationExamples, ThePostPageExampleSwitchesToTheIsoDialect)
+{
+    const std::string post_file = "posts/Heidenhain TNC640 ISO XML.pst";
+    const fs::path example = copy_example("xml_configuration_post.json", post_file);
+    const std::string before = source_file(post_file);
+    const std::string saved = (folder / "iso.json").string();
+    const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved + "'");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.err, "");
+    const std::string head = crlf_lines(before.substr(0, before.find("#<torvane_probing")));
+    EXPECT_EQ(host_run::slurp(folder / "examples" / post_file),
+              head +
+                  "#<torvane_probing version=\"2.1\">\r\n"
+                  "#\t<settings>\r\n"
+                  "#\t\t<post>\r\n"
+                  "#\t\t\t<ControlName>Heidenhain</ControlName>\r\n"
+                  "#\t\t\t<ControlSubname>TNC640_ISO</ControlSubname>\r\n"
+                  "#\t\t\t<ControlVersion>2018</ControlVersion>\r\n"
+                  "#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n" +
+                  heidenhain_switch_lines +
+                  "#\t\t<OutputFormat>\r\n"
+                  "#\t\t\t<Integer>+1.0</Integer>\r\n"
+                  "#\t\t\t<Real>+0.4</Real>\r\n"
+                  "#\t\t\t<Coord>+0.4t</Coord>\r\n"
+                  "#\t\t\t<Angle>+0.4</Angle>\r\n"
+                  "#\t\t\t<Vector>+0.8</Vector>\r\n"
+                  "#\t\t</OutputFormat>\r\n"
+                  "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\r\n"
+                  "#\t</settings>\r\n"
+                  "#</torvane_probing>\r\n"
+                  "fprmt\r\n");
+    EXPECT_EQ(source_file(post_file), before) << "the source tree stays as it was";
+
+    // The TNC640's ISO dialect: G400 and G421 in place of TCH PROBE, four decimals and a
+    // trailing point for whole numbers.
+    const std::string program =
+        "%\n(iso)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X10. Y65. Z17.\n"
+        "N1 G400 BASIC ROTATION ~\n"
+        " Q263  =   +10.0000 ;1ST POINT 1ST AXIS ~\n"
+        " Q264  =   +60.0000 ;1ST POINT 2ND AXIS ~\n"
+        " Q265  =   +90.0000 ;2ND POINT 1ST AXIS ~\n"
+        " Q266  =   +60.0000 ;2ND POINT 2ND AXIS ~\n"
+        " Q272  =        +2. ;MEASURING AXIS ~\n"
+        " Q267  =        -1. ;TRAVERSE DIRECTION ~\n"
+        " Q261  =    -5.0000 ;MEASURING HEIGHT ~\n"
+        " Q320  =        +2. ;SET-UP CLEARANCE ~\n"
+        " Q260  =   +20.0000 ;CLEARANCE HEIGHT ~\n"
+        " Q301  =        +1. ;MOVE TO CLEARANCE ~\n"
+        " Q307  =        +0. ;PRESET BASIC ROTATION ~\n"
+        " Q305  =          0 ;NO IN TABLE\n"
+        "G0 X55. Y30. Z17.\n"
+        "N2 G421 MEASURE HOLE ~\n"
+        " Q273  =   +50.0000 ;CENTER IN 1ST AXIS ~\n"
+        " Q274  =   +30.0000 ;CENTER IN 2ND AXIS ~\n"
+        " Q262  =       +20. ;NOMINAL DIAMETER ~\n"
+        " Q325  =        +0. ;STARTING ANGLE ~\n"
+        " Q247  =       +90. ;STEPPING ANGLE ~\n"
+        " Q261  =   -10.0000 ;MEASURING HEIGHT ~\n"
+        " Q320  =        +2. ;SET-UP CLEARANCE ~\n"
+        " Q260  =   +20.0000 ;CLEARANCE HEIGHT ~\n"
+        " Q301  =        +1. ;MOVE TO CLEARANCE ~\n"
+        " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n"
+        " Q276  =      +19.9 ;MINIMUM DIMENSION ~\n"
+        " Q279  =     +.0000 ;TOLERANCE 1ST CENTER ~\n"
+        " Q280  =     +.0000 ;TOLERANCE 2ND CENTER ~\n"
+        " Q281  =        +0. ;MEASURING LOG ~\n"
+        " Q309  =        +1. ;PGM-STOP IF ERROR ~\n"
+        " Q330  =        +0. ;TOOL NUMBER ~\n"
+        " Q423  =        +4. ;NO. OF MEAS. POINTS ~\n"
+        " Q365  =        +1. ;TYPE OF TRAVERSE ~\n"
+        " Q498  =        +0. ;REVERSE TOOL ~\n"
+        " Q531  =        +0. ;INCLINED ANGLE\n"
+        "N3 Q1600 = Q153 ; Actual: Diameter\nM30\n%\n";
+    const host_run::host_output posted = host("post '" + saved + "'");
+    EXPECT_EQ(posted.exit_code, 0);
+    EXPECT_EQ(posted.err, "");
+    EXPECT_EQ(posted.out, program);
+}
+
 TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndAToolCalibration)
 {
     const std::string config = "machines/xml_configuration/Probing.config";
@@ -156,6 +247,8 @@ TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndATo
                   "#\t\t<post>\r\n"
                   "#\t\t\t<ControlName>fanuc_renishaw</ControlName>\r\n"
                   "#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n"
+                  "#\t\t\t<TooltipCenter>No</TooltipCenter>\r\n"
+                  "#\t\t\t<DprintOnProbeCommands>No</DprintOnProbeCommands>\r\n"
                   "#\t\t</post>\r\n"
                   "#\t\t<ToolCalibration>\r\n"
                   "#\t\t\t<Tool>\r\n"

@@ -24,8 +24,11 @@ constexpr int manual_entry_edit = 8015;
 constexpr int coord_decimals = 1573;
 constexpr int axis_combination_add = 1802;
 constexpr int tool_calibration_add = 1803;
-constexpr int values_name_edit = 294960006;
-constexpr int values_value_edit = 294960008;
+constexpr int values_name_edit = 294960009;
+constexpr int values_value_edit = 294960011;
+// The "Post" page's sub control and control version lists.
+constexpr int sub_control_combo = 1521;
+constexpr int control_version_combo = 1523;
 
 host::user_step on_control(const char* kind, int control, const wchar_t* text = L"")
 {
@@ -53,6 +56,15 @@ void make_xml_configuration_examples(const fs::path& folder)
                      on_control("type", manual_entry_edit, L"M19\r\nFN 0: Q1900 = +1"),
                      on_control("click", ok_button), on_control("type", coord_decimals, L"2"),
                      on_control("click", ok_button)});
+    });
+    // The same operations on a TNC640 post of its own, switched to the TNC640's ISO dialect.
+    make_document(folder, "sources/xml_configuration_post.base.json", "xml_configuration_post.json", [] {
+        const auto op = create_operation();
+        for (const cycle_recipe& recipe : heidenhain_rotation_cycles())
+            add_cycle(*op, recipe);
+        save_operation(*op);
+        queue_steps({on_control("choose", sub_control_combo, L"TNC640_ISO"),
+                     on_control("choose", control_version_combo, L"2018"), on_control("click", ok_button)});
     });
     // An axis combination and a tool calibration for the mill-turn machine's Probing.config.
     make_document(folder, "sources/xml_configuration_mill_turn.base.json", "xml_configuration_mill_turn.json", [] {

@@ -25,19 +25,15 @@ void show_modal_error(const std::wstring& text_key, const std::wstring& caption_
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(UpdateValuesModal, CDialog)
+BEGIN_MESSAGE_MAP(UpdateValuesModal, WhiteModal)
     ON_BN_CLICKED(IDOK, &UpdateValuesModal::OnOK)
     ON_BN_CLICKED(IDCANCEL, &UpdateValuesModal::OnCancel)
-    ON_WM_GETMINMAXINFO()
-    ON_WM_SIZE()
-    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 BOOL UpdateValuesModal::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CustomIconMessageButton::CreateIconButton(m_ok_button, 3565, true, this, IDOK);
-    CustomIconMessageButton::CreateIconButton(m_cancel_button, 3566, true, this, IDCANCEL);
+    CreateButtons();
     m_name_caption.CreateControl(L"Name", 0, this);
     m_name_edit.CreateControl(this);
     m_value_caption.CreateControl(L"Value", 0, this);
@@ -112,29 +108,6 @@ void UpdateValuesModal::LayoutControls()
     top += 2 * s(20);
     m_value_caption.MoveWindow(left, top, 2 * s(100), s(20));
     m_value_edit.MoveWindow(left + s(2) + 2 * s(100), top, field_width, s(20));
-    const int buttons_top = client.bottom - s(8) - s(36);
-    m_ok_button.MoveWindow(right - 2 * s(48) - s(4), buttons_top, s(48), s(36));
-    m_cancel_button.MoveWindow(right - s(48), buttons_top, s(48), s(36));
+    PlaceButtons(client, right);
     RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
-}
-
-void UpdateValuesModal::OnGetMinMaxInfo(MINMAXINFO* info)
-{
-    CDialog::OnGetMinMaxInfo(info);
-    info->ptMinTrackSize.x = modal_scaled(300) + 2 * modal_scaled(8);
-    info->ptMinTrackSize.y = modal_scaled(240);
-}
-
-void UpdateValuesModal::OnSize(UINT type, int cx, int cy)
-{
-    CDialog::OnSize(type, cx, cy);
-    LayoutControls();
-}
-
-BOOL UpdateValuesModal::OnEraseBkgnd(CDC* dc)
-{
-    CRect client;
-    GetClientRect(&client);
-    dc->FillSolidRect(&client, 0xFFFFFF);
-    return TRUE;
 }

@@ -5,19 +5,19 @@
 // entry's index) to the owner, which reads the texts and checks the value itself.
 #pragma once
 
-#include "ui/toolkit/buttons.h"
 #include "ui/toolkit/static_controls.h"
 #include "ui/toolkit/typed_edits.h"
+#include "ui/xml_configuration/white_modal.h"
 
 #include <json/value.h>
 
 #include <string>
 
-class UpdateValuesModal : public CDialog {
+class UpdateValuesModal : public WhiteModal {
 public:
     enum { IDD = 1804 };
 
-    UpdateValuesModal() : CDialog(IDD, nullptr) {}
+    UpdateValuesModal() : WhiteModal(IDD, 240) {}
 
     BOOL OnInitDialog() override;
     // The title; the entry's "name" and "value" into the edits (a null entry leaves them); the
@@ -33,10 +33,8 @@ public:
     void OnOK() override;
     // The page enabled, hidden; nothing is posted.
     void OnCancel() override;
-    void LayoutControls();
+    void LayoutControls() override;
 
-    CustomIconMessageButton m_ok_button;      // 4
-    CustomIconMessageButton m_cancel_button;  // 2
     WStaticTransparent m_name_caption;
     TxtEditCtrl m_name_edit;
     WStaticTransparent m_value_caption;
@@ -45,8 +43,5 @@ public:
     int m_answer_index = -1;
 
 protected:
-    afx_msg void OnGetMinMaxInfo(MINMAXINFO* info) override;
-    afx_msg void OnSize(UINT type, int cx, int cy) override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,8 @@
 #include "app/browser.h"
 #include "app/dialog_metrics.h"
 #include "app/folders.h"
+#include "probing/cnc_definition/base.h"
+#include "probing/registry.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/paged_panel.h"
@@ -12,6 +14,20 @@
 #include "ui/xml_configuration/xml_tab_dialog.h"
 
 #include "ui/toolkit/messages.h"
+
+namespace {
+
+// The settings into the post, when a controller can be made from them: a control name that
+// names none would stop every later command (the registry shows why).
+bool xml_panel_write(ProbingApplication* app)
+{
+    if (!app)
+        return false;
+    std::shared_ptr<probing::cnc_definition::base> controller;
+    return probing::create_cnc_definition(app->settings, controller) && app->settings.write_to_post();
+}
+
+}  // namespace
 
 XMLPanelDialog::XMLPanelDialog() : TvDialog(template_id, nullptr, -1, false, 1, true) {}
 
@@ -146,7 +162,7 @@ void XMLPanelDialog::OnOK()
         return;
     }
     ProbingApplication* app = probing_app();
-    if (!app || !app->settings.write_to_post())
+    if (!xml_panel_write(app))
         return;
     toolkit::post_wake(3);
     toolkit::post_wake(4);
@@ -160,8 +176,7 @@ void XMLPanelDialog::OnCancel()
 
 void XMLPanelDialog::Apply()
 {
-    if (ProbingApplication* app = probing_app())
-        app->settings.write_to_post();
+    xml_panel_write(probing_app());
 }
 
 void XMLPanelDialog::ShowHelp()

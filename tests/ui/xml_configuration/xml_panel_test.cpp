@@ -10,6 +10,17 @@ namespace {
 
 using XmlPanel = XmlPanelTest;
 
+// The catalogue has no make "31i": the "Post" page opens on its first make, Heidenhain, whose
+// switches the record then offers, each as the post left it (or off).
+const std::string heidenhain_switch_lines = "#\t\t\t<ToolCallType>number</ToolCallType>\r\n"
+                                            "#\t\t\t<UsePlaneRelativ>No</UsePlaneRelativ>\r\n"
+                                            "#\t\t\t<UseLabelNumbers>No</UseLabelNumbers>\r\n"
+                                            "#\t\t\t<TooltipCenter>No</TooltipCenter>\r\n"
+                                            "#\t\t</post>\r\n"
+                                            "#\t\t<Simulation>\r\n"
+                                            "#\t\t\t<MP6140>0.</MP6140>\r\n"
+                                            "#\t\t</Simulation>\r\n";
+
 // The section as the writer leaves it for the fixture's post, with `inside` after the post
 // element and the formats, the ranges and the deviation switch given.
 std::string written_section(const std::string& inside, const std::string& coord, const std::string& deviation)
@@ -17,9 +28,8 @@ std::string written_section(const std::string& inside, const std::string& coord,
     return "#<torvane_probing version=\"2.1\">\r\n"
            "#\t<settings>\r\n"
            "#\t\t<post>\r\n"
-           "#\t\t\t<ControlName>Fanuc_31i</ControlName>\r\n"
-           "#\t\t</post>\r\n" +
-           inside +
+           "#\t\t\t<ControlName>Fanuc_31i</ControlName>\r\n" +
+           heidenhain_switch_lines + inside +
            "#\t\t<OutputFormat>\r\n"
            "#\t\t\t<Integer>+1 0</Integer>\r\n"
            "#\t\t\t<Real>s1.3</Real>\r\n"
