@@ -9,7 +9,6 @@
 #include <vector>
 
 class CTabCtrl;
-struct TvEvent;
 class TabDialog;
 
 namespace toolkit {
@@ -58,11 +57,6 @@ void scroll_page_by_wheel(TabDialog* page, CScrollBar& vertical, short delta, CP
 
 // Posts the function-panel wait's wake message with `value` to this thread (no window, lParam 0).
 void post_wake(long value);
-// The function-panel wait of a panel until it ends, with its trace lines: wake 4 "---> Ok"
-// (true), wake 2 "---> Cancel", a non-zero answer of the wait "---> Exit", an event of another
-// kind "---> !!!" (false); `update_value` traces "---> Update default options", runs
-// `on_update` and waits on; any other wake waits on.
-bool wait_for_panel_end(TvEvent& event, long update_value, const std::function<void()>& on_update);
 // The question before changes are dropped ("Continue_Without_Saving" / "Confirmation", OK and
 // Cancel), asked only while a page is changed; true to go on (also when the application is
 // silent and no box is shown).
