@@ -143,6 +143,8 @@ void layout_button_frame(int width, int height, const panel_buttons& buttons, CT
     const int B = t(34);
     buttons.ok.MoveWindow(0, 0, B, B);
     buttons.cancel.MoveWindow(B, 0, B, B);
+    if (buttons.apply)
+        buttons.apply->MoveWindow(2 * B, 0, B, B);
     buttons.help.MoveWindow(width - t(15) - B, 0, B, B);
     layout_paged_area(width, height, B, tabs, page, horizontal, vertical);
 }

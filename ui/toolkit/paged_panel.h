@@ -32,14 +32,15 @@ TabDialog* show_selected_page(const CTabCtrl& tabs, const page_list& pages, UINT
 // set together, each shown only while the page has something to scroll that way).
 void layout_paged_area(int width, int height, int button_size, CTabCtrl& tabs, TabDialog* page,
                        CScrollBar& horizontal, CScrollBar& vertical);
-// The three top buttons of a paged panel: OK, Cancel and Help.
+// The top buttons of a paged panel: OK, Cancel and Help, and an Apply button where it has one.
 struct panel_buttons {
     CWnd& ok;
     CWnd& cancel;
     CWnd& help;
+    CWnd* apply = nullptr;
 };
-// In a window of `width` × `height`: OK and Cancel at the left and Help at the right (each
-// t(34) square), then layout_paged_area.
+// In a window of `width` × `height`: OK, Cancel and Apply (when given) at the left and Help at
+// the right (each t(34) square), then layout_paged_area.
 void layout_button_frame(int width, int height, const panel_buttons& buttons, CTabCtrl& tabs, TabDialog* page,
                          CScrollBar& horizontal, CScrollBar& vertical);
 // The frame of a panel with three top buttons over its pages: the panel over its parent's
