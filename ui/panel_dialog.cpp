@@ -19,6 +19,7 @@
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/function_panel_run.h"
 #include "ui/toolkit/paged_panel.h"
 
 #include <torvane/entities.h>
@@ -90,10 +91,15 @@ bool run_operation_panel(const std::wstring& title)
             delete panel;
         }
     } closing{panel, event};
-    return toolkit::wait_for_panel_end(event, 1512, [panel] {
+    toolkit::panel_wait_options options;
+    options.prompt = L"";
+    options.update_value = 1512;
+    options.on_update = [panel] {
         if (panel->default_options && panel->default_options->IsWindowVisible())
             panel->default_options->RefreshList();
-    });
+    };
+    options.trace_interrupt = true;
+    return toolkit::wait_for_panel_end(event, options);
 }
 
 void PanelDialog::DoDataExchange(CDataExchange* exchange)

@@ -10,12 +10,12 @@
 #include "ui/misc_value_tab_dialog.h"
 #include "ui/panel_dialog.h"
 #include "ui/tool_tab_dialog.h"
+#include "ui/function_panel_driving.h"
 
 #include "app/dialog_metrics.h"
 #include "app/resource_switch.h"
 
 #include <torvane/event.h>
-#include <torvane/function_panel.h>
 #include <torvane/machine_groups.h>
 #include <torvane/script.h>
 #include <torvane/selection.h>
@@ -23,7 +23,6 @@
 
 #include <fstream>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,9 +55,7 @@ protected:
     void SetUp() override
     {
         ManagerFixture::SetUp();
-        ui::reset();
-        host::ui::reset();
-        host::events::reset();
+        reset_window_layers();
         reset_preferences();
         probing::preferences::automatic_plane_selection = true;
         dialog_metrics().set_dpi(96);
@@ -82,9 +79,7 @@ protected:
     void TearDown() override
     {
         operation.reset();
-        ui::reset();
-        host::ui::reset();
-        host::events::reset();
+        reset_window_layers();
         reset_preferences();
         dialog_metrics().set_dpi(96);
         ManagerFixture::TearDown();
@@ -141,13 +136,7 @@ protected:
     }
 
     // The panel in the function panel; throws when there is none.
-    static PanelDialog& panel()
-    {
-        for (HWND child : drv::children(*host::ui::function_panel()))
-            if (auto* found = dynamic_cast<PanelDialog*>(CWnd::FromHandlePermanent(child)))
-                return *found;
-        throw std::runtime_error("no operation panel");
-    }
+    static PanelDialog& panel() { return function_panel_child<PanelDialog>("no operation panel"); }
     static ToolTabDialog& tool_page() { return dynamic_cast<ToolTabDialog&>(*panel().pages.at(0)); }
     static MiscValueTabDialog& misc_page() { return dynamic_cast<MiscValueTabDialog&>(*panel().pages.at(2)); }
 
@@ -161,14 +150,7 @@ protected:
     }
 
     // The panel's trace lines ("---> ..."), in order.
-    static std::vector<std::wstring> panel_traces()
-    {
-        std::vector<std::wstring> lines;
-        const std::wstring output = win32::debug_output();
-        for (std::size_t at = output.find(L"---> "); at != std::wstring::npos; at = output.find(L"---> ", at + 1))
-            lines.push_back(output.substr(at, output.find(L'\n', at) + 1 - at));
-        return lines;
-    }
+    static std::vector<std::wstring> panel_traces() { return wait_trace_lines(); }
 
     // The wake codes waiting in the thread queue, in order; they are posted again, so the wait
     // still reads them.

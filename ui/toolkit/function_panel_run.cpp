@@ -28,15 +28,12 @@ struct panel_teardown {
 
 }  // namespace
 
-namespace {
-
-// The wait's loop: true for wake 4.
-bool wait_for_panel(TvEvent& event, const panel_wait_options& options)
+bool wait_for_panel_end(TvEvent& event, const panel_wait_options& options)
 {
     bool picked = false;
     for (;;) {
-        const int answer = get_event(L"*", &event, event_wake, 0, 0, &picked, nullptr);
-        if (answer == 1) {
+        const int answer = get_event(options.prompt, &event, event_wake, 0, 0, &picked, nullptr);
+        if (answer == 1 && !options.trace_interrupt) {
             if (options.delete_pending_on_interrupt)
                 if (ProbingApplication* app = probing_app())
                     app->delete_pending_operations();
@@ -50,25 +47,23 @@ bool wait_for_panel(TvEvent& event, const panel_wait_options& options)
             utility::write_log(L"---> !!!\n");
             return false;
         }
-        switch (event.value) {
-        case 4:
+        if (event.value == 4) {
             utility::write_log(L"---> Ok\n");
             return true;
-        case 2:
+        }
+        if (event.value == 2) {
             utility::write_log(L"---> Cancel\n");
             return false;
-        case 3:
+        }
+        if (event.value == options.update_value) {
             utility::write_log(L"---> Update default options\n");
-            break;
-        default:
-            if (options.other_wake)
-                options.other_wake(event.value);
-            break;
+            if (options.on_update)
+                options.on_update();
+        } else if (options.other_wake) {
+            options.other_wake(event.value);
         }
     }
 }
-
-}  // namespace
 
 bool run_in_function_panel(std::unique_ptr<TvDialog> panel, const std::wstring& title,
                            const panel_wait_options& options)
@@ -81,7 +76,7 @@ bool run_in_function_panel(std::unique_ptr<TvDialog> panel, const std::wstring& 
             options.ended_without_ok();
     };
     try {
-        const bool ok = wait_for_panel(*closing.event, options);
+        const bool ok = wait_for_panel_end(*closing.event, options);
         if (!ok)
             ended();
         return ok;

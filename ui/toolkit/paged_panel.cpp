@@ -1,6 +1,5 @@
 #include "ui/toolkit/paged_panel.h"
 
-#include "app/debug_log.h"
 #include "app/application.h"
 #include "app/translator.h"
 #include "ui/toolkit/control_factory.h"
@@ -144,6 +143,8 @@ void layout_button_frame(int width, int height, const panel_buttons& buttons, CT
     const int B = t(34);
     buttons.ok.MoveWindow(0, 0, B, B);
     buttons.cancel.MoveWindow(B, 0, B, B);
+    if (buttons.apply)
+        buttons.apply->MoveWindow(2 * B, 0, B, B);
     buttons.help.MoveWindow(width - t(15) - B, 0, B, B);
     layout_paged_area(width, height, B, tabs, page, horizontal, vertical);
 }
@@ -167,34 +168,6 @@ void scroll_page_by_wheel(TabDialog* page, CScrollBar& vertical, short delta, CP
 void post_wake(long value)
 {
     PostThreadMessageW(GetCurrentThreadId(), wake_message, static_cast<WPARAM>(value), 0);
-}
-
-bool wait_for_panel_end(TvEvent& event, long update_value, const std::function<void()>& on_update)
-{
-    for (;;) {
-        bool picked = false;
-        if (get_event(L"", &event, event_wake, 0, 0, &picked, nullptr) != 0) {
-            utility::write_log(L"---> Exit\n");
-            return false;
-        }
-        if (event.type != event_wake) {
-            utility::write_log(L"---> !!!\n");
-            return false;
-        }
-        if (event.value == 4) {
-            utility::write_log(L"---> Ok\n");
-            return true;
-        }
-        if (event.value == 2) {
-            utility::write_log(L"---> Cancel\n");
-            return false;
-        }
-        if (event.value == update_value) {
-            utility::write_log(L"---> Update default options\n");
-            if (on_update)
-                on_update();
-        }
-    }
 }
 
 bool may_drop_changes(const page_list& pages)

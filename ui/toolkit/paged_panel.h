@@ -9,7 +9,6 @@
 #include <vector>
 
 class CTabCtrl;
-struct TvEvent;
 class TabDialog;
 
 namespace toolkit {
@@ -33,14 +32,15 @@ TabDialog* show_selected_page(const CTabCtrl& tabs, const page_list& pages, UINT
 // set together, each shown only while the page has something to scroll that way).
 void layout_paged_area(int width, int height, int button_size, CTabCtrl& tabs, TabDialog* page,
                        CScrollBar& horizontal, CScrollBar& vertical);
-// The three top buttons of a paged panel: OK, Cancel and Help.
+// The top buttons of a paged panel: OK, Cancel and Help, and an Apply button where it has one.
 struct panel_buttons {
     CWnd& ok;
     CWnd& cancel;
     CWnd& help;
+    CWnd* apply = nullptr;
 };
-// In a window of `width` × `height`: OK and Cancel at the left and Help at the right (each
-// t(34) square), then layout_paged_area.
+// In a window of `width` × `height`: OK, Cancel and Apply (when given) at the left and Help at
+// the right (each t(34) square), then layout_paged_area.
 void layout_button_frame(int width, int height, const panel_buttons& buttons, CTabCtrl& tabs, TabDialog* page,
                          CScrollBar& horizontal, CScrollBar& vertical);
 // The frame of a panel with three top buttons over its pages: the panel over its parent's
@@ -58,11 +58,6 @@ void scroll_page_by_wheel(TabDialog* page, CScrollBar& vertical, short delta, CP
 
 // Posts the function-panel wait's wake message with `value` to this thread (no window, lParam 0).
 void post_wake(long value);
-// The function-panel wait of a panel until it ends, with its trace lines: wake 4 "---> Ok"
-// (true), wake 2 "---> Cancel", a non-zero answer of the wait "---> Exit", an event of another
-// kind "---> !!!" (false); `update_value` traces "---> Update default options", runs
-// `on_update` and waits on; any other wake waits on.
-bool wait_for_panel_end(TvEvent& event, long update_value, const std::function<void()>& on_update);
 // The question before changes are dropped ("Continue_Without_Saving" / "Confirmation", OK and
 // Cancel), asked only while a page is changed; true to go on (also when the application is
 // silent and no box is shown).

@@ -7,7 +7,6 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/registry.h"
 #include "ui/toolkit/control_factory.h"
-#include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/paged_panel.h"
 #include "ui/xml_configuration/xml_mill_turn_settings_dialog.h"
 #include "ui/xml_configuration/xml_tab_additional_settings_dialog.h"
@@ -107,20 +106,8 @@ void XMLPanelDialog::OnSize(UINT type, int cx, int cy)
 
 void XMLPanelDialog::UpdateLayout()
 {
-    CWnd* parent = GetParent();
-    if (laying_out_ || !parent || !m_tab.m_hWnd || !m_help_button.m_hWnd)
-        return;
-    laying_out_ = true;
-    CRect outer;
-    parent->GetWindowRect(&outer);
-    const int W = outer.Width(), H = outer.Height(), b = DialogLayout::Scaled(34);
-    MoveWindow(0, 0, W, H);
-    m_ok_button.MoveWindow(0, 0, b, b);
-    m_cancel_button.MoveWindow(b, 0, b, b);
-    m_apply_button.MoveWindow(2 * b, 0, b, b);
-    m_help_button.MoveWindow(W - DialogLayout::Scaled(15) - b, 0, b, b);
-    toolkit::layout_paged_area(W, H, b, m_tab, SelectedPage(), m_hscroll, m_vscroll);
-    laying_out_ = false;
+    toolkit::layout_button_panel(*this, {m_ok_button, m_cancel_button, m_help_button, &m_apply_button}, m_tab,
+                                 SelectedPage(), m_hscroll, m_vscroll);
 }
 
 void XMLPanelDialog::OnHScroll(UINT code, UINT position, CScrollBar* bar)

@@ -58,7 +58,4 @@ protected:
     afx_msg LRESULT OnPanelRequest(WPARAM code, LPARAM);
     afx_msg void OnTabChanged(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
-
-private:
-    bool laying_out_ = false;
 };

@@ -11,9 +11,9 @@
 #include "ui/custom_output/custom_log_tab.h"
 #include "ui/custom_output/custom_logs_tab.h"
 #include "ui/custom_output/new_custom_log_modal.h"
+#include "ui/function_panel_driving.h"
 
 #include <torvane/event.h>
-#include <torvane/function_panel.h>
 #include <ui_driver.h>
 #include <win32_standin.h>
 
@@ -53,9 +53,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        ui::reset();
-        host::ui::reset();
-        host::events::reset();
+        reset_window_layers();
         reset_preferences();
         use_machine_with_post(heidenhain_post(two_logs));
         dialog_metrics().set_dpi(96);
@@ -64,9 +62,7 @@ protected:
     void TearDown() override
     {
         destroy_application();
-        ui::reset();
-        host::ui::reset();
-        host::events::reset();
+        reset_window_layers();
         dialog_metrics().set_dpi(96);
         AppFixture::TearDown();
     }
@@ -89,27 +85,14 @@ protected:
         return m_main_custom_log();
     }
 
-    static CustomLogPanel& panel()
-    {
-        for (HWND child : drv::children(*host::ui::function_panel()))
-            if (auto* found = dynamic_cast<CustomLogPanel*>(CWnd::FromHandlePermanent(child)))
-                return *found;
-        throw std::runtime_error("no custom output panel");
-    }
+    static CustomLogPanel& panel() { return function_panel_child<CustomLogPanel>("no custom output panel"); }
     static CustomLogsTab& list_page() { return dynamic_cast<CustomLogsTab&>(*panel().pages.at(0)); }
     static CustomLogModal& modal() { return list_page().modal; }
     static CustomLogTab& settings_page() { return dynamic_cast<CustomLogTab&>(*modal().pages.at(0)); }
     static NewCustomLogModal& new_dialog() { return list_page().new_output; }
 
     // The trace lines the panel wrote ("---> ..."), in order.
-    static std::vector<std::wstring> panel_traces()
-    {
-        std::vector<std::wstring> lines;
-        const std::wstring output = win32::debug_output();
-        for (std::size_t at = output.find(L"---> "); at != std::wstring::npos; at = output.find(L"---> ", at + 1))
-            lines.push_back(output.substr(at, output.find(L'\n', at) + 1 - at));
-        return lines;
-    }
+    static std::vector<std::wstring> panel_traces() { return wait_trace_lines(); }
     static std::vector<std::wstring> row_ids()
     {
         std::vector<std::wstring> ids;

@@ -10,9 +10,9 @@
 #include "app/translator.h"
 #include "ui/cycle_builder/custom_cycle_builder_base_settings_tab.h"
 #include "ui/cycle_builder/custom_cycle_builder_panel.h"
+#include "ui/function_panel_driving.h"
 
 #include <torvane/event.h>
-#include <torvane/function_panel.h>
 #include <ui_driver.h>
 #include <ui_snapshot.h>
 #include <win32_standin.h>
@@ -23,7 +23,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,9 +33,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        ui::reset();
-        host::ui::reset();
-        host::events::reset();
+        reset_window_layers();
         reset_preferences();
         use_machine_with_post(post_with_section("2.1", "Fanuc_31i"));
         probing::delete_global_translator();
@@ -50,20 +47,12 @@ protected:
     {
         destroy_application();
         probing::delete_global_translator();
-        ui::reset();
-        host::ui::reset();
-        host::events::reset();
+        reset_window_layers();
         dialog_metrics().set_dpi(96);
         AppFixture::TearDown();
     }
 
-    static CustomCycleBuilderPanel& panel()
-    {
-        for (HWND child : drv::children(*host::ui::function_panel()))
-            if (auto* found = dynamic_cast<CustomCycleBuilderPanel*>(CWnd::FromHandlePermanent(child)))
-                return *found;
-        throw std::runtime_error("no builder panel");
-    }
+    static CustomCycleBuilderPanel& panel() { return function_panel_child<CustomCycleBuilderPanel>("no builder panel"); }
     static CustomCycleBuilderBaseSettingsTab& page()
     {
         return dynamic_cast<CustomCycleBuilderBaseSettingsTab&>(*panel().pages.at(0));
@@ -119,14 +108,7 @@ protected:
     }
 
     // The trace lines the wait wrote ("---> ..."), in order.
-    static std::vector<std::wstring> panel_traces()
-    {
-        std::vector<std::wstring> lines;
-        const std::wstring output = win32::debug_output();
-        for (std::size_t at = output.find(L"---> "); at != std::wstring::npos; at = output.find(L"---> ", at + 1))
-            lines.push_back(output.substr(at, output.find(L'\n', at) + 1 - at));
-        return lines;
-    }
+    static std::vector<std::wstring> panel_traces() { return wait_trace_lines(); }
     static bool traced(const std::wstring& text) { return win32::debug_output().find(text) != std::wstring::npos; }
 
     std::filesystem::path kind_folder(int type) const

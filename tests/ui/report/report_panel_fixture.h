@@ -3,6 +3,7 @@
 #pragma once
 
 #include "report/report_fixture.h"
+#include "ui/function_panel_driving.h"
 
 #include "app/application.h"
 #include "app/dialog_metrics.h"
@@ -15,13 +16,11 @@
 
 #include <afx_standin.h>
 #include <torvane/event.h>
-#include <torvane/function_panel.h>
 #include <ui_driver.h>
 
 #include <json/value.h>
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,9 +31,7 @@ protected:
     void SetUp() override
     {
         ReportFixture::SetUp();
-        ui::reset();
-        host::ui::reset();
-        host::events::reset();
+        reset_window_layers();
         afx::reset_file_dialogs();
         dialog_metrics().set_dpi(96);
         win32::clear_debug_output();
@@ -42,21 +39,13 @@ protected:
     void TearDown() override
     {
         probing::measurement_results::read_result_file_bytes = saved_input;
-        ui::reset();
-        host::ui::reset();
-        host::events::reset();
+        reset_window_layers();
         afx::reset_file_dialogs();
         ReportFixture::TearDown();
     }
 
     // The panel in the function panel; throws when there is none.
-    static MeasurementReportPanel& panel()
-    {
-        for (HWND child : report_drv::children(*host::ui::function_panel()))
-            if (auto* found = dynamic_cast<MeasurementReportPanel*>(CWnd::FromHandlePermanent(child)))
-                return *found;
-        throw std::runtime_error("no measurement report panel");
-    }
+    static MeasurementReportPanel& panel() { return function_panel_child<MeasurementReportPanel>("no measurement report panel"); }
     static MeasurementDataTab& data_page() { return dynamic_cast<MeasurementDataTab&>(*panel().pages.at(0)); }
     static LoadMeasurementResults& load_dialog() { return data_page().load_dialog; }
 
@@ -93,14 +82,7 @@ protected:
                             row->count_value.GetWindowTextW()});
         return rows;
     }
-    static std::vector<std::wstring> panel_traces()
-    {
-        std::vector<std::wstring> lines;
-        const std::wstring output = win32::debug_output();
-        for (std::size_t at = output.find(L"---> "); at != std::wstring::npos; at = output.find(L"---> ", at + 1))
-            lines.push_back(output.substr(at, output.find(L'\n', at) + 1 - at));
-        return lines;
-    }
+    static std::vector<std::wstring> panel_traces() { return wait_trace_lines(); }
     probing::measurement_results::result_file_input saved_input = probing::measurement_results::read_result_file_bytes;
 
     static std::vector<std::wstring> box_texts()

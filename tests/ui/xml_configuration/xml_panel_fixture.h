@@ -12,9 +12,9 @@
 #include "ui/xml_configuration/xml_mill_turn_settings_dialog.h"
 #include "ui/xml_configuration/xml_panel_dialog.h"
 #include "ui/xml_configuration/xml_tab_additional_settings_dialog.h"
+#include "ui/function_panel_driving.h"
 
 #include <torvane/event.h>
-#include <torvane/function_panel.h>
 #include <ui_driver.h>
 #include <ui_snapshot.h>
 
@@ -46,9 +46,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        ui::reset();
-        host::ui::reset();
-        host::events::reset();
+        reset_window_layers();
         reset_preferences();
         post_text = post_head + section_lines() + post_tail;
         use_machine_with_post(post_text);
@@ -60,9 +58,7 @@ protected:
     {
         probing::write_post_file = saved_writer;
         destroy_application();
-        ui::reset();
-        host::ui::reset();
-        host::events::reset();
+        reset_window_layers();
         dialog_metrics().set_dpi(96);
         AppFixture::TearDown();
     }
@@ -124,13 +120,7 @@ public:
         return texts;
     }
 
-    static XMLPanelDialog& panel()
-    {
-        for (HWND child : drv::children(*host::ui::function_panel()))
-            if (auto* found = dynamic_cast<XMLPanelDialog*>(CWnd::FromHandlePermanent(child)))
-                return *found;
-        throw std::runtime_error("no XML configuration panel");
-    }
+    static XMLPanelDialog& panel() { return function_panel_child<XMLPanelDialog>("no XML configuration panel"); }
     static XMLTabAdditionalSettingsDialog& additional_page()
     {
         return dynamic_cast<XMLTabAdditionalSettingsDialog&>(*panel().m_pages.at(1));
@@ -142,14 +132,7 @@ public:
     static ProbingAppSettings& settings() { return probing_app()->settings; }
 
     // The trace lines the panel wrote ("---> ..."), in order.
-    static std::vector<std::wstring> panel_traces()
-    {
-        std::vector<std::wstring> lines;
-        const std::wstring output = win32::debug_output();
-        for (std::size_t at = output.find(L"---> "); at != std::wstring::npos; at = output.find(L"---> ", at + 1))
-            lines.push_back(output.substr(at, output.find(L'\n', at) + 1 - at));
-        return lines;
-    }
+    static std::vector<std::wstring> panel_traces() { return wait_trace_lines(); }
     static std::wstring text_of(HWND window)
     {
         wchar_t text[1024] = {};
