@@ -19,7 +19,7 @@ BEGIN_MESSAGE_MAP(CustomLogsTab, TabDialog)
     ON_MESSAGE(WM_PAGE_COMMAND, &CustomLogsTab::OnPageCommand)
     ON_MESSAGE(toolkit::WM_EDIT_CUSTOM_LOG, &CustomLogsTab::OnEdit)
     ON_MESSAGE(toolkit::WM_DELETE_CUSTOM_LOG, &CustomLogsTab::OnDelete)
-    ON_MESSAGE(toolkit::WM_MOVE_CUSTOM_LOG, &CustomLogsTab::OnMove)
+    ON_MESSAGE(toolkit::WM_MOVE_CUSTOM_LOG, &CustomLogsTab::OnMoveLog)
     ON_MESSAGE(toolkit::WM_CUSTOM_LOG_PREPARED, &CustomLogsTab::OnPrepared)
     ON_MESSAGE(toolkit::WM_REBUILD_CUSTOM_LOG_ROWS, &CustomLogsTab::OnRebuild)
     ON_BN_CLICKED(CustomLogsTab::add_command, &CustomLogsTab::NewOutput)
@@ -104,7 +104,7 @@ LRESULT CustomLogsTab::OnDelete(WPARAM, LPARAM index)
     return 0;
 }
 
-LRESULT CustomLogsTab::OnMove(WPARAM up, LPARAM index)
+LRESULT CustomLogsTab::OnMoveLog(WPARAM up, LPARAM index)
 {
     MoveOutput(static_cast<int>(up), static_cast<int>(index));
     PostMessage(toolkit::WM_REBUILD_CUSTOM_LOG_ROWS, 0, 0);

@@ -46,7 +46,7 @@ protected:
     afx_msg LRESULT OnPageCommand(WPARAM code, LPARAM);
     afx_msg LRESULT OnEdit(WPARAM, LPARAM index);
     afx_msg LRESULT OnDelete(WPARAM, LPARAM index);
-    afx_msg LRESULT OnMove(WPARAM up, LPARAM index);
+    afx_msg LRESULT OnMoveLog(WPARAM up, LPARAM index);
     afx_msg LRESULT OnPrepared(WPARAM, LPARAM);
     afx_msg LRESULT OnRebuild(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
