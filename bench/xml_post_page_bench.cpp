@@ -9,7 +9,7 @@
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/cycle_templates.h"
 #include "ui/xml_configuration/xml_tab_dialog.h"
-#include "ui/xml_cycle_info.h"
+#include "ui/xml_configuration/xml_cycle_info.h"
 
 #include <json/value.h>
 

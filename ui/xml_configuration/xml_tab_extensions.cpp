@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 #include "ui/toolkit/messages.h"
-#include "ui/xml_cycle_info.h"
+#include "ui/xml_configuration/xml_cycle_info.h"
 
 #include <set>
 

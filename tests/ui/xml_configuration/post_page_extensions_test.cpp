@@ -5,7 +5,7 @@
 
 #include "../menu_fixture.h"
 
-#include "ui/xml_cycle_info.h"
+#include "ui/xml_configuration/xml_cycle_info.h"
 
 namespace post_page_extensions_test {
 

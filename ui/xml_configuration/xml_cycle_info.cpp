@@ -1,4 +1,4 @@
-#include "ui/xml_cycle_info.h"
+#include "ui/xml_configuration/xml_cycle_info.h"
 
 #include "app/application.h"
 #include "app/translator.h"
