@@ -264,6 +264,7 @@ protected:
             e["cut_id"] = cut;
             e["upper_tolerance"] = 0.05;
             e["lower_tolerance"] = -0.05;
+            e["attributes"]["highlighted"] = true;
             if (cut <= static_cast<int>(std::size(cases))) {
                 Json::Value keys;
                 EXPECT_TRUE(utility::parse_json(cases[cut - 1].keys, keys)) << cut;
@@ -340,7 +341,7 @@ protected:
         EXPECT_EQ(a["op_number_string"].asString(), "03." + std::string(entry["cut_id"].asInt() < 10 ? "0" : "") +
                                                         std::to_string(entry["cut_id"].asInt()));
         EXPECT_EQ(a["name"].asString(), "Family family_" + std::to_string(static_cast<int>(c.type)));
-        EXPECT_TRUE(a["highlighted"].isNull()) << "nothing of the stored attributes is lost";
+        EXPECT_TRUE(a["highlighted"].asBool()) << "the stored attributes are kept";
     }
 
     const std::wstring key = L"{0000000E-0000-0000-0000-000000000001}";
