@@ -15,9 +15,10 @@
 
 #include <windows.h>
 
-#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -60,25 +61,37 @@ std::map<std::wstring, parsed_file>& parsed_files()
     return files;
 }
 
+// Whether the rest of `in` is exactly `text`; reads in blocks, copying nothing.
+bool holds_exactly(std::ifstream& in, const std::string& text)
+{
+    char block[16384];
+    std::size_t at = 0;
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > text.size() - at || std::memcmp(block, text.data() + at, got) != 0)
+            return false;
+        at += got;
+    }
+    return at == text.size();
+}
+
 // The parsed form of `file`: the one kept while the file holds the same bytes, else the file
 // parsed again (and kept); null when it cannot be read or does not parse.
 std::shared_ptr<const Json::Value> read_definition_file(const std::wstring& file)
 {
     auto& files = parsed_files();
     std::ifstream in(utility::file_system_path(file), std::ios::binary);
-    std::string text;
-    if (in) {
-        in.seekg(0, std::ios::end);
-        text.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-        in.seekg(0);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    }
     if (!in) {
         files.erase(file);
         return nullptr;
     }
-    if (const auto kept = files.find(file); kept != files.end() && kept->second.text == text)
-        return kept->second.definition;
+    if (const auto kept = files.find(file); kept != files.end()) {
+        if (holds_exactly(in, kept->second.text))
+            return kept->second.definition;
+        in.clear();
+        in.seekg(0);
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     auto parsed = std::make_shared<Json::Value>();
     if (!utility::parse_json(text, *parsed)) {
         files.erase(file);
