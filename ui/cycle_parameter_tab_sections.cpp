@@ -7,6 +7,7 @@
 #include "cam/picking.h"
 #include "cam/probing_operation.h"
 #include "probing/geometry/base.h"
+#include "ui/mill_turn_choices.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/parameter_field.h"
@@ -208,27 +209,14 @@ void CycleParameterTabDialog::HighlightCurrentGeometry()
 
 void CycleParameterTabDialog::OnSuppressProbeChanged()
 {
-    if (!operation)
-        return;
-    const int selected = suppress_probe.GetCurSel();
-    if (selected == 0)
-        operation->mill_turn.suppress_probe = true;
-    else if (selected == 1)
-        operation->mill_turn.suppress_probe = false;
-    operation->modified = true;
+    if (operation)
+        store_suppress_probe(*operation, suppress_probe.GetCurSel());
 }
 
 void CycleParameterTabDialog::OnSpindleTurretChanged()
 {
-    if (!operation)
-        return;
-    static constexpr std::pair<int, int> pairs[] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-    const int value = selected_value(spindle_turret);
-    if (value >= 0 && value < 4) {
-        operation->mill_turn.active_spindle = pairs[value].first;
-        operation->mill_turn.active_turret = pairs[value].second;
-    }
-    operation->modified = true;
+    if (operation)
+        store_spindle_turret(*operation, selected_value(spindle_turret));
 }
 
 void CycleParameterTabDialog::OnWorkTypeChanged()
