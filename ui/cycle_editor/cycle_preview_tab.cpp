@@ -163,10 +163,9 @@ BOOL CyclePreviewTab::OnInitDialog()
 
     TabDialog::OnInitDialog();
     UpdateData(FALSE);
-    for (ValidationRow& row : validation_rows) {
+    // Hidden until ManualEntry is chosen; left enabled, else nothing could press it.
+    for (ValidationRow& row : validation_rows)
         row.add_button.ShowWindow(SW_HIDE);
-        row.add_button.EnableWindow(FALSE);
-    }
     ShowWindow(SW_SHOW);
     SetAdditionalInputsTooltip();
 
