@@ -67,6 +67,9 @@ void BM_CyclePreviewShow(benchmark::State& state)
     const int parameters = static_cast<int>(state.range(0));
     host::load_document(std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "sources" / "heidenhain.base.json");
     bench::forget_loaded_document();
+    // Each page-show rewrites Probing.PrbNci in the NCI folder: the scratch folder's.
+    std::filesystem::create_directories(bench::scratch() / "user" / "Mill" / "NCI");
+    host::settings().user_folder = (bench::scratch() / "user").wstring() + L"/";
     if (!acquire_application(false))
         throw std::runtime_error("the add-in refused the machine group");
     ProbingApplication& app = *probing_app();
@@ -95,6 +98,7 @@ void BM_CyclePreviewShow(benchmark::State& state)
         frame.DestroyWindow();
     }
     destroy_application();
+    host::settings().user_folder.reset();
     bench::report_per_item(state, "parameters", "parameter_time", parameters);
 }
 BENCHMARK(BM_CyclePreviewShow)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include "cam/probing_operation.h"
 #include "probing/geometry/base.h"
 #include "ui/mill_turn_choices.h"
+#include "ui/parameter_rows_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/parameter_field.h"
@@ -100,20 +101,7 @@ void CycleParameterTabDialog::OnAdditionalInputsToggle()
 
 void CycleParameterTabDialog::ShowAdditionalInputs()
 {
-    const bool expanded = operation && operation->is_additional_input_expanded();
-    if (HICON icon = probing_app() ? probing_app()->get_icon(expanded ? 1658 : 1657) : nullptr)
-        additional_toggle.SetImage(icon, FALSE);
-    const int show = expanded ? SW_SHOW : SW_HIDE;
-    for (const auto& row : rows) {
-        if (!row->additional_flag)
-            continue;
-        if (row->label)
-            row->label->ShowWindow(show);
-        if (row->input)
-            row->input->ShowWindow(show);
-        if (row->on_off)
-            row->on_off->ShowWindow(show);
-    }
+    show_additional_rows(rows, additional_toggle, operation && operation->is_additional_input_expanded());
 }
 
 void CycleParameterTabDialog::OnGeometryTreeClick(NMHDR* header, LRESULT* result)

@@ -2,6 +2,10 @@
 // Preview page).
 #pragma once
 
+#include <memory>
+#include <vector>
+
+class CustomIconMessageButton;
 class ParameterField;
 
 // Shows the row's label, its check box when switchable, its input or (for an automatic
@@ -9,3 +13,7 @@ class ParameterField;
 // `right`; the row height.
 int place_parameter_row(ParameterField& field, bool automatic, int left, int top, int right);
 void hide_parameter_row(ParameterField& field);
+// The additional-input rows' label, input and check box shown when `expanded`, else hidden; the
+// toggle's icon PNG 1658 (expanded) or 1657.
+void show_additional_rows(std::vector<std::unique_ptr<ParameterField>>& rows, CustomIconMessageButton& toggle,
+                          bool expanded);

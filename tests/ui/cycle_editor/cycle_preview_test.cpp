@@ -4,8 +4,10 @@
 // operations that stay in the document.
 #include "cycle_preview_fixture.h"
 
+#include "app/json.h"
 #include "app/text.h"
 #include "probing/cnc_definition/base.h"
+#include "support/test_paths.h"
 #include "ui/manual_entry_dialog.h"
 
 #include <fstream>
@@ -76,6 +78,25 @@ TEST_F(CyclePreviewTest, ShowingThePageMakesAPreviewOperationAndShowsItsCycleAnd
         // An update without a change numbers from 0 again.
         preview().SendMessage(WM_COMMAND, MAKEWPARAM(CyclePreviewTab::update_id, BN_CLICKED), 0);
         EXPECT_EQ(output_text(), out_text);
+        EXPECT_EQ(box_texts(), std::vector<std::wstring>{});
+    });
+}
+
+// The delivered "Bore Depth" cycle of gauge_cell_cycles on a control with no macro-call,
+// probe-on or probe-off text: its one line is the line the point example's program holds for
+// it ("N1 G65 P9811 M1", tests/tools), numbered from 0.
+TEST_F(CyclePreviewTest, ADeliveredCycleShowsTheLineItsPostedProgramHolds)
+{
+    Json::Value delivered;
+    ASSERT_TRUE(utility::parse_json(
+        file_text(std::filesystem::path(torvane_test::source_dir()) / "data" / "content" / "custom_cycles" /
+                  "custom_controls" / "gauge_cell_cycles" / "control_config.json"),
+        delivered));
+    run_with_cycles(L"Delivered Control", delivered["cycles"], [&] {
+        open_cycle(delivered["cycles"][0]["num_id"].asInt());
+        show_preview();
+        ASSERT_NE(preview().operation, nullptr);
+        EXPECT_EQ(output_text(), L"N0 G65 P9811 M1\r\n");
         EXPECT_EQ(box_texts(), std::vector<std::wstring>{});
     });
 }
