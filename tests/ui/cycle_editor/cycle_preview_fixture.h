@@ -106,7 +106,7 @@ protected:
 
 // X written always, the remachining tolerance optional (switchable), the tool offset automatic
 // once Remachining jumps; one result; the three tolerance conditions. "bare" uses no list, no
-// validation and no probe on/off.
+// validation and no probe on/off, and has a text and a choice parameter, neither written.
 inline const char* const preview_cycle_text = R"json([
     {"num_id":50001,"active":true,"id":"out","type":"inspection","name":"Out","strategy":"custom_geometry",
      "description":"","image":"","outputStart":"P9811","outputEnd":"(END)","use_toollist":true,
@@ -131,4 +131,9 @@ inline const char* const preview_cycle_text = R"json([
        {"num_id":1,"name_id":"x1_axis","comment":"X","img":"","info":"","formatting":"X[{x1_axis}]",
         "valueType":"float","defaultValue":2.5,"limit":{"min":-1000,"max":1000},"always_outputted":true},
        {"num_id":2,"name_id":"remachining_tolerance","comment":"Remachining tolerance","img":"","info":"",
-        "formatting":"","valueType":"float","defaultValue":0.05,"limit":{"min":0,"max":10}}]}])json";
+        "formatting":"","valueType":"float","defaultValue":0.05,"limit":{"min":0,"max":10}},
+       {"num_id":3,"name_id":"label","comment":"Label","img":"","info":"","formatting":"([{label}])",
+        "valueType":"string","defaultValue":"BORE"},
+       {"num_id":4,"name_id":"mode","comment":"Mode","img":"","info":"","formatting":"M[{mode}]",
+        "valueType":"dropdown","valueFormatting":"int","defaultValue":2,
+        "options":[{"num_id":1,"name":"One","value":1},{"num_id":2,"name":"Two","value":2}]}]}])json";

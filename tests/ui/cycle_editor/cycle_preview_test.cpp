@@ -298,6 +298,15 @@ TEST_F(CyclePreviewTest, TheCycleFlagsAndTheMachineTypeChooseTheControls)
             }
             EXPECT_TRUE(shown(page.parameter_separator));
             EXPECT_FALSE(shown(page.additional_label)) << "no additional inputs";
+            // One row per parameter, each with the input of its kind: edits, a combo for a choice.
+            std::vector<std::pair<std::wstring, bool>> inputs;
+            for (const auto& row : page.rows)
+                inputs.push_back({text_of(*row->input), dynamic_cast<CComboBox*>(row->input.get()) != nullptr});
+            if (c.cycle == 50002)
+                EXPECT_EQ(inputs, (std::vector<std::pair<std::wstring, bool>>{
+                                      {L"2.5", false}, {L"0.05", false}, {L"BORE", false}, {L"Two", true}}));
+            else
+                EXPECT_EQ(inputs.size(), 3u);
             EXPECT_EQ(output_text(), c.text);
         });
     }
