@@ -123,12 +123,6 @@ void CycleParameterTabDialog::FillActionLists()
         fill_validation_actions(row.action);
 }
 
-void CycleParameterTabDialog::FillJumpTargets(ComboBoxCtrl& action, ComboBoxCtrl& target, CWnd& manual_entry_button,
-                                              int goto_id)
-{
-    fill_jump_targets(action, target, manual_entry_button, goto_id);
-}
-
 int CycleParameterTabDialog::stored_goto_id(int condition) const
 {
     const auto cycle = operation ? operation->current_cycle() : nullptr;
@@ -180,7 +174,7 @@ void CycleParameterTabDialog::fill_section_targets(int section)
     const ValidationSection& part = validation_sections[static_cast<std::size_t>(section)];
     for (int r = part.first_row; r < part.first_row + part.row_count; ++r) {
         ValidationRow& row = validation_rows[static_cast<std::size_t>(r)];
-        FillJumpTargets(row.action, row.target, row.add_button, stored_goto_id(row.condition));
+        fill_jump_targets(row.action, row.target, row.add_button, stored_goto_id(row.condition));
     }
 }
 
