@@ -23,6 +23,53 @@ protected:
             texts.push_back(p["comment"].asString());
         return texts;
     }
+    // "New" in the chooser: the editor open on an empty parameter.
+    static void open_new_parameter()
+    {
+        drv::click(params_page().add_button);
+        drv::click(chooser().m_ok_button);
+        drv::pump();
+    }
+    // Drags the parameter editor's vertical bar so that the control of its page lies near the
+    // top of the page area, as a user scrolls to it.
+    static void reveal(const CWnd& control)
+    {
+        CScrollBar& bar = param_modal().vertical_bar;
+        if (!shown(bar))
+            return;
+        CRect rect;
+        control.GetWindowRect(&rect);
+        param_page().ScreenToClient(&rect);
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_ALL;
+        bar.GetScrollInfo(&info, SIF_ALL);
+        const int target = std::max(info.nMin, std::min<int>(rect.top + param_page().vertical_scroll - 8,
+                                                             info.nMax - static_cast<int>(info.nPage)));
+        drv::scroll(bar, SB_THUMBPOSITION, target);
+    }
+    static void param_click(CWnd& control)
+    {
+        reveal(control);
+        drv::click(control);
+    }
+    static void param_choose(CWnd& combo, const std::wstring& text)
+    {
+        reveal(combo);
+        drv::choose(combo, text);
+    }
+    static void param_type(CWnd& edit, const std::wstring& text)
+    {
+        reveal(edit);
+        drv::type(edit, text);
+    }
+    // The text typed and committed by leaving the edit.
+    static void commit(CWnd& edit, const std::wstring& text)
+    {
+        param_type(edit, text);
+        drv::leave(edit);
+        drv::pump();
+    }
     // A builder run whose definition holds `cycles` (JSON text), the first cycle opened on the
     // Parameters page, then `step`.
     static void params_run(const std::string& cycles, const std::function<void()>& step)
