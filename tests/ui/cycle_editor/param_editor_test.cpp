@@ -61,6 +61,7 @@ TEST_F(ParamEditorTest, ANewDropdownIsSavedWithEveryMemberOfItsType)
         drv::right_click(page.output_edit, {2, 2});
         drv::pump();
         EXPECT_EQ(text_of(page.output_edit), L"[{x1_axis}][{probe_depth}]");
+        reveal(page.dropdown_button);
         ui::snapshot(param_modal(), "parameter_editor_dropdown", {true});
 
         drv::click(param_modal().ok_button);
