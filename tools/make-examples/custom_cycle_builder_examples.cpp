@@ -28,9 +28,9 @@ constexpr int new_custom_name_field = 294960076;
 // the dialogs) and the editor's OK.
 constexpr int panel_tabs = 1599;
 constexpr int add_inspection_button = 3512;
-constexpr int new_cycle_name_field = 294960133;
-constexpr int first_row_expand_button = 294960142;
-constexpr int first_row_edit_button = 294960150;
+constexpr int new_cycle_name_field = 294960191;
+constexpr int first_row_expand_button = 294960200;
+constexpr int first_row_edit_button = 294960208;
 constexpr int settings_description_field = 294960096;
 constexpr int settings_output_start_field = 294960104;
 constexpr int settings_output_end_field = 294960106;
