@@ -286,8 +286,12 @@ TEST_F(PlayedWindows, AScrollDragsTheThumbToItsPosition)
     scroll.thumb = 120;
     dialog.commands.clear();
     EXPECT_EQ(play({scroll}), "");
-    const std::string dragged = "scrolled " + std::to_string(SB_THUMBPOSITION) + " 120";
-    EXPECT_NE(std::find(dialog.commands.begin(), dialog.commands.end(), dragged), dialog.commands.end());
+    // The thumb is dragged by the mouse: it lands on the pixel nearest the position.
+    const std::string released = "scrolled " + std::to_string(SB_THUMBPOSITION) + " ";
+    const auto at = std::find_if(dialog.commands.begin(), dialog.commands.end(),
+                                 [&](const std::string& c) { return c.rfind(released, 0) == 0; });
+    ASSERT_NE(at, dialog.commands.end()) << ::testing::PrintToString(dialog.commands);
+    EXPECT_NEAR(std::stoi(at->substr(released.size())), 120, 2);
 }
 
 TEST_F(PlayedWindows, AWindowActionThatCannotActStopsThePlay)
