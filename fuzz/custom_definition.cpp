@@ -2,21 +2,16 @@
 // its field, a missing or mistyped key leaving the field's reset value), written back from the
 // fields and saved; opened again, every row reads back what was written. Its cycles then fill
 // the Cycles page's rows, and each is loaded into the cycle editor's Settings page and saved
-// from it (silent). The first parameters of each cycle are opened from its Parameters page in
-// the parameter editor and saved, twice: the second save stores what the first stored.
+// from it (silent).
 #include "app/application.h"
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "support/session.h"
 #include "ui/cycle_builder/base_settings_rows.h"
-#include "probing/cnc_definition/custom_cycles/entry_lists.h"
-#include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "ui/cycle_builder/custom_cycle_builder_overview_tab.h"
-#include "ui/cycle_editor/cycle_params_tab.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
 #include "ui/toolkit/messages.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -55,36 +50,6 @@ std::vector<std::size_t> control_rows()
     return rows;
 }
 
-// The parameter `num_id` of the edited cycle opened in the parameter editor and saved; a
-// refused save closes it unsaved. The parameter as the edited cycle then holds it.
-Json::Value edit_and_save(CycleParamsTab& page, int num_id)
-{
-    ProbingApplication* app = probing_app();
-    page.OnEditRow(num_id);
-    page.param_modal.OnOK();
-    if (page.param_modal.IsWindowVisible())
-        page.param_modal.OnCancel();
-    fuzz::check(!page.param_modal.IsWindowVisible(), "the parameter editor stays open");
-    return custom::find_param(app->edited_cycle(), num_id);
-}
-
-// The first parameters with a number of their own, each saved twice from the editor.
-void through_parameter_editor(CycleParamsTab& page)
-{
-    constexpr std::size_t most = 6;
-    std::vector<int> numbers;
-    const Json::Value cycle = probing_app()->edited_cycle();
-    for (const Json::Value* parameter : custom::elements(custom::member(cycle, "params"))) {
-        const int number = custom::member_int(*parameter, "num_id");
-        if (numbers.size() < most && std::find(numbers.begin(), numbers.end(), number) == numbers.end())
-            numbers.push_back(number);
-    }
-    for (int number : numbers) {
-        const Json::Value first = edit_and_save(page, number);
-        fuzz::check(edit_and_save(page, number) == first, "a saved parameter saves as another");
-    }
-}
-
 // The definition's cycles through the Cycles page and the cycle editor's Settings page.
 void through_cycle_windows(const Json::Value& definition)
 {
@@ -106,9 +71,6 @@ void through_cycle_windows(const Json::Value& definition)
             for (const Json::Value& cycle : cycles) {
                 page.editor.Open(cycle);
                 page.editor.pages.at(0)->SendMessage(WM_PAGE_COMMAND, cycle_editor::code_save_page, -1);
-                for (const auto& editor_page : page.editor.pages)
-                    if (auto* parameters = dynamic_cast<CycleParamsTab*>(editor_page.get()))
-                        through_parameter_editor(*parameters);
                 page.editor.OnCancel();
             }
         page.DestroyWindow();

@@ -159,6 +159,8 @@ void ParamTab::LoadParameter()
             new_parameter = true;
             required = false;
             parameter_number = -1;
+            if (!parameter.isObject())
+                parameter = Json::Value(Json::objectValue);
             parameter["num_id"] = -1;
             parameter["required"] = false;
             parameter["name_id"] = "";

@@ -146,4 +146,31 @@ TEST_F(CycleParamsPageTest, ACopyIsAppendedWithANewNumberOnceItHasAnIdOfItsOwn)
     });
 }
 
+// An entry of "params" that is no object still gets a card with empty texts; its copy opens
+// on an empty parameter and is appended once named, every stored entry left as it was.
+TEST_F(CycleParamsPageTest, AnEntryThatIsNoObjectShowsEmptyAndCopiesIntoANewParameter)
+{
+    const char* const cycles = R"([{"num_id":50001,"id":"probe","type":"inspection","name":"Probe",
+      "strategy":"point_one_axis","params":["stray text",
+        {"num_id":4,"name_id":"label","comment":"Label","valueType":"string","defaultValue":"abc"}]}])";
+    params_run(cycles, [&] {
+        const Json::Value stored = params();
+        ASSERT_EQ(params_page().cards.size(), 2u);
+        EXPECT_EQ(text_of(*params_page().cards[0].name_value), L"");
+        drv::click(*params_page().cards[0].copy_button);
+        ASSERT_TRUE(shown(param_modal()));
+        EXPECT_EQ(text_of(param_page().name_edit), L"");
+        commit(param_page().name_edit, L"Stray Copy");
+        drv::click(param_modal().ok_button);
+        drv::pump();
+        EXPECT_FALSE(shown(param_modal()));
+        ASSERT_EQ(params().size(), 3u);
+        EXPECT_TRUE(params()[0] == stored[0]);
+        EXPECT_TRUE(params()[1] == stored[1]);
+        EXPECT_EQ(params()[2]["num_id"], 5);
+        EXPECT_EQ(params()[2]["name_id"], "stray_copy");
+        EXPECT_EQ(params()[2]["comment"], "Stray Copy");
+    });
+}
+
 }  // namespace cycle_params_page_test

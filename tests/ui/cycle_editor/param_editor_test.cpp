@@ -366,8 +366,9 @@ TEST_F(ParamEditorTest, ThePicturePreviewComesFromAResourceOrTheImagesFolder)
             commit(param_page().image_edit, c.name);
             const auto& pictures = param_page().image_edit.tooltip.pictures;
             ASSERT_EQ(pictures.count(0), c.width ? 1u : 0u);
-            if (c.width)
+            if (c.width) {
                 EXPECT_EQ(pictures.at(0).width, c.width);
+            }
         }
         EXPECT_TRUE(drv::boxes.shown().empty());
         // The parameter menu over the Output edit.
