@@ -8,8 +8,8 @@
 #include "probing/cnc_definition/custom_cycles/expression_check.h"
 #include "ui/cycle_builder/cycle_strategies.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
+#include "ui/cycle_editor/parameter_pick_insert.h"
 #include "ui/image_selection_menu.h"
-#include "ui/parameter_id_selection_menu.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
@@ -335,14 +335,7 @@ void CycleBaseSettingsTab::OnInsertText(int control_id)
             edit = candidate;
     if (!edit)
         return;
-    int start = 0, end = 0;
-    edit->GetSel(start, end);
-    probing::ParameterIdPick pick;
-    if (!probing::ParameterIdSelectionMenu::PickAtCursor(pick, false))
-        return;
-    const std::wstring text = pick.symbol ? pick.text : pick.contained ? L"[{" + pick.text + L"}]" : L"{" + pick.text + L"}";
-    edit->SetSel(start, end);
-    edit->ReplaceSel(text.c_str(), TRUE);
+    InsertParameterPick(*edit);
 }
 
 void CycleBaseSettingsTab::UpdateImagePreview()
