@@ -4,10 +4,10 @@
 #include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
-#include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
 #include "ui/cycle_editor/parameter_pick_insert.h"
+#include "ui/cycle_editor/stored_text.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
@@ -53,10 +53,10 @@ void AddConditionModal::LoadCondition(const Json::Value& holder)
     const bool known = !condition.isNull();
     new_entry = true;
     num_id = -1;
-    first_edit.SetWindowTextW(custom::member_wide_text(condition, "expression1").c_str());
-    second_edit.SetWindowTextW(custom::member_wide_text(condition, "expression2").c_str());
+    first_edit.SetWindowTextW(stored_wide_text(condition, "expression1").c_str());
+    second_edit.SetWindowTextW(stored_wide_text(condition, "expression2").c_str());
     equality_list.SetCurSel(0);
-    equality_list.SelectValue(utility::variant(custom::member_wide_text(condition, "equality")));
+    equality_list.SelectValue(utility::variant(stored_wide_text(condition, "equality")));
     new_entry = !known;
     num_id = known ? custom::entry_num_id(condition) : -1;
     if (app && app->item_changed && known) {

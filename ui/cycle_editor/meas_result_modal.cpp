@@ -5,9 +5,9 @@
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/cycle_checks.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
-#include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "ui/cycle_editor/parameter_pick_insert.h"
+#include "ui/cycle_editor/stored_text.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
@@ -41,9 +41,9 @@ void MeasResultModal::Open(const Json::Value& entry)
     namespace custom = probing::cnc_definition::custom_cycles;
     new_entry = true;
     num_id = -1;
-    name_edit.SetWindowTextW(custom::member_wide_text(entry, "name").c_str());
-    id_edit.SetWindowTextW(custom::member_wide_text(entry, "name_id").c_str());
-    output_edit.SetWindowTextW(custom::member_wide_text(entry, "output").c_str());
+    name_edit.SetWindowTextW(stored_wide_text(entry, "name").c_str());
+    id_edit.SetWindowTextW(stored_wide_text(entry, "name_id").c_str());
+    output_edit.SetWindowTextW(stored_wide_text(entry, "output").c_str());
     ProbingApplication* app = probing_app();
     if (!entry.isNull()) {
         new_entry = false;

@@ -3,6 +3,7 @@
 #include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
+#include "ui/cycle_editor/stored_text.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/window_text.h"
 
@@ -15,8 +16,8 @@ namespace custom = probing::cnc_definition::custom_cycles;
 void fill_values(ComboBoxCtrl& list, const Json::Value& entries)
 {
     for (const Json::Value* entry : custom::elements(entries))
-        list.AddItem(custom::member_wide_text(*entry, "display"),
-                     utility::variant(custom::member_wide_text(*entry, "value")));
+        list.AddItem(stored_wide_text(*entry, "display"),
+                     utility::variant(stored_wide_text(*entry, "value")));
 }
 
 std::wstring selected_value(const ComboBoxCtrl& list)
