@@ -37,7 +37,8 @@ Value scripted_document()
         {"kind": "click", "control": 4},
         {"kind": "choose", "control": 3528, "text": "Existing"},
         {"kind": "click_cell", "control": 5007, "row": 12, "column": 1},
-        {"kind": "choose", "control": 6415, "text": "False"}
+        {"kind": "choose", "control": 6415, "text": "False"},
+        {"kind": "drag_row", "control": 3584, "row": 0, "point": [20, 45]}
       ]})");
 }
 
@@ -49,6 +50,8 @@ std::vector<std::string> described(const std::vector<host::user_step>& steps)
                            "' " + std::to_string(s.entity) + " " + std::to_string(s.key);
         if (s.kind == "click_cell")
             line += " r" + std::to_string(s.row) + " c" + std::to_string(s.column);
+        if (s.kind == "drag_row")
+            line += " r" + std::to_string(s.row);
         for (const int v : s.point)
             line += " p" + std::to_string(v);
         for (const double v : s.position)
@@ -75,6 +78,7 @@ TEST_F(HostUserSteps, StepsQueueInOrderApartFromTheDialogAnswersAndSurviveASave)
         "choose 3528 'Existing' 0 0",
         "click_cell 5007 '' 0 0 r12 c1",
         "choose 6415 'False' 0 0",
+        "drag_row 3584 '' 0 0 r0 p20 p45",
     };
     EXPECT_EQ(described(host::user_steps()), expected);
     ASSERT_EQ(host::queued_answers().size(), 2u);
@@ -111,6 +115,9 @@ TEST_F(HostUserSteps, AMalformedStepIsRefusedWithItsPath)
         {"choose without text", [](Value& d) { d["script"][10].removeMember("text"); }, "$.script[10].text"},
         {"cell without row", [](Value& d) { d["script"][11].removeMember("row"); }, "$.script[11].row"},
         {"cell with a text column", [](Value& d) { d["script"][11]["column"] = "1"; }, "$.script[11].column"},
+        {"drag without point", [](Value& d) { d["script"][13].removeMember("point"); }, "$.script[13].point"},
+        {"drag without row", [](Value& d) { d["script"][13].removeMember("row"); }, "$.script[13].row"},
+        {"drag with a text", [](Value& d) { d["script"][13]["text"] = "A"; }, "$.script[13].text"},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.name);

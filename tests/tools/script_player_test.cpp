@@ -164,6 +164,19 @@ public:
     }
 
     afx_msg void OnSwitchChosen() { commands.push_back("chosen " + std::to_string(combo.GetCurSel())); }
+    afx_msg void OnRowDragged(NMHDR* header, LRESULT* result)
+    {
+        commands.push_back("dragged " + std::to_string(reinterpret_cast<const NMLISTVIEW*>(header)->iItem));
+        SetCapture();
+        *result = 0;
+    }
+    void OnLButtonUp(UINT, CPoint point) override
+    {
+        ::ReleaseCapture();
+        ClientToScreen(&point);
+        list.ScreenToClient(&point);
+        commands.push_back("dropped at " + std::to_string(point.x) + ", " + std::to_string(point.y));
+    }
 
     CButton button;
     RealEditCtrl edit;
@@ -180,6 +193,8 @@ BEGIN_MESSAGE_MAP(ScriptedDialog, CDialog)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_PAGE_COMMAND, &ScriptedDialog::OnPageCommand)
     ON_CBN_SELENDOK(choice_combo, &ScriptedDialog::OnSwitchChosen)
+    ON_NOTIFY(LVN_BEGINDRAG, row_list, &ScriptedDialog::OnRowDragged)
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 class PlayedWindows : public ManagerFixture {
@@ -243,6 +258,17 @@ TEST_F(PlayedWindows, AChoiceSelectsTheComboItemAndACellClickScrollsItsRowIntoVi
               0u);
     cell.row = 10;
     EXPECT_EQ(play({cell}).rfind("step 1 (click_cell row 10, column 0 of control 705): ", 0), 0u);
+}
+
+TEST_F(PlayedWindows, ARowDragDropsAtThePointInTheListsClientArea)
+{
+    host::user_step drag = on_control("drag_row", row_list);
+    drag.row = 1;
+    drag.point = {30, 60};
+    EXPECT_EQ(play({drag}), "");
+    EXPECT_EQ(dialog.commands, (std::vector<std::string>{"dragged 1", "dropped at 30, 60"}));
+    drag.row = 5;  // out of view
+    EXPECT_EQ(play({drag}).rfind("step 1 (drag_row row 5 of control 705 at 30, 60): ", 0), 0u);
 }
 
 TEST_F(PlayedWindows, AWindowActionThatCannotActStopsThePlay)
