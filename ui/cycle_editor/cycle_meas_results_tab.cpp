@@ -165,10 +165,12 @@ void CycleMeasResultsTab::OpenPopup()
     setup.option_2 = L"Add all measurement results from cycle";
     const Json::Value definition = d::builder_definition();
     const Json::Value cycle = d::edited_cycle();
+    const Json::Value predefined = d::custom::existing_meas_results(definition, cycle);
+    const Json::Value groups = d::custom::cycles_with_meas_results(definition, cycle);
     Json::Value lists(Json::objectValue);
-    for (const Json::Value* entry : d::custom::elements(d::custom::existing_meas_results(definition, cycle)))
+    for (const Json::Value* entry : d::custom::elements(predefined))
         lists["predefined"].append(d::display_entry(*entry, "name", "name_id"));
-    for (const Json::Value* source : d::custom::elements(d::custom::cycles_with_meas_results(definition, cycle)))
+    for (const Json::Value* source : d::custom::elements(groups))
         lists["group"].append(d::display_entry(*source, "name", "id"));
     popup.Open(setup, lists);
     popup.GrowToMinimum();
@@ -189,7 +191,8 @@ LRESULT CycleMeasResultsTab::OnPopupChosen(WPARAM, LPARAM)
     const Json::Value cycle = d::edited_cycle();
     if (option == 1) {
         const std::string key = utility::to_utf8(popup.GetSelectedPredefinedValue());
-        for (const Json::Value* entry : d::custom::elements(d::custom::existing_meas_results(definition, cycle)))
+        const Json::Value predefined = d::custom::existing_meas_results(definition, cycle);
+        for (const Json::Value* entry : d::custom::elements(predefined))
             if (stored_text(*entry, "name_id") == key) {
                 d::store(d::append_results(cycle, {entry}));
                 break;
@@ -261,7 +264,8 @@ void CycleMeasResultsTab::OpenReorder()
     header["column_2"] = "ID";
     header["column_3"] = "Output";
     Json::Value rows(Json::arrayValue);
-    for (const Json::Value* entry : d::custom::elements(d::custom::member(d::edited_cycle(), "meas_results"))) {
+    const Json::Value cycle = d::edited_cycle();
+    for (const Json::Value* entry : d::custom::elements(d::custom::member(cycle, "meas_results"))) {
         Json::Value row(Json::objectValue);
         row["column_1"] = stored_text(*entry, "name");
         row["column_2"] = stored_text(*entry, "name_id");

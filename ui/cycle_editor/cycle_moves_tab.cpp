@@ -185,10 +185,12 @@ void CycleMovesTab::OpenPopup()
     setup.option_2 = kind.popup_options[2];
     const Json::Value definition = d::builder_definition();
     const Json::Value cycle = d::edited_cycle();
+    const Json::Value predefined = kind.existing(definition, cycle);
+    const Json::Value groups = kind.cycles_with(definition, cycle);
     Json::Value lists(Json::objectValue);
-    for (const Json::Value* item : d::custom::elements(kind.existing(definition, cycle)))
+    for (const Json::Value* item : d::custom::elements(predefined))
         lists["predefined"].append(d::popup_entry(*item, "name"));
-    for (const Json::Value* source : d::custom::elements(kind.cycles_with(definition, cycle)))
+    for (const Json::Value* source : d::custom::elements(groups))
         lists["group"].append(d::popup_entry(*source, "id"));
     popup.Open(setup, lists);
     popup.GrowToMinimum();
@@ -219,7 +221,8 @@ void CycleMovesTab::OnAddChoice()
     };
     if (option == 1) {
         const std::string name = utility::to_utf8(popup.GetSelectedPredefinedValue());
-        for (const Json::Value* item : d::custom::elements(kind.existing(definition, cycle)))
+        const Json::Value predefined = kind.existing(definition, cycle);
+        for (const Json::Value* item : d::custom::elements(predefined))
             if (item->isObject() && stored_text(*item, "name") == name) {
                 append(*item);
                 d::store(cycle);
@@ -284,7 +287,8 @@ void CycleMovesTab::OpenReorder(int phase)
     header["column_2"] = "Conditions";
     header["column_3"] = utility::to_utf8(kind.text_caption);
     Json::Value rows(Json::arrayValue);
-    for (const Json::Value* item : d::custom::elements(kind.of_type(phase, d::edited_cycle()))) {
+    const Json::Value items = kind.of_type(phase, d::edited_cycle());
+    for (const Json::Value* item : d::custom::elements(items)) {
         Json::Value row(Json::objectValue);
         row["column_1"] = stored_text(*item, "name");
         row["column_2"] = std::to_string(d::condition_count(*item));

@@ -281,7 +281,8 @@ void MoveTab::OnReorderConditions()
     header_texts["column_2"] = "Second expression";
     header_texts["column_3"] = "Equality";
     Json::Value rows(Json::arrayValue);
-    for (const Json::Value* condition : move_tab_detail::conditions_of(item())) {
+    const Json::Value held = item();
+    for (const Json::Value* condition : move_tab_detail::conditions_of(held)) {
         Json::Value row(Json::objectValue);
         row["column_1"] = stored_text(*condition, "expression1");
         row["column_2"] = stored_text(*condition, "expression2");
