@@ -304,7 +304,8 @@ void CycleMeasResultsTab::Layout()
     const CRect none(0, 0, 0, 0);
     MoveToSlot(add_button, DialogLayout::GetControlRect(CRect(left, top, right, client.bottom), none, 48), FALSE);
     MoveToSlot(add_header, DialogLayout::GetControlRect(CRect(left, top, right, client.bottom), none, 47), FALSE);
-    separator.MoveWindow(left, top + s(25) + s(20) + s(36), right - left, 1, FALSE);
+    top += s(25) + s(20) + s(36);
+    separator.MoveWindow(left, top, right - left, 1, FALSE);
     top += s(25) + s(1);
     MoveToSlot(list_header, DialogLayout::GetControlRect(CRect(left, top, right, client.bottom), none, 45), FALSE);
     MoveToSlot(reorder_button, DialogLayout::GetControlRect(CRect(left, top, right, client.bottom), none, 46), FALSE);
