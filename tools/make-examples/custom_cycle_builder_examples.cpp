@@ -4,6 +4,8 @@
 
 #include <torvane/script.h>
 
+#include <vector>
+
 namespace make_examples {
 
 namespace {
@@ -28,18 +30,55 @@ constexpr int new_custom_name_field = 294960076;
 // the dialogs) and the editor's OK.
 constexpr int panel_tabs = 1599;
 constexpr int add_inspection_button = 3512;
-constexpr int new_cycle_name_field = 294960133;
-constexpr int first_row_expand_button = 294960142;
-constexpr int first_row_edit_button = 294960150;
+constexpr int new_cycle_name_field = 294960191;
+constexpr int first_row_expand_button = 294960200;
+constexpr int first_row_edit_button = 294960208;
 constexpr int settings_description_field = 294960096;
 constexpr int settings_output_start_field = 294960104;
 constexpr int settings_output_end_field = 294960106;
 constexpr int settings_scrap_field = 294960126;
 constexpr int editor_ok_button = 3523;
 
+// The editor's list pages: the fixed ids of their add and reorder buttons, the popup's option
+// list, the move editor's add-condition button and the reorder list; the edits of the result
+// editor, the move editor's page and its condition dialog (all made with the editor); and the
+// Cycles page's rows of the second run, built again after each cycle is added and edited.
+constexpr int editor_tabs = 1272;
+constexpr int add_result_button = 10160;
+constexpr int add_move_button = 10156;
+constexpr int reorder_pre_moves_button = 10157;
+constexpr int popup_options = 10121;
+constexpr int add_condition_button = 10154;
+constexpr int reorder_list = 3584;
+constexpr int result_name_field = 294960136;
+constexpr int result_id_field = 294960138;
+constexpr int result_output_field = 294960140;
+constexpr int move_name_field = 294960152;
+constexpr int move_value_field = 294960154;
+constexpr int condition_first_field = 294960158;
+constexpr int condition_second_field = 294960160;
+constexpr int two_cycles_first_expand_button = 294960216;
+constexpr int two_cycles_first_edit_button = 294960224;
+constexpr int two_cycles_second_expand_button = 294960336;
+constexpr int two_cycles_second_edit_button = 294960344;
+
 host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
 {
     return {.kind = kind, .control = control, .text = text};
+}
+
+// A drag of the reorder list's row onto the point of its client area.
+host::user_step drag_row(int row, int x, int y)
+{
+    return {.kind = "drag_row", .control = reorder_list, .point = {x, y}, .row = row};
+}
+
+// A new measurement result through the add popup's "New" and the result editor.
+std::vector<host::user_step> new_result(const wchar_t* name, const wchar_t* id, const wchar_t* output)
+{
+    return {on_builder_control("click", add_result_button), on_builder_control("click", ok_button),
+            on_builder_control("type", result_name_field, name), on_builder_control("type", result_id_field, id),
+            on_builder_control("type", result_output_field, output), on_builder_control("click", ok_button)};
 }
 
 }  // namespace
@@ -75,6 +114,52 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
               on_builder_control("type", settings_output_end_field, L"M1"),
               on_builder_control("type", settings_scrap_field, L"(BORE DEPTH SCRAP)"),
               on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+}
+
+void make_custom_cycle_lists_examples(const std::filesystem::path& folder)
+{
+    // No operation: the script makes the control "Lists Cycles" (id lists_cycles) with the
+    // inspection cycles "Bore Check" (two results typed, a pre move with a condition) and
+    // "Slot Check" (all results of "Bore Check", its move taken, a second pre move, the pre moves
+    // reordered by a drag).
+    make_document(folder, "sources/heidenhain.base.json", "custom_cycle_lists_command.json", [] {
+        std::vector<host::user_step> steps{
+            on_builder_control("click", new_button), on_builder_control("type", new_custom_name_field, L"Lists Cycles"),
+            on_builder_control("click", ok_button), on_builder_control("tab", panel_tabs, L"Cycles"),
+            on_builder_control("click", add_inspection_button),
+            on_builder_control("type", new_cycle_name_field, L"Bore Check"), on_builder_control("click", ok_button),
+            on_builder_control("click", add_inspection_button),
+            on_builder_control("type", new_cycle_name_field, L"Slot Check"), on_builder_control("click", ok_button),
+            on_builder_control("click", two_cycles_first_expand_button),
+            on_builder_control("click", two_cycles_first_edit_button),
+            on_builder_control("tab", editor_tabs, L"Measurement Results")};
+        for (const auto& result : {new_result(L"Diameter", L"dia", L"{d}"), new_result(L"Depth", L"depth", L"{z}")})
+            steps.insert(steps.end(), result.begin(), result.end());
+        for (const host::user_step& step :
+             {on_builder_control("tab", editor_tabs, L"Moves"), on_builder_control("click", add_move_button),
+              on_builder_control("click", ok_button), on_builder_control("type", move_name_field, L"Approach"),
+              on_builder_control("type", move_value_field, L"G0 Z[50 + 5]"),
+              on_builder_control("click", add_condition_button), on_builder_control("type", condition_first_field, L"1"),
+              on_builder_control("type", condition_second_field, L"1"), on_builder_control("click", ok_button),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", editor_ok_button),
+              on_builder_control("click", two_cycles_second_expand_button),
+              on_builder_control("click", two_cycles_second_edit_button),
+              on_builder_control("tab", editor_tabs, L"Measurement Results"),
+              on_builder_control("click", add_result_button),
+              on_builder_control("choose", popup_options, L"Add all measurement results from cycle"),
+              on_builder_control("click", ok_button), on_builder_control("tab", editor_tabs, L"Moves"),
+              on_builder_control("click", add_move_button),
+              on_builder_control("choose", popup_options, L"Add existing move"), on_builder_control("click", ok_button),
+              on_builder_control("click", add_move_button), on_builder_control("click", ok_button),
+              on_builder_control("type", move_name_field, L"Clear"),
+              on_builder_control("type", move_value_field, L"G0 Z100"),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", reorder_pre_moves_button),
+              drag_row(1, 20, 34), on_builder_control("click", ok_button),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
+            steps.push_back(step);
+        for (const host::user_step& step : steps)
             host::queue_user_step(step);
     });
 }
