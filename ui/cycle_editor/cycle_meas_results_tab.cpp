@@ -15,6 +15,7 @@
 
 #include <json/value.h>
 
+#include <limits>
 #include <set>
 
 namespace cycle_meas_results_tab_detail {
@@ -55,19 +56,28 @@ Json::Value display_entry(const Json::Value& source, const char* display, const 
 // "name_id" the cycle already holds (two results of one key break posting).
 Json::Value append_results(Json::Value cycle, const std::vector<const Json::Value*>& entries)
 {
+    if (!cycle.isObject())
+        return cycle;
+    // The keys as the store's id check compares them.
     std::set<std::string> keys;
     for (const Json::Value* held : custom::elements(custom::member(cycle, "meas_results")))
-        keys.insert(stored_text(*held, "name_id"));
-    if (!custom::member(cycle, "meas_results").isArray())
+        keys.insert(custom::member_text(*held, "name_id"));
+    // A stored list that is no array takes the store's own upsert, entry by entry.
+    const Json::Value& held = custom::member(cycle, "meas_results");
+    const bool appendable = held.isArray() || held.isNull();
+    if (held.isNull())
         cycle["meas_results"] = Json::Value(Json::arrayValue);
     int num_id = custom::next_meas_result_num_id(cycle);
-    Json::Value& results = cycle["meas_results"];
     for (const Json::Value* entry : entries) {
-        if (!entry->isObject() || !keys.insert(stored_text(*entry, "name_id")).second)
+        if (!entry->isObject() || !keys.insert(custom::member_text(*entry, "name_id")).second)
             continue;
         Json::Value copy = *entry;
-        copy["num_id"] = num_id++;
-        results.append(copy);
+        copy["num_id"] = num_id;
+        if (appendable)
+            cycle["meas_results"].append(copy);
+        else
+            cycle = custom::upsert_meas_result(copy, cycle);
+        num_id = num_id < std::numeric_limits<int>::max() ? num_id + 1 : custom::next_meas_result_num_id(cycle);
     }
     return cycle;
 }
