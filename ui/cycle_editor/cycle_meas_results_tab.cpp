@@ -8,6 +8,7 @@
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
+#include "ui/cycle_editor/edited_cycle.h"
 #include "ui/cycle_editor/stored_text.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
@@ -22,34 +23,10 @@ namespace cycle_meas_results_tab_detail {
 
 namespace custom = probing::cnc_definition::custom_cycles;
 
-Json::Value edited_cycle()
-{
-    return probing_app() ? probing_app()->edited_cycle() : Json::Value();
-}
-
-Json::Value builder_definition()
-{
-    return probing_app() ? probing_app()->builder_definition() : Json::Value();
-}
-
-void store(const Json::Value& cycle)
-{
-    if (ProbingApplication* app = probing_app())
-        app->set_edited_cycle(cycle);
-}
-
 std::vector<std::wstring> result_lines(const Json::Value& entry)
 {
     return {stored_wide_text(entry, "name"), stored_wide_text(entry, "name_id"),
             stored_wide_text(entry, "output")};
-}
-
-Json::Value display_entry(const Json::Value& source, const char* display, const char* value)
-{
-    Json::Value entry(Json::objectValue);
-    entry["display"] = stored_text(source, display);
-    entry["value"] = stored_text(source, value);
-    return entry;
 }
 
 // Appends copies of the entries to the cycle with consecutive num_ids, skipping every entry whose
@@ -153,7 +130,7 @@ LRESULT CycleMeasResultsTab::OnPageCommand(WPARAM code, LPARAM)
 void CycleMeasResultsTab::RefreshFromCycle()
 {
     namespace d = cycle_meas_results_tab_detail;
-    const Json::Value cycle = d::edited_cycle();
+    const Json::Value cycle = cycle_editor::edited_cycle();
     if (cycle.isNull())
         return;
     items.Refresh(*this, d::custom::elements(d::custom::member(cycle, "meas_results")), &d::result_lines);
@@ -173,15 +150,15 @@ void CycleMeasResultsTab::OpenPopup()
     setup.option_0 = L"New";
     setup.option_1 = L"Add existing measurement result";
     setup.option_2 = L"Add all measurement results from cycle";
-    const Json::Value definition = d::builder_definition();
-    const Json::Value cycle = d::edited_cycle();
+    const Json::Value definition = cycle_editor::builder_definition();
+    const Json::Value cycle = cycle_editor::edited_cycle();
     const Json::Value predefined = d::custom::existing_meas_results(definition, cycle);
     const Json::Value groups = d::custom::cycles_with_meas_results(definition, cycle);
     Json::Value lists(Json::objectValue);
     for (const Json::Value* entry : d::custom::elements(predefined))
-        lists["predefined"].append(d::display_entry(*entry, "name", "name_id"));
+        lists["predefined"].append(cycle_editor::popup_entry(*entry, "name", "name_id"));
     for (const Json::Value* source : d::custom::elements(groups))
-        lists["group"].append(d::display_entry(*source, "name", "id"));
+        lists["group"].append(cycle_editor::popup_entry(*source, "name", "id"));
     popup.Open(setup, lists);
     popup.GrowToMinimum();
     popup.ShowWindow(SW_SHOW);
@@ -197,14 +174,14 @@ LRESULT CycleMeasResultsTab::OnPopupChosen(WPARAM, LPARAM)
         result_modal.ShowWindow(SW_SHOW);
         return 0;
     }
-    const Json::Value definition = d::builder_definition();
-    const Json::Value cycle = d::edited_cycle();
+    const Json::Value definition = cycle_editor::builder_definition();
+    const Json::Value cycle = cycle_editor::edited_cycle();
     if (option == 1) {
         const std::string key = utility::to_utf8(popup.GetSelectedPredefinedValue());
         const Json::Value predefined = d::custom::existing_meas_results(definition, cycle);
         for (const Json::Value* entry : d::custom::elements(predefined))
             if (stored_text(*entry, "name_id") == key) {
-                d::store(d::append_results(cycle, {entry}));
+                cycle_editor::store_edited_cycle(d::append_results(cycle, {entry}));
                 break;
             }
     } else if (option == 2) {
@@ -212,7 +189,7 @@ LRESULT CycleMeasResultsTab::OnPopupChosen(WPARAM, LPARAM)
         const Json::Value sources = d::custom::cycles_with_meas_results(definition, cycle);
         for (const Json::Value* source : d::custom::elements(sources))
             if (stored_text(*source, "id") == id) {
-                d::store(d::append_results(cycle, d::custom::elements(d::custom::member(*source, "meas_results"))));
+                cycle_editor::store_edited_cycle(d::append_results(cycle, d::custom::elements(d::custom::member(*source, "meas_results"))));
                 break;
             }
     }
@@ -223,7 +200,7 @@ LRESULT CycleMeasResultsTab::OnPopupChosen(WPARAM, LPARAM)
 LRESULT CycleMeasResultsTab::OnDeleteItem(WPARAM control_id, LPARAM num_id)
 {
     namespace d = cycle_meas_results_tab_detail;
-    d::store(d::custom::remove_meas_result(static_cast<int>(num_id), d::edited_cycle()));
+    cycle_editor::store_edited_cycle(d::custom::remove_meas_result(static_cast<int>(num_id), cycle_editor::edited_cycle()));
     items.Remove(static_cast<int>(control_id), static_cast<int>(num_id));
     Layout();
     QueryParent(toolkit::code_extent_changed);
@@ -233,7 +210,7 @@ LRESULT CycleMeasResultsTab::OnDeleteItem(WPARAM control_id, LPARAM num_id)
 LRESULT CycleMeasResultsTab::OnEditItem(WPARAM, LPARAM num_id)
 {
     namespace d = cycle_meas_results_tab_detail;
-    result_modal.Open(d::custom::find_meas_result(d::edited_cycle(), static_cast<int>(num_id)));
+    result_modal.Open(d::custom::find_meas_result(cycle_editor::edited_cycle(), static_cast<int>(num_id)));
     result_modal.GrowToMinimum();
     result_modal.ShowWindow(SW_SHOW);
     return 0;
@@ -249,7 +226,7 @@ LRESULT CycleMeasResultsTab::OnCopyItem(WPARAM control_id, LPARAM num_id)
 void CycleMeasResultsTab::move_item(int control_id, int num_id, bool up)
 {
     namespace d = cycle_meas_results_tab_detail;
-    d::store(d::custom::move_meas_result(num_id, d::edited_cycle(), up));
+    cycle_editor::store_edited_cycle(d::custom::move_meas_result(num_id, cycle_editor::edited_cycle(), up));
     if (items.Swap(control_id, up))
         Layout();
 }
@@ -274,7 +251,7 @@ void CycleMeasResultsTab::OpenReorder()
     header["column_2"] = "ID";
     header["column_3"] = "Output";
     Json::Value rows(Json::arrayValue);
-    const Json::Value cycle = d::edited_cycle();
+    const Json::Value cycle = cycle_editor::edited_cycle();
     for (const Json::Value* entry : d::custom::elements(d::custom::member(cycle, "meas_results"))) {
         Json::Value row(Json::objectValue);
         row["column_1"] = stored_text(*entry, "name");
@@ -293,7 +270,7 @@ LRESULT CycleMeasResultsTab::OnReordered(WPARAM, LPARAM)
     std::vector<int> num_ids;
     for (const ReorderListItem& item : reorder_modal.GetItems())
         num_ids.push_back(item.num_id);
-    d::store(d::custom::reorder_meas_results(num_ids, d::edited_cycle()));
+    cycle_editor::store_edited_cycle(d::custom::reorder_meas_results(num_ids, cycle_editor::edited_cycle()));
     if (num_ids.size() == items.items.size()) {
         items.Reorder(num_ids);
         Layout();

@@ -6,6 +6,7 @@
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
+#include "ui/cycle_editor/edited_cycle.h"
 #include "ui/cycle_editor/stored_text.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
@@ -17,35 +18,11 @@ namespace cycle_moves_tab_detail {
 
 namespace custom = probing::cnc_definition::custom_cycles;
 
-Json::Value edited_cycle()
-{
-    return probing_app() ? probing_app()->edited_cycle() : Json::Value();
-}
-
-Json::Value builder_definition()
-{
-    return probing_app() ? probing_app()->builder_definition() : Json::Value();
-}
-
-void store(const Json::Value& cycle)
-{
-    if (ProbingApplication* app = probing_app())
-        app->set_edited_cycle(cycle);
-}
-
 // The number of an item's conditions: 0 unless "conditions" is an array.
 int condition_count(const Json::Value& item)
 {
     const Json::Value& conditions = custom::member(item, "conditions");
     return conditions.isArray() ? static_cast<int>(conditions.size()) : 0;
-}
-
-Json::Value popup_entry(const Json::Value& source, const char* value)
-{
-    Json::Value entry(Json::objectValue);
-    entry["display"] = stored_text(source, "name");
-    entry["value"] = stored_text(source, value);
-    return entry;
 }
 
 }  // namespace cycle_moves_tab_detail
@@ -156,7 +133,7 @@ LRESULT CycleMovesTab::OnPageCommand(WPARAM code, LPARAM)
 void CycleMovesTab::RefreshFromCycle()
 {
     namespace d = cycle_moves_tab_detail;
-    const Json::Value cycle = d::edited_cycle();
+    const Json::Value cycle = cycle_editor::edited_cycle();
     if (cycle.isNull())
         return;
     const char* text_member = kind.text_member;
@@ -183,15 +160,15 @@ void CycleMovesTab::OpenPopup()
     setup.option_0 = kind.popup_options[0];
     setup.option_1 = kind.popup_options[1];
     setup.option_2 = kind.popup_options[2];
-    const Json::Value definition = d::builder_definition();
-    const Json::Value cycle = d::edited_cycle();
+    const Json::Value definition = cycle_editor::builder_definition();
+    const Json::Value cycle = cycle_editor::edited_cycle();
     const Json::Value predefined = kind.existing(definition, cycle);
     const Json::Value groups = kind.cycles_with(definition, cycle);
     Json::Value lists(Json::objectValue);
     for (const Json::Value* item : d::custom::elements(predefined))
-        lists["predefined"].append(d::popup_entry(*item, "name"));
+        lists["predefined"].append(cycle_editor::popup_entry(*item, "name", "name"));
     for (const Json::Value* source : d::custom::elements(groups))
-        lists["group"].append(d::popup_entry(*source, "id"));
+        lists["group"].append(cycle_editor::popup_entry(*source, "name", "id"));
     popup.Open(setup, lists);
     popup.GrowToMinimum();
     popup.ShowWindow(SW_SHOW);
@@ -211,8 +188,8 @@ void CycleMovesTab::OnAddChoice()
         open_editor(Json::Value());
         return;
     }
-    const Json::Value definition = d::builder_definition();
-    Json::Value cycle = d::edited_cycle();
+    const Json::Value definition = cycle_editor::builder_definition();
+    Json::Value cycle = cycle_editor::edited_cycle();
     // Copies keep their type, text and conditions; each takes the next num_id in turn.
     const auto append = [&](const Json::Value& item) {
         Json::Value copy = item;
@@ -225,7 +202,7 @@ void CycleMovesTab::OnAddChoice()
         for (const Json::Value* item : d::custom::elements(predefined))
             if (item->isObject() && stored_text(*item, "name") == name) {
                 append(*item);
-                d::store(cycle);
+                cycle_editor::store_edited_cycle(cycle);
                 break;
             }
     } else if (option == 2) {
@@ -236,7 +213,7 @@ void CycleMovesTab::OnAddChoice()
                 for (const Json::Value* item : d::custom::elements(d::custom::member(*source, kind.array)))
                     if (item->isObject())
                         append(*item);
-                d::store(cycle);
+                cycle_editor::store_edited_cycle(cycle);
                 break;
             }
     }
@@ -252,7 +229,7 @@ void CycleMovesTab::rows_changed()
 void CycleMovesTab::OnDeleteRow(int control_id, int num_id)
 {
     namespace d = cycle_moves_tab_detail;
-    d::store(kind.remove(d::edited_cycle(), num_id));
+    cycle_editor::store_edited_cycle(kind.remove(cycle_editor::edited_cycle(), num_id));
     pre_rows.Remove(control_id, num_id);
     post_rows.Remove(control_id, num_id);
     rows_changed();
@@ -260,7 +237,7 @@ void CycleMovesTab::OnDeleteRow(int control_id, int num_id)
 
 void CycleMovesTab::OnEditRow(int num_id)
 {
-    open_editor(kind.find(cycle_moves_tab_detail::edited_cycle(), num_id));
+    open_editor(kind.find(cycle_editor::edited_cycle(), num_id));
 }
 
 void CycleMovesTab::OnCopyRow(int num_id)
@@ -273,7 +250,7 @@ void CycleMovesTab::OnCopyRow(int num_id)
 void CycleMovesTab::move_row(int control_id, int num_id, bool up)
 {
     namespace d = cycle_moves_tab_detail;
-    d::store(kind.move(num_id, d::edited_cycle(), up));
+    cycle_editor::store_edited_cycle(kind.move(num_id, cycle_editor::edited_cycle(), up));
     const bool pre_moved = pre_rows.Swap(control_id, up);
     if (post_rows.Swap(control_id, up) || pre_moved)
         LayoutControls();
@@ -287,7 +264,7 @@ void CycleMovesTab::OpenReorder(int phase)
     header["column_2"] = "Conditions";
     header["column_3"] = utility::to_utf8(kind.text_caption);
     Json::Value rows(Json::arrayValue);
-    const Json::Value items = kind.of_type(phase, d::edited_cycle());
+    const Json::Value items = kind.of_type(phase, cycle_editor::edited_cycle());
     for (const Json::Value* item : d::custom::elements(items)) {
         Json::Value row(Json::objectValue);
         row["column_1"] = stored_text(*item, "name");
@@ -306,7 +283,7 @@ void CycleMovesTab::reorder_done(int phase)
     std::vector<int> num_ids;
     for (const ReorderListItem& item : reorder_modal.GetItems())
         num_ids.push_back(item.num_id);
-    d::store(kind.reorder(num_ids, d::edited_cycle()));
+    cycle_editor::store_edited_cycle(kind.reorder(num_ids, cycle_editor::edited_cycle()));
     EntryItemList& rows = phase == 0 ? pre_rows : post_rows;
     if (rows.items.size() == num_ids.size()) {
         rows.Reorder(num_ids);
