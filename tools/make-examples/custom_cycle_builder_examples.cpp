@@ -4,6 +4,8 @@
 
 #include <torvane/script.h>
 
+#include <vector>
+
 namespace make_examples {
 
 namespace {
@@ -65,6 +67,27 @@ constexpr int linked_value_parameter_combo = 294960485;
 constexpr int linked_value_state_combo = 294960487;
 constexpr int condition_first_field = 294960500;
 constexpr int first_card_copy_button = 294960508;
+// The editor's list pages: the fixed ids of their add and reorder buttons, the popup's option
+// list, the move editor's add-condition button and the reorder list; the edits of the result
+// editor, the move editor's page and its condition dialog (all made with the editor); and the
+// Cycles page's rows of the second run, built again after each cycle is added and edited.
+constexpr int add_result_button = 10160;
+constexpr int add_move_button = 10156;
+constexpr int reorder_pre_moves_button = 10157;
+constexpr int popup_options = 10121;
+constexpr int add_condition_button = 10154;
+constexpr int reorder_list = 3584;
+constexpr int result_name_field = 294960136;
+constexpr int result_id_field = 294960138;
+constexpr int result_output_field = 294960140;
+constexpr int move_name_field = 294960152;
+constexpr int move_value_field = 294960154;
+constexpr int condition_first_field = 294960158;
+constexpr int condition_second_field = 294960160;
+constexpr int two_cycles_first_expand_button = 294960216;
+constexpr int two_cycles_first_edit_button = 294960224;
+constexpr int two_cycles_second_expand_button = 294960336;
+constexpr int two_cycles_second_edit_button = 294960344;
 
 host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
 {
@@ -74,6 +97,18 @@ host::user_step on_builder_control(const char* kind, int control, const wchar_t*
 host::user_step scroll_tabs_right()
 {
     return {.kind = "click", .control = editor_tabs, .point = {editor_tabs_right_arrow_x, 10}};
+// A drag of the reorder list's row onto the point of its client area.
+host::user_step drag_row(int row, int x, int y)
+{
+    return {.kind = "drag_row", .control = reorder_list, .point = {x, y}, .row = row};
+}
+
+// A new measurement result through the add popup's "New" and the result editor.
+std::vector<host::user_step> new_result(const wchar_t* name, const wchar_t* id, const wchar_t* output)
+{
+    return {on_builder_control("click", add_result_button), on_builder_control("click", ok_button),
+            on_builder_control("type", result_name_field, name), on_builder_control("type", result_id_field, id),
+            on_builder_control("type", result_output_field, output), on_builder_control("click", ok_button)};
 }
 
 }  // namespace
@@ -166,6 +201,52 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
               on_builder_control("click", editor_ok_button), on_builder_control("click", reorder_button), drag,
               on_builder_control("click", ok_button), on_builder_control("click", editor_ok_button),
               on_builder_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+}
+
+void make_custom_cycle_lists_examples(const std::filesystem::path& folder)
+{
+    // No operation: the script makes the control "Lists Cycles" (id lists_cycles) with the
+    // inspection cycles "Bore Check" (two results typed, a pre move with a condition) and
+    // "Slot Check" (all results of "Bore Check", its move taken, a second pre move, the pre moves
+    // reordered by a drag).
+    make_document(folder, "sources/heidenhain.base.json", "custom_cycle_lists_command.json", [] {
+        std::vector<host::user_step> steps{
+            on_builder_control("click", new_button), on_builder_control("type", new_custom_name_field, L"Lists Cycles"),
+            on_builder_control("click", ok_button), on_builder_control("tab", panel_tabs, L"Cycles"),
+            on_builder_control("click", add_inspection_button),
+            on_builder_control("type", new_cycle_name_field, L"Bore Check"), on_builder_control("click", ok_button),
+            on_builder_control("click", add_inspection_button),
+            on_builder_control("type", new_cycle_name_field, L"Slot Check"), on_builder_control("click", ok_button),
+            on_builder_control("click", two_cycles_first_expand_button),
+            on_builder_control("click", two_cycles_first_edit_button),
+            on_builder_control("tab", editor_tabs, L"Measurement Results")};
+        for (const auto& result : {new_result(L"Diameter", L"dia", L"{d}"), new_result(L"Depth", L"depth", L"{z}")})
+            steps.insert(steps.end(), result.begin(), result.end());
+        for (const host::user_step& step :
+             {on_builder_control("tab", editor_tabs, L"Moves"), on_builder_control("click", add_move_button),
+              on_builder_control("click", ok_button), on_builder_control("type", move_name_field, L"Approach"),
+              on_builder_control("type", move_value_field, L"G0 Z[50 + 5]"),
+              on_builder_control("click", add_condition_button), on_builder_control("type", condition_first_field, L"1"),
+              on_builder_control("type", condition_second_field, L"1"), on_builder_control("click", ok_button),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", editor_ok_button),
+              on_builder_control("click", two_cycles_second_expand_button),
+              on_builder_control("click", two_cycles_second_edit_button),
+              on_builder_control("tab", editor_tabs, L"Measurement Results"),
+              on_builder_control("click", add_result_button),
+              on_builder_control("choose", popup_options, L"Add all measurement results from cycle"),
+              on_builder_control("click", ok_button), on_builder_control("tab", editor_tabs, L"Moves"),
+              on_builder_control("click", add_move_button),
+              on_builder_control("choose", popup_options, L"Add existing move"), on_builder_control("click", ok_button),
+              on_builder_control("click", add_move_button), on_builder_control("click", ok_button),
+              on_builder_control("type", move_name_field, L"Clear"),
+              on_builder_control("type", move_value_field, L"G0 Z100"),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", reorder_pre_moves_button),
+              drag_row(1, 20, 34), on_builder_control("click", ok_button),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
+            steps.push_back(step);
+        for (const host::user_step& step : steps)
             host::queue_user_step(step);
     });
 }
