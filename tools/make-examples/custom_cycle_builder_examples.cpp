@@ -31,9 +31,9 @@ constexpr int new_custom_name_field = 294960076;
 // editor's OK.
 constexpr int panel_tabs = 1599;
 constexpr int add_inspection_button = 3512;
-constexpr int new_cycle_name_field = 294960194;
-constexpr int first_row_expand_button = 294960203;
-constexpr int first_row_edit_button = 294960211;
+constexpr int new_cycle_name_field = 294960262;
+constexpr int first_row_expand_button = 294960271;
+constexpr int first_row_edit_button = 294960279;
 constexpr int settings_description_field = 294960096;
 constexpr int settings_output_start_field = 294960104;
 constexpr int settings_output_end_field = 294960106;
@@ -62,11 +62,11 @@ constexpr int dropdown_button = 3526;
 constexpr int conditions_button = 3545;
 constexpr int parameter_bar = 3516;
 constexpr int parameter_name_field = 294960153;
-constexpr int first_option_add_button = 294960465;
-constexpr int linked_value_parameter_combo = 294960485;
-constexpr int linked_value_state_combo = 294960487;
-constexpr int condition_first_field = 294960500;
-constexpr int first_card_copy_button = 294960508;
+constexpr int first_option_add_button = 294960533;
+constexpr int linked_value_parameter_combo = 294960553;
+constexpr int linked_value_state_combo = 294960555;
+constexpr int condition_first_field = 294960568;
+constexpr int first_card_copy_button = 294960576;
 // The editor's list pages: the fixed ids of their add and reorder buttons, the popup's option
 // list, the move editor's add-condition button and the reorder list; the edits of the result
 // editor, the move editor's page and its condition dialog (all made with the editor); and the
@@ -76,18 +76,17 @@ constexpr int add_move_button = 10156;
 constexpr int reorder_pre_moves_button = 10157;
 constexpr int popup_options = 10121;
 constexpr int add_condition_button = 10154;
-constexpr int reorder_list = 3584;
-constexpr int result_name_field = 294960136;
-constexpr int result_id_field = 294960138;
-constexpr int result_output_field = 294960140;
-constexpr int move_name_field = 294960152;
-constexpr int move_value_field = 294960154;
-constexpr int condition_first_field = 294960158;
-constexpr int condition_second_field = 294960160;
-constexpr int two_cycles_first_expand_button = 294960216;
-constexpr int two_cycles_first_edit_button = 294960224;
-constexpr int two_cycles_second_expand_button = 294960336;
-constexpr int two_cycles_second_edit_button = 294960344;
+constexpr int result_name_field = 294960204;
+constexpr int result_id_field = 294960206;
+constexpr int result_output_field = 294960208;
+constexpr int move_name_field = 294960220;
+constexpr int move_value_field = 294960222;
+constexpr int move_condition_first_field = 294960226;
+constexpr int move_condition_second_field = 294960228;
+constexpr int two_cycles_first_expand_button = 294960287;
+constexpr int two_cycles_first_edit_button = 294960295;
+constexpr int two_cycles_second_expand_button = 294960407;
+constexpr int two_cycles_second_edit_button = 294960415;
 
 host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
 {
@@ -97,6 +96,8 @@ host::user_step on_builder_control(const char* kind, int control, const wchar_t*
 host::user_step scroll_tabs_right()
 {
     return {.kind = "click", .control = editor_tabs, .point = {editor_tabs_right_arrow_x, 10}};
+}
+
 // A drag of the reorder list's row onto the point of its client area.
 host::user_step drag_row(int row, int x, int y)
 {
@@ -228,8 +229,8 @@ void make_custom_cycle_lists_examples(const std::filesystem::path& folder)
              {on_builder_control("tab", editor_tabs, L"Moves"), on_builder_control("click", add_move_button),
               on_builder_control("click", ok_button), on_builder_control("type", move_name_field, L"Approach"),
               on_builder_control("type", move_value_field, L"G0 Z[50 + 5]"),
-              on_builder_control("click", add_condition_button), on_builder_control("type", condition_first_field, L"1"),
-              on_builder_control("type", condition_second_field, L"1"), on_builder_control("click", ok_button),
+              on_builder_control("click", add_condition_button), on_builder_control("type", move_condition_first_field, L"1"),
+              on_builder_control("type", move_condition_second_field, L"1"), on_builder_control("click", ok_button),
               on_builder_control("click", editor_ok_button), on_builder_control("click", editor_ok_button),
               on_builder_control("click", two_cycles_second_expand_button),
               on_builder_control("click", two_cycles_second_edit_button),
