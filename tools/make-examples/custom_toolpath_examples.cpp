@@ -17,7 +17,7 @@ constexpr int panel_tabs = 1599;
 constexpr int add_inspection_button = 3512;
 constexpr int new_custom_name_field = 294960076;
 constexpr int new_cycle_name_field = 294960262;
-constexpr int new_cycle_strategy_list = 294960264;
+constexpr int new_cycle_strategy_list = 294960266;
 constexpr int first_row_expand_button = 294960271;
 constexpr int first_row_edit_button = 294960279;
 
@@ -26,6 +26,9 @@ constexpr int first_row_edit_button = 294960279;
 // move-down buttons, the rule editor's lists and edits, and its two state lists (counter ids,
 // made with the editor).
 constexpr int editor_tabs = 1272;
+// The Parameters page's add button and the parameter editor's Name edit (made with the editor).
+constexpr int add_parameter_button = 3522;
+constexpr int parameter_name_field = 294960153;
 constexpr int ok_icon_button = 3523;
 constexpr int add_action_button = 9511;
 constexpr int card_duplicate_button = 10100;
@@ -51,8 +54,9 @@ host::user_step menu_choice(const wchar_t* text) { return {.kind = "menu_choice"
 void make_custom_toolpath_examples(const std::filesystem::path& folder)
 {
     // No operation: the script makes the control "Toolpath Cells" with the inspection cycle
-    // "Edge Find" of the strategy "Custom Toolpath" and gives it two action rules: X1-Axis sets
-    // Y1-Axis, duplicated; the original then made a state rule, and its card moved down.
+    // "Edge Find" of the strategy "Custom Toolpath", adds the parameters "Probe Depth" and "Probe
+    // Feed" and gives the cycle two action rules: Probe Depth sets Probe Feed, duplicated; the
+    // original then made a state rule, and its card moved down.
     make_document(folder, "sources/heidenhain.base.json", "custom_toolpath_builder.json", [] {
         for (const host::user_step& s :
              {step("click", new_button), step("type", new_custom_name_field, L"Toolpath Cells"),
@@ -60,9 +64,13 @@ void make_custom_toolpath_examples(const std::filesystem::path& folder)
               step("type", new_cycle_name_field, L"Edge Find"),
               step("choose", new_cycle_strategy_list, L"Custom Toolpath"), step("click", ok_button),
               step("click", first_row_expand_button), step("click", first_row_edit_button),
+              step("tab", editor_tabs, L"Parameters"), step("click", add_parameter_button), step("click", ok_button),
+              step("type", parameter_name_field, L"Probe Depth"), step("click", ok_icon_button),
+              step("click", add_parameter_button), step("click", ok_button),
+              step("type", parameter_name_field, L"Probe Feed"), step("click", ok_icon_button),
               step("tab", editor_tabs, L"Custom Actions"), step("click", add_action_button),
-              step("right_click", parameter_edit), menu_choice(L"X1-Axis"), step("right_click", target_edit),
-              menu_choice(L"Y1-Axis"), step("type", value_edit, L"[{x1_axis}] + 5"), step("click", ok_icon_button),
+              step("right_click", parameter_edit), menu_choice(L"Probe Depth"), step("right_click", target_edit),
+              menu_choice(L"Probe Feed"), step("type", value_edit, L"[{probe_depth}] * 2"), step("click", ok_icon_button),
               step("click", card_duplicate_button), step("click", ok_icon_button), step("click", card_edit_button),
               step("choose", trigger_list, L"State changed"), step("choose", trigger_state_list, L"Disable"),
               step("choose", effect_list, L"Update state"), step("choose", target_state_list, L"Hidden"),

@@ -1,0 +1,76 @@
+// torvane-host run on the bundled custom toolpath builder example: its script adds two
+// parameters to a custom-geometry cycle and edits its action rules through the Custom Actions
+// page as a user does, in the test's own shared folder.
+#include "builder_run.h"
+#include "host_run.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace custom_toolpath_builder_example_test {
+
+// The rules as the page and its editor store them: the first added got 1, its duplicate 2 (the
+// same fields); then rule 1 was made a state rule (its value kept as written) and moved down.
+const char* const expected_actions = R"json([
+   {"num_id" : 2, "parameter" : "probe_depth", "target" : "probe_feed", "trigger" : "parameter_updated",
+    "trigger_state" : "enable", "type" : "update_parameter", "type_state" : "default",
+    "value" : "[{probe_depth}] * 2"},
+   {"num_id" : 1, "parameter" : "probe_depth", "target" : "probe_feed", "trigger" : "state_updated",
+    "trigger_state" : "disable", "type" : "update_state", "type_state" : "hidden",
+    "value" : "[{probe_depth}] * 2"}])json";
+
+Json::Value toolpath_example_parse(std::istream& in)
+{
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
+    return value;
+}
+
+Json::Value toolpath_example_file(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return toolpath_example_parse(in);
+}
+
+class CustomToolpathBuilderExample : public host_run::folder_test {};
+
+TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheActionRulesIntoTheDefinition)
+{
+    const std::filesystem::path example =
+        std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_toolpath_builder.json";
+    const std::filesystem::path shared = folder / "shared", saved = folder / "toolpath_document.json";
+    builder_run::run_builder_example(example, shared, saved, folder);
+    if (HasFatalFailure())
+        return;
+    const std::filesystem::path config =
+        shared / "custom_cycles" / "custom_controls" / "toolpath_cells" / "control_config.json";
+    ASSERT_TRUE(std::filesystem::exists(config));
+    const Json::Value cycle = toolpath_example_file(config)["cycles"][0];
+    EXPECT_EQ(cycle["name"].asString(), "Edge Find");
+    EXPECT_EQ(cycle["strategy"].asString(), "custom_geometry");
+    std::vector<std::string> order;
+    for (const Json::Value& parameter : cycle["params"])
+        order.push_back(parameter["name_id"].asString() + "/" + std::to_string(parameter["num_id"].asInt()));
+    EXPECT_EQ(order, (std::vector<std::string>{"remachining_tolerance/0", "tool_offset/1", "probe_depth/2",
+                                               "probe_feed/3"}));
+    std::istringstream expected_text(expected_actions);
+    EXPECT_EQ(cycle["actions"], toolpath_example_parse(expected_text)) << cycle["actions"].toStyledString();
+
+    // The document holds no operation.
+    const Json::Value document = toolpath_example_file(saved);
+    for (const Json::Value& group : document["groups"])
+        EXPECT_TRUE(group["operations"].empty());
+}
+
+}  // namespace custom_toolpath_builder_example_test
