@@ -31,9 +31,9 @@ constexpr int new_custom_name_field = 294960076;
 // editor's OK.
 constexpr int panel_tabs = 1599;
 constexpr int add_inspection_button = 3512;
-constexpr int new_cycle_name_field = 294960262;
-constexpr int first_row_expand_button = 294960271;
-constexpr int first_row_edit_button = 294960279;
+constexpr int new_cycle_name_field = 294960286;
+constexpr int first_row_expand_button = 294960295;
+constexpr int first_row_edit_button = 294960303;
 constexpr int settings_description_field = 294960096;
 constexpr int settings_output_start_field = 294960104;
 constexpr int settings_output_end_field = 294960106;
@@ -62,11 +62,11 @@ constexpr int dropdown_button = 3526;
 constexpr int conditions_button = 3545;
 constexpr int parameter_bar = 3516;
 constexpr int parameter_name_field = 294960153;
-constexpr int first_option_add_button = 294960533;
-constexpr int linked_value_parameter_combo = 294960553;
-constexpr int linked_value_state_combo = 294960555;
-constexpr int condition_first_field = 294960568;
-constexpr int first_card_copy_button = 294960576;
+constexpr int first_option_add_button = 294960557;
+constexpr int linked_value_parameter_combo = 294960577;
+constexpr int linked_value_state_combo = 294960579;
+constexpr int condition_first_field = 294960592;
+constexpr int first_card_copy_button = 294960600;
 // The editor's list pages: the fixed ids of their add and reorder buttons, the popup's option
 // list, the move editor's add-condition button and the reorder list; the edits of the result
 // editor, the move editor's page and its condition dialog (all made with the editor); and the
@@ -76,17 +76,17 @@ constexpr int add_move_button = 10156;
 constexpr int reorder_pre_moves_button = 10157;
 constexpr int popup_options = 10121;
 constexpr int add_condition_button = 10154;
-constexpr int result_name_field = 294960204;
-constexpr int result_id_field = 294960206;
-constexpr int result_output_field = 294960208;
-constexpr int move_name_field = 294960220;
-constexpr int move_value_field = 294960222;
-constexpr int move_condition_first_field = 294960226;
-constexpr int move_condition_second_field = 294960228;
-constexpr int two_cycles_first_expand_button = 294960287;
-constexpr int two_cycles_first_edit_button = 294960295;
-constexpr int two_cycles_second_expand_button = 294960407;
-constexpr int two_cycles_second_edit_button = 294960415;
+constexpr int result_name_field = 294960228;
+constexpr int result_id_field = 294960230;
+constexpr int result_output_field = 294960232;
+constexpr int move_name_field = 294960244;
+constexpr int move_value_field = 294960246;
+constexpr int move_condition_first_field = 294960250;
+constexpr int move_condition_second_field = 294960252;
+constexpr int two_cycles_first_expand_button = 294960311;
+constexpr int two_cycles_first_edit_button = 294960319;
+constexpr int two_cycles_second_expand_button = 294960431;
+constexpr int two_cycles_second_edit_button = 294960439;
 
 host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
 {
