@@ -1,6 +1,7 @@
 // torvane-host run on the bundled custom toolpath builder example: its script adds two
-// parameters to a custom-geometry cycle and edits its action rules through the Custom Actions
-// page as a user does, in the test's own shared folder.
+// parameters to a custom-geometry cycle, edits its action rules through the Custom Actions page
+// and its geometry lists and settings through the Custom Toolpath Settings page as a user does,
+// in the test's own shared folder.
 #include "builder_run.h"
 #include "host_run.h"
 #include "support/test_paths.h"
@@ -28,6 +29,20 @@ const char* const expected_actions = R"json([
     "trigger_state" : "disable", "type" : "update_state", "type_state" : "hidden",
     "value" : "[{probe_depth}] * 2"}])json";
 
+// The Custom Toolpath Settings page's lists and settings as the script left them: the circle
+// added second but dragged to the top, the point's z1 linked to the probe depth through the data
+// menus, the feed set from the circle's diameter on selection, the plane aligned to the circle.
+const char* const expected_settings = R"json({
+   "geometry_selection" : [
+      {"geometry_id" : "C1", "geometry_type" : "circle_geometry", "num_id" : 2},
+      {"geometry_id" : "P1", "geometry_type" : "point_geometry", "num_id" : 1}],
+   "geometry_link_geo_to_param" : [
+      {"geometry_id" : "P1", "geometry_value" : "z1", "num_id" : 1, "parameter" : "probe_depth"}],
+   "geometry_link_param_to_geo" : [],
+   "on_selection" : [{"num_id" : 1, "parameter" : "probe_feed", "value" : "[&{C1.diameter}]"}],
+   "tool_plane" : {"alignment" : "C1", "plane_policy" : "match_exact"},
+   "toolpath_info" : "Depth {P1.z1}"})json";
+
 Json::Value toolpath_example_parse(std::istream& in)
 {
     Json::Value value;
@@ -45,7 +60,7 @@ Json::Value toolpath_example_file(const std::filesystem::path& file)
 
 class CustomToolpathBuilderExample : public host_run::folder_test {};
 
-TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheActionRulesIntoTheDefinition)
+TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheActionRulesAndSettingsIntoTheDefinition)
 {
     const std::filesystem::path example =
         std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_toolpath_builder.json";
@@ -66,6 +81,10 @@ TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheActionRulesIntoTheDefinit
                                                "probe_feed/3"}));
     std::istringstream expected_text(expected_actions);
     EXPECT_EQ(cycle["actions"], toolpath_example_parse(expected_text)) << cycle["actions"].toStyledString();
+    std::istringstream settings_text(expected_settings);
+    const Json::Value settings = toolpath_example_parse(settings_text);
+    for (const std::string& key : settings.getMemberNames())
+        EXPECT_EQ(cycle[key], settings[key]) << key << ": " << cycle[key].toStyledString();
 
     // The document holds no operation.
     const Json::Value document = toolpath_example_file(saved);

@@ -42,6 +42,28 @@ constexpr int effect_list = 9519;
 constexpr int trigger_state_list = 294960193;
 constexpr int target_state_list = 294960198;
 
+// The Custom Toolpath Settings page: the add buttons of the selection, the geometry-to-parameter
+// links and the on-selection rules, the selection's reorder button, the editors' edits, the
+// selection editor's type list (a counter id made with the editor), the alignment, plane
+// policy and display controls, the reorder list and its OK.
+constexpr int add_selection_button = 10020;
+constexpr int reorder_selection_button = 10021;
+constexpr int add_geo_to_param_button = 10000;
+constexpr int add_on_selection_button = 10030;
+constexpr int selection_id_edit = 10024;
+constexpr int selection_type_list = 294960217;
+constexpr int link_geometry_id_edit = 10004;
+constexpr int link_geometry_value_edit = 10005;
+constexpr int link_parameter_edit = 10006;
+constexpr int on_selection_parameter_edit = 10034;
+constexpr int on_selection_value_edit = 10035;
+constexpr int alignment_edit = 9705;
+constexpr int plane_policy_list = 9704;
+constexpr int display_edit = 9706;
+constexpr int reorder_list = 3584;
+// The editor's vertical bar: the on-selection list lies below the first screen.
+constexpr int editor_bar = 3516;
+
 host::user_step step(const char* kind, int control, const wchar_t* text = L"")
 {
     return {.kind = kind, .control = control, .text = text};
@@ -56,7 +78,10 @@ void make_custom_toolpath_examples(const std::filesystem::path& folder)
     // No operation: the script makes the control "Toolpath Cells" with the inspection cycle
     // "Edge Find" of the strategy "Custom Toolpath", adds the parameters "Probe Depth" and "Probe
     // Feed" and gives the cycle two action rules: Probe Depth sets Probe Feed, duplicated; the
-    // original then made a state rule, and its card moved down.
+    // original then made a state rule, and its card moved down. On Custom Toolpath Settings a
+    // point P1 and a circle C1 are selected, P1's z1 linked to Probe Depth, Probe Feed set to
+    // C1's diameter on selection, C1 typed as the alignment, "Match Exact" chosen, a value
+    // placeholder typed into the display text and the selections reordered.
     make_document(folder, "sources/heidenhain.base.json", "custom_toolpath_builder.json", [] {
         for (const host::user_step& s :
              {step("click", new_button), step("type", new_custom_name_field, L"Toolpath Cells"),
@@ -74,8 +99,22 @@ void make_custom_toolpath_examples(const std::filesystem::path& folder)
               step("click", card_duplicate_button), step("click", ok_icon_button), step("click", card_edit_button),
               step("choose", trigger_list, L"State changed"), step("choose", trigger_state_list, L"Disable"),
               step("choose", effect_list, L"Update state"), step("choose", target_state_list, L"Hidden"),
-              step("click", ok_icon_button), step("click", card_down_button), step("click", ok_icon_button),
-              step("click", ok_button)})
+              step("click", ok_icon_button), step("click", card_down_button),
+              step("tab", editor_tabs, L"Custom Toolpath Settings"), step("click", add_selection_button),
+              step("type", selection_id_edit, L"P1"), step("click", ok_icon_button), step("click", add_selection_button),
+              step("type", selection_id_edit, L"C1"), step("choose", selection_type_list, L"Circle Geometry"),
+              step("click", ok_icon_button), step("click", add_geo_to_param_button),
+              step("right_click", link_geometry_id_edit), menu_choice(L"P1"),
+              step("right_click", link_geometry_value_edit), menu_choice(L"z1"),
+              step("right_click", link_parameter_edit), menu_choice(L"Probe Depth"), step("click", ok_icon_button),
+              {.kind = "scroll", .control = editor_bar, .thumb = 400}, step("click", add_on_selection_button),
+              step("right_click", on_selection_parameter_edit), menu_choice(L"Probe Feed"),
+              step("right_click", on_selection_value_edit), menu_choice(L"C1: diameter"),
+              step("click", ok_icon_button), {.kind = "scroll", .control = editor_bar, .thumb = 0},
+              step("type", alignment_edit, L"C1"), step("choose", plane_policy_list, L"Match Exact"),
+              step("type", display_edit, L"Depth {P1.z1}"), step("click", reorder_selection_button),
+              {.kind = "drag_row", .control = reorder_list, .point = {20, 34}, .row = 1}, step("click", ok_button),
+              step("click", ok_icon_button), step("click", ok_button)})
             host::queue_user_step(s);
     });
 }
