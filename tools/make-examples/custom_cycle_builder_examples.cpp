@@ -24,25 +24,34 @@ constexpr int new_custom_name_field = 294960076;
 
 // The Cycles page's controls: the tab control and the inspection add button (fixed ids), the
 // New Cycle dialog's Name edit, the Settings page's edits (both made when the page is), the
-// expand and edit buttons of the first row built (after the rows of the Base Settings page and
-// the dialogs) and the editor's OK.
+// expand and edit buttons of the first row built (after the rows of the Base Settings page, the
+// editor's pages (the Preview page's two headers and its output box) and the dialogs) and the
+// editor's OK.
 constexpr int panel_tabs = 1599;
 constexpr int add_inspection_button = 3512;
-constexpr int new_cycle_name_field = 294960191;
-constexpr int first_row_expand_button = 294960200;
-constexpr int first_row_edit_button = 294960208;
+constexpr int new_cycle_name_field = 294960194;
+constexpr int first_row_expand_button = 294960203;
+constexpr int first_row_edit_button = 294960211;
 constexpr int settings_description_field = 294960096;
 constexpr int settings_output_start_field = 294960104;
 constexpr int settings_output_end_field = 294960106;
 constexpr int settings_scrap_field = 294960126;
 constexpr int editor_ok_button = 3523;
 
-// The parameter windows of the cycle editor. Fixed ids: the editor's tab control, the
-// Parameters page's add and reorder buttons, the chooser's and the reorder list's OK, the
-// parameter editor's Type combo, DropDown and Conditions buttons, its vertical bar and its OK.
+// The editor's tab control and the point of its right scroll arrow (the editor's nine tabs do
+// not fit its width), then the Preview page's controls: a parameter row's input (11000 plus the
+// row index), "If/Then" and "SelectTool".
+constexpr int editor_tabs = 1272;
+constexpr int editor_tabs_right_arrow_x = 877;
+constexpr int preview_first_input = 11000;
+constexpr int preview_if_then = 1967;
+constexpr int preview_select_tool = 1969;
+
+// The parameter windows of the cycle editor. Fixed ids: the Parameters page's add and reorder
+// buttons, the chooser's and the reorder list's OK, the parameter editor's Type combo, DropDown
+// and Conditions buttons, its vertical bar and its OK.
 // The others come from the counter: the editor's Name edit (made with the page), then the rows
 // the page makes as the script adds them.
-constexpr int editor_tabs = 1272;
 constexpr int add_parameter_button = 3522;
 constexpr int reorder_button = 3582;
 constexpr int reorder_list = 3584;
@@ -51,15 +60,20 @@ constexpr int dropdown_button = 3526;
 constexpr int conditions_button = 3545;
 constexpr int parameter_bar = 3516;
 constexpr int parameter_name_field = 294960153;
-constexpr int first_option_add_button = 294960462;
-constexpr int linked_value_parameter_combo = 294960482;
-constexpr int linked_value_state_combo = 294960484;
-constexpr int condition_first_field = 294960497;
-constexpr int first_card_copy_button = 294960505;
+constexpr int first_option_add_button = 294960465;
+constexpr int linked_value_parameter_combo = 294960485;
+constexpr int linked_value_state_combo = 294960487;
+constexpr int condition_first_field = 294960500;
+constexpr int first_card_copy_button = 294960508;
 
 host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
 {
     return {.kind = kind, .control = control, .text = text};
+}
+
+host::user_step scroll_tabs_right()
+{
+    return {.kind = "click", .control = editor_tabs, .point = {editor_tabs_right_arrow_x, 10}};
 }
 
 }  // namespace
@@ -131,6 +145,27 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
               on_builder_control("click", editor_ok_button), on_builder_control("click", reorder_button), drag,
               on_builder_control("click", ok_button), on_builder_control("click", editor_ok_button),
               on_builder_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+    // No operation: the script makes the control "Preview Cycles" with one inspection cycle
+    // "Bore Preview", opens it and tries it on the editor's Preview page (a value typed into
+    // a parameter row, "If/Then" and the tool list switched), then OK in the editor and the
+    // builder. The preview operations are gone when the editor closes; the preview rewrote
+    // Probing.PrbNci in the NCI folder of the document's user folder.
+    make_document(folder, "sources/heidenhain.base.json", "custom_cycle_preview_command.json", [] {
+        for (const host::user_step& step :
+             {on_builder_control("click", new_button),
+              on_builder_control("type", new_custom_name_field, L"Preview Cycles"),
+              on_builder_control("click", ok_button), on_builder_control("tab", panel_tabs, L"Cycles"),
+              on_builder_control("click", add_inspection_button),
+              on_builder_control("type", new_cycle_name_field, L"Bore Preview"), on_builder_control("click", ok_button),
+              on_builder_control("click", first_row_expand_button),
+              on_builder_control("click", first_row_edit_button),
+              scroll_tabs_right(), scroll_tabs_right(), scroll_tabs_right(),
+              on_builder_control("tab", editor_tabs, L"Preview"),
+              on_builder_control("type", preview_first_input, L"12.5"),
+              on_builder_control("click", preview_if_then), on_builder_control("click", preview_select_tool),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
             host::queue_user_step(step);
     });
 }

@@ -21,4 +21,9 @@ void make_heidenhain_examples(const std::filesystem::path& folder);
 // file results/heidenhain_hole.txt (written beside it) on the measurement report's data page.
 void make_heidenhain_result_set_example(const std::filesystem::path& folder);
 
+// Writes heidenhain_result_annotations.json: a hole, an edge, a pocket and a point measured,
+// with the set read from results/heidenhain_annotations.txt (written beside it) stored and
+// listed; its script opens the measurement report's display page and closes the panel.
+void make_heidenhain_result_annotations_example(const std::filesystem::path& folder);
+
 }  // namespace make_examples
