@@ -214,6 +214,20 @@ TEST_F(UiTree, ItemRectanglesAndClicksCountFromTheFirstVisibleItem) {
     EXPECT_EQ(selected(), c);
 }
 
+TEST_F(UiControls, AMaskedBitmapAddsOneImagePerImageWidth) {
+    const HIMAGELIST list = ImageList_Create(10, 8, ILC_COLOR32 | ILC_MASK, 1, 1);
+    const HDC dc = GetDC(parent);
+    const HBITMAP three = CreateCompatibleBitmap(dc, 30, 8), one = CreateCompatibleBitmap(dc, 4, 8);
+    ReleaseDC(parent, dc);
+    EXPECT_EQ(ImageList_AddMasked(list, three, 0xFFFFFF), 0);
+    EXPECT_EQ(ImageList_AddMasked(list, one, 0xFFFFFF), 3);
+    EXPECT_EQ(ImageList_GetImageCount(list), 4);
+    EXPECT_EQ(ImageList_AddMasked(list, nullptr, 0xFFFFFF), -1);
+    DeleteObject(three);
+    DeleteObject(one);
+    ImageList_Destroy(list);
+}
+
 TEST_F(UiControls, AComboChoiceHighlightsEachItemThenSelectsAndNotifies) {
     HWND combo = make_control(L"ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, {10, 10, 110, 30}, 6);
     for (const wchar_t* text : {L"A", L"B", L"C"}) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
