@@ -4,6 +4,7 @@
 
 #include "report_panel_fixture.h"
 
+#include "app/preferences.h"
 #include "cam/host_levels.h"
 #include "ui/report/info_popup.h"
 #include "ui/report/measurement_display_tab.h"

@@ -123,4 +123,128 @@ TEST_F(DisplayPageTest, OpeningThePanelAgainPlacesEachPopUpAtItsStoredRectangle)
     EXPECT_EQ(moved.right - moved.left, 240);
 }
 
+struct leader_line {
+    P3D start, end;
+};
+
+std::vector<leader_line> leader_lines(const MeasurementDisplayTab& page)
+{
+    std::vector<leader_line> lines;
+    for (const auto& ref : page.m_leader_entities)
+        if (const DB_LIST_ENT* entry = host::find_entity(ref.cam_id))
+            lines.push_back({entry->e.u.ln.start, entry->e.u.ln.end});
+    return lines;
+}
+
+// The start the linear mapping gives an anchor: centre + (anchor - half of 1200 x 900) x 0.5.
+P3D mapped(const utility::vector_2d& anchor, double cx, double cy)
+{
+    return {cx + (anchor.x() - 600) * 0.5, cy + (anchor.y() - 450) * 0.5, -3.0};
+}
+
+void expect_lines_from_anchors(const MeasurementDisplayTab& page, double cx, double cy, const char* when)
+{
+    const std::vector<leader_line> lines = leader_lines(page);
+    ASSERT_EQ(lines.size(), page.m_popups.size()) << when;
+    std::size_t i = 0;
+    for (const auto& [key, popup] : page.m_popups) {
+        const P3D start = mapped(popup->m_anchor, cx, cy);
+        EXPECT_DOUBLE_EQ(lines[i].start.x, start.x) << when;
+        EXPECT_DOUBLE_EQ(lines[i].start.y, start.y) << when;
+        EXPECT_DOUBLE_EQ(lines[i].start.z, -3.0) << when;
+        EXPECT_DOUBLE_EQ(lines[i].end.x, popup->m_target.x()) << when;
+        EXPECT_DOUBLE_EQ(lines[i].end.y, popup->m_target.y()) << when;
+        ++i;
+    }
+}
+
+TEST_F(DisplayPageTest, TicksRedrawTheLeaderLinesOnlyWhenTheViewOrAPopUpChanged)
+{
+    store_run();
+    host::events::set_view_mapping(0.5);
+    constr_depth = -3.0;
+    run_export({[&] {
+        show_display();
+        MeasurementDisplayTab& page = display_page();
+        const int displayed = probing::cam::GetDisplayedGeometryLevel();
+        int repaints = host::temp_graphics::repaints();
+        report_drv::clock.advance(100);
+        EXPECT_EQ(host::temp_graphics::repaints(), repaints + 1);
+        expect_lines_from_anchors(page, 0, 0, "first tick");
+        EXPECT_EQ(entities_of(page.m_leader_entities),
+                  (std::vector<stored_entity>(2, {host::entity_line, probing::preferences::geometry_line, displayed,
+                                                  1.0, 1})));
+
+        // Nothing changed: nothing stored, no repaint.
+        const std::size_t entities = host::entity_count();
+        const int first_line = page.m_leader_entities.front().cam_id;
+        repaints = host::temp_graphics::repaints();
+        report_drv::clock.advance(100);
+        EXPECT_EQ(host::entity_count(), entities);
+        EXPECT_EQ(host::temp_graphics::repaints(), repaints);
+        EXPECT_EQ(page.m_leader_entities.front().cam_id, first_line);
+
+        // Panning moves no pop-up: the lines start from the same anchors, mapped anew.
+        const auto anchor = page.m_popups.begin()->second->m_anchor;
+        RECT before{}, after{};
+        page.m_popups.begin()->second->GetWindowRect(&before);
+        host::events::set_work_center(10, 20);
+        report_drv::clock.advance(100);
+        page.m_popups.begin()->second->GetWindowRect(&after);
+        EXPECT_EQ(after.left, before.left);
+        EXPECT_EQ(page.m_popups.begin()->second->m_anchor.x(), anchor.x());
+        expect_lines_from_anchors(page, 10, 20, "panned");
+        EXPECT_EQ(host::entity_count(), entities) << "the old lines are deleted";
+
+        // A moved pop-up gets its line from its new centre at the next tick.
+        report_drv::move(*page.m_popups.rbegin()->second, 900, 500);
+        report_drv::clock.advance(100);
+        expect_lines_from_anchors(page, 10, 20, "moved");
+
+        // A resized view recomputes every anchor first.
+        const auto old_anchor = page.m_popups.begin()->second->m_anchor;
+        host::ui::set_graphics_rect({400, 0, 1600, 700});
+        host::events::set_view_mapping(0.5);
+        report_drv::clock.advance(100);
+        EXPECT_NE(page.m_popups.begin()->second->m_anchor.y(), old_anchor.y());
+
+        // A hidden pop-up has no line; a failed store leaves -1.
+        page.m_popups.begin()->second->ShowWindow(SW_HIDE);
+        page.SendMessage(toolkit::WM_INFO_POPUP_MOVED, static_cast<WPARAM>(-1), -1);
+        host::refuse_next_store_ent();
+        report_drv::clock.advance(100);
+        ASSERT_EQ(page.m_leader_entities.size(), 1u);
+        EXPECT_EQ(page.m_leader_entities.front().cam_id, -1);
+        page.SendMessage(toolkit::WM_INFO_POPUP_MOVED, static_cast<WPARAM>(-1), -1);
+        report_drv::clock.advance(100);
+        EXPECT_EQ(leader_lines(page).size(), 1u) << "the -1 reference is skipped";
+
+        // A point that cannot be mapped gets no line.
+        host::events::set_mapping_fails(true);
+        page.SendMessage(toolkit::WM_INFO_POPUP_MOVED, static_cast<WPARAM>(-1), -1);
+        repaints = host::temp_graphics::repaints();
+        report_drv::clock.advance(100);
+        EXPECT_TRUE(page.m_leader_entities.empty());
+        EXPECT_EQ(host::temp_graphics::repaints(), repaints + 1);
+
+        // Without a graphics view a tick does nothing.
+        host::events::set_mapping_fails(false);
+        host::ui::set_no_current_view(true);
+        page.SendMessage(toolkit::WM_INFO_POPUP_MOVED, static_cast<WPARAM>(-1), -1);
+        repaints = host::temp_graphics::repaints();
+        report_drv::clock.advance(100);
+        EXPECT_EQ(host::temp_graphics::repaints(), repaints);
+        EXPECT_TRUE(page.m_leader_entities.empty());
+        host::ui::set_no_current_view(false);
+        show_data();
+        EXPECT_TRUE(page.m_leader_entities.empty());
+        // The timer stopped with the page.
+        repaints = host::temp_graphics::repaints();
+        page.m_view_center_reset = true;
+        report_drv::clock.advance(300);
+        EXPECT_EQ(host::temp_graphics::repaints(), repaints);
+        report_drv::click(panel().ok_button);
+    }});
+}
+
 }  // namespace display_page_test
