@@ -381,7 +381,8 @@ void MeasurementDisplayTab::Layout()
     const int w = c - t(4) - t(20) - t(100);
     const int m = std::min(c, t(900));
     const int x2 = x + t(2) + w;
-    const int w2 = m - 2 * t(2) - w;
+    // Beyond the cap the label column would leave the value column a negative width.
+    const int w2 = std::max(0, m - 2 * t(2) - w);
     int y = client.top + t(4) + t(8) - vertical_scroll;
     m_header.MoveWindow(x, y, w, t(20));
     y += t(10) + t(30);
