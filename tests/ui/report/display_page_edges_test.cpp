@@ -3,6 +3,7 @@
 #include "display_page_fixture.h"
 
 #include <torvane/geometry_standin.h>
+#include <ui_snapshot.h>
 
 namespace display_page_edges_test {
 
@@ -266,6 +267,39 @@ TEST_F(DisplayPageEdgesTest, TheRedrawStoresEachKindOfResultOnTheDisplayedLevel)
         EXPECT_EQ(host::entity_count(), entities - kinds.size());
         report_drv::click(panel().ok_button);
     }});
+}
+
+TEST_F(DisplayPageEdgesTest, PicturesOfThePageWithTwoOperationsOneExpanded)
+{
+    auto result = [](int op, int cut, const char* deviation, int r, int g, int b, bool within) {
+        Json::Value e = made_entry(op, cut, "R" + std::to_string(op) + std::to_string(cut));
+        Json::Value& a = e["attributes"];
+        a["op_number_string"] = "0" + std::to_string(op - 20) + ".0" + std::to_string(cut);
+        a["deviation_extended"] = deviation;
+        a["measured_extended"] = "D: 20.042 X: 50.0125 Y: 29.992";
+        a["coordinate_extended"] = "D: 20 X: 50 Y: 30";
+        a["color"]["r"] = r;
+        a["color"]["g"] = g;
+        a["color"]["b"] = b;
+        a["with_in_tolerance"] = within;
+        e["upper_tolerance"] = 0.1;
+        e["lower_tolerance"] = -0.1;
+        return e;
+    };
+    Json::Value data(Json::arrayValue);
+    data.append(result(21, 1, "D: 0.042 X: 0.0125", 0, 255, 0, true));
+    data.append(result(21, 2, "D: 0.095", 255, 255, 0, true));
+    data.append(result(22, 1, "Y: 0.06", 255, 0, 0, false));
+    store_entries(data, 1, "Bore and edge");
+    for (const auto& [name, width] : {std::pair{"display_page", 420}, {"display_page_narrow", 280}}) {
+        host::ui::set_function_panel_size(width, 900);
+        run_export({[&] {
+            show_display();
+            report_drv::click(display_page().m_rows.at(0).windows->expand_button);
+            ui::snapshot(panel(), name, {true});
+            report_drv::click(panel().ok_button);
+        }});
+    }
 }
 
 }  // namespace display_page_edges_test
