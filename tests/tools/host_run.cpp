@@ -59,6 +59,34 @@ std::string slurp(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::string base64_bytes(const std::string& text)
+{
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    int bits = 0, value = 0;
+    for (const char c : text) {
+        const auto at = alphabet.find(c);
+        if (at == std::string::npos)
+            continue;
+        value = (value << 6) | static_cast<int>(at);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes.push_back(static_cast<char>((value >> bits) & 0xff));
+        }
+    }
+    return bytes;
+}
+
+std::string stored_ascii_text(const std::string& base64)
+{
+    const std::string bytes = base64_bytes(base64);
+    std::string text;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text.push_back(bytes[i]);
+    return text;
+}
+
 const std::string face_mill = "T1 M6\n"
                               "G0 X-30. Y15. Z5.\n"
                               "G1 X-30. Y15. Z0. F300.\n"

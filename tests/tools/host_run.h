@@ -39,6 +39,11 @@ extern const std::string face_mill;
 // The whole file; empty when it cannot be read.
 std::string slurp(const std::filesystem::path& file);
 
+// The bytes of a base64 text (as saved documents hold records and data store entries).
+std::string base64_bytes(const std::string& text);
+// The UTF-16 text of a saved data store entry ({"guid", "bytes"}), ASCII only.
+std::string stored_ascii_text(const std::string& base64);
+
 // A folder of the test's own, made before the test and removed after it.
 class folder_test : public ::testing::Test {
 protected:

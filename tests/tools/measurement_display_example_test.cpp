@@ -29,35 +29,6 @@ Json::Value read_json(const std::filesystem::path& file)
     return value;
 }
 
-std::string decoded(const std::string& base64)
-{
-    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string bytes;
-    int bits = 0, value = 0;
-    for (const char c : base64) {
-        const auto at = alphabet.find(c);
-        if (at == std::string::npos)
-            continue;
-        value = (value << 6) | static_cast<int>(at);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            bytes.push_back(static_cast<char>((value >> bits) & 0xff));
-        }
-    }
-    return bytes;
-}
-
-// The UTF-16 text of a data store entry, ASCII only.
-std::string stored_text(const Json::Value& entry)
-{
-    const std::string bytes = decoded(entry["bytes"].asString());
-    std::string text;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        text.push_back(bytes[i]);
-    return text;
-}
-
 std::string masked(const std::string& text)
 {
     return std::regex_replace(text, std::regex("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}"),
@@ -95,7 +66,7 @@ TEST_F(MeasurementDisplayExample, TheRunLeavesThePopUpPlacesAndPutsTheHostBack)
     std::string set;
     for (const Json::Value& entry : after["data_store"])
         if (entry["guid"].asString() != "{3A6550C5-328D-4DE7-BDBC-8D61DD1A7920}")
-            set = stored_text(entry);
+            set = host_run::stored_ascii_text(entry["bytes"].asString());
     Json::Value parsed;
     ASSERT_TRUE(Json::Reader().parse(set, parsed));
     ASSERT_EQ(parsed["data"].size(), 2u);
@@ -140,7 +111,7 @@ TEST_F(MeasurementDisplayExample, TheRunLeavesThePopUpPlacesAndPutsTheHostBack)
     ASSERT_EQ(after["operations"].size(), 2u);
     std::vector<int> states;
     for (const Json::Value& op : after["operations"])
-        states.push_back(static_cast<unsigned char>(decoded(op["record"].asString()).at(344)));
+        states.push_back(static_cast<unsigned char>(host_run::base64_bytes(op["record"].asString()).at(344)));
     EXPECT_EQ(states, (std::vector<int>{3, 0}));
 }
 

@@ -52,27 +52,7 @@ protected:
         return value;
     }
     // The UTF-16 text of a data store entry as UTF-8 (ASCII only here).
-    static std::string stored_text(const Json::Value& entry)
-    {
-        static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        std::string bytes;
-        int bits = 0, value = 0;
-        for (const char c : entry["bytes"].asString()) {
-            const auto at = alphabet.find(c);
-            if (at == std::string::npos)
-                continue;
-            value = (value << 6) | static_cast<int>(at);
-            bits += 6;
-            if (bits >= 8) {
-                bits -= 8;
-                bytes.push_back(static_cast<char>((value >> bits) & 0xff));
-            }
-        }
-        std::string text;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-            text.push_back(bytes[i]);
-        return text;
-    }
+    static std::string stored_text(const Json::Value& entry) { return host_run::stored_ascii_text(entry["bytes"].asString()); }
     static std::string masked(const std::string& text)
     {
         return std::regex_replace(text, std::regex("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}"),
