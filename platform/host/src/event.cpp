@@ -222,6 +222,7 @@ void set_work_center(double x, double y) {
     work_center[1] = y;
 }
 void set_view_mapping(double units) { units_per_pixel = units; }
+double view_mapping() { return units_per_pixel; }
 void set_mapping_fails(bool fails) { mapping_fails = fails; }
 
 }  // namespace host::events

@@ -130,6 +130,7 @@ const std::vector<cursor_mapping_call>& cursor_mappings();  // every map_cursor_
 void set_work_center(double x, double y);
 // The linear view mapping: on with units per pixel above 0, off with 0.
 void set_view_mapping(double units_per_pixel);
+double view_mapping();  // its units per pixel; 0 while off
 // While on, map_cursor_to_3d fails under the linear view mapping.
 void set_mapping_fails(bool fails);
 
