@@ -129,18 +129,34 @@ HWND graphics_window()
     return view ? view->GetSafeHwnd() : nullptr;
 }
 
-// The visible top-level windows (not the main window) that lie over the view, in creation order.
+// The visible windows that are not child windows (pop-ups, wherever they sit in the window
+// tree), other than the main window, that lie over the view; the top-level windows in creation
+// order, each followed by the pop-ups below it.
+void collect_windows_over(HWND parent, const RECT& view, HWND main, std::vector<HWND>& over)
+{
+    for (HWND w : facts::children(parent)) {
+        if (w != main && IsWindowVisible(w) && !(GetWindowLongPtrW(w, GWL_STYLE) & WS_CHILD)) {
+            RECT r, common;
+            GetWindowRect(w, &r);
+            if (IntersectRect(&common, &r, &view))
+                over.push_back(w);
+        }
+        collect_windows_over(w, view, main, over);
+    }
+}
+
 std::vector<HWND> windows_over(const RECT& view)
 {
     std::vector<HWND> over;
     const HWND main = host::ui::main_window()->GetSafeHwnd();
-    for (HWND w : facts::children(GetDesktopWindow())) {
-        if (w == main || !IsWindowVisible(w))
-            continue;
-        RECT r, common;
-        GetWindowRect(w, &r);
-        if (IntersectRect(&common, &r, &view))
-            over.push_back(w);
+    for (HWND top = GetWindow(main, GW_HWNDFIRST); top; top = GetWindow(top, GW_HWNDNEXT)) {
+        if (top != main && IsWindowVisible(top)) {
+            RECT r, common;
+            GetWindowRect(top, &r);
+            if (IntersectRect(&common, &r, &view))
+                over.push_back(top);
+        }
+        collect_windows_over(top, view, main, over);
     }
     return over;
 }

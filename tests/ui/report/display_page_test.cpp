@@ -2,7 +2,12 @@
 // shown, the leader lines of its ticks and what it puts back when it is hidden.
 #include "display_page_fixture.h"
 
+#include <ui_snapshot.h>
+
+#include <json/reader.h>
+
 #include <cmath>
+#include <sstream>
 
 namespace display_page_test {
 
@@ -245,6 +250,37 @@ TEST_F(DisplayPageTest, TicksRedrawTheLeaderLinesOnlyWhenTheViewOrAPopUpChanged)
         EXPECT_EQ(host::temp_graphics::repaints(), repaints);
         report_drv::click(panel().ok_button);
     }});
+}
+
+TEST_F(DisplayPageTest, TheGraphicsViewShowsTheHighlightsToolpathsPopUpsAndLeaderLines)
+{
+    store_run();
+    host::events::set_view_mapping(0.02);
+    host::events::set_work_center(1, 2);
+    Json::Value dump;
+    run_export({[&] {
+        show_display();
+        report_drv::clock.advance(100);
+        ui::snapshot_graphics("display_graphics");
+        std::istringstream in(ui::dump_graphics_json());
+        Json::parseFromStream(Json::CharReaderBuilder(), in, &dump, nullptr);
+        report_drv::click(panel().ok_button);
+    }});
+    std::map<std::string, int> kinds;
+    std::set<int> colours;
+    const int displayed = probing::cam::GetDisplayedGeometryLevel();
+    int displayed_points = 0;
+    for (const Json::Value& item : dump["items"]) {
+        ++kinds[item["kind"].asString()];
+        colours.insert(item["colour"].asInt());
+        displayed_points += item["kind"] == "point" && item["level"] == displayed ? 1 : 0;
+    }
+    EXPECT_EQ(displayed_points, 2) << "the picked feature point, moved onto the displayed level, and the result's";
+    EXPECT_EQ(kinds["arc"], 1) << "the bore";
+    EXPECT_EQ(kinds["line"], 2) << "one leader line per pop-up";
+    EXPECT_GT(kinds["temporary_line"] + kinds["temporary_arc"], 0) << "the toolpaths";
+    EXPECT_TRUE(colours.count(10) && colours.count(176) && colours.count(probing::preferences::geometry_line));
+    EXPECT_EQ(dump["windows"].size(), 2u) << "the two pop-ups over the view";
 }
 
 }  // namespace display_page_test
