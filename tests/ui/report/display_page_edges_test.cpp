@@ -269,6 +269,40 @@ TEST_F(DisplayPageEdgesTest, TheRedrawStoresEachKindOfResultOnTheDisplayedLevel)
     }});
 }
 
+TEST_F(DisplayPageEdgesTest, AnEmptyListClearsTheDrawingAndADoubleListedSetIsReadOnce)
+{
+    const std::wstring key = store_run();
+    run_export({[&] {
+        show_display();
+        MeasurementDisplayTab& page = display_page();
+        ASSERT_EQ(page.m_highlight_entities.size(), 2u);
+        const int feature = page.m_entity_levels.at(0).first;
+        report_drv::clock.advance(100);
+        EXPECT_FALSE(page.m_view_center_reset);
+
+        // The same GUID listed twice: the first is drawn, once.
+        probing::measurement_results::store_result_set_keys({key, key});
+        page.RedrawHighlights();
+        EXPECT_EQ(page.m_highlight_entities.size(), 2u);
+
+        // No set listed: everything drawn goes, the counts stay those of the rows, and the
+        // remembered centre is not reset.
+        const auto drawn = page.m_highlight_entities;
+        report_drv::clock.advance(100);
+        probing::measurement_results::store_result_set_keys({});
+        page.RedrawHighlights();
+        EXPECT_TRUE(page.m_highlight_entities.empty());
+        EXPECT_EQ(listed(drawn), 0u);
+        EXPECT_EQ(host::find_entity(feature)->e.h.level, probing::cam::GetHiddenGeometryLevel());
+        EXPECT_EQ(visible_popups(), (std::vector<bool>{false, false}));
+        EXPECT_TRUE(host::temp_graphics::items().empty());
+        EXPECT_EQ(text_of(page.m_measured_count_value), L"2");
+        EXPECT_FALSE(page.m_view_center_reset);
+        show_data();
+        report_drv::click(panel().ok_button);
+    }});
+}
+
 TEST_F(DisplayPageEdgesTest, PicturesOfThePageWithTwoOperationsOneExpanded)
 {
     auto result = [](int op, int cut, const char* deviation, int r, int g, int b, bool within) {
