@@ -329,6 +329,34 @@ TEST_F(UiControls, ATabChangeRefusedBySelChangingKeepsTheSelection) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(UiControls, TabsWiderThanTheControlScrollByItsArrows) {
+    HWND tabs = make_control(WC_TABCONTROLW, 0, {0, 0, 120, 200}, 7);
+    for (const wchar_t* text : {L"First", L"Second", L"Third", L"Fourth"}) {
+        TCITEMW item{TCIF_TEXT, 0, 0, const_cast<wchar_t*>(text), 0, 0, 0};
+        SendMessageW(tabs, TCM_INSERTITEMW, 9, reinterpret_cast<LPARAM>(&item));
+    }
+    const auto rect_of = [&](int index) {
+        RECT rect{};
+        SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+        return rect;
+    };
+    const RECT third = rect_of(2);
+    ASSERT_GT(third.left, 120 - 32) << "out of view before scrolling";
+    // The right arrow (the last 16 pixels of the row) twice, the left one once.
+    for (const int x : {112, 112, 96}) {
+        ui::click(screen(tabs, x, 5));
+        ui::pump();
+    }
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0) << "an arrow selects no tab";
+    EXPECT_EQ(rect_of(1).left, 0);
+    EXPECT_EQ(rect_of(2).left, rect_of(1).right);
+    EXPECT_LT(rect_of(0).right, 1) << "the first tab scrolled out";
+    const RECT shown_third = rect_of(2);
+    ui::click(screen(tabs, shown_third.left + 2, 5));
+    ui::pump();
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 2);
+}
+
 TEST_F(UiControls, ATrackbarDragTracksThenReportsPositionAndEnd) {
     HWND bar = make_control(TRACKBAR_CLASSW, 0, {0, 0, 116, 30}, 4);
     SendMessageW(bar, TBM_SETRANGE, TRUE, MAKELPARAM(0, 100));

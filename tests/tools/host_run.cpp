@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 namespace host_run {
 namespace {
@@ -53,12 +54,6 @@ std::string call_file(const std::string& records, const std::string& call)
     return records.substr(begin, records.find("\n== ", begin) - begin);
 }
 
-std::string slurp(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string base64_bytes(const std::string& text)
 {
     static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -78,13 +73,25 @@ std::string base64_bytes(const std::string& text)
     return bytes;
 }
 
-std::string stored_ascii_text(const std::string& base64)
+std::string data_store_text(const std::string& base64)
 {
     const std::string bytes = base64_bytes(base64);
     std::string text;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
         text.push_back(bytes[i]);
     return text;
+}
+
+std::string masked_guids(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}"),
+                              "{GUID}");
+}
+
+std::string slurp(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 const std::string face_mill = "T1 M6\n"

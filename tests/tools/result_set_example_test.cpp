@@ -14,7 +14,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 namespace {
@@ -51,13 +50,8 @@ protected:
         EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
         return value;
     }
-    // The UTF-16 text of a data store entry as UTF-8 (ASCII only here).
-    static std::string stored_text(const Json::Value& entry) { return host_run::stored_ascii_text(entry["bytes"].asString()); }
-    static std::string masked(const std::string& text)
-    {
-        return std::regex_replace(text, std::regex("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}"),
-                                  "{GUID}");
-    }
+    static std::string stored_text(const Json::Value& entry) { return host_run::data_store_text(entry["bytes"].asString()); }
+    static std::string masked(const std::string& text) { return host_run::masked_guids(text); }
 };
 
 TEST_F(ResultSetExample, TheScriptLoadsTheResultFileAndTheSavedDocumentHoldsTheSet)

@@ -2,6 +2,7 @@
 
 #include "tools/make-examples/example_document.h"
 
+#include "app/guid.h"
 #include "app/text.h"
 #include "cam/probing_operation.h"
 #include "report/result_file.h"
@@ -10,6 +11,10 @@
 #include <torvane/op_list.h>
 #include <torvane/script.h>
 
+#include <utime.h>
+
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
 
@@ -201,6 +206,57 @@ void make_heidenhain_measurement_display_example(const fs::path& folder)
         for (const host::user_step& step :
              {on_control("tab", report_tabs, L"Measurement Display"), on_control("click", first_expand_button),
               on_control("tab", report_tabs, L"Measurement Results"), on_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+}
+
+void make_heidenhain_result_annotations_example(const fs::path& folder)
+{
+    // Entities of heidenhain_results.base.json beyond those of the Heidenhain base: the pocket's
+    // four sides, 40 x 30 about (50, -15) at Z -5, and a point on the top face.
+    constexpr int pocket_front = 4, pocket_right = 5, pocket_back = 6, pocket_left = 7, top_point = 8;
+    constexpr int tab_control = 1599;
+    make_document(folder, "sources/heidenhain_results.base.json", "heidenhain_result_annotations.json", [&] {
+        const auto op = create_operation(0);
+        add_cycle(*op, {L"TCH_PROBE_421", bore_arc, pick::circle, nullptr,
+                        {clearance_height, setup_clearance, {L"Q275", utility::variant(20.1)},
+                         {L"Q276", utility::variant(19.9)}}});
+        add_cycle(*op, {L"TCH_PROBE_420", edge_line, pick::line, nullptr, {clearance_height, setup_clearance}});
+        add_cycle(*op, {L"TCH_PROBE_423", pocket_front, pick::entities, nullptr, {clearance_height, setup_clearance},
+                        0, {}, {}, {pocket_right, pocket_back, pocket_left}});
+        add_cycle(*op, {L"TCH_PROBE_427", top_point, pick::point, nullptr, {clearance_height, setup_clearance}});
+        save_operation(*op);
+        // What the machine printed, cut by cut: the hole within its band, the edge below its
+        // lower limit, the pocket in its warning band, the point above its upper limit.
+        const char* const values[] = {"0.0125 -0.0080 0.0420 0.1 -0.1", "2 1 -0.0700 0.05 -0.05",
+                                      "0.0100 -0.0200 0.0480 0.0150 0.05 -0.05", "3 1 0.0800 0.05 -0.05"};
+        const fs::path file = folder / "results" / "heidenhain_annotations.txt";
+        fs::create_directories(file.parent_path());
+        {
+            std::ofstream results(file, std::ios::binary | std::ios::trunc);
+            int line = 0;
+            for (const auto& [cut, cycle] : op->cycles)
+                results << op->id << ' ' << cut << ' ' << values[line++] << "\r\n";
+        }
+        // The set's date and time: the file's last write, 2026-03-04 05:06:07 UTC, read in UTC.
+        const utimbuf times{1772600767, 1772600767};
+        if (::utime(file.c_str(), &times) != 0)
+            throw std::runtime_error("the result file's time could not be set");
+        const char* const zone = std::getenv("TZ");
+        const std::string saved_zone = zone ? zone : "";
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+        auto loaded = probing::measurement_results::read_result_file(file.wstring(), L"txt");
+        zone ? ::setenv("TZ", saved_zone.c_str(), 1) : ::unsetenv("TZ");
+        ::tzset();
+        if (!loaded)
+            throw std::runtime_error("the result file could not be read");
+        loaded->set["header"]["name"] = "Block check";
+        probing::measurement_results::write_result_set(loaded->set);
+        probing::measurement_results::store_result_set_keys({utility::guid_to_string(loaded->guid)});
+        // The user opens the display page and closes the panel.
+        for (const host::user_step& step :
+             {on_control("tab", tab_control, L"Measurement Display"), on_control("click", ok_button)})
             host::queue_user_step(step);
     });
 }

@@ -24,4 +24,9 @@ void make_heidenhain_result_set_example(const std::filesystem::path& folder);
 // of their results, whose script shows them on the measurement report's display page.
 void make_heidenhain_measurement_display_example(const std::filesystem::path& folder);
 
+// Writes heidenhain_result_annotations.json: a hole, an edge, a pocket and a point measured,
+// with the set read from results/heidenhain_annotations.txt (written beside it) stored and
+// listed; its script opens the measurement report's display page and closes the panel.
+void make_heidenhain_result_annotations_example(const std::filesystem::path& folder);
+
 }  // namespace make_examples
