@@ -38,7 +38,8 @@ Value scripted_document()
         {"kind": "choose", "control": 3528, "text": "Existing"},
         {"kind": "click_cell", "control": 5007, "row": 12, "column": 1},
         {"kind": "choose", "control": 6415, "text": "False"},
-        {"kind": "drag_row", "control": 3584, "row": 0, "point": [20, 45]}
+        {"kind": "drag_row", "control": 3584, "row": 0, "point": [20, 45]},
+        {"kind": "scroll", "control": 3516, "thumb": 120}
       ]})");
 }
 
@@ -52,6 +53,8 @@ std::vector<std::string> described(const std::vector<host::user_step>& steps)
             line += " r" + std::to_string(s.row) + " c" + std::to_string(s.column);
         if (s.kind == "drag_row")
             line += " r" + std::to_string(s.row);
+        if (s.kind == "scroll")
+            line += " t" + std::to_string(s.thumb);
         for (const int v : s.point)
             line += " p" + std::to_string(v);
         for (const double v : s.position)
@@ -79,6 +82,7 @@ TEST_F(HostUserSteps, StepsQueueInOrderApartFromTheDialogAnswersAndSurviveASave)
         "click_cell 5007 '' 0 0 r12 c1",
         "choose 6415 'False' 0 0",
         "drag_row 3584 '' 0 0 r0 p20 p45",
+        "scroll 3516 '' 0 0 t120",
     };
     EXPECT_EQ(described(host::user_steps()), expected);
     ASSERT_EQ(host::queued_answers().size(), 2u);
@@ -118,6 +122,7 @@ TEST_F(HostUserSteps, AMalformedStepIsRefusedWithItsPath)
         {"drag without point", [](Value& d) { d["script"][13].removeMember("point"); }, "$.script[13].point"},
         {"drag without row", [](Value& d) { d["script"][13].removeMember("row"); }, "$.script[13].row"},
         {"drag with a text", [](Value& d) { d["script"][13]["text"] = "A"; }, "$.script[13].text"},
+        {"scroll without thumb", [](Value& d) { d["script"][14].removeMember("thumb"); }, "$.script[14].thumb"},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.name);

@@ -128,6 +128,7 @@ constexpr int menu_button = 701;
 constexpr int value_edit = 702;
 constexpr int choice_combo = 704;
 constexpr int row_list = 705;
+constexpr int scroll_bar = 706;
 
 // Logs its page commands and shows the cycle menu on a right-click.
 class ScriptedDialog : public CDialog {
@@ -149,6 +150,8 @@ public:
         list.InsertColumn(0, L"Row", LVCFMT_LEFT, 60);
         for (int row = 0; row < 10; ++row)
             list.InsertItem(row, std::to_wstring(row).c_str());
+        bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(195, 10, 211, 120), this, scroll_bar);
+        bar.SetScrollRange(0, 200);
         return TRUE;
     }
     afx_msg LRESULT OnPageCommand(WPARAM code, LPARAM value)
@@ -170,6 +173,10 @@ public:
         SetCapture();
         *result = 0;
     }
+    void OnVScroll(UINT code, UINT position, CScrollBar*) override
+    {
+        commands.push_back("scrolled " + std::to_string(code) + " " + std::to_string(position));
+    }
     void OnLButtonUp(UINT, CPoint point) override
     {
         ::ReleaseCapture();
@@ -182,6 +189,7 @@ public:
     RealEditCtrl edit;
     CComboBox combo;
     CListCtrl list;
+    CScrollBar bar;
     std::vector<std::string> commands;
     std::vector<std::wstring> picked;
 
@@ -195,6 +203,7 @@ BEGIN_MESSAGE_MAP(ScriptedDialog, CDialog)
     ON_CBN_SELENDOK(choice_combo, &ScriptedDialog::OnSwitchChosen)
     ON_NOTIFY(LVN_BEGINDRAG, row_list, &ScriptedDialog::OnRowDragged)
     ON_WM_LBUTTONUP()
+    ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
 class PlayedWindows : public ManagerFixture {
@@ -269,6 +278,20 @@ TEST_F(PlayedWindows, ARowDragDropsAtThePointInTheListsClientArea)
     EXPECT_EQ(dialog.commands, (std::vector<std::string>{"dragged 1", "dropped at 30, 60"}));
     drag.row = 5;  // out of view
     EXPECT_EQ(play({drag}).rfind("step 1 (drag_row row 5 of control 705 at 30, 60): ", 0), 0u);
+}
+
+TEST_F(PlayedWindows, AScrollDragsTheThumbToItsPosition)
+{
+    host::user_step scroll = on_control("scroll", scroll_bar);
+    scroll.thumb = 120;
+    dialog.commands.clear();
+    EXPECT_EQ(play({scroll}), "");
+    // The thumb is dragged by the mouse: it lands on the pixel nearest the position.
+    const std::string released = "scrolled " + std::to_string(SB_THUMBPOSITION) + " ";
+    const auto at = std::find_if(dialog.commands.begin(), dialog.commands.end(),
+                                 [&](const std::string& c) { return c.rfind(released, 0) == 0; });
+    ASSERT_NE(at, dialog.commands.end()) << ::testing::PrintToString(dialog.commands);
+    EXPECT_NEAR(std::stoi(at->substr(released.size())), 120, 2);
 }
 
 TEST_F(PlayedWindows, AWindowActionThatCannotActStopsThePlay)

@@ -30,9 +30,9 @@ constexpr int new_custom_name_field = 294960076;
 // the dialogs) and the editor's OK.
 constexpr int panel_tabs = 1599;
 constexpr int add_inspection_button = 3512;
-constexpr int new_cycle_name_field = 294960191;
-constexpr int first_row_expand_button = 294960200;
-constexpr int first_row_edit_button = 294960208;
+constexpr int new_cycle_name_field = 294960249;
+constexpr int first_row_expand_button = 294960258;
+constexpr int first_row_edit_button = 294960266;
 constexpr int settings_description_field = 294960096;
 constexpr int settings_output_start_field = 294960104;
 constexpr int settings_output_end_field = 294960106;
@@ -50,17 +50,34 @@ constexpr int reorder_pre_moves_button = 10157;
 constexpr int popup_options = 10121;
 constexpr int add_condition_button = 10154;
 constexpr int reorder_list = 3584;
-constexpr int result_name_field = 294960136;
-constexpr int result_id_field = 294960138;
-constexpr int result_output_field = 294960140;
-constexpr int move_name_field = 294960152;
-constexpr int move_value_field = 294960154;
-constexpr int condition_first_field = 294960158;
-constexpr int condition_second_field = 294960160;
-constexpr int two_cycles_first_expand_button = 294960216;
-constexpr int two_cycles_first_edit_button = 294960224;
-constexpr int two_cycles_second_expand_button = 294960336;
-constexpr int two_cycles_second_edit_button = 294960344;
+constexpr int result_name_field = 294960194;
+constexpr int result_id_field = 294960196;
+constexpr int result_output_field = 294960198;
+constexpr int move_name_field = 294960210;
+constexpr int move_value_field = 294960212;
+constexpr int move_condition_first_field = 294960216;
+constexpr int move_condition_second_field = 294960218;
+constexpr int two_cycles_first_expand_button = 294960274;
+constexpr int two_cycles_first_edit_button = 294960282;
+constexpr int two_cycles_second_expand_button = 294960628;
+constexpr int two_cycles_second_edit_button = 294960636;
+// The parameter windows of the cycle editor. Fixed ids: the editor's tab control, the
+// Parameters page's add and reorder buttons, the chooser's and the reorder list's OK, the
+// parameter editor's Type combo, DropDown and Conditions buttons, its vertical bar and its OK.
+// The others come from the counter: the editor's Name edit (made with the page), then the rows
+// the page makes as the script adds them.
+constexpr int add_parameter_button = 3522;
+constexpr int reorder_button = 3582;
+constexpr int parameter_type_combo = 3533;
+constexpr int dropdown_button = 3526;
+constexpr int conditions_button = 3545;
+constexpr int parameter_bar = 3516;
+constexpr int parameter_name_field = 294960153;
+constexpr int first_option_add_button = 294960520;
+constexpr int linked_value_parameter_combo = 294960540;
+constexpr int linked_value_state_combo = 294960542;
+constexpr int condition_first_field = 294960555;
+constexpr int first_card_copy_button = 294960563;
 
 host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
 {
@@ -116,6 +133,42 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
               on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
             host::queue_user_step(step);
     });
+    // No operation: the script makes the control "Probe Cell Parameters" with the inspection
+    // cycle "Bore Depth", adds the dropdown "Probe Mode" (two options, a linked value on the
+    // first, a condition), copies the X1-Axis template as "X1 Copy" and drags X1-Axis onto the
+    // third line of the reorder list.
+    make_document(folder, "sources/heidenhain.base.json", "custom_cycle_parameters_command.json", [] {
+        host::user_step scroll_to_65{.kind = "scroll", .control = parameter_bar, .thumb = 65};
+        host::user_step scroll_to_243 = scroll_to_65, scroll_to_304 = scroll_to_65, scroll_to_top = scroll_to_65;
+        scroll_to_243.thumb = 243;
+        scroll_to_304.thumb = 304;
+        scroll_to_top.thumb = 0;
+        host::user_step drag{.kind = "drag_row", .control = reorder_list, .point = {20, 74}, .row = 0};
+        for (const host::user_step& step :
+             {on_builder_control("click", new_button),
+              on_builder_control("type", new_custom_name_field, L"Probe Cell Parameters"),
+              on_builder_control("click", ok_button), on_builder_control("tab", panel_tabs, L"Cycles"),
+              on_builder_control("click", add_inspection_button),
+              on_builder_control("type", new_cycle_name_field, L"Bore Depth"), on_builder_control("click", ok_button),
+              on_builder_control("click", first_row_expand_button),
+              on_builder_control("click", first_row_edit_button),
+              on_builder_control("tab", editor_tabs, L"Parameters"),
+              on_builder_control("click", add_parameter_button), on_builder_control("click", ok_button),
+              on_builder_control("type", parameter_name_field, L"Probe Mode"),
+              on_builder_control("choose", parameter_type_combo, L"Dropdown"), scroll_to_65,
+              on_builder_control("click", dropdown_button), on_builder_control("click", dropdown_button),
+              scroll_to_243, on_builder_control("click", first_option_add_button), scroll_to_304,
+              on_builder_control("choose", linked_value_parameter_combo, L"X1-Axis"),
+              on_builder_control("choose", linked_value_state_combo, L"Disabled"), scroll_to_top,
+              on_builder_control("click", conditions_button),
+              on_builder_control("type", condition_first_field, L"{x1_axis}"),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", first_card_copy_button),
+              on_builder_control("type", parameter_name_field, L"X1 Copy"),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", reorder_button), drag,
+              on_builder_control("click", ok_button), on_builder_control("click", editor_ok_button),
+              on_builder_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
 }
 
 void make_custom_cycle_lists_examples(const std::filesystem::path& folder)
@@ -141,8 +194,8 @@ void make_custom_cycle_lists_examples(const std::filesystem::path& folder)
              {on_builder_control("tab", editor_tabs, L"Moves"), on_builder_control("click", add_move_button),
               on_builder_control("click", ok_button), on_builder_control("type", move_name_field, L"Approach"),
               on_builder_control("type", move_value_field, L"G0 Z[50 + 5]"),
-              on_builder_control("click", add_condition_button), on_builder_control("type", condition_first_field, L"1"),
-              on_builder_control("type", condition_second_field, L"1"), on_builder_control("click", ok_button),
+              on_builder_control("click", add_condition_button), on_builder_control("type", move_condition_first_field, L"1"),
+              on_builder_control("type", move_condition_second_field, L"1"), on_builder_control("click", ok_button),
               on_builder_control("click", editor_ok_button), on_builder_control("click", editor_ok_button),
               on_builder_control("click", two_cycles_second_expand_button),
               on_builder_control("click", two_cycles_second_edit_button),
