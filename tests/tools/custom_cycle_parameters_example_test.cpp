@@ -1,6 +1,7 @@
 // torvane-host run on the bundled parameters example: its script adds a dropdown parameter with
 // options, a linked value and a condition, copies a parameter and reorders the list, all through
 // the cycle editor as a user does, in the test's own shared folder.
+#include "builder_run.h"
 #include "host_run.h"
 #include "support/test_paths.h"
 
@@ -114,21 +115,16 @@ Json::Value parameters_example_parse(const std::filesystem::path& file)
 
 class CustomCycleParametersExample : public host_run::folder_test {
 protected:
-    // torvane-host run of the example in the test's shared folder: exit code 0, the export's
-    // answer 0 and no message box; the paths of what it made.
+    // The example run in the test's shared folder (builder_run::run_builder_example); the
+    // paths of what it made.
     void run_example()
     {
         shared = folder / "shared";
         saved = folder / "parameters_document.json";
         config = shared / "custom_cycles" / "custom_controls" / "probe_cell_parameters" / "control_config.json";
-        const host_output ran = host_run::run_captured(
-            "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
-                "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" +
-                saved.string() + "'",
-            folder);
-        ASSERT_EQ(ran.exit_code, 0) << ran.err;
-        EXPECT_EQ(ran.out, "0\n");
-        EXPECT_EQ(ran.err, "");
+        builder_run::run_builder_example(example, shared, saved, folder);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(std::filesystem::exists(config));
     }
 
@@ -185,13 +181,7 @@ TEST_F(CustomCycleParametersExample, ThePostedCallLineCarriesTheNewParameter)
     std::filesystem::copy_file(config.parent_path() / "custom_translations.json",
                                posting / "custom_translations.json");
     const auto post = [&](const std::string& options) {
-        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "posting_shared").string() + "' '" +
-                                          std::string(torvane_test::bin_dir()) + "/torvane-host' post '" +
-                                          (std::filesystem::path(torvane_test::source_dir()) / "examples" /
-                                           "gauge_cell_cycles_point.json")
-                                              .string() +
-                                          "' " + options,
-                                      folder);
+        return builder_run::post_point_example(folder / "posting_shared", folder, options);
     };
     const host_output program = post("");
     EXPECT_EQ(program.exit_code, 0);
