@@ -1,5 +1,6 @@
 // torvane-host run on the bundled cycle lists example: its script adds measurement results and
 // moves in the cycle editor of two cycles as a user does, in the test's own shared folder.
+#include "builder_run.h"
 #include "host_run.h"
 #include "support/test_paths.h"
 
@@ -51,14 +52,9 @@ TEST_F(CustomCycleListsExample, TheScriptWritesBothCyclesListsIntoTheDefinition)
         std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_cycle_lists_command.json";
     const std::filesystem::path shared = folder / "shared";
     const std::filesystem::path saved = folder / "lists_document.json";
-    const host_run::host_output ran = host_run::run_captured(
-        "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
-            "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() +
-            "'",
-        folder);
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
-    EXPECT_EQ(ran.err, "") << "no message box, no refused step";
+    builder_run::run_builder_example(example, shared, saved, folder);
+    if (HasFatalFailure())
+        return;
 
     const Json::Value definition = lists_parse(
         host_run::slurp(shared / "custom_cycles" / "custom_controls" / "lists_cycles" / "control_config.json"));
