@@ -86,7 +86,8 @@ public:
     using text_pairs = std::vector<std::pair<std::wstring, std::wstring>>;
 
     // The JSON exchange slots by their place in `json_slots`. Slots without a getter are read
-    // through `json_slots` by their receivers (null until set).
+    // through `json_slots` by their receivers (null until set); a slot that has a getter is read
+    // through nothing else.
     enum json_slot : std::size_t {
         builder_definition_slot,
         edited_cycle_slot,
@@ -106,8 +107,11 @@ public:
     // for an empty slot.
     Json::Value edited_parameters() const;
     void set_edited_parameters(const Json::Value& parameters);
+    Json::Value edited_moves() const;
     void set_edited_moves(const Json::Value& moves);
+    Json::Value edited_entries() const;
     void set_edited_entries(const Json::Value& entries);
+    Json::Value edited_item() const;
     void set_edited_item(const Json::Value& item);
     void set_edited_actions(const Json::Value& actions);
     void set_geometry_to_parameter_links(const Json::Value& links);

@@ -42,15 +42,21 @@ void ProbingApplication::set_edited_parameters(const Json::Value& parameters)
     replace_slot(json_slots, edited_parameters_slot, parameters);
 }
 
+Json::Value ProbingApplication::edited_moves() const { return slot_copy(json_slots, edited_moves_slot); }
+
 void ProbingApplication::set_edited_moves(const Json::Value& moves)
 {
     replace_slot(json_slots, edited_moves_slot, moves);
 }
 
+Json::Value ProbingApplication::edited_entries() const { return slot_copy(json_slots, edited_entries_slot); }
+
 void ProbingApplication::set_edited_entries(const Json::Value& entries)
 {
     replace_slot(json_slots, edited_entries_slot, entries);
 }
+
+Json::Value ProbingApplication::edited_item() const { return slot_copy(json_slots, edited_item_slot); }
 
 void ProbingApplication::set_edited_item(const Json::Value& item) { replace_slot(json_slots, edited_item_slot, item); }
 

@@ -1,12 +1,17 @@
 // The cycle editor's lists over N entries: the Parameters page rebuilt, an option added to a
-// dropdown, and the reorder list loaded and confirmed.
+// dropdown, the reorder list loaded and confirmed, the results and moves pages refreshed, all
+// results of a cycle added.
 #include "bench/bench_host.h"
 #include "bench/counters.h"
 
 #include "app/application.h"
 #include "app/resource_switch.h"
+#include "ui/cycle_editor/cycle_editor_messages.h"
+#include "ui/cycle_editor/cycle_meas_results_tab.h"
+#include "ui/cycle_editor/cycle_moves_tab.h"
 #include "ui/cycle_editor/cycle_params_tab.h"
 #include "ui/cycle_editor/param_tab.h"
+#include "ui/toolkit/messages.h"
 #include "ui/toolpath_editor/reorder_list_modal.h"
 
 #include <torvane/document.h>
@@ -16,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -160,5 +166,109 @@ void BM_ReorderListLoad(benchmark::State& state)
     bench::report_per_item(state, "rows", "row_time", count);
 }
 BENCHMARK(BM_ReorderListLoad)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A cycle of N results, or of N moves with pre and post interleaved.
+Json::Value list_cycle(const std::string& id, int num_id, int results, int moves)
+{
+    Json::Value cycle(Json::objectValue);
+    cycle["num_id"] = num_id;
+    cycle["id"] = id;
+    cycle["name"] = id;
+    cycle["meas_results"] = Json::Value(Json::arrayValue);
+    cycle["cycleMoves"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < results; ++i) {
+        Json::Value entry(Json::objectValue);
+        entry["num_id"] = i + 1;
+        entry["name"] = "Result " + std::to_string(i);
+        entry["name_id"] = "result_" + std::to_string(i);
+        entry["output"] = "{result_" + std::to_string(i) + "}";
+        cycle["meas_results"].append(entry);
+    }
+    for (int i = 0; i < moves; ++i) {
+        Json::Value entry(Json::objectValue);
+        entry["num_id"] = i + 2;
+        entry["name"] = "Move " + std::to_string(i);
+        entry["move"] = "G0 X" + std::to_string(i);
+        entry["type"] = i % 2 == 0 ? "pre" : "post";
+        entry["conditions"] = Json::Value(Json::arrayValue);
+        cycle["cycleMoves"].append(entry);
+    }
+    return cycle;
+}
+
+// Runs `body` with a page of the cycle editor made on an owner window and the definition of the
+// two cycles set, the first as the edited cycle.
+template <class Page>
+void with_list_page(const Json::Value& edited, const Json::Value& other, const std::function<void(Page&)>& body)
+{
+    host::load_document(std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "sources" / "heidenhain.base.json");
+    if (!acquire_application(false))
+        throw std::runtime_error("the add-in refused the machine group");
+    Json::Value definition(Json::objectValue);
+    definition["cycles"].append(edited);
+    definition["cycles"].append(other);
+    probing_app()->set_builder_definition(definition);
+    probing_app()->set_edited_cycle(edited);
+    {
+        resource_handle_switch use_addin_module;
+        CWnd owner;
+        owner.CreateEx(0, nullptr, L"owner", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr);
+        Page page;
+        if (!page.Create(page.GetTemplateId(), &owner))
+            throw std::runtime_error("the page is not made");
+        body(page);
+        page.DestroyWindow();
+        owner.DestroyWindow();
+    }
+    destroy_application();
+}
+
+template <class Page>
+void refresh_page(benchmark::State& state, const Json::Value& cycle, const char* time_name)
+{
+    const int count = static_cast<int>(state.range(0));
+    with_list_page<Page>(cycle, list_cycle("other", 2, 0, 0), [&](Page& page) {
+        for (auto _ : state) {
+            page.SendMessage(WM_PAGE_COMMAND, cycle_editor::code_clear_page, -1);
+            page.SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
+        }
+    });
+    bench::report_per_item(state, "entries", time_name, count);
+}
+
+void BM_MeasResultsPageRefresh(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    refresh_page<CycleMeasResultsTab>(state, list_cycle("edited", 1, count, 0), "result_time");
+}
+BENCHMARK(BM_MeasResultsPageRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_MovesPageRefresh(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    refresh_page<CycleMovesTab>(state, list_cycle("edited", 1, 0, count), "move_time");
+}
+BENCHMARK(BM_MovesPageRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_AddAllMeasResults(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const Json::Value empty = list_cycle("edited", 1, 0, 0);
+    with_list_page<CycleMeasResultsTab>(empty, list_cycle("source", 2, count, 0), [&](CycleMeasResultsTab& page) {
+        for (auto _ : state) {
+            probing_app()->set_edited_cycle(empty);
+            page.OpenPopup();
+            page.popup.option_list.SetCurSel(2);
+            page.popup.OnOptionChanged();
+            page.SendMessage(cycle_editor::code_result_popup_chosen, static_cast<WPARAM>(-1), -1);
+            page.popup.OnCancel();
+            if (probing_app()->edited_cycle()["meas_results"].size() != static_cast<Json::ArrayIndex>(count))
+                throw std::runtime_error("the results are not added");
+            page.SendMessage(WM_PAGE_COMMAND, cycle_editor::code_clear_page, -1);
+        }
+    });
+    bench::report_per_item(state, "results", "result_time", count);
+}
+BENCHMARK(BM_AddAllMeasResults)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

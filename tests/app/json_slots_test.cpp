@@ -87,4 +87,29 @@ TEST_F(JsonSlots, TheEditedParametersComeBackAsTheyWereSet)
     EXPECT_EQ(app.edited_parameters(), parameters);
 }
 
+TEST_F(JsonSlots, TheMovesEntriesAndItemSlotsComeBackAsTheyWereSet)
+{
+    ProbingApplication& app = install_application();
+    using getter = Json::Value (ProbingApplication::*)() const;
+    using setter = void (ProbingApplication::*)(const Json::Value&);
+    const std::vector<std::pair<getter, setter>> slots{
+        {&ProbingApplication::edited_moves, &ProbingApplication::set_edited_moves},
+        {&ProbingApplication::edited_entries, &ProbingApplication::set_edited_entries},
+        {&ProbingApplication::edited_item, &ProbingApplication::set_edited_item},
+    };
+    for (const auto& [get, set] : slots) {
+        EXPECT_TRUE((app.*get)().isNull());
+        Json::Value document(Json::objectValue);
+        document["num_id"] = 3;
+        document["expression1"] = "{depth} \xc3\xa4";
+        (app.*set)(document);
+        Json::Value copy = (app.*get)();
+        EXPECT_EQ(copy, document);
+        copy["num_id"] = 4;
+        EXPECT_EQ((app.*get)(), document);
+        (app.*set)(Json::Value());
+        EXPECT_TRUE((app.*get)().isNull());
+    }
+}
+
 }  // namespace json_slots_test

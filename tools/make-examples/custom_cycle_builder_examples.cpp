@@ -4,6 +4,8 @@
 
 #include <torvane/script.h>
 
+#include <vector>
+
 namespace make_examples {
 
 namespace {
@@ -29,9 +31,9 @@ constexpr int new_custom_name_field = 294960076;
 // editor's OK.
 constexpr int panel_tabs = 1599;
 constexpr int add_inspection_button = 3512;
-constexpr int new_cycle_name_field = 294960194;
-constexpr int first_row_expand_button = 294960203;
-constexpr int first_row_edit_button = 294960211;
+constexpr int new_cycle_name_field = 294960252;
+constexpr int first_row_expand_button = 294960261;
+constexpr int first_row_edit_button = 294960269;
 constexpr int settings_description_field = 294960096;
 constexpr int settings_output_start_field = 294960104;
 constexpr int settings_output_end_field = 294960106;
@@ -47,6 +49,32 @@ constexpr int preview_first_input = 11000;
 constexpr int preview_if_then = 1967;
 constexpr int preview_select_tool = 1969;
 
+// The editor's list pages: the fixed ids of their add and reorder buttons, the popup's option
+// list, the move editor's add-condition button and the reorder list; the edits of the result
+// editor, the move editor's page, its condition dialog and the manual entry editor's page (all
+// made with the editor, before the Preview page's controls); and the Cycles page's rows of the second run, built again after each
+// cycle is added and edited.
+constexpr int add_result_button = 10160;
+constexpr int add_move_button = 10156;
+constexpr int reorder_pre_moves_button = 10157;
+constexpr int popup_options = 10121;
+constexpr int add_condition_button = 10154;
+constexpr int reorder_list = 3584;
+constexpr int result_name_field = 294960194;
+constexpr int result_id_field = 294960196;
+constexpr int result_output_field = 294960198;
+constexpr int move_name_field = 294960210;
+constexpr int move_value_field = 294960212;
+constexpr int move_condition_first_field = 294960216;
+constexpr int move_condition_second_field = 294960218;
+constexpr int add_manual_entry_button = 3550;
+constexpr int manual_entry_name_field = 294960232;
+constexpr int manual_entry_value_field = 294960234;
+constexpr int two_cycles_first_expand_button = 294960277;
+constexpr int two_cycles_first_edit_button = 294960285;
+constexpr int two_cycles_second_expand_button = 294960631;
+constexpr int two_cycles_second_edit_button = 294960639;
+
 // The parameter windows of the cycle editor. Fixed ids: the Parameters page's add and reorder
 // buttons, the chooser's and the reorder list's OK, the parameter editor's Type combo, DropDown
 // and Conditions buttons, its vertical bar and its OK.
@@ -54,17 +82,16 @@ constexpr int preview_select_tool = 1969;
 // the page makes as the script adds them.
 constexpr int add_parameter_button = 3522;
 constexpr int reorder_button = 3582;
-constexpr int reorder_list = 3584;
 constexpr int parameter_type_combo = 3533;
 constexpr int dropdown_button = 3526;
 constexpr int conditions_button = 3545;
 constexpr int parameter_bar = 3516;
 constexpr int parameter_name_field = 294960153;
-constexpr int first_option_add_button = 294960465;
-constexpr int linked_value_parameter_combo = 294960485;
-constexpr int linked_value_state_combo = 294960487;
-constexpr int condition_first_field = 294960500;
-constexpr int first_card_copy_button = 294960508;
+constexpr int first_option_add_button = 294960523;
+constexpr int linked_value_parameter_combo = 294960543;
+constexpr int linked_value_state_combo = 294960545;
+constexpr int condition_first_field = 294960558;
+constexpr int first_card_copy_button = 294960566;
 
 host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
 {
@@ -74,6 +101,20 @@ host::user_step on_builder_control(const char* kind, int control, const wchar_t*
 host::user_step scroll_tabs_right()
 {
     return {.kind = "click", .control = editor_tabs, .point = {editor_tabs_right_arrow_x, 10}};
+}
+
+// A drag of the reorder list's row onto the point of its client area.
+host::user_step drag_row(int row, int x, int y)
+{
+    return {.kind = "drag_row", .control = reorder_list, .point = {x, y}, .row = row};
+}
+
+// A new measurement result through the add popup's "New" and the result editor.
+std::vector<host::user_step> new_result(const wchar_t* name, const wchar_t* id, const wchar_t* output)
+{
+    return {on_builder_control("click", add_result_button), on_builder_control("click", ok_button),
+            on_builder_control("type", result_name_field, name), on_builder_control("type", result_id_field, id),
+            on_builder_control("type", result_output_field, output), on_builder_control("click", ok_button)};
 }
 
 }  // namespace
@@ -166,6 +207,59 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
               on_builder_control("type", preview_first_input, L"12.5"),
               on_builder_control("click", preview_if_then), on_builder_control("click", preview_select_tool),
               on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+}
+
+void make_custom_cycle_lists_examples(const std::filesystem::path& folder)
+{
+    // No operation: the script makes the control "Lists Cycles" (id lists_cycles) with the
+    // inspection cycles "Bore Check" (two results typed, a pre move with a condition) and
+    // "Slot Check" (all results of "Bore Check", its move taken, a second pre move, the pre moves
+    // reordered by a drag, a pre manual entry on the Manual Entries tab, reached with the tab
+    // control's scroll arrow).
+    make_document(folder, "sources/heidenhain.base.json", "custom_cycle_lists_command.json", [] {
+        std::vector<host::user_step> steps{
+            on_builder_control("click", new_button), on_builder_control("type", new_custom_name_field, L"Lists Cycles"),
+            on_builder_control("click", ok_button), on_builder_control("tab", panel_tabs, L"Cycles"),
+            on_builder_control("click", add_inspection_button),
+            on_builder_control("type", new_cycle_name_field, L"Bore Check"), on_builder_control("click", ok_button),
+            on_builder_control("click", add_inspection_button),
+            on_builder_control("type", new_cycle_name_field, L"Slot Check"), on_builder_control("click", ok_button),
+            on_builder_control("click", two_cycles_first_expand_button),
+            on_builder_control("click", two_cycles_first_edit_button),
+            on_builder_control("tab", editor_tabs, L"Measurement Results")};
+        for (const auto& result : {new_result(L"Diameter", L"dia", L"{d}"), new_result(L"Depth", L"depth", L"{z}")})
+            steps.insert(steps.end(), result.begin(), result.end());
+        for (const host::user_step& step :
+             {scroll_tabs_right(), on_builder_control("tab", editor_tabs, L"Moves"),
+              on_builder_control("click", add_move_button),
+              on_builder_control("click", ok_button), on_builder_control("type", move_name_field, L"Approach"),
+              on_builder_control("type", move_value_field, L"G0 Z[50 + 5]"),
+              on_builder_control("click", add_condition_button), on_builder_control("type", move_condition_first_field, L"1"),
+              on_builder_control("type", move_condition_second_field, L"1"), on_builder_control("click", ok_button),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", editor_ok_button),
+              on_builder_control("click", two_cycles_second_expand_button),
+              on_builder_control("click", two_cycles_second_edit_button),
+              on_builder_control("tab", editor_tabs, L"Measurement Results"),
+              on_builder_control("click", add_result_button),
+              on_builder_control("choose", popup_options, L"Add all measurement results from cycle"),
+              on_builder_control("click", ok_button), on_builder_control("tab", editor_tabs, L"Moves"),
+              on_builder_control("click", add_move_button),
+              on_builder_control("choose", popup_options, L"Add existing move"), on_builder_control("click", ok_button),
+              on_builder_control("click", add_move_button), on_builder_control("click", ok_button),
+              on_builder_control("type", move_name_field, L"Clear"),
+              on_builder_control("type", move_value_field, L"G0 Z100"),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", reorder_pre_moves_button),
+              drag_row(1, 20, 34), on_builder_control("click", ok_button),
+              scroll_tabs_right(), scroll_tabs_right(), on_builder_control("tab", editor_tabs, L"Manual Entries"),
+              on_builder_control("click", add_manual_entry_button), on_builder_control("click", ok_button),
+              on_builder_control("type", manual_entry_name_field, L"Operator Check"),
+              on_builder_control("type", manual_entry_value_field, L"M00"),
+              on_builder_control("click", editor_ok_button),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
+            steps.push_back(step);
+        for (const host::user_step& step : steps)
             host::queue_user_step(step);
     });
 }

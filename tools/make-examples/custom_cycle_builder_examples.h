@@ -10,5 +10,8 @@ namespace make_examples {
 // custom_cycle_parameters_command.json and custom_cycle_preview_command.json on the Heidenhain
 // base document.
 void make_custom_cycle_builder_examples(const std::filesystem::path& folder);
+// Writes custom_cycle_lists_command.json on the Heidenhain base document: the cycle editor's
+// results and moves of two cycles.
+void make_custom_cycle_lists_examples(const std::filesystem::path& folder);
 
 }  // namespace make_examples

@@ -165,6 +165,7 @@ int main(int argc, char** argv)
         make_examples::make_renishaw_lathe_examples(folder);
         make_examples::make_renishaw_lathe_width_examples(folder);
         make_examples::make_custom_cycle_builder_examples(folder);
+        make_examples::make_custom_cycle_lists_examples(folder);
         make_examples::make_xml_configuration_examples(folder);
         make_examples::make_gauge_cell_cycles_examples(folder);
     } catch (const std::exception& error) {

@@ -1,9 +1,9 @@
-// The cycle editor's "Manual Entries" page, without controls yet.
+// The cycle editor's "Manual Entries" page: the Moves page on the manual entry table.
 #pragma once
 
-#include "ui/cycle_editor/editor_placeholder_tab.h"
+#include "ui/cycle_editor/cycle_moves_tab.h"
 
-class CycleManualEntryTab : public EditorPlaceholderTab {
+class CycleManualEntryTab : public CycleMovesTab {
 public:
-    CycleManualEntryTab() : EditorPlaceholderTab(3549, L"Manual Entries") {}
+    CycleManualEntryTab() : CycleMovesTab(cycle_editor::manual_entry_kind()) {}
 };

@@ -4,6 +4,7 @@
 
 #include <json/value.h>
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -69,10 +70,19 @@ bool is_list(const Json::Value& list)
 int next_num_id(const numbered_list& list, const Json::Value& holder)
 {
     long long highest = list.floor;
-    for (const Json::Value* entry : elements(member(holder, list.key)))
+    std::set<int> held;
+    for (const Json::Value* entry : elements(member(holder, list.key))) {
+        held.insert(entry_num_id(*entry));
         if (entry_num_id(*entry) >= highest)
             highest = entry_num_id(*entry);
-    return static_cast<int>(highest + 1);
+    }
+    if (highest < std::numeric_limits<int>::max())
+        return static_cast<int>(highest + 1);
+    // The highest number is taken: the lowest free one above the floor, never a held one.
+    int free = list.floor + 1;
+    while (held.count(free))
+        ++free;
+    return free;
 }
 
 Json::Value upsert_entry(const numbered_list& list, Json::Value entry, Json::Value holder)

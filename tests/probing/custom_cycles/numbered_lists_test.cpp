@@ -136,6 +136,14 @@ TEST_P(NumberedLists, NextNumberCountsFromTheFloor)
     // After the highest is removed its number comes again; a gap below it is never filled.
     EXPECT_EQ(list.next(list.remove(number(list, 'C'), holder_of(list, "ABC"))), number(list, 'C'));
     EXPECT_EQ(list.next(list.remove(number(list, 'B'), holder_of(list, "ABC"))), number(list, 'D'));
+
+    // With the highest int taken there is no number above it: the lowest free one, never a held one.
+    Json::Value full = holder_of(list, "AB");
+    full[list.key][1]["num_id"] = 2147483647;
+    EXPECT_EQ(list.next(full), list.first_number + 1);
+    full[list.key][1]["num_id"] = -2147483647 - 1;
+    full[list.key].append(json(R"({"num_id": 2147483647})"));
+    EXPECT_EQ(list.next(full), list.first_number + 1);
 }
 
 TEST_P(EditableNumberedLists, UpsertReplacesTheFirstMatchInPlaceOrAppends)
