@@ -223,19 +223,20 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle)
 void read_tool_list(const Json::Value& tool_list, probe_cycle& cycle)
 {
     read_expanded(tool_list, cycle.tool_list_expanded, [&](bool flag) { cycle.on_tool_list_expanded(flag); });
-    const auto replace = [&cycle](const probing_cam_tool& tool) {
-        const bool changed = tool.id != cycle.tool_list_tool.id;
-        cycle.tool_list_tool = tool;
-        if (changed)
-            cycle.on_tool_list_tool_selected(0);
-    };
+    const Hvn::Tool::TlID before = cycle.tool_list_tool.id;
     if (tool_list.isObject() && tool_list["tool"].isString())
-        replace(probing_cam_tool(Hvn::Tool::TlID(utility::to_wstring(tool_list["tool"].asString(), CP_UTF8))));
+        cycle.tool_list_tool =
+            probing_cam_tool(Hvn::Tool::TlID(utility::to_wstring(tool_list["tool"].asString(), CP_UTF8)));
     if (tool_list.isObject() && tool_list["tool_params"].isObject()) {
         probing_cam_tool tool;
         tool.from_json(tool_list["tool_params"]);
-        replace(tool);
+        cycle.tool_list_tool = tool;
     }
+    // The hook runs once, for the tool the list ends with: a "tool" that "tool_params" replaces
+    // by the tool the cycle had would otherwise write that tool into a parameter on this load
+    // only, and the next load would read the value back in the stored form.
+    if (cycle.tool_list_tool.id != before)
+        cycle.on_tool_list_tool_selected(0);
 }
 
 void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle)
