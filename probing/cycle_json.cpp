@@ -7,6 +7,7 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/geometry/factory.h"
 #include "probing/json_text.h"
+#include "probing/mill_turn_values.h"
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
@@ -369,9 +370,12 @@ bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles)
 bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
 {
     const auto controller = probing_app() ? probing_app()->controller : nullptr;
+    // The mill-turn values' member is never a cycle: a save writes those values over it.
+    const std::string mill_turn_member = mill_turn_values().member_name;
     if (root.isObject())
         for (const std::string& name : root.getMemberNames()) {
-            if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            if (name.empty() || name == mill_turn_member ||
+                !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 continue;
             int cut_number = 0;
             const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), cut_number);

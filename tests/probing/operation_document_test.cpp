@@ -179,12 +179,13 @@ TEST_F(OperationDocument, WrittenOperationLoadsBackExactly)
     EXPECT_FALSE(parsed(buffer)["3"]["meas_result"]["variables"].isMember("x"));
 }
 
+// The member "1000" holds the mill-turn values, which a save writes over it: never a cycle.
 TEST_F(OperationDocument, UnknownCyclesParametersAndBadTextAreSkipped)
 {
     win32::clear_debug_output();
     const std::string text = R"({"1":{"id":"gone"},"2":{"id":"DOC_CYCLE","app_type":"Surface_probing",
         "parameters":{"nope":{"value":1},"count":{"value":"12"}}},"99999999999":{"id":"doc_cycle"},
-        "probing_cam_tool":{"id":""}})";
+        "1000":{"id":"doc_cycle"},"probing_cam_tool":{"id":""}})";
     cycle_map cycles;
     ASSERT_TRUE(load_cycles_json(bytes(text), cycles));
     ASSERT_EQ(cycles.size(), 1u);
