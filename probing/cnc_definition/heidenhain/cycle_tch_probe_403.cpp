@@ -5,13 +5,11 @@
 namespace probing::cnc_definition {
 
 heidenhain::Cycle_TCH_PROBE_403::Cycle_TCH_PROBE_403(std::uint64_t parameter_count, bool iso_dialect)
-    : parameter_count(parameter_count), iso_dialect(iso_dialect)
+    : edge_cycle({cycle_number, L"ROT IN C-AXIS", &CycleCategory::alignment,
+                  {measure_type::edge_one_axis, L"edge_one_axis"}, 2021,
+                  L"generic_403_ROT_IN_ROTARY_AXIS"},
+                 parameter_count, iso_dialect, true)
 {
-    heidenhain_detail::apply_identity(*this,
-                                      {cycle_number, L"ROT IN C-AXIS", &CycleCategory::alignment,
-                                       {measure_type::edge_one_axis, L"edge_one_axis"}, 2021,
-                                       L"generic_403_ROT_IN_ROTARY_AXIS"},
-                                      iso_dialect);
 }
 
 bool heidenhain::Cycle_TCH_PROBE_403::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
@@ -41,29 +39,6 @@ bool heidenhain::Cycle_TCH_PROBE_403::build_parameters(const cnc_definition_ptr&
 std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_403::create_instance() const
 {
     return make_cycle_tch_probe_403(parameter_count, iso_dialect);
-}
-
-void heidenhain::Cycle_TCH_PROBE_403::on_parameters_updated() { heidenhain_detail::line_follow_update(*this, edge); }
-
-void heidenhain::Cycle_TCH_PROBE_403::on_parameter_input(int id, const std::wstring&)
-{
-    heidenhain_detail::line_follow_input(*this, edge, id);
-}
-
-void heidenhain::Cycle_TCH_PROBE_403::on_geometry_updated(bool new_pick)
-{
-    heidenhain_detail::edge_pick_at_lower_end(*this, edge, new_pick);
-}
-
-bool heidenhain::Cycle_TCH_PROBE_403::on_generate_toolpath(toolpath& path)
-{
-    return heidenhain_detail::edge_touches(*this, edge, path);
-}
-
-bool heidenhain::Cycle_TCH_PROBE_403::on_prepare_output()
-{
-    heidenhain_detail::shift_two_points(*this, edge);
-    return true;
 }
 
 bool heidenhain::Cycle_TCH_PROBE_403::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
