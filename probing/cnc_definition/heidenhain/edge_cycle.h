@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace probing::heidenhain_detail {
 
@@ -27,6 +28,9 @@ public:
 protected:
     edge_cycle(const cycle_identity& identity, std::uint64_t parameter_count, bool iso_dialect,
                bool pick_at_lower_end);
+    // The cut list of the edge's entries, Q263 to Q260 with `axis_maker` making Q272, followed by
+    // `own`; the edge members bound in it.
+    void build_edge_list(parameter_maker axis_maker, std::vector<list_entry> own);
 
 private:
     bool pick_at_lower_end_;
