@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_1410.h"
 
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
+#include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
@@ -100,22 +101,26 @@ const result_expressions& position_pair_expressions(bool with_diameters)
     return with_diameters ? circles : edge;
 }
 
+std::vector<list_entry> position_setting_entries()
+{
+    using cnc_definition::heidenhain;
+    return {{320, &heidenhain::make_parameter_q320, L"generic_safety_distance_text"},
+            {260, &heidenhain::make_parameter_q260, L"generic_clearance_height_text"},
+            {1125, &heidenhain::make_parameter_q1125, L"generic_travel_type_text"},
+            {309, &heidenhain::make_parameter_q309_error_reaction, L"generic_pmg_stop_text"},
+            {1126, &heidenhain::make_parameter_q1126, L"generic_align_rotary_axis_text"},
+            {1120, &heidenhain::make_parameter_q1120, L"generic_meas_value_transfer_text"},
+            {1121, &heidenhain::make_parameter_q1121, L"generic_confirm_rotation_text"}};
+}
+
 void build_two_position_list(probe_cycle& cycle, std::uint64_t parameter_count, bool with_diameters,
                              std::vector<list_entry> own, two_position_settings& settings)
 {
-    using cnc_definition::heidenhain;
     cycle.uses_plane = true;
     cycle.output_after_coordinates = true;
     cycle.results_shown = true;
     cycle.measurement_results = position_pair_results(with_diameters);
-    own.insert(own.end(), {{320, &heidenhain::make_parameter_q320, L"generic_safety_distance_text"},
-                           {260, &heidenhain::make_parameter_q260, L"generic_clearance_height_text"},
-                           {1125, &heidenhain::make_parameter_q1125, L"generic_travel_type_text"},
-                           {309, &heidenhain::make_parameter_q309_error_reaction, L"generic_pmg_stop_text"},
-                           {1126, &heidenhain::make_parameter_q1126, L"generic_align_rotary_axis_text"},
-                           {1120, &heidenhain::make_parameter_q1120, L"generic_meas_value_transfer_text"},
-                           {1121, &heidenhain::make_parameter_q1121, L"generic_confirm_rotation_text"}});
-    append_cut_list(cycle, parameter_count, own);
+    append_cut_list(cycle, parameter_count, joined(std::move(own), position_setting_entries()));
     settings.clearance_height = bind(cycle, 260);
     settings.setup_clearance = bind(cycle, 320);
     settings.clearance_mode = bind(cycle, 1125);

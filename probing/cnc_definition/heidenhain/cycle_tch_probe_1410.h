@@ -1,5 +1,6 @@
 // TCH PROBE 1410 PROBING ON EDGE: two touches on a picked edge along one axis. The bodies it
-// shares with TCH PROBE 1411 (two positions Q1100 to Q1105, their results) stand here too.
+// shares with TCH PROBE 1411 (two positions Q1100 to Q1105, their results and settings) stand
+// here too, and the setting entries that TCH PROBE 1420 lists as well.
 #pragma once
 
 #include "probing/cnc_definition/heidenhain.h"
@@ -55,8 +56,11 @@ struct two_position_settings {
     cycle::parameter_ptr confirm_rotation;   // Q1121
 };
 
-// The flags and the results, the cut list of `own` followed by Q320, Q260, Q1125, Q309, Q1126,
-// Q1120 and Q1121, and the settings bound in it.
+// Q320, Q260, Q1125, Q309, Q1126, Q1120 and Q1121, as the cycles probing positions end their
+// lists.
+std::vector<list_entry> position_setting_entries();
+// The flags and the results, the cut list of `own` followed by the setting entries, and the
+// settings bound in it.
 void build_two_position_list(probe_cycle& cycle, std::uint64_t parameter_count, bool with_diameters,
                              std::vector<list_entry> own, two_position_settings& settings);
 

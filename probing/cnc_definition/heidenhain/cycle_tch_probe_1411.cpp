@@ -40,7 +40,8 @@ bool heidenhain::Cycle_TCH_PROBE_1411::build_parameters(const cnc_definition_ptr
                                                 {1105, &make_parameter_q1105, L"generic_center_z2_text"},
                                                 {1117, &make_parameter_q1117, L"generic_diameter_text"},
                                                 {1115, &make_parameter_q1115, L"generic_geometry_type_text"},
-                                                {423, &make_parameter_q423_probe_points, L"generic_measurement_points_text"},
+                                                {423, &make_parameter_q423_probe_points,
+                                                 L"generic_measurement_points_text"},
                                                 {325, &make_parameter_q325, L"generic_starting_angle_text"},
                                                 {1119, &make_parameter_q1119, L"generic_incremental_angle_text"}},
                                                *this);

@@ -4,7 +4,8 @@ namespace probing::cnc_definition {
 
 heidenhain::Cycle_TCH_PROBE_410::Cycle_TCH_PROBE_410(std::uint64_t parameter_count, bool iso_dialect)
     : rectangle_datum_cycle({cycle_number, L"DATUM INSIDE RECTANGLE", &CycleCategory::datum,
-                             {measure_type::rectangle_id, L"rectangle_id"}, 2013, L"generic_410_DATUM_INSIDE_RECTANGLE"},
+                             {measure_type::rectangle_id, L"rectangle_id"}, 2013,
+                             L"generic_410_DATUM_INSIDE_RECTANGLE"},
                             parameter_count, iso_dialect, false)
 {
 }

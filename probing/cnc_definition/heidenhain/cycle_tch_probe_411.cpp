@@ -4,7 +4,8 @@ namespace probing::cnc_definition {
 
 heidenhain::Cycle_TCH_PROBE_411::Cycle_TCH_PROBE_411(std::uint64_t parameter_count, bool iso_dialect)
     : rectangle_datum_cycle({cycle_number, L"DATUM OUTSIDE RECTANGLE", &CycleCategory::datum,
-                             {measure_type::rectangle_od, L"rectangle_od"}, 2014, L"generic_411_DATUM_OUTSIDE_RECTANGLE"},
+                             {measure_type::rectangle_od, L"rectangle_od"}, 2014,
+                             L"generic_411_DATUM_OUTSIDE_RECTANGLE"},
                             parameter_count, iso_dialect, true)
 {
 }
