@@ -11,3 +11,7 @@ int message_box(const std::wstring& caption, const std::wstring& text) {
 }
 
 }  // namespace probing
+
+int show_error_message(const std::wstring& caption, const std::wstring& text) {
+    return show_message_box(caption, text, MB_ICONERROR, false);
+}

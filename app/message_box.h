@@ -10,3 +10,6 @@ namespace probing {
 int message_box(const std::wstring& caption, const std::wstring& text);
 
 }  // namespace probing
+
+// Silent: 1 and nothing shown; otherwise an error box without owner, and its answer.
+int show_error_message(const std::wstring& caption, const std::wstring& text);

@@ -72,3 +72,13 @@ bool create_probing_operation(int kind)
     manager.abandon_new_operation(created_id);
     return false;
 }
+
+bool pick_cycle_in_menu(std::wstring& definition_id, std::wstring& cycle_id)
+{
+    probing::CyclePick pick;
+    if (!probing::CycleSelectionMenu::PickCycle(pick))
+        return false;
+    definition_id = pick.definition_id;
+    cycle_id = pick.cycle_id;
+    return true;
+}

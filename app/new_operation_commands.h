@@ -2,6 +2,8 @@
 // probing, 2 probe set-up, 3 tool setting.
 #pragma once
 
+#include <string>
+
 // In the command frame (gate with false): a new operation with its cycle, then the operation
 // dialog of the kind. Unless the dialog ends with OK the new operation is removed again (also
 // when the dialog throws). True when the operation stays.
@@ -12,3 +14,7 @@ bool run_main_command(int kind);
 // the operation cannot be created; false, with the new operation removed, when no cycle is made
 // (the operation is removed as well when making the cycle throws).
 bool create_probing_operation(int kind);
+
+// The cycle menu opened for a new cycle: true with the chosen entry's extension id (empty for the
+// controller's own cycles) and cycle id; false, both unchanged, when nothing is chosen.
+bool pick_cycle_in_menu(std::wstring& definition_id, std::wstring& cycle_id);

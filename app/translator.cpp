@@ -8,6 +8,7 @@
 #include "app/message_box.h"
 #include "app/resource_switch.h"
 #include "app/text.h"
+#include "probing/cnc_definition/custom_cycles/definition_problems.h"
 
 #include <windows.h>
 
@@ -126,12 +127,17 @@ bool translator::load_custom_translations(const std::wstring& path)
         message_box(caption, L"Failed to load language translation");
         return false;
     }
+    // A definition's translation table that cannot be used is named with the reason.
     if (!utility::read_json_file(path, root)) {
-        message_box(caption, L"Failed to parse language translation");
+        std::error_code ignored;
+        const bool empty = std::filesystem::file_size(utility::file_system_path(path), ignored) == 0;
+        cnc_definition::custom_cycles::report_broken_definition(path, empty ? L"it is empty" : L"it is not valid JSON");
         return false;
     }
-    if (!root.isObject())
-        return true;
+    if (!root.isObject()) {
+        cnc_definition::custom_cycles::report_broken_definition(path, L"it is not an object");
+        return false;
+    }
     std::vector<std::string> codes = root.getMemberNames();
     std::sort(codes.begin(), codes.end());
     for (const std::string& code : codes) {

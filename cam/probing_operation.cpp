@@ -1,6 +1,7 @@
 #include "cam/probing_operation.h"
 
 #include "app/application.h"
+#include "app/new_operation_commands.h"
 #include "app/translator.h"
 #include "cam/holders.h"
 #include "cam/host_planes.h"
@@ -8,7 +9,6 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
-#include "ui/cycle_selection_menu.h"
 
 #include <torvane/temp_graphics.h>
 
@@ -116,11 +116,11 @@ void operation::add_cycle()
     }
     if (!cycles.empty())
         return;
-    CyclePick pick;
-    if (!CycleSelectionMenu::PickCycle(pick))
+    std::wstring definition_id, cycle_id;
+    if (!pick_cycle_in_menu(definition_id, cycle_id))
         return;
     std::shared_ptr<probe_cycle> made;
-    create_cycle(application_controller(), made, pick.definition_id, pick.cycle_id, application_kind());
+    create_cycle(application_controller(), made, definition_id, cycle_id, application_kind());
     insert_cycle(made);
 }
 

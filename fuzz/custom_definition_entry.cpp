@@ -1,7 +1,8 @@
 // A definition file as the "Post" page's control catalogue reads it: the input written as a
 // user control's control_config.json and a user extension's extension_config.json; the
-// control comes after the built-in makes with the file's "name" and "id" when both are texts
-// of an object, else with empty texts, and the extension is listed the same way.
+// control comes after the built-in makes with the file's "name" and "id" (as the file reads)
+// when both are texts of an object, else with empty texts, and the extension is listed the
+// same way.
 #include "app/json.h"
 #include "support/session.h"
 #include "ui/xml_configuration/control_catalogue.h"
@@ -26,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_file(root / "custom_extensions" / entry_folder / "extension_config.json", data, size);
 
     Json::Value document;
-    const bool readable = utility::parse_json(std::string(reinterpret_cast<const char*>(data), size), document) &&
-                          document.isObject() && document["name"].isString() && document["id"].isString();
+    // As a JSON file reads (malformed UTF-8 as replacement characters).
+    const bool readable =
+        utility::read_json_file((root / "custom_controls" / entry_folder / "control_config.json").wstring(), document) &&
+        document.isObject() && document["name"].isString() && document["id"].isString();
     const std::string name = readable ? document["name"].asString() : std::string();
     const std::string id = readable ? document["id"].asString() : std::string();
 

@@ -67,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!operation_record(id).ReplaceOperationData(bytes))
         return 0;
     const std::vector<char> first = load_and_save(id);
-    if (first.empty())
+    if (first.empty()) {
+        fuzz::next_input();
         return 0;
+    }
     const std::vector<char> second = load_and_save(id);
     if (second != first) {
         const auto at = std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first - first.begin();
@@ -78,5 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      std::string(second.begin() + std::min<std::ptrdiff_t>(from, second.size()), second.end()).c_str());
     }
     fuzz::check(second == first, "the saved operation data does not load as it was saved");
+    // What the input left in the stand-ins goes with it, so that libFuzzer sees its memory freed.
+    fuzz::next_input();
     return 0;
 }

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -35,6 +37,31 @@ bool refuse()
 {
     show_message_box(L"Torvane Probing", L"Could not load cycle data", MB_OK);
     return false;
+}
+
+// The old data of an operation, for telling one state of it from another.
+std::size_t old_data_state(const ::operation& record, const legacy_blobs& blobs)
+{
+    std::string bytes(reinterpret_cast<const char*>(record.legacy_header), sizeof record.legacy_header);
+    bytes.append(reinterpret_cast<const char*>(record.ancient_data), sizeof record.ancient_data);
+    for (const auto& [key, blob] : blobs)
+        bytes.append(std::to_string(key)).append(blob.begin(), blob.end());
+    return std::hash<std::string>{}(bytes);
+}
+
+// The refusal of an operation's old data: its box once for each state of that data, since
+// one command (a post) loads an operation many times. Nothing is shown, or remembered, while
+// the application object is silent.
+bool refuse(int operation_id, const ::operation& record, const legacy_blobs& blobs)
+{
+    if (const ProbingApplication* app = probing_app(); app && app->silent)
+        return false;
+    static std::map<int, std::size_t> shown;
+    const std::size_t state = old_data_state(record, blobs);
+    if (const auto found = shown.find(operation_id); found != shown.end() && found->second == state)
+        return false;
+    shown[operation_id] = state;
+    return refuse();
 }
 
 std::wstring styled_text(const Json::Value& value)
@@ -64,14 +91,23 @@ bool read_old_operation(const legacy_blobs& blobs, Json::Value& old_operation)
 
 }  // namespace
 
-bool convert_old_operation(const Json::Value& old_operation, std::vector<char>& data)
+namespace {
+
+// Old fixed fields or texts that read as NaN or infinity are damaged data as well.
+bool converts(const Json::Value& old_operation, std::vector<char>& data)
 {
     Json::Value current;
-    // Old fixed fields or texts that read as NaN or infinity are damaged data as well.
     if (!convert_legacy_operation(old_operation, current) || !probing::holds_only_sane_reals(current))
-        return refuse();
+        return false;
     data = probing::compact_json_text(current);
     return true;
+}
+
+}  // namespace
+
+bool convert_old_operation(const Json::Value& old_operation, std::vector<char>& data)
+{
+    return converts(old_operation, data) || refuse();
 }
 
 bool load_legacy_operation_data(int operation_id, std::vector<char>& data)
@@ -91,12 +127,12 @@ bool load_legacy_operation_data(int operation_id, std::vector<char>& data)
     try {
         Json::Value old_operation;
         if (!read_old_operation(blobs, old_operation))
-            return refuse();
+            return refuse(operation_id, *record, blobs);
         utility::write_log(styled_text(old_operation));
-        return convert_old_operation(old_operation, data);
+        return converts(old_operation, data) || refuse(operation_id, *record, blobs);
     } catch (const std::exception&) {
         data.clear();
-        return refuse();
+        return refuse(operation_id, *record, blobs);
     }
 }
 
@@ -110,11 +146,11 @@ bool load_ancient_operation_data(int operation_id, std::vector<char>& data)
     try {
         Json::Value old_operation;
         if (!read_ancient_operation(*record, old_operation))
-            return refuse();
-        return convert_old_operation(old_operation, data);
+            return refuse(operation_id, *record, {});
+        return converts(old_operation, data) || refuse(operation_id, *record, {});
     } catch (const std::exception&) {
         data.clear();
-        return refuse();
+        return refuse(operation_id, *record, {});
     }
 }
 

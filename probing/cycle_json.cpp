@@ -7,6 +7,7 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/geometry/factory.h"
 #include "probing/json_text.h"
+#include "probing/mill_turn_values.h"
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
@@ -223,19 +224,20 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle)
 void read_tool_list(const Json::Value& tool_list, probe_cycle& cycle)
 {
     read_expanded(tool_list, cycle.tool_list_expanded, [&](bool flag) { cycle.on_tool_list_expanded(flag); });
-    const auto replace = [&cycle](const probing_cam_tool& tool) {
-        const bool changed = tool.id != cycle.tool_list_tool.id;
-        cycle.tool_list_tool = tool;
-        if (changed)
-            cycle.on_tool_list_tool_selected(0);
-    };
+    const Hvn::Tool::TlID before = cycle.tool_list_tool.id;
     if (tool_list.isObject() && tool_list["tool"].isString())
-        replace(probing_cam_tool(Hvn::Tool::TlID(utility::to_wstring(tool_list["tool"].asString(), CP_UTF8))));
+        cycle.tool_list_tool =
+            probing_cam_tool(Hvn::Tool::TlID(utility::to_wstring(tool_list["tool"].asString(), CP_UTF8)));
     if (tool_list.isObject() && tool_list["tool_params"].isObject()) {
         probing_cam_tool tool;
         tool.from_json(tool_list["tool_params"]);
-        replace(tool);
+        cycle.tool_list_tool = tool;
     }
+    // The hook runs once, for the tool the list ends with: a "tool" that "tool_params" replaces
+    // by the tool the cycle had would otherwise write that tool into a parameter on this load
+    // only, and the next load would read the value back in the stored form.
+    if (cycle.tool_list_tool.id != before)
+        cycle.on_tool_list_tool_selected(0);
 }
 
 void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle)
@@ -368,9 +370,12 @@ bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles)
 bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
 {
     const auto controller = probing_app() ? probing_app()->controller : nullptr;
+    // The mill-turn values' member is never a cycle: a save writes those values over it.
+    const std::string mill_turn_member = mill_turn_values().member_name;
     if (root.isObject())
         for (const std::string& name : root.getMemberNames()) {
-            if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            if (name.empty() || name == mill_turn_member ||
+                !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 continue;
             int cut_number = 0;
             const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), cut_number);

@@ -8,6 +8,7 @@
 
 #include <afx_standin.h>
 #include <torvane/addin_registry.h>
+#include <torvane/chains.h>
 #include <torvane/document.h>
 #include <torvane/host_standin.h>
 #include <torvane/machine_groups.h>
@@ -91,6 +92,7 @@ void next_input()
     folder();
     win32::clear_message_boxes();
     win32::clear_debug_output();
+    host::clear_chain_calls();
 }
 
 void write_file(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size)

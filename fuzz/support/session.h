@@ -19,7 +19,7 @@ std::filesystem::path shared_folder();
 // The source tree, for the delivered files a target starts from.
 std::filesystem::path source_folder();
 
-// Forgets the message boxes and debug output of the inputs before.
+// Forgets the message boxes, debug output and chain calls of the inputs before.
 void next_input();
 
 // Writes the input byte for byte over `file`.

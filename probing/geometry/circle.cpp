@@ -140,7 +140,9 @@ std::wstring circle::display_text() const
 
 bool circle::fit_to_frame(const utility::coordinate_system& target)
 {
-    if (entity.cam_id <= 0)
+    // Only what update read from a host arc is refitted; a circle on anything else (no entity,
+    // another kind, a removed one) keeps its values, which are already in the plane's frame.
+    if (!readable_arc(entity))
         return true;
     if (!is_full_circle()) {
         const utility::coordinate_system axes(target.x_axis(), target.y_axis(), target.z_axis(), utility::vector_3d());

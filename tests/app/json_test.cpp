@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +83,33 @@ TEST_F(JsonFiles, WrittenValueReadsBackEqualInTheStyledForm) {
     Json::Value back;
     ASSERT_TRUE(utility::read_json_file(path("a.json"), back));
     EXPECT_EQ(back, value);
+}
+
+// A byte that is not part of well-formed UTF-8 reads as U+FFFD, so that writing what was read
+// and reading it again gives the same text (the writer would turn it into another character,
+// taking the byte after it along); well-formed text reads as it stands.
+TEST_F(JsonFiles, MalformedUtf8ReadsAsReplacementCharactersThatWriteBackUnchanged) {
+    const std::string r = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"x\xFF y", "x" + r + " y"},                  // a byte never used
+        {"x\xB0", "x" + r},                           // a continuation byte alone (Latin-1 degree sign)
+        {"x\xE2\x82 y", "x" + r + r + " y"},           // a truncated sequence keeps the space after it
+        {"\xC0\x80", r + r},                          // an overlong NUL
+        {"\xED\xA0\x80", r + r + r},                  // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},           // above U+10FFFF
+        {"Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80", "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80"},
+    };
+    for (const auto& [stored, read_as] : cases) {
+        SCOPED_TRACE(stored);
+        std::ofstream(folder / "t.json", std::ios::binary | std::ios::trunc) << "{\"text\": \"" << stored << "\"}";
+        Json::Value first;
+        ASSERT_TRUE(utility::read_json_file(path("t.json"), first));
+        EXPECT_EQ(first["text"].asString(), read_as);
+        ASSERT_TRUE(utility::write_json_file(path("t.json"), first));
+        Json::Value second;
+        ASSERT_TRUE(utility::read_json_file(path("t.json"), second));
+        EXPECT_EQ(second, first);
+    }
 }
 
 TEST_F(JsonFiles, WritingReplacesTheOldContent) {

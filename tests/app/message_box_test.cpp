@@ -34,6 +34,25 @@ TEST_F(ProbingMessageBox, SilentApplicationShowsNothing) {
     EXPECT_EQ(win32::message_boxes().size(), 1u);
 }
 
+TEST_F(ProbingMessageBox, TheErrorBoxHasNoOwnerAndLeavesTheMainWindowEnabled) {
+    win32::script_message_box_answers({IDCANCEL});
+    EXPECT_EQ(show_error_message(L"Caption", L"Text"), IDCANCEL);
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    const win32::message_box_call& call = win32::message_boxes()[0];
+    EXPECT_EQ(call.owner, nullptr);
+    EXPECT_EQ(call.caption, L"Caption");
+    EXPECT_EQ(call.text, L"Text");
+    EXPECT_EQ(call.style, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_TRUE(call.main_window_enabled);
+
+    use_machine_with_post(post_with_section("2.1", "fanuc"));
+    ASSERT_TRUE(acquire_application(false));
+    probing_app()->silent = true;
+    win32::clear_message_boxes();
+    EXPECT_EQ(show_error_message(L"Caption", L"Text"), 1);
+    EXPECT_TRUE(win32::message_boxes().empty());
+}
+
 TEST_F(ProbingMessageBox, TheMainWindowIsEnabledAfterwardsOnlyWhenItWasBefore) {
     for (const bool enabled_before : {true, false}) {
         SCOPED_TRACE(enabled_before);

@@ -12,7 +12,6 @@
 #include <torvane/planes.h>
 
 #include <regex>
-#include <set>
 #include <vector>
 
 namespace {
@@ -28,13 +27,6 @@ std::vector<fs::path> stored_data_examples()
     std::sort(documents.begin(), documents.end());
     return documents;
 }
-
-// Examples whose stored text was written with values the load derives again: the tolerance
-// limits' "enabled" of a validation the load does not replay (Blum, DMG MORI), a corner
-// line's relative end the refit takes from its entity (Renishaw). Their first save is
-// already the fixed point.
-const std::set<std::string> derived_on_load = {"blum_fanuc", "blum_fanuc_features", "dmg_mori_fanuc",
-                                               "renishaw_features"};
 
 std::string stored_text(int id)
 {
@@ -112,7 +104,7 @@ TEST_P(StoredDataRoundTrip, LoadAndSaveGiveTheSameBytesAndLeaveThePlanes)
         ASSERT_FALSE(first.empty());
         EXPECT_EQ(first_difference(load_and_save(id), first), "");
         // An example stored in an earlier version's form holds its zipped blobs until its first save.
-        if (stored.starts_with("{") && !derived_on_load.contains(GetParam().stem().string())) {
+        if (stored.starts_with("{")) {
             EXPECT_EQ(first_difference(first, stored), "");
         }
         EXPECT_EQ(plane_list(), planes);

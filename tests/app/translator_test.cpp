@@ -182,13 +182,22 @@ TEST_F(TranslatorTest, CustomTranslationsMergeLanguagesInByteOrder)
 TEST_F(TranslatorTest, FailedCustomTranslationsShowTheirBoxes)
 {
     write(folder / "broken.json", "{");
+    write(folder / "empty.json", "");
+    write(folder / "list.json", "[1]");
     probing::translator t;
     EXPECT_FALSE(t.load_custom_translations(L""));
     EXPECT_FALSE(t.load_custom_translations((folder / "missing.json").wstring()));
-    EXPECT_FALSE(t.load_custom_translations((folder / "broken.json").wstring()));
+    // A table that cannot be used names its file and why, once for each state of the file.
+    for (const char* name : {"broken.json", "empty.json", "list.json", "broken.json"})
+        EXPECT_FALSE(t.load_custom_translations((folder / name).wstring()));
+    const auto named = [&](const char* name, const wchar_t* reason) {
+        return L"The custom definition file " + (folder / name).wstring() + L" cannot be used: " + reason;
+    };
     EXPECT_EQ(box_texts(), (std::vector<std::wstring>{L"Failed to load custom translation",
                                                       L"Failed to load language translation",
-                                                      L"Failed to parse language translation"}));
+                                                      named("broken.json", L"it is not valid JSON"),
+                                                      named("empty.json", L"it is empty"),
+                                                      named("list.json", L"it is not an object")}));
     go_silent();
     EXPECT_FALSE(t.load_custom_translations(L""));
     EXPECT_FALSE(t.load_custom_translations((folder / "broken.json").wstring()));
@@ -208,8 +217,10 @@ TEST_F(TranslatorTest, FilesNestedBeyondTheReadersLimitOrWithTrailingTextFailToP
         EXPECT_TRUE(t.language_table.empty());
         EXPECT_FALSE(t.load_custom_translations((folder / "custom.json").wstring()));
         EXPECT_TRUE(t.custom_table.empty());
-        EXPECT_EQ(box_texts(),
-                  (std::vector<std::wstring>{L"Failed to parse language cs", L"Failed to parse language translation"}));
+        EXPECT_EQ(box_texts(), (std::vector<std::wstring>{L"Failed to parse language cs",
+                                                          L"The custom definition file " +
+                                                              (folder / "custom.json").wstring() +
+                                                              L" cannot be used: it is not valid JSON"}));
     }
 }
 

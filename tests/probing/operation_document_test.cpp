@@ -57,6 +57,8 @@ public:
     }
     std::shared_ptr<probe_cycle> create_instance() const override { return std::make_shared<document_cycle>(); }
     void on_parameters_updated() override { ++parameters_updated; }
+    std::vector<std::wstring> tools_selected;
+    void on_tool_list_tool_selected(int) override { tools_selected.push_back(tool_list_tool.id.ToString()); }
 };
 
 class OperationDocument : public AppFixture {
@@ -177,12 +179,13 @@ TEST_F(OperationDocument, WrittenOperationLoadsBackExactly)
     EXPECT_FALSE(parsed(buffer)["3"]["meas_result"]["variables"].isMember("x"));
 }
 
+// The member "1000" holds the mill-turn values, which a save writes over it: never a cycle.
 TEST_F(OperationDocument, UnknownCyclesParametersAndBadTextAreSkipped)
 {
     win32::clear_debug_output();
     const std::string text = R"({"1":{"id":"gone"},"2":{"id":"DOC_CYCLE","app_type":"Surface_probing",
         "parameters":{"nope":{"value":1},"count":{"value":"12"}}},"99999999999":{"id":"doc_cycle"},
-        "probing_cam_tool":{"id":""}})";
+        "1000":{"id":"doc_cycle"},"probing_cam_tool":{"id":""}})";
     cycle_map cycles;
     ASSERT_TRUE(load_cycles_json(bytes(text), cycles));
     ASSERT_EQ(cycles.size(), 1u);
@@ -253,6 +256,31 @@ TEST_F(OperationDocument, FlagsHooksAndListsReadOnlyWhatIsPresent)
     read_cycle_json(disable, cycle.get());
     EXPECT_TRUE(cycle->find_parameter(L"depth")->enabled);
     EXPECT_FALSE(cycle->find_parameter(L"count")->enabled);
+}
+
+// The tool list's hook runs once, for the tool the list ends with, and only when that tool is
+// another than the cycle's.
+TEST_F(OperationDocument, TheToolListHookRunsOnceForTheToolTheListEndsWith)
+{
+    const std::string other = "{11111111-2222-3333-4444-555555555555}";
+    const std::string empty = "{00000000-0000-0000-0000-000000000000}";
+    const struct {
+        std::string tool_list;
+        std::vector<std::wstring> selected;
+    } rows[] = {
+        {R"({"tool":")" + other + R"(","tool_params":{"id":")" + empty + R"("}})", {}},
+        {R"({"tool":")" + other + R"(","tool_params":{"id":")" + other + R"("}})", {utility::to_wstring(other, CP_UTF8)}},
+        {R"({"tool":")" + other + R"("})", {utility::to_wstring(other, CP_UTF8)}},
+        {R"({"tool":")" + empty + R"("})", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tool_list);
+        auto cycle = make();
+        Json::Value object;
+        ASSERT_TRUE(Json::Reader().parse(R"({"tool_list":)" + row.tool_list + "}", object));
+        read_cycle_json(object, cycle.get());
+        EXPECT_EQ(cycle->tools_selected, row.selected);
+    }
 }
 
 TEST(ValidationJson, BlocksRoundTripAndResetWhatIsMissing)

@@ -1,5 +1,7 @@
 // torvane-host run on the bundled cycle lists example: its script adds measurement results and
-// moves in the cycle editor of two cycles as a user does, in the test's own shared folder.
+// moves (and, in the second, a manual entry) in the cycle editor of two cycles as a user does, in
+// the test's own shared folder.
+#include "builder_run.h"
 #include "host_run.h"
 #include "support/test_paths.h"
 
@@ -26,7 +28,8 @@ Json::Value lists_parse(const std::string& text)
 
 // Both cycles' lists: the results typed into the first and taken whole into the second (num_ids
 // from 1), the first's move with its condition (both numbered from 2), and in the second the
-// taken move (2) and the new one (3), dragged before it.
+// taken move (2) and the new one (3), dragged before it, and its manual entry (numbered from 2,
+// a pre entry with no conditions).
 const char* const lists_expected = R"json({
   "bore_check": {
     "meas_results": [{"name": "Diameter", "name_id": "dia", "num_id": 1, "output": "{d}"},
@@ -40,7 +43,7 @@ const char* const lists_expected = R"json({
     "cycleMoves": [{"conditions": [], "move": "G0 Z100", "name": "Clear", "num_id": 3, "type": "pre"},
                    {"conditions": [{"equality": "=", "expression1": "1", "expression2": "1", "num_id": 2}],
                     "move": "G0 Z[50 + 5]", "name": "Approach", "num_id": 2, "type": "pre"}],
-    "manualEntries": []}
+    "manualEntries": [{"conditions": [], "entry": "M00", "name": "Operator Check", "num_id": 2, "type": "pre"}]}
 })json";
 
 class CustomCycleListsExample : public host_run::folder_test {};
@@ -51,14 +54,9 @@ TEST_F(CustomCycleListsExample, TheScriptWritesBothCyclesListsIntoTheDefinition)
         std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_cycle_lists_command.json";
     const std::filesystem::path shared = folder / "shared";
     const std::filesystem::path saved = folder / "lists_document.json";
-    const host_run::host_output ran = host_run::run_captured(
-        "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
-            "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() +
-            "'",
-        folder);
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
-    EXPECT_EQ(ran.err, "") << "no message box, no refused step";
+    builder_run::run_builder_example(example, shared, saved, folder);
+    if (HasFatalFailure())
+        return;
 
     const Json::Value definition = lists_parse(
         host_run::slurp(shared / "custom_cycles" / "custom_controls" / "lists_cycles" / "control_config.json"));

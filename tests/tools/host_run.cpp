@@ -54,12 +54,12 @@ std::string call_file(const std::string& records, const std::string& call)
     return records.substr(begin, records.find("\n== ", begin) - begin);
 }
 
-std::string data_store_text(const std::string& base64)
+std::string base64_bytes(const std::string& text)
 {
     static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string bytes;
     int bits = 0, value = 0;
-    for (const char c : base64) {
+    for (const char c : text) {
         const auto at = alphabet.find(c);
         if (at == std::string::npos)
             continue;
@@ -70,6 +70,12 @@ std::string data_store_text(const std::string& base64)
             bytes.push_back(static_cast<char>((value >> bits) & 0xff));
         }
     }
+    return bytes;
+}
+
+std::string data_store_text(const std::string& base64)
+{
+    const std::string bytes = base64_bytes(base64);
     std::string text;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
         text.push_back(bytes[i]);

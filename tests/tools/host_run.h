@@ -39,6 +39,8 @@ extern const std::string face_mill;
 // The whole file; empty when it cannot be read.
 std::string slurp(const std::filesystem::path& file);
 
+// The bytes of a base64 text (as saved documents hold records and data store entries).
+std::string base64_bytes(const std::string& text);
 // The text of a saved document's data store entry from its "bytes" (base64 of UTF-16LE; ASCII
 // only: each unit's low byte).
 std::string data_store_text(const std::string& base64);

@@ -57,13 +57,11 @@ TEST_F(PostDamagedOperation, TheOtherOperationsPostTheirWholeProgramAndTheExitCo
 
     const host_run::host_output result = post(damaged);
     EXPECT_EQ(result.exit_code, 1);
-    EXPECT_NE(result.err.find("torvane-host: operation 3 does not regenerate; posted without it\n"),
-              std::string::npos)
-        << result.err;
-    EXPECT_NE(result.err.find("Torvane Probing: Unable to load operation data: Tool Setting: Automatic length and "
-                              "diameter\n"),
-              std::string::npos)
-        << result.err;
+    // The converter's box once, though the post loads the operation many times.
+    EXPECT_EQ(result.err, "Torvane Probing: Could not load cycle data\n"
+                          "Torvane Probing: Unable to load operation data: Tool Setting: Automatic length and "
+                          "diameter\n"
+                          "torvane-host: operation 3 does not regenerate; posted without it\n");
     // The sound program without the tool setter's one call line; the lines after it number on.
     std::string expected = sound.out;
     const std::string tool_setting = "N13 G65 P9857 B3. D50. H0.1 T1.\n";

@@ -1,7 +1,8 @@
 // torvane-host run on the bundled result set example: the data page of the measurement report
 // loads the machine result file beside the document, named as the user types it, and the saved
 // document holds the list and the set's styled text, annotated by the display page when the
-// panel reopened (a hole within its band: green); the file dialog answers of the script.
+// panel reopened (a hole within its band: green) with its pop-up's place, stored as the
+// display page was hidden at that opening; the file dialog answers of the script.
 #include "host_run.h"
 #include "support/test_paths.h"
 
@@ -118,6 +119,14 @@ TEST_F(ResultSetExample, TheScriptLoadsTheResultFileAndTheSavedDocumentHoldsTheS
                            "         \"deviation\" : 0.042000000000000003,\n"
                            "         \"lower_tolerance\" : -0.10000000000000001,\n"
                            "         \"op_id\" : 1,\n"
+                           // The first pop-up slot: 50 pixels inside the graphics view's
+                           // top-left corner (405, 28 on the screen), 240 x 150.
+                           "         \"popup\" : {\n"
+                           "            \"height\" : 150,\n"
+                           "            \"left\" : 455,\n"
+                           "            \"top\" : 78,\n"
+                           "            \"width\" : 240\n"
+                           "         },\n"
                            "         \"strategy\" : 15,\n"
                            "         \"upper_tolerance\" : 0.10000000000000001\n"
                            "      }\n"

@@ -2,7 +2,8 @@
 // shop_control in the shared folder, a copy of the delivered one with one member changed. A
 // stored value is never replaced by another one: a limit that does not admit the stored X60,
 // or does not read, and a template that evaluates to a non-finite number each give one box
-// naming the cycle, and the cycle writes nothing; a missing limit bounds nothing.
+// naming the cycle, the cycle writes nothing and the post exits 1; a missing limit bounds
+// nothing.
 #include "host_run.h"
 #include "support/test_paths.h"
 
@@ -118,7 +119,9 @@ TEST_F(ShopControlUserDefinition, AStoredValueIsNeverReplacedAndEveryRefusalName
         SCOPED_TRACE(c.name);
         write_user_definition(c.change);
         const host_run::host_output result = post();
-        EXPECT_EQ(result.err, c.err);
+        // The post names the refused call and fails.
+        EXPECT_EQ(result.err, c.err + "torvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n");
+        EXPECT_EQ(result.exit_code, 1);
         if (c.err.find("finite") == std::string::npos) {
             // Neither the call nor the positioning before it.
             EXPECT_EQ(result.out, without_the_cycle(delivered.out));

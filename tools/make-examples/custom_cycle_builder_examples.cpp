@@ -43,20 +43,45 @@ constexpr int editor_ok_button = 3523;
 // The editor's tab control and the point of its right scroll arrow (the editor's nine tabs do
 // not fit its width), then the Preview page's controls: a parameter row's input (11000 plus the
 // row index), "If/Then" and "SelectTool".
+constexpr int editor_tabs = 1272;
 constexpr int editor_tabs_right_arrow_x = 877;
 constexpr int preview_first_input = 11000;
 constexpr int preview_if_then = 1967;
 constexpr int preview_select_tool = 1969;
 
-// The parameter windows of the cycle editor. Fixed ids: the editor's tab control, the
-// Parameters page's add and reorder buttons, the chooser's and the reorder list's OK, the
-// parameter editor's Type combo, DropDown and Conditions buttons, its vertical bar and its OK.
+// The editor's list pages: the fixed ids of their add and reorder buttons, the popup's option
+// list, the move editor's add-condition button and the reorder list; the edits of the result
+// editor, the move editor's page, its condition dialog and the manual entry editor's page (all
+// made with the editor, before the Preview page's controls); and the Cycles page's rows of the second run, built again after each
+// cycle is added and edited.
+constexpr int add_result_button = 10160;
+constexpr int add_move_button = 10156;
+constexpr int reorder_pre_moves_button = 10157;
+constexpr int popup_options = 10121;
+constexpr int add_condition_button = 10154;
+constexpr int reorder_list = 3584;
+constexpr int result_name_field = 294960228;
+constexpr int result_id_field = 294960230;
+constexpr int result_output_field = 294960232;
+constexpr int move_name_field = 294960244;
+constexpr int move_value_field = 294960246;
+constexpr int move_condition_first_field = 294960250;
+constexpr int move_condition_second_field = 294960252;
+constexpr int add_manual_entry_button = 3550;
+constexpr int manual_entry_name_field = 294960266;
+constexpr int manual_entry_value_field = 294960268;
+constexpr int two_cycles_first_expand_button = 294960311;
+constexpr int two_cycles_first_edit_button = 294960319;
+constexpr int two_cycles_second_expand_button = 294960665;
+constexpr int two_cycles_second_edit_button = 294960673;
+
+// The parameter windows of the cycle editor. Fixed ids: the Parameters page's add and reorder
+// buttons, the chooser's and the reorder list's OK, the parameter editor's Type combo, DropDown
+// and Conditions buttons, its vertical bar and its OK.
 // The others come from the counter: the editor's Name edit (made with the page), then the rows
 // the page makes as the script adds them.
-constexpr int editor_tabs = 1272;
 constexpr int add_parameter_button = 3522;
 constexpr int reorder_button = 3582;
-constexpr int reorder_list = 3584;
 constexpr int parameter_type_combo = 3533;
 constexpr int dropdown_button = 3526;
 constexpr int conditions_button = 3545;
@@ -67,26 +92,6 @@ constexpr int linked_value_parameter_combo = 294960577;
 constexpr int linked_value_state_combo = 294960579;
 constexpr int condition_first_field = 294960592;
 constexpr int first_card_copy_button = 294960600;
-// The editor's list pages: the fixed ids of their add and reorder buttons, the popup's option
-// list, the move editor's add-condition button and the reorder list; the edits of the result
-// editor, the move editor's page and its condition dialog (all made with the editor); and the
-// Cycles page's rows of the second run, built again after each cycle is added and edited.
-constexpr int add_result_button = 10160;
-constexpr int add_move_button = 10156;
-constexpr int reorder_pre_moves_button = 10157;
-constexpr int popup_options = 10121;
-constexpr int add_condition_button = 10154;
-constexpr int result_name_field = 294960228;
-constexpr int result_id_field = 294960230;
-constexpr int result_output_field = 294960232;
-constexpr int move_name_field = 294960244;
-constexpr int move_value_field = 294960246;
-constexpr int move_condition_first_field = 294960250;
-constexpr int move_condition_second_field = 294960252;
-constexpr int two_cycles_first_expand_button = 294960311;
-constexpr int two_cycles_first_edit_button = 294960319;
-constexpr int two_cycles_second_expand_button = 294960431;
-constexpr int two_cycles_second_edit_button = 294960439;
 
 host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
 {
@@ -147,27 +152,6 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
               on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
             host::queue_user_step(step);
     });
-    // No operation: the script makes the control "Preview Cycles" with one inspection cycle
-    // "Bore Preview", opens it and tries it on the editor's Preview page (a value typed into
-    // a parameter row, "If/Then" and the tool list switched), then OK in the editor and the
-    // builder. The preview operations are gone when the editor closes; the preview rewrote
-    // Probing.PrbNci in the NCI folder of the document's user folder.
-    make_document(folder, "sources/heidenhain.base.json", "custom_cycle_preview_command.json", [] {
-        for (const host::user_step& step :
-             {on_builder_control("click", new_button),
-              on_builder_control("type", new_custom_name_field, L"Preview Cycles"),
-              on_builder_control("click", ok_button), on_builder_control("tab", panel_tabs, L"Cycles"),
-              on_builder_control("click", add_inspection_button),
-              on_builder_control("type", new_cycle_name_field, L"Bore Preview"), on_builder_control("click", ok_button),
-              on_builder_control("click", first_row_expand_button),
-              on_builder_control("click", first_row_edit_button),
-              scroll_tabs_right(), scroll_tabs_right(), scroll_tabs_right(),
-              on_builder_control("tab", editor_tabs, L"Preview"),
-              on_builder_control("type", preview_first_input, L"12.5"),
-              on_builder_control("click", preview_if_then), on_builder_control("click", preview_select_tool),
-              on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
-            host::queue_user_step(step);
-    });
     // No operation: the script makes the control "Probe Cell Parameters" with the inspection
     // cycle "Bore Depth", adds the dropdown "Probe Mode" (two options, a linked value on the
     // first, a condition), copies the X1-Axis template as "X1 Copy" and drags X1-Axis onto the
@@ -204,6 +188,27 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
               on_builder_control("click", ok_button)})
             host::queue_user_step(step);
     });
+    // No operation: the script makes the control "Preview Cycles" with one inspection cycle
+    // "Bore Preview", opens it and tries it on the editor's Preview page (a value typed into
+    // a parameter row, "If/Then" and the tool list switched), then OK in the editor and the
+    // builder. The preview operations are gone when the editor closes; the preview rewrote
+    // Probing.PrbNci in the NCI folder of the document's user folder.
+    make_document(folder, "sources/heidenhain.base.json", "custom_cycle_preview_command.json", [] {
+        for (const host::user_step& step :
+             {on_builder_control("click", new_button),
+              on_builder_control("type", new_custom_name_field, L"Preview Cycles"),
+              on_builder_control("click", ok_button), on_builder_control("tab", panel_tabs, L"Cycles"),
+              on_builder_control("click", add_inspection_button),
+              on_builder_control("type", new_cycle_name_field, L"Bore Preview"), on_builder_control("click", ok_button),
+              on_builder_control("click", first_row_expand_button),
+              on_builder_control("click", first_row_edit_button),
+              scroll_tabs_right(), scroll_tabs_right(), scroll_tabs_right(),
+              on_builder_control("tab", editor_tabs, L"Preview"),
+              on_builder_control("type", preview_first_input, L"12.5"),
+              on_builder_control("click", preview_if_then), on_builder_control("click", preview_select_tool),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
 }
 
 void make_custom_cycle_lists_examples(const std::filesystem::path& folder)
@@ -211,7 +216,8 @@ void make_custom_cycle_lists_examples(const std::filesystem::path& folder)
     // No operation: the script makes the control "Lists Cycles" (id lists_cycles) with the
     // inspection cycles "Bore Check" (two results typed, a pre move with a condition) and
     // "Slot Check" (all results of "Bore Check", its move taken, a second pre move, the pre moves
-    // reordered by a drag).
+    // reordered by a drag, a pre manual entry on the Manual Entries tab, reached with the tab
+    // control's scroll arrow).
     make_document(folder, "sources/heidenhain.base.json", "custom_cycle_lists_command.json", [] {
         std::vector<host::user_step> steps{
             on_builder_control("click", new_button), on_builder_control("type", new_custom_name_field, L"Lists Cycles"),
@@ -226,7 +232,8 @@ void make_custom_cycle_lists_examples(const std::filesystem::path& folder)
         for (const auto& result : {new_result(L"Diameter", L"dia", L"{d}"), new_result(L"Depth", L"depth", L"{z}")})
             steps.insert(steps.end(), result.begin(), result.end());
         for (const host::user_step& step :
-             {on_builder_control("tab", editor_tabs, L"Moves"), on_builder_control("click", add_move_button),
+             {scroll_tabs_right(), on_builder_control("tab", editor_tabs, L"Moves"),
+              on_builder_control("click", add_move_button),
               on_builder_control("click", ok_button), on_builder_control("type", move_name_field, L"Approach"),
               on_builder_control("type", move_value_field, L"G0 Z[50 + 5]"),
               on_builder_control("click", add_condition_button), on_builder_control("type", move_condition_first_field, L"1"),
@@ -245,6 +252,11 @@ void make_custom_cycle_lists_examples(const std::filesystem::path& folder)
               on_builder_control("type", move_value_field, L"G0 Z100"),
               on_builder_control("click", editor_ok_button), on_builder_control("click", reorder_pre_moves_button),
               drag_row(1, 20, 34), on_builder_control("click", ok_button),
+              scroll_tabs_right(), scroll_tabs_right(), on_builder_control("tab", editor_tabs, L"Manual Entries"),
+              on_builder_control("click", add_manual_entry_button), on_builder_control("click", ok_button),
+              on_builder_control("type", manual_entry_name_field, L"Operator Check"),
+              on_builder_control("type", manual_entry_value_field, L"M00"),
+              on_builder_control("click", editor_ok_button),
               on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
             steps.push_back(step);
         for (const host::user_step& step : steps)

@@ -109,6 +109,14 @@ void save_operation(probing::operation& op)
     op.SetTool(probe);
     if (!op.Save())
         throw std::runtime_error("the operation could not be saved");
+    // Stored as a load gives it back, so that the example is a fixed point of load and save: a
+    // load works some values out again (the switch of a parameter that is not optional, the
+    // ends of a line read from its entity).
+    probing::operation reloaded(op.id);
+    const bool loaded = reloaded.Load();
+    reloaded.modified = true;
+    if (!loaded || !reloaded.Save())
+        throw std::runtime_error("the saved operation does not load and save again");
     probing_app()->operation_manager.refresh(false);
 }
 

@@ -3,10 +3,12 @@
 #include "tools/make-examples/example_document.h"
 
 #include "app/guid.h"
+#include "app/text.h"
 #include "cam/probing_operation.h"
 #include "report/result_file.h"
 #include "report/result_sets.h"
 
+#include <torvane/op_list.h>
 #include <torvane/script.h>
 
 #include <utime.h>
@@ -156,6 +158,54 @@ void make_heidenhain_result_set_example(const fs::path& folder)
              {on_control("click", load_button), on_control("click", file_button),
               on_control("type", name_edit, L"Bore check"), on_control("click", ok_button),
               on_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+}
+
+void make_heidenhain_measurement_display_example(const fs::path& folder)
+{
+    // The report panel's tabs, and the expand button of the first operation row as the display
+    // page makes its rows anew when it is shown (its controls take the next ids of the run).
+    constexpr int report_tabs = 1599, first_expand_button = 294960113;
+    const char* const base = "sources/heidenhain.base.json";
+    make_document(folder, base, "heidenhain_measurement_display.json", [&] {
+        const auto hole = create_operation(0);
+        add_cycle(*hole, {L"TCH_PROBE_421", bore_arc, pick::circle, nullptr,
+                          {{L"Q260", utility::variant(20.0)}, {L"Q320", utility::variant(2.0)},
+                           {L"Q275", utility::variant(20.1)}, {L"Q276", utility::variant(19.9)}}});
+        save_operation(*hole);
+        const auto edge = create_operation(0);
+        add_cycle(*edge, {L"TCH_PROBE_400", edge_line, pick::line, nullptr, {clearance_height, setup_clearance}});
+        save_operation(*edge);
+        // A display state byte of the host's own on the hole's record, which the page clears
+        // while it is shown and puts back.
+        Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(hole->id)->state = 3;
+        // A stored set of what the machine printed: the hole's centre and diameter deviations
+        // (within its band) and the edge's deviation along Y (beyond its upper limit).
+        const fs::path file = folder / "results" / "heidenhain_display.txt";
+        fs::create_directories(file.parent_path());
+        {
+            std::ofstream results(file, std::ios::binary | std::ios::trunc);
+            results << hole->id << " 1 0.0125 -0.0080 0.0420 0.1 -0.1\r\n"
+                    << edge->id << " 1 2 1 0.0600 0.05 -0.05\r\n";
+        }
+        auto loaded = probing::measurement_results::read_result_file(file.wstring(), L"txt");
+        if (!loaded)
+            throw std::runtime_error("the display example's results do not read");
+        Json::Value set = loaded->set;
+        const std::string guid = "{8D1A37C2-5B0E-4C9A-9E61-2F4B7A0C5D13}";
+        set["header"]["GUID"] = guid;
+        set["header"]["name"] = "Bore and edge";
+        set["header"]["date"] = "04-03-2026";
+        set["header"]["time"] = "05:06:07";
+        for (Json::ArrayIndex i = 0; i < set["data"].size(); ++i)
+            set["data"][i]["GUID"] = "{8D1A37C2-5B0E-4C9A-9E61-2F4B7A0C5D2" + std::to_string(i) + "}";
+        probing::measurement_results::write_result_set(set);
+        probing::measurement_results::store_result_set_keys({utility::to_wstring(guid, CP_UTF8)});
+        fs::remove(file);
+        for (const host::user_step& step :
+             {on_control("tab", report_tabs, L"Measurement Display"), on_control("click", first_expand_button),
+              on_control("tab", report_tabs, L"Measurement Results"), on_control("click", ok_button)})
             host::queue_user_step(step);
     });
 }

@@ -20,6 +20,9 @@ void make_heidenhain_examples(const std::filesystem::path& folder);
 // Writes heidenhain_result_set.json, a hole measurement whose script loads the machine result
 // file results/heidenhain_hole.txt (written beside it) on the measurement report's data page.
 void make_heidenhain_result_set_example(const std::filesystem::path& folder);
+// Writes heidenhain_measurement_display.json: a hole and an edge measurement with a stored set
+// of their results, whose script shows them on the measurement report's display page.
+void make_heidenhain_measurement_display_example(const std::filesystem::path& folder);
 
 // Writes heidenhain_result_annotations.json: a hole, an edge, a pocket and a point measured,
 // with the set read from results/heidenhain_annotations.txt (written beside it) stored and

@@ -72,7 +72,7 @@ int post_command(loaded_addin& addin, const std::vector<std::string>& arguments)
         throw command_failure{error.what()};
     }
     std::cout << driver.output();
-    return driver.left_out().empty() ? exit_success : exit_failure;
+    return driver.left_out().empty() && !driver.refused() ? exit_success : exit_failure;
 }
 
 int regen_command(loaded_addin& addin, const std::vector<std::string>& arguments)

@@ -119,7 +119,13 @@ std::vector<prbnci_item> post_driver::call(int mode, int operation_id, int misc)
     if (options_.records)
         records_ += "== " + call_name(mode, operation_id, misc) + " ==\n" +
                     without_carriage_returns(latin1_to_utf8(bytes));
-    return read_prbnci(bytes);
+    std::vector<prbnci_item> items = read_prbnci(bytes);
+    // Mode 0 answers the operation's flags, where 3 is no refusal.
+    if (mode != 0 && first_status(items) == 3) {
+        refused_ = true;
+        std::cerr << "torvane-host: the call " << call_name(mode, operation_id, misc) << " writes no NC\n";
+    }
+    return items;
 }
 
 void post_driver::call_and_render(int mode, int operation_id, int misc)

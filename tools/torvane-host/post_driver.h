@@ -29,6 +29,8 @@ public:
     std::string output() const;
     // The probing operations left out because they do not regenerate, in list order.
     const std::vector<int>& left_out() const { return left_out_; }
+    // Whether a call refused to write its part (status 3: a cycle that writes no NC).
+    bool refused() const { return refused_; }
 
 private:
     struct posted_operation {
@@ -62,4 +64,5 @@ private:
     bool tool_written_ = false;
     std::string records_;
     std::vector<int> left_out_;
+    bool refused_ = false;
 };

@@ -6,7 +6,7 @@
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
-#include "ui/cycle_editor/parameter_pick_insert.h"
+#include "ui/cycle_editor/edit_insertions.h"
 #include "ui/cycle_editor/stored_text.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
@@ -103,7 +103,7 @@ LRESULT AddConditionModal::OnPageCommand(WPARAM code, LPARAM control_id)
         return 0;
     for (TxtEditCtrl* edit : {&first_edit, &second_edit})
         if (edit->tag == static_cast<int>(control_id))
-            InsertParameterPick(*edit);
+            cycle_editor::insert_parameter_pick(*edit);
     return 0;
 }
 

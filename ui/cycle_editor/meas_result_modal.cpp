@@ -6,7 +6,7 @@
 #include "probing/cnc_definition/custom_cycles/cycle_checks.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
-#include "ui/cycle_editor/parameter_pick_insert.h"
+#include "ui/cycle_editor/edit_insertions.h"
 #include "ui/cycle_editor/stored_text.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
@@ -96,7 +96,7 @@ void MeasResultModal::OnOK()
 LRESULT MeasResultModal::OnPageCommand(WPARAM code, LPARAM control_id)
 {
     if (code == toolkit::code_right_click && output_edit.tag == static_cast<int>(control_id))
-        InsertParameterPick(output_edit);
+        cycle_editor::insert_parameter_pick(output_edit);
     return 0;
 }
 

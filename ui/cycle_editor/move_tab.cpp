@@ -8,7 +8,7 @@
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
-#include "ui/cycle_editor/parameter_pick_insert.h"
+#include "ui/cycle_editor/edit_insertions.h"
 #include "ui/cycle_editor/stored_text.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
@@ -188,7 +188,7 @@ void MoveTab::InsertAtCaret(int control_id)
 {
     for (TxtEditCtrl* edit : {&name_edit, &value_edit})
         if (edit->tag == control_id)
-            InsertParameterPick(*edit);
+            cycle_editor::insert_parameter_pick(*edit);
 }
 
 void MoveTab::SyncConditionRows()

@@ -1,6 +1,5 @@
 #include "ui/toolkit/window_text.h"
 
-#include "app/application.h"
 #include "app/text.h"
 
 void SetWindowTextLiteral(CWnd& window, const std::wstring& text) {
@@ -14,8 +13,4 @@ void SetWindowTextLiteral(CWnd& window, const std::wstring& text) {
 
 std::string GetWindowTextUtf8(const CWnd& window) {
     return utility::wstring_to_string(window.GetWindowTextW(), CP_UTF8);
-}
-
-int show_error_message(const std::wstring& caption, const std::wstring& text) {
-    return show_message_box(caption, text, MB_ICONERROR, false);
 }

@@ -1,6 +1,8 @@
 // Small text helpers of the add-in's windows.
 #pragma once
 
+#include "app/message_box.h"  // show_error_message, for the windows that use it
+
 #include <afxwin.h>
 
 #include <string>
@@ -9,5 +11,3 @@
 void SetWindowTextLiteral(CWnd& window, const std::wstring& text);
 // The window's text as UTF-8.
 std::string GetWindowTextUtf8(const CWnd& window);
-// Silent: 1 and nothing shown; otherwise an error box without owner, and its answer.
-int show_error_message(const std::wstring& caption, const std::wstring& text);

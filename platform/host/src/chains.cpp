@@ -53,6 +53,7 @@ const std::vector<std::string>& chain_calls() { return state().calls; }
 const std::map<std::int32_t, operation_chain>& operation_chains() { return state().kept; }
 void fail_next_add_curve_to_chain() { state().fail_add = true; }
 void reset_chains() { state() = chain_state{}; }
+void clear_chain_calls() { state().calls.clear(); }
 
 }  // namespace host
 

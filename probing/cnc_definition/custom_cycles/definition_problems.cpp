@@ -8,9 +8,10 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace probing::cnc_definition::custom_cycles {
 
@@ -19,13 +20,16 @@ void report_broken_definition(const std::wstring& file, const std::wstring& reas
     // Nothing is shown while the application is silent: the first command that may show it does.
     if (const ProbingApplication* app = probing_app(); app && app->silent)
         return;
-    static std::set<std::wstring> reported;
+    // The state last shown for each file: a file broken again after its box shows it again.
+    static std::map<std::wstring, std::wstring> reported;
     std::error_code ignored;
     const std::filesystem::path path = utility::file_system_path(file);
     const auto size = std::filesystem::file_size(path, ignored);
     const auto changed = std::filesystem::last_write_time(path, ignored).time_since_epoch().count();
-    if (!reported.insert(file + L"|" + reason + L"|" + std::to_wstring(size) + L"|" + std::to_wstring(changed)).second)
+    std::wstring state = reason + L"|" + std::to_wstring(size) + L"|" + std::to_wstring(changed);
+    if (const auto found = reported.find(file); found != reported.end() && found->second == state)
         return;
+    reported[file] = std::move(state);
     show_message_box(L"Torvane Probing",
                      utility::format(translate_format(L"The custom definition file %s cannot be used: %s"), file, reason),
                      MB_OK);

@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_1410.h"
 
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
+#include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
@@ -100,6 +101,35 @@ const result_expressions& position_pair_expressions(bool with_diameters)
     return with_diameters ? circles : edge;
 }
 
+std::vector<list_entry> position_setting_entries()
+{
+    using cnc_definition::heidenhain;
+    return {{320, &heidenhain::make_parameter_q320, L"generic_safety_distance_text"},
+            {260, &heidenhain::make_parameter_q260, L"generic_clearance_height_text"},
+            {1125, &heidenhain::make_parameter_q1125, L"generic_travel_type_text"},
+            {309, &heidenhain::make_parameter_q309_error_reaction, L"generic_pmg_stop_text"},
+            {1126, &heidenhain::make_parameter_q1126, L"generic_align_rotary_axis_text"},
+            {1120, &heidenhain::make_parameter_q1120, L"generic_meas_value_transfer_text"},
+            {1121, &heidenhain::make_parameter_q1121, L"generic_confirm_rotation_text"}};
+}
+
+void build_two_position_list(probe_cycle& cycle, std::uint64_t parameter_count, bool with_diameters,
+                             std::vector<list_entry> own, two_position_settings& settings)
+{
+    cycle.uses_plane = true;
+    cycle.output_after_coordinates = true;
+    cycle.results_shown = true;
+    cycle.measurement_results = position_pair_results(with_diameters);
+    append_cut_list(cycle, parameter_count, joined(std::move(own), position_setting_entries()));
+    settings.clearance_height = bind(cycle, 260);
+    settings.setup_clearance = bind(cycle, 320);
+    settings.clearance_mode = bind(cycle, 1125);
+    settings.error_reaction = bind(cycle, 309);
+    settings.align_rotary_axis = bind(cycle, 1126);
+    settings.transfer_position = bind(cycle, 1120);
+    settings.confirm_rotation = bind(cycle, 1121);
+}
+
 }  // namespace probing::heidenhain_detail
 
 namespace probing::cnc_definition {
@@ -116,35 +146,18 @@ heidenhain::Cycle_TCH_PROBE_1410::Cycle_TCH_PROBE_1410(std::uint64_t parameter_c
 
 bool heidenhain::Cycle_TCH_PROBE_1410::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
 {
-    uses_plane = true;
-    output_after_coordinates = true;
-    results_shown = true;
-    measurement_results = heidenhain_detail::position_pair_results(false);
-    heidenhain_detail::append_cut_list(*this, parameter_count,
-                                       {{1100, &make_parameter_q1100, L"generic_point_x1_text"},
-                                        {1101, &make_parameter_q1101, L"generic_point_y1_text"},
-                                        {1102, &make_parameter_q1102, L"generic_point_z1_text"},
-                                        {1103, &make_parameter_q1103, L"generic_point_x2_text"},
-                                        {1104, &make_parameter_q1104, L"generic_point_y2_text"},
-                                        {1105, &make_parameter_q1105, L"generic_point_z2_text"},
-                                        {372, &make_parameter_q372, L"generic_measuring_axis_text"},
-                                        {320, &make_parameter_q320, L"generic_safety_distance_text"},
-                                        {260, &make_parameter_q260, L"generic_clearance_height_text"},
-                                        {1125, &make_parameter_q1125, L"generic_travel_type_text"},
-                                        {309, &make_parameter_q309_error_reaction, L"generic_pmg_stop_text"},
-                                        {1126, &make_parameter_q1126, L"generic_align_rotary_axis_text"},
-                                        {1120, &make_parameter_q1120, L"generic_meas_value_transfer_text"},
-                                        {1121, &make_parameter_q1121, L"generic_confirm_rotation_text"}});
+    heidenhain_detail::build_two_position_list(*this, parameter_count, false,
+                                               {{1100, &make_parameter_q1100, L"generic_point_x1_text"},
+                                                {1101, &make_parameter_q1101, L"generic_point_y1_text"},
+                                                {1102, &make_parameter_q1102, L"generic_point_z1_text"},
+                                                {1103, &make_parameter_q1103, L"generic_point_x2_text"},
+                                                {1104, &make_parameter_q1104, L"generic_point_y2_text"},
+                                                {1105, &make_parameter_q1105, L"generic_point_z2_text"},
+                                                {372, &make_parameter_q372, L"generic_measuring_axis_text"}},
+                                               *this);
     using heidenhain_detail::bind;
     positions = heidenhain_detail::bind_position_pair(*this);
     probing_direction = bind(*this, 372);
-    clearance_height = bind(*this, 260);
-    setup_clearance = bind(*this, 320);
-    clearance_mode = bind(*this, 1125);
-    error_reaction = bind(*this, 309);
-    align_rotary_axis = bind(*this, 1126);
-    transfer_position = bind(*this, 1120);
-    confirm_rotation = bind(*this, 1121);
     return true;
 }
 

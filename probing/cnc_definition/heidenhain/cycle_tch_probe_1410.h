@@ -1,8 +1,10 @@
 // TCH PROBE 1410 PROBING ON EDGE: two touches on a picked edge along one axis. The bodies it
-// shares with TCH PROBE 1411 (two positions Q1100 to Q1105, their results) stand here too.
+// shares with TCH PROBE 1411 (two positions Q1100 to Q1105, their results and settings) stand
+// here too, and the setting entries that TCH PROBE 1420 lists as well.
 #pragma once
 
 #include "probing/cnc_definition/heidenhain.h"
+#include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/measuring_frame.h"
 #include "probing/probe_cycle.h"
 
@@ -43,11 +45,30 @@ void shift_positions(const probe_cycle& cycle, const position_pair& positions,
 std::vector<std::shared_ptr<measurement_result>> position_pair_results(bool with_diameters);
 const result_expressions& position_pair_expressions(bool with_diameters);
 
+// What both cycles list after their own parameters.
+struct two_position_settings {
+    cycle::parameter_ptr clearance_height;   // Q260
+    cycle::parameter_ptr setup_clearance;    // Q320
+    cycle::parameter_ptr clearance_mode;     // Q1125
+    cycle::parameter_ptr error_reaction;     // Q309
+    cycle::parameter_ptr align_rotary_axis;  // Q1126
+    cycle::parameter_ptr transfer_position;  // Q1120
+    cycle::parameter_ptr confirm_rotation;   // Q1121
+};
+
+// Q320, Q260, Q1125, Q309, Q1126, Q1120 and Q1121, as the cycles probing positions end their
+// lists.
+std::vector<list_entry> position_setting_entries();
+// The flags and the results, the cut list of `own` followed by the setting entries, and the
+// settings bound in it.
+void build_two_position_list(probe_cycle& cycle, std::uint64_t parameter_count, bool with_diameters,
+                             std::vector<list_entry> own, two_position_settings& settings);
+
 }  // namespace probing::heidenhain_detail
 
 namespace probing::cnc_definition {
 
-class heidenhain::Cycle_TCH_PROBE_1410 : public probe_cycle {
+class heidenhain::Cycle_TCH_PROBE_1410 : public probe_cycle, public heidenhain_detail::two_position_settings {
 public:
     static constexpr int cycle_number = 1410;
     static constexpr std::uint64_t parameter_list_length = 14;
@@ -68,13 +89,6 @@ public:
     bool iso_dialect;
     heidenhain_detail::position_pair positions;  // Q1100 to Q1105
     cycle::parameter_ptr probing_direction;      // Q372
-    cycle::parameter_ptr clearance_height;       // Q260
-    cycle::parameter_ptr setup_clearance;        // Q320
-    cycle::parameter_ptr clearance_mode;         // Q1125
-    cycle::parameter_ptr error_reaction;         // Q309
-    cycle::parameter_ptr align_rotary_axis;      // Q1126
-    cycle::parameter_ptr transfer_position;      // Q1120
-    cycle::parameter_ptr confirm_rotation;       // Q1121
 };
 
 }  // namespace probing::cnc_definition

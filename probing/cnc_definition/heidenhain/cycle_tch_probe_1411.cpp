@@ -30,30 +30,21 @@ heidenhain::Cycle_TCH_PROBE_1411::Cycle_TCH_PROBE_1411(std::uint64_t parameter_c
 
 bool heidenhain::Cycle_TCH_PROBE_1411::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
 {
-    uses_plane = true;
-    output_after_coordinates = true;
-    results_shown = true;
-    measurement_results = heidenhain_detail::position_pair_results(true);
-    heidenhain_detail::append_cut_list(*this, parameter_count,
-                                       {{1100, &make_parameter_q1100, L"generic_center_x1_text"},
-                                        {1101, &make_parameter_q1101, L"generic_center_y1_text"},
-                                        {1102, &make_parameter_q1102, L"generic_center_z1_text"},
-                                        {1116, &make_parameter_q1116, L"generic_diameter_text"},
-                                        {1103, &make_parameter_q1103, L"generic_center_x2_text"},
-                                        {1104, &make_parameter_q1104, L"generic_center_y2_text"},
-                                        {1105, &make_parameter_q1105, L"generic_center_z2_text"},
-                                        {1117, &make_parameter_q1117, L"generic_diameter_text"},
-                                        {1115, &make_parameter_q1115, L"generic_geometry_type_text"},
-                                        {423, &make_parameter_q423_probe_points, L"generic_measurement_points_text"},
-                                        {325, &make_parameter_q325, L"generic_starting_angle_text"},
-                                        {1119, &make_parameter_q1119, L"generic_incremental_angle_text"},
-                                        {320, &make_parameter_q320, L"generic_safety_distance_text"},
-                                        {260, &make_parameter_q260, L"generic_clearance_height_text"},
-                                        {1125, &make_parameter_q1125, L"generic_travel_type_text"},
-                                        {309, &make_parameter_q309_error_reaction, L"generic_pmg_stop_text"},
-                                        {1126, &make_parameter_q1126, L"generic_align_rotary_axis_text"},
-                                        {1120, &make_parameter_q1120, L"generic_meas_value_transfer_text"},
-                                        {1121, &make_parameter_q1121, L"generic_confirm_rotation_text"}});
+    heidenhain_detail::build_two_position_list(*this, parameter_count, true,
+                                               {{1100, &make_parameter_q1100, L"generic_center_x1_text"},
+                                                {1101, &make_parameter_q1101, L"generic_center_y1_text"},
+                                                {1102, &make_parameter_q1102, L"generic_center_z1_text"},
+                                                {1116, &make_parameter_q1116, L"generic_diameter_text"},
+                                                {1103, &make_parameter_q1103, L"generic_center_x2_text"},
+                                                {1104, &make_parameter_q1104, L"generic_center_y2_text"},
+                                                {1105, &make_parameter_q1105, L"generic_center_z2_text"},
+                                                {1117, &make_parameter_q1117, L"generic_diameter_text"},
+                                                {1115, &make_parameter_q1115, L"generic_geometry_type_text"},
+                                                {423, &make_parameter_q423_probe_points,
+                                                 L"generic_measurement_points_text"},
+                                                {325, &make_parameter_q325, L"generic_starting_angle_text"},
+                                                {1119, &make_parameter_q1119, L"generic_incremental_angle_text"}},
+                                               *this);
     using heidenhain_detail::bind;
     centers = heidenhain_detail::bind_position_pair(*this);
     first_diameter = bind(*this, 1116);
@@ -62,13 +53,6 @@ bool heidenhain::Cycle_TCH_PROBE_1411::build_parameters(const cnc_definition_ptr
     touch_count = bind(*this, 423);
     start_angle = bind(*this, 325);
     angular_length = bind(*this, 1119);
-    clearance_height = bind(*this, 260);
-    setup_clearance = bind(*this, 320);
-    clearance_mode = bind(*this, 1125);
-    error_reaction = bind(*this, 309);
-    align_rotary_axis = bind(*this, 1126);
-    transfer_position = bind(*this, 1120);
-    confirm_rotation = bind(*this, 1121);
     return true;
 }
 

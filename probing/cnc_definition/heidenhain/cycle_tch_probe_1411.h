@@ -10,7 +10,7 @@
 
 namespace probing::cnc_definition {
 
-class heidenhain::Cycle_TCH_PROBE_1411 : public probe_cycle {
+class heidenhain::Cycle_TCH_PROBE_1411 : public probe_cycle, public heidenhain_detail::two_position_settings {
 public:
     static constexpr int cycle_number = 1411;
     static constexpr std::uint64_t parameter_list_length = 19;
@@ -36,13 +36,6 @@ public:
     cycle::parameter_ptr touch_count;           // Q423
     cycle::parameter_ptr start_angle;           // Q325
     cycle::parameter_ptr angular_length;        // Q1119
-    cycle::parameter_ptr clearance_height;      // Q260
-    cycle::parameter_ptr setup_clearance;       // Q320
-    cycle::parameter_ptr clearance_mode;        // Q1125
-    cycle::parameter_ptr error_reaction;        // Q309
-    cycle::parameter_ptr align_rotary_axis;     // Q1126
-    cycle::parameter_ptr transfer_position;     // Q1120
-    cycle::parameter_ptr confirm_rotation;      // Q1121
 };
 
 }  // namespace probing::cnc_definition

@@ -1,5 +1,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_1420.h"
 
+#include "probing/cnc_definition/heidenhain/cycle_tch_probe_1410.h"
+#include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_frame.h"
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/output/toolpath.h"
@@ -44,24 +46,19 @@ bool heidenhain::Cycle_TCH_PROBE_1420::build_parameters(const cnc_definition_ptr
          inline_result(57, L"position_3_tool_error", L"Measurement error 3 of the tool axes"),
          make_result_workpiece_status()},
         false);
-    heidenhain_detail::append_cut_list(*this, parameter_count,
-                                       {{1100, &make_parameter_q1100, L"generic_point_x1_text"},
-                                        {1101, &make_parameter_q1101, L"generic_point_y1_text"},
-                                        {1102, &make_parameter_q1102, L"generic_point_z1_text"},
-                                        {1103, &make_parameter_q1103, L"generic_point_x2_text"},
-                                        {1104, &make_parameter_q1104, L"generic_point_y2_text"},
-                                        {1105, &make_parameter_q1105, L"generic_point_z2_text"},
-                                        {1106, &make_parameter_q1106, L"generic_point_x3_text"},
-                                        {1107, &make_parameter_q1107, L"generic_point_y3_text"},
-                                        {1108, &make_parameter_q1108, L"generic_point_z3_text"},
-                                        {372, &make_parameter_q372, L"generic_measuring_axis_text"},
-                                        {320, &make_parameter_q320, L"generic_safety_distance_text"},
-                                        {260, &make_parameter_q260, L"generic_clearance_height_text"},
-                                        {1125, &make_parameter_q1125, L"generic_travel_type_text"},
-                                        {309, &make_parameter_q309_error_reaction, L"generic_pmg_stop_text"},
-                                        {1126, &make_parameter_q1126, L"generic_align_rotary_axis_text"},
-                                        {1120, &make_parameter_q1120, L"generic_meas_value_transfer_text"},
-                                        {1121, &make_parameter_q1121, L"generic_confirm_rotation_text"}});
+    heidenhain_detail::append_cut_list(
+        *this, parameter_count,
+        heidenhain_detail::joined({{1100, &make_parameter_q1100, L"generic_point_x1_text"},
+                                   {1101, &make_parameter_q1101, L"generic_point_y1_text"},
+                                   {1102, &make_parameter_q1102, L"generic_point_z1_text"},
+                                   {1103, &make_parameter_q1103, L"generic_point_x2_text"},
+                                   {1104, &make_parameter_q1104, L"generic_point_y2_text"},
+                                   {1105, &make_parameter_q1105, L"generic_point_z2_text"},
+                                   {1106, &make_parameter_q1106, L"generic_point_x3_text"},
+                                   {1107, &make_parameter_q1107, L"generic_point_y3_text"},
+                                   {1108, &make_parameter_q1108, L"generic_point_z3_text"},
+                                   {372, &make_parameter_q372, L"generic_measuring_axis_text"}},
+                                  heidenhain_detail::position_setting_entries()));
     plane = heidenhain_detail::bind_plane_members(*this, {1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108});
     direction = heidenhain_detail::bind(*this, 372);
     setup_clearance = heidenhain_detail::bind(*this, 320);

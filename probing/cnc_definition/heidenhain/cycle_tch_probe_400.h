@@ -2,15 +2,14 @@
 #pragma once
 
 #include "probing/cnc_definition/heidenhain.h"
-#include "probing/cnc_definition/heidenhain/edge_bodies.h"
-#include "probing/probe_cycle.h"
+#include "probing/cnc_definition/heidenhain/edge_cycle.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace probing::cnc_definition {
 
-class heidenhain::Cycle_TCH_PROBE_400 : public probe_cycle {
+class heidenhain::Cycle_TCH_PROBE_400 : public heidenhain_detail::edge_cycle {
 public:
     static constexpr int cycle_number = 400;
     static constexpr std::uint64_t parameter_list_length = 12;
@@ -20,16 +19,7 @@ public:
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
-    void on_parameters_updated() override;
-    void on_parameter_input(int id, const std::wstring& key) override;
-    void on_geometry_updated(bool new_pick) override;
-    bool on_generate_toolpath(toolpath& path) override;
-    bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
-
-    std::uint64_t parameter_count;
-    bool iso_dialect;
-    heidenhain_detail::edge_members edge;
 };
 
 }  // namespace probing::cnc_definition

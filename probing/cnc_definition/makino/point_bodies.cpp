@@ -17,6 +17,34 @@ void point_follows_parameters(const probe_cycle& cycle, const point_slots& slots
     point->set_z(slots.height->value);
 }
 
+void point_follows_input(const probe_cycle& cycle, const point_slots& slots, const point_ids& ids, int id)
+{
+    const auto surface = cycle.app_type == 1 ? geometry::as_surface_point(cycle.geometry()) : nullptr;
+    const auto point = surface ? nullptr : geometry::as_point(cycle.geometry());
+    if (id == ids.x) {
+        if (surface)
+            surface->set_x(slots.x->value);
+        else if (point)
+            point->set_x(slots.x->value);
+    } else if (id == ids.y) {
+        if (surface)
+            surface->set_y(slots.y->value);
+        else if (point)
+            point->set_y(slots.y->value);
+    } else if (id == ids.height) {
+        if (surface)
+            surface->set_z(slots.height->value);
+        else if (point)
+            point->set_z(slots.height->value);
+    } else if (id == ids.axis) {
+        if (surface)
+            surface->axis = integer(slots.axis);
+    } else if (id == ids.direction) {
+        if (surface)
+            surface->axis_direction = integer(slots.direction) == -1 ? 2 : integer(slots.direction);
+    }
+}
+
 void parameters_follow_point(const probe_cycle& cycle, const point_slots& slots)
 {
     const utility::variant distance = slots.clearance->value - slots.height->value;

@@ -14,6 +14,13 @@ struct point_slots {
 
 // A picked point follows x, y and the measuring height; a surface point is left alone.
 void point_follows_parameters(const probe_cycle& cycle, const point_slots& slots);
+// The ids of the slots' parameters in a cycle's list.
+struct point_ids {
+    int x, y, height, axis, direction;
+};
+// For surface probing the surface point, otherwise a picked point, follows the typed x, y or
+// measuring height; the axis and direction move only a surface point; other ids do nothing.
+void point_follows_input(const probe_cycle& cycle, const point_slots& slots, const point_ids& ids, int id);
 // The parameters from the point, or for surface probing from the surface point with its axis
 // and direction; the clearance kept at its distance above the measuring height.
 void parameters_follow_point(const probe_cycle& cycle, const point_slots& slots);

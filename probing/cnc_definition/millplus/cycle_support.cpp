@@ -197,4 +197,29 @@ void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const 
                                         remachining);
 }
 
+void append_target_words(std::vector<nc_word>& words, const target_settings& settings,
+                         const cycle::parameter_ptr& retract_to_clearance, double gap)
+{
+    const target_settings& t = settings;
+    words.insert(words.end(),
+                 {{L"C1=", t.probe_overtravel->value.to_double() + t.safety_distance->value.to_double(), 2},
+                  {L"L2=", gap, 2},
+                  {L"I2=", 0, 1},
+                  {L"I3=", retract_to_clearance->value.to_int(), 1},
+                  {L"I5=", t.target_offset_linear ? t.target_offset_linear->value.to_int() : 0, 1},
+                  {L"X1=", t.target_setpoint_1->value.to_double(), 2},
+                  {L"Y1=", t.target_setpoint_2->value.to_double(), 2},
+                  {L"Z1=", t.target_setpoint_3->value.to_double(), 2},
+                  {L"O1=", t.measured_value_1->value.to_double(), 2},
+                  {L"O2=", t.measured_value_2->value.to_double(), 2}});
+}
+
+void write_target_tolerances(probe_cycle& cycle, probe_nci_writer& writer, const target_settings& settings)
+{
+    write_tolerance_branch(cycle, writer,
+                           {{settings.measured_value_1, settings.target_setpoint_1->value.to_double()},
+                            {settings.measured_value_2, settings.target_setpoint_2->value.to_double()}},
+                           settings.upper_tolerance, settings.lower_tolerance);
+}
+
 }  // namespace probing::millplus_detail

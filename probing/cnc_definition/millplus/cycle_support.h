@@ -123,4 +123,28 @@ struct tolerance_band {
 void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const std::vector<tolerance_band>& bands,
                             const cycle::parameter_ptr& upper, const cycle::parameter_ptr& lower);
 
+// What the corner, rectangle, diameter and four-hole cycles hold alike besides their geometry.
+struct target_settings {
+    cycle::parameter_ptr safety_distance;
+    cycle::parameter_ptr clearance_height;
+    cycle::parameter_ptr probe_overtravel;
+    cycle::parameter_ptr measuring_feed;
+    cycle::parameter_ptr target_setpoint_1;
+    cycle::parameter_ptr target_setpoint_2;
+    cycle::parameter_ptr target_setpoint_3;
+    cycle::parameter_ptr measured_value_1;
+    cycle::parameter_ptr measured_value_2;
+    cycle::parameter_ptr upper_tolerance;       // inspection only
+    cycle::parameter_ptr lower_tolerance;       // inspection only
+    cycle::parameter_ptr target_offset_linear;  // datum only
+};
+
+// "C1=" the overtravel beyond the safety distance, "L2=" `gap`, "I2=0", "I3=" the retract, "I5="
+// the offset (0 without it), "X1=", "Y1=", "Z1=" the setpoints and "O1=", "O2=" the first two
+// measured values.
+void append_target_words(std::vector<nc_word>& words, const target_settings& settings,
+                         const cycle::parameter_ptr& retract_to_clearance, double gap);
+// The tolerance branch over the first two measured values about the first two setpoints.
+void write_target_tolerances(probe_cycle& cycle, probe_nci_writer& writer, const target_settings& settings);
+
 }  // namespace probing::millplus_detail

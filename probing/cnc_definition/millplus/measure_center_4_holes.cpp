@@ -176,10 +176,7 @@ bool millplus::cycles::measure_center_4_holes::on_output_after_coordinates(probe
                         {L"O2=", measured_value_2->value.to_double(), 2},
                         {L"F2=", measuring_feed->value, 0}},
                        true);
-    write_tolerance_branch(*this, writer,
-                           {{measured_value_1, target_setpoint_1->value.to_double()},
-                            {measured_value_2, target_setpoint_2->value.to_double()}},
-                           upper_tolerance, lower_tolerance);
+    write_target_tolerances(*this, writer, *this);
     return true;
 }
 

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "probing/cnc_definition/millplus.h"
+#include "probing/cnc_definition/millplus/cycle_support.h"
 #include "probing/probe_cycle.h"
 
 namespace probing::cnc_definition {
 
-class millplus::cycles::measure_center_4_holes : public probe_cycle {
+class millplus::cycles::measure_center_4_holes : public probe_cycle, public millplus_detail::target_settings {
 public:
     explicit measure_center_4_holes(const CycleCategory& category);
 
@@ -34,18 +35,6 @@ public:
     cycle::parameter_ptr x_axis_4th;
     cycle::parameter_ptr y_axis_4th;
     cycle::parameter_ptr z_axis_4th;
-    cycle::parameter_ptr safety_distance;
-    cycle::parameter_ptr clearance_height;
-    cycle::parameter_ptr measuring_feed;
-    cycle::parameter_ptr probe_overtravel;
-    cycle::parameter_ptr target_setpoint_1;
-    cycle::parameter_ptr target_setpoint_2;
-    cycle::parameter_ptr target_setpoint_3;
-    cycle::parameter_ptr measured_value_1;
-    cycle::parameter_ptr measured_value_2;
-    cycle::parameter_ptr upper_tolerance;       // inspection only
-    cycle::parameter_ptr lower_tolerance;       // inspection only
-    cycle::parameter_ptr target_offset_linear;  // datum only
 };
 
 }  // namespace probing::cnc_definition

@@ -134,28 +134,15 @@ bool millplus::cycles::measure_corner::on_output_after_coordinates(probe_nci_wri
     const double c = clearance_height->value.to_double(), s = safety_distance->value.to_double();
     const int n = corner_number->value.to_int();
     const double start_x = x_axis_1st->value.to_double() + (n == 3 || n == 4 ? -s : s);
-    write_cycle_output(writer, start_x, y, c, outside() ? L"G622" : L"G623",
-                       {{L"I4=", n, 1},
-                        {L"X", start_x, 2},
-                        {L"Y", y, 2},
-                        {L"Z", h, 2},
-                        {L"B3=", distance_to_corner->value.to_double(), 2},
-                        {L"C1=", probe_overtravel->value.to_double() + s, 2},
-                        {L"L2=", c - h, 2},
-                        {L"I2=", 0, 1},
-                        {L"I3=", retract_to_clearance->value.to_int(), 1},
-                        {L"I5=", target_offset_linear ? target_offset_linear->value.to_int() : 0, 1},
-                        {L"X1=", target_setpoint_1->value.to_double(), 2},
-                        {L"Y1=", target_setpoint_2->value.to_double(), 2},
-                        {L"Z1=", target_setpoint_3->value.to_double(), 2},
-                        {L"O1=", measured_value_1->value.to_double(), 2},
-                        {L"O2=", measured_value_2->value.to_double(), 2},
-                        {L"F2=", measuring_feed->value, 0}},
-                       true);
-    write_tolerance_branch(*this, writer,
-                           {{measured_value_1, target_setpoint_1->value.to_double()},
-                            {measured_value_2, target_setpoint_2->value.to_double()}},
-                           upper_tolerance, lower_tolerance);
+    std::vector<nc_word> words = {{L"I4=", n, 1},
+                                  {L"X", start_x, 2},
+                                  {L"Y", y, 2},
+                                  {L"Z", h, 2},
+                                  {L"B3=", distance_to_corner->value.to_double(), 2}};
+    append_target_words(words, *this, retract_to_clearance, c - h);
+    words.push_back({L"F2=", measuring_feed->value, 0});
+    write_cycle_output(writer, start_x, y, c, outside() ? L"G622" : L"G623", words, true);
+    write_target_tolerances(*this, writer, *this);
     return true;
 }
 

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "probing/cnc_definition/millplus.h"
+#include "probing/cnc_definition/millplus/cycle_support.h"
 #include "probing/probe_cycle.h"
 
 namespace probing::cnc_definition {
 
-class millplus::cycles::measure_corner : public probe_cycle {
+class millplus::cycles::measure_corner : public probe_cycle, public millplus_detail::target_settings {
 public:
     // The strategy alone records the variant: corner_od outside, corner_id inside.
     measure_corner(const CycleCategory& category, bool outside);
@@ -30,19 +31,7 @@ public:
     cycle::parameter_ptr meas_height;
     cycle::parameter_ptr corner_number;
     cycle::parameter_ptr distance_to_corner;
-    cycle::parameter_ptr safety_distance;
-    cycle::parameter_ptr clearance_height;
-    cycle::parameter_ptr probe_overtravel;
     cycle::parameter_ptr retract_to_clearance;
-    cycle::parameter_ptr measuring_feed;
-    cycle::parameter_ptr target_setpoint_1;
-    cycle::parameter_ptr target_setpoint_2;
-    cycle::parameter_ptr target_setpoint_3;
-    cycle::parameter_ptr measured_value_1;
-    cycle::parameter_ptr measured_value_2;
-    cycle::parameter_ptr upper_tolerance;       // inspection only
-    cycle::parameter_ptr lower_tolerance;       // inspection only
-    cycle::parameter_ptr target_offset_linear;  // datum only
 };
 
 }  // namespace probing::cnc_definition

@@ -146,26 +146,16 @@ bool millplus::cycles::measure_diameter::on_output_after_coordinates(probe_nci_w
 {
     const double x = x_axis->value.to_double(), y = y_axis->value.to_double();
     const double h = meas_height->value.to_double(), c = clearance_height->value.to_double();
-    write_cycle_output(writer, x, y, c, outside() ? L"G628" : L"G629",
-                       {{L"X", x, 2},
-                        {L"Y", y, 2},
-                        {L"Z", h, 2},
-                        {L"R=", radius->value.to_double(), 2},
-                        {L"D1=", start_angle->value.to_double(), 2},
-                        {L"D2=", step_angle->value.to_double(), 2},
-                        {L"C1=", probe_overtravel->value.to_double() + safety_distance->value.to_double(), 2},
-                        {L"L2=", c - h, 2},
-                        {L"I2=", 0, 1},
-                        {L"I3=", retract_to_clearance->value.to_int(), 1},
-                        {L"I5=", target_offset_linear ? target_offset_linear->value.to_int() : 0, 1},
-                        {L"X1=", target_setpoint_1->value.to_double(), 2},
-                        {L"Y1=", target_setpoint_2->value.to_double(), 2},
-                        {L"Z1=", target_setpoint_3->value.to_double(), 2},
-                        {L"O1=", measured_value_1->value.to_double(), 2},
-                        {L"O2=", measured_value_2->value.to_double(), 2},
-                        {L"O6=", measured_value_6->value.to_double(), 2},
-                        {L"F2=", measuring_feed->value, 0}},
-                       true);
+    std::vector<nc_word> words = {{L"X", x, 2},
+                                  {L"Y", y, 2},
+                                  {L"Z", h, 2},
+                                  {L"R=", radius->value.to_double(), 2},
+                                  {L"D1=", start_angle->value.to_double(), 2},
+                                  {L"D2=", step_angle->value.to_double(), 2}};
+    append_target_words(words, *this, retract_to_clearance, c - h);
+    words.insert(words.end(), {{L"O6=", measured_value_6->value.to_double(), 2},
+                               {L"F2=", measuring_feed->value, 0}});
+    write_cycle_output(writer, x, y, c, outside() ? L"G628" : L"G629", words, true);
     // E[O6] receives the measured diameter, so the band lies about the nominal diameter.
     write_tolerance_branch(*this, writer, {{measured_value_6, 2.0 * radius->value.to_double()}}, upper_tolerance,
                            lower_tolerance);

@@ -1,7 +1,7 @@
 #include "probing/third_party/renishaw/work_offset_check.h"
 
+#include "app/message_box.h"
 #include "app/translator.h"
-#include "ui/toolkit/window_text.h"
 
 #include <torvane/planes.h>
 

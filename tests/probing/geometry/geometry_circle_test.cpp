@@ -95,6 +95,11 @@ TEST_F(GeometryCircle, UpdateResetsTheFrameAndKeepsRelativeValues)
     EXPECT_EQ(wrong.start_angle_actual, 30.0);
     EXPECT_EQ(wrong.sweep_angle_actual, 40.0);
     EXPECT_TRUE(wrong.flipped);
+
+    // Nor is it refitted to a tilted plane, which turned and moved it on every load.
+    EXPECT_TRUE(wrong.fit_to_frame(utility::coordinate_system({1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {})));
+    EXPECT_VEC(wrong.center.actual, 1, 2, 3);
+    EXPECT_EQ(wrong.start_angle_actual, 30.0);
 }
 
 TEST_F(GeometryCircle, SetDiameterAndDisplayText)

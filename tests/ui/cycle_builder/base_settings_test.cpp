@@ -174,7 +174,13 @@ TEST_F(BaseSettingsTest, ALoadEmptiesTheTranslationsOfTheDefinitionBefore)
                               [] { drv::click(panel().cancel_button); }}));
     EXPECT_EQ(worded_texts, 1u);
     const auto texts = box_texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), L"Failed to parse language translation"), texts.end());
+    // The box names the file and why it cannot be used.
+    const std::wstring named = L"/unworded/custom_translations.json cannot be used: it is not valid JSON";
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [&](const std::wstring& text) {
+                               return text.starts_with(L"The custom definition file ") && text.ends_with(named);
+                           }),
+              texts.end());
     EXPECT_TRUE(probing::global_translator()->custom_table.empty());
     EXPECT_TRUE(probing::global_translator()->custom_tables_by_language.empty());
 }

@@ -24,7 +24,7 @@ protected:
     {
         run_with_cycles(L"Lists Control", parse_json_text(cycles), [&] {
             open_cycle(parse_json_text(cycles)[0]["num_id"].asInt());
-            drv::resize(editor(), 1000, 1900);  // room for every item without scrolling
+            drv::resize(editor(), 1200, 1900);  // room for every tab and every item without scrolling
             drv::select_tab(editor().tabs, tab);
             drv::pump();
             win32::clear_message_boxes();

@@ -80,5 +80,7 @@ const std::map<std::int32_t, operation_chain>& operation_chains();
 void fail_next_add_curve_to_chain();
 // No chains, calls or switches.
 void reset_chains();
+// Forgets the calls only (a process that makes many, a fuzz target).
+void clear_chain_calls();
 
 }  // namespace host

@@ -1,12 +1,12 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
+#include "app/message_box.h"
 #include "app/translator.h"
 #include "probing/addin_title.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cycle_values.h"
 #include "probing/parameter_rotation.h"
 #include "probing/remachining_tool_offset.h"
-#include "ui/toolkit/window_text.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/custom_cycles/cycles/toolpath_interpreter.h"
 
 #include "app/debug_log.h"
+#include "app/message_box.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
@@ -8,7 +9,6 @@
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
-#include "ui/toolkit/window_text.h"
 
 #include <json/value.h>
 

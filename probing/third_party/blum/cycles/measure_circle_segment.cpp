@@ -5,6 +5,7 @@ namespace probing::third_party::blum::cycles {
 using namespace detail;
 
 measure_circle_segment::measure_circle_segment(const CycleCategory& category, bool outside)
+    : circle_cycle(true)
 {
     if (outside) {
         apply_identity(*this, category,
@@ -19,81 +20,9 @@ measure_circle_segment::measure_circle_segment(const CycleCategory& category, bo
     }
 }
 
-measure_circle_segment::~measure_circle_segment()
-{
-    release_circle_slots(slots());
-}
-
-circle_slots measure_circle_segment::slots()
-{
-    return {x_axis,
-            y_axis,
-            diameter,
-            {&angle_1st, &angle_2nd, &angle_3rd},
-            meas_height,
-            safety_distance,
-            clearance_height,
-            work_offset,
-            datum_setpoint_x,
-            datum_setpoint_y,
-            diameter_tolerance,
-            measurement_tolerance,
-            tool_adjust_offset_number,
-            validation_upper_tolerance,
-            validation_lower_tolerance};
-}
-
-bool measure_circle_segment::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
-{
-    build_circle_parameters(*this, slots());
-    return true;
-}
-
 std::shared_ptr<probe_cycle> measure_circle_segment::create_instance() const
 {
     return std::make_shared<measure_circle_segment>(category, strategy_.first != measure_type::circle_id);
-}
-
-void measure_circle_segment::on_tool_list_tool_selected(int)
-{
-    take_tool_list_tool(*this, slots().tolerance());
-}
-
-void measure_circle_segment::on_validation_changed(int condition, int)
-{
-    follow_validation(*this, slots().tolerance(), condition);
-}
-
-void measure_circle_segment::on_parameters_updated()
-{
-    circle_follows_parameters(*this, slots());
-}
-
-void measure_circle_segment::on_parameter_input(int id, const std::wstring&)
-{
-    circle_follows_input(*this, slots(), id);
-}
-
-void measure_circle_segment::on_geometry_updated(bool changed_by_user)
-{
-    parameters_follow_circle(*this, slots(), changed_by_user);
-}
-
-bool measure_circle_segment::on_generate_toolpath(toolpath& path)
-{
-    return circle_touches(*this, slots(), path);
-}
-
-bool measure_circle_segment::on_prepare_output()
-{
-    prepare_circle(*this, slots());
-    return true;
-}
-
-bool measure_circle_segment::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
-{
-    write_circle(*this, writer, slots());
-    return true;
 }
 
 }  // namespace probing::third_party::blum::cycles

@@ -128,37 +128,7 @@ void measure_point::on_parameter_input(int id, const std::wstring&)
         clear_tool_list_tool(*this);
         return;
     }
-    const auto surface = app_type == 1 ? geometry::as_surface_point(geometry()) : nullptr;
-    const auto point = surface ? nullptr : geometry::as_point(geometry());
-    switch (id) {
-    case 4:
-        if (surface)
-            surface->set_x(x->value);
-        else if (point)
-            point->set_x(x->value);
-        break;
-    case 5:
-        if (surface)
-            surface->set_y(y->value);
-        else if (point)
-            point->set_y(y->value);
-        break;
-    case 14:
-        if (surface)
-            surface->set_z(measuring_height->value);
-        else if (point)
-            point->set_z(measuring_height->value);
-        break;
-    case 12:
-        if (surface)
-            surface->axis = integer(measuring_axis);
-        break;
-    case 13:
-        if (surface)
-            surface->axis_direction = integer(measuring_direction) == -1 ? 2 : integer(measuring_direction);
-        break;
-    default: break;
-    }
+    makino_detail::point_follows_input(*this, point_bodies(), {4, 5, 14, 12, 13}, id);
 }
 
 void measure_point::on_geometry_updated(bool)

@@ -87,37 +87,7 @@ void measure_point::on_parameter_input(int parameter_id, const std::wstring&)
         probing::clear_tool_list_tool(*this);
         return;
     }
-    const auto surface = app_type == 1 ? geometry::as_surface_point(geometry()) : nullptr;
-    const auto point = surface ? nullptr : geometry::as_point(geometry());
-    switch (parameter_id) {
-    case 0:
-        if (surface)
-            surface->set_x(x->value);
-        else if (point)
-            point->set_x(x->value);
-        break;
-    case 1:
-        if (surface)
-            surface->set_y(y->value);
-        else if (point)
-            point->set_y(y->value);
-        break;
-    case 11:
-        if (surface)
-            surface->set_z(measuring_height->value);
-        else if (point)
-            point->set_z(measuring_height->value);
-        break;
-    case 9:
-        if (surface)
-            surface->axis = integer(measuring_axis);
-        break;
-    case 10:
-        if (surface)
-            surface->axis_direction = integer(measuring_direction) == -1 ? 2 : integer(measuring_direction);
-        break;
-    default: break;
-    }
+    makino_detail::point_follows_input(*this, point_bodies(), {0, 1, 11, 9, 10}, parameter_id);
 }
 
 bool measure_point::on_parameter_enabled(int parameter_id, const std::wstring&, bool enabled)

@@ -1,11 +1,11 @@
 #include "probing/third_party/renishaw/cycles/feature_roles.h"
 
+#include "app/message_box.h"
 #include "app/translator.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/cycle_values.h"
 #include "probing/probe_cycle.h"
 #include "probing/third_party/renishaw/result_makers.h"
-#include "ui/toolkit/window_text.h"
 
 namespace probing::third_party::renishaw::cycles {
 

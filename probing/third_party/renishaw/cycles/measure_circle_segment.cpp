@@ -44,11 +44,6 @@ std::shared_ptr<probe_cycle> measure_circle_segment::create_instance() const
     return std::make_shared<measure_circle_segment>(category, outside());
 }
 
-bool measure_circle_segment::outside() const
-{
-    return is_outside(*this, measure_type::circle_id);
-}
-
 bool measure_circle_segment::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
 {
     make_base_settings(*this, roles_);
@@ -130,39 +125,9 @@ bool measure_circle_segment::build_parameters(const cnc_definition_ptr& definiti
     return true;
 }
 
-void measure_circle_segment::on_tool_list_tool_selected(int)
-{
-    transfer_tool_offsets(*this, roles_);
-}
-
-void measure_circle_segment::on_validation_changed(int condition, int)
-{
-    mark_automatic_tool_offset(*this, roles_, condition);
-}
-
-void measure_circle_segment::on_parameters_updated()
-{
-    circle_follows_parameters(*this, {x_axis, y_axis, diameter, meas_height, clearance_height});
-}
-
-void measure_circle_segment::on_parameter_input(int id, const std::wstring&)
-{
-    circle_follows_input(*this, {x_axis, y_axis, diameter, meas_height, clearance_height}, id);
-    if (id == 70)
-        clear_tool_list_tool(*this);
-    else if (id == 90)
-        apply_feature_to_feature_mode(roles_);
-}
-
-bool measure_circle_segment::on_parameter_enabled(int id, const std::wstring&, bool)
-{
-    return check_feature_to_feature_option(roles_, id);
-}
-
 void measure_circle_segment::on_geometry_updated(bool changed_by_user)
 {
-    check_automatic_work_offset(work_offset, plane_id());
-    parameters_follow_circle(*this, {x_axis, y_axis, diameter, meas_height, clearance_height});
+    circle_cycle::on_geometry_updated(changed_by_user);
     const auto circle = geometry::as_circle(geometry_);
     if (!circle || !changed_by_user)
         return;
@@ -251,11 +216,6 @@ bool measure_circle_segment::on_output_after_coordinates(probe_nci_writer& write
                            out.size_deviation_variable(), !outer);
     close_output(out, *this, roles_, custom_tool_number);
     return true;
-}
-
-bool measure_circle_segment::on_enabled_feature_to_feature(utility::vector_3d* position)
-{
-    return feature_position(roles_, position);
 }
 
 }  // namespace probing::third_party::renishaw::cycles

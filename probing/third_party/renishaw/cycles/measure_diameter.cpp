@@ -37,11 +37,6 @@ std::wstring measure_diameter::display_name() const
     return display_name_with_program(display_name_, detection_or(*this, program_number_9814));
 }
 
-bool measure_diameter::outside() const
-{
-    return is_outside(*this, measure_type::circle_id);
-}
-
 bool measure_diameter::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
 {
     make_base_settings(*this, roles_);
@@ -126,41 +121,6 @@ std::shared_ptr<probe_cycle> measure_diameter::create_instance() const
     return std::make_shared<measure_diameter>(category, outside());
 }
 
-void measure_diameter::on_tool_list_tool_selected(int)
-{
-    transfer_tool_offsets(*this, roles_);
-}
-
-void measure_diameter::on_validation_changed(int condition, int)
-{
-    mark_automatic_tool_offset(*this, roles_, condition);
-}
-
-void measure_diameter::on_parameters_updated()
-{
-    circle_follows_parameters(*this, {x_axis, y_axis, diameter, meas_height, clearance_height});
-}
-
-void measure_diameter::on_parameter_input(int id, const std::wstring&)
-{
-    circle_follows_input(*this, {x_axis, y_axis, diameter, meas_height, clearance_height}, id);
-    if (id == 70)
-        clear_tool_list_tool(*this);
-    else if (id == 90)
-        apply_feature_to_feature_mode(roles_);
-}
-
-bool measure_diameter::on_parameter_enabled(int id, const std::wstring&, bool)
-{
-    return check_feature_to_feature_option(roles_, id);
-}
-
-void measure_diameter::on_geometry_updated(bool)
-{
-    check_automatic_work_offset(work_offset, plane_id());
-    parameters_follow_circle(*this, {x_axis, y_axis, diameter, meas_height, clearance_height});
-}
-
 bool measure_diameter::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(meas_height, clearance_height))
@@ -238,11 +198,6 @@ bool measure_diameter::on_output_after_coordinates(probe_nci_writer& writer, boo
                            out.size_deviation_variable(), !outside());
     close_output(out, *this, roles_, custom_tool_number);
     return true;
-}
-
-bool measure_diameter::on_enabled_feature_to_feature(utility::vector_3d* position)
-{
-    return feature_position(roles_, position);
 }
 
 }  // namespace probing::third_party::renishaw::cycles

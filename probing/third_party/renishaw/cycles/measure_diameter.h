@@ -1,8 +1,7 @@
 // A bore or a boss by four touches.
 #pragma once
 
-#include "probing/probe_cycle.h"
-#include "probing/third_party/renishaw/cycles/feature_roles.h"
+#include "probing/third_party/renishaw/cycles/circle_cycle.h"
 
 namespace probing::third_party::renishaw {
 class macro_call_writer;
@@ -10,56 +9,21 @@ class macro_call_writer;
 
 namespace probing::third_party::renishaw::cycles {
 
-class measure_diameter : public probe_cycle {
+class measure_diameter : public circle_cycle {
 public:
     measure_diameter(const CycleCategory& category, bool outside);
 
     std::wstring display_name() const override;
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
-    void on_tool_list_tool_selected(int index) override;
-    void on_validation_changed(int condition, int action) override;
-    void on_parameters_updated() override;
-    void on_parameter_input(int id, const std::wstring& key) override;
-    bool on_parameter_enabled(int id, const std::wstring& key, bool enabled) override;
-    void on_geometry_updated(bool changed_by_user) override;
     bool on_generate_toolpath(toolpath& path) override;
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
-    bool on_enabled_feature_to_feature(utility::vector_3d* position = nullptr) override;
 
-    parameter_ptr x_axis;
-    parameter_ptr y_axis;
-    parameter_ptr diameter;
-    parameter_ptr meas_height;
-    parameter_ptr safety_distance;
     parameter_ptr fast_pre_positioning;
-    parameter_ptr clearance_height;
-    parameter_ptr alarm;
-    parameter_ptr probe_overtravel;
-    parameter_ptr print_data;
-    parameter_ptr work_offset;
-    parameter_ptr datum_setpoint_x;
-    parameter_ptr datum_setpoint_y;
-    parameter_ptr dimension_tolerance;
-    parameter_ptr diameter_upper_tolerance;
-    parameter_ptr center_tolerance;
-    parameter_ptr tool_adjust_offset_number;
-    parameter_ptr tool_adjust_feedback;
-    parameter_ptr tool_tolerance_zone;
-    parameter_ptr tool_tolerance_zone_value;
-    parameter_ptr feature_to_feature_mode;
-    parameter_ptr custom_if_then_variable;
-    parameter_ptr custom_tool_number;
-    parameter_ptr f2f_angle_tolerance;
-    std::array<parameter_ptr, 8> f2f_tolerances;  // E, F, H, M, S, T, U, V
-    parameter_ptr f2f_print_data;
 
 private:
-    bool outside() const;
     void write_measuring_block(const macro_call_writer& out, double zm) const;
-
-    feature_roles roles_;
 };
 
 }  // namespace probing::third_party::renishaw::cycles

@@ -1,6 +1,7 @@
 #include "probing/third_party/renishaw/cycles/output_helpers.h"
 
 #include "app/geometry_functions.h"
+#include "app/message_box.h"
 #include "app/translator.h"
 #include "app/vector_2d.h"
 #include "probing/cnc_definition/base.h"
@@ -10,7 +11,6 @@
 #include "probing/probe_cycle.h"
 #include "probing/third_party/renishaw/controller_codes.h"
 #include "probing/third_party/renishaw/cycles/feature_roles.h"
-#include "ui/toolkit/window_text.h"
 
 #include <cmath>
 #include <numbers>

@@ -6,6 +6,7 @@
 #include "probing/lathe/results.h"
 #include "probing/output/toolpath.h"
 #include "probing/rework_tool_parameter.h"
+#include "probing/third_party/renishaw_lathe/cycles/tolerance_rows.h"
 #include "probing/third_party/renishaw_lathe/help_keys.h"
 #include "probing/third_party/renishaw_lathe/operation_values.h"
 #include "probing/third_party/renishaw_lathe/options.h"
@@ -126,25 +127,6 @@ void append_tolerance_rows(probe_cycle& cycle, circle_slots& slots, const cnc_de
             make_parameter_dimension_tolerance(L"width_dimension_tolerance_generic_image",
                                                L"width_dimension_tolerance_generic_text", additional));
     };
-    const auto experience = [&](bool additional) {
-        add(cycle, slots.experience_value,
-            make_parameter_experience_value(L"experience_generic_image", L"experience_generic_text", additional));
-    };
-    const auto true_position = [&](bool additional) {
-        add(cycle, slots.true_position_tolerance,
-            make_parameter_true_position_tolerance(L"true_position_tolerance_generic_image",
-                                                   L"true_position_tolerance_generic_text", additional));
-    };
-    const auto upper_limit = [&](bool additional) {
-        add(cycle, slots.upper_tolerance_limit,
-            make_parameter_upper_tolerance_limit(L"upper_tolerance_limit_generic_image",
-                                                 L"upper_tolerance_limit_generic_text", additional));
-    };
-    const auto null_band = [&](bool additional) {
-        add(cycle, slots.null_band,
-            make_parameter_null_band(L"tool_adjustment_tolerance_zone_generic_image",
-                                     L"tool_adjustment_tolerance_zone_generic_text", additional));
-    };
     const auto feature_to_feature = [&] {
         add(cycle, slots.feature_to_feature_mode,
             make_parameter_feature_to_feature_mode(L"feature_to_feature_mode_generic_image",
@@ -169,17 +151,17 @@ void append_tolerance_rows(probe_cycle& cycle, circle_slots& slots, const cnc_de
         tool_offset(true);
         dimension_tolerance(true);
         if (!haas) {
-            experience(true);
+            add_experience_row(cycle, slots.experience_value, true);
             add_feedback(cycle, slots, okuma, true);
-            true_position(true);
-            upper_limit(true);
-            null_band(true);
+            add_true_position_row(cycle, slots.true_position_tolerance, true);
+            add_upper_limit_row(cycle, slots.upper_tolerance_limit, true);
+            add_null_band_row(cycle, slots.null_band, true);
         }
     } else if (inspection) {
         if (!haas) {
-            upper_limit(false);
+            add_upper_limit_row(cycle, slots.upper_tolerance_limit, false);
             add_feedback(cycle, slots, okuma, false);
-            null_band(false);
+            add_null_band_row(cycle, slots.null_band, false);
         }
         add(cycle, slots.tool_tolerance_zone_value,
             make_parameter_tool_tolerance_zone_value(L"remaching_tolerance_value_generic_image",
@@ -190,17 +172,14 @@ void append_tolerance_rows(probe_cycle& cycle, circle_slots& slots, const cnc_de
                 make_parameter_tool_offset_column(L"tool_adjustment_feedback_percent_generic_image",
                                                   L"tool_adjustment_feedback_percent_generic_text"));
         if (!haas) {
-            experience(false);
-            true_position(false);
+            add_experience_row(cycle, slots.experience_value, false);
+            add_true_position_row(cycle, slots.true_position_tolerance, false);
         }
         tool_offset(false);
         feature_to_feature();
     }
 
-    if (slots.tool_update_type && !(mill_turn_mode() && family == family_fanuc)) {
-        slots.tool_update_type->enabled = false;
-        slots.tool_update_type->visible = false;
-    }
+    hide_update_type_row(slots.tool_update_type, family);
 }
 
 void circle_tool_selected(const probe_cycle& cycle, const circle_slots& slots)

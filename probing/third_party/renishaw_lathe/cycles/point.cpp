@@ -155,16 +155,6 @@ bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
     const double xs = axis == 1 ? (plus ? x1 - s : x1 + s) : x1;
     const double ys = axis == 2 ? (plus ? y1 - s : y1 + s) : y1;
     const variant level = axis == 3 ? height + s : height - r;
-    const variant c = slots.clearance_height->value;
-    const variant feed = operation_tool.feedrate_transitioning;
-    const variant none;
-
-    if (slots.feature_to_feature_mode)
-        out.write_bare_feature_to_feature_call(*this, horizontal);
-    out.write_tool_calibration_call(operation_tool.tool_number);
-    out.write_probe_on(probe_on);
-    write_point_approach(out, horizontal, xs, ys, level, c, feed);
-
     // The measured coordinate by the machine axis of the cycle's axis.
     variant machine[3];
     if (axis == 1)
@@ -173,30 +163,21 @@ bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
         machine[1] = horizontal ? y1 : 0.0 - y1;
     else
         machine[horizontal ? 2 : 0] = height;
-    measuring_head head;
-    head.words = [&](lathe::LatheMacroOutput& o) {
+    point_output_parts parts{xs, ys, level, {}, {}, plus};
+    parts.head.words = [&](lathe::LatheMacroOutput& o) {
         o.write_argument_x(machine[0]);
         o.write_argument_y(machine[1]);
         o.write_argument_z(machine[2]);
     };
     for (const variant& value : machine)
-        head.places.push_back(value.is_null() ? std::wstring() : writer.format_value(value, 2));
-    write_measuring_line(out, slots, static_cast<unsigned>(program_number(horizontal)), head, none, false);
-
-    out.write_protected_move(horizontal, horizontal ? none : c, none, horizontal ? c : none, feed);
-    out.write_probe_off(probe_off);
-
-    write_point_shift(*this, slots, writer, [&](double setpoint) {
+        parts.head.places.push_back(value.is_null() ? std::wstring() : writer.format_value(value, 2));
+    parts.shift = [&](double setpoint) {
         cycle::macro_arguments shift;
         cycle::add_macro_argument(shift, axis == 1 ? 'X' : axis == 2 ? 'Y' : 'Z', writer.format_value(setpoint, 2));
         return shift;
-    });
-    write_size_branch(*this, slots, out, plus);
-    out.write_result_assignments(horizontal, measurement_results, variant(axis));
-    if (slots.feature_to_feature_mode)
-        out.write_feature_to_feature_call(horizontal, cycle::integer(slots.feature_to_feature_mode), *this, nullptr,
-                                          slots.dimension_tolerance, slots.true_position_tolerance, slots.work_offset,
-                                          slots.upper_tolerance_limit, slots.print_data, measurement_results);
+    };
+    write_point_output(*this, slots, out, writer, horizontal, static_cast<unsigned>(program_number(horizontal)),
+                       probe_on, probe_off, parts);
     return true;
 }
 

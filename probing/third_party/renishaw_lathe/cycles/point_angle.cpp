@@ -142,41 +142,23 @@ bool point_angle::on_output_after_coordinates(probe_nci_writer& writer, bool pro
         normalize_angle(offset_angle + (cycle::integer(slots.meas_direction) != 1 ? 180.0 : 0.0));
     const double xs = cycle::real(slots.x_axis_1st) - s * std::cos(measuring_angle * radians_per_degree);
     const double ys = cycle::real(slots.y_axis_1st) - s * std::sin(measuring_angle * radians_per_degree);
-    const variant c = slots.clearance_height->value;
-    const variant feed = operation_tool.feedrate_transitioning;
-    const variant none;
-
-    if (slots.feature_to_feature_mode)
-        out.write_bare_feature_to_feature_call(*this, horizontal);
-    out.write_tool_calibration_call(operation_tool.tool_number);
-    out.write_probe_on(probe_on);
-    write_point_approach(out, horizontal, xs, ys, cycle::real(slots.meas_height) + s, c, feed);
-
-    measuring_head head;
-    head.words = [&](lathe::LatheMacroOutput& o) {
+    point_output_parts parts{xs, ys, cycle::real(slots.meas_height) + s, {}, {}, true};
+    parts.head.words = [&](lathe::LatheMacroOutput& o) {
         o.write_argument_a(measuring_angle);
         o.write_argument_d(s);
     };
-    head.places = {writer.format_value(measuring_angle, 2), writer.format_value(s, 2)};
-    write_measuring_line(out, slots, static_cast<unsigned>(program_number(horizontal)), head, none, false);
-
-    out.write_protected_move(horizontal, horizontal ? none : c, none, horizontal ? c : none, feed);
-    out.write_probe_off(probe_off);
+    parts.head.places = {writer.format_value(measuring_angle, 2), writer.format_value(s, 2)};
     // The datum moves along the offset angle: neither the direction's half turn nor the fold.
-    write_point_shift(*this, slots, writer, [&](double setpoint) {
+    parts.shift = [&](double setpoint) {
         cycle::macro_arguments shift;
         cycle::add_macro_argument(shift, 'X',
                                   writer.format_value(setpoint * std::cos(offset_angle * radians_per_degree), 2));
         cycle::add_macro_argument(shift, 'Y',
                                   writer.format_value(setpoint * std::sin(offset_angle * radians_per_degree), 2));
         return shift;
-    });
-    write_size_branch(*this, slots, out, true);
-    out.write_result_assignments(horizontal, measurement_results, variant(axis));
-    if (slots.feature_to_feature_mode)
-        out.write_feature_to_feature_call(horizontal, cycle::integer(slots.feature_to_feature_mode), *this, nullptr,
-                                          slots.dimension_tolerance, slots.true_position_tolerance, slots.work_offset,
-                                          slots.upper_tolerance_limit, slots.print_data, measurement_results);
+    };
+    write_point_output(*this, slots, out, writer, horizontal, static_cast<unsigned>(program_number(horizontal)),
+                       probe_on, probe_off, parts);
     return true;
 }
 

@@ -99,4 +99,28 @@ void write_point_shift(probe_cycle& cycle, const circle_slots& slots, probe_nci_
     controller->output_work_offset_shift(writer, true, offset->value, shift(setpoint.to_double()));
 }
 
+void write_point_output(probe_cycle& cycle, const circle_slots& slots, lathe::LatheMacroOutput& out,
+                        probe_nci_writer& writer, bool horizontal, unsigned program, bool probe_on, bool probe_off,
+                        const point_output_parts& parts)
+{
+    const utility::variant c = slots.clearance_height->value;
+    const utility::variant feed = cycle.operation_tool.feedrate_transitioning;
+    const utility::variant none;
+    if (slots.feature_to_feature_mode)
+        out.write_bare_feature_to_feature_call(cycle, horizontal);
+    out.write_tool_calibration_call(cycle.operation_tool.tool_number);
+    out.write_probe_on(probe_on);
+    write_point_approach(out, horizontal, parts.xs, parts.ys, parts.level, c, feed);
+    write_measuring_line(out, slots, program, parts.head, none, false);
+    out.write_protected_move(horizontal, horizontal ? none : c, none, horizontal ? c : none, feed);
+    out.write_probe_off(probe_off);
+    write_point_shift(cycle, slots, writer, parts.shift);
+    write_size_branch(cycle, slots, out, parts.size_above_first);
+    out.write_result_assignments(horizontal, cycle.measurement_results, utility::variant(cycle::integer(slots.meas_axis)));
+    if (slots.feature_to_feature_mode)
+        out.write_feature_to_feature_call(horizontal, cycle::integer(slots.feature_to_feature_mode), cycle, nullptr,
+                                          slots.dimension_tolerance, slots.true_position_tolerance, slots.work_offset,
+                                          slots.upper_tolerance_limit, slots.print_data, cycle.measurement_results);
+}
+
 }  // namespace probing::third_party::renishaw_lathe::cycles

@@ -28,4 +28,20 @@ void write_point_approach(lathe::LatheMacroOutput& out, bool horizontal, double 
 void write_point_shift(probe_cycle& cycle, const circle_slots& slots, probe_nci_writer& writer,
                        const std::function<cycle::macro_arguments(double)>& shift);
 
+// What the point cycles' outputs have each their own.
+struct point_output_parts {
+    double xs, ys;               // the start of the approach
+    utility::variant level;      // the touch level of the approach
+    measuring_head head;         // the lead of the measuring line
+    std::function<cycle::macro_arguments(double)> shift;  // the datum shift's words
+    bool size_above_first;       // the size branch's order
+};
+
+// The feature-to-feature preface, the calibration call, probe on, the approach, the measuring
+// line, the protected retract, probe off, the datum shift, the size branch, the result
+// assignments by the measuring axis and the feature-to-feature call.
+void write_point_output(probe_cycle& cycle, const circle_slots& slots, lathe::LatheMacroOutput& out,
+                        probe_nci_writer& writer, bool horizontal, unsigned program, bool probe_on, bool probe_off,
+                        const point_output_parts& parts);
+
 }  // namespace probing::third_party::renishaw_lathe::cycles

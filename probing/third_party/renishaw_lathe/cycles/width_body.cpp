@@ -5,6 +5,7 @@
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
 #include "probing/rework_tool_parameter.h"
+#include "probing/third_party/renishaw_lathe/cycles/tolerance_rows.h"
 #include "probing/third_party/renishaw_lathe/help_keys.h"
 #include "probing/third_party/renishaw_lathe/operation_values.h"
 #include "probing/third_party/renishaw_lathe/options.h"
@@ -167,31 +168,12 @@ void build_width_rows(probe_cycle& cycle, width_tolerance_slots& rows, const cnc
         else
             add(cycle, rows.tool_adjustment_feedback, make_parameter_tool_adjustment_feedback(image, text, additional));
     };
-    const auto experience = [&](bool additional) {
-        add(cycle, rows.experience_value,
-            make_parameter_experience_value(L"experience_generic_image", L"experience_generic_text", additional));
-    };
-    const auto true_position = [&](bool additional) {
-        add(cycle, rows.true_position_tolerance,
-            make_parameter_true_position_tolerance(L"true_position_tolerance_generic_image",
-                                                   L"true_position_tolerance_generic_text", additional));
-    };
-    const auto upper_limit = [&](bool additional) {
-        add(cycle, rows.upper_tolerance_limit,
-            make_parameter_upper_tolerance_limit(L"upper_tolerance_limit_generic_image",
-                                                 L"upper_tolerance_limit_generic_text", additional));
-    };
-    const auto null_band = [&](bool additional) {
-        add(cycle, rows.null_band,
-            make_parameter_null_band(L"tool_adjustment_tolerance_zone_generic_image",
-                                     L"tool_adjustment_tolerance_zone_generic_text", additional));
-    };
 
     if (inspection) {
         if (!haas) {
-            upper_limit(false);
+            add_upper_limit_row(cycle, rows.upper_tolerance_limit, false);
             feedback(false);
-            null_band(false);
+            add_null_band_row(cycle, rows.null_band, false);
         }
         if (cycle.validation_shown)
             add_remachining_tolerance(cycle, rows);
@@ -199,8 +181,8 @@ void build_width_rows(probe_cycle& cycle, width_tolerance_slots& rows, const cnc
         if (family == family_siemens)
             add_tool_offset_column(cycle, rows);
         if (!haas) {
-            experience(false);
-            true_position(false);
+            add_experience_row(cycle, rows.experience_value, false);
+            add_true_position_row(cycle, rows.true_position_tolerance, false);
         }
         tool_offset(false);
         update_type(false);
@@ -209,18 +191,15 @@ void build_width_rows(probe_cycle& cycle, width_tolerance_slots& rows, const cnc
         update_type(true);
         add_dimension_tolerance(cycle, rows, true);
         if (!haas) {
-            experience(true);
+            add_experience_row(cycle, rows.experience_value, true);
             feedback(true);
-            true_position(true);
-            upper_limit(true);
-            null_band(true);
+            add_true_position_row(cycle, rows.true_position_tolerance, true);
+            add_upper_limit_row(cycle, rows.upper_tolerance_limit, true);
+            add_null_band_row(cycle, rows.null_band, true);
         }
     }
 
-    if (rows.tool_update_type && !(mill_turn_mode() && family == family_fanuc)) {
-        rows.tool_update_type->enabled = false;
-        rows.tool_update_type->visible = false;
-    }
+    hide_update_type_row(rows.tool_update_type, family);
 }
 
 void width_tool_selected(const probe_cycle& cycle, const width_tolerance_slots& rows, bool selected)
