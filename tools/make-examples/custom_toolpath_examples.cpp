@@ -80,8 +80,10 @@ void make_custom_toolpath_examples(const std::filesystem::path& folder)
     // Feed" and gives the cycle two action rules: Probe Depth sets Probe Feed, duplicated; the
     // original then made a state rule, and its card moved down. On Custom Toolpath Settings a
     // point P1 and a circle C1 are selected, P1's z1 linked to Probe Depth, Probe Feed set to
-    // C1's diameter on selection, C1 typed as the alignment, "Match Exact" chosen, a value
-    // placeholder typed into the display text and the selections reordered.
+    // C1's diameter on selection, C1 picked as the alignment over the selected "none", "Match
+    // Exact" chosen, P1's z1 picked into the display text after "Depth " and the selections
+    // reordered. A pick reaches the cycle when its edit is left: the empty "type" after each
+    // clicks into the edit and leaves it, as a user does.
     make_document(folder, "sources/heidenhain.base.json", "custom_toolpath_builder.json", [] {
         for (const host::user_step& s :
              {step("click", new_button), step("type", new_custom_name_field, L"Toolpath Cells"),
@@ -111,8 +113,11 @@ void make_custom_toolpath_examples(const std::filesystem::path& folder)
               step("right_click", on_selection_parameter_edit), menu_choice(L"Probe Feed"),
               step("right_click", on_selection_value_edit), menu_choice(L"C1: diameter"),
               step("click", ok_icon_button), {.kind = "scroll", .control = editor_bar, .thumb = 0},
-              step("type", alignment_edit, L"C1"), step("choose", plane_policy_list, L"Match Exact"),
-              step("type", display_edit, L"Depth {P1.z1}"), step("click", reorder_selection_button),
+              step("type", alignment_edit, L""), step("right_click", alignment_edit), menu_choice(L"C1"),
+              step("type", alignment_edit, L""), step("choose", plane_policy_list, L"Match Exact"),
+              step("type", display_edit, L"Depth "), step("right_click", display_edit),
+              menu_choice(L"Point Geometry (P1): z1"), step("type", display_edit, L""),
+              step("click", reorder_selection_button),
               {.kind = "drag_row", .control = reorder_list, .point = {20, 34}, .row = 1}, step("click", ok_button),
               step("click", ok_icon_button), step("click", ok_button)})
             host::queue_user_step(s);
