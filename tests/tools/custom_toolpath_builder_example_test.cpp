@@ -6,6 +6,11 @@
 #include "host_run.h"
 #include "support/test_paths.h"
 
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+#include "probing/geometry/circle.h"
+#include "probing/geometry/custom_geometry.h"
+#include "probing/geometry/point.h"
+
 #include <gtest/gtest.h>
 
 #include <json/reader.h>
@@ -85,6 +90,24 @@ TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheActionRulesAndSettingsInt
     const Json::Value settings = toolpath_example_parse(settings_text);
     for (const std::string& key : settings.getMemberNames())
         EXPECT_EQ(cycle[key], settings[key]) << key << ": " << cycle[key].toStyledString();
+
+    // The engine on the cycle the run wrote: picking a circle then a point (the selection's
+    // order) sets the feed from the circle's diameter and the depth from the point's z.
+    namespace cycles = probing::cnc_definition::custom_cycles::cycles;
+    const std::shared_ptr<cycles::custom_cycle> engine = cycles::custom_cycle::create(L"toolpath_cells", cycle, {});
+    for (const Json::Value& parameter : cycle["params"])
+        if (const auto made = cycles::custom_cycle::make_parameter(parameter))
+            engine->parameters.push_back(made);
+    auto circle = std::make_shared<probing::geometry::circle>();
+    circle->diameter_actual = 12;
+    auto point = probing::geometry::make_point();
+    point->actual = utility::vector_3d(1, 2, -4.5);
+    auto picked = std::make_shared<probing::geometry::custom_geometry>();
+    picked->picked = {circle, point};
+    engine->set_geometry(picked);
+    engine->on_geometry_updated(true);
+    EXPECT_EQ(engine->find_parameter(L"probe_depth")->value.to_double(), -4.5);
+    EXPECT_EQ(engine->find_parameter(L"probe_feed")->value.to_double(), 12);
 
     // The document holds no operation.
     const Json::Value document = toolpath_example_file(saved);
