@@ -16,6 +16,7 @@ enum Status {
 
 class GpBitmap;
 using GpImage = GpBitmap;
+class GpGraphics;
 using ARGB = DWORD;
 
 }  // namespace Gdiplus
@@ -31,3 +32,15 @@ Gdiplus::Status GdipCreateBitmapFromFile(const WCHAR* path, Gdiplus::GpBitmap** 
 Gdiplus::Status GdipCreateHBITMAPFromBitmap(Gdiplus::GpBitmap* bitmap, HBITMAP* result, Gdiplus::ARGB background);
 Gdiplus::Status GdipGetImageWidth(Gdiplus::GpImage* image, UINT* width);
 Gdiplus::Status GdipGetImageHeight(Gdiplus::GpImage* image, UINT* height);
+
+// A bitmap of a GDI bitmap's size (the palette is ignored).
+Gdiplus::Status GdipCreateBitmapFromHBITMAP(HBITMAP bitmap, void* palette, Gdiplus::GpBitmap** result);
+
+// Graphics on a DC. Drawing an image records "GdipDrawImageRectI" on the DC's display list
+// (ui::draw_call) with the rectangle in the graphics' page unit (hundredths of an inch on a
+// printer DC, pixels on others) and the image's width and height in `flags` (width << 16 |
+// height, each cut to 16 bits).
+Gdiplus::Status GdipCreateFromHDC(HDC dc, Gdiplus::GpGraphics** graphics);
+Gdiplus::Status GdipDeleteGraphics(Gdiplus::GpGraphics* graphics);
+Gdiplus::Status GdipDrawImageRectI(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, int x, int y, int width,
+                                   int height);

@@ -96,3 +96,13 @@ Gdiplus::Status GdipDisposeImage(Gdiplus::GpBitmap* bitmap) {
     delete bitmap;
     return Gdiplus::Ok;
 }
+
+Gdiplus::Status GdipCreateBitmapFromHBITMAP(HBITMAP source, void*, Gdiplus::GpBitmap** bitmap) {
+    if (!bitmap) return Gdiplus::InvalidParameter;
+    *bitmap = nullptr;
+    BITMAP info{};
+    if (!source || GetObjectW(source, sizeof info, &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return Gdiplus::InvalidParameter;
+    *bitmap = new Gdiplus::GpBitmap{static_cast<int>(info.bmWidth), static_cast<int>(info.bmHeight)};
+    return Gdiplus::Ok;
+}

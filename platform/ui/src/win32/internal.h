@@ -104,6 +104,10 @@ void drop_timers(HWND handle);
 // DCs (gdi.cpp): a DC of a window (or none) and its display list, given up with the DC.
 HDC make_dc(HWND owner);
 std::vector<ui::draw_call> close_dc(HDC dc);
+std::vector<ui::draw_call> take_list(HDC dc);  // the display list so far, which starts again
+// Printer DCs (print.cpp): the printer of a printer DC, null for other DCs.
+const ui::printer* printer_of(HDC dc);
+void reset_printing();
 std::vector<window*> all_windows();  // parents before children, creation order
 
 // Notifications to the parent.
