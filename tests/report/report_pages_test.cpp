@@ -7,9 +7,11 @@
 #include "report/result_sets.h"
 
 #include <afx_standin.h>
+#include <afxdlgs.h>
 #include <json/value.h>
 #include <ui_standin.h>
 
+#include <optional>
 #include <sstream>
 
 namespace report_pages_test {
@@ -266,6 +268,116 @@ TEST_F(ReportPagesTest, ARowPastTheBottomLimitStartsANewPageWithTheHeadingAgain)
     EXPECT_EQ(starting(pages[1], "line 2 248,"),
               (std::vector<std::string>{"line 2 248,248 4712,248", "line 2 248,756 248,248"}));
     EXPECT_TRUE(starting(pages[1], "image").empty());
+}
+
+TEST_F(ReportPagesTest, ThePrintCommandShowsItsBoxesReleasesThePrinterAndAddsOnlyAnAcceptedPdf)
+{
+    Json::Value data(Json::arrayValue);
+    for (int i = 0; i < 32; ++i)
+        data.append(entry("1", 0.1, -0.1, 0.0));
+    store_set(data);
+    const std::wstring pdf = (folder / "report.pdf").wstring(), listed = L"/kept/before.pdf";
+    const std::wstring failed = L"Failed to print or save to PDF.", printed = L"Printed successfully or saved to PDF.",
+                       question = L"Do you want to load the created report?";
+    struct print_case {
+        const char* name;
+        std::optional<std::wstring> printer;
+        std::vector<std::optional<std::wstring>> files;  // the printer's file, then the open-file dialog
+        std::string failing_call;
+        int occurrence;
+        std::vector<int> answers;
+        bool silent;
+        std::vector<std::wstring> boxes;
+        bool appended;
+    };
+    const std::wstring office = L"Office Printer", to_pdf = L"Microsoft Print to PDF";
+    const print_case cases[] = {
+        {"print dialog cancelled", std::nullopt, {}, "", 0, {}, false, {failed}, false},
+        {"a printer not listed", L"Plotter", {}, "", 0, {}, false, {failed}, false},
+        {"document not started", office, {}, "StartDocW", 1, {}, false, {L"Failed to start document.", failed}, false},
+        {"first page not started", office, {}, "StartPage", 1, {}, false, {L"Failed to start page.", failed}, false},
+        {"second page not started", office, {}, "StartPage", 2, {}, false, {L"Failed to start page.", failed}, false},
+        {"middle page not ended", office, {}, "EndPage", 1, {}, false, {L"Failed to end page.", failed}, false},
+        {"last page not ended", office, {}, "EndPage", 2, {}, false, {L"Failed to end page.", failed}, false},
+        {"document not ended", office, {}, "EndDoc", 1, {}, false, {failed}, false},
+        {"another printer asks nothing", office, {}, "", 0, {}, false, {printed}, false},
+        {"PDF file dialog cancelled", to_pdf, {std::nullopt}, "", 0, {}, false, {L"Failed to start document.", failed},
+         false},
+        {"PDF file in a missing folder", to_pdf, {(folder / "none" / "r.pdf").wstring()}, "", 0, {}, false,
+         {L"Failed to start document.", failed}, false},
+        {"PDF loaded", to_pdf, {pdf, pdf}, "", 0, {}, false, {question, printed}, true},
+        {"PDF, the question cancelled", to_pdf, {pdf, pdf}, "", 0, {IDCANCEL}, false, {question, printed}, false},
+        {"PDF, the open-file dialog cancelled", to_pdf, {pdf, std::nullopt}, "", 0, {}, false, {question, printed},
+         false},
+        {"PDF while silent: no question, the result box still", to_pdf, {pdf, pdf}, "", 0, {}, true, {printed}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::set_printers({{to_pdf}, {office}});
+        const std::size_t first_job = ui::print_jobs().size(), first_dc = ui::printer_dcs().size();
+        afx::reset_file_dialogs();
+        win32::clear_message_boxes();
+        store_text(report_list_key, listed + L"|");
+        afx::script_print_dialog(c.printer);
+        for (const auto& file : c.files)
+            afx::script_file_dialog(file);
+        if (!c.failing_call.empty())
+            ui::fail_print_call(c.failing_call, c.occurrence);
+        win32::script_message_box_answers(c.answers);
+        app().silent = c.silent;
+        report::ReportInput input;
+        input.settings.header = L"Batch A report";
+        input.result_set = set_key;
+        EXPECT_EQ(report::print_command(input), c.boxes.back() == printed);
+        app().silent = false;
+
+        EXPECT_EQ(box_texts(), c.boxes);
+        EXPECT_EQ(stored_text(report_list_key), listed + L"|" + (c.appended ? pdf + L"|" : L""));
+        EXPECT_EQ(ui::printer_dcs().size(), first_dc + (c.printer == office || c.printer == to_pdf ? 1 : 0));
+        for (std::size_t i = first_dc; i < ui::printer_dcs().size(); ++i)
+            EXPECT_FALSE(ui::live_dc(ui::printer_dcs()[i]));
+        for (std::size_t i = first_job; i < ui::print_jobs().size(); ++i)
+            EXPECT_EQ(ui::print_jobs()[i].ended, c.failing_call != "EndDoc");
+        ASSERT_EQ(afx::print_dialogs().size(), 1u);
+        EXPECT_FALSE(afx::print_dialogs()[0].setup_only);
+        EXPECT_EQ(afx::print_dialogs()[0].flags, PD_ALLPAGES | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOPAGENUMS
+                                                     | PD_HIDEPRINTTOFILE | PD_NOSELECTION);
+        // The settings are stored before printing, whatever happens.
+        EXPECT_NE(utility::to_utf8(stored_text(L"cba6c3d3-f34b-497c-ac8c-825297e68ff4")).find("Batch A report"),
+                  std::string::npos);
+        store_text(L"cba6c3d3-f34b-497c-ac8c-825297e68ff4", L"");
+    }
+}
+
+TEST_F(ReportPagesTest, APdfPrintNamesTheDocumentAsksTheQuestionWithoutOwnerAndOpensOnlyPdfs)
+{
+    store_set(Json::Value(Json::arrayValue));
+    const std::wstring pdf = (folder / "report.pdf").wstring();
+    const std::size_t first_job = ui::print_jobs().size();
+    afx::script_print_dialog(L"Microsoft Print to PDF");
+    afx::script_file_dialog(pdf);
+    afx::script_file_dialog(pdf);
+    report::ReportInput input;
+    input.settings.header = L"Batch A report";
+    input.result_set = set_key;
+    ASSERT_TRUE(report::print_command(input));
+    ASSERT_EQ(ui::print_jobs().size(), first_job + 1);
+    const ui::print_job& job = ui::print_jobs().back();
+    EXPECT_EQ(job.document, L"Batch A report");
+    EXPECT_EQ(job.output, pdf);
+    EXPECT_EQ(job.pages.size(), 1u);
+    ASSERT_EQ(afx::file_dialogs().size(), 2u);
+    const auto& open = afx::file_dialogs()[1];
+    EXPECT_TRUE(open.open);
+    EXPECT_EQ(open.filter, L"PDF Files (*.pdf)|*.pdf||");
+    EXPECT_EQ(open.flags, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
+    const auto& boxes = win32::message_boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].owner, nullptr);
+    EXPECT_EQ(boxes[0].caption, L"Load report");
+    EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_OKCANCEL | MB_ICONQUESTION));
+    EXPECT_EQ(boxes[1].caption, L"Torvane");
+    EXPECT_EQ(boxes[1].style, static_cast<UINT>(MB_OK));
 }
 
 }  // namespace report_pages_test
