@@ -1,5 +1,4 @@
-// The report panel's other two pages, empty for now: each answers every page message with
-// nothing.
+// The report panel's view page, empty for now: it answers every page message with nothing.
 #pragma once
 
 #include "ui/toolkit/tab_dialog.h"
@@ -17,11 +16,6 @@ protected:
 
 private:
     UINT template_id_;
-};
-
-class MeasurementReportGenerationTab : public ReportPlaceholderTab {
-public:
-    MeasurementReportGenerationTab() : ReportPlaceholderTab(5025, L"Measurement Report Generation") {}
 };
 
 class MeasurementReportViewTab : public ReportPlaceholderTab {

@@ -202,6 +202,10 @@ HDC GetDC(HWND handle) {
 
 int ReleaseDC(HWND, HDC dc) { return dc_of(dc) ? (ui::detail::close_dc(dc), 1) : 0; }
 
+HDC CreateDCW(LPCWSTR driver, LPCWSTR, LPCWSTR, const void*) {
+    return driver && std::wstring(driver) == L"DISPLAY" ? ui::detail::make_dc(GetDesktopWindow()) : nullptr;
+}
+
 HDC CreateCompatibleDC(HDC) { return ui::detail::make_dc(nullptr); }
 
 BOOL DeleteDC(HDC dc) { return dc_of(dc) ? (ui::detail::close_dc(dc), TRUE) : FALSE; }
