@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/debug_log.h"
 #include "app/files.h"
+#include "app/format.h"
 #include "app/guid.h"
 #include "app/json.h"
 #include "app/text.h"
@@ -13,6 +14,8 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <ctime>
 #include <functional>
 
 namespace probing::report {
@@ -135,6 +138,28 @@ std::vector<std::wstring> listed_reports()
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     std::erase_if(paths, [](const std::wstring& path) { return !stored_file_usable(path); });
     return paths;
+}
+
+std::wstring report_date(const std::wstring& path)
+{
+    if (is_share_path(path))
+        return {};
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    FILETIME created{};
+    const BOOL known = GetFileTime(file, &created, nullptr, nullptr);
+    CloseHandle(file);
+    if (!known)
+        return {};
+    const std::uint64_t ticks = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    const std::time_t seconds = static_cast<std::time_t>(ticks / 10000000ull) - 11644473600LL;
+    std::tm parts{};
+    if (localtime_s(&parts, &seconds) != 0)
+        return {};
+    return utility::format(L"%02d/%02d/%d %02d:%02d:%02d", parts.tm_mday, parts.tm_mon + 1, parts.tm_year + 1900,
+                           parts.tm_hour, parts.tm_min, parts.tm_sec);
 }
 
 bool is_share_path(const std::wstring& path)

@@ -53,6 +53,10 @@ std::vector<std::wstring> listed_reports();
 // start) is kept untested; any other path must be absolute and name a regular file, found
 // without opening it.
 bool stored_file_usable(const std::wstring& path);
+// The file's creation time in local time as "dd/mm/yyyy hh:mm:ss"; empty when the file cannot
+// be opened or its times read, and for a share path, which is not opened while listing.
+std::wstring report_date(const std::wstring& path);
+
 // A share path: it begins with two slashes or backslashes.
 bool is_share_path(const std::wstring& path);
 

@@ -60,13 +60,19 @@ probing::report::ReportOutput ReportOutputRow::Texts() const
             output_edit.m_hWnd ? output_edit.GetWindowTextW() : std::wstring()};
 }
 
+int ReportOutputRow::Height()
+{
+    const auto t = generation_scaled;
+    return std::max(3 * (t(20) + t(4)), t(8) + 2 * t(20)) + 2 * static_cast<int>(4 * dialog_metrics().scale);
+}
+
 int ReportOutputRow::Layout(const CRect& area)
 {
     const auto t = generation_scaled;
     const DialogMetrics& metrics = dialog_metrics();
-    const int control_height = t(20), gap = t(4), button = t(20);
+    const int control_height = t(20), gap = t(4);
     const int margin = static_cast<int>(4 * metrics.scale);
-    const int height = std::max(3 * (control_height + gap), t(8) + 2 * button) + 2 * margin;
+    const int height = Height();
     const CRect row(area.left, area.top, area.right, area.top + height);
     const CRect none(0, 0, 0, 0);
     MoveToSlot(delete_button, DialogLayout::GetControlRect(row, none, 33));
@@ -335,7 +341,7 @@ void MeasurementReportGenerationTab::LayoutControls()
     const auto t = generation_scaled;
     SettingsGrid grid(*this);
     const CRect none(0, 0, 0, 0);
-    MoveToSlot(print_button, DialogLayout::GetControlRect(CRect(grid.x, grid.y, grid.R - t(8), grid.y + t(20)), none, 48));
+    print_button.MoveWindow(grid.R - t(8) - t(24), grid.y, t(24), t(20));
     grid.Header(settings_header);
     CWnd* const controls[] = {&header_edit,       &report_list,       &logo_button,       &capture_button,
                               &capture_edits[0], &capture_edits[1], &capture_edits[2], &capture_edits[3]};

@@ -23,6 +23,8 @@ public:
     void Destroy();
     // Places the controls in the row starting at `area`'s top; answers the row's height.
     int Layout(const CRect& area);
+    // The height of every output and report row.
+    static int Height();
     probing::report::ReportOutput Texts() const;
 
     int index = 0;
