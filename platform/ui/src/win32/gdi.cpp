@@ -94,6 +94,11 @@ HDC make_dc(HWND owner) {
     return reinterpret_cast<HDC>(handle);
 }
 
+HFONT selected_font(HDC dc) {
+    const dc_record* record = dc_of(dc);
+    return record ? static_cast<HFONT>(record->font) : nullptr;
+}
+
 std::vector<ui::draw_call> take_list(HDC dc) {
     dc_record* record = dc_of(dc);
     return record ? std::exchange(record->list, {}) : std::vector<ui::draw_call>{};
@@ -409,6 +414,10 @@ BOOL BitBlt(HDC dc, int x, int y, int cx, int cy, HDC source, int x1, int y1, DW
 
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size) {
     if (!size) return FALSE;
+    if (ui::detail::printer_of(dc)) {
+        *size = ui::detail::printer_text_extent(ui::detail::selected_font(dc), text_of(text, count));
+        return TRUE;
+    }
     const auto metric = metric_of_dc(dc);
     const std::wstring given = text_of(text, count);
     size->cx = static_cast<LONG>(given.size()) * metric.width;

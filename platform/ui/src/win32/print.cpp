@@ -118,6 +118,8 @@ int EndDoc(HDC dc) {
     ui::print_job* job = open_job(dc);
     if (!job || fails("EndDoc")) return 0;
     job->page_open = false;
+    const ui::printer* printer = ui::detail::printer_of(dc);
+    if (printer && printer->name == L"Microsoft Print to PDF" && !ui::detail::write_pdf(*job, *printer)) return 0;
     job->ended = true;
     return 1;
 }

@@ -1,0 +1,148 @@
+// The PDF printer's files: the recorded pages replayed onto a cairo PDF surface. Fonts are
+// found through fontconfig ("Segoe UI" is not there: DejaVu Sans, bold from weight 600); a
+// font's height is its cell height, ascent plus descent, as in GDI. Images keep no pixels here
+// and are drawn as a grey box.
+#include "internal.h"
+
+#include <win32_gdi_standin.h>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string pdf_utf8(const std::wstring& text) {
+    std::string bytes;
+    for (const wchar_t wide : text) {
+        const auto c = static_cast<std::uint32_t>(wide);
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xC0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += static_cast<char>(0xE0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xF0 | (c >> 18));
+            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+// Selects the font of `font` at its cell height in device units; answers its ascent.
+double select_font(cairo_t* cr, HFONT font) {
+    int height = 16, weight = FW_NORMAL;
+    const auto& calls = win32::font_calls();
+    const auto found = std::find_if(calls.rbegin(), calls.rend(), [font](const auto& call) { return call.result == font; });
+    if (found != calls.rend()) {
+        height = std::abs(found->height) > 0 ? std::abs(found->height) : 16;
+        weight = found->weight;
+    }
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, height);
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr, &extents);
+    const double cell = extents.ascent + extents.descent;
+    if (cell > 0) cairo_set_font_size(cr, height * height / cell);
+    cairo_font_extents(cr, &extents);
+    return extents.ascent;
+}
+
+void set_colour(cairo_t* cr, COLORREF colour) {
+    cairo_set_source_rgb(cr, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
+}
+
+void stroke_with_pen(cairo_t* cr, const ui::draw_call& call) {
+    set_colour(cr, call.pen);
+    cairo_set_line_width(cr, std::max(1, call.width));
+    cairo_stroke(cr);
+}
+
+void replay_page(cairo_t* cr, const std::vector<ui::draw_call>& calls, int dpi) {
+    for (const ui::draw_call& call : calls) {
+        const RECT& r = call.rect;
+        if (call.op == "LineTo") {
+            cairo_move_to(cr, r.left, r.top);
+            cairo_line_to(cr, r.right, r.bottom);
+            stroke_with_pen(cr, call);
+        } else if (call.op == "Rectangle" || call.op == "Ellipse") {
+            const double w = r.right - r.left, h = r.bottom - r.top;
+            cairo_save(cr);
+            if (call.op == "Rectangle") {
+                cairo_rectangle(cr, r.left, r.top, w, h);
+            } else if (w > 0 && h > 0) {
+                cairo_translate(cr, r.left + w / 2, r.top + h / 2);
+                cairo_scale(cr, w / 2, h / 2);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            }
+            cairo_restore(cr);
+            if (call.object) {
+                set_colour(cr, call.colour);
+                cairo_fill_preserve(cr);
+            }
+            stroke_with_pen(cr, call);
+        } else if (call.op == "TextOutW") {
+            const double ascent = select_font(cr, static_cast<HFONT>(call.object));
+            set_colour(cr, call.colour);
+            cairo_move_to(cr, r.left, r.top + ascent);
+            cairo_show_text(cr, pdf_utf8(call.text).c_str());
+        } else if (call.op == "GdipDrawImageRectI") {
+            // GDI+ units on a printer are hundredths of an inch.
+            const double unit = dpi / 100.0;
+            cairo_set_source_rgb(cr, 171 / 255.0, 171 / 255.0, 171 / 255.0);
+            cairo_rectangle(cr, r.left * unit, r.top * unit, (r.right - r.left) * unit, (r.bottom - r.top) * unit);
+            cairo_fill(cr);
+        }
+    }
+}
+
+}  // namespace
+
+namespace ui::detail {
+
+bool write_pdf(const print_job& job, const printer& printer) {
+    const double points = 72.0 / printer.dpi;
+    std::string path = pdf_utf8(job.output);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), printer.width * points, printer.height * points);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, pdf_utf8(job.document).c_str());
+    cairo_t* cr = cairo_create(surface);
+    for (const auto& page : job.pages) {
+        cairo_save(cr);
+        cairo_scale(cr, points, points);
+        replay_page(cr, page, printer.dpi);
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return written;
+}
+
+SIZE printer_text_extent(HFONT font, const std::wstring& text) {
+    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    select_font(cr, font);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, pdf_utf8(text).c_str(), &extents);
+    cairo_font_extents_t font_extents;
+    cairo_font_extents(cr, &font_extents);
+    cairo_destroy(cr);
+    return {static_cast<LONG>(std::lround(extents.x_advance)),
+            static_cast<LONG>(std::lround(font_extents.ascent + font_extents.descent))};
+}
+
+}  // namespace ui::detail
