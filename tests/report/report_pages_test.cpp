@@ -54,6 +54,22 @@ std::vector<std::string> starting(const std::vector<std::string>& lines, const s
     return kept;
 }
 
+// The line of a text the report draws to end at `right`, by the recording printer's measure
+// of the report font of that size.
+std::string ending(int right, int y, const std::string& text, int size)
+{
+    const HDC dc = ui::create_printer_dc(L"Office Printer");
+    const HFONT font = CreateFontW(size, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_MODERN | FIXED_PITCH, L"Segoe UI");
+    SelectObject(dc, font);
+    const std::wstring wide = utility::to_wstring(text, CP_UTF8);
+    SIZE extent{0, 0};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    DeleteDC(dc);
+    DeleteObject(font);
+    return "text " + std::to_string(right - extent.cx) + "," + std::to_string(y) + " " + text;
+}
+
 Json::Value entry(const char* op, double upper, double lower, double deviation, bool within = true)
 {
     Json::Value e(Json::objectValue);
@@ -121,8 +137,7 @@ TEST_F(ReportPagesTest, APageWithoutASetHoldsTheHeaderCountsHeadingAndAShrunkenF
     input.settings.header = L"Flange report";
     const auto pages = pages_of(input);
     ASSERT_EQ(pages.size(), 1u);
-    // u = (4960 - 250) / 15 = 314; right-aligned texts end at their x by the fixed metric
-    // (60 high: 30 wide per character).
+    // u = (4960 - 250) / 15 = 314; right-aligned texts end at their x by the printer's measure.
     EXPECT_EQ(pages[0], (std::vector<std::string>{
                             "image 41,75 200x66",
                             "text 1800,600 Flange report",
@@ -131,14 +146,14 @@ TEST_F(ReportPagesTest, APageWithoutASetHoldsTheHeaderCountsHeadingAndAShrunkenF
                             "text 4250,1300 0",
                             "text 2950,1420 No. values out of tolerance",
                             "text 4250,1420 0",
-                            "text 394,1730 Op",
+                            ending(454, 1730, "Op", 60),
                             "text 768,1730 Name",
-                            "text 1948,1730 Nominal Value",
-                            "text 2546,1730 Measured Value",
-                            "text 3160,1730 -Tol",
-                            "text 3474,1730 +Tol",
-                            "text 3760,1730 Deviation",
-                            "text 4446,1730 -|+",
+                            ending(2338, 1730, "Nominal Value", 60),
+                            ending(2966, 1730, "Measured Value", 60),
+                            ending(3280, 1730, "-Tol", 60),
+                            ending(3594, 1730, "+Tol", 60),
+                            ending(4030, 1730, "Deviation", 60),
+                            ending(4536, 1730, "-|+", 60),
                             "line 2 248,1698 4712,1698",
                             "line 2 4712,1698 4712,1700",
                             "line 2 4712,1700 248,1700",
@@ -227,11 +242,11 @@ TEST_F(ReportPagesTest, RowsShowTheSetsTextsTolerancesDeviationDiscAndBar)
     const auto page = pages_of(input).at(0);
     // Counts: three measured, two not within tolerance (one of them without the flag).
     EXPECT_EQ(starting(page, "text 4250,"), (std::vector<std::string>{"text 4250,1300 3", "text 4250,1420 2"}));
-    // The second row at 1730 + 182 + 162: 50 high texts are 25 wide per character.
+    // The second row at 1730 + 182 + 162.
     const auto row = starting(page, "text");
-    const std::vector<std::string> second{"text 404,2074 20",     "text 768,2074 Bore",  "text 2263,2074 X10",
-                                          "text 2816,2074 X10.05", "text 3255,2074 0",   "text 3569,2074 0",
-                                          "text 3783,2074 -0.03"};
+    const std::vector<std::string> second{ending(454, 2074, "20", 50),     "text 768,2074 Bore",  ending(2338, 2074, "X10", 50),
+                                          ending(2966, 2074, "X10.05", 50), ending(3280, 2074, "0", 50),   ending(3594, 2074, "0", 50),
+                                          ending(3908, 2074, "-0.03", 50)};
     for (const std::string& cell : second)
         EXPECT_EQ(starting(row, cell).size(), 1u) << cell;
     // Its icon (a resource that exists) at ((u + 240) / 6, (y + 10) / 6), no bar, a disc of the
@@ -264,7 +279,7 @@ TEST_F(ReportPagesTest, ARowPastTheBottomLimitStartsANewPageWithTheHeadingAgain)
     EXPECT_EQ(starting(pages[0], "line 2 4712,1698"), (std::vector<std::string>{"line 2 4712,1698 4712,6742"}));
     EXPECT_EQ(starting(pages[1], "text 768,"),
               (std::vector<std::string>{"text 768,280 Name", "text 768,462 Bore", "text 768,624 Bore"}));
-    EXPECT_EQ(starting(pages[1], "text 404,462 31").size(), 1u);
+    EXPECT_EQ(starting(pages[1], ending(454, 462, "31", 50)).size(), 1u);
     EXPECT_EQ(starting(pages[1], "line 2 248,"),
               (std::vector<std::string>{"line 2 248,248 4712,248", "line 2 248,756 248,248"}));
     EXPECT_TRUE(starting(pages[1], "image").empty());
