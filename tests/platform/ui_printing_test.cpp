@@ -2,29 +2,16 @@
 // with their page size, the jobs and pages recorded, the fail switches, and the PDF printer's
 // file read back with poppler's tools.
 #include "png_reader.h"
+#include "support/command_output.h"
 #include "ui_fixture.h"
 
 #include <afx_standin.h>
 #include <afxdlgs.h>
 #include <gdiplus.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 namespace ui_printing_test {
-
-std::string printing_output_of(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> chunk{};
-        while (const std::size_t n = fread(chunk.data(), 1, chunk.size(), pipe))
-            out.append(chunk.data(), n);
-        pclose(pipe);
-    }
-    return out;
-}
 
 using PrintingTest = UiTest;
 
@@ -161,16 +148,16 @@ TEST_F(PrintingTest, ThePdfPrinterAsksForItsFileAndWritesShapesTextsAndImages)
     DeleteDC(dc);
 
     const std::string quoted = "'" + pdf.string() + "'";
-    const std::string text = printing_output_of("pdftotext -layout " + quoted + " -");
+    const std::string text = torvane_test::command_output("pdftotext -layout " + quoted + " -");
     EXPECT_NE(text.find("Heading"), std::string::npos) << text;
     EXPECT_NE(text.find("small text"), std::string::npos) << text;
-    const std::string boxes = printing_output_of("pdftotext -bbox " + quoted + " -");
+    const std::string boxes = torvane_test::command_output("pdftotext -bbox " + quoted + " -");
     const auto at = boxes.find(">Heading<");
     ASSERT_NE(at, std::string::npos);
     const auto x_max = boxes.rfind("xMax=\"", at);
     EXPECT_NEAR(std::stod(boxes.substr(x_max + 6)), 4200 * 72.0 / 600, 1.0);
     // 30 dots per inch: one pixel every 20 dots.
-    printing_output_of("pdftoppm -r 30 -png " + quoted + " '" + (folder / "page").string() + "'");
+    torvane_test::command_output("pdftoppm -r 30 -png " + quoted + " '" + (folder / "page").string() + "'");
     const png_image page = read_png((folder / "page-1.png").string());
     EXPECT_EQ(page.at(90, 30), 0x0000FFu);  // the line
     EXPECT_EQ(page.at(60, 90), 0xFF0000u);  // the rectangle's inside

@@ -1,6 +1,7 @@
 // The printed report as a PDF file through "Microsoft Print to PDF", read back with poppler's
 // tools: the pages and title, the texts, a right-aligned cell's end, and the rendered pages.
 #include "report_fixture.h"
+#include "support/command_output.h"
 
 #include "app/text.h"
 #include "report/report_pages.h"
@@ -10,27 +11,12 @@
 #include <json/value.h>
 #include <ui_standin.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <regex>
 
 namespace report_pdf_test {
 
 namespace report = probing::report;
-
-// The standard output of a shell command whose arguments are quoted paths.
-std::string output_of(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> chunk{};
-        while (const std::size_t n = fread(chunk.data(), 1, chunk.size(), pipe))
-            out.append(chunk.data(), n);
-        pclose(pipe);
-    }
-    return out;
-}
 
 std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
@@ -67,19 +53,19 @@ TEST_F(ReportPdfTest, ThePdfHoldsThePagesTitleTextsAndRightAlignedCells)
     ASSERT_TRUE(report::print_command(input));
     app().silent = false;
 
-    const std::string info = output_of("pdfinfo " + quoted(pdf));
+    const std::string info = torvane_test::command_output("pdfinfo " + quoted(pdf));
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +2\n"))) << info;
     EXPECT_TRUE(std::regex_search(info, std::regex("Title: +Flange check\n"))) << info;
     EXPECT_TRUE(std::regex_search(info, std::regex("Page size: +595.2 x 841.92 pts \\(A4\\)"))) << info;
 
-    const std::string text = output_of("pdftotext -layout " + quoted(pdf) + " -");
+    const std::string text = torvane_test::command_output("pdftotext -layout " + quoted(pdf) + " -");
     for (const char* expected : {"Flange check", "Part", "F-7", "No. measured values", "32",
                                  "No. values out of tolerance", "31", "Nominal Value", "Measured Value", "Deviation",
                                  "Bore1 ", "Bore32", "X10.05", "-0.15", "0.05", "-0.1"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 
     // "Op" ends at u + 140 = 454 dots: 54.48 points.
-    const std::string boxes = output_of("pdftotext -bbox -f 1 -l 1 " + quoted(pdf) + " -");
+    const std::string boxes = torvane_test::command_output("pdftotext -bbox -f 1 -l 1 " + quoted(pdf) + " -");
     const std::regex op_word(R"re(xMin="[0-9.]+" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">Op<)re");
     std::smatch match;
     ASSERT_TRUE(std::regex_search(boxes, match, op_word)) << boxes;
@@ -87,7 +73,7 @@ TEST_F(ReportPdfTest, ThePdfHoldsThePagesTitleTextsAndRightAlignedCells)
 
     if (const char* snapshots = std::getenv("TORVANE_UI_SNAPSHOTS"); snapshots && *snapshots) {
         std::filesystem::create_directories(snapshots);
-        output_of("pdftoppm -r 50 -png " + quoted(pdf) + " " + quoted(std::filesystem::path(snapshots) / "report_pdf"));
+        torvane_test::command_output("pdftoppm -r 50 -png " + quoted(pdf) + " " + quoted(std::filesystem::path(snapshots) / "report_pdf"));
     }
 }
 

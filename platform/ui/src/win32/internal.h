@@ -113,6 +113,7 @@ void reset_printing();
 // when cairo could not write it. Text on printer DCs is measured with the font that draws it.
 bool write_pdf(const ui::print_job& job, const ui::printer& printer);
 SIZE printer_text_extent(HFONT font, const std::wstring& text);
+std::string utf8_of(const std::wstring& text);
 std::vector<window*> all_windows();  // parents before children, creation order
 
 // Notifications to the parent.

@@ -37,11 +37,7 @@ std::wstring asked_output() {
     CFileDialog dialog(FALSE, L"pdf", nullptr, OFN_OVERWRITEPROMPT, L"PDF Document (*.pdf)|*.pdf||");
     if (dialog.DoModal() != IDOK) return {};
     const std::wstring path = dialog.GetPathName();
-    std::string bytes(path.size() * 4 + 1, '\0');
-    bytes.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, path.c_str(), static_cast<int>(path.size()),
-                                                              bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                                                              nullptr)));
-    std::ofstream file(std::filesystem::path(bytes), std::ios::binary);
+    std::ofstream file(std::filesystem::path(ui::detail::utf8_of(path)), std::ios::binary);
     return file ? path : std::wstring();
 }
 

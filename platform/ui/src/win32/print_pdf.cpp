@@ -16,29 +16,6 @@
 
 namespace {
 
-std::string pdf_utf8(const std::wstring& text) {
-    std::string bytes;
-    for (const wchar_t wide : text) {
-        const auto c = static_cast<std::uint32_t>(wide);
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += static_cast<char>(0xC0 | (c >> 6));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes += static_cast<char>(0xE0 | (c >> 12));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xF0 | (c >> 18));
-            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return bytes;
-}
-
 // Selects the font of `font` at its cell height in device units; answers its ascent.
 double select_font(cairo_t* cr, HFONT font) {
     int height = 16, weight = FW_NORMAL;
@@ -96,7 +73,7 @@ void replay_page(cairo_t* cr, const std::vector<ui::draw_call>& calls, int dpi) 
             const double ascent = select_font(cr, static_cast<HFONT>(call.object));
             set_colour(cr, call.colour);
             cairo_move_to(cr, r.left, r.top + ascent);
-            cairo_show_text(cr, pdf_utf8(call.text).c_str());
+            cairo_show_text(cr, ui::detail::utf8_of(call.text).c_str());
         } else if (call.op == "GdipDrawImageRectI") {
             // GDI+ units on a printer are hundredths of an inch.
             const double unit = dpi / 100.0;
@@ -111,12 +88,20 @@ void replay_page(cairo_t* cr, const std::vector<ui::draw_call>& calls, int dpi) 
 
 namespace ui::detail {
 
+std::string utf8_of(const std::wstring& text) {
+    std::string bytes(text.size() * 4 + 1, '\0');
+    bytes.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                                              bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                                              nullptr)));
+    return bytes;
+}
+
 bool write_pdf(const print_job& job, const printer& printer) {
     const double points = 72.0 / printer.dpi;
-    std::string path = pdf_utf8(job.output);
+    std::string path = ui::detail::utf8_of(job.output);
     std::replace(path.begin(), path.end(), '\\', '/');
     cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), printer.width * points, printer.height * points);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, pdf_utf8(job.document).c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, ui::detail::utf8_of(job.document).c_str());
     cairo_t* cr = cairo_create(surface);
     for (const auto& page : job.pages) {
         cairo_save(cr);
@@ -137,7 +122,7 @@ SIZE printer_text_extent(HFONT font, const std::wstring& text) {
     cairo_t* cr = cairo_create(surface);
     select_font(cr, font);
     cairo_text_extents_t extents;
-    cairo_text_extents(cr, pdf_utf8(text).c_str(), &extents);
+    cairo_text_extents(cr, ui::detail::utf8_of(text).c_str(), &extents);
     cairo_font_extents_t font_extents;
     cairo_font_extents(cr, &font_extents);
     cairo_destroy(cr);
