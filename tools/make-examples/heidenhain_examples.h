@@ -20,5 +20,9 @@ void make_heidenhain_examples(const std::filesystem::path& folder);
 // Writes heidenhain_result_set.json, a hole measurement whose script loads the machine result
 // file results/heidenhain_hole.txt (written beside it) on the measurement report's data page.
 void make_heidenhain_result_set_example(const std::filesystem::path& folder);
+// Writes heidenhain_report.json: the same result file loaded, then the report generation page
+// prints the set through "Microsoft Print to PDF" into report.pdf beside the document and adds
+// it to the document's report list.
+void make_heidenhain_report_example(const std::filesystem::path& folder);
 
 }  // namespace make_examples
