@@ -193,6 +193,30 @@ TEST_F(ReportPagesTest, OutputsAndThePicturePlaceTheLinesCountsAndTableTop)
     }
 }
 
+TEST_F(ReportPagesTest, ALogoFileThatDoesNotLoadPrintsNoLogoAtAll)
+{
+    const std::string header_only("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x64\0\0\0\x32", 24);
+    struct logo_case {
+        const char* name;
+        std::wstring path;
+        std::vector<std::string> images;
+    };
+    const logo_case cases[] = {
+        {"a picture's header", write_file("header.png", header_only), {"image 41,41 220x110"}},
+        {"a deleted file", (folder / "deleted.png").wstring(), {}},
+        {"an empty file", write_file("empty.png", ""), {}},
+        {"a text file", write_file("notes.png", "not a picture"), {}},
+        {"a truncated header", write_file("cut.png", header_only.substr(0, 20)), {}},
+        {"a folder", folder.wstring(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        report::ReportInput input;
+        input.settings = {L"H", c.path, {}};
+        EXPECT_EQ(starting(pages_of(input).at(0), "image"), c.images);
+    }
+}
+
 TEST_F(ReportPagesTest, TheDeviationBarCoversTheBandInGreenAndTheExcessInTheResultColour)
 {
     struct bar_case {
