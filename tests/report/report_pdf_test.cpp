@@ -4,6 +4,7 @@
 #include "support/command_output.h"
 
 #include "app/text.h"
+#include "platform/png_reader.h"
 #include "report/report_pages.h"
 #include "report/result_sets.h"
 
@@ -70,6 +71,21 @@ TEST_F(ReportPdfTest, ThePdfHoldsThePagesTitleTextsAndRightAlignedCells)
     std::smatch match;
     ASSERT_TRUE(std::regex_search(boxes, match, op_word)) << boxes;
     EXPECT_NEAR(std::stod(match[1]), 54.48, 1.0);
+
+    // At 50 dots per inch: the built-in logo's picture with its pixels (its dark blue band), the
+    // rule, and a row's red disc.
+    torvane_test::command_output("pdftoppm -r 50 -png " + quoted(pdf) + " " + quoted(folder / "page"));
+    const png_image page = read_png((folder / "page-1.png").string());
+    const auto near = [](std::uint32_t pixel, std::uint32_t colour) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((colour >> shift) & 0xFF)) > 12)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(near(page.at(40, 45), 0x1F4E79u)) << std::hex << page.at(40, 45);
+    EXPECT_EQ(page.at(200, 79), 0x000000u);
+    // The first row's disc (one output line: the table at 1820, the row at 2032).
+    EXPECT_EQ(page.at((12 * 314 + 225) * 50 / 600, (2032 + 35) * 50 / 600), 0xFF0000u);
 
     if (const char* snapshots = std::getenv("TORVANE_UI_SNAPSHOTS"); snapshots && *snapshots) {
         std::filesystem::create_directories(snapshots);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +108,8 @@ struct draw_call {
     int underline = -1;        // DrawTextW: the underlined character, -1 for none
     COLORREF pen = 0;          // LineTo, Rectangle, Ellipse: the selected pen's colour
     int width = 0;             // its width
+    // GdipDrawImageRectI: the image's pixels where it has them (win32::bitmap_pixels).
+    std::shared_ptr<const std::vector<std::uint32_t>> pixels{};
 };
 
 // Printers the print dialog offers (afxdlgs.h), by default one: "Microsoft Print to PDF", A4 at

@@ -1,6 +1,9 @@
-// The GDI+ calls that turn PNG bytes into icons and bitmaps, in the Win32 stand-in. Nothing is decoded
-// but the PNG signature and the width and height of its IHDR chunk; a bitmap and the icon
-// made from it remember only that size. Other bytes fail with InvalidParameter.
+// The GDI+ calls that turn PNG bytes into icons and bitmaps, in the Win32 stand-in. A bitmap is
+// made from the PNG signature and the width and height of its IHDR chunk, and remembers that
+// size; other bytes fail with InvalidParameter. When the bytes hold a whole PNG of at most
+// Gdiplus::standin_pixel_limit pixels, cairo's PNG reader also gives the bitmap its pixels
+// (win32::bitmap_pixels); a bitmap without pixels (a header only, a bigger picture, a GDI
+// bitmap's copy) is drawn on a printed page in grey (171, 171, 171).
 #pragma once
 
 #include <windows.h>
@@ -13,6 +16,8 @@ enum Status {
     InvalidParameter = 2,
     FileNotFound = 10,
 };
+
+constexpr unsigned standin_pixel_limit = 4096u * 4096u;
 
 class GpBitmap;
 using GpImage = GpBitmap;

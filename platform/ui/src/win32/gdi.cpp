@@ -464,6 +464,7 @@ Gdiplus::Status GdipDrawImageRectI(Gdiplus::GpGraphics* graphics, Gdiplus::GpIma
     auto& call = ::record(*record, "GdipDrawImageRectI");
     call.rect = {x, y, x + width, y + height};
     call.flags = (image_width & 0xFFFF) << 16 | (image_height & 0xFFFF);
+    call.pixels = win32::bitmap_pixels(image);
     return Gdiplus::Ok;
 }
 

@@ -1,7 +1,7 @@
 // The PDF printer's files: the recorded pages replayed onto a cairo PDF surface. Fonts are
 // found through fontconfig ("Segoe UI" is not there: DejaVu Sans, bold from weight 600); a
-// font's height is its cell height, ascent plus descent, as in GDI. Images keep no pixels here
-// and are drawn as a grey box.
+// font's height is its cell height, ascent plus descent, as in GDI. Images are drawn with their
+// pixels, or as a grey box where they have none.
 #include "internal.h"
 
 #include <win32_gdi_standin.h>
@@ -55,6 +55,7 @@ void replay_page(cairo_t* cr, const std::vector<ui::draw_call>& calls, int dpi) 
             stroke_with_pen(cr, call);
         } else if (call.op == "Rectangle" || call.op == "Ellipse") {
             const double w = r.right - r.left, h = r.bottom - r.top;
+            cairo_new_path(cr);  // no line from the end of a text before
             cairo_save(cr);
             if (call.op == "Rectangle") {
                 cairo_rectangle(cr, r.left, r.top, w, h);
@@ -77,9 +78,25 @@ void replay_page(cairo_t* cr, const std::vector<ui::draw_call>& calls, int dpi) 
         } else if (call.op == "GdipDrawImageRectI") {
             // GDI+ units on a printer are hundredths of an inch.
             const double unit = dpi / 100.0;
-            cairo_set_source_rgb(cr, 171 / 255.0, 171 / 255.0, 171 / 255.0);
+            const int image_width = static_cast<int>(call.flags >> 16), image_height = static_cast<int>(call.flags & 0xFFFF);
+            cairo_save(cr);
             cairo_rectangle(cr, r.left * unit, r.top * unit, (r.right - r.left) * unit, (r.bottom - r.top) * unit);
-            cairo_fill(cr);
+            cairo_clip(cr);
+            cairo_surface_t* image = nullptr;
+            if (call.pixels && image_width > 0 && image_height > 0 &&
+                call.pixels->size() == static_cast<std::size_t>(image_width) * image_height) {
+                image = cairo_image_surface_create_for_data(
+                    reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(call.pixels->data())), CAIRO_FORMAT_ARGB32,
+                    image_width, image_height, image_width * 4);
+                cairo_translate(cr, r.left * unit, r.top * unit);
+                cairo_scale(cr, (r.right - r.left) * unit / image_width, (r.bottom - r.top) * unit / image_height);
+                cairo_set_source_surface(cr, image, 0, 0);
+            } else {
+                cairo_set_source_rgb(cr, 171 / 255.0, 171 / 255.0, 171 / 255.0);
+            }
+            cairo_paint(cr);
+            cairo_restore(cr);
+            if (image) cairo_surface_destroy(image);
         }
     }
 }
