@@ -9,12 +9,12 @@
 #include "app/text.h"
 #include "app/translator.h"
 #include "cam/third_party_string.h"
+#include "report/result_file.h"
 #include "report/result_sets.h"
 
 #include <json/value.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <ctime>
 #include <functional>
 
@@ -142,21 +142,8 @@ std::vector<std::wstring> listed_reports()
 
 std::wstring report_date(const std::wstring& path)
 {
-    if (is_share_path(path))
-        return {};
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return {};
-    FILETIME created{};
-    const BOOL known = GetFileTime(file, &created, nullptr, nullptr);
-    CloseHandle(file);
-    if (!known)
-        return {};
-    const std::uint64_t ticks = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
-    const std::time_t seconds = static_cast<std::time_t>(ticks / 10000000ull) - 11644473600LL;
     std::tm parts{};
-    if (localtime_s(&parts, &seconds) != 0)
+    if (is_share_path(path) || !measurement_results::local_file_time(path, measurement_results::file_time_kind::creation, parts))
         return {};
     return utility::format(L"%02d/%02d/%d %02d:%02d:%02d", parts.tm_mday, parts.tm_mon + 1, parts.tm_year + 1900,
                            parts.tm_hour, parts.tm_min, parts.tm_sec);
