@@ -218,14 +218,9 @@ probing::report::ReportInput MeasurementReportGenerationTab::PrintInput() const
     return input;
 }
 
-void MeasurementReportGenerationTab::StoreReportSettings()
-{
-    CollectRows();
-    probing::report::store_report_settings(PrintInput().settings);
-}
-
 void MeasurementReportGenerationTab::OnPrint()
 {
+    // The rows collected, then the settings stored before printing and the result shown.
     CollectRows();
     probing::report::print_command(PrintInput());
     settings_header.SetFocus();

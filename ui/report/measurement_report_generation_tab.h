@@ -48,7 +48,6 @@ public:
 
     void LoadReportSettings();
     void FillResultSetList();
-    void StoreReportSettings();
     void LayoutControls();
     void DrawCapturePreview();
     // What a print takes from the page.
