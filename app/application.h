@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,9 +133,12 @@ public:
     // The preview of the cycle under edit: the edited cycle put into the builder definition, the
     // controller rebuilt from it, a new host operation of `kind` made current and queued in
     // `pending_deletions`, and the cycle made from both given to it. Nothing while either slot is
-    // null; no cycle when the operation cannot be created.
-    void preview_edited_cycle();
-    // Deletes each queued operation that is still listed, empties the queue, clears `preview`.
+    // null; no cycle when the operation cannot be created. The registry builds on a controller of
+    // its own (made for the settings); the first preview keeps the controller it replaces, which
+    // is put back at once when no controller results. True when an operation was queued.
+    bool preview_edited_cycle();
+    // Deletes each queued operation that is still listed, empties the queue, clears `preview`
+    // and puts back the controller the first preview replaced.
     void delete_pending_operations();
 
     // The measurement display's caches: the data store key of the result sets (from
@@ -171,6 +175,7 @@ public:
     std::map<int, HICON> icons;
     std::wstring custom_definition_folder_;
     std::vector<int> pending_deletions;
+    std::optional<std::shared_ptr<probing::cnc_definition::base>> controller_before_preview;
     std::vector<std::wstring> result_set_keys;
     text_pairs result_sets;
 };

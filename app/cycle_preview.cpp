@@ -9,28 +9,37 @@
 
 #include <json/value.h>
 
-void ProbingApplication::preview_edited_cycle()
+bool ProbingApplication::preview_edited_cycle()
 {
     const Json::Value cycle = edited_cycle();
     Json::Value definition = builder_definition();
     if (cycle.isNull() || definition.isNull())
-        return;
+        return false;
     definition = probing::cnc_definition::custom_cycles::replace_cycle(definition, cycle);
-    probing::cnc_definition_from_json(definition, controller);
-    if (!controller) {
+    // The registry never works on the application's controller: an extension may be attached
+    // to what it is given.
+    std::shared_ptr<probing::cnc_definition::base> made_controller;
+    probing::create_cnc_definition(settings, made_controller);
+    probing::cnc_definition_from_json(definition, made_controller);
+    if (!controller_before_preview)
+        controller_before_preview = controller;
+    if (!made_controller) {
+        controller = *controller_before_preview;
         utility::write_log(L"ProbingApplication::preview_edited_cycle() - No controller for the definition\n");
-        return;
+        return false;
     }
+    controller = made_controller;
     if (!operation_manager.create_operation(kind)) {
         // The current operation is still another one: it must not receive the preview cycle.
         utility::write_log(L"ProbingApplication::preview_edited_cycle() - No preview operation created\n");
-        return;
+        return false;
     }
     pending_deletions.push_back(operation_manager.current_id);
     std::shared_ptr<probing::probe_cycle> made;
     probing::cycle_from_json(controller, made, definition, cycle, kind);
     if (const auto operation = current_probing_operation(); made && operation)
         operation->insert_cycle(made);
+    return true;
 }
 
 void ProbingApplication::delete_pending_operations()
@@ -39,4 +48,8 @@ void ProbingApplication::delete_pending_operations()
         operation_manager.abandon_new_operation(id);
     pending_deletions.clear();
     preview = false;
+    if (controller_before_preview) {
+        controller = *controller_before_preview;
+        controller_before_preview.reset();
+    }
 }

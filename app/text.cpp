@@ -47,6 +47,11 @@ bool is_reserved_device_name(const std::string& name) {
 }  // namespace
 
 std::wstring string_to_wstring(const std::string& text, unsigned code_page) {
+    // Plain ASCII reads the same in both code pages; the text ends at its first NUL.
+    const auto end = std::find(text.begin(), text.end(), '\0');
+    if ((code_page == CP_UTF8 || code_page == CP_ACP) &&
+        std::all_of(text.begin(), end, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::wstring(text.begin(), end);
     int size = MultiByteToWideChar(code_page, 0, text.c_str(), -1, nullptr, 0);
     if (size <= 0) return {};
     std::wstring buffer(static_cast<std::size_t>(size), L'\0');

@@ -1,13 +1,18 @@
-// A stored result set handed to the display page's annotation builder: the input stored byte
-// for byte as the text of the one listed set on the Heidenhain example with a tool-setting
-// operation added, the snapshot taken and the builder's walk run. A set that reads must read
-// back as an object with as many entries; one that does not must stay as it was.
+// A stored result set handed to the display page: the input stored byte for byte as the text
+// of the one listed set on the Heidenhain example with a tool-setting operation added, the
+// snapshot taken, the page's annotation builder run as the panel opens, then the page shown,
+// one timer tick and the page hidden. A set that reads must read back as an object with as
+// many entries; one that does not must stay as it was.
 #include "app/application.h"
 #include "app/guid.h"
 #include "app/json.h"
 #include "app/text.h"
 #include "report/result_annotation_builder.h"
 #include "report/result_sets.h"
+#include "app/resource_switch.h"
+#include "ui/report/info_popup.h"
+#include "ui/report/measurement_display_tab.h"
+#include "ui/toolkit/messages.h"
 #include "support/session.h"
 
 #include <torvane/data_store.h>
@@ -32,22 +37,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Json::Value& entries = utility::json_member(before, "data");
     const bool rewritten = readable && (entries.isNull() || entries.isArray());
 
-    probing::measurement_results::toolpath_map toolpaths;
-    probing::measurement_results::entity_map entities;
-    probing::measurement_results::annotation_maps maps{toolpaths, entities};
     std::size_t popups = 0;
-    probing::measurement_results::annotate_result_sets(
-        app, maps, [&](const auto&, const auto&, const Json::Value&) { ++popups; });
+    {
+        resource_handle_switch resources;
+        CWnd parent;
+        parent.CreateEx(0, nullptr, L"report", WS_POPUP, 0, 0, 400, 800, nullptr, nullptr);
+        MeasurementDisplayTab page;
+        page.Create(MeasurementDisplayTab::template_id, &parent);
+        page.SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
+        page.SendMessage(WM_PAGE_COMMAND, toolkit::code_page_shown_other, -1);
+        page.SendMessage(WM_TIMER, MeasurementDisplayTab::leader_timer_id, 0);
+        page.SendMessage(WM_PAGE_COMMAND, toolkit::code_panel_closes, -1);
+        popups = page.m_popups.size();
+        fuzz::check(page.m_highlight_entities.empty() && page.m_leader_entities.empty(),
+                    "the hidden page keeps entities");
+        page.m_popups.clear();
+        page.DestroyWindow();
+        parent.DestroyWindow();
+    }
 
     const auto& store = host::data_store();
     const auto stored = store.find(host::key_of(guid));
     fuzz::check(stored != store.end(), "the listed text is gone");
+    Json::Value after;
+    const bool reads_back = probing::measurement_results::read_result_set(key, after);
     if (!rewritten) {
-        fuzz::check(stored->second == bytes, "a set the builder does not rewrite was changed");
+        // The page stores again only what reads as a set, and keeps its data.
+        if (reads_back)
+            fuzz::check(after["data"] == entries, "a set the builder does not annotate lost its data");
+        else
+            fuzz::check(stored->second == bytes, "a set that does not read was changed");
         return 0;
     }
-    Json::Value after;
-    fuzz::check(probing::measurement_results::read_result_set(key, after), "a rewritten set does not read");
+    fuzz::check(reads_back, "a rewritten set does not read");
     fuzz::check(after["data"].isArray() && after["data"].size() == (entries.isArray() ? entries.size() : 0u),
                 "a rewritten set lost entries");
     fuzz::check(popups <= after["data"].size(), "more pop-ups than entries");

@@ -63,11 +63,12 @@ namespace probing {
 
 std::wstring category_cycle_name(const std::wstring& text_key, const CycleCategory& category) {
     const wchar_t* prefix = nullptr;
-    if (category.key == CycleCategory::alignment().key)
+    // The keys of CycleCategory::alignment(), datum() and inspection().
+    if (category.key == L"alignment")
         prefix = L"Alignment:";
-    else if (category.key == CycleCategory::datum().key)
+    else if (category.key == L"datum")
         prefix = L"Work offset:";
-    else if (category.key == CycleCategory::inspection().key)
+    else if (category.key == L"inspection")
         prefix = L"Measurement:";
     if (prefix)
         return translate(prefix) + L" " + translate(text_key);

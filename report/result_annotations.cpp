@@ -278,8 +278,10 @@ family_result ridge(const Json::Value& entry, Json::Value& geo, geometry::ridge&
     const double d = real(entry, "deviation");
     ridge.update();
     const double w = ridge.width();
-    const double cx = ridge.center_x(), cy = ridge.center_y();
+    // The refresh leaves the centre line in the ridge's own frame, centred on the origin: its
+    // midpoint is read in the top frame, as the rectangle's centre is.
     ridge.fit_to_frame(c.top_frame);
+    const double cx = ridge.center_x(), cy = ridge.center_y();
     family_result r{state_of(entry, 4, c.strategy, 0, d), {}};
     const bool at_angle = c.strategy == 7 || c.strategy == 8;
     const int a = integer(entry, "axis");
@@ -325,6 +327,9 @@ family_result corner(const Json::Value& entry, Json::Value& geo, geometry::corne
     const vector_3d w = (k == 3 || k == 4) ? utility::rotate_about_axis(frame.y_axis(), frame.z_axis(), pi) : frame.y_axis();
     const vector_3d offset = unit(u) * dx + unit(w) * dy;
     corner.update();
+    // The refresh leaves the lines in the corner's own frame (X along its X edge): the drawn
+    // lines are taken in the top frame, as the other families' measured lines are.
+    corner.fit_to_frame(c.top_frame);
     const geometry::line& first = corner.x_edge();
     const geometry::line& second = corner.y_edge();
     geo["line_1"] = line_json(position_of(first.start_point()) + offset, position_of(first.end_point()) + offset);

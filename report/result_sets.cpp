@@ -21,6 +21,17 @@ std::wstring stored_text(const std::wstring& key)
     return text;
 }
 
+bool has_name_with_nul(const Json::Value& value)
+{
+    if (value.isArray())
+        for (const Json::Value& item : value)
+            if (has_name_with_nul(item)) return true;
+    if (value.isObject())
+        for (auto it = value.begin(); it != value.end(); ++it)
+            if (it.name().find('\0') != std::string::npos || has_name_with_nul(*it)) return true;
+    return false;
+}
+
 bool reads_as_set(const std::wstring& text, Json::Value& set)
 {
     Json::Value parsed;
@@ -51,6 +62,14 @@ bool read_result_set(const std::wstring& key, Json::Value& set)
 
 std::string styled_text(const Json::Value& set)
 {
+    // The styled writer cuts a member name at a NUL, so that a name such as "data\u0000" would
+    // read back as a second "data" and replace the results: such a set gets the stream writer's
+    // layout, which keeps every name.
+    if (has_name_with_nul(set)) {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "   ";
+        return Json::writeString(builder, set) + "\n";
+    }
     // The styled writer is deprecated, but its output is the stored form.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"

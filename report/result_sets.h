@@ -23,7 +23,8 @@ bool store_result_set_keys(const std::vector<std::wstring>& keys);
 // The set stored under the GUID text: true only when the stored text (UTF-16, its UTF-8 JSON
 // decoded) parses as a JSON object. An empty GUID text names no set.
 bool read_result_set(const std::wstring& key, Json::Value& set);
-// jsoncpp's styled text of a set (ends in a line feed).
+// jsoncpp's styled text of a set (ends in a line feed); a set with a member name holding a
+// NUL is written in the stream writer's layout, which keeps such names whole.
 std::string styled_text(const Json::Value& set);
 // Stores the styled text under the set's "header"."GUID"; false without a data handler.
 bool write_result_set(const Json::Value& set);

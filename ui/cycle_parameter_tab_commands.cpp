@@ -9,8 +9,8 @@
 #include "cam/probing_operation.h"
 #include "cam/surface_point_grid.h"
 #include "probing/geometry/base.h"
-#include "probing/output/probe_nci_writer.h"
 #include "ui/bundle_edit_dialog.h"
+#include "ui/cycle_nc_text.h"
 #include "ui/cycle_preview_dialog.h"
 #include "ui/geometry_tree_ctrl.h"
 #include "ui/manual_entry_dialog.h"
@@ -30,15 +30,6 @@ constexpr WPARAM refresh_default_options = 1512;
 
 bool visible(const CWnd& window) { return window.m_hWnd && window.IsWindowVisible(); }
 
-// Line breaks counted as CR LF pairs, plus one.
-int line_count(const std::wstring& text)
-{
-    int lines = 1;
-    for (std::size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at + 2))
-        ++lines;
-    return lines;
-}
-
 }  // namespace
 
 void CycleParameterTabDialog::OnPreview()
@@ -54,17 +45,11 @@ void CycleParameterTabDialog::OnPreview()
 void CycleParameterTabDialog::UpdatePreview()
 {
     const auto cycle = operation ? operation->current_cycle() : nullptr;
-    ProbingApplication* app = probing_app();
-    if (!visible(*preview) || !cycle || !app)
+    if (!visible(*preview) || !cycle || !probing_app())
         return;
-    app->labels.reset(0, 999999999);
-    app->labels.next = 0;
-    probing::probe_nci_writer writer;
-    writer.open(-1, -1, -1, app->mill_turn, true, true);
-    cycle->on_output_after_coordinates(writer, true, true);
-    writer.stream.close();
-    const std::wstring text = writer.nc_text;
-    preview->line_count = std::max(10, line_count(text));
+    const cycle_nc_text made = make_cycle_nc_text(*cycle);
+    const std::wstring& text = made.text;
+    preview->line_count = made.line_count;
     if (!visible(*preview))
         return;
     preview->text_box.SetWindowTextW(text.c_str());

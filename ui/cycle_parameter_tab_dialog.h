@@ -105,7 +105,6 @@ public:
 
     // Validation and jump options.
     void FillActionLists();
-    void FillJumpTargets(ComboBoxCtrl& action, ComboBoxCtrl& target, CWnd& manual_entry_button, int goto_id);
     void OnValidationHeader();
     void OnDetectionHeader();
     void OnToolBreakageHeader();
@@ -216,7 +215,7 @@ private:
     // The section's header check state into the cycle, its rows shown or hidden, the manual
     // entry dialog hidden, laid out, the panel asked for a new layout.
     void on_section_header(int section);
-    // FillJumpTargets for every row of the section with its stored goto id.
+    // The jump targets (ui/jump_targets.h) of every row of the section with its stored goto id.
     void fill_section_targets(int section);
     void on_action_changed(int section);
     int stored_goto_id(int condition) const;

@@ -5,6 +5,9 @@
 #include "app/application.h"
 #include "cam/probing_operation.h"
 #include "ui/geometry_tree_ctrl.h"
+#include "ui/mill_turn_choices.h"
+#include "ui/parameter_rows_layout.h"
+#include "ui/parameter_rows_refresh.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/buttons.h"
@@ -68,11 +71,7 @@ void CycleParameterTabDialog::Rebuild()
         if (lathe && !extensions) {
             spindle_turret_label.ShowWindow(SW_SHOW);
             spindle_turret.ShowWindow(SW_SHOW);
-            int item = -1;
-            if (values.active_turret == 1 && (values.active_spindle == 0 || values.active_spindle == 1))
-                item = values.active_spindle;
-            else if (values.active_turret == 0 && (values.active_spindle == 0 || values.active_spindle == 1))
-                item = 2 + values.active_spindle;
+            const int item = spindle_turret_item(values);
             spindle_turret.SetCurSel(item);
         }
         if (extensions) {
@@ -138,36 +137,9 @@ void CycleParameterTabDialog::Refresh()
 
         ShowValidationSelections();
 
-        bool additional = false;
-        const std::size_t count = std::min(rows.size(), cycle->parameters.size());
-        for (std::size_t i = 0; i < count; ++i) {
-            ParameterField& row = *rows[i];
-            const probing::cycle::parameter& parameter = *cycle->parameters[i];
-            additional = additional || row.additional_flag;
-            row.SetValue(parameter.value);
-            if (row.on_off)
-                row.on_off->SetCheck(parameter.enabled ? BST_CHECKED : BST_UNCHECKED);
-            if (row.input)
-                row.input->EnableWindow(parameter.enabled);
-            if (row.automatic_text)
-                row.automatic_text->EnableWindow(parameter.enabled);
-            row.visible_flag = parameter.visible;
-            if (row.automatic_text && row.input) {
-                if (parameter.automatic) {
-                    row.input->ShowWindow(SW_HIDE);
-                    row.automatic_text->ShowWindow(SW_SHOW);
-                    row.input->EnableWindow(FALSE);
-                } else {
-                    row.input->ShowWindow(SW_SHOW);
-                    row.automatic_text->ShowWindow(SW_HIDE);
-                }
-            }
-            row.switchable = parameter.optional;
-            if (row.on_off && shown(*row.on_off) != parameter.optional) {
-                show(*row.on_off, parameter.optional);
-                relayout = true;
-            }
-        }
+        const parameter_rows_refreshed refreshed = refresh_parameter_rows(rows, *cycle);
+        relayout = relayout || refreshed.relayout;
+        const bool additional = refreshed.additional;
         if (additional) {
             for (CWnd* window :
                  {static_cast<CWnd*>(&additional_top_separator), static_cast<CWnd*>(&additional_bottom_separator),
@@ -312,27 +284,12 @@ void CycleParameterTabDialog::UpdateLayout()
 
     const auto cycle = operation ? operation->current_cycle() : nullptr;
     const auto place_row = [&](std::size_t i) {
-        ParameterField& field = *rows[i];
         const bool automatic = cycle && i < cycle->parameters.size() && cycle->parameters[i]->automatic;
-        if (field.label)
-            field.label->ShowWindow(SW_SHOW);
-        if (field.on_off)
-            show(*field.on_off, field.switchable);
-        if (field.input)
-            show(*field.input, !(automatic && field.automatic_text));
-        if (field.automatic_text)
-            show(*field.automatic_text, automatic);
-        y += field.Layout(CRect(x0, y, xR, y + row)) + gap;
-    };
-    const auto hide_row = [](ParameterField& field) {
-        for (CWnd* window : {static_cast<CWnd*>(field.label.get()), field.input.get(),
-                             static_cast<CWnd*>(field.on_off.get()), static_cast<CWnd*>(field.automatic_text.get())})
-            if (window)
-                window->ShowWindow(SW_HIDE);
+        y += place_parameter_row(*rows[i], automatic, x0, y, xR) + gap;
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i]->additional_flag || !rows[i]->visible_flag)
-            hide_row(*rows[i]);
+            hide_parameter_row(*rows[i]);
         else
             place_row(i);
     }

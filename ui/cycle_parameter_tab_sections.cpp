@@ -7,6 +7,8 @@
 #include "cam/picking.h"
 #include "cam/probing_operation.h"
 #include "probing/geometry/base.h"
+#include "ui/mill_turn_choices.h"
+#include "ui/parameter_rows_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/parameter_field.h"
@@ -99,20 +101,7 @@ void CycleParameterTabDialog::OnAdditionalInputsToggle()
 
 void CycleParameterTabDialog::ShowAdditionalInputs()
 {
-    const bool expanded = operation && operation->is_additional_input_expanded();
-    if (HICON icon = probing_app() ? probing_app()->get_icon(expanded ? 1658 : 1657) : nullptr)
-        additional_toggle.SetImage(icon, FALSE);
-    const int show = expanded ? SW_SHOW : SW_HIDE;
-    for (const auto& row : rows) {
-        if (!row->additional_flag)
-            continue;
-        if (row->label)
-            row->label->ShowWindow(show);
-        if (row->input)
-            row->input->ShowWindow(show);
-        if (row->on_off)
-            row->on_off->ShowWindow(show);
-    }
+    show_additional_rows(rows, additional_toggle, operation && operation->is_additional_input_expanded());
 }
 
 void CycleParameterTabDialog::OnGeometryTreeClick(NMHDR* header, LRESULT* result)
@@ -208,27 +197,14 @@ void CycleParameterTabDialog::HighlightCurrentGeometry()
 
 void CycleParameterTabDialog::OnSuppressProbeChanged()
 {
-    if (!operation)
-        return;
-    const int selected = suppress_probe.GetCurSel();
-    if (selected == 0)
-        operation->mill_turn.suppress_probe = true;
-    else if (selected == 1)
-        operation->mill_turn.suppress_probe = false;
-    operation->modified = true;
+    if (operation)
+        store_suppress_probe(*operation, suppress_probe.GetCurSel());
 }
 
 void CycleParameterTabDialog::OnSpindleTurretChanged()
 {
-    if (!operation)
-        return;
-    static constexpr std::pair<int, int> pairs[] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-    const int value = selected_value(spindle_turret);
-    if (value >= 0 && value < 4) {
-        operation->mill_turn.active_spindle = pairs[value].first;
-        operation->mill_turn.active_turret = pairs[value].second;
-    }
-    operation->modified = true;
+    if (operation)
+        store_spindle_turret(*operation, selected_value(spindle_turret));
 }
 
 void CycleParameterTabDialog::OnWorkTypeChanged()

@@ -3,20 +3,14 @@
 #include "ui/cycle_parameter_tab_dialog.h"
 
 #include "app/application.h"
-#include "app/format.h"
 #include "app/translator.h"
-#include "cam/machine_group.h"
-#include "cam/operation_groups.h"
-#include "cam/operation_type_name.h"
 #include "cam/probing_operation.h"
+#include "ui/jump_targets.h"
 #include "ui/manual_entry_dialog.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 
-#include <torvane/machine_groups.h>
-#include <torvane/operation.h>
-#include <torvane/record_fields.h>
 
 #include <cstdint>
 
@@ -57,30 +51,10 @@ constexpr section_spec section_specs[4] = {
 constexpr DWORD combo_style =
     WS_CHILD | WS_VSCROLL | WS_TABSTOP | CBS_HASSTRINGS | CBS_OWNERDRAWFIXED | CBS_DROPDOWNLIST;
 
-int combo_height() { return DialogLayout::Scaled(20); }
-
 int selected_data(const CComboBox& combo)
 {
     const int selected = combo.GetCurSel();
     return selected < 0 ? -1 : static_cast<int>(combo.GetItemData(selected));
-}
-
-std::wstring record_text(const char16_t* field, std::size_t chars) { return host::get_text_field(field, 0, chars); }
-
-// "OP - <number>", then the short comment or type name and the long comment when there is one.
-std::wstring operation_target_text(const probing::cam::cam_operation& listed)
-{
-    const ::operation* record = probing::cam::FindHostOperation(listed.id);
-    const std::uint32_t number = record ? static_cast<std::uint32_t>(record->op_id) : 0xFFFFFFFFu;
-    std::wstring text = utility::format(L"OP - %llu", static_cast<unsigned long long>(number));
-    const std::wstring long_comment = record ? record_text(record->comment, 120) : std::wstring();
-    if (probing::cam::is_probing_kind(listed.operation_kind))
-        text += utility::format(L" - %s", record ? record_text(record->name, 60) : std::wstring());
-    else
-        text += utility::format(L" - %s", probing::cam::GetOperationTypeName(listed.id));
-    if (!long_comment.empty())
-        text += utility::format(L" - %s", long_comment);
-    return text;
 }
 
 }  // namespace
@@ -145,75 +119,8 @@ void CycleParameterTabDialog::create_validation_sections()
 
 void CycleParameterTabDialog::FillActionLists()
 {
-    const std::wstring items[] = {probing::translate(L"Continue"), L"M00", probing::translate(L"GOTOGroup"),
-                                  probing::translate(L"GOTOOperation"), probing::translate(L"GOTOProgramEnd"),
-                                  probing::translate(L"ManualEntry")};
-    for (ValidationRow& row : validation_rows) {
-        for (const std::wstring& item : items)
-            row.action.AddString(item);
-        row.action.SetCurSel(0);
-        FitComboBoxDropDown(row.action, combo_height());
-    }
-}
-
-void CycleParameterTabDialog::FillJumpTargets(ComboBoxCtrl& action, ComboBoxCtrl& target, CWnd& manual_entry_button,
-                                              int goto_id)
-{
-    const int code = action.GetCurSel();
-    if (code == 2 || code == 3) {
-        manual_entry_button.ShowWindow(SW_HIDE);
-        target.ShowWindow(SW_SHOW);
-        target.EnableWindow(TRUE);
-        target.ResetContent();
-        target.item_values.clear();
-        const auto add = [&](const std::wstring& text, int id) {
-            const int item = target.AddString(text);
-            target.SetItemData(item, static_cast<DWORD_PTR>(static_cast<std::intptr_t>(id)));
-        };
-        if (code == 2) {
-            const Hvn::OpMgr::OpGroup* machine = probing::cam::current_machine_group();
-            std::vector<int> ids;
-            probing::cam::CollectChildGroupIds(machine ? machine->id : 0, ids);
-            for (const int id : ids) {
-                const Hvn::OpMgr::OpGroup* group = Hvn::OpMgr::OpGroupsAPI::GetGroupPtr(id);
-                add(group ? host::get_text(group->name) : std::wstring(), id);
-            }
-        } else {
-            const ProbingApplication* app = probing_app();
-            const OperationManager listed = app ? app->operation_manager : OperationManager();
-            for (const int id : listed.operation_ids()) {
-                const auto binding = listed.find(id);
-                add(binding ? operation_target_text(*binding)
-                            : utility::format(L"OP - %s", probing::translate(L"Invalid Operation")),
-                    id);
-            }
-        }
-        target.SetCurSel(0);
-        for (int item = 0; item < target.GetCount(); ++item)
-            if (static_cast<int>(target.GetItemData(item)) == goto_id)
-                target.SetCurSel(item);
-        if (goto_id == 0)
-            target.SetCurSel(0);
-    } else if (code == 5) {
-        manual_entry_button.ShowWindow(SW_SHOW);
-        target.ShowWindow(SW_HIDE);
-    } else {
-        manual_entry_button.ShowWindow(SW_HIDE);
-        target.ShowWindow(SW_SHOW);
-        target.EnableWindow(FALSE);
-        bool listed = false;
-        std::wstring text;
-        for (int item = 0; item < target.GetCount() && !listed; ++item) {
-            target.GetLBText(item, text);
-            listed = text.starts_with(L"---");
-        }
-        if (!listed) {
-            target.InsertString(0, L"---");
-            target.SetItemData(0, 0);
-            target.SetCurSel(0);
-        }
-    }
-    FitComboBoxDropDown(target, combo_height());
+    for (ValidationRow& row : validation_rows)
+        fill_validation_actions(row.action);
 }
 
 int CycleParameterTabDialog::stored_goto_id(int condition) const
@@ -267,7 +174,7 @@ void CycleParameterTabDialog::fill_section_targets(int section)
     const ValidationSection& part = validation_sections[static_cast<std::size_t>(section)];
     for (int r = part.first_row; r < part.first_row + part.row_count; ++r) {
         ValidationRow& row = validation_rows[static_cast<std::size_t>(r)];
-        FillJumpTargets(row.action, row.target, row.add_button, stored_goto_id(row.condition));
+        fill_jump_targets(row.action, row.target, row.add_button, stored_goto_id(row.condition));
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(CyclePreview, TheEditedCycleIsShownInANewOperationThatThePendingDeletions
     app().preview = true;
     app().kind = 0;
 
-    app().preview_edited_cycle();
+    EXPECT_TRUE(app().preview_edited_cycle());
     ASSERT_EQ(app().pending_deletions.size(), 1u);
     const int preview_id = app().pending_deletions[0];
     EXPECT_NE(preview_id, existing_id);
@@ -73,6 +73,76 @@ TEST_F(CyclePreview, TheEditedCycleIsShownInANewOperationThatThePendingDeletions
     EXPECT_EQ(host_ids(), std::vector<int>{existing_id});
     EXPECT_EQ(manager().operation_ids(), std::vector<int>{existing_id});
     EXPECT_EQ(manager().current_id, -1);
+    EXPECT_EQ(app().controller, earlier_controller);
+}
+
+TEST_F(CyclePreview, TheControllerBeforeTheFirstPreviewIsNeverChangedAndIsPutBackAfterwards)
+{
+    const auto original = app().controller;
+    ASSERT_NE(original, nullptr);
+    const auto original_extensions = original->extensions;
+    const auto extension_of = [&](const char* corresponding) {
+        Json::Value extension = definition;
+        extension["type"] = "extension";
+        extension["id"] = "my_ext";
+        extension["name"] = "My extension";
+        extension["corresponding_control"] = corresponding;
+        return extension;
+    };
+    const struct {
+        const char* what;
+        Json::Value definition;
+        std::wstring controller_id;
+    } cases[] = {
+        {"a custom control", definition, L"my_control"},
+        {"an extension of a built-in control", extension_of("fanuc_31i"), L"fanuc"},
+        // No built-in control: the extension goes onto a controller made for the settings.
+        {"an extension of another control", extension_of("someone_else"), original->id},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit(c.definition, c.definition["cycles"][0]);
+        ASSERT_TRUE(app().preview_edited_cycle());
+        const auto first = app().controller;
+        ASSERT_TRUE(app().preview_edited_cycle());
+        ASSERT_NE(app().controller, nullptr);
+        EXPECT_NE(app().controller, first) << "each preview builds its own";
+        EXPECT_NE(app().controller, original);
+        EXPECT_EQ(app().controller->id, c.controller_id);
+        const auto cycle = app().current_probing_operation()->current_cycle();
+        ASSERT_NE(cycle, nullptr);
+        EXPECT_EQ(cycle->cnc_definition(), app().controller);
+        EXPECT_EQ(original->extensions, original_extensions) << "the application's controller is left alone";
+
+        app().delete_pending_operations();
+        EXPECT_EQ(app().controller, original);
+        EXPECT_FALSE(app().controller_before_preview.has_value());
+        EXPECT_EQ(host_ids(), std::vector<int>{existing_id});
+    }
+}
+
+TEST_F(CyclePreview, WithoutAControllerForTheDefinitionTheKeptOneIsPutBackAtOnce)
+{
+    const auto original = app().controller;
+    edit(definition, edited);
+    ASSERT_TRUE(app().preview_edited_cycle());
+    const auto previewed = app().controller;
+
+    Json::Value extension = definition;
+    extension["type"] = "extension";
+    extension["corresponding_control"] = "no_such_control";
+    app().settings.post.control_name = L"no_such_control";
+    edit(extension, extension["cycles"][0]);
+    win32::clear_debug_output();
+    EXPECT_FALSE(app().preview_edited_cycle());
+    EXPECT_EQ(app().controller, original);
+    EXPECT_NE(app().controller, previewed);
+    EXPECT_EQ(app().pending_deletions.size(), 1u);
+    EXPECT_NE(win32::debug_output().find(L"ProbingApplication::preview_edited_cycle() - No controller for the definition\n"),
+              std::wstring::npos);
+    app().delete_pending_operations();
+    EXPECT_EQ(app().controller, original);
+    EXPECT_EQ(host_ids(), std::vector<int>{existing_id});
 }
 
 TEST_F(CyclePreview, WithoutAnEditedCycleOrADefinitionNothingHappens)
@@ -84,7 +154,7 @@ TEST_F(CyclePreview, WithoutAnEditedCycleOrADefinitionNothingHappens)
     };
     for (const auto& [builder, cycle] : cases) {
         edit(builder, cycle);
-        app().preview_edited_cycle();
+        EXPECT_FALSE(app().preview_edited_cycle());
         EXPECT_EQ(app().controller, controller);
         EXPECT_TRUE(app().pending_deletions.empty());
         EXPECT_EQ(host_ids(), std::vector<int>{existing_id});
@@ -96,7 +166,7 @@ TEST_F(CyclePreview, AnOperationThatCannotBeCreatedReceivesNothingAndAnotherStay
     manager().current_id = existing_id;
     edit(definition, edited);
     host::fail_operation_manager(2);
-    app().preview_edited_cycle();
+    EXPECT_FALSE(app().preview_edited_cycle());
     EXPECT_TRUE(app().pending_deletions.empty());
     EXPECT_EQ(host_ids(), std::vector<int>{existing_id});
     EXPECT_EQ(manager().current_id, existing_id);

@@ -26,6 +26,8 @@ TEST(TextConversion, Utf8AndTheAnsiCodePage) {
 
 TEST(TextConversion, NarrowInputStopsAtTheFirstZeroByteWideOutputKeepsItsLength) {
     EXPECT_EQ(string_to_wstring(std::string("ab\0cd", 5), CP_UTF8), L"ab");
+    EXPECT_EQ(string_to_wstring(std::string("ab\0\xFF", 4), CP_UTF8), L"ab");
+    EXPECT_EQ(string_to_wstring(std::string("\xE9\0cd", 4), CP_ACP), L"\u00E9");
     EXPECT_EQ(wstring_to_string(std::wstring(L"ab\0cd", 5), CP_UTF8), std::string("ab\0cd", 5));
 }
 

@@ -98,6 +98,18 @@ TEST_F(HostOpList, AKnownIdOverwritesAndListedRecordsKeepTheirAddress)
     EXPECT_EQ(live->selected, 0);  // the whole record is replaced
 }
 
+TEST_F(HostOpList, TheStateByteAtOffset344IsStoredWithTheRecord)
+{
+    operation record = record_in(1);
+    record.state = 9;
+    call(record, 2);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(list().OpByID(record.op_id));
+    EXPECT_EQ(bytes[344], 9);
+    record.state = 0;
+    call(record, 2);
+    EXPECT_EQ(list().OpByID(record.op_id)->state, 0);
+}
+
 TEST_F(HostOpList, EveryStoreRaisesTheChangeStampInBothRecords)
 {
     operation record = record_in(1);

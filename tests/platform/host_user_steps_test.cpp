@@ -37,7 +37,9 @@ Value scripted_document()
         {"kind": "click", "control": 4},
         {"kind": "choose", "control": 3528, "text": "Existing"},
         {"kind": "click_cell", "control": 5007, "row": 12, "column": 1},
-        {"kind": "choose", "control": 6415, "text": "False"}
+        {"kind": "choose", "control": 6415, "text": "False"},
+        {"kind": "drag_row", "control": 3584, "row": 0, "point": [20, 45]},
+        {"kind": "scroll", "control": 3516, "thumb": 120}
       ]})");
 }
 
@@ -49,6 +51,10 @@ std::vector<std::string> described(const std::vector<host::user_step>& steps)
                            "' " + std::to_string(s.entity) + " " + std::to_string(s.key);
         if (s.kind == "click_cell")
             line += " r" + std::to_string(s.row) + " c" + std::to_string(s.column);
+        if (s.kind == "drag_row")
+            line += " r" + std::to_string(s.row);
+        if (s.kind == "scroll")
+            line += " t" + std::to_string(s.thumb);
         for (const int v : s.point)
             line += " p" + std::to_string(v);
         for (const double v : s.position)
@@ -75,6 +81,8 @@ TEST_F(HostUserSteps, StepsQueueInOrderApartFromTheDialogAnswersAndSurviveASave)
         "choose 3528 'Existing' 0 0",
         "click_cell 5007 '' 0 0 r12 c1",
         "choose 6415 'False' 0 0",
+        "drag_row 3584 '' 0 0 r0 p20 p45",
+        "scroll 3516 '' 0 0 t120",
     };
     EXPECT_EQ(described(host::user_steps()), expected);
     ASSERT_EQ(host::queued_answers().size(), 2u);
@@ -111,6 +119,10 @@ TEST_F(HostUserSteps, AMalformedStepIsRefusedWithItsPath)
         {"choose without text", [](Value& d) { d["script"][10].removeMember("text"); }, "$.script[10].text"},
         {"cell without row", [](Value& d) { d["script"][11].removeMember("row"); }, "$.script[11].row"},
         {"cell with a text column", [](Value& d) { d["script"][11]["column"] = "1"; }, "$.script[11].column"},
+        {"drag without point", [](Value& d) { d["script"][13].removeMember("point"); }, "$.script[13].point"},
+        {"drag without row", [](Value& d) { d["script"][13].removeMember("row"); }, "$.script[13].row"},
+        {"drag with a text", [](Value& d) { d["script"][13]["text"] = "A"; }, "$.script[13].text"},
+        {"scroll without thumb", [](Value& d) { d["script"][14].removeMember("thumb"); }, "$.script[14].thumb"},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.name);

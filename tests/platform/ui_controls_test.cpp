@@ -214,6 +214,20 @@ TEST_F(UiTree, ItemRectanglesAndClicksCountFromTheFirstVisibleItem) {
     EXPECT_EQ(selected(), c);
 }
 
+TEST_F(UiControls, AMaskedBitmapAddsOneImagePerImageWidth) {
+    const HIMAGELIST list = ImageList_Create(10, 8, ILC_COLOR32 | ILC_MASK, 1, 1);
+    const HDC dc = GetDC(parent);
+    const HBITMAP three = CreateCompatibleBitmap(dc, 30, 8), one = CreateCompatibleBitmap(dc, 4, 8);
+    ReleaseDC(parent, dc);
+    EXPECT_EQ(ImageList_AddMasked(list, three, 0xFFFFFF), 0);
+    EXPECT_EQ(ImageList_AddMasked(list, one, 0xFFFFFF), 3);
+    EXPECT_EQ(ImageList_GetImageCount(list), 4);
+    EXPECT_EQ(ImageList_AddMasked(list, nullptr, 0xFFFFFF), -1);
+    DeleteObject(three);
+    DeleteObject(one);
+    ImageList_Destroy(list);
+}
+
 TEST_F(UiControls, AComboChoiceHighlightsEachItemThenSelectsAndNotifies) {
     HWND combo = make_control(L"ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, {10, 10, 110, 30}, 6);
     for (const wchar_t* text : {L"A", L"B", L"C"}) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
@@ -327,6 +341,34 @@ TEST_F(UiControls, ATabChangeRefusedBySelChangingKeepsTheSelection) {
     log.clear();
     SendMessageW(tabs, TCM_SETCURSEL, 0, 0);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(UiControls, TabsWiderThanTheControlScrollByItsArrows) {
+    HWND tabs = make_control(WC_TABCONTROLW, 0, {0, 0, 120, 200}, 7);
+    for (const wchar_t* text : {L"First", L"Second", L"Third", L"Fourth"}) {
+        TCITEMW item{TCIF_TEXT, 0, 0, const_cast<wchar_t*>(text), 0, 0, 0};
+        SendMessageW(tabs, TCM_INSERTITEMW, 9, reinterpret_cast<LPARAM>(&item));
+    }
+    const auto rect_of = [&](int index) {
+        RECT rect{};
+        SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+        return rect;
+    };
+    const RECT third = rect_of(2);
+    ASSERT_GT(third.left, 120 - 32) << "out of view before scrolling";
+    // The right arrow (the last 16 pixels of the row) twice, the left one once.
+    for (const int x : {112, 112, 96}) {
+        ui::click(screen(tabs, x, 5));
+        ui::pump();
+    }
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0) << "an arrow selects no tab";
+    EXPECT_EQ(rect_of(1).left, 0);
+    EXPECT_EQ(rect_of(2).left, rect_of(1).right);
+    EXPECT_LT(rect_of(0).right, 1) << "the first tab scrolled out";
+    const RECT shown_third = rect_of(2);
+    ui::click(screen(tabs, shown_third.left + 2, 5));
+    ui::pump();
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 2);
 }
 
 TEST_F(UiControls, ATrackbarDragTracksThenReportsPositionAndEnd) {

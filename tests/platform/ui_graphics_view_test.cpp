@@ -2,6 +2,7 @@
 #include "ui_fixture.h"
 
 #include <torvane/function_panel.h>
+#include <torvane/event.h>
 #include <torvane/graphics_view.h>
 
 namespace ui_graphics_view_test {
@@ -44,6 +45,42 @@ TEST_F(GraphicsViewTest, TheHostCanHaveNoCurrentViewUntilReset)
     EXPECT_EQ(get_CurrentGraphicsView(), nullptr);
     host::ui::reset();
     EXPECT_NE(get_CurrentGraphicsView(), nullptr);
+}
+
+TEST_F(GraphicsViewTest, TheLinearViewMappingTakesViewPixelsAboutTheWorkCentre)
+{
+    host::ui::set_graphics_rect({300, 20, 1100, 620});  // 800 x 600
+    double centre[2] = {-1, -1};
+    get_wk_center(centre);
+    EXPECT_EQ(centre[0], 0.0);
+    EXPECT_EQ(centre[1], 0.0);
+    P3D uu{}, world{7, 7, 7};
+    // Off: the point itself, and no mapping without a scripted cursor move there.
+    scrn_to_uu(P3D{500, 100, 0}, uu);
+    EXPECT_EQ(uu.x, 500.0);
+    EXPECT_FALSE(map_cursor_to_3d(uu, -1, 2.0, false, world));
+    EXPECT_EQ(world.x, 7.0);
+
+    host::events::set_work_center(10, -20);
+    host::events::set_view_mapping(0.25);
+    get_wk_center(centre);
+    EXPECT_EQ(centre[0], 10.0);
+    EXPECT_EQ(centre[1], -20.0);
+    scrn_to_uu(P3D{500, 100, 0}, uu);
+    EXPECT_DOUBLE_EQ(uu.x, 10 + (500 - 400) * 0.25);
+    EXPECT_DOUBLE_EQ(uu.y, -20 + (100 - 300) * 0.25);
+    ASSERT_TRUE(map_cursor_to_3d(uu, -1, 2.0, false, world));
+    EXPECT_EQ(world.x, uu.x);
+    EXPECT_EQ(world.y, uu.y);
+    EXPECT_EQ(world.z, 2.0);
+    host::events::set_mapping_fails(true);
+    EXPECT_FALSE(map_cursor_to_3d(uu, -1, 2.0, false, world));
+
+    host::events::reset();
+    get_wk_center(centre);
+    EXPECT_EQ(centre[0], 0.0);
+    scrn_to_uu(P3D{500, 100, 0}, uu);
+    EXPECT_EQ(uu.x, 500.0) << "reset turns the mapping off";
 }
 
 }  // namespace ui_graphics_view_test

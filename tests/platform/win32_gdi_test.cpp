@@ -62,6 +62,16 @@ TEST_F(Win32Gdi, CreateFontRecordsItsArgumentsAndDeleteObjectTheDeletion) {
     EXPECT_TRUE(DeleteObject(other));
 }
 
+TEST_F(Win32Gdi, ASolidBrushDescribesItsColour) {
+    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    LOGBRUSH description{};
+    EXPECT_EQ(GetObjectW(brush, sizeof description, &description), static_cast<int>(sizeof description));
+    EXPECT_EQ(description.lbStyle, BS_SOLID);
+    EXPECT_EQ(description.lbColor, RGB(1, 2, 3));
+    EXPECT_EQ(GetObjectW(brush, 2, &description), 0);
+    DeleteObject(brush);
+}
+
 TEST_F(Win32Gdi, FontCreationCanBeMadeToFail) {
     win32::set_font_creation_fails(true);
     EXPECT_EQ(CreateFontW(10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, L"x"), nullptr);

@@ -170,4 +170,30 @@ TEST_F(ResultAnnotationBuilder, ASetWhoseDataIsNoListStaysAsStored)
     EXPECT_EQ(stored_bytes(set_a), before);
 }
 
+TEST_F(ResultAnnotationBuilder, MemberNamesHoldingANulSurviveTheRewrite)
+{
+    // NUL and other characters before the braces; a member "data" + NUL beside the results, and
+    // one inside an entry. The styled writer would cut both names to "data" and "a", so that
+    // the results read back as 0 and the entry's "a" as 2.
+    store_text(list_key, std::wstring(set_a) + L"|");
+    std::wstring text(2, L'\0');
+    text += L"junk";
+    text += L'\0';
+    text += L" {\"header\": {}, \"data\": [{\"op_id\": ";
+    text += std::to_wstring(cycle_op) + L", \"cut_id\": 1, \"deviation\": 0.02, \"axis\": 1, \"direction\": 1, "
+            L"\"a\": 1, \"a\\u0000\": 2}, {\"op_id\": 4711}], \"data\\u0000\": 0}";
+    store_text(set_a, text);
+    ASSERT_TRUE(run());
+    const Json::Value rewritten = stored_set(set_a);
+    ASSERT_TRUE(rewritten["data"].isArray());
+    ASSERT_EQ(rewritten["data"].size(), 2u);
+    const Json::Value& annotated = rewritten["data"][0];
+    EXPECT_EQ(annotated["attributes"]["measured"].asString(), "X: 1.02");
+    EXPECT_EQ(annotated["a"].asInt(), 1);
+    EXPECT_EQ(annotated[std::string("a\0", 2)].asInt(), 2);
+    EXPECT_EQ(rewritten["data"][1]["op_id"].asInt(), 4711);
+    EXPECT_EQ(rewritten[std::string("data\0", 5)].asInt(), 0);
+    EXPECT_EQ(popups.size(), 1u);
+}
+
 }  // namespace result_annotation_builder_test

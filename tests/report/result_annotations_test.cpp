@@ -297,9 +297,9 @@ TEST_F(ResultAnnotations, Ridges)
     slot["data_2"] = -1;
     const Json::Value b = annotate(slot, geo::ridge_from_picks(slot_picks, false), 5);
     expect_color(b, red_color, false, false);
-    // The ridge keeps its centre line in its own frame, centred on the origin.
-    EXPECT_EQ(b["coordinate_extended"].asString(), "W: 20 Y: 0");
-    EXPECT_EQ(b["measured_extended"].asString(), "W: 20.12 Y: 0.01");
+    // The centre line's midpoint where the slot lies, (15, 10, 0), not in the ridge's own frame.
+    EXPECT_EQ(b["coordinate_extended"].asString(), "W: 20 Y: 10");
+    EXPECT_EQ(b["measured_extended"].asString(), "W: 20.12 Y: 10.01");
     EXPECT_EQ(b["deviation_extended"].asString(), "W: 0.12 Y: 0.01");
     EXPECT_EQ(b["geo"]["axis"].asInt(), 2);
     EXPECT_EQ(b["geo"]["direction"].asInt(), -1);
@@ -310,8 +310,8 @@ TEST_F(ResultAnnotations, Ridges)
     angled["coordinate_deviation_x"] = 0.5;
     angled["coordinate_deviation_y"] = -0.25;
     const Json::Value c = annotate(angled, geo::ridge_from_picks(angle_picks, true), 8);
-    EXPECT_EQ(c["coordinate_extended"].asString(), "W: 20 X: 0 Y: 0");
-    EXPECT_EQ(c["measured_extended"].asString(), "W: 19.98 X: 0.5 Y: -0.25");
+    EXPECT_EQ(c["coordinate_extended"].asString(), "W: 20 X: 15 Y: 10");
+    EXPECT_EQ(c["measured_extended"].asString(), "W: 19.98 X: 15.5 Y: 9.75");
     EXPECT_EQ(c["deviation_extended"].asString(), "W: -0.02 X: 0.5 Y: -0.25");
     expect_color(c, green_color, true, true);
 }
@@ -325,18 +325,15 @@ TEST_F(ResultAnnotations, CornersMoveByTheCornerNumbersDirections)
     entry["deviation_x"] = 0.1;
     entry["deviation_y"] = 0.2;
     entry["corner"] = 3;
-    auto refreshed = std::dynamic_pointer_cast<geo::corner>(c->clone());
-    refreshed->update();
     const Json::Value a = annotate(entry, c, 9);
-    // Corner 3 turns both directions: -0.1 along the plane's X (world Y), -0.2 along its Y (world Z).
+    // Corner 3 turns both directions: -0.1 along the plane's X (world Y), -0.2 along its Y (world
+    // Z). The lines are drawn where the edges lie, not in the corner's own frame.
     const vector_3d offset{0, -0.1, -0.2};
-    const auto& x_edge = refreshed->x_edge();
-    const auto& y_edge = refreshed->y_edge();
-    auto at = [](const geo::point& p) { return vector_3d{p.x(), p.y(), p.z()}; };
-    expect_point(a["geo"]["line_1"]["p1"], at(x_edge.start_point()) + offset);
-    expect_point(a["geo"]["line_1"]["p2"], at(x_edge.end_point()) + offset);
-    expect_point(a["geo"]["line_2"]["p1"], at(y_edge.start_point()) + offset);
-    expect_point(a["geo"]["line_2"]["p2"], at(y_edge.end_point()) + offset);
+    // The corner orders its lines X edge first: here the second pick.
+    expect_point(a["geo"]["line_1"]["p1"], vector_3d{0, 5, 6} + offset);
+    expect_point(a["geo"]["line_1"]["p2"], vector_3d{0, 5, 16} + offset);
+    expect_point(a["geo"]["line_2"]["p1"], vector_3d{0, 5, 6} + offset);
+    expect_point(a["geo"]["line_2"]["p2"], vector_3d{0, 15, 6} + offset);
     expect_texts(a, "X: 5 Y: 6", "X: 5.1 Y: 6.2", "X: 0.1 Y: 0.2");
     EXPECT_EQ(a["deviation_extended"].asString(), " X: 0.1 Y: 0.2");
     EXPECT_EQ(a["coordinate_extended"].asString(), "X: 5 Y: 6");

@@ -1,5 +1,6 @@
 // torvane-host run on the bundled custom cycle builder example: its script builds a custom
 // control through the builder as a user does, in the test's own shared folder.
+#include "builder_run.h"
 #include "host_run.h"
 #include "support/test_paths.h"
 
@@ -88,32 +89,14 @@ Json::Value custom_builder_parse(const std::filesystem::path& file)
 
 class CustomCycleBuilderExample : public host_run::folder_test {
 protected:
-    // torvane-host post of the point example of the builder's control with `shared` as the
-    // user's shared folder.
     host_output post_point_example(const std::filesystem::path& shared, const std::string& options = "") const
     {
-        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" +
-                                          std::string(torvane_test::bin_dir()) + "/torvane-host' post '" +
-                                          (std::filesystem::path(torvane_test::source_dir()) / "examples" /
-                                           "gauge_cell_cycles_point.json")
-                                              .string() +
-                                          "' " + options,
-                                      folder);
+        return builder_run::post_point_example(shared, folder, options);
     }
-
-    // torvane-host run of the example with its own shared folder: exit code 0, the export's
-    // answer 0 and no message box.
     void run_builder_example(const std::filesystem::path& example, const std::filesystem::path& shared,
                              const std::filesystem::path& saved)
     {
-        const host_output ran = host_run::run_captured(
-            "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
-                "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" +
-                saved.string() + "'",
-            folder);
-        ASSERT_EQ(ran.exit_code, 0) << ran.err;
-        EXPECT_EQ(ran.out, "0\n");
-        EXPECT_EQ(ran.err, "");
+        builder_run::run_builder_example(example, shared, saved, folder);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 namespace host_run {
 namespace {
@@ -51,6 +52,40 @@ std::string call_file(const std::string& records, const std::string& call)
         return {};
     const std::size_t begin = start + header.size();
     return records.substr(begin, records.find("\n== ", begin) - begin);
+}
+
+std::string base64_bytes(const std::string& text)
+{
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    int bits = 0, value = 0;
+    for (const char c : text) {
+        const auto at = alphabet.find(c);
+        if (at == std::string::npos)
+            continue;
+        value = (value << 6) | static_cast<int>(at);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes.push_back(static_cast<char>((value >> bits) & 0xff));
+        }
+    }
+    return bytes;
+}
+
+std::string data_store_text(const std::string& base64)
+{
+    const std::string bytes = base64_bytes(base64);
+    std::string text;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text.push_back(bytes[i]);
+    return text;
+}
+
+std::string masked_guids(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}"),
+                              "{GUID}");
 }
 
 std::string slurp(const std::filesystem::path& file)

@@ -39,6 +39,14 @@ extern const std::string face_mill;
 // The whole file; empty when it cannot be read.
 std::string slurp(const std::filesystem::path& file);
 
+// The bytes of a base64 text (as saved documents hold records and data store entries).
+std::string base64_bytes(const std::string& text);
+// The text of a saved document's data store entry from its "bytes" (base64 of UTF-16LE; ASCII
+// only: each unit's low byte).
+std::string data_store_text(const std::string& base64);
+// The text with every braced GUID written as "{GUID}".
+std::string masked_guids(const std::string& text);
+
 // A folder of the test's own, made before the test and removed after it.
 class folder_test : public ::testing::Test {
 protected:

@@ -1,7 +1,8 @@
 // torvane-host run on the bundled result set example: the data page of the measurement report
 // loads the machine result file beside the document, named as the user types it, and the saved
 // document holds the list and the set's styled text, annotated by the display page when the
-// panel reopened (a hole within its band: green); the file dialog answers of the script.
+// panel reopened (a hole within its band: green) with its pop-up's place, stored as the
+// display page was hidden at that opening; the file dialog answers of the script.
 #include "host_run.h"
 #include "platform/png_reader.h"
 #include "support/command_output.h"
@@ -15,7 +16,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 namespace {
@@ -52,33 +52,8 @@ protected:
         EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
         return value;
     }
-    // The UTF-16 text of a data store entry as UTF-8 (ASCII only here).
-    static std::string stored_text(const Json::Value& entry)
-    {
-        static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        std::string bytes;
-        int bits = 0, value = 0;
-        for (const char c : entry["bytes"].asString()) {
-            const auto at = alphabet.find(c);
-            if (at == std::string::npos)
-                continue;
-            value = (value << 6) | static_cast<int>(at);
-            bits += 6;
-            if (bits >= 8) {
-                bits -= 8;
-                bytes.push_back(static_cast<char>((value >> bits) & 0xff));
-            }
-        }
-        std::string text;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-            text.push_back(bytes[i]);
-        return text;
-    }
-    static std::string masked(const std::string& text)
-    {
-        return std::regex_replace(text, std::regex("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}"),
-                                  "{GUID}");
-    }
+    static std::string stored_text(const Json::Value& entry) { return host_run::data_store_text(entry["bytes"].asString()); }
+    static std::string masked(const std::string& text) { return host_run::masked_guids(text); }
 };
 
 TEST_F(ResultSetExample, TheScriptLoadsTheResultFileAndTheSavedDocumentHoldsTheSet)
@@ -146,6 +121,14 @@ TEST_F(ResultSetExample, TheScriptLoadsTheResultFileAndTheSavedDocumentHoldsTheS
                            "         \"deviation\" : 0.042000000000000003,\n"
                            "         \"lower_tolerance\" : -0.10000000000000001,\n"
                            "         \"op_id\" : 1,\n"
+                           // The first pop-up slot: 50 pixels inside the graphics view's
+                           // top-left corner (405, 28 on the screen), 240 x 150.
+                           "         \"popup\" : {\n"
+                           "            \"height\" : 150,\n"
+                           "            \"left\" : 455,\n"
+                           "            \"top\" : 78,\n"
+                           "            \"width\" : 240\n"
+                           "         },\n"
                            "         \"strategy\" : 15,\n"
                            "         \"upper_tolerance\" : 0.10000000000000001\n"
                            "      }\n"

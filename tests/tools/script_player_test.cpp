@@ -128,6 +128,7 @@ constexpr int menu_button = 701;
 constexpr int value_edit = 702;
 constexpr int choice_combo = 704;
 constexpr int row_list = 705;
+constexpr int scroll_bar = 706;
 
 // Logs its page commands and shows the cycle menu on a right-click.
 class ScriptedDialog : public CDialog {
@@ -149,6 +150,8 @@ public:
         list.InsertColumn(0, L"Row", LVCFMT_LEFT, 60);
         for (int row = 0; row < 10; ++row)
             list.InsertItem(row, std::to_wstring(row).c_str());
+        bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(195, 10, 211, 120), this, scroll_bar);
+        bar.SetScrollRange(0, 200);
         return TRUE;
     }
     afx_msg LRESULT OnPageCommand(WPARAM code, LPARAM value)
@@ -164,11 +167,29 @@ public:
     }
 
     afx_msg void OnSwitchChosen() { commands.push_back("chosen " + std::to_string(combo.GetCurSel())); }
+    afx_msg void OnRowDragged(NMHDR* header, LRESULT* result)
+    {
+        commands.push_back("dragged " + std::to_string(reinterpret_cast<const NMLISTVIEW*>(header)->iItem));
+        SetCapture();
+        *result = 0;
+    }
+    void OnVScroll(UINT code, UINT position, CScrollBar*) override
+    {
+        commands.push_back("scrolled " + std::to_string(code) + " " + std::to_string(position));
+    }
+    void OnLButtonUp(UINT, CPoint point) override
+    {
+        ::ReleaseCapture();
+        ClientToScreen(&point);
+        list.ScreenToClient(&point);
+        commands.push_back("dropped at " + std::to_string(point.x) + ", " + std::to_string(point.y));
+    }
 
     CButton button;
     RealEditCtrl edit;
     CComboBox combo;
     CListCtrl list;
+    CScrollBar bar;
     std::vector<std::string> commands;
     std::vector<std::wstring> picked;
 
@@ -180,6 +201,9 @@ BEGIN_MESSAGE_MAP(ScriptedDialog, CDialog)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_PAGE_COMMAND, &ScriptedDialog::OnPageCommand)
     ON_CBN_SELENDOK(choice_combo, &ScriptedDialog::OnSwitchChosen)
+    ON_NOTIFY(LVN_BEGINDRAG, row_list, &ScriptedDialog::OnRowDragged)
+    ON_WM_LBUTTONUP()
+    ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
 class PlayedWindows : public ManagerFixture {
@@ -243,6 +267,31 @@ TEST_F(PlayedWindows, AChoiceSelectsTheComboItemAndACellClickScrollsItsRowIntoVi
               0u);
     cell.row = 10;
     EXPECT_EQ(play({cell}).rfind("step 1 (click_cell row 10, column 0 of control 705): ", 0), 0u);
+}
+
+TEST_F(PlayedWindows, ARowDragDropsAtThePointInTheListsClientArea)
+{
+    host::user_step drag = on_control("drag_row", row_list);
+    drag.row = 1;
+    drag.point = {30, 60};
+    EXPECT_EQ(play({drag}), "");
+    EXPECT_EQ(dialog.commands, (std::vector<std::string>{"dragged 1", "dropped at 30, 60"}));
+    drag.row = 5;  // out of view
+    EXPECT_EQ(play({drag}).rfind("step 1 (drag_row row 5 of control 705 at 30, 60): ", 0), 0u);
+}
+
+TEST_F(PlayedWindows, AScrollDragsTheThumbToItsPosition)
+{
+    host::user_step scroll = on_control("scroll", scroll_bar);
+    scroll.thumb = 120;
+    dialog.commands.clear();
+    EXPECT_EQ(play({scroll}), "");
+    // The thumb is dragged by the mouse: it lands on the pixel nearest the position.
+    const std::string released = "scrolled " + std::to_string(SB_THUMBPOSITION) + " ";
+    const auto at = std::find_if(dialog.commands.begin(), dialog.commands.end(),
+                                 [&](const std::string& c) { return c.rfind(released, 0) == 0; });
+    ASSERT_NE(at, dialog.commands.end()) << ::testing::PrintToString(dialog.commands);
+    EXPECT_NEAR(std::stoi(at->substr(released.size())), 120, 2);
 }
 
 TEST_F(PlayedWindows, AWindowActionThatCannotActStopsThePlay)

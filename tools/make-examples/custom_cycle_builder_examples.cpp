@@ -24,22 +24,56 @@ constexpr int new_custom_name_field = 294960076;
 
 // The Cycles page's controls: the tab control and the inspection add button (fixed ids), the
 // New Cycle dialog's Name edit, the Settings page's edits (both made when the page is), the
-// expand and edit buttons of the first row built (after the rows of the Base Settings page and
-// the dialogs) and the editor's OK.
+// expand and edit buttons of the first row built (after the rows of the Base Settings page, the
+// editor's pages (the Preview page's two headers and its output box) and the dialogs) and the
+// editor's OK.
 constexpr int panel_tabs = 1599;
 constexpr int add_inspection_button = 3512;
-constexpr int new_cycle_name_field = 294960133;
-constexpr int first_row_expand_button = 294960142;
-constexpr int first_row_edit_button = 294960150;
+constexpr int new_cycle_name_field = 294960194;
+constexpr int first_row_expand_button = 294960203;
+constexpr int first_row_edit_button = 294960211;
 constexpr int settings_description_field = 294960096;
 constexpr int settings_output_start_field = 294960104;
 constexpr int settings_output_end_field = 294960106;
 constexpr int settings_scrap_field = 294960126;
 constexpr int editor_ok_button = 3523;
 
+// The editor's tab control and the point of its right scroll arrow (the editor's nine tabs do
+// not fit its width), then the Preview page's controls: a parameter row's input (11000 plus the
+// row index), "If/Then" and "SelectTool".
+constexpr int editor_tabs = 1272;
+constexpr int editor_tabs_right_arrow_x = 877;
+constexpr int preview_first_input = 11000;
+constexpr int preview_if_then = 1967;
+constexpr int preview_select_tool = 1969;
+
+// The parameter windows of the cycle editor. Fixed ids: the Parameters page's add and reorder
+// buttons, the chooser's and the reorder list's OK, the parameter editor's Type combo, DropDown
+// and Conditions buttons, its vertical bar and its OK.
+// The others come from the counter: the editor's Name edit (made with the page), then the rows
+// the page makes as the script adds them.
+constexpr int add_parameter_button = 3522;
+constexpr int reorder_button = 3582;
+constexpr int reorder_list = 3584;
+constexpr int parameter_type_combo = 3533;
+constexpr int dropdown_button = 3526;
+constexpr int conditions_button = 3545;
+constexpr int parameter_bar = 3516;
+constexpr int parameter_name_field = 294960153;
+constexpr int first_option_add_button = 294960465;
+constexpr int linked_value_parameter_combo = 294960485;
+constexpr int linked_value_state_combo = 294960487;
+constexpr int condition_first_field = 294960500;
+constexpr int first_card_copy_button = 294960508;
+
 host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
 {
     return {.kind = kind, .control = control, .text = text};
+}
+
+host::user_step scroll_tabs_right()
+{
+    return {.kind = "click", .control = editor_tabs, .point = {editor_tabs_right_arrow_x, 10}};
 }
 
 }  // namespace
@@ -74,6 +108,63 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
               on_builder_control("type", settings_output_start_field, L"G65 P9811"),
               on_builder_control("type", settings_output_end_field, L"M1"),
               on_builder_control("type", settings_scrap_field, L"(BORE DEPTH SCRAP)"),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+    // No operation: the script makes the control "Probe Cell Parameters" with the inspection
+    // cycle "Bore Depth", adds the dropdown "Probe Mode" (two options, a linked value on the
+    // first, a condition), copies the X1-Axis template as "X1 Copy" and drags X1-Axis onto the
+    // third line of the reorder list.
+    make_document(folder, "sources/heidenhain.base.json", "custom_cycle_parameters_command.json", [] {
+        host::user_step scroll_to_65{.kind = "scroll", .control = parameter_bar, .thumb = 65};
+        host::user_step scroll_to_243 = scroll_to_65, scroll_to_304 = scroll_to_65, scroll_to_top = scroll_to_65;
+        scroll_to_243.thumb = 243;
+        scroll_to_304.thumb = 304;
+        scroll_to_top.thumb = 0;
+        host::user_step drag{.kind = "drag_row", .control = reorder_list, .point = {20, 74}, .row = 0};
+        for (const host::user_step& step :
+             {on_builder_control("click", new_button),
+              on_builder_control("type", new_custom_name_field, L"Probe Cell Parameters"),
+              on_builder_control("click", ok_button), on_builder_control("tab", panel_tabs, L"Cycles"),
+              on_builder_control("click", add_inspection_button),
+              on_builder_control("type", new_cycle_name_field, L"Bore Depth"), on_builder_control("click", ok_button),
+              on_builder_control("click", first_row_expand_button),
+              on_builder_control("click", first_row_edit_button),
+              on_builder_control("tab", editor_tabs, L"Parameters"),
+              on_builder_control("click", add_parameter_button), on_builder_control("click", ok_button),
+              on_builder_control("type", parameter_name_field, L"Probe Mode"),
+              on_builder_control("choose", parameter_type_combo, L"Dropdown"), scroll_to_65,
+              on_builder_control("click", dropdown_button), on_builder_control("click", dropdown_button),
+              scroll_to_243, on_builder_control("click", first_option_add_button), scroll_to_304,
+              on_builder_control("choose", linked_value_parameter_combo, L"X1-Axis"),
+              on_builder_control("choose", linked_value_state_combo, L"Disabled"), scroll_to_top,
+              on_builder_control("click", conditions_button),
+              on_builder_control("type", condition_first_field, L"{x1_axis}"),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", first_card_copy_button),
+              on_builder_control("type", parameter_name_field, L"X1 Copy"),
+              on_builder_control("click", editor_ok_button), on_builder_control("click", reorder_button), drag,
+              on_builder_control("click", ok_button), on_builder_control("click", editor_ok_button),
+              on_builder_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+    // No operation: the script makes the control "Preview Cycles" with one inspection cycle
+    // "Bore Preview", opens it and tries it on the editor's Preview page (a value typed into
+    // a parameter row, "If/Then" and the tool list switched), then OK in the editor and the
+    // builder. The preview operations are gone when the editor closes; the preview rewrote
+    // Probing.PrbNci in the NCI folder of the document's user folder.
+    make_document(folder, "sources/heidenhain.base.json", "custom_cycle_preview_command.json", [] {
+        for (const host::user_step& step :
+             {on_builder_control("click", new_button),
+              on_builder_control("type", new_custom_name_field, L"Preview Cycles"),
+              on_builder_control("click", ok_button), on_builder_control("tab", panel_tabs, L"Cycles"),
+              on_builder_control("click", add_inspection_button),
+              on_builder_control("type", new_cycle_name_field, L"Bore Preview"), on_builder_control("click", ok_button),
+              on_builder_control("click", first_row_expand_button),
+              on_builder_control("click", first_row_edit_button),
+              scroll_tabs_right(), scroll_tabs_right(), scroll_tabs_right(),
+              on_builder_control("tab", editor_tabs, L"Preview"),
+              on_builder_control("type", preview_first_input, L"12.5"),
+              on_builder_control("click", preview_if_then), on_builder_control("click", preview_select_tool),
               on_builder_control("click", editor_ok_button), on_builder_control("click", ok_button)})
             host::queue_user_step(step);
     });

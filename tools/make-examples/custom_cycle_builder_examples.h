@@ -6,8 +6,9 @@
 
 namespace make_examples {
 
-// Writes custom_control_builder.json and custom_cycle_builder.json on the Heidenhain base
-// document.
+// Writes custom_control_builder.json, custom_cycle_builder.json and
+// custom_cycle_parameters_command.json and custom_cycle_preview_command.json on the Heidenhain
+// base document.
 void make_custom_cycle_builder_examples(const std::filesystem::path& folder);
 
 }  // namespace make_examples

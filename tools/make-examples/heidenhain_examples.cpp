@@ -2,11 +2,21 @@
 
 #include "tools/make-examples/example_document.h"
 
+#include "app/guid.h"
+#include "app/text.h"
 #include "cam/probing_operation.h"
+#include "report/result_file.h"
+#include "report/result_sets.h"
 
+#include <torvane/op_list.h>
 #include <torvane/script.h>
 
+#include <utime.h>
+
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <stdexcept>
 
 namespace make_examples {
 
@@ -182,6 +192,105 @@ void make_heidenhain_report_example(const fs::path& folder)
               host::user_step{.kind = "click", .control = tabs, .point = {330, 8}},
               on_control("type", header_edit, L"Bore check report"), on_control("click", print_button),
               on_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+}
+
+void make_heidenhain_measurement_display_example(const fs::path& folder)
+{
+    // The report panel's tabs, and the expand button of the first operation row as the display
+    // page makes its rows anew when it is shown (its controls take the next ids of the run).
+    constexpr int report_tabs = 1599, first_expand_button = 294960113;
+    const char* const base = "sources/heidenhain.base.json";
+    make_document(folder, base, "heidenhain_measurement_display.json", [&] {
+        const auto hole = create_operation(0);
+        add_cycle(*hole, {L"TCH_PROBE_421", bore_arc, pick::circle, nullptr,
+                          {{L"Q260", utility::variant(20.0)}, {L"Q320", utility::variant(2.0)},
+                           {L"Q275", utility::variant(20.1)}, {L"Q276", utility::variant(19.9)}}});
+        save_operation(*hole);
+        const auto edge = create_operation(0);
+        add_cycle(*edge, {L"TCH_PROBE_400", edge_line, pick::line, nullptr, {clearance_height, setup_clearance}});
+        save_operation(*edge);
+        // A display state byte of the host's own on the hole's record, which the page clears
+        // while it is shown and puts back.
+        Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(hole->id)->state = 3;
+        // A stored set of what the machine printed: the hole's centre and diameter deviations
+        // (within its band) and the edge's deviation along Y (beyond its upper limit).
+        const fs::path file = folder / "results" / "heidenhain_display.txt";
+        fs::create_directories(file.parent_path());
+        {
+            std::ofstream results(file, std::ios::binary | std::ios::trunc);
+            results << hole->id << " 1 0.0125 -0.0080 0.0420 0.1 -0.1\r\n"
+                    << edge->id << " 1 2 1 0.0600 0.05 -0.05\r\n";
+        }
+        auto loaded = probing::measurement_results::read_result_file(file.wstring(), L"txt");
+        if (!loaded)
+            throw std::runtime_error("the display example's results do not read");
+        Json::Value set = loaded->set;
+        const std::string guid = "{8D1A37C2-5B0E-4C9A-9E61-2F4B7A0C5D13}";
+        set["header"]["GUID"] = guid;
+        set["header"]["name"] = "Bore and edge";
+        set["header"]["date"] = "04-03-2026";
+        set["header"]["time"] = "05:06:07";
+        for (Json::ArrayIndex i = 0; i < set["data"].size(); ++i)
+            set["data"][i]["GUID"] = "{8D1A37C2-5B0E-4C9A-9E61-2F4B7A0C5D2" + std::to_string(i) + "}";
+        probing::measurement_results::write_result_set(set);
+        probing::measurement_results::store_result_set_keys({utility::to_wstring(guid, CP_UTF8)});
+        fs::remove(file);
+        for (const host::user_step& step :
+             {on_control("tab", report_tabs, L"Measurement Display"), on_control("click", first_expand_button),
+              on_control("tab", report_tabs, L"Measurement Results"), on_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+}
+
+void make_heidenhain_result_annotations_example(const fs::path& folder)
+{
+    // Entities of heidenhain_results.base.json beyond those of the Heidenhain base: the pocket's
+    // four sides, 40 x 30 about (50, -15) at Z -5, and a point on the top face.
+    constexpr int pocket_front = 4, pocket_right = 5, pocket_back = 6, pocket_left = 7, top_point = 8;
+    constexpr int tab_control = 1599;
+    make_document(folder, "sources/heidenhain_results.base.json", "heidenhain_result_annotations.json", [&] {
+        const auto op = create_operation(0);
+        add_cycle(*op, {L"TCH_PROBE_421", bore_arc, pick::circle, nullptr,
+                        {clearance_height, setup_clearance, {L"Q275", utility::variant(20.1)},
+                         {L"Q276", utility::variant(19.9)}}});
+        add_cycle(*op, {L"TCH_PROBE_420", edge_line, pick::line, nullptr, {clearance_height, setup_clearance}});
+        add_cycle(*op, {L"TCH_PROBE_423", pocket_front, pick::entities, nullptr, {clearance_height, setup_clearance},
+                        0, {}, {}, {pocket_right, pocket_back, pocket_left}});
+        add_cycle(*op, {L"TCH_PROBE_427", top_point, pick::point, nullptr, {clearance_height, setup_clearance}});
+        save_operation(*op);
+        // What the machine printed, cut by cut: the hole within its band, the edge below its
+        // lower limit, the pocket in its warning band, the point above its upper limit.
+        const char* const values[] = {"0.0125 -0.0080 0.0420 0.1 -0.1", "2 1 -0.0700 0.05 -0.05",
+                                      "0.0100 -0.0200 0.0480 0.0150 0.05 -0.05", "3 1 0.0800 0.05 -0.05"};
+        const fs::path file = folder / "results" / "heidenhain_annotations.txt";
+        fs::create_directories(file.parent_path());
+        {
+            std::ofstream results(file, std::ios::binary | std::ios::trunc);
+            int line = 0;
+            for (const auto& [cut, cycle] : op->cycles)
+                results << op->id << ' ' << cut << ' ' << values[line++] << "\r\n";
+        }
+        // The set's date and time: the file's last write, 2026-03-04 05:06:07 UTC, read in UTC.
+        const utimbuf times{1772600767, 1772600767};
+        if (::utime(file.c_str(), &times) != 0)
+            throw std::runtime_error("the result file's time could not be set");
+        const char* const zone = std::getenv("TZ");
+        const std::string saved_zone = zone ? zone : "";
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+        auto loaded = probing::measurement_results::read_result_file(file.wstring(), L"txt");
+        zone ? ::setenv("TZ", saved_zone.c_str(), 1) : ::unsetenv("TZ");
+        ::tzset();
+        if (!loaded)
+            throw std::runtime_error("the result file could not be read");
+        loaded->set["header"]["name"] = "Block check";
+        probing::measurement_results::write_result_set(loaded->set);
+        probing::measurement_results::store_result_set_keys({utility::guid_to_string(loaded->guid)});
+        // The user opens the display page and closes the panel.
+        for (const host::user_step& step :
+             {on_control("tab", tab_control, L"Measurement Display"), on_control("click", ok_button)})
             host::queue_user_step(step);
     });
 }

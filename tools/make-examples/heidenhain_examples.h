@@ -24,5 +24,13 @@ void make_heidenhain_result_set_example(const std::filesystem::path& folder);
 // prints the set through "Microsoft Print to PDF" into report.pdf beside the document and adds
 // it to the document's report list.
 void make_heidenhain_report_example(const std::filesystem::path& folder);
+// Writes heidenhain_measurement_display.json: a hole and an edge measurement with a stored set
+// of their results, whose script shows them on the measurement report's display page.
+void make_heidenhain_measurement_display_example(const std::filesystem::path& folder);
+
+// Writes heidenhain_result_annotations.json: a hole, an edge, a pocket and a point measured,
+// with the set read from results/heidenhain_annotations.txt (written beside it) stored and
+// listed; its script opens the measurement report's display page and closes the panel.
+void make_heidenhain_result_annotations_example(const std::filesystem::path& folder);
 
 }  // namespace make_examples

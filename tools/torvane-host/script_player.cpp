@@ -65,6 +65,10 @@ void act_on_window(const host::user_step& step, const std::string& described, st
         // The user scrolls the row into view first.
         ::SendMessageW(control, LVM_ENSUREVISIBLE, static_cast<WPARAM>(step.row), FALSE);
         drv::click_cell(control, step.row, step.column);
+    } else if (step.kind == "drag_row") {
+        drv::drag_row(control, step.row, client_point(control, step));
+    } else if (step.kind == "scroll") {
+        drv::scroll(control, SB_THUMBPOSITION, step.thumb);
     } else {
         drv::select_tab(control, step.text);
     }
@@ -164,6 +168,10 @@ std::string script_player::describe(const host::user_step& step, std::size_t ind
         what += " \"" + utf8_out(step.text) + "\" of" + control;
     else if (step.kind == "click_cell")
         what += " row " + std::to_string(step.row) + ", column " + std::to_string(step.column) + " of" + control;
+    else if (step.kind == "drag_row")
+        what += " row " + std::to_string(step.row) + " of" + control;
+    else if (step.kind == "scroll")
+        what += " to " + std::to_string(step.thumb) + " of" + control;
     else
         what += " on" + control;
     if (step.point.size() == 2)

@@ -4,12 +4,10 @@
 #include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/cycle_checks.h"
-#include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "probing/cnc_definition/custom_cycles/expression_check.h"
 #include "ui/cycle_builder/cycle_strategies.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
-#include "ui/image_selection_menu.h"
-#include "ui/parameter_id_selection_menu.h"
+#include "ui/cycle_editor/edit_insertions.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
@@ -321,43 +319,18 @@ void CycleBaseSettingsTab::CheckId()
 void CycleBaseSettingsTab::OnInsertText(int control_id)
 {
     if (control_id == image_edit.tag) {
-        probing::ImagePick pick;
-        if (!probing::ImageSelectionMenu::PickAtCursor(pick))
-            return;
-        const std::wstring name = pick.in_main_folder ? pick.file_name : pick.folder + L"\\" + pick.file_name;
-        image_edit.SetWindowTextW(name.c_str());
-        UpdateImagePreview();
+        if (cycle_editor::insert_image_pick(image_edit))
+            UpdateImagePreview();
         return;
     }
-    TxtEditCtrl* edit = nullptr;
-    for (TxtEditCtrl* candidate : {&scrap_edit, &remachining_edit, &within_edit})
-        if (candidate->tag == control_id)
-            edit = candidate;
-    if (!edit)
-        return;
-    int start = 0, end = 0;
-    edit->GetSel(start, end);
-    probing::ParameterIdPick pick;
-    if (!probing::ParameterIdSelectionMenu::PickAtCursor(pick, false))
-        return;
-    const std::wstring text = pick.symbol ? pick.text : pick.contained ? L"[{" + pick.text + L"}]" : L"{" + pick.text + L"}";
-    edit->SetSel(start, end);
-    edit->ReplaceSel(text.c_str(), TRUE);
+    for (TxtEditCtrl* edit : {&scrap_edit, &remachining_edit, &within_edit})
+        if (edit->tag == control_id)
+            cycle_editor::insert_parameter_pick(*edit);
 }
 
 void CycleBaseSettingsTab::UpdateImagePreview()
 {
-    namespace d = cycle_base_settings_tab_detail;
-    const std::wstring name = image_edit.m_hWnd ? image_edit.GetWindowTextW() : std::wstring();
-    image_edit.tooltip.pictures.erase(0);
-    if (name.empty())
-        return;
-    image_edit.tooltip.LoadItemImage(name, 0);
-    if (image_edit.tooltip.pictures.count(0) != 0)
-        return;
-    const std::wstring path = d::custom::image_path(d::builder_definition(), name);
-    if (!path.empty())
-        image_edit.tooltip.LoadItemImageFile(path, 0);
+    cycle_editor::update_picture_preview(image_edit);
 }
 
 void CycleBaseSettingsTab::LayoutControls()

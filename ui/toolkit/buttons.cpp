@@ -197,13 +197,17 @@ void ExpandMenuButton::show_icon(int icon_id) {
     if (previous && previous != icon) ::DestroyIcon(previous);
 }
 
-void ExpandMenuButton::OnLButtonUp(UINT flags, CPoint point) {
-    CMFCButton::OnLButtonUp(flags, point);
-    expanded = !expanded;
+void ExpandMenuButton::SetExpanded(bool on) {
+    expanded = on;
     if (two_icon_mode)
         show_icon(expanded ? expanded_icon : collapsed_icon);
     else
         show_icon(expanded ? icon_arrow_up : icon_arrow_down);
+}
+
+void ExpandMenuButton::OnLButtonUp(UINT flags, CPoint point) {
+    CMFCButton::OnLButtonUp(flags, point);
+    SetExpanded(!expanded);
     send_to_parent(*this, notify_message, static_cast<WPARAM>(value), expanded);
 }
 

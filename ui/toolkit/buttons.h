@@ -84,6 +84,8 @@ public:
     BOOL CreateControl(const Json::Value& tooltip_runs, CWnd* parent);
     // Two-icon mode: message 32990, icons 3572 (on) and 3574 (off).
     BOOL CreateToggleControl(bool on, const Json::Value& tooltip_runs, CWnd* parent);
+    // Sets the state and shows its icon, sending nothing.
+    void SetExpanded(bool on);
 
     int value = -1;
     int notify_message = 0;

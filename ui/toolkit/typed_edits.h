@@ -44,6 +44,7 @@ public:
     std::wstring role_key;     // such as "upper_tolerance"
     std::wstring linked_text;  // a linked control id as decimal text
     bool right_click_enabled = true;
+    double nominal_size = 0;  // the nominal size the value is a tolerance of
 
 protected:
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;

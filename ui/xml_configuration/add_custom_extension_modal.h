@@ -5,7 +5,7 @@
 
 #include "ui/toolkit/combo_box_ctrl.h"
 #include "ui/toolkit/static_controls.h"
-#include "ui/xml_configuration/white_modal.h"
+#include "ui/toolkit/white_modal.h"
 
 #include <string>
 #include <utility>

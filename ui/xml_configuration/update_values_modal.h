@@ -7,7 +7,7 @@
 
 #include "ui/toolkit/static_controls.h"
 #include "ui/toolkit/typed_edits.h"
-#include "ui/xml_configuration/white_modal.h"
+#include "ui/toolkit/white_modal.h"
 
 #include <json/value.h>
 

@@ -2,6 +2,7 @@
 #include <torvane/entities.h>
 #include <torvane/event.h>
 #include <torvane/geometry_standin.h>
+#include <torvane/graphics_view.h>
 
 #include <ui_standin.h>
 #include <windows.h>
@@ -35,6 +36,10 @@ std::vector<host::events::cursor_mapping_call> mapping_calls;
 // The last delivered cursor move: its screen point and the 3-D point it carried.
 P3D cursor_screen{0, 0, 0};
 std::optional<P3D> cursor_point;
+// The work centre and the linear view mapping (off at 0 units per pixel).
+double work_center[2] = {0, 0};
+double units_per_pixel = 0;
+bool mapping_fails = false;
 
 DB_LIST_ENT* entry_of(long id) {
     return id >= INT_MIN && id <= INT_MAX ? host::find_entity(static_cast<int>(id)) : nullptr;
@@ -138,10 +143,30 @@ void clearprompt() { shown_prompts.emplace_back(); }
 
 double constr_depth = 0;
 
-void scrn_to_uu(const P3D& screen, P3D& uu) { uu = P3D{screen.x, screen.y, 0}; }
+void get_wk_center(double center[2]) {
+    center[0] = work_center[0];
+    center[1] = work_center[1];
+}
+
+void scrn_to_uu(const P3D& screen, P3D& uu) {
+    if (units_per_pixel <= 0) {
+        uu = P3D{screen.x, screen.y, 0};
+        return;
+    }
+    RECT view{};
+    if (const GraphicsView* current = get_CurrentGraphicsView()) current->GetWindowRect(&view);
+    const double half_width = (view.right - view.left) / 2.0, half_height = (view.bottom - view.top) / 2.0;
+    uu = P3D{work_center[0] + (screen.x - half_width) * units_per_pixel,
+             work_center[1] + (screen.y - half_height) * units_per_pixel, 0};
+}
 
 bool map_cursor_to_3d(const P3D& uu, int view, double depth, bool, P3D& point) {
     mapping_calls.push_back({view, depth});
+    if (units_per_pixel > 0) {
+        if (mapping_fails) return false;
+        point = P3D{uu.x, uu.y, depth};
+        return true;
+    }
     if (!cursor_point || uu.x != cursor_screen.x || uu.y != cursor_screen.y) return false;
     point = *cursor_point;
     return true;
@@ -187,6 +212,17 @@ void reset() {
     cursor_screen = P3D{0, 0, 0};
     cursor_point.reset();
     constr_depth = 0;
+    work_center[0] = work_center[1] = 0;
+    units_per_pixel = 0;
+    mapping_fails = false;
 }
+
+void set_work_center(double x, double y) {
+    work_center[0] = x;
+    work_center[1] = y;
+}
+void set_view_mapping(double units) { units_per_pixel = units; }
+double view_mapping() { return units_per_pixel; }
+void set_mapping_fails(bool fails) { mapping_fails = fails; }
 
 }  // namespace host::events

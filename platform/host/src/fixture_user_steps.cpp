@@ -59,6 +59,15 @@ bool read_user_step(const Json::Value& value, const std::string& path, const fix
         control();
         step.row = context.integer(value["row"], member_path(path, "row"));
         step.column = context.integer(value["column"], member_path(path, "column"));
+    } else if (step.kind == "drag_row") {
+        context.object(value, path, {"kind", "control", "row", "point"}, {"control", "row", "point"});
+        control();
+        step.row = context.integer(value["row"], member_path(path, "row"));
+        step.point = numbers<int>(value, path, "point", 2, context, &fixture_context::integer);
+    } else if (step.kind == "scroll") {
+        context.object(value, path, {"kind", "control", "thumb"}, {"control", "thumb"});
+        control();
+        step.thumb = context.integer(value["thumb"], member_path(path, "thumb"));
     } else {  // type, tab, choose
         context.object(value, path, {"kind", "control", "text"}, {"control", "text"});
         control();
@@ -75,10 +84,12 @@ void save_user_steps(Json::Value& script)
         entry["kind"] = step.kind;
         if (is_window_step_kind(step.kind))
             entry["control"] = step.control;
-        if (step.kind == "click_cell") {
+        if (step.kind == "click_cell" || step.kind == "drag_row")
             entry["row"] = step.row;
+        if (step.kind == "click_cell")
             entry["column"] = step.column;
-        }
+        if (step.kind == "scroll")
+            entry["thumb"] = step.thumb;
         if (step.kind == "menu_choice" || step.kind == "type" || step.kind == "tab" || step.kind == "choose")
             entry["text"] = to_utf8(step.text);
         if (!step.point.empty()) {

@@ -28,4 +28,14 @@ GraphicsView* get_CurrentGraphicsView() { return no_view ? nullptr : &current; }
 
 namespace host::ui {
 void set_no_current_view(bool none) { no_view = none; }
+COLORREF colour_of(int number)
+{
+    static constexpr COLORREF table[16] = {
+        RGB(0, 0, 0),     RGB(0, 0, 128),     RGB(0, 128, 0),   RGB(0, 128, 128),
+        RGB(128, 0, 0),   RGB(128, 0, 128),   RGB(128, 128, 0), RGB(192, 192, 192),
+        RGB(55, 55, 55),  RGB(0, 0, 255),     RGB(0, 255, 0),   RGB(0, 255, 255),
+        RGB(255, 85, 85), RGB(255, 0, 255),   RGB(255, 255, 0), RGB(255, 255, 255)};
+    if (number >= 0 && number < 16) return table[number];
+    return number == 176 ? RGB(255, 0, 0) : RGB(128, 128, 128);
+}
 }  // namespace host::ui

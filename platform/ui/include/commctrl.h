@@ -21,7 +21,8 @@ constexpr UINT NM_KILLFOCUS = static_cast<UINT>(-8);
 BOOL InitCommonControls();  // the classes are always there; TRUE
 
 // Image lists keep their image size, flags and count. The drag functions only record their calls
-// (ui::image_list_calls). ImageList_Add counts one image per image width of the bitmap.
+// (ui::image_list_calls). ImageList_Add and ImageList_AddMasked count one image per image width
+// of the bitmap.
 struct _IMAGELIST;
 using HIMAGELIST = _IMAGELIST*;
 constexpr UINT ILC_MASK = 0x0001;
@@ -32,6 +33,7 @@ constexpr UINT ILC_COLOR32 = 0x0020;
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow);
 BOOL ImageList_Destroy(HIMAGELIST list);
 int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask);
+int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF mask);
 int ImageList_AddIcon(HIMAGELIST list, HICON icon);
 int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon);  // -1 appends
 int ImageList_GetImageCount(HIMAGELIST list);

@@ -57,8 +57,16 @@ struct BITMAP {
     WORD bmBitsPixel;
     LPVOID bmBits;
 };
+// A solid brush's description.
+struct LOGBRUSH {
+    UINT lbStyle;  // BS_SOLID
+    COLORREF lbColor;
+    ULONG_PTR lbHatch;
+};
+constexpr UINT BS_SOLID = 0;
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
-int GetObjectW(HANDLE object, int size, LPVOID buffer);  // BITMAP of a bitmap; 0 otherwise
+// BITMAP of a bitmap, LOGBRUSH of a brush; 0 otherwise.
+int GetObjectW(HANDLE object, int size, LPVOID buffer);
 
 // Colours and modes, recorded; each answers the previous value (text black, background white,
 // OPAQUE at start).

@@ -18,5 +18,8 @@ void text(cairo_t* cr, const std::wstring& text, const RECT& r, UINT format, int
 void replay(cairo_t* cr, const std::vector<draw_call>& list);
 // The colour of area that nothing drew.
 COLORREF nothing_drawn();
+// A window and its visible descendants as the window pictures draw them (pending paints done
+// first), `origin` being the screen point of the picture's (0, 0), clipped to `clip`.
+void window(cairo_t* cr, HWND window, POINT origin, const RECT& clip);
 
 }  // namespace ui::painting

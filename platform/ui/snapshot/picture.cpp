@@ -496,6 +496,30 @@ void text(cairo_t* cr, const std::wstring& shown, const RECT& r, UINT format, in
 }
 void replay(cairo_t* cr, const std::vector<draw_call>& list) { ui::replay(cr, list); }
 COLORREF nothing_drawn() { return ui::nothing_drawn; }
+void window(cairo_t* cr, HWND w, POINT origin, const RECT& clip) {
+    paint_pending(w);
+    if (!IsWindow(w)) return;
+    RECT rect;
+    GetWindowRect(w, &rect);
+    // The window's frame and its client area: its own picture, moved to its place.
+    cairo_save(cr);
+    ui::clip_to(cr, clip);
+    const POINT client_origin = [w] {
+        POINT p{0, 0};
+        ClientToScreen(w, &p);
+        return p;
+    }();
+    RECT client;
+    GetClientRect(w, &client);
+    const RECT client_rect{client_origin.x - origin.x, client_origin.y - origin.y,
+                           client_origin.x - origin.x + client.right, client_origin.y - origin.y + client.bottom};
+    ui::fill(cr, {rect.left - origin.x, rect.top - origin.y, rect.right - origin.x, rect.bottom - origin.y},
+             RGB(240, 240, 240));
+    ui::frame(cr, {rect.left - origin.x, rect.top - origin.y, rect.right - origin.x, rect.bottom - origin.y},
+              field_frame);
+    cairo_restore(cr);
+    draw_window(cr, w, origin, intersection(client_rect, clip), {}, true);
+}
 
 }  // namespace painting
 

@@ -50,4 +50,14 @@ std::string dump_menu_json();
 bool write_menu_png(const std::string& path);
 void snapshot_menu(const std::string& name);
 
+// The host's graphics view (docs/ui-snapshots.md): its client area with every point, line and
+// arc entity of a visible level and every temporary line, arc and arrow in the RGB of its host
+// colour number (host::ui::colour_of), projected through the linear view mapping when it is on
+// (else fitted to what is drawn), and over them the visible top-level windows lying over the
+// view, as the window pictures draw them. The JSON lists every item drawn with its pixel points
+// and the windows. snapshot_graphics writes <name>.json and <name>.png like snapshot.
+std::string dump_graphics_json();
+bool write_graphics_png(const std::string& path);
+void snapshot_graphics(const std::string& name);
+
 }  // namespace ui

@@ -19,7 +19,14 @@ const Json::Value& validation_of(const Json::Value& definition)
 }  // namespace
 
 custom_control::custom_control(std::wstring control_id, std::wstring name, Json::Value definition_object)
-    : definition(std::move(definition_object))
+    : custom_control(std::move(control_id), std::move(name),
+                     std::make_shared<const Json::Value>(std::move(definition_object)))
+{
+}
+
+custom_control::custom_control(std::wstring control_id, std::wstring name,
+                               std::shared_ptr<const Json::Value> definition_object)
+    : definition_object_(std::move(definition_object)), definition(*definition_object_)
 {
     id = std::move(control_id);
     display_name_ = std::move(name);
@@ -31,7 +38,7 @@ bool custom_control::initialise()
     const Json::Value& variable = member(definition, "variable");
     variable_prefix = member_is_text(variable, "prefix") ? member_wide_text(variable, "prefix") : std::wstring();
     variable_ranges = {{member_int(variable, "min"), member_int(variable, "max")}};
-    for (auto& made : make_active_cycles(id, definition))
+    for (auto& made : make_active_cycles(id, definition_object_))
         cycles.push_back(std::move(made));
     return true;
 }

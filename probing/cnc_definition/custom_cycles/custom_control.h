@@ -5,12 +5,16 @@
 
 #include <json/value.h>
 
+#include <memory>
+
 namespace probing::cnc_definition::custom_cycles {
 
 class custom_control : public base {
 public:
     // Stores the three; nothing else.
     custom_control(std::wstring id, std::wstring display_name, Json::Value definition);
+    // The same over a parsed definition (non-null) that the control and its cycles share.
+    custom_control(std::wstring id, std::wstring display_name, std::shared_ptr<const Json::Value> definition);
 
     // Records the definition folder, takes the prefix ("variable" "prefix", a text) and one
     // range ("min" to "max", integers; a wrongly typed or missing value reads as "" or 0),
@@ -37,7 +41,11 @@ public:
     // The same with "end_label" and the label pool's upper bound.
     bool output_operation_end_label(probe_nci_writer& writer) override;
 
-    Json::Value definition;
+private:
+    std::shared_ptr<const Json::Value> definition_object_;
+
+public:
+    const Json::Value& definition;
     // The folder the definition was read from; empty: the user's folder of the id.
     std::wstring definition_folder;
 };

@@ -34,15 +34,18 @@ Json::Value cycles_of_category(int category, const Json::Value& definition)
     return cycles;
 }
 
-std::vector<std::shared_ptr<probe_cycle>> make_active_cycles(const std::wstring& id, const Json::Value& definition)
+std::vector<std::shared_ptr<probe_cycle>> make_active_cycles(const std::wstring& id,
+                                                             const std::shared_ptr<const Json::Value>& definition)
 {
     std::vector<std::shared_ptr<probe_cycle>> made;
-    const Json::Value& settings = member(definition, "settings");
-    const std::vector<const Json::Value*> listed = elements(member(definition, "cycles"));
+    // Parts of the definition, kept alive by it.
+    const std::shared_ptr<const Json::Value> settings(definition, &member(*definition, "settings"));
+    const std::vector<const Json::Value*> listed = elements(member(*definition, "cycles"));
     for (int category = 0; category < 3; ++category)
         for (const Json::Value* cycle : listed)
             if (of_category(*cycle, category) && is_active(*cycle))
-                if (auto custom = cycles::custom_cycle::create(id, *cycle, settings))
+                if (auto custom = cycles::custom_cycle::create(id, std::shared_ptr<const Json::Value>(definition, cycle),
+                                                               settings))
                     made.push_back(std::move(custom));
     return made;
 }

@@ -6,7 +6,15 @@
 namespace probing::cnc_definition::custom_cycles {
 
 extension::extension(std::wstring extension_id, std::wstring extension_name, Json::Value definition_object)
-    : base(std::move(extension_id), std::move(extension_name)), definition(std::move(definition_object))
+    : extension(std::move(extension_id), std::move(extension_name),
+                std::make_shared<const Json::Value>(std::move(definition_object)))
+{
+}
+
+extension::extension(std::wstring extension_id, std::wstring extension_name,
+                     std::shared_ptr<const Json::Value> definition_object)
+    : base(std::move(extension_id), std::move(extension_name)), definition_object_(std::move(definition_object)),
+      definition(*definition_object_)
 {
 }
 
@@ -19,7 +27,7 @@ std::wstring extension::display_name() const
 bool extension::initialise()
 {
     record_definition_folder(definition_kind::extension, id_, definition_folder);
-    for (auto& made : make_active_cycles(id_, definition))
+    for (auto& made : make_active_cycles(id_, definition_object_))
         cycles_.push_back(std::move(made));
     return true;
 }

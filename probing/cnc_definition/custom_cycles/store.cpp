@@ -15,7 +15,11 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 
 namespace probing::cnc_definition::custom_cycles {
@@ -23,7 +27,7 @@ namespace probing::cnc_definition::custom_cycles {
 namespace {
 
 struct found_definition {
-    Json::Value definition;
+    std::shared_ptr<const Json::Value> definition;
     std::wstring name;
     std::wstring folder;
 };
@@ -43,6 +47,60 @@ bool empty_file(const std::wstring& file)
 {
     std::error_code ignored;
     return std::filesystem::file_size(utility::file_system_path(file), ignored) == 0;
+}
+
+// A definition file as last parsed, with the bytes it was parsed from.
+struct parsed_file {
+    std::string text;
+    std::shared_ptr<const Json::Value> definition;
+};
+
+std::map<std::wstring, parsed_file>& parsed_files()
+{
+    static std::map<std::wstring, parsed_file> files;
+    return files;
+}
+
+// Whether the rest of `in` is exactly `text`; reads in blocks, copying nothing.
+bool holds_exactly(std::ifstream& in, const std::string& text)
+{
+    char block[16384];
+    std::size_t at = 0;
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > text.size() - at || std::memcmp(block, text.data() + at, got) != 0)
+            return false;
+        at += got;
+    }
+    return at == text.size();
+}
+
+// The parsed form of `file`: the one kept while the file holds the same bytes, else the file
+// parsed again (and kept); null when it cannot be read or does not parse.
+std::shared_ptr<const Json::Value> read_definition_file(const std::wstring& file)
+{
+    auto& files = parsed_files();
+    std::ifstream in(utility::file_system_path(file), std::ios::binary);
+    if (!in) {
+        files.erase(file);
+        return nullptr;
+    }
+    if (const auto kept = files.find(file); kept != files.end()) {
+        if (holds_exactly(in, kept->second.text))
+            return kept->second.definition;
+        in.clear();
+        in.seekg(0);
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto parsed = std::make_shared<Json::Value>();
+    if (!utility::parse_json(text, *parsed)) {
+        files.erase(file);
+        return nullptr;
+    }
+    parsed_file& entry = files[file];
+    entry.text = std::move(text);
+    entry.definition = std::move(parsed);
+    return entry.definition;
 }
 
 // Why a parsed definition cannot be used: a root or a member of the wrong type.
@@ -80,15 +138,16 @@ bool find_definition(definition_kind kind, const std::wstring& id, const wchar_t
             const std::wstring file = join_path(found.folder, {definition_file_name(kind)});
             if (found.folder.empty() || !utility::file_exists(file))
                 return false;
-            if (!utility::read_json_file(file, found.definition)) {
+            found.definition = read_definition_file(file);
+            if (!found.definition) {
                 utility::write_log(utility::format(L"%s - '%s' does not parse\n", std::wstring(caller), file));
-                found.definition = Json::Value();
+                found.definition = std::make_shared<const Json::Value>();
                 report_broken_definition(file, empty_file(file) ? L"it is empty" : L"it is not valid JSON");
-            } else if (const std::optional<std::wstring> wrong = wrong_member(found.definition)) {
+            } else if (const std::optional<std::wstring> wrong = wrong_member(*found.definition)) {
                 utility::write_log(utility::format(L"%s - '%s': %s\n", std::wstring(caller), file, *wrong));
                 report_broken_definition(file, *wrong);
             }
-            found.name = member_wide_text(found.definition, "name");
+            found.name = member_wide_text(*found.definition, "name");
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #include "probing/custom_cycles/store_fixture.h"
 
 #include "probing/cnc_definition/custom_cycles/custom_control.h"
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/custom_cycles/definition_cycles.h"
 #include "probing/cnc_definition/custom_cycles/store.h"
 #include "probing/probe_cycle.h"
@@ -197,6 +198,46 @@ TEST_F(CustomControl, WithoutAnApplicationObjectNoFolderIsRecordedAndCyclesHaveN
     control.initialise();
     ASSERT_EQ(control.cycles.size(), 4u);
     EXPECT_EQ(control.cycles[1]->help_image, L"");
+}
+
+}  // namespace custom_control_test
+
+namespace custom_control_test {
+
+// The gate makes the control anew on every command: an unchanged definition file is not
+// parsed again, and the control and its cycles share that one parsed form.
+TEST_F(CustomControl, AnUnchangedDefinitionIsSharedAndAChangedOneIsReadAgain)
+{
+    const fs::path kind = user_kind(definition_kind::control);
+    put(kind, "shop", shop_definition);
+    const controller_ptr first = created(L"shop");
+    const controller_ptr second = created(L"shop");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto& first_control = dynamic_cast<const custom_control&>(*first);
+    const auto& second_control = dynamic_cast<const custom_control&>(*second);
+    EXPECT_EQ(&first_control.definition, &second_control.definition);
+    const auto* cycle = dynamic_cast<const cnc_definition::custom_cycles::cycles::custom_cycle*>(
+        second_control.cycles.front().get());
+    ASSERT_NE(cycle, nullptr);
+    EXPECT_EQ(&cycle->cycle_json, &second_control.definition["cycles"][3]);
+    EXPECT_EQ(&cycle->settings_json, &second_control.definition["settings"]);
+    EXPECT_EQ(cycle_ids(*second), cycle_ids(*first));
+
+    // Same size, other bytes: read again, while the earlier control keeps what it read.
+    std::string renamed = shop_definition;
+    renamed.replace(renamed.find("\"Shop Control\""), 14, "\"Shop Kontrol\"");
+    put(kind, "shop", renamed);
+    EXPECT_EQ(created(L"shop")->display_name(), L"Shop Kontrol");
+    EXPECT_EQ(first->display_name(), L"Shop Control");
+
+    // A file that no longer parses is reported, not served from before.
+    win32::clear_debug_output();
+    put(kind, "shop", "{\"name\": ");
+    EXPECT_EQ(created(L"shop")->display_name(), L"");
+    EXPECT_NE(win32::debug_output().find(L"load_custom_control() - '"), std::wstring::npos);
+    put(kind, "shop", shop_definition);
+    EXPECT_EQ(created(L"shop")->display_name(), L"Shop Control");
 }
 
 }  // namespace custom_control_test

@@ -57,7 +57,14 @@ TEST_F(data_page_test, StoredTextsThatDoNotReadAreListedNowhereAndStayAsTheyAre)
         EXPECT_EQ(odd["data"][0], 7);
         EXPECT_EQ(odd["data"][1]["op_id"], "12");
         EXPECT_TRUE(odd["data"][1]["attributes"].isArray());
-        for (const std::size_t rewritten : {std::size_t{2}, std::size_t{4}, std::size_t{7}, std::size_t{8}}) {
+        // The display page, hidden at the opening, stores every set that reads back with its
+        // pop-up places: the set whose "data" is an object comes back in the styled form.
+        Json::Value object_data;
+        ASSERT_TRUE(probing::measurement_results::read_result_set(keys[6], object_data));
+        EXPECT_EQ(object_data["data"]["a"], 1);
+        EXPECT_EQ(object_data["header"], 7);
+        for (const std::size_t rewritten :
+             {std::size_t{2}, std::size_t{4}, std::size_t{6}, std::size_t{7}, std::size_t{8}}) {
             now.erase(host::key_of(utility::guid_from_string(keys[rewritten])));
             expected.erase(host::key_of(utility::guid_from_string(keys[rewritten])));
         }

@@ -72,9 +72,16 @@ void clearprompt();
 // map_cursor_to_3d gives the 3-D point that the last delivered scripted cursor move carried,
 // when `uu` is that move's screen point; false (the point untouched) when the move carried none
 // or the cursor has moved elsewhere since. Both record what they were given.
+// While a linear view mapping is on (host::events::set_view_mapping with units per pixel above
+// 0), scrn_to_uu takes a point in view pixels (x from the graphics view window's left edge, y
+// upwards from its bottom edge) to the work centre + (point - half the view window's size) x
+// units per pixel, and map_cursor_to_3d gives that point with the depth as its z; false while
+// host::events::set_mapping_fails is on.
 void scrn_to_uu(const P3D& screen, P3D& uu);
 bool map_cursor_to_3d(const P3D& uu, int view, double depth, bool flag, P3D& point);
 extern double constr_depth;  // the construction depth; 0 by default and after host::events::reset
+// The work centre of the graphics view (x, y); (0, 0) until set.
+void get_wk_center(double center[2]);
 
 namespace host::events {
 
@@ -119,7 +126,16 @@ struct cursor_mapping_call {
 };
 const std::vector<cursor_mapping_call>& cursor_mappings();  // every map_cursor_to_3d call
 
-// Empties the script and every record, and sets constr_depth back to 0.
+// The work centre get_wk_center gives.
+void set_work_center(double x, double y);
+// The linear view mapping: on with units per pixel above 0, off with 0.
+void set_view_mapping(double units_per_pixel);
+double view_mapping();  // its units per pixel; 0 while off
+// While on, map_cursor_to_3d fails under the linear view mapping.
+void set_mapping_fails(bool fails);
+
+// Empties the script and every record, sets constr_depth back to 0, the work centre to (0, 0),
+// and the view mapping off.
 void reset();
 
 }  // namespace host::events

@@ -23,7 +23,9 @@ struct operation {
     unsigned char flag_279;
     unsigned char reserved_280[49];
     unsigned char new_mark;        // 1 from creation until the first save
-    unsigned char reserved_330[30];
+    unsigned char reserved_330[14];
+    unsigned char state;           // the host's display state byte
+    unsigned char reserved_345[15];
     unsigned char has_companion;
     unsigned char reserved_361[681];
     unsigned char host_flag;
@@ -91,6 +93,7 @@ static_assert(offsetof(operation, type) == 4);
 static_assert(offsetof(operation, comment) == 6);
 static_assert(offsetof(operation, stored_records) == 264);
 static_assert(offsetof(operation, flag_276) == 276);
+static_assert(offsetof(operation, state) == 344);
 static_assert(offsetof(operation, selected) == 277);
 static_assert(offsetof(operation, flag_279) == 279);
 static_assert(offsetof(operation, new_mark) == 329);

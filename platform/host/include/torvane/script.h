@@ -46,18 +46,21 @@ dialog_answer ask(const dialog_call& call, const dialog_answer& neutral);
 // window layer's menu script and input and the event wait's script (docs/host-document.md).
 struct user_step {
     std::string kind;              // one of user_step_kinds
-    int control = 0;               // click, right_click, type, tab, choose, click_cell: the control id
+    int control = 0;               // click, right_click, type, tab, choose, click_cell, drag_row, scroll: the control id
     std::wstring text{};           // menu_choice: the item; type: the text typed; tab: the tab; choose: the item
-    std::vector<int> point{};      // click, right_click: x, y in the control's client area (empty: centre)
+    std::vector<int> point{};      // click, right_click: x, y in the control's client area (empty: centre);
+                                   // drag_row: the drop point in the list's client area
     std::vector<double> position{};  // pick_position: x, y, z
     long entity = 0;               // pick_entity: the entity id
     int key = 0;                   // pick_key: the key (27 Escape, 13 Enter)
-    int row = 0;                   // click_cell: the row
+    int row = 0;                   // click_cell, drag_row: the row
     int column = 0;                // click_cell: the column
+    int thumb = 0;                 // scroll: the position the bar's thumb is dragged to
 };
 inline constexpr const char* user_step_kinds[] = {"menu_choice", "pick_position", "pick_entity", "pick_key",
                                                   "click",       "right_click",   "type",        "tab",
-                                                  "choose",      "click_cell"};
+                                                  "choose",      "click_cell",    "drag_row",
+                                                  "scroll"};
 bool is_user_step_kind(const std::string& kind);
 // The kinds that act on a window by its control id.
 bool is_window_step_kind(const std::string& kind);

@@ -59,6 +59,8 @@ int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP) {
     return index;
 }
 
+int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF) { return ImageList_Add(list, image, nullptr); }
+
 int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon) {
     image_list* l = list_of(list);
     if (!l || !icon) return -1;

@@ -1,4 +1,6 @@
-// The tab control class: items, the selection and its notifications.
+// The tab control class: items, the selection and its notifications. Tabs wider than the
+// control scroll, as a single-line tab control does: two arrows of arrow_width at the right end
+// of the row move the first tab shown by one.
 #include "../win32/internal.h"
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 namespace {
 
 constexpr int row_height = 22;
+constexpr int arrow_width = 16;
 
 struct tab_item {
     std::wstring text;
@@ -16,20 +19,51 @@ struct tab_item {
 struct tab_state : ui::detail::control_state {
     std::vector<tab_item> items;
     int selection = -1;
+    int first = 0;  // the first tab shown
 };
 
 tab_state& tabs_of(HWND handle) { return ui::detail::state_of<tab_state>(handle); }
 
-RECT item_rect(HWND handle, int index) {
+// Where tab `index` starts when the row is not scrolled.
+int unscrolled_left(HWND handle, int index) {
     const tab_state& state = tabs_of(handle);
     const int width = ui::detail::metric_of_window(handle).width;
     int left = 0;
     for (int i = 0; i < index; ++i) left += static_cast<int>(state.items[static_cast<std::size_t>(i)].text.size()) * width + 12;
+    return left;
+}
+
+int client_width(HWND handle) {
+    RECT client{};
+    GetClientRect(handle, &client);
+    return client.right - client.left;
+}
+
+bool overflows(HWND handle) {
+    const int count = static_cast<int>(tabs_of(handle).items.size());
+    return count > 0 && unscrolled_left(handle, count) > client_width(handle);
+}
+
+RECT item_rect(HWND handle, int index) {
+    const tab_state& state = tabs_of(handle);
+    const int width = ui::detail::metric_of_window(handle).width;
+    const int shift = overflows(handle) ? unscrolled_left(handle, state.first) : 0;
+    const int left = unscrolled_left(handle, index) - shift;
     const int right = left + static_cast<int>(state.items[static_cast<std::size_t>(index)].text.size()) * width + 12;
     return {left, 0, right, row_height};
 }
 
+// -1 on the left arrow, 1 on the right one, 0 elsewhere.
+int arrow_at(HWND handle, POINT point) {
+    if (!overflows(handle) || point.y < 0 || point.y >= row_height) return 0;
+    const int right = client_width(handle);
+    if (point.x >= right - 2 * arrow_width && point.x < right - arrow_width) return -1;
+    if (point.x >= right - arrow_width && point.x < right) return 1;
+    return 0;
+}
+
 int hit(HWND handle, POINT point) {
+    if (arrow_at(handle, point) != 0) return -1;
     for (int i = 0; i < static_cast<int>(tabs_of(handle).items.size()); ++i) {
         const RECT rect = item_rect(handle, i);
         if (PtInRect(&rect, point)) return i;
@@ -81,6 +115,7 @@ LRESULT CALLBACK tab_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
     case TCM_DELETEITEM:
         if (!valid) return FALSE;
         state.items.erase(state.items.begin() + index);
+        state.first = std::min(state.first, std::max(0, count - 2));
         if (state.selection == index) state.selection = -1;
         else if (state.selection > index) --state.selection;
         invalidate(handle, true);
@@ -88,6 +123,7 @@ LRESULT CALLBACK tab_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
     case TCM_DELETEALLITEMS:
         state.items.clear();
         state.selection = -1;
+        state.first = 0;
         invalidate(handle, true);
         return TRUE;
     case TCM_GETITEMCOUNT: return count;
@@ -120,6 +156,11 @@ LRESULT CALLBACK tab_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
         return 0;
     }
     case WM_LBUTTONDOWN: {
+        if (const int step = arrow_at(handle, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}); step != 0) {
+            state.first = std::clamp(state.first + step, 0, count - 1);
+            invalidate(handle, true);
+            return 0;
+        }
         const int chosen = hit(handle, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
         if (chosen < 0 || chosen == state.selection) return 0;
         NMHDR change;
@@ -136,6 +177,13 @@ LRESULT CALLBACK tab_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lpara
             RECT rect = item_rect(handle, i);
             DrawTextW(dc, state.items[static_cast<std::size_t>(i)].text.c_str(), -1, &rect,
                       DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        }
+        if (overflows(handle)) {
+            const int right = client_width(handle);
+            RECT left_arrow{right - 2 * arrow_width, 0, right - arrow_width, row_height};
+            RECT right_arrow{right - arrow_width, 0, right, row_height};
+            DrawTextW(dc, L"<", -1, &left_arrow, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            DrawTextW(dc, L">", -1, &right_arrow, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         }
         EndPaint(handle, &ps);
         return 0;

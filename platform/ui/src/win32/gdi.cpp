@@ -247,6 +247,12 @@ HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
 
 int GetObjectW(HANDLE handle, int size, LPVOID buffer) {
     const gdi_object* object = object_of(handle);
+    if (object && object->kind == gdi_object::brush) {
+        if (!buffer) return sizeof(LOGBRUSH);
+        if (size < static_cast<int>(sizeof(LOGBRUSH))) return 0;
+        *static_cast<LOGBRUSH*>(buffer) = LOGBRUSH{BS_SOLID, object->colour, 0};
+        return sizeof(LOGBRUSH);
+    }
     if (!object || object->kind != gdi_object::bitmap) return 0;
     if (!buffer) return sizeof(BITMAP);
     if (size < static_cast<int>(sizeof(BITMAP))) return 0;

@@ -30,8 +30,15 @@ CycleCategory category_of_type(const std::string& type)
 }  // namespace
 
 custom_cycle::custom_cycle(std::wstring definition, Json::Value cycle_object, Json::Value settings_object)
-    : cycle_json(std::move(cycle_object)), settings_json(std::move(settings_object)),
-      definition_id(std::move(definition))
+    : custom_cycle(std::move(definition), std::make_shared<const Json::Value>(std::move(cycle_object)),
+                   std::make_shared<const Json::Value>(std::move(settings_object)))
+{
+}
+
+custom_cycle::custom_cycle(std::wstring definition, std::shared_ptr<const Json::Value> cycle_object,
+                           std::shared_ptr<const Json::Value> settings_object)
+    : cycle_object_(std::move(cycle_object)), settings_object_(std::move(settings_object)),
+      cycle_json(*cycle_object_), settings_json(*settings_object_), definition_id(std::move(definition))
 {
     category = category_of_type(member_text(cycle_json, "type"));
     display_name_ = member_wide_text(cycle_json, "name");
@@ -58,8 +65,16 @@ custom_cycle::~custom_cycle() = default;
 std::shared_ptr<custom_cycle> custom_cycle::create(std::wstring definition_id, Json::Value cycle_object,
                                                    Json::Value settings_object)
 {
+    return create(std::move(definition_id), std::make_shared<const Json::Value>(std::move(cycle_object)),
+                  std::make_shared<const Json::Value>(std::move(settings_object)));
+}
+
+std::shared_ptr<custom_cycle> custom_cycle::create(std::wstring definition_id,
+                                                   std::shared_ptr<const Json::Value> cycle_object,
+                                                   std::shared_ptr<const Json::Value> settings_object)
+{
     for (const char* key : {"name", "id", "description"}) {
-        if (!member_is_text(cycle_object, key)) {
+        if (!member_is_text(*cycle_object, key)) {
             utility::write_log(L"custom_cycle::create() - A cycle of '" + definition_id + L"' has no text \"" +
                                utility::to_wstring(key, CP_UTF8) + L"\"\n");
             return nullptr;
@@ -77,7 +92,7 @@ std::wstring custom_cycle::make_key(const std::wstring& definition_id, const std
 
 std::shared_ptr<probe_cycle> custom_cycle::create_instance() const
 {
-    return create(definition_id, cycle_json, settings_json);
+    return create(definition_id, cycle_object_, settings_object_);
 }
 
 }  // namespace probing::cnc_definition::custom_cycles::cycles

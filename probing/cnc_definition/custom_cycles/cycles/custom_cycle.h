@@ -33,12 +33,19 @@ namespace probing::cnc_definition::custom_cycles::cycles {
 class custom_cycle : public probe_cycle {
 public:
     custom_cycle(std::wstring definition_id, Json::Value cycle_object, Json::Value settings_object);
+    // Over shared objects, both non-null.
+    custom_cycle(std::wstring definition_id, std::shared_ptr<const Json::Value> cycle_object,
+                 std::shared_ptr<const Json::Value> settings_object);
     ~custom_cycle() override;
 
-    // A new cycle (one allocation); empty, with a trace line, when "name", "id" or
-    // "description" is no JSON text.
+    // A new cycle; empty, with a trace line, when "name", "id" or "description" is no JSON
+    // text.
     static std::shared_ptr<custom_cycle> create(std::wstring definition_id, Json::Value cycle_object,
                                                 Json::Value settings_object);
+    // The same over objects the cycle shares (parts of a parsed definition), not copies.
+    static std::shared_ptr<custom_cycle> create(std::wstring definition_id,
+                                                std::shared_ptr<const Json::Value> cycle_object,
+                                                std::shared_ptr<const Json::Value> settings_object);
     // definition id, "_", cycle id, "_", category key.
     static std::wstring make_key(const std::wstring& definition_id, const std::wstring& cycle_id,
                                  const CycleCategory& category);
@@ -53,7 +60,7 @@ public:
     // false with a trace line when an entry lacks a text it must have.
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
-    // A fresh cycle from copies of the objects: no parameters until build_parameters.
+    // A fresh cycle sharing the objects: no parameters until build_parameters.
     std::shared_ptr<probe_cycle> create_instance() const override;
     // The parameters the category and the strategy need; false with the label of the first
     // missing one.
@@ -129,8 +136,15 @@ public:
     static std::string apply_output_format(const std::wstring& pattern, utility::variant value, int kind);
     static std::string apply_value_format(const std::wstring& pattern, utility::variant value, int kind);
 
-    const Json::Value cycle_json;
-    const Json::Value settings_json;
+private:
+    // What cycle_json and settings_json refer to; shared with the definition and every
+    // instance made from this cycle.
+    std::shared_ptr<const Json::Value> cycle_object_;
+    std::shared_ptr<const Json::Value> settings_object_;
+
+public:
+    const Json::Value& cycle_json;
+    const Json::Value& settings_json;
     const std::wstring definition_id;
 
 private:

@@ -1,16 +1,19 @@
-// The small white windows the XML configuration pages open above themselves: an OK and a
-// Cancel icon button at the bottom right, a minimum tracking size, laid out on every resize.
+// The small white windows pages open above themselves: an OK and a Cancel icon button at the
+// bottom right, a minimum tracking size, laid out on every resize.
 #pragma once
 
 #include "ui/toolkit/buttons.h"
 
 class WhiteModal : public CDialog {
 public:
-    WhiteModal(UINT template_id, int min_height) : CDialog(template_id, nullptr), min_height_(min_height) {}
+    WhiteModal(UINT template_id, int min_height, int ok_id = IDOK)
+        : CDialog(template_id, nullptr), min_height_(min_height), ok_id_(ok_id)
+    {
+    }
 
     virtual void LayoutControls() = 0;
 
-    CustomIconMessageButton m_ok_button;      // 4
+    CustomIconMessageButton m_ok_button;      // the OK id
     CustomIconMessageButton m_cancel_button;  // 2
 
 protected:
@@ -27,4 +30,5 @@ protected:
 
 private:
     int min_height_;
+    int ok_id_;
 };

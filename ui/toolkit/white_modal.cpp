@@ -1,4 +1,4 @@
-#include "ui/xml_configuration/white_modal.h"
+#include "ui/toolkit/white_modal.h"
 
 #include "ui/toolkit/dialog_layout.h"
 
@@ -10,7 +10,7 @@ END_MESSAGE_MAP()
 
 void WhiteModal::CreateButtons()
 {
-    CustomIconMessageButton::CreateIconButton(m_ok_button, 3565, true, this, IDOK);
+    CustomIconMessageButton::CreateIconButton(m_ok_button, 3565, true, this, ok_id_);
     CustomIconMessageButton::CreateIconButton(m_cancel_button, 3566, true, this, IDCANCEL);
 }
 

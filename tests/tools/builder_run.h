@@ -1,0 +1,43 @@
+// torvane-host on the custom cycle builder's examples with the user's shared folder set: the
+// builder's scripts run and the point example posted on what they made.
+#pragma once
+
+#include "host_run.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace builder_run {
+
+// torvane-host post of the point example of the builder's control with `shared` as the user's
+// shared folder; the output files in `folder`.
+inline host_run::host_output post_point_example(const std::filesystem::path& shared, const std::filesystem::path& folder,
+                                                const std::string& options = "")
+{
+    return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" +
+                                      std::string(torvane_test::bin_dir()) + "/torvane-host' post '" +
+                                      (std::filesystem::path(torvane_test::source_dir()) / "examples" /
+                                       "gauge_cell_cycles_point.json")
+                                          .string() +
+                                      "' " + options,
+                                  folder);
+}
+
+// torvane-host run of the builder example with `shared` as the user's shared folder: exit code
+// 0, the export's answer 0 and no message box.
+inline void run_builder_example(const std::filesystem::path& example, const std::filesystem::path& shared,
+                                const std::filesystem::path& saved, const std::filesystem::path& folder)
+{
+    const host_run::host_output ran = host_run::run_captured(
+        "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
+            "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() + "'",
+        folder);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.err, "");
+}
+
+}  // namespace builder_run
