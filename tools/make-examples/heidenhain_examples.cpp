@@ -177,7 +177,7 @@ void make_heidenhain_report_example(const fs::path& folder)
 {
     // The panel's tab control, the generation page's header edit (the application's counter gives its
     // id) and print button.
-    constexpr int tabs = 1599, header_edit = 294960051, print_button = 5026;
+    constexpr int tabs = 1599, header_edit = 294960099, print_button = 5026;
     const char* const base = "sources/heidenhain.base.json";
     make_document(folder, base, "heidenhain_report.json", [&] {
         queue_result_file_load(folder);
@@ -200,7 +200,7 @@ void make_heidenhain_measurement_display_example(const fs::path& folder)
 {
     // The report panel's tabs, and the expand button of the first operation row as the display
     // page makes its rows anew when it is shown (its controls take the next ids of the run).
-    constexpr int report_tabs = 1599, first_expand_button = 294960113;
+    constexpr int report_tabs = 1599, first_expand_button = 294960130;
     const char* const base = "sources/heidenhain.base.json";
     make_document(folder, base, "heidenhain_measurement_display.json", [&] {
         const auto hole = create_operation(0);
