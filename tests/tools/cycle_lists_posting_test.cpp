@@ -4,6 +4,8 @@
 // before the call line, post moves after it, then the probe-off block, the post entries and the
 // ticked result's line; an item whose conditions fail writes nothing.
 #include "app/app_fixture.h"
+#include "app/exports.h"
+#include "app/text.h"
 #include "builder_run.h"
 #include "cam/entity_ref.h"
 #include "cam/probing_operation.h"
@@ -12,6 +14,7 @@
 #include "probing/registry.h"
 #include "support/test_paths.h"
 
+#include <torvane/addin_registry.h>
 #include <torvane/document.h>
 #include <torvane/tool_library.h>
 
@@ -221,6 +224,10 @@ protected:
         std::ofstream(folder / "base.json", std::ios::binary) << base.toStyledString();
 
         host::load_document(folder / "base.json");
+        // Saving the operation regenerates it through the host, which calls the add-in's entry.
+        host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
+            return name == "m_regen" ? m_regen : nullptr;
+        });
         EXPECT_TRUE(acquire_application(false));
         ProbingApplication& app = *probing_app();
         app.kind = 0;
@@ -245,7 +252,7 @@ protected:
         probing_cam_tool probe;
         probe.id = Hvn::Tool::TlID(std::wstring(L"{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405162}"));
         op->SetTool(probe);
-        EXPECT_TRUE(op->Save());
+        EXPECT_TRUE(op->Save()) << utility::to_utf8(win32::debug_output());
         app.operation_manager.refresh(false);
         destroy_application();
         const fs::path made = folder / "lists_post_point.json";
