@@ -2,7 +2,9 @@
 // point cycle with pre and post manual entries and moves, each under conditions, in a user
 // definition of the shared folder. Pre entries come before the probe-on block and pre moves
 // before the call line, post moves after it, then the probe-off block, the post entries and the
-// ticked result's line; an item whose conditions fail writes nothing.
+// ticked result's line; an item whose conditions fail writes nothing. Then the same on what a
+// builder run wrote: a document made through the add-in with an operation of the run's cycle,
+// posted with the run's shared folder.
 #include "app/app_fixture.h"
 #include "app/exports.h"
 #include "app/text.h"
@@ -97,8 +99,9 @@ TEST_F(CycleListsPosting, PreAndPostItemsWhoseConditionsHoldSurroundTheCallLine)
 // The builder driven as the lists example drives it, in the test's own shared folder: the
 // control "Lists Post" (prefix "#", variables 700 to 799) and its cycle "Bore Check" (Output
 // Start "G65 P9811", Output End "M1"), two results typed, on Moves a pre move under a condition
-// that holds, a pre move under one that fails and a post move, on Manual Entries a pre and a
-// post entry; then OK in the editor and the builder.
+// that holds, a pre move under one that fails and a post move, on Manual Entries a pre entry and
+// two post entries, one under a condition that holds, one under one that fails; then OK in the
+// editor and the builder.
 const char* const lists_post_steps = R"json([
   {"kind": "click", "control": 3003},
   {"kind": "type", "control": 294960076, "text": "Lists Post"},
@@ -159,6 +162,19 @@ const char* const lists_post_steps = R"json([
   {"kind": "type", "control": 294960232, "text": "Post"},
   {"kind": "type", "control": 294960234, "text": "(POST ENTRY)"},
   {"kind": "choose", "control": 9704, "text": "Post"},
+  {"kind": "click", "control": 10154},
+  {"kind": "type", "control": 294960238, "text": "[{y1_axis}]"},
+  {"kind": "type", "control": 294960240, "text": "15"},
+  {"kind": "click", "control": 4},
+  {"kind": "click", "control": 3523},
+  {"kind": "click", "control": 3550}, {"kind": "click", "control": 4},
+  {"kind": "type", "control": 294960232, "text": "Never"},
+  {"kind": "type", "control": 294960234, "text": "(NEVER)"},
+  {"kind": "choose", "control": 9704, "text": "Post"},
+  {"kind": "click", "control": 10154},
+  {"kind": "type", "control": 294960238, "text": "[{y1_axis}]"},
+  {"kind": "type", "control": 294960240, "text": "0"},
+  {"kind": "click", "control": 4},
   {"kind": "click", "control": 3523},
   {"kind": "click", "control": 3523},
   {"kind": "click", "control": 4}
@@ -175,8 +191,12 @@ const char* const made_lists = R"json({
     {"conditions": [{"equality": "=", "expression1": "1", "expression2": "2", "num_id": 2}],
      "move": "G0 Z999", "name": "Never", "num_id": 3, "type": "pre"},
     {"conditions": [], "move": "G0 Z100", "name": "Clear", "num_id": 4, "type": "post"}],
-  "manualEntries": [{"conditions": [], "entry": "(PRE ENTRY)", "name": "Pre", "num_id": 2, "type": "pre"},
-                    {"conditions": [], "entry": "(POST ENTRY)", "name": "Post", "num_id": 3, "type": "post"}]
+  "manualEntries": [
+    {"conditions": [], "entry": "(PRE ENTRY)", "name": "Pre", "num_id": 2, "type": "pre"},
+    {"conditions": [{"equality": "=", "expression1": "[{y1_axis}]", "expression2": "15", "num_id": 2}],
+     "entry": "(POST ENTRY)", "name": "Post", "num_id": 3, "type": "post"},
+    {"conditions": [{"equality": "=", "expression1": "[{y1_axis}]", "expression2": "0", "num_id": 2}],
+     "entry": "(NEVER)", "name": "Never", "num_id": 4, "type": "post"}]
 })json";
 
 Json::Value posting_parse(const std::string& text)
@@ -228,11 +248,18 @@ protected:
         host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
             return name == "m_regen" ? m_regen : nullptr;
         });
-        EXPECT_TRUE(acquire_application(false));
+        if (!acquire_application(false)) {
+            ADD_FAILURE() << "the add-in refused the machine group";
+            return {};
+        }
         ProbingApplication& app = *probing_app();
         app.kind = 0;
-        EXPECT_TRUE(app.operation_manager.create_operation(0));
-        const std::shared_ptr<probing::operation> op = app.current_probing_operation();
+        const std::shared_ptr<probing::operation> op =
+            app.operation_manager.create_operation(0) ? app.current_probing_operation() : nullptr;
+        if (!op) {
+            ADD_FAILURE() << "no operation was created";
+            return {};
+        }
         {
             const probing::cam::EntityLookupScope lookups;
             std::shared_ptr<probing::probe_cycle> cycle;
@@ -265,9 +292,10 @@ protected:
 // above the point, at the clearance height 20 + 3), then the cycle's numbered lines: the pre
 // entry, the pre move whose condition [{x1_axis}] = 60 holds (its Z -5 + 10 in the coordinate
 // format), the call line of Output Start and End (no parameter is always written), the post
-// move, the post entry and the ticked "dia" taking the first variable #700; the move under
-// 1 = 2 writes nothing. No probe-on or probe-off text, no tolerance action: no probe block,
-// branch or label.
+// move, the post entry whose condition [{y1_axis}] = 15 holds and the ticked "dia" taking the
+// first variable #700; the move under 1 = 2 and the entry under [{y1_axis}] = 0 write nothing,
+// nor does the unticked "depth". No probe-on or probe-off text, no tolerance action: no probe
+// block, branch or label.
 TEST_F(BuilderListsPosting, TheBuilderRunsDefinitionPostsItsListsAroundTheCallLine)
 {
     run_builder();
