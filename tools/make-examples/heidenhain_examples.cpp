@@ -133,6 +133,16 @@ void make_heidenhain_examples(const fs::path& folder)
             host::queue_user_step(step);
     });
 
+    // The probing settings panel's Preferences page, as `torvane-host run ... m_open_probing_settings`
+    // plays it: test files switched on, the WCS origin switched off, OK.
+    constexpr int use_wcs_origin_switch = 6409, generate_test_files_switch = 6413;
+    make_document(folder, base, "heidenhain_probing_settings.json", [] {
+        for (const host::user_step& step : {on_control("choose", generate_test_files_switch, L"True"),
+                                            on_control("choose", use_wcs_origin_switch, L"False"),
+                                            on_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+
     make_heidenhain_custom_output_example(folder, base, clearance_height, setup_clearance);
 }
 
