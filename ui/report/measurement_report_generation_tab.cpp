@@ -8,7 +8,7 @@
 #include "app/translator.h"
 #include "report/report_pages.h"
 #include "report/result_sets.h"
-#include "ui/settings_grid.h"
+#include "ui/settings/settings_grid.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"

@@ -2,7 +2,7 @@
 // exists, the add button, and the viewer the reports open in.
 #pragma once
 
-#include "ui/file_viewer.h"
+#include "ui/settings/file_viewer.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/static_controls.h"

@@ -4,7 +4,7 @@
 
 #include "app/text.h"
 #include "report/report_settings.h"
-#include "ui/file_viewer.h"
+#include "ui/settings/file_viewer.h"
 #include "ui/report/measurement_report_view_tab.h"
 
 #include <afxdlgs.h>
