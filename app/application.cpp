@@ -15,7 +15,7 @@
 #include "probing/cycle_defaults.h"
 #include "probing/output/output_generation.h"
 #include "probing/registry.h"
-#include "ui/about_box.h"
+#include "ui/settings/about_box.h"
 #include "ui/toolkit/image_tool_tip.h"
 
 #include <afxwin.h>

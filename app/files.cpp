@@ -33,6 +33,12 @@ std::filesystem::path file_system_path(const std::wstring& path) {
     return std::filesystem::path(bytes);
 }
 
+bool regular_file_found(const std::wstring& path) {
+    const std::filesystem::path file_path = file_system_path(path);
+    std::error_code error;
+    return file_path.is_absolute() && std::filesystem::is_regular_file(file_path, error);
+}
+
 bool file_exists(const std::wstring& path) {
     std::filesystem::path file_path = file_system_path(path);
     std::error_code error;

@@ -13,6 +13,8 @@ std::filesystem::path file_system_path(const std::wstring& path);
 
 // True when the file can be opened for reading.
 bool file_exists(const std::wstring& path);
+// True when the path is absolute and a status query (which opens nothing) finds a regular file.
+bool regular_file_found(const std::wstring& path);
 // Up to and including the last backslash (or, when there is none, the last slash); empty
 // when there is no separator.
 std::wstring parent_folder(const std::wstring& path);

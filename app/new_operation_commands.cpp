@@ -7,7 +7,7 @@
 #include "app/operation_dialog.h"
 #include "cam/probing_operation.h"
 #include "probing/registry.h"
-#include "ui/cycle_selection_menu.h"
+#include "ui/menus/cycle_selection_menu.h"
 
 namespace {
 

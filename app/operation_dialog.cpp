@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "app/resource_switch.h"
 #include "app/translator.h"
-#include "ui/panel_dialog.h"
+#include "ui/operation_dialog/panel_dialog.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "app/debug_log.h"
 #include "app/resource_switch.h"
 #include "app/translator.h"
-#include "ui/about_box.h"
-#include "ui/probing_settings_panel.h"
+#include "ui/settings/about_box.h"
+#include "ui/settings/probing_settings_panel.h"
 
 bool open_probing_settings() {
     resource_handle_switch resources;

@@ -10,10 +10,10 @@
 #include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/definition_folders.h"
-#include "ui/run_custom_cycle_builder_panel.h"
-#include "ui/run_custom_log_panel.h"
-#include "ui/run_measurement_report_panel.h"
-#include "ui/run_xml_configuration_panel.h"
+#include "ui/cycle_builder/run_custom_cycle_builder_panel.h"
+#include "ui/custom_output/run_custom_log_panel.h"
+#include "ui/report/run_measurement_report_panel.h"
+#include "ui/xml_configuration/run_xml_configuration_panel.h"
 
 #include <windows.h>
 

@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "app/resource_switch.h"
-#include "ui/selectable_list_dialog.h"
+#include "ui/operation_dialog/selectable_list_dialog.h"
 
 #include <torvane/document.h>
 #include <torvane/geometry_standin.h>

@@ -8,7 +8,7 @@
 #include "ui/cycle_editor/cycle_editor_messages.h"
 #include "ui/cycle_editor/cycle_editor_modal.h"
 #include "ui/cycle_editor/cycle_preview_tab.h"
-#include "ui/jump_targets.h"
+#include "ui/operation_dialog/jump_targets.h"
 #include "ui/toolkit/combo_box_ctrl.h"
 
 #include <torvane/document.h>

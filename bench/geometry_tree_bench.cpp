@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "cam/probing_operation.h"
-#include "ui/geometry_tree_ctrl.h"
+#include "ui/operation_dialog/geometry_tree_ctrl.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "app/settings.h"
 #include "probing/geometry/contour.h"
 #include "probing/registry.h"
-#include "probing/third_party/renishaw/cycles/measure_contour.h"
+#include "probing/extensions/renishaw/cycles/measure_contour.h"
 
 #include <benchmark/benchmark.h>
 

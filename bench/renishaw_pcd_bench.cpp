@@ -4,7 +4,7 @@
 
 #include "probing/cycle_category.h"
 #include "probing/geometry/pcd_circles.h"
-#include "probing/third_party/renishaw/cycles/measure_pcd.h"
+#include "probing/extensions/renishaw/cycles/measure_pcd.h"
 
 #include <benchmark/benchmark.h>
 

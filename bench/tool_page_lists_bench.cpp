@@ -2,8 +2,8 @@
 // kept and a tool selected by id, the holder list refilled and a holder selected.
 #include "bench/counters.h"
 
-#include "ui/holder_list_ctrl.h"
-#include "ui/tool_list_ctrl.h"
+#include "ui/operation_dialog/holder_list_ctrl.h"
+#include "ui/operation_dialog/tool_list_ctrl.h"
 
 #include "app/format.h"
 

@@ -30,11 +30,11 @@
 #include "probing/geometry/factory.h"
 #include "probing/geometry/point.h"
 #include "probing/probe_cycle.h"
-#include "probing/third_party/blum/extension.h"
-#include "probing/third_party/dmg_mori/extension.h"
-#include "probing/third_party/marposs/extension.h"
-#include "probing/third_party/renishaw/extension.h"
-#include "probing/third_party/renishaw_lathe/extension.h"
+#include "probing/extensions/blum/extension.h"
+#include "probing/extensions/dmg_mori/extension.h"
+#include "probing/extensions/marposs/extension.h"
+#include "probing/extensions/renishaw/extension.h"
+#include "probing/extensions/renishaw_lathe/extension.h"
 
 #include <json/value.h>
 #include <windows.h>

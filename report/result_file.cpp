@@ -230,21 +230,27 @@ Json::Value parse_result_line(const std::string& line, const std::string& extens
     return entry;
 }
 
-std::pair<std::string, std::string> file_time_texts(const std::wstring& path)
+bool local_file_time(const std::wstring& path, file_time_kind kind, std::tm& parts)
 {
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return {};
-    FILETIME written{};
-    const BOOL known = GetFileTime(file, nullptr, nullptr, &written);
+        return false;
+    FILETIME time{};
+    const BOOL known = kind == file_time_kind::creation ? GetFileTime(file, &time, nullptr, nullptr)
+                                                        : GetFileTime(file, nullptr, nullptr, &time);
     CloseHandle(file);
     if (!known)
-        return {};
-    const std::uint64_t ticks = (static_cast<std::uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+        return false;
+    const std::uint64_t ticks = (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
     const std::time_t seconds = static_cast<std::time_t>(ticks / 10000000ull) - 11644473600LL;
+    return localtime_s(&parts, &seconds) == 0;
+}
+
+std::pair<std::string, std::string> file_time_texts(const std::wstring& path)
+{
     std::tm parts{};
-    if (localtime_s(&parts, &seconds) != 0)
+    if (!local_file_time(path, file_time_kind::last_write, parts))
         return {};
     return {time_text(parts, "%d-%m-%Y"), time_text(parts, "%H:%M:%S")};
 }

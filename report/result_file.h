@@ -7,6 +7,7 @@
 
 #include <json/value.h>
 
+#include <ctime>
 #include <optional>
 #include <set>
 #include <string>
@@ -40,6 +41,10 @@ bool is_integer(const std::string& token);
 bool is_number(const std::string& token);
 Json::Value make_header(const std::string& date, const std::string& time, const GUID& set_guid);
 Json::Value make_global(const std::set<int>& operation_ids);
+// The file's creation or last write time in local time; false when the file cannot be opened,
+// its times not read or converted.
+enum class file_time_kind { creation, last_write };
+bool local_file_time(const std::wstring& path, file_time_kind kind, std::tm& parts);
 // The file's last write as "%d-%m-%Y" and "%H:%M:%S" in local time; both empty when the
 // time is not available.
 std::pair<std::string, std::string> file_time_texts(const std::wstring& path);

@@ -1,7 +1,7 @@
 #include "probing/lathe/parameters.h"
 
 #include "probing/option_lists.h"
-#include "probing/third_party/marposs/print_options.h"
+#include "probing/extensions/marposs/print_options.h"
 
 namespace probing::lathe {
 namespace {

@@ -3,8 +3,8 @@
 #include "cam/cam_operation.h"
 
 #include <algorithm>
-#include "ui/about_box.h"
-#include "ui/settings_fixture.h"
+#include "ui/settings/about_box.h"
+#include "ui/settings/settings_fixture.h"
 
 #include <torvane/machine_groups.h>
 

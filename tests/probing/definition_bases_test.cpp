@@ -3,7 +3,7 @@
 
 #include "app/settings.h"
 #include "probing/output/probe_nci_writer.h"
-#include "probing/third_party/renishaw/extension.h"
+#include "probing/extensions/renishaw/extension.h"
 
 #include <gtest/gtest.h>
 

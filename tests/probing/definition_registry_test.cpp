@@ -11,8 +11,8 @@
 #include "probing/geometry/factory.h"
 #include "probing/geometry/point.h"
 #include "probing/registry.h"
-#include "probing/third_party/marposs/extension.h"
-#include "probing/third_party/renishaw_lathe/extension.h"
+#include "probing/extensions/marposs/extension.h"
+#include "probing/extensions/renishaw_lathe/extension.h"
 
 #include <json/reader.h>
 #include <win32_standin.h>

@@ -4,8 +4,8 @@
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
 #include "probing/output/probe_nci_writer.h"
-#include "probing/third_party/marposs/cycle_id.h"
-#include "probing/third_party/marposs/print_options.h"
+#include "probing/extensions/marposs/cycle_id.h"
+#include "probing/extensions/marposs/print_options.h"
 
 #include <gtest/gtest.h>
 

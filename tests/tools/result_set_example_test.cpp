@@ -4,6 +4,8 @@
 // panel reopened (a hole within its band: green) with its pop-up's place, stored as the
 // display page was hidden at that opening; the file dialog answers of the script.
 #include "host_run.h"
+#include "platform/png_reader.h"
+#include "support/command_output.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 namespace {
@@ -175,6 +178,47 @@ TEST_F(ResultSetExample, ACancelledFileDialogLoadsNothingAndTheUnusedAnswersStay
     const Json::Value saved_json = read_json(saved);
     EXPECT_FALSE(saved_json.isMember("data_store") && saved_json["data_store"].size() > 1);
     EXPECT_FALSE(saved_json.isMember("script"));
+}
+
+// The bundled report example: the same result file loaded, then the generation page prints the
+// set through "Microsoft Print to PDF" into report.pdf beside the document, the PDF is added to
+// the report list, and the saved document holds the list and the settings.
+TEST_F(ResultSetExample, TheReportExamplePrintsAPdfAndListsIt)
+{
+    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    const std::filesystem::path report_document = folder / "heidenhain_report.json";
+    std::filesystem::copy_file(examples / "heidenhain_report.json", report_document);
+    const std::filesystem::path saved = folder / "saved_report.json";
+    const host_output ran = run(report_document, saved);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, "Load report: Do you want to load the created report?\n"
+                       "Torvane: Printed successfully or saved to PDF.\n");
+    const std::filesystem::path pdf = folder / "report.pdf";
+    const std::string quoted = "'" + pdf.string() + "'";
+    EXPECT_TRUE(std::regex_search(torvane_test::command_output("pdfinfo " + quoted),
+                                  std::regex("Title: +Bore check report\n(.|\n)*Pages: +1\n")));
+    const std::string text = torvane_test::command_output("pdftotext -layout " + quoted + " -");
+    for (const char* expected : {"Bore check report", "No. measured values", "No. values out of tolerance", "Op",
+                                 "Name", "Nominal Value", "Measured Value", "-Tol", "+Tol", "Deviation", "-|+",
+                                 "01.01", "TCH PROBE 421 MEASURE HOLE", "D: 20", "D: 20.042", "-0.1", "0.1", "0.042"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_TRUE(std::regex_search(text, std::regex("No. measured values +1\n")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("No. values out of tolerance +0\n")));
+    // The rule across the page at 950 dots: row 79 of the page rendered at 50 dots per inch.
+    torvane_test::command_output("pdftoppm -r 50 -png " + quoted + " '" + (folder / "page").string() + "'");
+    const png_image page = read_png((folder / "page-1.png").string());
+    EXPECT_EQ(page.at(200, 79), 0x000000u);
+
+    std::string list, settings;
+    const Json::Value saved_json = read_json(saved);
+    for (const Json::Value& entry : saved_json["data_store"]) {
+        if (entry["guid"].asString() == "{549AECC5-8E6E-4ECE-834C-92B2BBD7E938}")
+            list = stored_text(entry);
+        else if (entry["guid"].asString() == "{CBA6C3D3-F34B-497C-AC8C-825297E68FF4}")
+            settings = stored_text(entry);
+    }
+    EXPECT_EQ(list, pdf.string() + "|");
+    EXPECT_EQ(settings, "{\n   \"header\" : \"Bore check report\",\n   \"logo\" : \"\",\n   \"outputs\" : []\n}\n");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "cam/host_document_fixture.h"
 #include "cam/operation_manager_fixture.h"
 #include "cam/picking.h"
-#include "ui/cycle_selection_menu.h"
+#include "ui/menus/cycle_selection_menu.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/typed_edits.h"
 

@@ -133,30 +133,74 @@ void make_heidenhain_examples(const fs::path& folder)
             host::queue_user_step(step);
     });
 
+    // The probing settings panel's Preferences page, as `torvane-host run ... m_open_probing_settings`
+    // plays it: test files switched on, the WCS origin switched off, OK.
+    constexpr int use_wcs_origin_switch = 6409, generate_test_files_switch = 6413;
+    make_document(folder, base, "heidenhain_probing_settings.json", [] {
+        for (const host::user_step& step : {on_control("choose", generate_test_files_switch, L"True"),
+                                            on_control("choose", use_wcs_origin_switch, L"False"),
+                                            on_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
+
     make_heidenhain_custom_output_example(folder, base, clearance_height, setup_clearance);
 }
 
-void make_heidenhain_result_set_example(const fs::path& folder)
+namespace {
+
+// The hole measurement of the result set examples, saved, with its machine result file written
+// into results/; the data page's steps that load the file (the panel then reopens).
+void queue_result_file_load(const fs::path& folder)
 {
     // The data page's controls: the load button, the load dialog's file button, name edit and OK.
     constexpr int load_button = 5005, file_button = 5023, name_edit = 5027;
+    const auto op = create_operation(0);
+    add_cycle(*op, {L"TCH_PROBE_421", bore_arc, pick::circle, nullptr,
+                    {{L"Q260", utility::variant(20.0)}, {L"Q320", utility::variant(2.0)},
+                     {L"Q275", utility::variant(20.1)}, {L"Q276", utility::variant(19.9)}}});
+    save_operation(*op);
+    // What the machine printed for the hole: the centre's deviations in X and Y, the
+    // diameter's deviation and its tolerance limits.
+    fs::create_directories(folder / "results");
+    std::ofstream results(folder / "results" / "heidenhain_hole.txt", std::ios::binary | std::ios::trunc);
+    for (const auto& [cut, cycle] : op->cycles)
+        results << op->id << ' ' << cut << " 0.0125 -0.0080 0.0420 0.1 -0.1\r\n";
+    host::queue_answer({.kind = "file_dialog", .text = L"results/heidenhain_hole.txt"});
+    for (const host::user_step& step :
+         {on_control("click", load_button), on_control("click", file_button),
+          on_control("type", name_edit, L"Bore check"), on_control("click", ok_button)})
+        host::queue_user_step(step);
+}
+
+}  // namespace
+
+void make_heidenhain_result_set_example(const fs::path& folder)
+{
     const char* const base = "sources/heidenhain.base.json";
     make_document(folder, base, "heidenhain_result_set.json", [&] {
-        const auto op = create_operation(0);
-        add_cycle(*op, {L"TCH_PROBE_421", bore_arc, pick::circle, nullptr,
-                        {{L"Q260", utility::variant(20.0)}, {L"Q320", utility::variant(2.0)},
-                         {L"Q275", utility::variant(20.1)}, {L"Q276", utility::variant(19.9)}}});
-        save_operation(*op);
-        // What the machine printed for the hole: the centre's deviations in X and Y, the
-        // diameter's deviation and its tolerance limits.
-        fs::create_directories(folder / "results");
-        std::ofstream results(folder / "results" / "heidenhain_hole.txt", std::ios::binary | std::ios::trunc);
-        for (const auto& [cut, cycle] : op->cycles)
-            results << op->id << ' ' << cut << " 0.0125 -0.0080 0.0420 0.1 -0.1\r\n";
-        host::queue_answer({.kind = "file_dialog", .text = L"results/heidenhain_hole.txt"});
+        queue_result_file_load(folder);
+        host::queue_user_step(on_control("click", ok_button));
+    });
+}
+
+void make_heidenhain_report_example(const fs::path& folder)
+{
+    // The panel's tab control, the generation page's header edit (the application's counter gives its
+    // id) and print button.
+    constexpr int tabs = 1599, header_edit = 294960099, print_button = 5026;
+    const char* const base = "sources/heidenhain.base.json";
+    make_document(folder, base, "heidenhain_report.json", [&] {
+        queue_result_file_load(folder);
+        for (const host::dialog_answer& answer :
+             {host::dialog_answer{.kind = "print_dialog", .text = L"Microsoft Print to PDF"},
+              host::dialog_answer{.kind = "file_dialog", .text = L"report.pdf"},
+              host::dialog_answer{.kind = "message_box", .number = 1},
+              host::dialog_answer{.kind = "file_dialog", .text = L"report.pdf"}})
+            host::queue_answer(answer);
         for (const host::user_step& step :
-             {on_control("click", load_button), on_control("click", file_button),
-              on_control("type", name_edit, L"Bore check"), on_control("click", ok_button),
+             {// The narrow panel shows only the left part of the page's tab: a click there.
+              host::user_step{.kind = "click", .control = tabs, .point = {330, 8}},
+              on_control("type", header_edit, L"Bore check report"), on_control("click", print_button),
               on_control("click", ok_button)})
             host::queue_user_step(step);
     });
@@ -166,7 +210,7 @@ void make_heidenhain_measurement_display_example(const fs::path& folder)
 {
     // The report panel's tabs, and the expand button of the first operation row as the display
     // page makes its rows anew when it is shown (its controls take the next ids of the run).
-    constexpr int report_tabs = 1599, first_expand_button = 294960113;
+    constexpr int report_tabs = 1599, first_expand_button = 294960130;
     const char* const base = "sources/heidenhain.base.json";
     make_document(folder, base, "heidenhain_measurement_display.json", [&] {
         const auto hole = create_operation(0);

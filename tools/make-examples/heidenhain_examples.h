@@ -20,6 +20,10 @@ void make_heidenhain_examples(const std::filesystem::path& folder);
 // Writes heidenhain_result_set.json, a hole measurement whose script loads the machine result
 // file results/heidenhain_hole.txt (written beside it) on the measurement report's data page.
 void make_heidenhain_result_set_example(const std::filesystem::path& folder);
+// Writes heidenhain_report.json: the same result file loaded, then the report generation page
+// prints the set through "Microsoft Print to PDF" into report.pdf beside the document and adds
+// it to the document's report list.
+void make_heidenhain_report_example(const std::filesystem::path& folder);
 // Writes heidenhain_measurement_display.json: a hole and an edge measurement with a stored set
 // of their results, whose script shows them on the measurement report's display page.
 void make_heidenhain_measurement_display_example(const std::filesystem::path& folder);

@@ -45,4 +45,6 @@ void answer_file_dialogs_from_script()
         if (answer.kind == "file_dialog")
             afx::script_file_dialog(answer.accepted ? std::optional<std::wstring>(host::document_path(answer.text))
                                                     : std::nullopt);
+        else if (answer.kind == "print_dialog")
+            afx::script_print_dialog(answer.accepted ? std::optional<std::wstring>(answer.text) : std::nullopt);
 }

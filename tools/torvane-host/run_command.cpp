@@ -78,6 +78,7 @@ int run_export_command(loaded_addin& addin, const std::vector<std::string>& argu
         throw command_failure{verdict};
     host::drop_answers("message_box", win32::message_boxes().size());
     host::drop_answers("file_dialog", afx::file_dialogs().size());
+    host::drop_answers("print_dialog", afx::print_dialogs().size());
     if (!run.saved.empty()) {
         try {
             host::save_document(run.saved);

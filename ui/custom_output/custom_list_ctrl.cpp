@@ -1,6 +1,6 @@
 #include "ui/custom_output/custom_list_ctrl.h"
 
-#include "ui/selection_menu.h"
+#include "ui/menus/selection_menu.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "probing/custom_log_choices.h"
-#include "ui/check_list_ctrl.h"
+#include "ui/operation_dialog/check_list_ctrl.h"
 
 #include <map>
 #include <span>

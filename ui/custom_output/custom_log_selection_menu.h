@@ -3,7 +3,7 @@
 // categories and strategies, and the generic placeholders.
 #pragma once
 
-#include "ui/selection_menu.h"
+#include "ui/menus/selection_menu.h"
 
 #include <map>
 #include <memory>

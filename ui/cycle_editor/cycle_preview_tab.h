@@ -9,8 +9,8 @@
 // and _validation.cpp (the "If/Then" rows and their manual entry).
 #pragma once
 
-#include "ui/cycle_result_list_ctrl.h"
-#include "ui/tool_list_ctrl.h"
+#include "ui/operation_dialog/cycle_result_list_ctrl.h"
+#include "ui/operation_dialog/tool_list_ctrl.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/combo_box_ctrl.h"
 #include "ui/toolkit/static_controls.h"

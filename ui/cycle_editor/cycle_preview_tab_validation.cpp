@@ -3,8 +3,8 @@
 #include "ui/cycle_editor/cycle_preview_tab.h"
 
 #include "cam/probing_operation.h"
-#include "ui/jump_targets.h"
-#include "ui/manual_entry_dialog.h"
+#include "ui/operation_dialog/jump_targets.h"
+#include "ui/operation_dialog/manual_entry_dialog.h"
 
 #include <cstdint>
 

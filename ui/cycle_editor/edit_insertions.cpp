@@ -2,8 +2,8 @@
 
 #include "app/application.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
-#include "ui/image_selection_menu.h"
-#include "ui/parameter_id_selection_menu.h"
+#include "ui/menus/image_selection_menu.h"
+#include "ui/menus/parameter_id_selection_menu.h"
 #include "ui/toolkit/typed_edits.h"
 
 #include <json/value.h>

@@ -10,7 +10,7 @@
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
-#include "ui/translation_selection_menu.h"
+#include "ui/menus/translation_selection_menu.h"
 
 #include <json/value.h>
 

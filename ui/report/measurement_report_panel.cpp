@@ -7,7 +7,8 @@
 #include "report/result_sets.h"
 #include "ui/report/measurement_data_tab.h"
 #include "ui/report/measurement_display_tab.h"
-#include "ui/report/report_placeholder_tabs.h"
+#include "ui/report/measurement_report_generation_tab.h"
+#include "ui/report/measurement_report_view_tab.h"
 #include "ui/toolkit/function_panel_run.h"
 #include "ui/toolkit/messages.h"
 

@@ -51,6 +51,11 @@ constexpr UINT code_panel_closes = 32986;
 constexpr UINT WM_RESULT_SET_ACCEPTED = 32985;
 // A result set row's delete button to its page (sent, wParam 1, lParam the list position).
 constexpr UINT WM_DELETE_RESULT_SET = 32987;
+// Report rows' buttons to the report view page (sent, lParam the row index): open, remove.
+constexpr UINT WM_OPEN_REPORT = 32991;
+constexpr UINT WM_REMOVE_REPORT = 32995;
+// An output row's delete button to the report generation page (sent, lParam the row index).
+constexpr UINT WM_DELETE_REPORT_OUTPUT = 32992;
 // An information pop-up to its owner (posted): asked for its size limits (wParam and lParam
 // the result's op_id and cut_id), or a user's move or resize ended (both -1).
 constexpr UINT WM_INFO_POPUP_MOVED = 32993;

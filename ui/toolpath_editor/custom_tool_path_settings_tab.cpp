@@ -8,7 +8,7 @@
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
 #include "ui/cycle_editor/edited_cycle.h"
-#include "ui/generic_data_selection_menu.h"
+#include "ui/menus/generic_data_selection_menu.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"

@@ -5,7 +5,7 @@
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/geometry_picks.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
-#include "ui/generic_data_selection_menu.h"
+#include "ui/menus/generic_data_selection_menu.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"

@@ -3,8 +3,8 @@
 // and under one header per owner and orientation. Hovering a cycle shows its picture and help.
 #pragma once
 
-#include "ui/cycle_kind_lists.h"
-#include "ui/cycle_selection_menu.h"
+#include "ui/menus/cycle_kind_lists.h"
+#include "ui/menus/cycle_selection_menu.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // the deviation format switch. Every change goes straight into the application's settings record.
 #pragma once
 
-#include "ui/manual_entry_dialog.h"
+#include "ui/operation_dialog/manual_entry_dialog.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/combo_box_ctrl.h"
 #include "ui/toolkit/static_controls.h"

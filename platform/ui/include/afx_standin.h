@@ -27,6 +27,15 @@ struct file_dialog_call {
     DWORD flags;
 };
 const std::vector<file_dialog_call>& file_dialogs();
-void reset_file_dialogs();  // script and record empty
+void reset_file_dialogs();  // script and record empty (print dialogs too)
+
+// Print dialogs: the printer names the next DoModal calls choose (nothing for IDCANCEL), and
+// the record of each call.
+void script_print_dialog(std::optional<std::wstring> printer);
+struct print_dialog_call {
+    bool setup_only;
+    DWORD flags;
+};
+const std::vector<print_dialog_call>& print_dialogs();
 
 }  // namespace afx

@@ -695,4 +695,7 @@ void AfxSetResourceHandle(HINSTANCE resource);
 
 // The host main window; null when the host has none.
 CWnd* AfxGetMainWnd();
+// The framework's message box: MessageBoxW owned by the main window (none without one) with
+// the host application's name as caption, "Torvane" here; recorded and answered like every box.
+int AfxMessageBox(LPCWSTR text, UINT type = MB_OK, UINT help_id = 0);
 inline BOOL AfxInitRichEdit2() { return TRUE; }

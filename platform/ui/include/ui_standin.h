@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,7 +106,38 @@ struct draw_call {
     COLORREF colour = 0;       // the brush's colour, or the colour set
     HGDIOBJ object = nullptr;  // brush, selected object, bitmap or icon
     int underline = -1;        // DrawTextW: the underlined character, -1 for none
+    COLORREF pen = 0;          // LineTo, Rectangle, Ellipse: the selected pen's colour
+    int width = 0;             // its width
+    // GdipDrawImageRectI: the image's pixels where it has them (win32::bitmap_pixels).
+    std::shared_ptr<const std::vector<std::uint32_t>> pixels{};
 };
+
+// Printers the print dialog offers (afxdlgs.h), by default one: "Microsoft Print to PDF", A4 at
+// 600 dots per inch. Set by a test; a reset brings the default back.
+struct printer {
+    std::wstring name;
+    int width = 4960, height = 7016, dpi = 600;
+};
+void set_printers(std::vector<printer> printers);
+const std::vector<printer>& printers();
+// A new printer DC of a listed printer (null for another name); the caller deletes it.
+HDC create_printer_dc(const std::wstring& name);
+// Every printer DC made since the reset, and whether a DC is still neither released nor deleted.
+const std::vector<HDC>& printer_dcs();
+bool live_dc(HDC dc);
+// Print documents, in the order started: the printer, the document's name and output file, the
+// display list of every ended page, whether a page is open and whether the document was ended.
+struct print_job {
+    HDC dc;
+    std::wstring printer, document, output;
+    std::vector<std::vector<draw_call>> pages;
+    bool page_open = false;
+    bool ended = false;
+};
+const std::vector<print_job>& print_jobs();
+// The `occurrence`-th call (from 1, counted from now) of "StartDocW", "StartPage", "EndPage" or
+// "EndDoc" fails, recording nothing.
+void fail_print_call(const std::string& call, int occurrence = 1);
 // Menus. A snapshot of a tracked menu: the tree of items with ids (a submenu title's id is its
 // submenu handle), flags and texts (an owner-drawn item's data read as a wide text), each item's
 // rectangle in its own menu and the display list of its last owner draw (in that menu's

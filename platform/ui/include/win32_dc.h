@@ -44,6 +44,7 @@ constexpr int BITSPIXEL = 12;
 constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
 // LOGPIXELSX / LOGPIXELSY: the dpi (ui::set_dpi); HORZRES / VERTRES: the primary monitor; 32 bits.
+// On a printer DC: its page width and height in dots and its dots per inch (ui::printer).
 int GetDeviceCaps(HDC dc, int index);
 
 // Bitmaps are handles with a size; nothing is ever stored in them.
@@ -77,7 +78,11 @@ int SetBkMode(HDC dc, int mode);
 COLORREF GetTextColor(HDC dc);
 COLORREF GetBkColor(HDC dc);
 
-// Drawing, recorded.
+// Drawing, recorded. Lines, rectangles and ellipses record the selected pen's colour and width
+// (draw_call::pen, draw_call::width); rectangles and ellipses also the selected brush's colour.
+BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
+BOOL LineTo(HDC dc, int x, int y);  // rect: from (left, top) to (right, bottom)
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 int FillRect(HDC dc, LPCRECT rect, HBRUSH brush);
 int FrameRect(HDC dc, LPCRECT rect, HBRUSH brush);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
@@ -107,9 +112,31 @@ using DRAWSTATEPROC = BOOL(CALLBACK*)(HDC, LPARAM, WPARAM, int, int);
 BOOL DrawStateW(HDC dc, HBRUSH brush, DRAWSTATEPROC callback, LPARAM data, WPARAM wparam, int x, int y, int cx,
                 int cy, UINT flags);
 constexpr DWORD SRCCOPY = 0x00CC0020;
+constexpr DWORD SRCAND = 0x008800C6;
+// A DC of the whole screen (the desktop window's) for the driver "DISPLAY"; null otherwise.
+HDC CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR output, const void* mode);
 // Record the target rectangle, the source DC's selected bitmap and the raster operation.
 BOOL BitBlt(HDC dc, int x, int y, int cx, int cy, HDC source, int x1, int y1, DWORD rop);
 BOOL StretchBlt(HDC dc, int x, int y, int cx, int cy, HDC source, int x1, int y1, int cx1, int cy1, DWORD rop);
+
+// Printing on a printer DC (from the print dialog, afxdlgs.h; printers in ui_standin.h). A
+// document is started, then pages; each ended page keeps the DC's display list since the page
+// started (ui::print_jobs). StartDocW answers a job id above 0 and the others a value above 0;
+// 0 or below when the call is made to fail (ui::fail_print_call) or out of order. For the
+// printer "Microsoft Print to PDF", a document without an output file asks for the file as that
+// printer does, through the file dialog's script (afx::script_file_dialog): a cancelled answer
+// or a file that cannot be created fails StartDocW.
+struct DOCINFOW {
+    int cbSize;
+    LPCWSTR lpszDocName;
+    LPCWSTR lpszOutput;
+    LPCWSTR lpszDatatype;
+    DWORD fwType;
+};
+int StartDocW(HDC dc, const DOCINFOW* info);
+int StartPage(HDC dc);
+int EndPage(HDC dc);
+int EndDoc(HDC dc);
 
 // Text measuring with the fixed metric.
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size);

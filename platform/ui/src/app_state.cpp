@@ -11,6 +11,10 @@ void AfxSetResourceHandle(HINSTANCE resource) { resource_handle = resource; }
 
 CWnd* AfxGetMainWnd() { return main_window; }
 
+int AfxMessageBox(LPCWSTR text, UINT type, UINT) {
+    return MessageBoxW(main_window ? main_window->GetSafeHwnd() : nullptr, text, L"Torvane", type);
+}
+
 namespace afx {
 void set_main_window(CWnd* window) {
     main_window = window;

@@ -1,6 +1,9 @@
-// The GDI+ calls that turn PNG bytes into icons and bitmaps, in the Win32 stand-in. Nothing is decoded
-// but the PNG signature and the width and height of its IHDR chunk; a bitmap and the icon
-// made from it remember only that size. Other bytes fail with InvalidParameter.
+// The GDI+ calls that turn PNG bytes into icons and bitmaps, in the Win32 stand-in. A bitmap is
+// made from the PNG signature and the width and height of its IHDR chunk, and remembers that
+// size; other bytes fail with InvalidParameter. When the bytes hold a whole PNG of at most
+// Gdiplus::standin_pixel_limit pixels, cairo's PNG reader also gives the bitmap its pixels
+// (win32::bitmap_pixels); a bitmap without pixels (a header only, a bigger picture, a GDI
+// bitmap's copy) is drawn on a printed page in grey (171, 171, 171).
 #pragma once
 
 #include <windows.h>
@@ -14,8 +17,11 @@ enum Status {
     FileNotFound = 10,
 };
 
+constexpr unsigned standin_pixel_limit = 4096u * 4096u;
+
 class GpBitmap;
 using GpImage = GpBitmap;
+class GpGraphics;
 using ARGB = DWORD;
 
 }  // namespace Gdiplus
@@ -31,3 +37,15 @@ Gdiplus::Status GdipCreateBitmapFromFile(const WCHAR* path, Gdiplus::GpBitmap** 
 Gdiplus::Status GdipCreateHBITMAPFromBitmap(Gdiplus::GpBitmap* bitmap, HBITMAP* result, Gdiplus::ARGB background);
 Gdiplus::Status GdipGetImageWidth(Gdiplus::GpImage* image, UINT* width);
 Gdiplus::Status GdipGetImageHeight(Gdiplus::GpImage* image, UINT* height);
+
+// A bitmap of a GDI bitmap's size (the palette is ignored).
+Gdiplus::Status GdipCreateBitmapFromHBITMAP(HBITMAP bitmap, void* palette, Gdiplus::GpBitmap** result);
+
+// Graphics on a DC. Drawing an image records "GdipDrawImageRectI" on the DC's display list
+// (ui::draw_call) with the rectangle in the graphics' page unit (hundredths of an inch on a
+// printer DC, pixels on others) and the image's width and height in `flags` (width << 16 |
+// height, each cut to 16 bits).
+Gdiplus::Status GdipCreateFromHDC(HDC dc, Gdiplus::GpGraphics** graphics);
+Gdiplus::Status GdipDeleteGraphics(Gdiplus::GpGraphics* graphics);
+Gdiplus::Status GdipDrawImageRectI(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, int x, int y, int width,
+                                   int height);

@@ -5,9 +5,15 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Gdiplus {
+class GpBitmap;
+}
 
 namespace win32 {
 
@@ -25,6 +31,9 @@ bool is_live_font(HFONT font);
 void set_font_creation_fails(bool fails);
 // Forgets the records and the failure switch; live fonts stay live.
 void clear_font_records();
+
+// The pixels a GDI+ bitmap decoded (0xAARRGGBB premultiplied, row by row); null for none.
+std::shared_ptr<const std::vector<std::uint32_t>> bitmap_pixels(const Gdiplus::GpBitmap* bitmap);
 
 struct icon_size {
     int width, height;

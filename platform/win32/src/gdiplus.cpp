@@ -4,7 +4,14 @@
 #include "gdi_internal.h"
 #include "internal.h"
 
+#include <win32_gdi_standin.h>
+
+#include <cairo.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,11 +23,49 @@ class GpBitmap {
 public:
     int width;
     int height;
+    std::shared_ptr<const std::vector<std::uint32_t>> pixels{};
 };
 
 }  // namespace Gdiplus
 
 namespace {
+
+struct png_source {
+    const std::string& bytes;
+    std::size_t at;
+};
+
+cairo_status_t read_png_bytes(void* closure, unsigned char* data, unsigned int length) {
+    auto& source = *static_cast<png_source*>(closure);
+    if (source.bytes.size() - source.at < length) return CAIRO_STATUS_READ_ERROR;
+    std::copy_n(source.bytes.data() + source.at, length, data);
+    source.at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The pixels of a whole PNG of this size; null when it does not decode to that size.
+std::shared_ptr<const std::vector<std::uint32_t>> decoded_pixels(const std::string& bytes, int width, int height) {
+    png_source source{bytes, 0};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(read_png_bytes, &source);
+    std::shared_ptr<std::vector<std::uint32_t>> pixels;
+    const bool decoded = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    const cairo_format_t format = decoded ? cairo_image_surface_get_format(surface) : CAIRO_FORMAT_INVALID;
+    if (decoded && cairo_image_surface_get_width(surface) == width && cairo_image_surface_get_height(surface) == height &&
+        (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24)) {
+        cairo_surface_flush(surface);
+        const bool opaque = format == CAIRO_FORMAT_RGB24;
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        pixels = std::make_shared<std::vector<std::uint32_t>>(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < width; ++x)
+                (*pixels)[static_cast<std::size_t>(y) * width + x] = opaque ? row[x] | 0xFF000000u : row[x];
+        }
+    }
+    cairo_surface_destroy(surface);
+    return pixels;
+}
 
 std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -39,10 +84,20 @@ Gdiplus::Status bitmap_from_bytes(const std::string& bytes, Gdiplus::GpBitmap** 
     std::uint32_t height = big_endian(bytes, 20);
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return Gdiplus::InvalidParameter;
     *bitmap = new Gdiplus::GpBitmap{static_cast<int>(width), static_cast<int>(height)};
+    if (static_cast<std::uint64_t>(width) * height <= Gdiplus::standin_pixel_limit)
+        (*bitmap)->pixels = decoded_pixels(bytes, static_cast<int>(width), static_cast<int>(height));
     return Gdiplus::Ok;
 }
 
 }  // namespace
+
+namespace win32 {
+
+std::shared_ptr<const std::vector<std::uint32_t>> bitmap_pixels(const Gdiplus::GpBitmap* bitmap) {
+    return bitmap ? bitmap->pixels : nullptr;
+}
+
+}  // namespace win32
 
 Gdiplus::Status GdipCreateBitmapFromStream(IStream* stream, Gdiplus::GpBitmap** bitmap) {
     if (!stream || !bitmap) return Gdiplus::InvalidParameter;
@@ -94,5 +149,15 @@ Gdiplus::Status GdipCreateHICONFromBitmap(Gdiplus::GpBitmap* bitmap, HICON* icon
 Gdiplus::Status GdipDisposeImage(Gdiplus::GpBitmap* bitmap) {
     if (!bitmap) return Gdiplus::InvalidParameter;
     delete bitmap;
+    return Gdiplus::Ok;
+}
+
+Gdiplus::Status GdipCreateBitmapFromHBITMAP(HBITMAP source, void*, Gdiplus::GpBitmap** bitmap) {
+    if (!bitmap) return Gdiplus::InvalidParameter;
+    *bitmap = nullptr;
+    BITMAP info{};
+    if (!source || GetObjectW(source, sizeof info, &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return Gdiplus::InvalidParameter;
+    *bitmap = new Gdiplus::GpBitmap{static_cast<int>(info.bmWidth), static_cast<int>(info.bmHeight)};
     return Gdiplus::Ok;
 }

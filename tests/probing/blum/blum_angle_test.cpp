@@ -1,7 +1,7 @@
 #include "tests/probing/blum/blum_fixture.h"
 
 #include "probing/geometry/line.h"
-#include "probing/third_party/blum/cycles/measure_angle.h"
+#include "probing/extensions/blum/cycles/measure_angle.h"
 
 #include <gtest/gtest.h>
 

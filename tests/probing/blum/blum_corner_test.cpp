@@ -1,8 +1,8 @@
 #include "tests/probing/blum/blum_fixture.h"
 
 #include "probing/geometry/corner.h"
-#include "probing/third_party/blum/cycles/measure_corner_2d.h"
-#include "probing/third_party/blum/cycles/measure_corner_3d.h"
+#include "probing/extensions/blum/cycles/measure_corner_2d.h"
+#include "probing/extensions/blum/cycles/measure_corner_3d.h"
 
 #include <gtest/gtest.h>
 

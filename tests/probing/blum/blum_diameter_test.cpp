@@ -1,8 +1,8 @@
 #include "tests/probing/blum/blum_fixture.h"
 
 #include "probing/geometry/circle.h"
-#include "probing/third_party/blum/cycles/measure_circle_segment.h"
-#include "probing/third_party/blum/cycles/measure_diameter.h"
+#include "probing/extensions/blum/cycles/measure_circle_segment.h"
+#include "probing/extensions/blum/cycles/measure_diameter.h"
 
 #include <gtest/gtest.h>
 #include <torvane/document.h>

@@ -1,13 +1,13 @@
 #include "tests/probing/blum/blum_fixture.h"
 
 #include "probing/registry.h"
-#include "probing/third_party/blum/cycles/measure_angle.h"
-#include "probing/third_party/blum/cycles/measure_circle_segment.h"
-#include "probing/third_party/blum/cycles/measure_corner_2d.h"
-#include "probing/third_party/blum/cycles/measure_corner_3d.h"
-#include "probing/third_party/blum/cycles/measure_diameter.h"
-#include "probing/third_party/blum/cycles/measure_point.h"
-#include "probing/third_party/blum/cycles/measure_width.h"
+#include "probing/extensions/blum/cycles/measure_angle.h"
+#include "probing/extensions/blum/cycles/measure_circle_segment.h"
+#include "probing/extensions/blum/cycles/measure_corner_2d.h"
+#include "probing/extensions/blum/cycles/measure_corner_3d.h"
+#include "probing/extensions/blum/cycles/measure_diameter.h"
+#include "probing/extensions/blum/cycles/measure_point.h"
+#include "probing/extensions/blum/cycles/measure_width.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
 #include "tests/probing/output/toolpath_fixture.h"
-#include "probing/third_party/blum/extension.h"
-#include "probing/third_party/blum/macro_output.h"
+#include "probing/extensions/blum/extension.h"
+#include "probing/extensions/blum/macro_output.h"
 
 namespace blum_test {
 

@@ -1,7 +1,7 @@
 #include "tests/probing/blum/blum_fixture.h"
 
 #include "probing/cnc_definition/heidenhain.h"
-#include "probing/third_party/blum/identity.h"
+#include "probing/extensions/blum/identity.h"
 
 #include <gtest/gtest.h>
 

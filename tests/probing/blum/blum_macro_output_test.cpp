@@ -1,7 +1,7 @@
 #include "tests/probing/blum/blum_fixture.h"
 
 #include "probing/milling_results.h"
-#include "probing/third_party/blum/cycles/measure_point.h"
+#include "probing/extensions/blum/cycles/measure_point.h"
 
 #include <gtest/gtest.h>
 

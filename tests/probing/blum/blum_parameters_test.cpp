@@ -1,6 +1,6 @@
-#include "probing/third_party/blum/option_lists.h"
+#include "probing/extensions/blum/option_lists.h"
 #include "app/text.h"
-#include "probing/third_party/blum/parameter_catalogue.h"
+#include "probing/extensions/blum/parameter_catalogue.h"
 
 #include "app/text.h"
 

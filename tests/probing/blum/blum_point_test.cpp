@@ -2,7 +2,7 @@
 
 #include "probing/geometry/point.h"
 #include "probing/geometry/surface_point.h"
-#include "probing/third_party/blum/cycles/measure_point.h"
+#include "probing/extensions/blum/cycles/measure_point.h"
 
 #include <gtest/gtest.h>
 

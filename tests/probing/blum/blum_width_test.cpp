@@ -1,7 +1,7 @@
 #include "tests/probing/blum/blum_fixture.h"
 
 #include "probing/geometry/ridge.h"
-#include "probing/third_party/blum/cycles/measure_width.h"
+#include "probing/extensions/blum/cycles/measure_width.h"
 
 #include <gtest/gtest.h>
 #include <torvane/document.h>

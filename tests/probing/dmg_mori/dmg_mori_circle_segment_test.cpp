@@ -2,7 +2,7 @@
 
 #include "tests/probing/heidenhain/touch_moves.h"
 
-#include "probing/third_party/dmg_mori/iso_cycles/measure_circle_segment.h"
+#include "probing/extensions/dmg_mori/iso_cycles/measure_circle_segment.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/geometry/circle.h"
-#include "probing/third_party/dmg_mori/hh_cycles/cycl_def_393_measure_center_of_rotation.h"
+#include "probing/extensions/dmg_mori/hh_cycles/cycl_def_393_measure_center_of_rotation.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "tests/probing/heidenhain/touch_moves.h"
 
 #include "probing/geometry/circle.h"
-#include "probing/third_party/dmg_mori/iso_cycles/measure_diameter.h"
+#include "probing/extensions/dmg_mori/iso_cycles/measure_diameter.h"
 
 #include <gtest/gtest.h>
 

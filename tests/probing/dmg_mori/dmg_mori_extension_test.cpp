@@ -1,8 +1,8 @@
 #include "dmg_mori_fixture.h"
 
 #include "probing/registry.h"
-#include "probing/third_party/dmg_mori/extension.h"
-#include "probing/third_party/dmg_mori/hh_cycles/cycl_def_393_measure_center_of_rotation.h"
+#include "probing/extensions/dmg_mori/extension.h"
+#include "probing/extensions/dmg_mori/hh_cycles/cycl_def_393_measure_center_of_rotation.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@ class DmgMoriFixture : public iso_test::PinnedIsoFixture {};
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/probe_cycle.h"
 #include "tests/probing/output/toolpath_fixture.h"
-#include "probing/third_party/dmg_mori/extension.h"
+#include "probing/extensions/dmg_mori/extension.h"
 
 namespace dmg_mori_test {
 

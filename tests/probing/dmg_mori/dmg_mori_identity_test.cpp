@@ -3,8 +3,8 @@
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/makino.h"
-#include "probing/third_party/dmg_mori/extension.h"
-#include "probing/third_party/dmg_mori/identity.h"
+#include "probing/extensions/dmg_mori/extension.h"
+#include "probing/extensions/dmg_mori/identity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "dmg_mori_fixture.h"
 
-#include "probing/third_party/dmg_mori/output_helpers.h"
+#include "probing/extensions/dmg_mori/output_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "probing/third_party/dmg_mori/output_helpers.h"
-#include "probing/third_party/dmg_mori/parameters.h"
+#include "probing/extensions/dmg_mori/output_helpers.h"
+#include "probing/extensions/dmg_mori/parameters.h"
 
 #include <gtest/gtest.h>
 

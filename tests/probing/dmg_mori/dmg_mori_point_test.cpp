@@ -4,7 +4,7 @@
 
 #include "probing/geometry/point.h"
 #include "probing/geometry/surface_point.h"
-#include "probing/third_party/dmg_mori/iso_cycles/measure_point.h"
+#include "probing/extensions/dmg_mori/iso_cycles/measure_point.h"
 
 #include <gtest/gtest.h>
 

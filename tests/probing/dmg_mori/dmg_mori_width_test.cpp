@@ -3,7 +3,7 @@
 #include "tests/probing/heidenhain/touch_moves.h"
 
 #include "probing/geometry/ridge.h"
-#include "probing/third_party/dmg_mori/iso_cycles/measure_width.h"
+#include "probing/extensions/dmg_mori/iso_cycles/measure_width.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "probing/geometry/point.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/marposs/cycles/calibration_groove.h"
-#include "probing/third_party/marposs/cycles/calibration_point.h"
-#include "probing/third_party/marposs/macro_writer.h"
+#include "probing/extensions/marposs/cycles/calibration_groove.h"
+#include "probing/extensions/marposs/cycles/calibration_point.h"
+#include "probing/extensions/marposs/macro_writer.h"
 #include "tests/probing/cycle_output_fixture.h"
 
 #include <gtest/gtest.h>

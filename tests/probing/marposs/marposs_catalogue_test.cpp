@@ -5,11 +5,11 @@
 #include "probing/cnc_definition/doosan.h"
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/probing_extension/base.h"
-#include "probing/third_party/marposs/controller_family.h"
-#include "probing/third_party/marposs/cycles/boss.h"
-#include "probing/third_party/marposs/cycles/web.h"
-#include "probing/third_party/marposs/extension.h"
-#include "probing/third_party/marposs/print_options.h"
+#include "probing/extensions/marposs/controller_family.h"
+#include "probing/extensions/marposs/cycles/boss.h"
+#include "probing/extensions/marposs/cycles/web.h"
+#include "probing/extensions/marposs/extension.h"
+#include "probing/extensions/marposs/print_options.h"
 
 #include <gtest/gtest.h>
 

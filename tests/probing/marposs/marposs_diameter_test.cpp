@@ -7,9 +7,9 @@
 
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/marposs/cycles/bore.h"
-#include "probing/third_party/marposs/cycles/boss.h"
-#include "probing/third_party/marposs/macro_writer.h"
+#include "probing/extensions/marposs/cycles/bore.h"
+#include "probing/extensions/marposs/cycles/boss.h"
+#include "probing/extensions/marposs/macro_writer.h"
 #include "tests/probing/cycle_output_fixture.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "probing/geometry/point.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/marposs/cycles/point.h"
-#include "probing/third_party/marposs/macro_writer.h"
+#include "probing/extensions/marposs/cycles/point.h"
+#include "probing/extensions/marposs/macro_writer.h"
 #include "tests/probing/cycle_output_fixture.h"
 
 #include <gtest/gtest.h>

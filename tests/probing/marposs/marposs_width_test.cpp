@@ -5,9 +5,9 @@
 
 #include "probing/lathe/parameters.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/marposs/cycles/pocket.h"
-#include "probing/third_party/marposs/cycles/web.h"
-#include "probing/third_party/marposs/ridge_hooks.h"
+#include "probing/extensions/marposs/cycles/pocket.h"
+#include "probing/extensions/marposs/cycles/web.h"
+#include "probing/extensions/marposs/ridge_hooks.h"
 #include "tests/probing/cycle_output_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "marposs_fixture.h"
 
 #include "probing/lathe/parameters.h"
-#include "probing/third_party/marposs/macro_writer.h"
+#include "probing/extensions/marposs/macro_writer.h"
 
 #include <gtest/gtest.h>
 

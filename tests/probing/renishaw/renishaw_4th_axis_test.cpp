@@ -7,7 +7,7 @@
 #include "app/translator.h"
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_4th_axis.h"
+#include "probing/extensions/renishaw/cycles/measure_4th_axis.h"
 
 namespace renishaw_4th_axis_test {
 

@@ -6,8 +6,8 @@
 
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_angle.h"
-#include "probing/third_party/renishaw/cycles/measure_angle_PK.h"
+#include "probing/extensions/renishaw/cycles/measure_angle.h"
+#include "probing/extensions/renishaw/cycles/measure_angle_PK.h"
 
 namespace renishaw_angle_test {
 

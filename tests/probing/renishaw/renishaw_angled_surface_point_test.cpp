@@ -4,7 +4,7 @@
 
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_angled_surface_point.h"
+#include "probing/extensions/renishaw/cycles/measure_angled_surface_point.h"
 
 #include <cmath>
 

@@ -5,10 +5,10 @@
 #include "probing/geometry/circle.h"
 #include "probing/geometry/point.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/calibration_diameter_offset.h"
-#include "probing/third_party/renishaw/cycles/calibration_diameter_radius.h"
-#include "probing/third_party/renishaw/cycles/calibration_diameter_vector.h"
-#include "probing/third_party/renishaw/cycles/calibration_point.h"
+#include "probing/extensions/renishaw/cycles/calibration_diameter_offset.h"
+#include "probing/extensions/renishaw/cycles/calibration_diameter_radius.h"
+#include "probing/extensions/renishaw/cycles/calibration_diameter_vector.h"
+#include "probing/extensions/renishaw/cycles/calibration_point.h"
 
 #include <cmath>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "app/settings.h"
 #include "app/translator.h"
 #include "probing/registry.h"
-#include "probing/third_party/renishaw/extension.h"
+#include "probing/extensions/renishaw/extension.h"
 
 #include <win32_standin.h>
 

@@ -5,7 +5,7 @@
 
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_circle_segment.h"
+#include "probing/extensions/renishaw/cycles/measure_circle_segment.h"
 
 namespace renishaw_circle_segment_test {
 

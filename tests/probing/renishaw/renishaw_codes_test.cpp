@@ -2,8 +2,8 @@
 
 #include "app/settings.h"
 #include "probing/cnc_definition/settings_scope.h"
-#include "probing/third_party/renishaw/controller_codes.h"
-#include "probing/third_party/renishaw/extension.h"
+#include "probing/extensions/renishaw/controller_codes.h"
+#include "probing/extensions/renishaw/extension.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "renishaw_cycle_fixture.h"
 
-#include "probing/third_party/renishaw/cycles/feature_roles.h"
-#include "probing/third_party/renishaw/cycles/measure_diameter.h"
-#include "probing/third_party/renishaw/cycles/measure_point.h"
+#include "probing/extensions/renishaw/cycles/feature_roles.h"
+#include "probing/extensions/renishaw/cycles/measure_diameter.h"
+#include "probing/extensions/renishaw/cycles/measure_point.h"
 
 namespace renishaw_common_rules_test {
 

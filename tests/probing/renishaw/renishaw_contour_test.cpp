@@ -4,7 +4,7 @@
 
 #include "probing/geometry/contour.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_contour.h"
+#include "probing/extensions/renishaw/cycles/measure_contour.h"
 
 namespace renishaw_contour_test {
 

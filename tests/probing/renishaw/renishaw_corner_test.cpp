@@ -5,7 +5,7 @@
 
 #include "probing/geometry/corner.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_corner.h"
+#include "probing/extensions/renishaw/cycles/measure_corner.h"
 
 namespace renishaw_corner_test {
 

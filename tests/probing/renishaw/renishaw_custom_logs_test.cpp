@@ -1,6 +1,6 @@
 #include "doubles/definition_doubles.h"
 
-#include "probing/third_party/renishaw/extension.h"
+#include "probing/extensions/renishaw/extension.h"
 
 #include <gtest/gtest.h>
 

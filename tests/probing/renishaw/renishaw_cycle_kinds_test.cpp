@@ -1,8 +1,8 @@
 // The diameter and point calls and their tolerance variables on every Renishaw control.
 #include "renishaw_cycle_fixture.h"
 
-#include "probing/third_party/renishaw/cycles/measure_diameter.h"
-#include "probing/third_party/renishaw/cycles/measure_point.h"
+#include "probing/extensions/renishaw/cycles/measure_diameter.h"
+#include "probing/extensions/renishaw/cycles/measure_point.h"
 
 namespace renishaw_cycle_kinds_test {
 

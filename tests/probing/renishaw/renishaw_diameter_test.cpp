@@ -7,7 +7,7 @@
 
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_diameter.h"
+#include "probing/extensions/renishaw/cycles/measure_diameter.h"
 
 namespace renishaw_diameter_test {
 

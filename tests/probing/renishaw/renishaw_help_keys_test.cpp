@@ -1,6 +1,6 @@
 #include "app/app_fixture.h"
 #include "app/translator.h"
-#include "probing/third_party/renishaw/help_keys.h"
+#include "probing/extensions/renishaw/help_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "renishaw_fixture.h"
-#include "probing/third_party/renishaw/cycle_identity.h"
-#include "probing/third_party/renishaw/significant_digits.h"
+#include "probing/extensions/renishaw/cycle_identity.h"
+#include "probing/extensions/renishaw/significant_digits.h"
 
 #include <gtest/gtest.h>
 

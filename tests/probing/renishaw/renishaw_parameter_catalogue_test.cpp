@@ -1,5 +1,5 @@
-#include "probing/third_party/renishaw/option_lists.h"
-#include "probing/third_party/renishaw/parameter_catalogue.h"
+#include "probing/extensions/renishaw/option_lists.h"
+#include "probing/extensions/renishaw/parameter_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "probing/geometry/pcd_circles.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_pcd.h"
+#include "probing/extensions/renishaw/cycles/measure_pcd.h"
 
 #include <torvane/document.h>
 

@@ -5,7 +5,7 @@
 #include "probing/geometry/point.h"
 #include "probing/geometry/surface_point.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_point.h"
+#include "probing/extensions/renishaw/cycles/measure_point.h"
 
 #include <cmath>
 

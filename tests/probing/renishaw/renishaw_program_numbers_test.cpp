@@ -1,4 +1,4 @@
-#include "probing/third_party/renishaw/program_numbers.h"
+#include "probing/extensions/renishaw/program_numbers.h"
 
 #include <gtest/gtest.h>
 

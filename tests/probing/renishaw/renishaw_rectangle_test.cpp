@@ -5,8 +5,8 @@
 
 #include "probing/geometry/rectangle.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_5_point_rectangle.h"
-#include "probing/third_party/renishaw/cycles/measure_rectangle.h"
+#include "probing/extensions/renishaw/cycles/measure_5_point_rectangle.h"
+#include "probing/extensions/renishaw/cycles/measure_rectangle.h"
 
 namespace renishaw_rectangle_test {
 

@@ -1,7 +1,7 @@
 #include "renishaw_writer_fixture.h"
 
 #include "probing/milling_results.h"
-#include "probing/third_party/renishaw/result_makers.h"
+#include "probing/extensions/renishaw/result_makers.h"
 
 #include <functional>
 

@@ -3,8 +3,8 @@
 #include "doubles/definition_doubles.h"
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/milling_results.h"
-#include "probing/third_party/renishaw/parameter_catalogue.h"
-#include "probing/third_party/renishaw/result_makers.h"
+#include "probing/extensions/renishaw/parameter_catalogue.h"
+#include "probing/extensions/renishaw/result_makers.h"
 
 #include <optional>
 

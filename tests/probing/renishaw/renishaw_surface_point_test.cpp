@@ -6,7 +6,7 @@
 
 #include "probing/geometry/surface_point.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_surface_point.h"
+#include "probing/extensions/renishaw/cycles/measure_surface_point.h"
 
 namespace renishaw_surface_point_test {
 

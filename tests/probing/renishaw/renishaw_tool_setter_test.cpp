@@ -2,9 +2,9 @@
 #include "renishaw_rows.h"
 
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycle_identity.h"
-#include "probing/third_party/renishaw/cycles/tool_setter_diameter.h"
-#include "probing/third_party/renishaw/cycles/tool_setter_diameter_extended.h"
+#include "probing/extensions/renishaw/cycle_identity.h"
+#include "probing/extensions/renishaw/cycles/tool_setter_diameter.h"
+#include "probing/extensions/renishaw/cycles/tool_setter_diameter_extended.h"
 
 namespace renishaw_tool_setter_test {
 

@@ -9,8 +9,8 @@
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
 #include "probing/registry.h"
-#include "probing/third_party/renishaw/cycles/measure_angle.h"
-#include "probing/third_party/renishaw/cycles/measure_two_points.h"
+#include "probing/extensions/renishaw/cycles/measure_angle.h"
+#include "probing/extensions/renishaw/cycles/measure_two_points.h"
 
 namespace renishaw_two_points_test {
 

@@ -5,7 +5,7 @@
 
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
-#include "probing/third_party/renishaw/cycles/measure_width.h"
+#include "probing/extensions/renishaw/cycles/measure_width.h"
 
 namespace renishaw_width_test {
 

@@ -1,6 +1,6 @@
 #include "renishaw_fixture.h"
-#include "probing/third_party/renishaw/parameter_catalogue.h"
-#include "probing/third_party/renishaw/work_offset_check.h"
+#include "probing/extensions/renishaw/parameter_catalogue.h"
+#include "probing/extensions/renishaw/work_offset_check.h"
 
 namespace renishaw_work_offset_check_test {
 

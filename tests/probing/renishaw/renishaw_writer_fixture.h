@@ -3,7 +3,7 @@
 #pragma once
 
 #include "probing/iso/iso_fixture.h"
-#include "probing/third_party/renishaw/macro_call_writer.h"
+#include "probing/extensions/renishaw/macro_call_writer.h"
 
 #include <string>
 #include <vector>

@@ -7,10 +7,10 @@
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/siemens.h"
 #include "probing/geometry/rectangle.h"
-#include "probing/third_party/renishaw_lathe/cycles/pocket_angle.h"
-#include "probing/third_party/renishaw_lathe/cycles/rectangle_inside.h"
-#include "probing/third_party/renishaw_lathe/cycles/rectangle_outside.h"
-#include "probing/third_party/renishaw_lathe/cycles/web_angle.h"
+#include "probing/extensions/renishaw_lathe/cycles/pocket_angle.h"
+#include "probing/extensions/renishaw_lathe/cycles/rectangle_inside.h"
+#include "probing/extensions/renishaw_lathe/cycles/rectangle_outside.h"
+#include "probing/extensions/renishaw_lathe/cycles/web_angle.h"
 
 #include <gtest/gtest.h>
 

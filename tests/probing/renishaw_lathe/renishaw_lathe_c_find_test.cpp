@@ -5,8 +5,8 @@
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/siemens.h"
 #include "probing/geometry/ridge.h"
-#include "probing/third_party/renishaw_lathe/cycles/c_find_pocket.h"
-#include "probing/third_party/renishaw_lathe/cycles/c_find_web.h"
+#include "probing/extensions/renishaw_lathe/cycles/c_find_pocket.h"
+#include "probing/extensions/renishaw_lathe/cycles/c_find_web.h"
 
 #include <gtest/gtest.h>
 

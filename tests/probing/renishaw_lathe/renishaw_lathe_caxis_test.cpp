@@ -8,7 +8,7 @@
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/siemens.h"
 #include "probing/geometry/line.h"
-#include "probing/third_party/renishaw_lathe/cycles/caxis.h"
+#include "probing/extensions/renishaw_lathe/cycles/caxis.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "probing/cnc_definition/siemens.h"
 #include "probing/output/toolpath.h"
 #include "probing/probe_cycle.h"
-#include "probing/third_party/renishaw_lathe/extension.h"
+#include "probing/extensions/renishaw_lathe/extension.h"
 
 #include <gtest/gtest.h>
 

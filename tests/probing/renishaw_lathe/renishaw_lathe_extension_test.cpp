@@ -8,14 +8,14 @@
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/siemens.h"
 #include "probing/registry.h"
-#include "probing/third_party/renishaw/extension.h"
-#include "probing/third_party/renishaw_lathe/cycles/bore_3_point.h"
-#include "probing/third_party/renishaw_lathe/cycles/c_find_pocket.h"
-#include "probing/third_party/renishaw_lathe/cycles/caxis.h"
-#include "probing/third_party/renishaw_lathe/cycles/pocket_angle.h"
-#include "probing/third_party/renishaw_lathe/cycles/web.h"
-#include "probing/third_party/renishaw_lathe/extension.h"
-#include "probing/third_party/renishaw_lathe/support.h"
+#include "probing/extensions/renishaw/extension.h"
+#include "probing/extensions/renishaw_lathe/cycles/bore_3_point.h"
+#include "probing/extensions/renishaw_lathe/cycles/c_find_pocket.h"
+#include "probing/extensions/renishaw_lathe/cycles/caxis.h"
+#include "probing/extensions/renishaw_lathe/cycles/pocket_angle.h"
+#include "probing/extensions/renishaw_lathe/cycles/web.h"
+#include "probing/extensions/renishaw_lathe/extension.h"
+#include "probing/extensions/renishaw_lathe/support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "doubles/definition_doubles.h"
 #include "probing/lathe/results.h"
-#include "probing/third_party/renishaw_lathe/parameters.h"
+#include "probing/extensions/renishaw_lathe/parameters.h"
 
 #include <gtest/gtest.h>
 

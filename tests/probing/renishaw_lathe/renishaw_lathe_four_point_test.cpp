@@ -10,11 +10,11 @@
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/siemens.h"
 #include "probing/geometry/circle.h"
-#include "probing/third_party/renishaw_lathe/cycles/bore.h"
-#include "probing/third_party/renishaw_lathe/cycles/boss.h"
-#include "probing/third_party/renishaw_lathe/extension.h"
+#include "probing/extensions/renishaw_lathe/cycles/bore.h"
+#include "probing/extensions/renishaw_lathe/cycles/boss.h"
+#include "probing/extensions/renishaw_lathe/extension.h"
 
-#include "probing/third_party/renishaw_lathe/support.h"
+#include "probing/extensions/renishaw_lathe/support.h"
 
 #include <gtest/gtest.h>
 #include <win32_standin.h>

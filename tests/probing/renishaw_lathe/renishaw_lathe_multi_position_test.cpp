@@ -5,8 +5,8 @@
 
 #include "probing/cnc_definition/okuma.h"
 #include "probing/geometry/circle.h"
-#include "probing/third_party/renishaw_lathe/cycles/cx_multi_position_external.h"
-#include "probing/third_party/renishaw_lathe/cycles/cx_multi_position_internal.h"
+#include "probing/extensions/renishaw_lathe/cycles/cx_multi_position_external.h"
+#include "probing/extensions/renishaw_lathe/cycles/cx_multi_position_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "cam/operation_manager_fixture.h"
 
-#include "probing/third_party/renishaw_lathe/operation_values.h"
-#include "probing/third_party/renishaw_lathe/parameters.h"
+#include "probing/extensions/renishaw_lathe/operation_values.h"
+#include "probing/extensions/renishaw_lathe/parameters.h"
 
 #include <torvane/tool_library.h>
 #include <torvane/tool_system.h>

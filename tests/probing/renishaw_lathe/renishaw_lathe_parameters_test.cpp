@@ -2,11 +2,11 @@
 
 #include "probing/cnc_definition/fanuc.h"
 #include "probing/cnc_definition/siemens.h"
-#include "probing/third_party/renishaw_lathe/extension.h"
-#include "probing/third_party/renishaw_lathe/help_keys.h"
-#include "probing/third_party/renishaw_lathe/options.h"
-#include "probing/third_party/renishaw_lathe/parameters.h"
-#include "probing/third_party/renishaw_lathe/results.h"
+#include "probing/extensions/renishaw_lathe/extension.h"
+#include "probing/extensions/renishaw_lathe/help_keys.h"
+#include "probing/extensions/renishaw_lathe/options.h"
+#include "probing/extensions/renishaw_lathe/parameters.h"
+#include "probing/extensions/renishaw_lathe/results.h"
 
 #include <gtest/gtest.h>
 

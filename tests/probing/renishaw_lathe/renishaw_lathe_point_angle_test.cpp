@@ -1,7 +1,7 @@
 #include "renishaw_lathe_cycle_fixture.h"
 
 #include "probing/geometry/point.h"
-#include "probing/third_party/renishaw_lathe/cycles/point_angle.h"
+#include "probing/extensions/renishaw_lathe/cycles/point_angle.h"
 
 #include <gtest/gtest.h>
 

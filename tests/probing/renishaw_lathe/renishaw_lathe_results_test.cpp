@@ -2,7 +2,7 @@
 
 #include "probing/lathe/results.h"
 #include "probing/measurement_result.h"
-#include "probing/third_party/renishaw_lathe/results.h"
+#include "probing/extensions/renishaw_lathe/results.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "renishaw_lathe_fixture.h"
 
 #include "probing/cnc_definition/fanuc.h"
-#include "probing/third_party/renishaw_lathe/extension.h"
-#include "probing/third_party/renishaw_lathe/identity.h"
-#include "probing/third_party/renishaw_lathe/support.h"
+#include "probing/extensions/renishaw_lathe/extension.h"
+#include "probing/extensions/renishaw_lathe/identity.h"
+#include "probing/extensions/renishaw_lathe/support.h"
 
 #include <gtest/gtest.h>
 

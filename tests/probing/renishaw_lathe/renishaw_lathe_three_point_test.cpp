@@ -7,8 +7,8 @@
 #include "probing/cnc_definition/haas.h"
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/siemens.h"
-#include "probing/third_party/renishaw_lathe/cycles/bore_3_point.h"
-#include "probing/third_party/renishaw_lathe/cycles/boss_3_point.h"
+#include "probing/extensions/renishaw_lathe/cycles/bore_3_point.h"
+#include "probing/extensions/renishaw_lathe/cycles/boss_3_point.h"
 
 #include <gtest/gtest.h>
 

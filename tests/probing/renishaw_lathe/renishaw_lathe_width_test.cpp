@@ -5,10 +5,10 @@
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/siemens.h"
 #include "probing/geometry/ridge.h"
-#include "probing/third_party/renishaw_lathe/cycles/pocket.h"
-#include "probing/third_party/renishaw_lathe/cycles/web.h"
-#include "probing/third_party/renishaw_lathe/extension.h"
-#include "probing/third_party/renishaw_lathe/support.h"
+#include "probing/extensions/renishaw_lathe/cycles/pocket.h"
+#include "probing/extensions/renishaw_lathe/cycles/web.h"
+#include "probing/extensions/renishaw_lathe/extension.h"
+#include "probing/extensions/renishaw_lathe/support.h"
 
 #include <gtest/gtest.h>
 #include <win32_standin.h>

@@ -4,7 +4,7 @@
 
 #include "app/exports.h"
 #include "app/folders.h"
-#include "ui/run_custom_cycle_builder_panel.h"
+#include "ui/cycle_builder/run_custom_cycle_builder_panel.h"
 
 namespace builder_panel_test {
 

@@ -8,7 +8,7 @@
 #include "app/text.h"
 #include "probing/cnc_definition/base.h"
 #include "support/test_paths.h"
-#include "ui/manual_entry_dialog.h"
+#include "ui/operation_dialog/manual_entry_dialog.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,12 +1,15 @@
-// CFileDialog: scripted answers and the record of calls.
+// CFileDialog and CPrintDialog: scripted answers and the record of calls.
 #include <afx_standin.h>
 #include <afxdlgs.h>
+#include <ui_standin.h>
 
 #include <deque>
 
 namespace {
 std::deque<std::optional<std::wstring>> answers;
 std::vector<afx::file_dialog_call> calls;
+std::deque<std::optional<std::wstring>> printer_answers;
+std::vector<afx::print_dialog_call> print_calls;
 std::wstring text_of(LPCWSTR text) { return text ? text : L""; }
 }  // namespace
 
@@ -16,7 +19,11 @@ const std::vector<file_dialog_call>& file_dialogs() { return calls; }
 void reset_file_dialogs() {
     answers.clear();
     calls.clear();
+    printer_answers.clear();
+    print_calls.clear();
 }
+void script_print_dialog(std::optional<std::wstring> printer) { printer_answers.push_back(std::move(printer)); }
+const std::vector<print_dialog_call>& print_dialogs() { return print_calls; }
 }  // namespace afx
 
 CFileDialog::CFileDialog(BOOL open, LPCWSTR default_extension, LPCWSTR file_name, DWORD flags, LPCWSTR filter,
@@ -44,3 +51,23 @@ std::wstring CFileDialog::GetFileExt() const {
     const auto dot = name.find_last_of(L'.');
     return dot == std::wstring::npos ? std::wstring() : name.substr(dot + 1);
 }
+
+CPrintDialog::CPrintDialog(BOOL setup_only, DWORD flags, CWnd* parent)
+    : CDialog(0, parent), m_pd{setup_only ? flags | PD_PRINTSETUP : flags}, setup_only_(setup_only) {}
+
+INT_PTR CPrintDialog::DoModal() {
+    print_calls.push_back({setup_only_ != FALSE, m_pd.Flags});
+    device_.clear();
+    if (printer_answers.empty()) return IDCANCEL;
+    auto answer = std::move(printer_answers.front());
+    printer_answers.pop_front();
+    if (!answer) return IDCANCEL;
+    for (const ui::printer& printer : ui::printers())
+        if (printer.name == *answer) {
+            device_ = *answer;
+            return IDOK;
+        }
+    return IDCANCEL;
+}
+
+HDC CPrintDialog::GetPrinterDC() const { return device_.empty() ? nullptr : ui::create_printer_dc(device_); }

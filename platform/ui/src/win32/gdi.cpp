@@ -1,10 +1,12 @@
 // Recording DCs, brushes, pens and bitmaps, and the fixed text metric.
 #include "internal.h"
 
+#include <gdiplus.h>
 #include <win32_gdi_standin.h>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,7 @@ struct dc_record {
     HGDIOBJ font = nullptr, brush = nullptr, pen = nullptr, bitmap = nullptr;
     COLORREF text = 0, background = 0xFFFFFF;
     int mode = OPAQUE;
+    POINT position{0, 0};
 };
 
 // Stock objects and system colour brushes stay for the whole run; the rest goes with a reset.
@@ -61,6 +64,16 @@ ui::draw_call& record(dc_record& dc, const char* op) {
     return dc.list.back();
 }
 
+// A call that records the selected pen's colour and width (black of width 0 for none).
+ui::draw_call& record_with_pen(dc_record& dc, const char* op) {
+    ui::draw_call& call = record(dc, op);
+    if (const gdi_object* pen = object_of(dc.pen)) {
+        call.pen = pen->colour;
+        call.width = pen->width;
+    }
+    return call;
+}
+
 std::wstring text_of(LPCWSTR text, int count) {
     if (!text) return {};
     return count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
@@ -79,6 +92,16 @@ HDC make_dc(HWND owner) {
     const auto handle = new_handle();
     dcs[handle] = dc_record{owner, {}};
     return reinterpret_cast<HDC>(handle);
+}
+
+HFONT selected_font(HDC dc) {
+    const dc_record* record = dc_of(dc);
+    return record ? static_cast<HFONT>(record->font) : nullptr;
+}
+
+std::vector<ui::draw_call> take_list(HDC dc) {
+    dc_record* record = dc_of(dc);
+    return record ? std::exchange(record->list, {}) : std::vector<ui::draw_call>{};
 }
 
 std::vector<ui::draw_call> close_dc(HDC dc) {
@@ -148,7 +171,9 @@ HBRUSH CreateSolidBrush(COLORREF colour) {
     return static_cast<HBRUSH>(make_object({gdi_object::brush, colour, 0, 0}));
 }
 
-HPEN CreatePen(int, int, COLORREF colour) { return static_cast<HPEN>(make_object({gdi_object::pen, colour, 0, 0})); }
+HPEN CreatePen(int, int width, COLORREF colour) {
+    return static_cast<HPEN>(make_object({gdi_object::pen, colour, width, 0}));
+}
 
 HBRUSH GetSysColorBrush(int index) {
     static std::map<int, HBRUSH> brushes;
@@ -182,6 +207,10 @@ HDC GetDC(HWND handle) {
 
 int ReleaseDC(HWND, HDC dc) { return dc_of(dc) ? (ui::detail::close_dc(dc), 1) : 0; }
 
+HDC CreateDCW(LPCWSTR driver, LPCWSTR, LPCWSTR, const void*) {
+    return driver && std::wstring(driver) == L"DISPLAY" ? ui::detail::make_dc(GetDesktopWindow()) : nullptr;
+}
+
 HDC CreateCompatibleDC(HDC) { return ui::detail::make_dc(nullptr); }
 
 BOOL DeleteDC(HDC dc) { return dc_of(dc) ? (ui::detail::close_dc(dc), TRUE) : FALSE; }
@@ -191,7 +220,16 @@ HWND WindowFromDC(HDC dc) {
     return record ? record->owner : nullptr;
 }
 
-int GetDeviceCaps(HDC, int index) {
+int GetDeviceCaps(HDC dc, int index) {
+    if (const ui::printer* printer = ui::detail::printer_of(dc)) {
+        switch (index) {
+        case LOGPIXELSX:
+        case LOGPIXELSY: return printer->dpi;
+        case HORZRES: return printer->width;
+        case VERTRES: return printer->height;
+        default: break;
+        }
+    }
     switch (index) {
     case LOGPIXELSX:
     case LOGPIXELSY: return ui::dpi();
@@ -279,13 +317,35 @@ int FrameRect(HDC dc, LPCRECT rect, HBRUSH brush) {
     return 1;
 }
 
+BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
+    dc_record* record = dc_of(dc);
+    if (!record) return FALSE;
+    if (previous) *previous = record->position;
+    record->position = {x, y};
+    return TRUE;
+}
+
+BOOL LineTo(HDC dc, int x, int y) {
+    dc_record* record = dc_of(dc);
+    if (!record) return FALSE;
+    ::record_with_pen(*record, "LineTo").rect = {record->position.x, record->position.y, x, y};
+    record->position = {x, y};
+    return TRUE;
+}
+
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     dc_record* record = dc_of(dc);
     if (!record) return FALSE;
-    auto& call = ::record(*record, "Rectangle");
+    auto& call = ::record_with_pen(*record, "Rectangle");
     call.rect = {left, top, right, bottom};
     call.colour = brush_colour(static_cast<HBRUSH>(record->brush));
     call.object = record->brush;
+    return TRUE;
+}
+
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
+    if (!Rectangle(dc, left, top, right, bottom)) return FALSE;
+    dc_of(dc)->list.back().op = "Ellipse";
     return TRUE;
 }
 
@@ -360,6 +420,10 @@ BOOL BitBlt(HDC dc, int x, int y, int cx, int cy, HDC source, int x1, int y1, DW
 
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size) {
     if (!size) return FALSE;
+    if (ui::detail::printer_of(dc)) {
+        *size = ui::detail::printer_text_extent(ui::detail::selected_font(dc), text_of(text, count));
+        return TRUE;
+    }
     const auto metric = metric_of_dc(dc);
     const std::wstring given = text_of(text, count);
     size->cx = static_cast<LONG>(given.size()) * metric.width;
@@ -375,7 +439,44 @@ BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics) {
     return TRUE;
 }
 
+namespace Gdiplus {
+
+class GpGraphics {
+public:
+    HDC dc;
+};
+
+}  // namespace Gdiplus
+
+Gdiplus::Status GdipCreateFromHDC(HDC dc, Gdiplus::GpGraphics** graphics) {
+    if (!graphics) return Gdiplus::InvalidParameter;
+    *graphics = dc_of(dc) ? new Gdiplus::GpGraphics{dc} : nullptr;
+    return *graphics ? Gdiplus::Ok : Gdiplus::InvalidParameter;
+}
+
+Gdiplus::Status GdipDeleteGraphics(Gdiplus::GpGraphics* graphics) {
+    if (!graphics) return Gdiplus::InvalidParameter;
+    delete graphics;
+    return Gdiplus::Ok;
+}
+
+Gdiplus::Status GdipDrawImageRectI(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, int x, int y, int width,
+                                   int height) {
+    UINT image_width = 0, image_height = 0;
+    dc_record* record = graphics ? dc_of(graphics->dc) : nullptr;
+    if (!record || GdipGetImageWidth(image, &image_width) != Gdiplus::Ok ||
+        GdipGetImageHeight(image, &image_height) != Gdiplus::Ok)
+        return Gdiplus::InvalidParameter;
+    auto& call = ::record(*record, "GdipDrawImageRectI");
+    call.rect = {x, y, x + width, y + height};
+    call.flags = (image_width & 0xFFFF) << 16 | (image_height & 0xFFFF);
+    call.pixels = win32::bitmap_pixels(image);
+    return Gdiplus::Ok;
+}
+
 namespace ui {
+
+bool live_dc(HDC dc) { return dc_of(dc) != nullptr; }
 
 const std::vector<draw_call>& display_list(HDC dc) {
     static const std::vector<draw_call> none;

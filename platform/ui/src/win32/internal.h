@@ -104,6 +104,16 @@ void drop_timers(HWND handle);
 // DCs (gdi.cpp): a DC of a window (or none) and its display list, given up with the DC.
 HDC make_dc(HWND owner);
 std::vector<ui::draw_call> close_dc(HDC dc);
+std::vector<ui::draw_call> take_list(HDC dc);  // the display list so far, which starts again
+HFONT selected_font(HDC dc);  // null for none or no DC
+// Printer DCs (print.cpp): the printer of a printer DC, null for other DCs.
+const ui::printer* printer_of(HDC dc);
+void reset_printing();
+// The PDF printer's file (print_pdf.cpp): every page replayed at 72 / dpi points per dot; false
+// when cairo could not write it. Text on printer DCs is measured with the font that draws it.
+bool write_pdf(const ui::print_job& job, const ui::printer& printer);
+SIZE printer_text_extent(HFONT font, const std::wstring& text);
+std::string utf8_of(const std::wstring& text);
 std::vector<window*> all_windows();  // parents before children, creation order
 
 // Notifications to the parent.

@@ -12,6 +12,7 @@ void reset() {
     detail::reset_timers();
     detail::reset_menus();
     detail::reset_gdi();
+    detail::reset_printing();
     detail::reset_geometry();
     detail::reset_image_lists();
     detail::reset_control_sites();

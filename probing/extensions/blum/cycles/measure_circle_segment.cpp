@@ -1,0 +1,28 @@
+#include "probing/extensions/blum/cycles/measure_circle_segment.h"
+
+namespace probing::third_party::blum::cycles {
+
+using namespace detail;
+
+measure_circle_segment::measure_circle_segment(const CycleCategory& category, bool outside)
+    : circle_cycle(true)
+{
+    if (outside) {
+        apply_identity(*this, category,
+                       {L"circle_segment_outside", L"Diameter 3-Points Outside", L"Diameter 3-Points Outside", 2004,
+                        L"generic_boss_3_points_display_image", L"generic_boss_3_points_display_text"});
+        strategy_ = {measure_type::circle_od, L"circle_od"};
+    } else {
+        apply_identity(*this, category,
+                       {L"circle_segment_inside", L"Diameter 3-Points Inside", L"Diameter 3-Points Inside", 2002,
+                        L"generic_bore_3_points_display_image", L"generic_bore_3_points_display_text"});
+        strategy_ = {measure_type::circle_id, L"circle_id"};
+    }
+}
+
+std::shared_ptr<probe_cycle> measure_circle_segment::create_instance() const
+{
+    return std::make_shared<measure_circle_segment>(category, strategy_.first != measure_type::circle_id);
+}
+
+}  // namespace probing::third_party::blum::cycles

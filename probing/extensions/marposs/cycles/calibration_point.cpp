@@ -1,0 +1,101 @@
+#include "probing/extensions/marposs/cycles/calibration_point.h"
+
+#include "probing/cycle_values.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/extensions/marposs/cycle_identity.h"
+#include "probing/extensions/marposs/diameter_cycle.h"
+#include "probing/extensions/marposs/macro_writer.h"
+#include "probing/extensions/marposs/point_output.h"
+
+namespace probing::third_party::marposs::cycles {
+
+calibration_point::calibration_point(CycleCategory category)
+{
+    const bool horizontal = category.orientation == 0;
+    set_cycle_identity(*this, category,
+                       {L"point", L"Calibrating the Z axis", L"", 1972,
+                        horizontal ? L"generic_lathe_z_horizontal_image" : L"",
+                        horizontal ? L"generic_lathe_z_horizontal_text" : L"", measure_type::point_one_axis});
+}
+
+std::wstring calibration_point::display_name() const
+{
+    return make_program_title(display_name_, program_text(program_number()));
+}
+
+bool calibration_point::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+{
+    roles = {};
+    parameters.clear();
+    offers_suppress_probe = true;
+    uses_plane = true;
+    output_after_coordinates = true;
+    results_shown = true;
+    measurement_results = make_point_results();
+    // The measuring axis stays Z (hidden); the direction only turns the toolpath's touch.
+    if (category.orientation == 0 || category.orientation == 1)
+        make_point_geometry(*this, roles);
+    return true;
+}
+
+std::shared_ptr<probe_cycle> calibration_point::create_instance() const
+{
+    return std::make_shared<calibration_point>(category);
+}
+
+void calibration_point::on_tool_list_tool_selected(int) {}
+
+void calibration_point::on_validation_changed(int, int) {}
+
+void calibration_point::on_parameters_updated()
+{
+    point_follows_parameters(*this, roles);
+}
+
+void calibration_point::on_parameter_input(int id, const std::wstring&)
+{
+    point_follows_parameter_input(*this, roles, id);
+}
+
+void calibration_point::on_geometry_updated(bool)
+{
+    parameters_follow_point(*this, roles);
+}
+
+bool calibration_point::on_generate_toolpath(toolpath& path)
+{
+    return point_toolpath(*this, path, roles);
+}
+
+bool calibration_point::on_prepare_output()
+{
+    return shift_point_to_output_origin(*this, roles);
+}
+
+bool calibration_point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
+{
+    LatheMacroOutput ctx(&writer, family_of(*this), macro_variable_dialect(), category);
+    write_point_approach_and_call(ctx, *this, roles, program_number(), probe_on, false);
+    writer.end_line();
+    write_point_retract(ctx, *this, roles, probe_off);
+    write_result_assignments(ctx, measurement_results, value(cycle::integer(roles.meas_axis_3d)));
+    return true;
+}
+
+bool calibration_point::on_enabled_feature_to_feature(utility::vector_3d* position)
+{
+    return feature_position(roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, nullptr, position);
+}
+
+int calibration_point::program_number() const
+{
+    switch (family_of(*this)) {
+    case 0:
+    case 2: return 9101;
+    case 1:
+    case 3: return 9202;
+    default: return -1;
+    }
+}
+
+}  // namespace probing::third_party::marposs::cycles

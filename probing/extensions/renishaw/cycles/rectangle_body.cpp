@@ -1,0 +1,87 @@
+#include "probing/extensions/renishaw/cycles/rectangle_body.h"
+
+#include "probing/cycle_values.h"
+#include "probing/geometry/rectangle.h"
+#include "probing/parameter_rotation.h"
+#include "probing/probe_cycle.h"
+#include "probing/extensions/renishaw/cycles/cycle_rows.h"
+#include "probing/extensions/renishaw/cycles/output_helpers.h"
+#include "probing/extensions/renishaw/parameter_catalogue.h"
+
+#include <cmath>
+
+namespace probing::third_party::renishaw::cycles {
+
+void add_rectangle_rows(probe_cycle& cycle, const rectangle_handles& rows, bool outside, bool optional_safety)
+{
+    const std::wstring side = outside ? L"outside" : L"inside";
+    const auto image = [&](const wchar_t* what) { return L"IDB_TCH_O9812_" + side + L"_" + what; };
+    const auto text = [&](const wchar_t* what) { return L"O9812-" + side + L"-" + what; };
+    add_row(cycle, rows.x, make_parameter_x_axis(image(L"x_axis"), text(L"x-axis")));
+    add_row(cycle, rows.y, make_parameter_y_axis(image(L"y_axis"), text(L"y-axis")));
+    add_row(cycle, rows.width, make_parameter_width(image(L"width"), text(L"width")));
+    add_row(cycle, rows.height, make_parameter_height(image(L"height"), text(L"height")));
+    add_row(cycle, rows.meas_height,
+            make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
+    add_row(cycle, rows.safety_distance,
+            make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic",
+                                           optional_safety));
+    add_row(cycle, rows.clearance_height,
+            make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
+}
+
+void rectangle_follows_parameters(const probe_cycle& cycle, const rectangle_handles& rows)
+{
+    const auto rectangle = geometry::as_rectangle(cycle.geometry());
+    if (!rectangle)
+        return;
+    rectangle->center.set_x(rows.x->value);
+    rectangle->center.set_y(rows.y->value);
+    rectangle->set_width(rows.width->value);
+    rectangle->set_height(rows.height->value);
+    rectangle->center.set_z(rows.meas_height->value);
+}
+
+void rectangle_follows_input(const probe_cycle& cycle, const rectangle_handles& rows, int id)
+{
+    const auto rectangle = geometry::as_rectangle(cycle.geometry());
+    if (!rectangle)
+        return;
+    switch (id) {
+    case 12: rectangle->center.set_z(rows.meas_height->value); break;
+    case 30: rectangle->center.set_x(rows.x->value); break;
+    case 31: rectangle->center.set_y(rows.y->value); break;
+    case 45: rectangle->set_width(rows.width->value); break;
+    case 46: rectangle->set_height(rows.height->value); break;
+    default: break;
+    }
+}
+
+void parameters_follow_rectangle(const probe_cycle& cycle, const rectangle_handles& rows)
+{
+    const auto rectangle = geometry::as_rectangle(cycle.geometry());
+    if (!rectangle)
+        return;
+    cycle::set(rows.x, rectangle->center.x());
+    cycle::set(rows.y, rectangle->center.y());
+    cycle::move_heights(rows.meas_height, rows.clearance_height, rectangle->center.z());
+    cycle::set(rows.width, rectangle->width_actual + rectangle->width_relative);
+    cycle::set(rows.height, rectangle->height_actual + rectangle->height_relative);
+}
+
+bool move_rectangle_into_output_plane(const probe_cycle& cycle, const rectangle_handles& rows, bool half_turns_only)
+{
+    cycle::shift_by_plane_offset(cycle, {rows.x}, {rows.y}, {rows.meas_height, rows.clearance_height});
+    if (!cycle::has_rotation(cycle))
+        return true;
+    const double a = cycle.tool_plane_rotation;
+    const bool odd_quarter = std::fabs(std::remainder(std::fabs(a), 180.0)) > 1e-9;
+    if (!cycle::is_quarter_turn(a) || (half_turns_only && odd_quarter)) {
+        show_plane_invalid();
+        return false;
+    }
+    cycle::rotate_xy_parameters(rows.x, rows.y, a);
+    return true;
+}
+
+}  // namespace probing::third_party::renishaw::cycles

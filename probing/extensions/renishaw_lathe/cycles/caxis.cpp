@@ -1,0 +1,258 @@
+#include "probing/extensions/renishaw_lathe/cycles/caxis.h"
+
+#include "probing/cycle_values.h"
+#include "probing/geometry/line.h"
+#include "probing/lathe/macro_output.h"
+#include "probing/lathe/parameters.h"
+#include "probing/lathe/results.h"
+#include "probing/milling_results.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/output/toolpath.h"
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
+#include "probing/extensions/renishaw_lathe/cycles/identity_body.h"
+#include "probing/extensions/renishaw_lathe/help_keys.h"
+#include "probing/extensions/renishaw_lathe/options.h"
+#include "probing/extensions/renishaw_lathe/output_settings.h"
+#include "probing/extensions/renishaw_lathe/parameters.h"
+#include "probing/extensions/renishaw_lathe/results.h"
+#include "probing/extensions/renishaw_lathe/support.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace probing::third_party::renishaw_lathe {
+
+namespace cycles {
+
+namespace {
+
+const cycle_identity identity{L"caxis", L"C-Axis Measurement", L"C-Axis Measurement", {measure_type::edge_one_axis, L"edge_one_axis"}, 2009, L"caxis", L"caxis"};
+constexpr program_pair programs{9618, 9818};
+constexpr program_pair haas_programs = {9418, 9518};
+
+using utility::variant;
+
+cycle::parameter_ptr added(probe_cycle& cycle, cycle::parameter_ptr parameter)
+{
+    cycle.add_parameter(parameter);
+    return parameter;
+}
+
+}  // namespace
+
+CAxis::CAxis(const CycleCategory& category)
+{
+    set_identity(*this, category, identity);
+}
+
+std::wstring CAxis::display_name() const
+{
+    return program_title(*this, {program_number(false), program_number(true)});
+}
+
+bool CAxis::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
+{
+    offers_suppress_probe = true;
+    uses_plane = true;
+    output_after_coordinates = true;
+    results_shown = true;
+    measurement_results.push_back(make_measurement_result(28, L"angle_setpoint", L"Nominal: Angle", true));
+    measurement_results.push_back(cycle::make_result_angle_actual());
+    measurement_results.push_back(make_result_angle_deviation());
+    measurement_results.push_back(make_measurement_result(32, L"height_error", L"Height error", true));
+    measurement_results.push_back(make_measurement_result(33, L"angle_error", L"Angle error", true));
+    measurement_results.push_back(lathe::make_result_out_of_tolerance());
+    measurement_results.push_back(lathe::make_result_probe_error());
+
+    const bool vertical = category.orientation == 1;
+    const auto key = [&](const wchar_t* what, const wchar_t* kind) {
+        return std::wstring(vertical ? L"caxis_vertical_" : L"caxis_horizontal_") + what + kind;
+    };
+    x_axis_1st = added(*this, lathe::make_parameter_x_axis_1st(key(L"x1", L"_image"), key(L"x1", L"_text")));
+    y_axis_1st = added(*this, lathe::make_parameter_y_axis_1st(key(L"y1", L"_image"), key(L"y1", L"_text")));
+    y_axis_2nd = added(*this, make_parameter_y_axis_2nd(key(L"y2", L"_image"), key(L"y2", L"_text")));
+    meas_height = added(*this, lathe::make_parameter_meas_height(
+                                   vertical ? key(L"z1", L"_image") : keys::caxis_horizontal_z1_image(),
+                                   key(L"z1", L"_text")));
+    clearance_height = added(*this, make_parameter_clearance_height(
+                                        key(L"clearance", L"_image"),
+                                        vertical ? key(L"clearance", L"_text") : keys::caxis_horizontal_clearance_text()));
+    work_offset = added(*this, make_parameter_work_offset(L"workoffset_generic_image", L"workoffset_generic_text",
+                                                          make_work_offset_options(definition, extension),
+                                                          default_work_offset(definition, extension)));
+    overtravel = added(*this, make_parameter_overtravel(L"probe_overtravel_distance_generic_image",
+                                                        L"probe_overtravel_distance_generic_text"));
+    print_data = added(*this, make_parameter_print_data(L"print_data_generic_image", L"print_data_generic_text"));
+    angle_tolerance =
+        added(*this, make_parameter_angle_tolerance(L"angle_tolerance_generic_image", L"angle_tolerance_generic_text"));
+    return true;
+}
+
+std::shared_ptr<probe_cycle> CAxis::create_instance() const
+{
+    return make_CAxis(category);
+}
+
+void CAxis::on_parameters_updated()
+{
+    const auto line = geometry::as_line(geometry());
+    if (!line)
+        return;
+    line->set_start_x(x_axis_1st->value);
+    line->set_start_y(y_axis_1st->value);
+    line->set_end_y(y_axis_2nd->value);
+    line->set_mid_z(meas_height->value);
+}
+
+void CAxis::on_parameter_input(int id, const std::wstring&)
+{
+    const auto line = geometry::as_line(geometry());
+    if (!line)
+        return;
+    if (id == 0)
+        line->set_start_x(x_axis_1st->value);
+    else if (id == 1)
+        line->set_start_y(y_axis_1st->value);
+    else if (id == 2)
+        line->set_mid_z(meas_height->value);
+    else if (id == 4)
+        line->set_end_y(y_axis_2nd->value);
+}
+
+void CAxis::on_geometry_updated(bool)
+{
+    const auto line = geometry::as_line(geometry());
+    if (!line)
+        return;
+    const bool vertical = category.orientation == 1;
+    const variant distance = vertical ? clearance_height->value - meas_height->value : variant();
+    cycle::set(y_axis_1st, line->start_y());
+    cycle::set(x_axis_1st, line->start_x());
+    cycle::set(y_axis_2nd, line->end_y());
+    cycle::set(meas_height, std::min(line->start_point().z(), line->end_point().z()));
+    line->set_mid_z(meas_height->value);
+    if (vertical)
+        cycle::set(clearance_height, meas_height->value + distance);
+}
+
+bool CAxis::on_generate_toolpath(toolpath& path)
+{
+    const double r = operation_tool.effective_radius();
+    const double x1 = cycle::real(x_axis_1st);
+    const double y1 = cycle::real(y_axis_1st);
+    const double y2 = cycle::real(y_axis_2nd);
+    const double h = cycle::real(meas_height);
+    const double e = cycle::real(clearance_height) + r;
+    const double m = (y1 + y2) / 2.0;
+    const utility::vector_3d p1(x1, y1, h), p2(x1, y2, h);
+    if (category.orientation == 1) {
+        if (!cycle::clearance_above(meas_height, clearance_height))
+            return false;
+        utility::vector_3d down(0.0, 0.0, -1.0);
+        path.add_rapid({x1, m, e});
+        path.measure_point(p1, down, r, e);
+        path.measure_point(p2, down, r, e);
+        path.add_rapid({x1, m, e});
+        return true;
+    }
+    if (category.orientation != 0 || !cycle::clearance_above(x_axis_1st, clearance_height))
+        return false;
+    utility::vector_3d inward(-1.0, 0.0, 0.0);
+    path.add_rapid({e, m, h});
+    path.add_rapid({e, y1, h});
+    path.measure_point(p1, inward, r, h);
+    path.add_rapid({e, y1, h});
+    path.add_rapid({e, y2, h});
+    path.measure_point(p2, inward, r, h);
+    path.add_rapid({e, y2, h});
+    path.add_rapid({e, m, h});
+    return true;
+}
+
+bool CAxis::on_prepare_output()
+{
+    return prepare_output(*this);
+}
+
+bool CAxis::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
+{
+    const bool horizontal = output_horizontal(*this);
+    const auto package = extension();
+    lathe::LatheMacroOutput out(&writer, package ? controller_family(*package) : family_unsupported,
+                                macro_variable_dialect(), category);
+    const double r = operation_tool.effective_radius();
+    const double x1 = cycle::real(x_axis_1st);
+    const double y1 = cycle::real(y_axis_1st);
+    const double y2 = cycle::real(y_axis_2nd);
+    const variant c = clearance_height->value;
+    const variant feed = operation_tool.feedrate_transitioning;
+    const double m = (y1 + y2) / 2.0;
+    const variant w = std::fabs(y1 - y2);
+    const variant p = horizontal ? x1 - r : cycle::real(meas_height) - r;
+    const variant none;
+
+    out.write_tool_calibration_call(operation_tool.tool_number);
+    out.write_probe_on(probe_on);
+    if (horizontal)
+        out.write_protected_move(horizontal, x1, m, c, feed);
+    else
+        out.write_protected_move(horizontal, c, -m, x1, feed);
+
+    const auto program = static_cast<unsigned>(program_number(horizontal));
+    const auto tail = [&] {
+        out.write_argument_q(cycle::active_value(overtravel));
+        out.write_argument_s(cycle::active_value(work_offset));
+        out.write_argument_w(cycle::active_value(print_data));
+    };
+    if (out.controller_family != family_siemens) {
+        writer.write_sequence_number();
+        out.write_macro_call(program);
+        out.write_argument_y(w);
+        out.write_argument_x(p);
+        tail();
+        writer.end_line();
+    } else if (const siemens_form form = current_siemens_form(); form == siemens_form::standard) {
+        writer.write_sequence_number();
+        out.write_argument_x(p);
+        out.write_argument_y(w);
+        tail();
+        out.write_macro_call(program);
+        writer.end_line();
+    } else if (form == siemens_form::hmi) {
+        writer.write_sequence_number();
+        out.write_macro_call(program);
+        const variant q = cycle::active_value(overtravel);
+        const variant print = cycle::active_value(print_data);
+        write_place_list(writer, {writer.format_value(p, 2), writer.format_value(w, 2), L"",
+                                  q.is_null() ? L"" : writer.format_value(q, 2), work_offset_place(writer, work_offset),
+                                  L"",
+                                  print.is_null() || print.to_int() == 0
+                                      ? L""
+                                      : writer.format_value(variant(print.to_int()), 4)});
+        writer.end_line();
+    }
+
+    out.write_protected_move(horizontal, horizontal ? none : c, none, horizontal ? c : none, feed);
+    out.write_probe_off(probe_off);
+    out.write_result_assignments(horizontal, measurement_results, none);
+    return true;
+}
+
+bool CAxis::on_enabled_feature_to_feature(utility::vector_3d*)
+{
+    return false;
+}
+
+int CAxis::program_number(bool horizontal) const
+{
+    return program_number_of(*this, horizontal, programs, haas_programs);
+}
+
+}  // namespace cycles
+
+std::shared_ptr<cycles::CAxis> make_CAxis(const CycleCategory& category)
+{
+    return std::make_shared<cycles::CAxis>(category);
+}
+
+}  // namespace probing::third_party::renishaw_lathe

@@ -1,0 +1,219 @@
+#include "probing/cnc_definition/base.h"
+#include "probing/cnc_definition/branch_writer.h"
+#include "probing/cycle_values.h"
+#include "probing/lathe/macro_output.h"
+#include "probing/macro_argument.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/probing_extension/base.h"
+#include "probing/extensions/renishaw_lathe/cycles/circle_body.h"
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
+#include "probing/extensions/renishaw_lathe/output_settings.h"
+#include "probing/extensions/renishaw_lathe/support.h"
+
+#include "app/vector_2d.h"
+
+#include <vector>
+#include <cmath>
+#include <numbers>
+
+namespace probing::third_party::renishaw_lathe::cycles {
+
+namespace {
+
+using cycle::active_value;
+using utility::variant;
+
+variant as_integer(const variant& value)
+{
+    return value.is_null() ? value : variant(value.to_int());
+}
+
+// The words after a cycle's own leading words, in their order; Standard form puts J first and
+// leaves out the advanced feedback and the tool update type. R only where given.
+void write_common_arguments(lathe::LatheMacroOutput& out, const circle_slots& slots, const variant& r, bool standard)
+{
+    if (standard)
+        out.write_argument_j(active_value(slots.tool_offset_column));
+    out.write_argument_e(active_value(slots.experience_value));
+    out.write_argument_f_percent(active_value(slots.tool_adjustment_feedback));
+    if (!standard)
+        out.write_argument_f(active_value(slots.advanced_tool_adjustment_feedback));
+    out.write_argument_h(active_value(slots.dimension_tolerance));
+    out.write_argument_m(active_value(slots.true_position_tolerance));
+    out.write_argument_q(active_value(slots.overtravel));
+    out.write_argument_r(r);
+    out.write_argument_s(active_value(slots.work_offset));
+    out.write_argument_t(active_value(slots.tool_adjust_offset_number));
+    if (!standard)
+        out.write_tool_update_type(active_value(slots.tool_update_type));
+    out.write_argument_u(active_value(slots.upper_tolerance_limit));
+    out.write_argument_v(active_value(slots.null_band));
+    out.write_argument_w(active_value(slots.print_data));
+}
+
+// The HMI places after the cycle's own: J, E, F, H, M, Q, (R), S, T, an empty one, U, V, W.
+void append_common_places(std::vector<std::wstring>& places, probe_nci_writer& writer, const circle_slots& slots,
+                          const variant& r, bool r_place)
+{
+    const auto put = [&](const variant& value, int format) {
+        places.push_back(value.is_null() ? std::wstring() : writer.format_value(value, format));
+    };
+    put(as_integer(active_value(slots.tool_offset_column)), 1);
+    put(active_value(slots.experience_value), 2);
+    const variant feedback = active_value(slots.tool_adjustment_feedback);
+    put(feedback.is_null() ? feedback : variant(feedback.to_double() / 100.0), 2);
+    put(active_value(slots.dimension_tolerance), 2);
+    put(active_value(slots.true_position_tolerance), 2);
+    put(active_value(slots.overtravel), 2);
+    if (r_place)
+        put(r, 2);
+    places.push_back(work_offset_place(writer, slots.work_offset));
+    put(as_integer(active_value(slots.tool_adjust_offset_number)), 4);
+    places.emplace_back();
+    put(active_value(slots.upper_tolerance_limit), 2);
+    put(active_value(slots.null_band), 4);
+    const variant print = active_value(slots.print_data);
+    put(print.is_null() || print.to_int() == 0 ? variant() : as_integer(print), 4);
+}
+
+}  // namespace
+
+void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slots, unsigned program,
+                          const measuring_head& head, const variant& r, bool r_place)
+{
+    probe_nci_writer& writer = *out.writer;
+    if (out.controller_family != family_siemens) {
+        writer.write_sequence_number();
+        out.write_macro_call(program);
+        head.words(out);
+        write_common_arguments(out, slots, r, false);
+        writer.end_line();
+        return;
+    }
+    const siemens_form form = current_siemens_form();
+    if (form == siemens_form::standard) {
+        writer.write_sequence_number();
+        head.words(out);
+        write_common_arguments(out, slots, r, true);
+        out.write_macro_call(program);
+        writer.end_line();
+    } else if (form == siemens_form::hmi) {
+        writer.write_sequence_number();
+        out.write_macro_call(program);
+        std::vector<std::wstring> places = head.places;
+        append_common_places(places, writer, slots, r, r_place);
+        write_place_list(writer, places);
+        writer.end_line();
+    }
+}
+
+namespace {
+
+void write_datum_shift(probe_cycle& cycle, const circle_slots& slots, probe_nci_writer& writer)
+{
+    const auto controller = cycle.cnc_definition();
+    const auto& offset = slots.work_offset;
+    if (!controller || !offset || offset->value.is_null() || (offset->optional && !offset->enabled))
+        return;
+    const variant x = active_value(slots.datum_setpoint_x);
+    const variant y = active_value(slots.datum_setpoint_y);
+    if (x.is_null() && y.is_null())
+        return;
+    utility::vector_2d shift(x.to_double(), y.to_double());
+    if (cycle::has_rotation(cycle))
+        shift = shift.rotated(cycle.tool_plane_rotation * 0.017453292519943295);
+    cycle::macro_arguments axes;
+    if (std::fabs(shift.x()) > 1e-9)
+        cycle::add_macro_argument(axes, 'X', writer.format_value(shift.x(), 2));
+    if (std::fabs(shift.y()) > 1e-9)
+        cycle::add_macro_argument(axes, 'Y', writer.format_value(shift.y(), 2));
+    controller->output_work_offset_shift(writer, true, offset->value, axes);
+}
+
+}  // namespace
+
+void write_size_branch(probe_cycle& cycle, const circle_slots& slots, const lathe::LatheMacroOutput& out,
+                       bool above_first)
+{
+    const auto controller = cycle.cnc_definition();
+    if (!controller || !slots.tool_tolerance_zone_value || !cnc_definition::writes_branch(cycle.validation))
+        return;
+    probe_nci_writer& writer = *out.writer;
+    const double tolerance = cycle::real(slots.tool_tolerance_zone_value);
+    const std::wstring v = out.size_error_variable();
+    const std::wstring above = L"[" + v + L" GT " + writer.format_value(tolerance, 4) + L"]";
+    const std::wstring below = L"[" + v + L" LT " + writer.format_value(-tolerance, 4) + L"]";
+    controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation,
+                                        above_first ? above : below, above_first ? below : above);
+}
+
+bool circle_output(probe_cycle& cycle, const circle_slots& slots, circle_kind kind, int program_vertical,
+                   int program_horizontal, probe_nci_writer& writer, bool probe_on, bool probe_off)
+{
+    const bool outside = kind.outside;
+    // The three-point bore calls the feature-to-feature macro after probe on, the others first.
+    const bool late_call = kind.three_point && !outside;
+    const bool horizontal = output_horizontal(cycle);
+    const auto extension = cycle.extension();
+    lathe::LatheMacroOutput out(&writer, extension ? controller_family(*extension) : family_unsupported,
+                                macro_variable_dialect(), cycle.category);
+    const double radius = cycle.operation_tool.effective_radius();
+    const double x1 = cycle::real(slots.x_axis_1st);
+    const double y1 = cycle::real(slots.y_axis_1st);
+    const variant a = cycle::real(slots.meas_height) - radius;
+    const variant clearance = slots.clearance_height->value;
+    const double s = cycle::real(slots.safety_distance);
+    const variant feed = cycle.operation_tool.feedrate_transitioning;
+    const bool safety_on = outside || slots.safety_distance->enabled;
+    const variant none;
+
+    if (slots.feature_to_feature_mode && !late_call)
+        out.write_bare_feature_to_feature_call(cycle, horizontal);
+    out.write_tool_calibration_call(cycle.operation_tool.tool_number);
+    out.write_probe_on(probe_on);
+    if (slots.feature_to_feature_mode && late_call)
+        out.write_bare_feature_to_feature_call(cycle, horizontal);
+    if (horizontal)
+        out.write_protected_move(horizontal, x1, y1, clearance, feed);
+    else
+        out.write_protected_move(horizontal, clearance, -y1, x1, feed);
+    if (!safety_on)
+        out.write_protected_move(horizontal, horizontal ? none : a, none, horizontal ? a : none, feed);
+
+    const variant r = outside ? variant(s) : safety_on ? variant(-s) : none;
+    const variant level = safety_on ? a : none;
+    measuring_head head;
+    head.words = [&](lathe::LatheMacroOutput& o) {
+        o.write_argument_a(active_value(slots.meas_angle_a));
+        o.write_argument_b(active_value(slots.meas_angle_b));
+        o.write_argument_c(active_value(slots.meas_angle_c));
+        o.write_argument_d(active_value(slots.diameter));
+        if (horizontal)
+            o.write_argument_z(level);
+        else
+            o.write_argument_x(level);
+    };
+    const auto place = [&](const variant& value) {
+        return value.is_null() ? std::wstring() : writer.format_value(value, 2);
+    };
+    if (kind.three_point)
+        head.places = {place(active_value(slots.meas_angle_a)), place(active_value(slots.meas_angle_b)),
+                       place(active_value(slots.meas_angle_c))};
+    head.places.push_back(place(active_value(slots.diameter)));
+    head.places.push_back(place(level));
+    write_measuring_line(out, slots, static_cast<unsigned>(horizontal ? program_horizontal : program_vertical), head,
+                         r, true);
+
+    out.write_protected_move(horizontal, horizontal ? none : clearance, none, horizontal ? clearance : none, feed);
+    out.write_probe_off(probe_off);
+    write_datum_shift(cycle, slots, writer);
+    write_size_branch(cycle, slots, out, !outside);
+    out.write_result_assignments(horizontal, cycle.measurement_results, none);
+    if (slots.feature_to_feature_mode)
+        out.write_feature_to_feature_call(horizontal, cycle::integer(slots.feature_to_feature_mode), cycle, nullptr,
+                                          slots.dimension_tolerance, slots.true_position_tolerance, slots.work_offset,
+                                          slots.upper_tolerance_limit, slots.print_data, cycle.measurement_results);
+    return true;
+}
+
+}  // namespace probing::third_party::renishaw_lathe::cycles

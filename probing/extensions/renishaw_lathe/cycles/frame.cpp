@@ -1,0 +1,78 @@
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
+
+#include "probing/cycle_values.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/parameter_rotation.h"
+#include "probing/plane_adaptation.h"
+#include "probing/probe_cycle.h"
+#include "probing/extensions/renishaw_lathe/operation_values.h"
+#include "probing/extensions/renishaw_lathe/support.h"
+
+namespace probing::third_party::renishaw_lathe::cycles {
+
+namespace {
+
+void scale(const cycle::parameter_ptr& p, double factor)
+{
+    if (p && !p->value.is_null())
+        p->set_value(p->value.to_double() * factor);
+}
+
+}  // namespace
+
+bool output_horizontal(const probe_cycle& cycle)
+{
+    return mill_turn_mode() ? cycle.is_horizontal() : cycle.category.orientation == 0;
+}
+
+bool prepare_output(probe_cycle& cycle)
+{
+    apply_operation_tool_offset(cycle.validation, cycle.find_parameter(L"tool_adjust_offset_number"));
+    const auto x = cycle.find_parameter(L"x_axis_1st");
+    const auto y = cycle.find_parameter(L"y_axis_1st");
+    const auto z = cycle.find_parameter(L"meas_height");
+    cycle::shift_by_plane_offset(cycle, {x}, {y, cycle.find_parameter(L"y_axis_2nd")},
+                                 {z, cycle.find_parameter(L"clearance_height")});
+    if (cycle::has_rotation(cycle)) {
+        cycle::rotate_xy_parameters(x, y, cycle.tool_plane_rotation);
+        cycle::warn_plane_alignment(cycle.tool_plane_rotation);
+    }
+    scale(x, cycle.post_factors[0]);
+    scale(y, cycle.post_factors[1]);
+    scale(z, cycle.post_factors[2]);
+    return true;
+}
+
+bool feature_to_feature_enabled(const probe_cycle& cycle, utility::vector_3d* reference)
+{
+    if (reference) {
+        const auto value = [&](const wchar_t* key) {
+            const auto p = cycle.find_parameter(key);
+            return p ? p->value.to_double() : 0.0;
+        };
+        *reference = utility::vector_3d(value(L"x_axis_1st"), value(L"y_axis_1st"), value(L"meas_height"));
+    }
+    const auto mode = cycle.find_parameter(L"feature_to_feature_mode");
+    return mode && mode->value.to_int() != 0;
+}
+
+void write_place_list(probe_nci_writer& writer, const std::vector<std::wstring>& places)
+{
+    writer.write_string(L"(", true);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        writer.write_string(places[i] + (i + 1 < places.size() ? L"," : L""), true);
+    writer.write_string(L")", true);
+}
+
+std::wstring work_offset_place(probe_nci_writer& writer, const cycle::parameter_ptr& work_offset)
+{
+    const utility::variant offset = cycle::active_value(work_offset);
+    if (offset.is_null())
+        return {};
+    const std::wstring text = writer.format_value(utility::variant(offset.to_int()), 1);
+    writer.set_datum_updated(text);
+    writer.set_work_offset_updated(work_offset->value);
+    return text;
+}
+
+}  // namespace probing::third_party::renishaw_lathe::cycles

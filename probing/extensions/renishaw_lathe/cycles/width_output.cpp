@@ -1,0 +1,217 @@
+#include "probing/cnc_definition/base.h"
+#include "probing/cnc_definition/branch_writer.h"
+#include "probing/cycle_values.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/probing_extension/base.h"
+#include "probing/extensions/marposs/offset_shift_and_branch.h"
+#include "probing/extensions/renishaw_lathe/cycles/width_body.h"
+#include "probing/extensions/renishaw_lathe/output_settings.h"
+#include "probing/extensions/renishaw_lathe/support.h"
+
+#include <array>
+
+namespace probing::third_party::renishaw_lathe::cycles {
+
+namespace {
+
+using cycle::active_value;
+using utility::variant;
+
+variant as_integer(const variant& value)
+{
+    return value.is_null() ? value : variant(value.to_int());
+}
+
+// The words after the position ones; the Standard form has J first and no advanced feedback
+// nor tool update type.
+void write_row_words(lathe::LatheMacroOutput& out, const width_tolerance_slots& rows, const variant& r,
+                     bool standard)
+{
+    if (standard)
+        out.write_argument_j(active_value(rows.tool_offset_column));
+    out.write_argument_e(active_value(rows.experience_value));
+    out.write_argument_f_percent(active_value(rows.tool_adjustment_feedback));
+    if (!standard)
+        out.write_argument_f(active_value(rows.advanced_tool_adjustment_feedback));
+    out.write_argument_h(active_value(rows.dimension_tolerance));
+    out.write_argument_m(active_value(rows.true_position_tolerance));
+    out.write_argument_q(active_value(rows.overtravel));
+    out.write_argument_r(r);
+    out.write_argument_s(active_value(rows.work_offset));
+    out.write_argument_t(active_value(rows.tool_adjust_offset_number));
+    if (!standard)
+        out.write_tool_update_type(active_value(rows.tool_update_type));
+    out.write_argument_u(active_value(rows.upper_tolerance_limit));
+    out.write_argument_v(active_value(rows.null_band));
+    out.write_argument_w(active_value(rows.print_data));
+}
+
+// "(" the leading places, the thirteen row places ")": each place its value and ",", the last
+// (print data) none.
+void write_hmi_list(probe_nci_writer& writer, const width_tolerance_slots& rows, const measuring_block& block)
+{
+    const auto text = [&](const variant& value, int format) {
+        return value.is_null() ? std::wstring() : writer.format_value(value, format);
+    };
+    writer.write_string(L"(", true);
+    const auto put = [&](const variant& value, int format) { writer.write_string(text(value, format) + L",", true); };
+    for (const hmi_place& place : block.leading_places)
+        put(place.value, place.format);
+    put(as_integer(active_value(rows.tool_offset_column)), 1);
+    put(active_value(rows.experience_value), 2);
+    const variant feedback = active_value(rows.tool_adjustment_feedback);
+    put(feedback.is_null() ? feedback : variant(feedback.to_double() / 100.0), 2);
+    put(active_value(rows.dimension_tolerance), 2);
+    put(active_value(rows.true_position_tolerance), 2);
+    put(active_value(rows.overtravel), 2);
+    put(block.r, 2);
+    const variant offset = as_integer(active_value(rows.work_offset));
+    put(offset, 1);
+    if (!offset.is_null()) {
+        writer.set_datum_updated(text(offset, 1));
+        writer.set_work_offset_updated(rows.work_offset->value);
+    }
+    put(as_integer(active_value(rows.tool_adjust_offset_number)), 4);
+    put(variant(), 0);
+    put(active_value(rows.upper_tolerance_limit), 2);
+    put(active_value(rows.null_band), 4);
+    const variant print = active_value(rows.print_data);
+    writer.write_string(print.is_null() || print.to_int() == 0 ? std::wstring() : text(as_integer(print), 4), true);
+    writer.write_string(L")", true);
+}
+
+}  // namespace
+
+output_sides width_sides(const probe_cycle& cycle)
+{
+    if (mill_turn_mode()) {
+        const bool horizontal = cycle.is_horizontal();
+        return {!horizontal, horizontal};
+    }
+    return {cycle.category.orientation == 1, cycle.category.orientation == 0};
+}
+
+void write_measuring_block(lathe::LatheMacroOutput& out, const width_tolerance_slots& rows, unsigned program,
+                           const measuring_block& block)
+{
+    probe_nci_writer& writer = *out.writer;
+    if (out.controller_family != family_siemens) {
+        writer.write_sequence_number();
+        out.write_macro_call(program);
+        block.leading_words(out);
+        write_row_words(out, rows, block.r, false);
+        writer.end_line();
+        return;
+    }
+    const siemens_form form = current_siemens_form();
+    if (form == siemens_form::standard) {
+        writer.write_sequence_number();
+        block.leading_words(out);
+        write_row_words(out, rows, block.r, true);
+        out.write_macro_call(program);
+        writer.end_line();
+    } else if (form == siemens_form::hmi) {
+        writer.write_sequence_number();
+        out.write_macro_call(program);
+        write_hmi_list(writer, rows, block);
+        writer.end_line();
+    }
+}
+
+measuring_block width_measuring_block(output_sides sides, const variant& size, bool axis_y, const variant& h,
+                                      const variant& r)
+{
+    measuring_block block;
+    block.leading_words = [=](lathe::LatheMacroOutput& out) {
+        if (axis_y)
+            out.write_argument_y(size);
+        else if (sides.vertical)
+            out.write_argument_z(size);
+        else if (sides.horizontal)
+            out.write_argument_x(size);
+        if (sides.vertical)
+            out.write_argument_x(h);
+        else if (sides.horizontal)
+            out.write_argument_z(h);
+    };
+    if (sides.vertical || sides.horizontal) {
+        const variant none;
+        block.leading_places = {{sides.vertical ? h : axis_y ? none : size, 2},
+                                {axis_y ? size : none, 2},
+                                {sides.vertical ? (axis_y ? none : size) : h, 2}};
+    }
+    block.r = r;
+    return block;
+}
+
+void write_size_tolerance_branch(probe_cycle& cycle, const cycle::parameter_ptr& tolerance,
+                                 const lathe::LatheMacroOutput& out, bool lower_is_scrap)
+{
+    const auto controller = cycle.cnc_definition();
+    if (!controller || !tolerance || !cnc_definition::writes_branch(cycle.validation))
+        return;
+    probe_nci_writer& writer = *out.writer;
+    const double t = cycle::real(tolerance);
+    const std::wstring s = out.size_error_variable();
+    const std::wstring above = L"[" + s + L" GT " + writer.format_value(t, 4) + L"]";
+    const std::wstring below = L"[" + s + L" LT " + writer.format_value(-t, 4) + L"]";
+    controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation,
+                                        lower_is_scrap ? below : above, lower_is_scrap ? above : below);
+}
+
+void begin_width_output(lathe::LatheMacroOutput& out, const probe_cycle& cycle, output_sides sides, double x,
+                        double y, const variant& c, const variant& h, bool plunge, bool probe_on)
+{
+    const variant feed = cycle.operation_tool.feedrate_transitioning;
+    const variant none;
+    out.write_tool_calibration_call(cycle.operation_tool.tool_number);
+    out.write_probe_on(probe_on);
+    if (sides.horizontal)
+        out.write_protected_move(true, x, y, c, feed);
+    else
+        out.write_protected_move(false, c, -y, x, feed);
+    if (plunge)
+        out.write_protected_move(sides.horizontal, sides.horizontal ? none : h, none, sides.horizontal ? h : none,
+                                 feed);
+}
+
+void finish_width_output(lathe::LatheMacroOutput& out, probe_cycle& cycle, const width_tolerance_slots& rows,
+                         output_sides sides, const variant& c, bool axis_y, bool lower_is_scrap, bool probe_off)
+{
+    const variant feed = cycle.operation_tool.feedrate_transitioning;
+    const variant none;
+    out.write_protected_move(sides.horizontal, sides.horizontal ? none : c, none, sides.horizontal ? c : none, feed);
+    out.write_probe_off(probe_off);
+    marposs::write_work_offset_shift(cycle, rows.work_offset, rows.datum_setpoint, *out.writer, axis_y ? 'Y' : 'X');
+    write_size_tolerance_branch(cycle, rows.tool_tolerance_zone_value, out, lower_is_scrap);
+    out.write_result_assignments(sides.horizontal, cycle.measurement_results, variant(axis_y ? 2 : 1));
+}
+
+bool width_output(probe_cycle& cycle, const width_slots& slots, bool outside, int program,
+                  probe_nci_writer& writer, bool probe_on, bool probe_off)
+{
+    const output_sides sides = width_sides(cycle);
+    const auto extension = cycle.extension();
+    lathe::LatheMacroOutput out(&writer, extension ? controller_family(*extension) : family_unsupported,
+                                macro_variable_dialect(), cycle.category);
+    const auto& r = slots.ridge;
+    const variant clearance = r.clearance_height->value;
+    const variant h = cycle::real(r.meas_height) - cycle.operation_tool.effective_radius();
+    const bool safety_on = outside || r.safety_distance->enabled;
+    const bool axis_y = cycle::integer(r.meas_axis_2d) == 2;
+    const variant none;
+
+    begin_width_output(out, cycle, sides, cycle::real(r.x_axis_1st), cycle::real(r.y_axis_1st), clearance, h,
+                       !safety_on, probe_on);
+    const double safety = cycle::real(r.safety_distance);
+    const variant r_word = outside ? variant(safety) : safety_on ? variant(-safety) : none;
+    // The HMI list carries h for a pocket without safety distance too.
+    measuring_block block = width_measuring_block(sides, r.width->value, axis_y, safety_on ? h : none, r_word);
+    if (!block.leading_places.empty())
+        block.leading_places[sides.vertical ? 0 : 2].value = h;
+    write_measuring_block(out, slots.rows, static_cast<unsigned>(program), block);
+    finish_width_output(out, cycle, slots.rows, sides, clearance, axis_y, outside, probe_off);
+    return true;
+}
+
+}  // namespace probing::third_party::renishaw_lathe::cycles

@@ -1,0 +1,64 @@
+// torvane-host run on the bundled probing settings example: its script switches two preferences
+// on the settings panel's Preferences page and presses OK; the run leaves them in the shared
+// folder's preferences and the document as it was, without its script.
+#include "host_run.h"
+#include "support/test_paths.h"
+
+#include <json/json.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace probing_settings_example_test {
+
+namespace fs = std::filesystem;
+
+Json::Value parse(const std::string& text)
+{
+    Json::Value value;
+    std::istringstream(text) >> value;
+    return value;
+}
+
+class ProbingSettingsExample : public host_run::folder_test {
+protected:
+    // torvane-host with the test's own shared folder.
+    host_run::host_output host(const std::string& arguments) const
+    {
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                          std::string(torvane_test::bin_dir()) + "/torvane-host' " + arguments,
+                                      folder);
+    }
+};
+
+TEST_F(ProbingSettingsExample, TheRunStoresTheChosenPreferencesAndSavesTheDocumentWithoutItsScript)
+{
+    const fs::path example = fs::path(torvane_test::source_dir()) / "examples" / "heidenhain_probing_settings.json";
+    const Json::Value original = parse(host_run::slurp(example));
+    ASSERT_TRUE(original.isMember("script"));
+
+    const fs::path saved = folder / "settings_run.json";
+    const auto ran = host("run '" + example.string() + "' m_open_probing_settings --save '" + saved.string() + "'");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.err, "");  // no message box
+
+    const Json::Value preferences = parse(host_run::slurp(folder / "shared" / "preferences.json"));
+    EXPECT_EQ(preferences["generate_test_files"], Json::Value(true));
+    EXPECT_EQ(preferences["use_wcs_origin"], Json::Value(false));
+    // The switches the script left alone keep their defaults.
+    EXPECT_EQ(preferences["show_only_lollipop_mills"], Json::Value(true));
+    EXPECT_EQ(preferences["automatic_plane_selection"], Json::Value(false));
+    EXPECT_EQ(preferences["load_settings_from_op"], Json::Value(false));
+
+    const Json::Value written = parse(host_run::slurp(saved));
+    EXPECT_FALSE(written.isMember("script")) << "every step was taken";
+    EXPECT_EQ(written["operations"], original["operations"]);
+    const auto posted = host("post '" + saved.string() + "'");
+    ASSERT_EQ(posted.exit_code, 0) << posted.err;
+    EXPECT_EQ(posted.out, "%\n(settings_run)\nM30\n%\n");
+}
+
+}  // namespace probing_settings_example_test

@@ -1,0 +1,154 @@
+// The Cycle page's commands: typed parameter values and switches, the manual entry of a
+// validation comment, and the preview of the cycle's NC text.
+#include "cycle_page_fixture.h"
+
+#include "cam/host_folders.h"
+#include "ui/operation_dialog/cycle_preview_dialog.h"
+#include "ui/operation_dialog/manual_entry_dialog.h"
+#include "ui/toolkit/buttons.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace cycle_page_commands_test {
+
+int count_of(const std::vector<long>& codes, long code) { return static_cast<int>(std::count(codes.begin(), codes.end(), code)); }
+
+TEST_F(CyclePageTest, ATypedValueThatDiffersAndPassesRefreshesAndAsksForTheDefaultOptionsOnce)
+{
+    const auto cycle = add_page_cycle();
+    on_cycle_page({[&](CycleParameterTabDialog& page) {
+        CWnd& clearance = *page.rows[0]->input;
+        drv::type(clearance, L"12.5");
+        drv::leave(clearance);
+        drv::pump();
+        EXPECT_EQ(cycle->find_parameter(L"clearance_height")->value.to_double(), 12.5);
+        EXPECT_EQ(count_of(queued_wakes(), 1512), 1);
+        EXPECT_EQ(cycle->count(L"on_parameter_input"), 1);
+
+        drv::type(clearance, L"12.5");
+        drv::leave(clearance);
+        drv::pump();
+        EXPECT_EQ(count_of(queued_wakes(), 1512), 1) << "the same value posts nothing more";
+        EXPECT_EQ(cycle->count(L"on_parameter_input"), 1);
+
+        CWnd& repeats = *page.rows[3]->input;
+        drv::type(repeats, L"7");
+        drv::leave(repeats);
+        drv::pump();
+        EXPECT_EQ(cycle->find_parameter(L"repeats")->value.to_int(), 2) << "refused";
+        EXPECT_EQ(repeats.GetWindowTextW(), L"7") << "the typed text stays until the next refresh";
+        EXPECT_EQ(count_of(queued_wakes(), 1512), 1);
+
+        drv::choose(*page.rows[2]->input, 1);  // the combo row: "Double"
+        drv::pump();
+        EXPECT_EQ(cycle->find_parameter(L"probe_mode")->value.to_int(), 2);
+        EXPECT_EQ(repeats.GetWindowTextW(), L"2") << "refreshed from the model";
+        EXPECT_EQ(count_of(queued_wakes(), 1512), 2);
+    }});
+}
+
+TEST_F(CyclePageTest, TheSwitchOfARowSetsTheEnabledStateThroughTheCycle)
+{
+    const auto cycle = add_page_cycle();
+    on_cycle_page({[&](CycleParameterTabDialog& page) {
+        ParameterField& row = *page.rows[1];
+        ASSERT_TRUE(shown(*row.on_off));
+        EXPECT_TRUE(row.input->IsWindowEnabled());
+        drv::toggle(*row.on_off);
+        drv::pump();
+        EXPECT_FALSE(cycle->find_parameter(L"safety_distance")->enabled);
+        EXPECT_FALSE(row.input->IsWindowEnabled());
+        EXPECT_EQ(cycle->count(L"on_parameter_enabled"), 1);
+        EXPECT_EQ(cycle->calls.back().find(L"on_parameter_enabled(safety_distance,false)"), 0u) << cycle->calls.back();
+        drv::toggle(*row.on_off);
+        drv::pump();
+        EXPECT_TRUE(cycle->find_parameter(L"safety_distance")->enabled);
+        EXPECT_TRUE(row.input->IsWindowEnabled());
+    }});
+}
+
+// The Scrap row with the "ManualEntry" action, its "Add" button shown.
+void open_scrap_manual_entry(CycleParameterTabDialog& page)
+{
+    drv::toggle(page.validation_sections[CycleParameterTabDialog::section_validation].header);
+    drv::choose(page.validation_rows[0].action, 5);
+    drv::pump();
+    ASSERT_TRUE(page.validation_rows[0].add_button.IsWindowVisible());
+    drv::click(page.validation_rows[0].add_button);
+    drv::pump();
+}
+
+TEST_F(CyclePageTest, TheScrapManualEntryStoresItsTextAsCommentZeroOnly)
+{
+    const auto cycle = add_page_cycle();
+    cycle->goto_option.set_comment(5, L"Goto text");
+    on_cycle_page({[&](CycleParameterTabDialog& page) {
+        open_scrap_manual_entry(page);
+        ManualEntryDialog& dialog = *page.manual_entry;
+        ASSERT_TRUE(dialog.IsWindowVisible());
+        EXPECT_EQ(dialog.GetWindowTextW(), L"Scrap Manual Entry");
+        EXPECT_EQ(dialog.target_id, 8003);
+        drv::type(dialog.edit, L"Check the part");
+        drv::key(VK_RETURN);
+        for (const wchar_t c : std::wstring(L"and stop"))
+            drv::key(c);
+        drv::click(dialog.ok_button);
+        drv::pump();
+        EXPECT_FALSE(dialog.IsWindowVisible());
+        EXPECT_EQ(cycle->validation.comment(0), L"Check the part\r\nand stop");
+        EXPECT_EQ(page.validation_rows[0].comment.GetWindowTextW(), L"Check the part\r\nand stop");
+        EXPECT_EQ(cycle->goto_option.comment(5), L"Goto text");
+        EXPECT_EQ(cycle->validation.entries[0].action, 5) << "the section was stored";
+
+        drv::click(page.validation_rows[0].add_button);
+        drv::pump();
+        drv::type(dialog.edit, L"Thrown away");
+        drv::click(dialog.cancel_button);
+        drv::pump();
+        EXPECT_FALSE(dialog.IsWindowVisible());
+        EXPECT_EQ(cycle->validation.comment(0), L"Check the part\r\nand stop");
+    }});
+}
+
+TEST_F(CyclePageTest, AnySectionHeaderClosesTheManualEntryDialog)
+{
+    add_page_cycle();
+    on_cycle_page({[&](CycleParameterTabDialog& page) {
+        open_scrap_manual_entry(page);
+        ASSERT_TRUE(page.manual_entry->IsWindowVisible());
+        drv::toggle(page.validation_sections[CycleParameterTabDialog::section_goto_option].header);
+        EXPECT_FALSE(page.manual_entry->IsWindowVisible());
+    }});
+}
+
+TEST_F(CyclePageTest, ThePreviewShowsTheCyclesNcTextAtLeastTenLinesHigh)
+{
+    const auto cycle = add_page_cycle();
+    on_cycle_page({[&](CycleParameterTabDialog& page) {
+        CyclePreviewDialog& preview = *page.preview;
+        EXPECT_FALSE(preview.IsWindowVisible());
+        drv::click(page.preview_button);
+        ASSERT_TRUE(preview.IsWindowVisible());
+        EXPECT_EQ(preview.text_box.GetWindowTextW(), L"N0 Z+11.\r\nN1 Z+12.\r\nN2 Z+13.\r\n");
+        EXPECT_EQ(preview.line_count, 10) << "four lines by the count, at least ten";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(probing::cam::GetNciFolder()) / "Probing.PrbNci"));
+        EXPECT_FALSE(std::filesystem::exists("Probing.PrbNci"));
+
+        cycle->output_lines = 25;
+        drv::type(*page.rows[0]->input, L"20");
+        drv::leave(*page.rows[0]->input);
+        drv::pump();
+        EXPECT_EQ(preview.line_count, 26) << "every refresh regenerates the shown preview";
+        const std::wstring text = preview.text_box.GetWindowTextW();
+        EXPECT_EQ(text.substr(0, 10), L"N0 Z+21.\r\n");
+        EXPECT_EQ(text.substr(text.size() - 11), L"N24 Z+45.\r\n");
+
+        const int calls = cycle->count(L"on_output_after_coordinates");
+        drv::click(page.preview_button);
+        EXPECT_FALSE(preview.IsWindowVisible());
+        EXPECT_EQ(cycle->count(L"on_output_after_coordinates"), calls) << "hiding generates nothing";
+    }});
+}
+
+}  // namespace cycle_page_commands_test

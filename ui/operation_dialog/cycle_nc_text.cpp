@@ -1,0 +1,28 @@
+#include "ui/operation_dialog/cycle_nc_text.h"
+
+#include "app/application.h"
+#include "probing/output/probe_nci_writer.h"
+#include "probing/probe_cycle.h"
+
+#include <algorithm>
+
+cycle_nc_text make_cycle_nc_text(probing::probe_cycle& cycle)
+{
+    cycle_nc_text made;
+    ProbingApplication* app = probing_app();
+    if (!app)
+        return made;
+    app->labels.reset(0, 999999999);
+    app->labels.next = 0;
+    probing::probe_nci_writer writer;
+    writer.open(-1, -1, -1, app->mill_turn, true, true);
+    cycle.on_output_after_coordinates(writer, true, true);
+    writer.stream.close();
+    writer.stream.clear();
+    made.text = writer.nc_text;
+    int lines = 1;
+    for (std::size_t at = made.text.find(L"\r\n"); at != std::wstring::npos; at = made.text.find(L"\r\n", at + 2))
+        ++lines;
+    made.line_count = std::max(10, lines);
+    return made;
+}

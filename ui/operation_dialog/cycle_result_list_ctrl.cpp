@@ -1,0 +1,67 @@
+#include "ui/operation_dialog/cycle_result_list_ctrl.h"
+
+#include "cam/probing_operation.h"
+#include "probing/probe_cycle.h"
+#include "ui/menus/selection_menu.h"
+#include "ui/toolkit/messages.h"
+
+namespace {
+
+const CheckListCtrl::layout& columns()
+{
+    static const CheckListCtrl::layout layout{16, true, {{L"Variable", LVCFMT_LEFT, 80}, {L"Name", LVCFMT_LEFT, 220}}};
+    return layout;
+}
+
+}  // namespace
+
+bool CycleResultListCtrl::UpdateItems()
+{
+    begin_refill(columns());
+    row_keys_.clear();
+    const auto cycle = current_cycle();
+    if (!cycle || cycle->measurement_results.empty()) return false;
+    int row = 0;
+    for (const auto& result : cycle->measurement_results) {
+        row_keys_[row] = result->key;
+        insert_row(row, result->label);
+        if (result->enabled || !result->optional) {
+            SetCellImage(row, variable_column, checked_picture());
+            SetItemText(row, variable_column, GetVariableText(row));
+        } else {
+            set_picture(row, variable_column, unchecked_picture());
+        }
+        SetItemText(row, name_column, probing::menu_text(result->label));
+        ++row;
+    }
+    return GetItemCount() > 0;
+}
+
+std::wstring CycleResultListCtrl::GetVariableText(int row) const
+{
+    const auto key = row_keys_.find(row);
+    const auto cycle = current_cycle();
+    const auto result = key != row_keys_.end() && cycle ? cycle->find_measurement_result(key->second) : nullptr;
+    return result ? result->value.to_wstring() : std::wstring();
+}
+
+bool CycleResultListCtrl::listed(int row) const { return row_keys_.count(row) > 0; }
+
+bool CycleResultListCtrl::apply_check(int row, bool checked)
+{
+    const auto operation = current_operation();
+    return operation && operation->set_meas_result_enabled(row_keys_.at(row), checked);
+}
+
+void CycleResultListCtrl::check_applied(int row, bool checked)
+{
+    SetItemText(row, variable_column, checked ? GetVariableText(row) : std::wstring());
+    if (CWnd* parent = GetParent()) parent->PostMessage(WM_PAGE_COMMAND, toolkit::code_results_changed, -1);
+}
+
+void CycleResultListCtrl::text_edited(int row, const std::wstring& text)
+{
+    const auto key = row_keys_.find(row);
+    if (const auto operation = current_operation(); operation && key != row_keys_.end())
+        operation->set_meas_result_value(key->second, text);
+}

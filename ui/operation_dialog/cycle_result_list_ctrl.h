@@ -1,0 +1,31 @@
+// The measurement results of the current cycle: a check picture per result that switches it on
+// or off in the cycle at once, its editable variable text beside the picture and its name.
+#pragma once
+
+#include "ui/operation_dialog/check_list_ctrl.h"
+
+#include <map>
+#include <string>
+
+class CycleResultListCtrl : public CheckListCtrl {
+public:
+    static constexpr int variable_column = check_column;  // "Variable": picture and text
+    static constexpr int name_column = 2;                 // "Name"
+
+    // Refills the rows from the current cycle (setting the columns up the first time); true
+    // when a row is listed. An enabled or mandatory result is checked through the check-change
+    // path (SetCellImage), so the refill enables every mandatory result, marks the operation
+    // modified and posts WM_PAGE_COMMAND code_results_changed / -1 once per checked row.
+    bool UpdateItems();
+    // The value of the row's result as text; empty when the operation, the cycle or the result
+    // is missing.
+    std::wstring GetVariableText(int row) const;
+
+private:
+    bool listed(int row) const override;
+    bool apply_check(int row, bool checked) override;
+    void check_applied(int row, bool checked) override;
+    void text_edited(int row, const std::wstring& text) override;
+
+    std::map<int, std::wstring> row_keys_;
+};
