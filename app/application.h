@@ -113,10 +113,15 @@ public:
     void set_edited_entries(const Json::Value& entries);
     Json::Value edited_item() const;
     void set_edited_item(const Json::Value& item);
+    Json::Value edited_actions() const;
     void set_edited_actions(const Json::Value& actions);
+    Json::Value geometry_to_parameter_links() const;
     void set_geometry_to_parameter_links(const Json::Value& links);
+    Json::Value parameter_to_geometry_links() const;
     void set_parameter_to_geometry_links(const Json::Value& links);
+    Json::Value geometry_selection() const;
     void set_geometry_selection(const Json::Value& selection);
+    Json::Value selection_rules() const;
     void set_selection_rules(const Json::Value& rules);
     void set_toolpath_moves(const Json::Value& moves);
     void set_edited_toolpath_move(const Json::Value& move);

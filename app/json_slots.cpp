@@ -60,25 +60,35 @@ Json::Value ProbingApplication::edited_item() const { return slot_copy(json_slot
 
 void ProbingApplication::set_edited_item(const Json::Value& item) { replace_slot(json_slots, edited_item_slot, item); }
 
+Json::Value ProbingApplication::edited_actions() const { return slot_copy(json_slots, edited_actions_slot); }
+
 void ProbingApplication::set_edited_actions(const Json::Value& actions)
 {
     replace_slot(json_slots, edited_actions_slot, actions);
 }
+
+Json::Value ProbingApplication::geometry_to_parameter_links() const { return slot_copy(json_slots, geometry_to_parameter_links_slot); }
 
 void ProbingApplication::set_geometry_to_parameter_links(const Json::Value& links)
 {
     replace_slot(json_slots, geometry_to_parameter_links_slot, links);
 }
 
+Json::Value ProbingApplication::parameter_to_geometry_links() const { return slot_copy(json_slots, parameter_to_geometry_links_slot); }
+
 void ProbingApplication::set_parameter_to_geometry_links(const Json::Value& links)
 {
     replace_slot(json_slots, parameter_to_geometry_links_slot, links);
 }
 
+Json::Value ProbingApplication::geometry_selection() const { return slot_copy(json_slots, geometry_selection_slot); }
+
 void ProbingApplication::set_geometry_selection(const Json::Value& selection)
 {
     replace_slot(json_slots, geometry_selection_slot, selection);
 }
+
+Json::Value ProbingApplication::selection_rules() const { return slot_copy(json_slots, selection_rules_slot); }
 
 void ProbingApplication::set_selection_rules(const Json::Value& rules)
 {

@@ -2,15 +2,21 @@
 // its field, a missing or mistyped key leaving the field's reset value), written back from the
 // fields and saved; opened again, every row reads back what was written. Its cycles then fill
 // the Cycles page's rows, and each is loaded into the cycle editor's Settings page and saved
-// from it (silent).
+// from it, and its Custom Actions page is built with its first rule loaded into the action
+// editor and saved from it, and its Custom Toolpath Settings page with the first entry of each
+// of its four lists loaded into its editor and saved from it (silent).
 #include "app/application.h"
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "support/session.h"
 #include "ui/cycle_builder/base_settings_rows.h"
 #include "ui/cycle_builder/custom_cycle_builder_overview_tab.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolpath_editor/custom_tool_path_settings_tab.h"
+#include "ui/toolpath_editor/cycle_action_tab.h"
+#include "ui/toolpath_editor/toolpath_editor_messages.h"
 
 #include <filesystem>
 #include <vector>
@@ -50,6 +56,54 @@ std::vector<std::size_t> control_rows()
     return rows;
 }
 
+// The page built again, its first rule opened in the action editor and saved: a save keeps
+// every rule (an edit replaces its rule in place).
+void through_actions_page(CycleActionTab& page)
+{
+    page.SendMessage(WM_PAGE_COMMAND, cycle_editor::code_clear_page, -1);
+    page.SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
+    if (page.actions.cards.items.empty())
+        return;
+    const std::size_t before = custom::elements(custom::member(probing_app()->edited_cycle(), "actions")).size();
+    page.SendMessage(toolpath_editor::WM_EDIT_ACTION, 0, page.actions.cards.items[0]->num_id);
+    page.action_panel.OnOK();
+    if (page.action_panel.IsWindowVisible())
+        page.action_panel.OnCancel();
+    const std::size_t after = custom::elements(custom::member(probing_app()->edited_cycle(), "actions")).size();
+    fuzz::check(after >= before, "a saved action rule lost another");
+}
+
+// The settings page built again, the first entry of each list opened in its editor and saved:
+// a save keeps every entry of its list.
+void through_settings_page(CustomToolPathSettingsTab& page)
+{
+    page.SendMessage(WM_PAGE_COMMAND, cycle_editor::code_clear_page, -1);
+    page.SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
+    struct list_path {
+        CardListSection& list;
+        SingleTabPanel& panel;
+        UINT edit;
+        const char* key;
+    };
+    const list_path lists[] = {
+        {page.geo_to_param, page.geo_to_param_panel, toolpath_editor::WM_EDIT_GEO_TO_PARAM, "geometry_link_geo_to_param"},
+        {page.param_to_geo, page.param_to_geo_panel, toolpath_editor::WM_EDIT_PARAM_TO_GEO, "geometry_link_param_to_geo"},
+        {page.selection, page.selection_panel, toolpath_editor::WM_EDIT_SELECTION, "geometry_selection"},
+        {page.on_selection, page.on_selection_panel, toolpath_editor::WM_EDIT_ON_SELECTION, "on_selection"},
+    };
+    for (const list_path& path : lists) {
+        if (path.list.cards.items.empty())
+            continue;
+        const std::size_t before = custom::elements(custom::member(probing_app()->edited_cycle(), path.key)).size();
+        page.SendMessage(path.edit, 0, path.list.cards.items[0]->num_id);
+        path.panel.OnOK();
+        if (path.panel.IsWindowVisible())
+            path.panel.OnCancel();
+        const std::size_t after = custom::elements(custom::member(probing_app()->edited_cycle(), path.key)).size();
+        fuzz::check(after >= before, "a saved settings entry lost another");
+    }
+}
+
 // The definition's cycles through the Cycles page and the cycle editor's Settings page.
 void through_cycle_windows(const Json::Value& definition)
 {
@@ -71,6 +125,8 @@ void through_cycle_windows(const Json::Value& definition)
             for (const Json::Value& cycle : cycles) {
                 page.editor.Open(cycle);
                 page.editor.pages.at(0)->SendMessage(WM_PAGE_COMMAND, cycle_editor::code_save_page, -1);
+                through_actions_page(dynamic_cast<CycleActionTab&>(*page.editor.pages.at(2)));
+                through_settings_page(dynamic_cast<CustomToolPathSettingsTab&>(*page.editor.pages.at(3)));
                 page.editor.OnCancel();
             }
         page.DestroyWindow();

@@ -87,7 +87,7 @@ TEST_F(JsonSlots, TheEditedParametersComeBackAsTheyWereSet)
     EXPECT_EQ(app.edited_parameters(), parameters);
 }
 
-TEST_F(JsonSlots, TheMovesEntriesAndItemSlotsComeBackAsTheyWereSet)
+TEST_F(JsonSlots, TheItemAndListSlotsComeBackAsTheyWereSet)
 {
     ProbingApplication& app = install_application();
     using getter = Json::Value (ProbingApplication::*)() const;
@@ -96,6 +96,11 @@ TEST_F(JsonSlots, TheMovesEntriesAndItemSlotsComeBackAsTheyWereSet)
         {&ProbingApplication::edited_moves, &ProbingApplication::set_edited_moves},
         {&ProbingApplication::edited_entries, &ProbingApplication::set_edited_entries},
         {&ProbingApplication::edited_item, &ProbingApplication::set_edited_item},
+        {&ProbingApplication::edited_actions, &ProbingApplication::set_edited_actions},
+        {&ProbingApplication::geometry_to_parameter_links, &ProbingApplication::set_geometry_to_parameter_links},
+        {&ProbingApplication::parameter_to_geometry_links, &ProbingApplication::set_parameter_to_geometry_links},
+        {&ProbingApplication::geometry_selection, &ProbingApplication::set_geometry_selection},
+        {&ProbingApplication::selection_rules, &ProbingApplication::set_selection_rules},
     };
     for (const auto& [get, set] : slots) {
         EXPECT_TRUE((app.*get)().isNull());

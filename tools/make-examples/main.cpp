@@ -14,6 +14,7 @@
 #include "tools/make-examples/example_document.h"
 #include "tools/make-examples/blum_examples.h"
 #include "tools/make-examples/custom_cycle_builder_examples.h"
+#include "tools/make-examples/custom_toolpath_examples.h"
 #include "tools/make-examples/heidenhain_examples.h"
 #include "tools/make-examples/legacy_examples.h"
 #include "tools/make-examples/dmg_mori_examples.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv)
         make_examples::make_renishaw_lathe_width_examples(folder);
         make_examples::make_custom_cycle_builder_examples(folder);
         make_examples::make_custom_cycle_lists_examples(folder);
+        make_examples::make_custom_toolpath_examples(folder);
         make_examples::make_xml_configuration_examples(folder);
         make_examples::make_gauge_cell_cycles_examples(folder);
     } catch (const std::exception& error) {

@@ -10,18 +10,35 @@
 
 namespace cycle_editor {
 
-bool insert_parameter_pick(TxtEditCtrl& edit)
+namespace {
+
+// The menu at the cursor; the pick, as `insertion` writes it, in place of the edit's selection.
+template <class Insertion>
+bool replace_selection_with_pick(TxtEditCtrl& edit, bool values_only, Insertion insertion)
 {
     int start = 0, end = 0;
     edit.GetSel(start, end);
     probing::ParameterIdPick pick;
-    if (!probing::ParameterIdSelectionMenu::PickAtCursor(pick, false))
+    if (!probing::ParameterIdSelectionMenu::PickAtCursor(pick, values_only))
         return false;
-    const std::wstring text = pick.symbol ? pick.text : pick.contained ? L"[{" + pick.text + L"}]" : L"{" + pick.text + L"}";
     edit.SetSel(start, end);
     edit.SendMessage(EM_SCROLLCARET);
-    edit.ReplaceSel(text.c_str(), TRUE);
+    edit.ReplaceSel(insertion(pick).c_str(), TRUE);
     return true;
+}
+
+}  // namespace
+
+bool insert_parameter_pick(TxtEditCtrl& edit)
+{
+    return replace_selection_with_pick(edit, false, [](const probing::ParameterIdPick& pick) {
+        return pick.symbol ? pick.text : pick.contained ? L"[{" + pick.text + L"}]" : L"{" + pick.text + L"}";
+    });
+}
+
+bool insert_parameter_id_pick(TxtEditCtrl& edit)
+{
+    return replace_selection_with_pick(edit, true, [](const probing::ParameterIdPick& pick) { return pick.text; });
 }
 
 bool insert_image_pick(TxtEditCtrl& edit)

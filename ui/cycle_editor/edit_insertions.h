@@ -10,6 +10,9 @@ namespace cycle_editor {
 // selection as it was before the menu opened: a symbol alone, a contained value as "[{" text
 // "}]", any other entry as "{" text "}". False when nothing was chosen.
 bool insert_parameter_pick(TxtEditCtrl& edit);
+// The parameter menu with the cycle's parameter ids only; the chosen id, without braces,
+// replaces the edit's selection as it was before the menu opened. False when nothing was chosen.
+bool insert_parameter_id_pick(TxtEditCtrl& edit);
 // The image menu at the cursor; the chosen picture's name (a folder's: "folder\name") becomes
 // the edit's text. False when nothing was chosen.
 bool insert_image_pick(TxtEditCtrl& edit);

@@ -16,24 +16,16 @@ bool GenericCycleInformationSelectionMenu::pick(std::wstring& value) { return ch
 
 void GenericCycleInformationSelectionMenu::build()
 {
-    // A plain submenu, destroyed with the popup that holds it.
-    HMENU options = ::CreatePopupMenu();
-    AppendMenuW(MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(options), menu_text(L"Generic options").c_str());
     const ProbingApplication* app = probing_app();
     const auto operation = app ? app->current_probing_operation() : nullptr;
     const auto cycle = operation ? operation->current_cycle() : nullptr;
-    if (!cycle) return;
-    const std::pair<const wchar_t*, std::wstring> items[] = {
-        {L"Cycle id", cycle->id},
-        {L"Cycle number", std::to_wstring(cycle->number)},
-        {L"Cycle name", cycle->display_name()},
-        {L"Category name", cycle->category.text},
-    };
-    UINT id = 1;
-    for (const auto& [key, value] : items) {
-        ::AppendMenuW(options, MF_STRING, id, menu_text(key).c_str());
-        results_[id++] = value;
-    }
+    std::vector<std::pair<std::wstring, std::wstring>> items;
+    if (cycle)
+        items = {{menu_text(L"Cycle id"), cycle->id},
+                 {menu_text(L"Cycle number"), std::to_wstring(cycle->number)},
+                 {menu_text(L"Cycle name"), cycle->display_name()},
+                 {menu_text(L"Category name"), cycle->category.text}};
+    AppendGenericOptions(menu_text(L"Generic options"), items, results_);
 }
 
 }  // namespace probing

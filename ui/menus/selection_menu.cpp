@@ -25,6 +25,20 @@ int scaled(double n) { return static_cast<int>(std::floor(n * dialog_metrics().s
 
 std::wstring menu_text(const std::wstring& key) { return global_translator() ? translate(key) : key; }
 
+void SelectionMenu::AppendGenericOptions(const std::wstring& title,
+                                         const std::vector<std::pair<std::wstring, std::wstring>>& items,
+                                         std::map<UINT, std::wstring>& results)
+{
+    // A plain submenu, destroyed with the popup that holds it.
+    HMENU options = ::CreatePopupMenu();
+    AppendMenuW(MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(options), title.c_str());
+    UINT id = 1;
+    for (const auto& [display, value] : items) {
+        ::AppendMenuW(options, MF_STRING, id, display.c_str());
+        results[id++] = value;
+    }
+}
+
 SelectionMenu::~SelectionMenu()
 {
     for (const auto& [id, icon] : icons)

@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace probing {
 
@@ -63,6 +65,11 @@ protected:
     void add_tooltip(UINT id, const std::wstring& picture_name, const std::wstring& description);
     // The entry's one bold run of `text` as it stands.
     void add_run(UINT id, const std::wstring& text);
+    // A plain submenu titled `title` (as it stands) holding the display texts under ids 1, 2,
+    // 3… as plain text items; each id's value into `results`.
+    void AppendGenericOptions(const std::wstring& title,
+                              const std::vector<std::pair<std::wstring, std::wstring>>& items,
+                              std::map<UINT, std::wstring>& results);
     // A copy of `text` that lives as long as the menu, for an item's data.
     const wchar_t* keep(std::wstring text);
     // The id a new group header of `record` asks for: (g + 1 + k³) × list_size here.

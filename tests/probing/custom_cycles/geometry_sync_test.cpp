@@ -246,10 +246,12 @@ TEST_F(GeometryToParameters, CustomGeometryRulesThenLinks)
     rule("linked", "[1+1]");
     rule("h\xc3\xb6he", "[{count}*2]");
     rule("missing", "5");
+    object["on_selection"][6]["num_id"] = 4;
     rule("text", "abc");
     rule("depth2", Json::Value(Json::arrayValue));
     add_link(object, "geometry_link_geo_to_param", "linked", "x1", "p1");
     add_link(object, "geometry_link_geo_to_param", "h\xc3\xb6he", "z1", "p1");
+    add_link(object, "geometry_link_geo_to_param", "gone", "y1", "p1");
     add_selection(object, "point_geometry", "p1");
     auto cycle = make_cycle("custom_geometry",
                             {int_entry("count", 0), real_entry("depth", 0), dropdown_entry("direction", "vector", 3, 1),
@@ -273,7 +275,13 @@ TEST_F(GeometryToParameters, CustomGeometryRulesThenLinks)
     EXPECT_EQ(value(*cycle, L"h\u00f6he"), -6) << "non-ASCII keys through rules and links";
     EXPECT_EQ(cycle->find_parameter(L"text")->value, utility::variant(L"t"));
     EXPECT_EQ(value(*cycle, L"depth2"), 4);
-    EXPECT_EQ(win32::debug_output(), L"");
+    // Each skipped link (on every update) and each skipped rule (when picked) leaves one line; a
+    // rule whose members have no text form is no rule.
+    const std::wstring head = L"custom_cycle::on_geometry_updated() - 'cycle': ";
+    const std::wstring gone = head + L"the link from p1.y1 names no parameter \"gone\"\n";
+    EXPECT_EQ(win32::debug_output(), gone + head + L"\"on_selection\" entry 0 gives \"direction\" no value of its kind\n" +
+                                         head + L"\"on_selection\" entry 4 names no parameter \"missing\"\n" + head +
+                                         L"\"on_selection\" entry 0 gives \"text\" no value of its kind\n" + gone);
 }
 
 }  // namespace custom_cycles_test

@@ -336,6 +336,7 @@ TEST_F(ParameterHooks, ValueRulesSetTheirTargetByKind)
     Json::Value array_target = action("parameter_updated", "x1_axis", "update_parameter", "count", "50");
     array_target["target"] = Json::Value(Json::arrayValue);
     object["actions"].append(array_target);
+    object["actions"][10]["num_id"] = 12;
     auto cycle = make_cycle("undefined",
                             {real_entry("x1_axis", 0), real_entry("doubled", 0), int_entry("limited", 1, 0, 2),
                              int_entry("count", 0), dropdown_entry("vector", "vector", 3, 0),
@@ -361,7 +362,15 @@ TEST_F(ParameterHooks, ValueRulesSetTheirTargetByKind)
 
     auto no_rules = make_cycle("undefined", {real_entry("x1_axis", 0)});
     EXPECT_TRUE(no_rules->on_parameter_enabled(1, L"x1_axis", false));
-    EXPECT_EQ(win32::debug_output(), L"");
+    // Each rule skipped for a missing target or a value of another kind leaves one line; a rule
+    // whose members have no text form is no rule.
+    const std::wstring head = L"custom_cycle::run_action_rules() - 'cycle': \"actions\" entry ";
+    EXPECT_EQ(win32::debug_output(), head + L"0 gives \"vector_out\" no value of its kind\n" + head +
+                                         L"0 gives \"vector_negative\" no value of its kind\n" + head +
+                                         L"0 gives \"text\" no value of its kind\n" + head +
+                                         L"0 names no parameter \"unknown\"\n" + head +
+                                         L"0 names no parameter \"Doubled\"\n" + head +
+                                         L"12 gives \"bad\" no value of its kind\n");
 }
 
 }  // namespace custom_cycles_test

@@ -1,7 +1,9 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
+#include "app/debug_log.h"
 #include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
+#include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "probing/cnc_definition/custom_cycles/number_scan.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/post/decimal_text.h"
@@ -62,13 +64,22 @@ void custom_cycle::run_action_rules(const std::string& trigger, const cycle::par
         const std::string type = member_text(*rule, "type");
         if (type != "update_parameter" && type != "update_state")
             continue;
+        // A rule the engine skips leaves one line naming the cycle and the rule.
+        const auto skipped = [&](const std::wstring& why) {
+            utility::write_log(L"custom_cycle::run_action_rules() - '" + member_wide_text(cycle_json, "id") +
+                               L"': \"actions\" entry " + std::to_wstring(entry_num_id(*rule)) + L" " + why + L"\n");
+        };
         const std::shared_ptr<cycle::parameter> target =
             find_parameter(member_wide_text(*rule, "target"));
-        if (!target)
+        if (!target) {
+            skipped(L"names no parameter \"" + member_wide_text(*rule, "target") + L"\"");
             continue;
+        }
         if (type == "update_parameter") {
             if (const std::optional<utility::variant> value = expanded_value(member_text(*rule, "value"), *target))
                 target->set_value(*value);
+            else
+                skipped(L"gives \"" + target->key + L"\" no value of its kind");
             continue;
         }
         const cycle::parameter_state state =

@@ -1,7 +1,9 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
+#include "app/debug_log.h"
 #include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
+#include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "probing/geometry/circle.h"
 #include "probing/geometry/circle_pair.h"
 #include "probing/geometry/corner.h"
@@ -200,22 +202,37 @@ void custom_cycle::on_geometry_updated(bool picked)
         return;
     case measure_type::custom_geometry:
         if (const auto custom = geometry::as_custom_geometry(geometry_)) {
+            // A rule or link the engine skips leaves one line naming the cycle and what it skipped.
+            const auto skipped = [&](const std::wstring& what) {
+                utility::write_log(L"custom_cycle::on_geometry_updated() - '" + member_wide_text(cycle_json, "id") +
+                                   L"': " + what + L"\n");
+            };
             if (picked) {
                 custom->assign_selection();
                 for (const Json::Value* rule : elements(member(cycle_json, "on_selection"))) {
                     if (!member_has_text_form(*rule, "parameter") || !member_has_text_form(*rule, "value"))
                         continue;
+                    const std::wstring entry = L"\"on_selection\" entry " + std::to_wstring(entry_num_id(*rule));
                     const std::shared_ptr<cycle::parameter> p =
                         find_parameter(member_wide_text(*rule, "parameter"));
-                    if (!p)
+                    if (!p) {
+                        skipped(entry + L" names no parameter \"" + member_wide_text(*rule, "parameter") + L"\"");
                         continue;
+                    }
                     if (const std::optional<utility::variant> value = expanded_value(member_text(*rule, "value"), *p))
                         p->set_value(*value);
+                    else
+                        skipped(entry + L" gives \"" + p->key + L"\" no value of its kind");
                 }
             }
-            for (const geometry::geometry_link& link : custom->links_geo_to_param)
-                if (const auto p = find_parameter(utility::to_wstring(link.parameter_id, CP_UTF8)))
+            for (const geometry::geometry_link& link : custom->links_geo_to_param) {
+                const std::wstring parameter = utility::to_wstring(link.parameter_id, CP_UTF8);
+                if (const auto p = find_parameter(parameter))
                     p->set_value(custom->named_value(link.geometry_id, link.value_name));
+                else
+                    skipped(L"the link from " + utility::to_wstring(link.geometry_id + "." + link.value_name, CP_UTF8) +
+                            L" names no parameter \"" + parameter + L"\"");
+            }
         }
         return;
     default: return;

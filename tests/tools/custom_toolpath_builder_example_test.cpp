@@ -1,0 +1,118 @@
+// torvane-host run on the bundled custom toolpath builder example: its script adds two
+// parameters to a custom-geometry cycle, edits its action rules through the Custom Actions page
+// and its geometry lists and settings through the Custom Toolpath Settings page as a user does,
+// in the test's own shared folder.
+#include "builder_run.h"
+#include "host_run.h"
+#include "support/test_paths.h"
+
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+#include "probing/geometry/circle.h"
+#include "probing/geometry/custom_geometry.h"
+#include "probing/geometry/point.h"
+
+#include <gtest/gtest.h>
+
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace custom_toolpath_builder_example_test {
+
+// The rules as the page and its editor store them: the first added got 1, its duplicate 2 (the
+// same fields); then rule 1 was made a state rule (its value kept as written) and moved down.
+const char* const expected_actions = R"json([
+   {"num_id" : 2, "parameter" : "probe_depth", "target" : "probe_feed", "trigger" : "parameter_updated",
+    "trigger_state" : "enable", "type" : "update_parameter", "type_state" : "default",
+    "value" : "[{probe_depth}] * 2"},
+   {"num_id" : 1, "parameter" : "probe_depth", "target" : "probe_feed", "trigger" : "state_updated",
+    "trigger_state" : "disable", "type" : "update_state", "type_state" : "hidden",
+    "value" : "[{probe_depth}] * 2"}])json";
+
+// The Custom Toolpath Settings page's lists and settings as the script left them: the circle
+// added second but dragged to the top, the point's z1 linked to the probe depth through the data
+// menus, the feed set from the circle's diameter on selection, the plane aligned to the circle.
+const char* const expected_settings = R"json({
+   "geometry_selection" : [
+      {"geometry_id" : "C1", "geometry_type" : "circle_geometry", "num_id" : 2},
+      {"geometry_id" : "P1", "geometry_type" : "point_geometry", "num_id" : 1}],
+   "geometry_link_geo_to_param" : [
+      {"geometry_id" : "P1", "geometry_value" : "z1", "num_id" : 1, "parameter" : "probe_depth"}],
+   "geometry_link_param_to_geo" : [],
+   "on_selection" : [{"num_id" : 1, "parameter" : "probe_feed", "value" : "[&{C1.diameter}]"}],
+   "tool_plane" : {"alignment" : "C1", "plane_policy" : "match_exact"},
+   "toolpath_info" : "Depth {P1.z1}"})json";
+
+Json::Value toolpath_example_parse(std::istream& in)
+{
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
+    return value;
+}
+
+Json::Value toolpath_example_file(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return toolpath_example_parse(in);
+}
+
+class CustomToolpathBuilderExample : public host_run::folder_test {};
+
+TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheActionRulesAndSettingsIntoTheDefinition)
+{
+    const std::filesystem::path example =
+        std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_toolpath_builder.json";
+    const std::filesystem::path shared = folder / "shared", saved = folder / "toolpath_document.json";
+    builder_run::run_builder_example(example, shared, saved, folder);
+    if (HasFatalFailure())
+        return;
+    const std::filesystem::path config =
+        shared / "custom_cycles" / "custom_controls" / "toolpath_cells" / "control_config.json";
+    ASSERT_TRUE(std::filesystem::exists(config));
+    const Json::Value cycle = toolpath_example_file(config)["cycles"][0];
+    EXPECT_EQ(cycle["name"].asString(), "Edge Find");
+    EXPECT_EQ(cycle["strategy"].asString(), "custom_geometry");
+    std::vector<std::string> order;
+    for (const Json::Value& parameter : cycle["params"])
+        order.push_back(parameter["name_id"].asString() + "/" + std::to_string(parameter["num_id"].asInt()));
+    EXPECT_EQ(order, (std::vector<std::string>{"remachining_tolerance/0", "tool_offset/1", "probe_depth/2",
+                                               "probe_feed/3"}));
+    std::istringstream expected_text(expected_actions);
+    EXPECT_EQ(cycle["actions"], toolpath_example_parse(expected_text)) << cycle["actions"].toStyledString();
+    std::istringstream settings_text(expected_settings);
+    const Json::Value settings = toolpath_example_parse(settings_text);
+    for (const std::string& key : settings.getMemberNames())
+        EXPECT_EQ(cycle[key], settings[key]) << key << ": " << cycle[key].toStyledString();
+
+    // The engine on the cycle the run wrote: picking a circle then a point (the selection's
+    // order) sets the feed from the circle's diameter and the depth from the point's z.
+    namespace cycles = probing::cnc_definition::custom_cycles::cycles;
+    const std::shared_ptr<cycles::custom_cycle> engine = cycles::custom_cycle::create(L"toolpath_cells", cycle, {});
+    for (const Json::Value& parameter : cycle["params"])
+        if (const auto made = cycles::custom_cycle::make_parameter(parameter))
+            engine->parameters.push_back(made);
+    auto circle = std::make_shared<probing::geometry::circle>();
+    circle->diameter_actual = 12;
+    auto point = probing::geometry::make_point();
+    point->actual = utility::vector_3d(1, 2, -4.5);
+    auto picked = std::make_shared<probing::geometry::custom_geometry>();
+    picked->picked = {circle, point};
+    engine->set_geometry(picked);
+    engine->on_geometry_updated(true);
+    EXPECT_EQ(engine->find_parameter(L"probe_depth")->value.to_double(), -4.5);
+    EXPECT_EQ(engine->find_parameter(L"probe_feed")->value.to_double(), 12);
+
+    // The document holds no operation.
+    const Json::Value document = toolpath_example_file(saved);
+    for (const Json::Value& group : document["groups"])
+        EXPECT_TRUE(group["operations"].empty());
+}
+
+}  // namespace custom_toolpath_builder_example_test
