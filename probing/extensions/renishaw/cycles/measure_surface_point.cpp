@@ -54,16 +54,8 @@ bool measure_surface_point::build_parameters(const cnc_definition_ptr& definitio
             make_parameter_meas_axis_3d(L"IDB_TCH_measuring_axis_generic", L"measuring-axis-generic"));
     add_row(self, meas_direction,
             make_parameter_meas_direction(L"IDB_TCH_measuring_direction_generic", L"measuring-direction-generic"));
-    add_row(self, meas_height,
-            make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
-    add_row(self, safety_distance,
-            make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", false));
-    add_row(self, clearance_height,
-            make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
-    add_row(self, probe_overtravel,
-            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                            L"probe-overtravel-distance-generic", 0.0));
-    add_row(self, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+    add_height_rows(self, meas_height, safety_distance, clearance_height, false);
+    add_overtravel_and_print_rows(self, probe_overtravel, print_data);
     roles_.x = x_axis;
     roles_.y = y_axis;
     roles_.z = meas_height;
