@@ -57,14 +57,7 @@ bool measure_circle_segment::build_parameters(const cnc_definition_ptr& definiti
 
     using namespace probing::cycle;
     measurement_results.clear();
-    for (const auto make :
-         {make_result_center_x_setpoint, make_result_center_y_setpoint, make_result_diameter_setpoint,
-          make_result_center_x_actual, make_result_center_y_actual, make_result_diameter_actual,
-          make_result_center_x_deviation, make_result_center_y_deviation, make_result_diameter_deviation,
-          renishaw::make_result_position_error, renishaw::make_result_metal_condition,
-          renishaw::make_result_out_of_tolerance, renishaw::make_result_probe_error})
-        measurement_results.push_back(make());
-    append_feature_to_feature_results(*this, roles_);
+    append_circle_results();
 
     auto& self = *this;
     parameters.clear();
