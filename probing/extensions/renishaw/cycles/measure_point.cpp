@@ -284,18 +284,8 @@ bool measure_point::on_generate_toolpath(toolpath& path)
 
 bool measure_point::on_prepare_output()
 {
-    const bool z = cycle::is_axis_z(meas_axis);
-    cycle::set_remachining_tool_offset(validation, tool_adjust_offset_number, !z);
-    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (!(cycle::has_rotation(*this)))
-        return true;
-    cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
-    if (z)
-        return true;
-    if (!cycle::is_quarter_turn(tool_plane_rotation))
-        warn_plane_alignment(tool_plane_rotation);
-    else
-        cycle::rotate_axis_direction_parameters(meas_axis, meas_direction, tool_plane_rotation);
+    move_point_into_output_plane(*this, x_axis, y_axis, meas_height, clearance_height, meas_axis, meas_direction,
+                                 tool_adjust_offset_number);
     return true;
 }
 
