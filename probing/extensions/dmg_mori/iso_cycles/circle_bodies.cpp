@@ -44,13 +44,8 @@ void build_circle_parameters(probe_cycle& cycle, circle_handles& slots, bool saf
         cycle.parameters.insert(cycle.parameters.end(), {slots.clearance_height, slots.safety_distance});
     cycle.parameters.push_back(slots.measurement_strategy);
     if (is_inspection(cycle)) {
-        slots.position_tolerance = make_parameter_position_tolerance();
-        slots.upper_tolerance = make_parameter_validation_upper_tolerance();
-        slots.lower_tolerance = make_parameter_validation_lower_tolerance();
-        slots.tool_offset = make_parameter_tool_adjust_offset_number();
-        slots.feedback = make_parameter_tool_adjust_feedback();
-        cycle.parameters.insert(cycle.parameters.end(), {slots.position_tolerance, slots.upper_tolerance,
-                                                         slots.lower_tolerance, slots.tool_offset, slots.feedback});
+        add_inspection_rows(cycle, slots.position_tolerance, slots.upper_tolerance, slots.lower_tolerance,
+                            slots.tool_offset, slots.feedback);
     } else {
         slots.work_offset = make_work_offset(cycle);
         slots.datum_setpoint_x = make_parameter_datum_setpoint_x();

@@ -67,6 +67,32 @@ void follow_tool_offset_switch(int id, bool enabled, const parameter_ptr& feedba
         feedback->enabled = enabled;
 }
 
+void add_inspection_rows(probe_cycle& cycle, parameter_ptr& position, parameter_ptr& upper, parameter_ptr& lower,
+                         parameter_ptr& tool, parameter_ptr& feedback)
+{
+    position = make_parameter_position_tolerance();
+    upper = make_parameter_validation_upper_tolerance();
+    lower = make_parameter_validation_lower_tolerance();
+    tool = make_parameter_tool_adjust_offset_number();
+    feedback = make_parameter_tool_adjust_feedback();
+    cycle.parameters.insert(cycle.parameters.end(), {position, upper, lower, tool, feedback});
+}
+
+void write_measuring_line_end(probe_nci_writer& writer, const output_context& context, const parameter_ptr& work_offset,
+                              const parameter_ptr& position_tolerance, const parameter_ptr& measurements,
+                              double clearance, double feed, bool probe_off)
+{
+    if (work_offset)
+        writer.write_word(L"W", integer(work_offset), format_real);
+    if (position_tolerance && position_tolerance->enabled)
+        writer.write_word(L"Q", position_tolerance->value, format_real);
+    if (measurements && integer(measurements) != 0)
+        writer.write_word(L"R", measurements->value, format_real);
+    writer.end_line();
+    write_linear_move(context, {}, {}, clearance, feed);
+    write_probe_off(context, probe_off);
+}
+
 bool is_set(const parameter_ptr& p)
 {
     return !cycle::active_value(p).is_null();

@@ -46,6 +46,11 @@ void follow_validation(const probe_cycle& cycle, int condition, const parameter_
 // Slot 20: the feedback percent follows the tool offset number's switch.
 void follow_tool_offset_switch(int id, bool enabled, const parameter_ptr& feedback);
 
+// The inspection rows, made and appended: position, upper and lower tolerance, tool offset,
+// feedback.
+void add_inspection_rows(probe_cycle& cycle, parameter_ptr& position, parameter_ptr& upper, parameter_ptr& lower,
+                         parameter_ptr& tool, parameter_ptr& feedback);
+
 // The value exists, is not null, and the parameter is mandatory or switched on.
 bool is_set(const parameter_ptr& p);
 double probe_radius(const probe_cycle& cycle);
@@ -54,6 +59,11 @@ double feed(const probe_cycle& cycle);
 // The writer and the owning extension's dialect.
 output_context context_of(const probe_cycle& cycle, probe_nci_writer& writer);
 std::wstring format(probe_nci_writer& writer, double value, int format_id);
+// The measuring line's last words, W, Q and R (a number of measurements other than 0), each
+// when there; the line's end, the retract to the clearance and probe off.
+void write_measuring_line_end(probe_nci_writer& writer, const output_context& context, const parameter_ptr& work_offset,
+                              const parameter_ptr& position_tolerance, const parameter_ptr& measurements,
+                              double clearance, double feed, bool probe_off);
 // "G10 G91 <l_word> P<number> R[[a-b]*f]", then "G90".
 void write_tool_offset_update(probe_nci_writer& writer, const wchar_t* l_word, const parameter_ptr& tool,
                               const std::wstring& first, const std::wstring& second, const std::wstring& factor);

@@ -55,12 +55,7 @@ bool measure_rectangle::build_parameters(const cnc_definition_ptr&, const extens
     measurement_strategy = make_parameter_measurement_strategy();
     parameters = {x, y, width, height, measuring_height, safety_distance, clearance_height, measurement_strategy};
     if (is_inspection(*this)) {
-        position_tolerance = make_parameter_position_tolerance();
-        upper_tolerance = make_parameter_validation_upper_tolerance();
-        lower_tolerance = make_parameter_validation_lower_tolerance();
-        tool_offset = make_parameter_tool_adjust_offset_number();
-        feedback = make_parameter_tool_adjust_feedback();
-        parameters.insert(parameters.end(), {position_tolerance, upper_tolerance, lower_tolerance, tool_offset, feedback});
+        add_inspection_rows(*this, position_tolerance, upper_tolerance, lower_tolerance, tool_offset, feedback);
     } else {
         measurements = make_parameter_measurements_no_r();
         work_offset = make_work_offset(*this);
@@ -191,16 +186,7 @@ bool measure_rectangle::on_output_after_coordinates(probe_nci_writer& writer, bo
     else
         writer.write_word(L"K", z - r - clearance, format_coordinate);
     writer.write_word(L"E", real(safety_distance) + r, format_real);
-    if (work_offset)
-        writer.write_word(L"W", integer(work_offset), format_real);
-    if (position_tolerance && position_tolerance->enabled)
-        writer.write_word(L"Q", position_tolerance->value, format_real);
-    if (measurements && integer(measurements) != 0)
-        writer.write_word(L"R", measurements->value, format_real);
-    writer.end_line();
-
-    write_linear_move(context, {}, {}, clearance, f);
-    write_probe_off(context, probe_off);
+    write_measuring_line_end(writer, context, work_offset, position_tolerance, measurements, clearance, f, probe_off);
 
     const std::wstring nominal_width = format(writer, real(width), format_real);
     const std::wstring nominal_height = format(writer, real(height), format_real);

@@ -62,13 +62,7 @@ bool measure_width::build_parameters(const cnc_definition_ptr&, const extension_
     parameters = {x, y, measuring_axis, width, measuring_height, safety_distance, clearance_height,
                   measurement_strategy, measurements};
     if (is_inspection(*this)) {
-        position_tolerance = make_parameter_position_tolerance();
-        upper_tolerance = make_parameter_validation_upper_tolerance();
-        lower_tolerance = make_parameter_validation_lower_tolerance();
-        tool_offset = make_parameter_tool_adjust_offset_number();
-        feedback = make_parameter_tool_adjust_feedback();
-        for (const parameter_ptr& p : {position_tolerance, upper_tolerance, lower_tolerance, tool_offset, feedback})
-            parameters.push_back(p);
+        add_inspection_rows(*this, position_tolerance, upper_tolerance, lower_tolerance, tool_offset, feedback);
     } else {
         work_offset = make_work_offset(*this);
         datum_setpoint = make_parameter_datum_setpoint();
@@ -182,16 +176,7 @@ bool measure_width::on_output_after_coordinates(probe_nci_writer& writer, bool p
     else
         writer.write_word(L"K", height - r - clearance, format_coordinate);
     writer.write_word(L"E", real(safety_distance) + r, format_real);
-    if (work_offset)
-        writer.write_word(L"W", integer(work_offset), format_real);
-    if (position_tolerance && position_tolerance->enabled)
-        writer.write_word(L"Q", position_tolerance->value, format_real);
-    if (measurements && integer(measurements) != 0)
-        writer.write_word(L"R", measurements->value, format_real);
-    writer.end_line();
-
-    write_linear_move(context, {}, {}, clearance, f);
-    write_probe_off(context, probe_off);
+    write_measuring_line_end(writer, context, work_offset, position_tolerance, measurements, clearance, f, probe_off);
 
     const std::wstring nominal = format(writer, size, format_real);
     const std::wstring variable = axis == 1 ? L"#107" : L"#108";

@@ -87,16 +87,8 @@ void angle_edge::build(probe_cycle& cycle, const cnc_definition_ptr& definition)
             make_parameter_meas_axis_2d(L"IDB_TCH_measuring_axis_xy_generic", L"measuring-axis-generic"));
     add_row(cycle, meas_direction,
             make_parameter_meas_direction(L"IDB_TCH_measuring_axis_xy_generic", L"measuring-direction-generic"));
-    add_row(cycle, meas_height,
-            make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
-    add_row(cycle, safety_distance,
-            make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", false));
-    add_row(cycle, clearance_height,
-            make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
-    add_row(cycle, probe_overtravel,
-            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                            L"probe-overtravel-distance-generic", 0.0));
-    add_row(cycle, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+    add_height_rows(cycle, meas_height, safety_distance, clearance_height, false);
+    add_overtravel_and_print_rows(cycle, probe_overtravel, print_data);
     if (alignment) {
         add_row(cycle, work_offset, make_work_offset(definition));
         add_row(cycle, rotary_axis_name,

@@ -66,12 +66,7 @@ void stylus_calibration_body::build(probe_cycle& cycle, const std::shared_ptr<cn
     add_row(cycle, y_axis, make_parameter_y_axis(L"IDB_TCH_O9814_" + side + L"_y_axis", L"O9814-" + side + L"-y-axis"));
     add_row(cycle, diameter,
             make_parameter_diameter(L"IDB_TCH_O9814_" + side + L"_diameter", L"O9814-" + side + L"-diameter"));
-    add_row(cycle, meas_height,
-            make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
-    add_row(cycle, safety_distance,
-            make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", !out));
-    add_row(cycle, clearance_height,
-            make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
+    add_height_rows(cycle, meas_height, safety_distance, clearance_height, !out);
     if (family.with_work_offset)
         add_row(cycle, work_offset, make_optional_work_offset(definition));
 }

@@ -1,8 +1,10 @@
 #include "probing/extensions/renishaw/cycles/circle_cycle.h"
 
 #include "probing/cycle_values.h"
+#include "probing/milling_results.h"
 #include "probing/extensions/renishaw/cycles/circle_body.h"
 #include "probing/extensions/renishaw/cycles/identity_rules.h"
+#include "probing/extensions/renishaw/result_makers.h"
 #include "probing/extensions/renishaw/work_offset_check.h"
 
 namespace probing::third_party::renishaw::cycles {
@@ -10,6 +12,19 @@ namespace probing::third_party::renishaw::cycles {
 bool circle_cycle::outside() const
 {
     return is_outside(*this, measure_type::circle_id);
+}
+
+void circle_cycle::append_circle_results()
+{
+    for (const auto make :
+         {cycle::make_result_center_x_setpoint, cycle::make_result_center_y_setpoint,
+          cycle::make_result_diameter_setpoint, cycle::make_result_center_x_actual, cycle::make_result_center_y_actual,
+          cycle::make_result_diameter_actual, cycle::make_result_center_x_deviation,
+          cycle::make_result_center_y_deviation, cycle::make_result_diameter_deviation,
+          renishaw::make_result_position_error, renishaw::make_result_metal_condition,
+          renishaw::make_result_out_of_tolerance, renishaw::make_result_probe_error})
+        measurement_results.push_back(make());
+    append_feature_to_feature_results(*this, roles_);
 }
 
 void circle_cycle::on_tool_list_tool_selected(int)

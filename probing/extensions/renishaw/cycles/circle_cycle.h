@@ -49,6 +49,8 @@ public:
 
 protected:
     bool outside() const;
+    // The centre and diameter results, the error flags and the feature-to-feature ones.
+    void append_circle_results();
 
     feature_roles roles_;
 };

@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/base.h"
 #include "probing/probe_cycle.h"
+#include "probing/extensions/renishaw/controller_codes.h"
 #include "probing/extensions/renishaw/macro_call_writer.h"
 #include "probing/extensions/renishaw/parameter_catalogue.h"
 
@@ -31,6 +32,40 @@ void add_row(probe_cycle& cycle, parameter_ptr& handle, parameter_ptr made)
 {
     handle = std::move(made);
     cycle.add_parameter(handle);
+}
+
+void add_height_rows(probe_cycle& cycle, parameter_ptr& meas_height, parameter_ptr& safety_distance,
+                     parameter_ptr& clearance_height, bool optional_safety)
+{
+    add_row(cycle, meas_height,
+            make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
+    add_row(cycle, safety_distance,
+            make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic",
+                                           optional_safety));
+    add_row(cycle, clearance_height,
+            make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
+}
+
+void add_overtravel_and_print_rows(probe_cycle& cycle, parameter_ptr& overtravel, parameter_ptr& print_data)
+{
+    add_row(cycle, overtravel,
+            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
+                                            L"probe-overtravel-distance-generic", 0.0));
+    add_row(cycle, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+}
+
+void add_alarm_row(probe_cycle& cycle, parameter_ptr& alarm)
+{
+    add_row(cycle, alarm,
+            controller_kind(cycle) == 5 ? make_parameter_alarm_m1(L"", L"") : make_parameter_alarm_m1_m2(L"", L""));
+}
+
+void add_datum_setpoint_rows(probe_cycle& cycle, parameter_ptr& x, parameter_ptr& y)
+{
+    add_row(cycle, x,
+            make_parameter_datum_setpoint_x(L"IDB_TCH_datum_setpoint_x_generic", L"datum-setpoint-x-generic"));
+    add_row(cycle, y,
+            make_parameter_datum_setpoint_y(L"IDB_TCH_datum_setpoint_y_generic", L"datum-setpoint-y-generic"));
 }
 
 const std::wstring& upper_tolerance_image()

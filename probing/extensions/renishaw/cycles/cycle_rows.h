@@ -26,6 +26,17 @@ bool in_category(const probe_cycle& cycle, const CycleCategory& category);
 // Stores the parameter in its handle and appends it to the cycle's list.
 void add_row(probe_cycle& cycle, parameter_ptr& handle, parameter_ptr made);
 
+// The measuring height, the safety distance (optional as asked) and the clearance height,
+// with the shared help keys.
+void add_height_rows(probe_cycle& cycle, parameter_ptr& meas_height, parameter_ptr& safety_distance,
+                     parameter_ptr& clearance_height, bool optional_safety);
+// The probe overtravel (0 by default) and print data, with the shared help keys.
+void add_overtravel_and_print_rows(probe_cycle& cycle, parameter_ptr& overtravel, parameter_ptr& print_data);
+// The detection alarm: M1 alone on controller kind 5, else M1 or M2.
+void add_alarm_row(probe_cycle& cycle, parameter_ptr& alarm);
+// The X and Y datum setpoints, with the shared help keys.
+void add_datum_setpoint_rows(probe_cycle& cycle, parameter_ptr& x, parameter_ptr& y);
+
 // The tolerance and tool-adjustment rows in their order: upper limit, feedback, zone, the zone
 // value (only with `with_zone_value`), dimension, position, tool offset.
 struct tolerance_rows {

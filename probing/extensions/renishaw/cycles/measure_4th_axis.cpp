@@ -65,16 +65,8 @@ bool measure_4th_axis::build_parameters(const cnc_definition_ptr& definition, co
     add_row(self, rotary_axis_position,
             make_parameter_rotary_axis_position(L"IDB_TCH_" + program + L"_rotary_axis_position",
                                                 program + L"-rotary-axis-position"));
-    add_row(self, meas_height,
-            make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
-    add_row(self, safety_distance,
-            make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", false));
-    add_row(self, clearance_height,
-            make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
-    add_row(self, probe_overtravel,
-            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                            L"probe-overtravel-distance-generic", 0.0));
-    add_row(self, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+    add_height_rows(self, meas_height, safety_distance, clearance_height, false);
+    add_overtravel_and_print_rows(self, probe_overtravel, print_data);
     if (alignment)
         add_row(self, work_offset, make_work_offset(definition));
     add_angle_tolerance_rows(self, angle_tolerance, dimension_tolerance, center_tolerance, alignment);

@@ -87,10 +87,7 @@ bool measure_5_point_rectangle::build_parameters(const cnc_definition_ptr& defin
     position_p2_p4->saved_as_default = false;
     position_p1_p3->saved_as_default = false;
     add_row(self, position_p4_p5, make_parameter_position_p4_p5(L"", L""));
-    add_row(self, probe_overtravel,
-            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                            L"probe-overtravel-distance-generic", 0.0));
-    add_row(self, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+    add_overtravel_and_print_rows(self, probe_overtravel, print_data);
     add_row(self, angle_tolerance,
             make_parameter_angle_tolerance(L"IDB_TCH_angle_tolerance_generic", L"angle-tolerance-generic", false));
     const auto add_tolerances = [&](bool additional) {
@@ -106,10 +103,7 @@ bool measure_5_point_rectangle::build_parameters(const cnc_definition_ptr& defin
         add_row(self, custom_tool_number, make_parameter_custom_tool_number(L"", L""));
     } else {
         add_row(self, work_offset, make_work_offset(definition));
-        add_row(self, datum_setpoint_x,
-                make_parameter_datum_setpoint_x(L"IDB_TCH_datum_setpoint_x_generic", L"datum-setpoint-x-generic"));
-        add_row(self, datum_setpoint_y,
-                make_parameter_datum_setpoint_y(L"IDB_TCH_datum_setpoint_y_generic", L"datum-setpoint-y-generic"));
+        add_datum_setpoint_rows(self, datum_setpoint_x, datum_setpoint_y);
         add_feature_to_feature_mode_row(self, feature_to_feature_mode);
         add_tolerances(true);
     }

@@ -62,10 +62,7 @@ bool measure_angled_surface_point::build_parameters(const cnc_definition_ptr&, c
             make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", false));
     add_row(self, clearance_height,
             make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
-    add_row(self, probe_overtravel,
-            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                            L"probe-overtravel-distance-generic", 0.0));
-    add_row(self, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+    add_overtravel_and_print_rows(self, probe_overtravel, print_data);
     add_row(self, correction, make_parameter_correction(none, none));
     if (inspection) {
         add_row(self, center_tolerance,

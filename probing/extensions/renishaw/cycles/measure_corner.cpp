@@ -96,16 +96,8 @@ bool measure_corner::build_parameters(const cnc_definition_ptr& definition, cons
     add_row(self, y_axis_offset,
             make_parameter_y_axis_offset(image(L"spacing_y_axis_j"), text(L"spacing-y-axis-j")));
     add_row(self, corner, make_parameter_corner(image(L"corner"), text(L"corner")));
-    add_row(self, meas_height,
-            make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
-    add_row(self, safety_distance,
-            make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", false));
-    add_row(self, clearance_height,
-            make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
-    add_row(self, probe_overtravel,
-            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                            L"probe-overtravel-distance-generic", 0.0));
-    add_row(self, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+    add_height_rows(self, meas_height, safety_distance, clearance_height, false);
+    add_overtravel_and_print_rows(self, probe_overtravel, print_data);
     roles_.x = x_axis;
     roles_.y = y_axis;
     roles_.z = meas_height;
@@ -124,10 +116,7 @@ bool measure_corner::build_parameters(const cnc_definition_ptr& definition, cons
         add_feature_to_feature_mode_row(self, feature_to_feature_mode);
     } else {
         add_row(self, work_offset, make_work_offset(definition));
-        add_row(self, datum_setpoint_x,
-                make_parameter_datum_setpoint_x(L"IDB_TCH_datum_setpoint_x_generic", L"datum-setpoint-x-generic"));
-        add_row(self, datum_setpoint_y,
-                make_parameter_datum_setpoint_y(L"IDB_TCH_datum_setpoint_y_generic", L"datum-setpoint-y-generic"));
+        add_datum_setpoint_rows(self, datum_setpoint_x, datum_setpoint_y);
         add_feature_to_feature_mode_row(self, feature_to_feature_mode);
         add_tolerances(true);
     }

@@ -47,14 +47,7 @@ bool measure_diameter::build_parameters(const cnc_definition_ptr& definition, co
         validation_shown = true;
     }
     using namespace probing::cycle;
-    for (const auto make :
-         {make_result_center_x_setpoint, make_result_center_y_setpoint, make_result_diameter_setpoint,
-          make_result_center_x_actual, make_result_center_y_actual, make_result_diameter_actual,
-          make_result_center_x_deviation, make_result_center_y_deviation, make_result_diameter_deviation,
-          renishaw::make_result_position_error, renishaw::make_result_metal_condition,
-          renishaw::make_result_out_of_tolerance, renishaw::make_result_probe_error})
-        measurement_results.push_back(make());
-    append_feature_to_feature_results(*this, roles_);
+    append_circle_results();
 
     auto& self = *this;
     const std::wstring side = out ? L"outside" : L"inside";
@@ -79,15 +72,11 @@ bool measure_diameter::build_parameters(const cnc_definition_ptr& definition, co
         validation_shown = false;
         results_shown = false;
         detection_shown = true;
-        add_row(self, alarm,
-                controller_kind(*this) == 5 ? make_parameter_alarm_m1(L"", L"") : make_parameter_alarm_m1_m2(L"", L""));
+        add_alarm_row(self, alarm);
         return true;
     }
 
-    add_row(self, probe_overtravel,
-            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                            L"probe-overtravel-distance-generic", 0.0));
-    add_row(self, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+    add_overtravel_and_print_rows(self, probe_overtravel, print_data);
     const tolerance_rows rows{diameter_upper_tolerance, tool_adjust_feedback,  tool_tolerance_zone,
                               tool_tolerance_zone_value, dimension_tolerance, center_tolerance,
                               tool_adjust_offset_number};
@@ -101,10 +90,7 @@ bool measure_diameter::build_parameters(const cnc_definition_ptr& definition, co
         add_row(self, custom_if_then_variable, make_parameter_custom_if_then_variable(L"", L""));
     } else {
         add_row(self, work_offset, make_work_offset(definition));
-        add_row(self, datum_setpoint_x,
-                make_parameter_datum_setpoint_x(L"IDB_TCH_datum_setpoint_x_generic", L"datum-setpoint-x-generic"));
-        add_row(self, datum_setpoint_y,
-                make_parameter_datum_setpoint_y(L"IDB_TCH_datum_setpoint_y_generic", L"datum-setpoint-y-generic"));
+        add_datum_setpoint_rows(self, datum_setpoint_x, datum_setpoint_y);
         add_feature_to_feature_mode_row(self, feature_to_feature_mode);
         add_tolerance_rows(
             self, rows, make_parameter_diameter_upper_tolerance(upper_tolerance_image(), upper_tolerance_text(), true),

@@ -128,10 +128,7 @@ bool measure_pcd::build_parameters(const cnc_definition_ptr& definition, const e
         add_feature_to_feature_mode_row(self, feature_to_feature_mode);
     } else {
         add_row(self, work_offset, make_work_offset(definition));
-        add_row(self, datum_setpoint_x,
-                make_parameter_datum_setpoint_x(L"IDB_TCH_datum_setpoint_x_generic", L"datum-setpoint-x-generic"));
-        add_row(self, datum_setpoint_y,
-                make_parameter_datum_setpoint_y(L"IDB_TCH_datum_setpoint_y_generic", L"datum-setpoint-y-generic"));
+        add_datum_setpoint_rows(self, datum_setpoint_x, datum_setpoint_y);
         add_feature_to_feature_mode_row(self, feature_to_feature_mode);
         add_tolerances();
     }

@@ -87,10 +87,7 @@ bool measure_rectangle::build_parameters(const cnc_definition_ptr& definition, c
     roles_.x = x_axis;
     roles_.y = y_axis;
     roles_.z = meas_height;
-    add_row(self, probe_overtravel,
-            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                            L"probe-overtravel-distance-generic", 0.0));
-    add_row(self, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+    add_overtravel_and_print_rows(self, probe_overtravel, print_data);
     const tolerance_rows rows{width_upper_tolerance,     tool_adjust_feedback, tool_tolerance_zone,
                               tool_tolerance_zone_value, width_tolerance,      center_tolerance,
                               tool_adjust_offset_number};
@@ -112,10 +109,7 @@ bool measure_rectangle::build_parameters(const cnc_definition_ptr& definition, c
         add_row(self, custom_tool_number, make_parameter_custom_tool_number(L"", L""));
     } else {
         add_row(self, work_offset, make_work_offset(definition));
-        add_row(self, datum_setpoint_x,
-                make_parameter_datum_setpoint_x(L"IDB_TCH_datum_setpoint_x_generic", L"datum-setpoint-x-generic"));
-        add_row(self, datum_setpoint_y,
-                make_parameter_datum_setpoint_y(L"IDB_TCH_datum_setpoint_y_generic", L"datum-setpoint-y-generic"));
+        add_datum_setpoint_rows(self, datum_setpoint_x, datum_setpoint_y);
         add_feature_to_feature_mode_row(self, feature_to_feature_mode);
         add_size_tolerances(true);
     }

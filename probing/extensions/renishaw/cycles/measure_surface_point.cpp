@@ -54,16 +54,8 @@ bool measure_surface_point::build_parameters(const cnc_definition_ptr& definitio
             make_parameter_meas_axis_3d(L"IDB_TCH_measuring_axis_generic", L"measuring-axis-generic"));
     add_row(self, meas_direction,
             make_parameter_meas_direction(L"IDB_TCH_measuring_direction_generic", L"measuring-direction-generic"));
-    add_row(self, meas_height,
-            make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
-    add_row(self, safety_distance,
-            make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", false));
-    add_row(self, clearance_height,
-            make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
-    add_row(self, probe_overtravel,
-            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                            L"probe-overtravel-distance-generic", 0.0));
-    add_row(self, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+    add_height_rows(self, meas_height, safety_distance, clearance_height, false);
+    add_overtravel_and_print_rows(self, probe_overtravel, print_data);
     roles_.x = x_axis;
     roles_.y = y_axis;
     roles_.z = meas_height;
@@ -178,18 +170,8 @@ bool measure_surface_point::on_generate_toolpath(toolpath& path)
 
 bool measure_surface_point::on_prepare_output()
 {
-    const bool z = cycle::is_axis_z(meas_axis_3d);
-    cycle::set_remachining_tool_offset(validation, tool_adjust_offset_number, !z);
-    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (!cycle::has_rotation(*this))
-        return true;
-    cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
-    if (z)
-        return true;
-    if (!cycle::is_quarter_turn(tool_plane_rotation))
-        warn_plane_alignment(tool_plane_rotation);
-    else
-        cycle::rotate_axis_direction_parameters(meas_axis_3d, meas_direction, tool_plane_rotation);
+    move_point_into_output_plane(*this, x_axis, y_axis, meas_height, clearance_height, meas_axis_3d, meas_direction,
+                                 tool_adjust_offset_number);
     return true;
 }
 

@@ -111,25 +111,16 @@ bool measure_width::build_parameters(const cnc_definition_ptr& definition, const
         add_row(self, meas_axis_2d,
                 make_parameter_meas_axis_2d(L"IDB_TCH_measuring_axis_xy_generic", L"measuring-axis-generic"));
     add_row(self, width, make_parameter_width(image(L"width"), text(L"width")));
-    add_row(self, meas_height,
-            make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
-    add_row(self, safety_distance,
-            make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic", !out));
-    add_row(self, clearance_height,
-            make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
+    add_height_rows(self, meas_height, safety_distance, clearance_height, !out);
     roles_.x = x_axis;
     roles_.y = y_axis;
     roles_.z = meas_height;
     if (detection) {
-        add_row(self, alarm,
-                controller_kind(*this) == 5 ? make_parameter_alarm_m1(L"", L"") : make_parameter_alarm_m1_m2(L"", L""));
+        add_alarm_row(self, alarm);
         return true;
     }
 
-    add_row(self, probe_overtravel,
-            make_parameter_probe_overtravel(L"IDB_TCH_probe_overtravel_distance_generic",
-                                            L"probe-overtravel-distance-generic", 0.0));
-    add_row(self, print_data, make_parameter_print_data(L"IDB_TCH_print_data_generic", L"print-data-generic"));
+    add_overtravel_and_print_rows(self, probe_overtravel, print_data);
     const tolerance_rows rows{width_upper_tolerance,     tool_adjust_feedback, tool_tolerance_zone,
                               tool_tolerance_zone_value, width_tolerance,      center_tolerance,
                               tool_adjust_offset_number};

@@ -8,7 +8,9 @@
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cycle_values.h"
 #include "probing/output/probe_nci_writer.h"
+#include "probing/parameter_rotation.h"
 #include "probing/probe_cycle.h"
+#include "probing/remachining_tool_offset.h"
 #include "probing/extensions/renishaw/controller_codes.h"
 #include "probing/extensions/renishaw/cycles/feature_roles.h"
 
@@ -31,6 +33,25 @@ void warn_plane_alignment(double degrees)
 void show_plane_invalid()
 {
     show_cycle_error(L"Torvane Probing", L"CyclePlaneInvalid");
+}
+
+void move_point_into_output_plane(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                                  const parameter_ptr& meas_height, const parameter_ptr& clearance_height,
+                                  const parameter_ptr& axis, const parameter_ptr& direction,
+                                  const parameter_ptr& tool_offset)
+{
+    const bool z = cycle::is_axis_z(axis);
+    cycle::set_remachining_tool_offset(cycle.validation, tool_offset, !z);
+    cycle::shift_by_plane_offset(cycle, {x}, {y}, {meas_height, clearance_height});
+    if (!cycle::has_rotation(cycle))
+        return;
+    cycle::rotate_xy_parameters(x, y, cycle.tool_plane_rotation);
+    if (z)
+        return;
+    if (!cycle::is_quarter_turn(cycle.tool_plane_rotation))
+        warn_plane_alignment(cycle.tool_plane_rotation);
+    else
+        cycle::rotate_axis_direction_parameters(axis, direction, cycle.tool_plane_rotation);
 }
 
 std::wstring condition_text(const std::wstring& variable, const std::wstring& comparison, const std::wstring& value)

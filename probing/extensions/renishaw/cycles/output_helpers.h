@@ -28,6 +28,14 @@ void show_cycle_error(const std::wstring& caption_key, const std::wstring& text_
 void warn_plane_alignment(double degrees);
 void show_plane_invalid();
 
+// A point touch into the output plane: the tool offset automatic by the diameter off Z, the
+// plane's offset, then its rotation of X and Y and, off Z, of the axis and direction by quarter
+// turns (any other turn warns).
+void move_point_into_output_plane(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                                  const parameter_ptr& meas_height, const parameter_ptr& clearance_height,
+                                  const parameter_ptr& axis, const parameter_ptr& direction,
+                                  const parameter_ptr& tool_offset);
+
 // "[" + variable + " " + comparison + " " + value + "]".
 std::wstring condition_text(const std::wstring& variable, const std::wstring& comparison, const std::wstring& value);
 

@@ -21,13 +21,7 @@ void add_rectangle_rows(probe_cycle& cycle, const rectangle_handles& rows, bool 
     add_row(cycle, rows.y, make_parameter_y_axis(image(L"y_axis"), text(L"y-axis")));
     add_row(cycle, rows.width, make_parameter_width(image(L"width"), text(L"width")));
     add_row(cycle, rows.height, make_parameter_height(image(L"height"), text(L"height")));
-    add_row(cycle, rows.meas_height,
-            make_parameter_meas_height(L"IDB_TCH_measuring_height_generic", L"measuring-height-generic"));
-    add_row(cycle, rows.safety_distance,
-            make_parameter_safety_distance(L"IDB_TCH_safety_distance_generic", L"safety-distance-generic",
-                                           optional_safety));
-    add_row(cycle, rows.clearance_height,
-            make_parameter_clearance_height(L"IDB_TCH_clearance_height_generic", L"clearance-height-generic"));
+    add_height_rows(cycle, rows.meas_height, rows.safety_distance, rows.clearance_height, optional_safety);
 }
 
 void rectangle_follows_parameters(const probe_cycle& cycle, const rectangle_handles& rows)

@@ -64,20 +64,7 @@ void build_c_find(probe_cycle& cycle, c_find_slots& slots, bool outside, const c
         const auto image = [&](const wchar_t* what) { return side + what + L"_image"; };
         const auto text = [&](const wchar_t* what) { return side + what + L"_text"; };
         auto& r = slots.ridge;
-        add(cycle, r.x_axis_1st, lathe::make_parameter_x_axis_1st(image(L"x1"), text(L"x1")));
-        add(cycle, r.y_axis_1st, lathe::make_parameter_y_axis_1st(image(L"y1"), text(L"y1")));
-        const auto width = [&] { add(cycle, r.width, make_parameter_width(image(L"width"), text(L"width"))); };
-        const auto axis = [&] {
-            add(cycle, r.meas_axis_2d, make_parameter_meas_axis_2d(image(L"meas_axis"), text(L"meas_axis")));
-        };
-        if (outside) {
-            width();
-            axis();
-        } else {
-            axis();
-            width();
-        }
-        add(cycle, r.meas_height, lathe::make_parameter_meas_height(image(L"z1"), text(L"z1")));
+        add_ridge_position_rows(cycle, r, side, outside);
         if (outside)
             add(cycle, slots.axis_safety_angle, make_parameter_axis_safety_angle(L"", L""));
         add(cycle, r.clearance_height, make_parameter_clearance_height(image(L"clearance"), text(L"clearance")));

@@ -7,6 +7,7 @@
 #include "probing/probing_extension/base.h"
 #include "probing/extensions/renishaw_lathe/cycles/circle_body.h"
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
+#include "probing/extensions/renishaw_lathe/cycles/evaluation_words.h"
 #include "probing/extensions/renishaw_lathe/output_settings.h"
 #include "probing/extensions/renishaw_lathe/support.h"
 
@@ -26,29 +27,6 @@ using utility::variant;
 variant as_integer(const variant& value)
 {
     return value.is_null() ? value : variant(value.to_int());
-}
-
-// The words after a cycle's own leading words, in their order; Standard form puts J first and
-// leaves out the advanced feedback and the tool update type. R only where given.
-void write_common_arguments(lathe::LatheMacroOutput& out, const circle_slots& slots, const variant& r, bool standard)
-{
-    if (standard)
-        out.write_argument_j(active_value(slots.tool_offset_column));
-    out.write_argument_e(active_value(slots.experience_value));
-    out.write_argument_f_percent(active_value(slots.tool_adjustment_feedback));
-    if (!standard)
-        out.write_argument_f(active_value(slots.advanced_tool_adjustment_feedback));
-    out.write_argument_h(active_value(slots.dimension_tolerance));
-    out.write_argument_m(active_value(slots.true_position_tolerance));
-    out.write_argument_q(active_value(slots.overtravel));
-    out.write_argument_r(r);
-    out.write_argument_s(active_value(slots.work_offset));
-    out.write_argument_t(active_value(slots.tool_adjust_offset_number));
-    if (!standard)
-        out.write_tool_update_type(active_value(slots.tool_update_type));
-    out.write_argument_u(active_value(slots.upper_tolerance_limit));
-    out.write_argument_v(active_value(slots.null_band));
-    out.write_argument_w(active_value(slots.print_data));
 }
 
 // The HMI places after the cycle's own: J, E, F, H, M, Q, (R), S, T, an empty one, U, V, W.
@@ -86,7 +64,7 @@ void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slot
         writer.write_sequence_number();
         out.write_macro_call(program);
         head.words(out);
-        write_common_arguments(out, slots, r, false);
+        write_evaluation_words(out, slots, r, false);
         writer.end_line();
         return;
     }
@@ -94,7 +72,7 @@ void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slot
     if (form == siemens_form::standard) {
         writer.write_sequence_number();
         head.words(out);
-        write_common_arguments(out, slots, r, true);
+        write_evaluation_words(out, slots, r, true);
         out.write_macro_call(program);
         writer.end_line();
     } else if (form == siemens_form::hmi) {

@@ -57,6 +57,26 @@ std::wstring position_help_side(const probe_cycle& cycle, const wchar_t* stem)
     return std::wstring(stem) + (orientation == 1 ? L"_vertical_" : L"_horizontal_");
 }
 
+void add_ridge_position_rows(probe_cycle& cycle, marposs::ridge_roles& r, const std::wstring& side, bool width_first)
+{
+    const auto image = [&](const wchar_t* what) { return side + what + L"_image"; };
+    const auto text = [&](const wchar_t* what) { return side + what + L"_text"; };
+    add(cycle, r.x_axis_1st, lathe::make_parameter_x_axis_1st(image(L"x1"), text(L"x1")));
+    add(cycle, r.y_axis_1st, lathe::make_parameter_y_axis_1st(image(L"y1"), text(L"y1")));
+    const auto width = [&] { add(cycle, r.width, make_parameter_width(image(L"width"), text(L"width"))); };
+    const auto axis = [&] {
+        add(cycle, r.meas_axis_2d, make_parameter_meas_axis_2d(image(L"meas_axis"), text(L"meas_axis")));
+    };
+    if (width_first) {
+        width();
+        axis();
+    } else {
+        axis();
+        width();
+    }
+    add(cycle, r.meas_height, lathe::make_parameter_meas_height(image(L"z1"), text(L"z1")));
+}
+
 void build_width(probe_cycle& cycle, width_slots& slots, const wchar_t* stem, bool width_first,
                  bool optional_safety, const cnc_definition_ptr& definition, const extension_ptr& extension)
 {
@@ -67,20 +87,7 @@ void build_width(probe_cycle& cycle, width_slots& slots, const wchar_t* stem, bo
         const auto image = [&](const wchar_t* what) { return side + what + L"_image"; };
         const auto text = [&](const wchar_t* what) { return side + what + L"_text"; };
         auto& r = slots.ridge;
-        add(cycle, r.x_axis_1st, lathe::make_parameter_x_axis_1st(image(L"x1"), text(L"x1")));
-        add(cycle, r.y_axis_1st, lathe::make_parameter_y_axis_1st(image(L"y1"), text(L"y1")));
-        const auto width = [&] { add(cycle, r.width, make_parameter_width(image(L"width"), text(L"width"))); };
-        const auto axis = [&] {
-            add(cycle, r.meas_axis_2d, make_parameter_meas_axis_2d(image(L"meas_axis"), text(L"meas_axis")));
-        };
-        if (width_first) {
-            width();
-            axis();
-        } else {
-            axis();
-            width();
-        }
-        add(cycle, r.meas_height, lathe::make_parameter_meas_height(image(L"z1"), text(L"z1")));
+        add_ridge_position_rows(cycle, r, side, width_first);
         add(cycle, r.safety_distance,
             optional_safety ? lathe::make_parameter_safety_distance_optional(image(L"safety"), text(L"safety"))
                             : lathe::make_parameter_safety_distance(image(L"safety"), text(L"safety")));

@@ -44,6 +44,10 @@ void start_width_list(probe_cycle& cycle);
 // "<stem>_vertical_" or "<stem>_horizontal_" by the orientation; empty for another one.
 std::wstring position_help_side(const probe_cycle& cycle, const wchar_t* stem);
 
+// X1, Y1, the width and the measuring axis (the width first as asked), the measuring height,
+// with the help keys "<side><word>_image" and "<side><word>_text".
+void add_ridge_position_rows(probe_cycle& cycle, marposs::ridge_roles& r, const std::wstring& side, bool width_first);
+
 // Single rows and groups of rows, each stored in its role and appended: overtravel and print
 // data; the work offset and datum setpoint (datum category only); the dimension tolerance;
 // the re-machining tolerance; the tool offset column.

@@ -5,6 +5,7 @@
 #include "probing/probing_extension/base.h"
 #include "probing/extensions/marposs/offset_shift_and_branch.h"
 #include "probing/extensions/renishaw_lathe/cycles/width_body.h"
+#include "probing/extensions/renishaw_lathe/cycles/evaluation_words.h"
 #include "probing/extensions/renishaw_lathe/output_settings.h"
 #include "probing/extensions/renishaw_lathe/support.h"
 
@@ -20,30 +21,6 @@ using utility::variant;
 variant as_integer(const variant& value)
 {
     return value.is_null() ? value : variant(value.to_int());
-}
-
-// The words after the position ones; the Standard form has J first and no advanced feedback
-// nor tool update type.
-void write_row_words(lathe::LatheMacroOutput& out, const width_tolerance_slots& rows, const variant& r,
-                     bool standard)
-{
-    if (standard)
-        out.write_argument_j(active_value(rows.tool_offset_column));
-    out.write_argument_e(active_value(rows.experience_value));
-    out.write_argument_f_percent(active_value(rows.tool_adjustment_feedback));
-    if (!standard)
-        out.write_argument_f(active_value(rows.advanced_tool_adjustment_feedback));
-    out.write_argument_h(active_value(rows.dimension_tolerance));
-    out.write_argument_m(active_value(rows.true_position_tolerance));
-    out.write_argument_q(active_value(rows.overtravel));
-    out.write_argument_r(r);
-    out.write_argument_s(active_value(rows.work_offset));
-    out.write_argument_t(active_value(rows.tool_adjust_offset_number));
-    if (!standard)
-        out.write_tool_update_type(active_value(rows.tool_update_type));
-    out.write_argument_u(active_value(rows.upper_tolerance_limit));
-    out.write_argument_v(active_value(rows.null_band));
-    out.write_argument_w(active_value(rows.print_data));
 }
 
 // "(" the leading places, the thirteen row places ")": each place its value and ",", the last
@@ -99,7 +76,7 @@ void write_measuring_block(lathe::LatheMacroOutput& out, const width_tolerance_s
         writer.write_sequence_number();
         out.write_macro_call(program);
         block.leading_words(out);
-        write_row_words(out, rows, block.r, false);
+        write_evaluation_words(out, rows, block.r, false);
         writer.end_line();
         return;
     }
@@ -107,7 +84,7 @@ void write_measuring_block(lathe::LatheMacroOutput& out, const width_tolerance_s
     if (form == siemens_form::standard) {
         writer.write_sequence_number();
         block.leading_words(out);
-        write_row_words(out, rows, block.r, true);
+        write_evaluation_words(out, rows, block.r, true);
         out.write_macro_call(program);
         writer.end_line();
     } else if (form == siemens_form::hmi) {
