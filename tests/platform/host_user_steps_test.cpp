@@ -37,7 +37,8 @@ Value scripted_document()
         {"kind": "click", "control": 4},
         {"kind": "choose", "control": 3528, "text": "Existing"},
         {"kind": "click_cell", "control": 5007, "row": 12, "column": 1},
-        {"kind": "choose", "control": 6415, "text": "False"}
+        {"kind": "choose", "control": 6415, "text": "False"},
+        {"kind": "menu_choice", "text": "H7", "path": ["ISO Tolerances", "Metric"]}
       ]})");
 }
 
@@ -53,6 +54,8 @@ std::vector<std::string> described(const std::vector<host::user_step>& steps)
             line += " p" + std::to_string(v);
         for (const double v : s.position)
             line += " x" + std::to_string(v);
+        for (const std::wstring& title : s.path)
+            line += " /" + std::string(title.begin(), title.end());
         lines.push_back(line);
     }
     return lines;
@@ -75,6 +78,7 @@ TEST_F(HostUserSteps, StepsQueueInOrderApartFromTheDialogAnswersAndSurviveASave)
         "choose 3528 'Existing' 0 0",
         "click_cell 5007 '' 0 0 r12 c1",
         "choose 6415 'False' 0 0",
+        "menu_choice 0 'H7' 0 0 /ISO Tolerances /Metric",
     };
     EXPECT_EQ(described(host::user_steps()), expected);
     ASSERT_EQ(host::queued_answers().size(), 2u);
@@ -111,6 +115,8 @@ TEST_F(HostUserSteps, AMalformedStepIsRefusedWithItsPath)
         {"choose without text", [](Value& d) { d["script"][10].removeMember("text"); }, "$.script[10].text"},
         {"cell without row", [](Value& d) { d["script"][11].removeMember("row"); }, "$.script[11].row"},
         {"cell with a text column", [](Value& d) { d["script"][11]["column"] = "1"; }, "$.script[11].column"},
+        {"path as text", [](Value& d) { d["script"][13]["path"] = "Metric"; }, "$.script[13].path"},
+        {"path of a number", [](Value& d) { d["script"][13]["path"][1] = 2; }, "$.script[13].path[1]"},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.name);

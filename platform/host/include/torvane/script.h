@@ -54,6 +54,7 @@ struct user_step {
     int key = 0;                   // pick_key: the key (27 Escape, 13 Enter)
     int row = 0;                   // click_cell: the row
     int column = 0;                // click_cell: the column
+    std::vector<std::wstring> path{};  // menu_choice: the submenu titles that hold the item, from the top down
 };
 inline constexpr const char* user_step_kinds[] = {"menu_choice", "pick_position", "pick_entity", "pick_key",
                                                   "click",       "right_click",   "type",        "tab",
