@@ -12,7 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 namespace measurement_display_example_test {
@@ -29,11 +28,6 @@ Json::Value read_json(const std::filesystem::path& file)
     return value;
 }
 
-std::string masked(const std::string& text)
-{
-    return std::regex_replace(text, std::regex("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}"),
-                              "{GUID}");
-}
 
 class MeasurementDisplayExample : public host_run::folder_test {
 protected:
@@ -66,7 +60,7 @@ TEST_F(MeasurementDisplayExample, TheRunLeavesThePopUpPlacesAndPutsTheHostBack)
     std::string set;
     for (const Json::Value& entry : after["data_store"])
         if (entry["guid"].asString() != "{3A6550C5-328D-4DE7-BDBC-8D61DD1A7920}")
-            set = host_run::stored_ascii_text(entry["bytes"].asString());
+            set = host_run::data_store_text(entry["bytes"].asString());
     Json::Value parsed;
     ASSERT_TRUE(Json::Reader().parse(set, parsed));
     ASSERT_EQ(parsed["data"].size(), 2u);
@@ -85,7 +79,7 @@ TEST_F(MeasurementDisplayExample, TheRunLeavesThePopUpPlacesAndPutsTheHostBack)
                             "            \"width\" : 240\n"
                             "         },\n"};
     for (const char* popup : popups)
-        EXPECT_NE(set.find(popup), std::string::npos) << popup << masked(set);
+        EXPECT_NE(set.find(popup), std::string::npos) << popup << host_run::masked_guids(set);
     const Json::Value& hole = parsed["data"][0]["attributes"];
     const Json::Value& edge = parsed["data"][1]["attributes"];
     EXPECT_EQ(hole["color"]["index"].asInt(), 10) << "the hole within its band";

@@ -2,7 +2,8 @@
 // of the measurement report on a document whose one stored set holds a hole, an edge, a pocket
 // and a point as the machine printed them, and closes the panel. The saved document holds the
 // set annotated (a hole within its band, an edge below its lower limit, a pocket in its warning
-// band, a point above its upper limit) and its operations as they were.
+// band, a point above its upper limit), each entry with its pop-up's place at its slot (stored
+// when the page is hidden as the panel closes), and its operations as they were.
 #include "host_run.h"
 #include "support/test_paths.h"
 
@@ -75,6 +76,12 @@ const char* const annotated_set =
         "         \"deviation\" : 0.042000000000000003,\n"
         "         \"lower_tolerance\" : -0.10000000000000001,\n"
         "         \"op_id\" : 1,\n"
+        "         \"popup\" : {\n"
+        "            \"height\" : 150,\n"
+        "            \"left\" : 455,\n"
+        "            \"top\" : 78,\n"
+        "            \"width\" : 240\n"
+        "         },\n"
         "         \"strategy\" : 15,\n"
         "         \"upper_tolerance\" : 0.10000000000000001\n"
         "      },\n"
@@ -127,6 +134,12 @@ const char* const annotated_set =
         "         \"direction\" : 1.0,\n"
         "         \"lower_tolerance\" : -0.050000000000000003,\n"
         "         \"op_id\" : 1,\n"
+        "         \"popup\" : {\n"
+        "            \"height\" : 150,\n"
+        "            \"left\" : 745,\n"
+        "            \"top\" : 78,\n"
+        "            \"width\" : 240\n"
+        "         },\n"
         "         \"strategy\" : 4,\n"
         "         \"upper_tolerance\" : 0.050000000000000003\n"
         "      },\n"
@@ -220,6 +233,12 @@ const char* const annotated_set =
         "         \"deviation_y\" : 0.014999999999999999,\n"
         "         \"lower_tolerance\" : -0.050000000000000003,\n"
         "         \"op_id\" : 1,\n"
+        "         \"popup\" : {\n"
+        "            \"height\" : 150,\n"
+        "            \"left\" : 1035,\n"
+        "            \"top\" : 78,\n"
+        "            \"width\" : 240\n"
+        "         },\n"
         "         \"strategy\" : 11,\n"
         "         \"upper_tolerance\" : 0.050000000000000003\n"
         "      },\n"
@@ -264,6 +283,12 @@ const char* const annotated_set =
         "         \"direction\" : 1.0,\n"
         "         \"lower_tolerance\" : -0.050000000000000003,\n"
         "         \"op_id\" : 1,\n"
+        "         \"popup\" : {\n"
+        "            \"height\" : 150,\n"
+        "            \"left\" : 1035,\n"
+        "            \"top\" : 278,\n"
+        "            \"width\" : 240\n"
+        "         },\n"
         "         \"strategy\" : 2,\n"
         "         \"upper_tolerance\" : 0.050000000000000003\n"
         "      }\n"
@@ -340,7 +365,18 @@ TEST_F(ResultAnnotationsExample, OpeningTheDisplayPageAnnotatesTheStoredSetAndKe
     EXPECT_EQ(host_run::masked_guids(set), annotated_set);
     EXPECT_NE(set.find("\"GUID\" : \"" + guid + "\""), std::string::npos) << "stored under its header's GUID";
     // The builder moves the measured geometry in the operations it loads, but never stores them.
-    EXPECT_EQ(after["operations"], original["operations"]);
+    // The display page clears and restores their state bytes, which stores each record again:
+    // only the change stamp (offset 4288, 8 bytes) may differ.
+    ASSERT_EQ(after["operations"].size(), original["operations"].size());
+    for (Json::ArrayIndex i = 0; i < original["operations"].size(); ++i) {
+        std::string was = host_run::base64_bytes(original["operations"][i]["record"].asString());
+        std::string now = host_run::base64_bytes(after["operations"][i]["record"].asString());
+        ASSERT_EQ(now.size(), was.size()) << i;
+        ASSERT_GE(was.size(), 4296u) << i;
+        was.replace(4288, 8, 8, '\0');
+        now.replace(4288, 8, 8, '\0');
+        EXPECT_TRUE(now == was) << "operation " << i << " changed beyond its change stamp";
+    }
 }
 
 }  // namespace result_annotations_example_test

@@ -383,8 +383,12 @@ TEST_F(DisplayEveryFamily, OpeningThePanelAnnotatesEveryFamilyAndPlacesOnePopUpP
     EXPECT_NEAR(data[11]["attributes"]["measured_value"].asDouble(), 19.98, 1e-12);
     EXPECT_EQ(data[12]["attributes"]["geo"]["c1"]["diameter"].asDouble(), 10.0);
     EXPECT_EQ(data[12]["attributes"]["geo"]["c2"]["diameter"].asDouble(), 16.0);
-    // The cycle without geometry and the missing operation stand as they were stored.
-    EXPECT_EQ(data[13], stored["data"][13]);
+    // The cycle without geometry and the missing operation stand as they were stored, except
+    // that the cycle's pop-up rectangle is stored in its entry (the missing operation has none).
+    Json::Value cycle = data[13];
+    EXPECT_TRUE(cycle["popup"].isObject());
+    cycle.removeMember("popup");
+    EXPECT_EQ(cycle, stored["data"][13]);
     EXPECT_EQ(data[14], stored["data"][14]);
 
     // A toolpath and a pop-up for every cut of the operation, feature entities for the 13 with
