@@ -138,7 +138,7 @@ public:
     {
         CDialog::OnInitDialog();
         button.Create(L"Cycles", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 40), this, menu_button);
-        twin.Create(L"Twins", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 75, 110, 95), this, twin_button);
+        twin.Create(L"Twins", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(120, 128, 190, 148), this, twin_button);
         edit.tag = 5;
         edit.CreateControl(this, value_edit);
         edit.MoveWindow(10, 50, 110, 70);
