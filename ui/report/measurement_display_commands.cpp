@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <unordered_set>
 
 namespace results = probing::measurement_results;
 
@@ -283,6 +284,7 @@ void MeasurementDisplayTab::ApplyResultSelection(const std::vector<std::string>&
     if (keys.empty())
         return;
     const std::wstring chosen = ChosenReportGuid();
+    const std::unordered_set<std::string> selected(guids.begin(), guids.end());
     for (const std::wstring& key : keys) {
         Json::Value set;
         if (key != chosen || !results::read_result_set(key, set))
@@ -291,7 +293,7 @@ void MeasurementDisplayTab::ApplyResultSelection(const std::vector<std::string>&
         if (const Json::Value* entries = display_array(set, "data"))
             for (Json::Value entry : *entries) {
                 const std::string guid = utility::json_text(entry, "GUID");
-                display_set_highlighted(entry, std::find(guids.begin(), guids.end(), guid) != guids.end());
+                display_set_highlighted(entry, selected.count(guid) > 0);
                 data.append(std::move(entry));
             }
         set["data"] = std::move(data);
