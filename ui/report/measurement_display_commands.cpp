@@ -73,6 +73,27 @@ Json::Value* display_array(Json::Value& set, const char* key)
     return set.isMember(key) && set[key].isArray() ? &set[key] : nullptr;
 }
 
+// Every listed set that reads as a set, in list order, handed to `visit` with its GUID text.
+template <class Visit>
+void display_each_set(const std::vector<std::wstring>& keys, Visit visit)
+{
+    for (const std::wstring& key : keys) {
+        Json::Value set;
+        if (results::read_result_set(key, set))
+            visit(key, set);
+    }
+}
+
+// The set's "global" records of the operation.
+template <class Visit>
+void display_operation_records(Json::Value& set, int op_id, Visit visit)
+{
+    if (Json::Value* global = display_array(set, "global"))
+        for (Json::Value& record : *global)
+            if (record.isObject() && utility::json_int(record, "op_id") == op_id)
+                visit(record);
+}
+
 bool display_differs(const Json::Value& record, const std::string& key, double value)
 {
     return std::abs(utility::json_real(record, key.c_str()) - value) >= 1e-9;
@@ -124,20 +145,18 @@ void MeasurementDisplayTab::ApplyHighlightCheck(int control_id)
     std::vector<std::wstring> keys;
     results::load_result_set_keys(keys);
     bool stored = false;
-    for (const std::wstring& key : keys) {
-        Json::Value set;
-        Json::Value* data = results::read_result_set(key, set) ? display_array(set, "data") : nullptr;
-        if (!data)
-            continue;
+    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
+        Json::Value* data = display_array(set, "data");
         bool matched = false;
-        for (Json::Value& entry : *data)
-            if (utility::json_text(entry, "GUID") == guid)
-                matched = display_set_highlighted(entry, state) || matched;
+        if (data)
+            for (Json::Value& entry : *data)
+                if (utility::json_text(entry, "GUID") == guid)
+                    matched = display_set_highlighted(entry, state) || matched;
         if (matched) {
             display_store_set(key, set);
             stored = true;
         }
-    }
+    });
     if (stored)
         RedrawHighlights();
 }
@@ -170,15 +189,11 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
     std::vector<std::wstring> keys;
     results::load_result_set_keys(keys);
     bool stored = false;
-    for (const std::wstring& key : keys) {
-        Json::Value set;
-        if (!results::read_result_set(key, set))
-            continue;
-        if (Json::Value* global = display_array(set, "global"))
-            for (Json::Value& record : *global)
-                if (record.isObject() && utility::json_int(record, "op_id") == op_id &&
-                    display_differs(record, value_key, value))
-                    write(record);
+    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
+        display_operation_records(set, op_id, [&](Json::Value& record) {
+            if (display_differs(record, value_key, value))
+                write(record);
+        });
         bool updated = false;
         if (Json::Value* data = display_array(set, "data"))
             for (Json::Value& entry : *data) {
@@ -197,7 +212,7 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
             display_store_set(key, set);
             stored = true;
         }
-    }
+    });
     if (!stored)
         return;
     RebuildRows();
@@ -285,10 +300,9 @@ void MeasurementDisplayTab::ApplyResultSelection(const std::vector<std::string>&
         return;
     const std::wstring chosen = ChosenReportGuid();
     const std::unordered_set<std::string> selected(guids.begin(), guids.end());
-    for (const std::wstring& key : keys) {
-        Json::Value set;
-        if (key != chosen || !results::read_result_set(key, set))
-            continue;
+    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
+        if (key != chosen)
+            return;
         Json::Value data(Json::arrayValue);
         if (const Json::Value* entries = display_array(set, "data"))
             for (Json::Value entry : *entries) {
@@ -298,7 +312,7 @@ void MeasurementDisplayTab::ApplyResultSelection(const std::vector<std::string>&
             }
         set["data"] = std::move(data);
         display_store_set(key, set);
-    }
+    });
     RedrawHighlights();
     if (CWnd* label = GetDlgItem(reports_label_id))
         label->SetFocus();
@@ -328,24 +342,18 @@ void MeasurementDisplayTab::SetOperationDisplay(int row, int state)
     results::load_result_set_keys(keys);
     if (keys.empty() || (op_id == -1 && second == -1))
         return;
-    auto apply = [state](Json::Value& record) {
-        if (state == 1 || state == 0)
-            record["highlighted"] = state == 1;
-    };
-    for (const std::wstring& key : keys) {
-        Json::Value set;
-        if (!results::read_result_set(key, set))
-            continue;
-        if (Json::Value* global = display_array(set, "global"))
-            for (Json::Value& record : *global)
-                if (record.isObject() && utility::json_int(record, "op_id") == op_id)
-                    apply(record);
+    const bool known_state = state == 1 || state == 0;
+    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
+        display_operation_records(set, op_id, [&](Json::Value& record) {
+            if (known_state)
+                record["highlighted"] = state == 1;
+        });
         if (Json::Value* data = display_array(set, "data"))
             for (Json::Value& entry : *data)
-                if (utility::json_int(entry, "op_id") == op_id && (state == 1 || state == 0))
+                if (known_state && utility::json_int(entry, "op_id") == op_id)
                     display_set_highlighted(entry, state == 1);
         display_store_set(key, set);
-    }
+    });
     RedrawHighlights();
 }
 
