@@ -160,6 +160,13 @@ TEST_F(DisplayCommandsTest, AnOperationsDisplayCheckAndTheToggleMessageShowOrHid
 {
     const std::wstring key = store_both();
     const std::wstring copy = store_copy(key);
+    // A listed text that is no set: every command passes it by and never rewrites it.
+    const std::wstring broken = L"{0000000D-0000-0000-0000-000000000009}";
+    probing::cam::store_third_party_string(utility::guid_from_string(broken), L"[1, 2");
+    std::vector<std::wstring> keys;
+    probing::measurement_results::load_result_set_keys(keys);
+    keys.insert(keys.begin(), broken);
+    probing::measurement_results::store_result_set_keys(keys);
     std::vector<bool> checks_hidden, checks_shown, checks_other, highlighted_hidden, copy_hidden, shown, other;
     bool global_hidden = true, global_shown = false;
     std::vector<bool> popups_hidden;
@@ -199,6 +206,7 @@ TEST_F(DisplayCommandsTest, AnOperationsDisplayCheckAndTheToggleMessageShowOrHid
     EXPECT_EQ(checks_other, (std::vector<bool>{true, true, true, false, true})) << "a state 2 changes no check";
     EXPECT_EQ(other, (std::vector<bool>{true, true, true, false, true}));
     EXPECT_EQ(stored_text(key), text_out_of_range) << "a row that does not exist stores nothing";
+    EXPECT_EQ(stored_text(broken), "[1, 2");
 }
 
 TEST_F(DisplayCommandsTest, ATolerancedTypedIntoAnOperationRowRewritesEveryEntryOfTheOperation)
@@ -493,6 +501,10 @@ TEST_F(DisplayCommandsTest, TheTileButtonMovesEveryPopUpToItsSlotInKeyOrder)
         for (const auto& [k, popup] : page.m_popups)
             popup->MoveWindow(1700, 700, 250, 160, TRUE);
         report_drv::click(options_button(MeasurementDisplayTab::tile_button_id));
+        host::ui::set_graphics_rect({400, 0, 1600, 900});
+        host::ui::set_no_current_view(true);  // no view: nothing moves either
+        report_drv::click(options_button(MeasurementDisplayTab::tile_button_id));
+        host::ui::set_no_current_view(false);
         for (const auto& [k, popup] : page.m_popups) {
             RECT r{};
             popup->GetWindowRect(&r);
