@@ -1,6 +1,7 @@
 // The display page shown and hidden on a set of N highlighted results over the four probing
 // operations of the bench program (rows, stored entities, levels, pop-ups and the stored
-// rectangles grow with N), and one leader-line tick over P visible pop-ups.
+// rectangles grow with N), one leader-line tick over P visible pop-ups, and a tolerance typed
+// into an operation row and a colour selection on an operation of N results.
 #include "bench/bench_host.h"
 #include "bench/counters.h"
 
@@ -150,5 +151,61 @@ void BM_PopupLeaderTick(benchmark::State& state)
     bench::report_per_item(state, "popups", "popup_time", popups);
 }
 BENCHMARK(BM_PopupLeaderTick)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The page shown on a stored set of N results of the first bench operation; `run` times one
+// command on it.
+template <class Command>
+void display_bench_command(benchmark::State& state, Command run)
+{
+    const int entries = static_cast<int>(state.range(0));
+    ProbingApplication& app = display_bench_application();
+    const std::wstring key = utility::guid_to_string(utility::guid_from_string(L""));
+    probing::measurement_results::write_result_set(
+        display_bench_set({app.operation_manager.operation_ids().at(0)}, entries, key));
+    probing::measurement_results::store_result_set_keys({key});
+    host::ui::set_graphics_rect({400, 0, 1600, 900});
+    {
+        display_bench_page shown;
+        MeasurementDisplayTab& page = shown.page;
+        page.SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
+        page.SendMessage(WM_PAGE_COMMAND, toolkit::code_page_shown_other, -1);
+        int round = 0;
+        for (auto _ : state)
+            run(page, round++);
+        Json::Value written;
+        if (page.m_rows.size() != 1 || page.m_rows[0].results.size() != static_cast<std::size_t>(entries) ||
+            !probing::measurement_results::read_result_set(key, written) ||
+            written["data"].size() != static_cast<Json::ArrayIndex>(entries))
+            throw std::runtime_error("the command lost results");
+        page.SendMessage(WM_PAGE_COMMAND, toolkit::code_panel_closes, -1);
+    }
+    destroy_application();
+    bench::forget_loaded_document();
+    bench::report_per_item(state, "results", "result_time", entries);
+}
+
+// A new upper tolerance typed into the operation row: every entry written and evaluated again,
+// the set stored, the rows rebuilt and the results redrawn.
+void BM_OperationToleranceEdit(benchmark::State& state)
+{
+    display_bench_command(state, [](MeasurementDisplayTab& page, int round) {
+        RealEditCtrl& edit = page.m_rows.at(0).windows->upper_edit;
+        edit.setValue(round % 2 ? 0.04 : 0.05);
+        page.ApplyToleranceEdit(edit.GetDlgCtrlID(), false);
+    });
+}
+BENCHMARK(BM_OperationToleranceEdit)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The green and the red button in turn: the checks set, the chosen set written, a redraw.
+void BM_ColourSelection(benchmark::State& state)
+{
+    display_bench_command(state, [](MeasurementDisplayTab& page, int round) {
+        if (round % 2)
+            page.OnSelectRed();
+        else
+            page.OnSelectGreen();
+    });
+}
+BENCHMARK(BM_ColourSelection)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

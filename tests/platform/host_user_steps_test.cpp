@@ -39,7 +39,8 @@ Value scripted_document()
         {"kind": "click_cell", "control": 5007, "row": 12, "column": 1},
         {"kind": "choose", "control": 6415, "text": "False"},
         {"kind": "drag_row", "control": 3584, "row": 0, "point": [20, 45]},
-        {"kind": "scroll", "control": 3516, "thumb": 120}
+        {"kind": "scroll", "control": 3516, "thumb": 120},
+        {"kind": "menu_choice", "text": "H7", "path": ["ISO Tolerances", "Metric"]}
       ]})");
 }
 
@@ -59,6 +60,8 @@ std::vector<std::string> described(const std::vector<host::user_step>& steps)
             line += " p" + std::to_string(v);
         for (const double v : s.position)
             line += " x" + std::to_string(v);
+        for (const std::wstring& title : s.path)
+            line += " /" + std::string(title.begin(), title.end());
         lines.push_back(line);
     }
     return lines;
@@ -83,6 +86,7 @@ TEST_F(HostUserSteps, StepsQueueInOrderApartFromTheDialogAnswersAndSurviveASave)
         "choose 6415 'False' 0 0",
         "drag_row 3584 '' 0 0 r0 p20 p45",
         "scroll 3516 '' 0 0 t120",
+        "menu_choice 0 'H7' 0 0 /ISO Tolerances /Metric",
     };
     EXPECT_EQ(described(host::user_steps()), expected);
     ASSERT_EQ(host::queued_answers().size(), 2u);
@@ -123,6 +127,8 @@ TEST_F(HostUserSteps, AMalformedStepIsRefusedWithItsPath)
         {"drag without row", [](Value& d) { d["script"][13].removeMember("row"); }, "$.script[13].row"},
         {"drag with a text", [](Value& d) { d["script"][13]["text"] = "A"; }, "$.script[13].text"},
         {"scroll without thumb", [](Value& d) { d["script"][14].removeMember("thumb"); }, "$.script[14].thumb"},
+        {"path as text", [](Value& d) { d["script"][15]["path"] = "Metric"; }, "$.script[15].path"},
+        {"path of a number", [](Value& d) { d["script"][15]["path"][1] = 2; }, "$.script[15].path[1]"},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.name);

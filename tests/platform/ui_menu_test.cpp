@@ -110,6 +110,25 @@ TEST_F(UiMenus, TheScriptSeesASnapshotAndChoosesByTextOrNothing) {
     EXPECT_EQ(track(), 0u);  // an empty script closes the menu
 }
 
+TEST_F(UiMenus, AChoiceWithAPathLooksOnlyUnderTheSubmenusItNames) {
+    // A second submenu "More" whose entry "First" (31) comes after the first one's.
+    HMENU more = CreatePopupMenu();
+    AppendMenuW(more, MF_STRING, 31, L"First");
+    AppendMenuW(top, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(more), L"More");
+    const std::pair<std::vector<std::wstring>, UINT_PTR> cases[] = {
+        {{}, 21u},                   // anywhere: the first of that text
+        {{L"Probe"}, 21u},
+        {{L"More"}, 31u},
+        {{L"Other"}, 0u},           // an entry, not a submenu
+        {{L"No such menu"}, 0u},
+        {{L"More", L"Deeper"}, 0u},
+    };
+    for (const auto& [path, expected] : cases) {
+        ui::script_menu({ui::menu_step::choose(L"First", path)});
+        EXPECT_EQ(track(), expected) << path.size();
+    }
+}
+
 TEST_F(UiMenus, EachTrackedMenuTakesItsStepsUpToTheFirstChoiceOrClose) {
     ui::script_menu({ui::menu_step::hover_path({L"Probe"}), ui::menu_step::choose(std::wstring(L"First")),
                      ui::menu_step::close_menu(), ui::menu_step::choose(5)});

@@ -251,6 +251,8 @@ TEST_F(UiMfcTest, TypedEditsParseClampAndKeepTheValue) {
     const exchange_case cases[] = {
         {L"7", 0, 10, 1, 7}, {L"-3", 0, 10, 1, 0}, {L"42", 0, 10, 1, 10}, {L"abc", 0, 10, 5, 5},
         {L" +8 ", 0, 10, 1, 8}, {L"12x", 0, 0, 4, 4}, {L"123", 0, 0, 4, 123},
+        // Text that is no finite number keeps the value.
+        {L"nan", 0, 0, 4, 4}, {L"inf", 0, 0, 4, 4}, {L"1e999", 0, 0, 4, 4},
     };
     for (const auto& c : cases) {
         CDialog dialog(102);

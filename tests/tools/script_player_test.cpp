@@ -129,6 +129,7 @@ constexpr int value_edit = 702;
 constexpr int choice_combo = 704;
 constexpr int row_list = 705;
 constexpr int scroll_bar = 706;
+constexpr int twin_button = 707;
 
 // Logs its page commands and shows the cycle menu on a right-click.
 class ScriptedDialog : public CDialog {
@@ -138,6 +139,7 @@ public:
     {
         CDialog::OnInitDialog();
         button.Create(L"Cycles", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 40), this, menu_button);
+        twin.Create(L"Twins", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(120, 128, 190, 148), this, twin_button);
         edit.tag = 5;
         edit.CreateControl(this, value_edit);
         edit.MoveWindow(10, 50, 110, 70);
@@ -164,6 +166,22 @@ public:
         probing::CyclePick pick;
         if (window && window->m_hWnd == button.m_hWnd && probing::CycleSelectionMenu::PickCycle(pick))
             picked.push_back(pick.cycle_id);
+        if (window && window->m_hWnd == twin.m_hWnd)
+            picked.push_back(std::to_wstring(track_twins()));
+    }
+    // "Same" under "First" (id 1) and under "Second" (id 2).
+    UINT track_twins()
+    {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        for (const auto& [title, id] : {std::pair{L"First", 1u}, std::pair{L"Second", 2u}}) {
+            HMENU sub = ::CreatePopupMenu();
+            ::AppendMenuW(sub, MF_STRING, id, L"Same");
+            menu.AppendMenuW(MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), title);
+        }
+        POINT at{};
+        ::GetCursorPos(&at);
+        return static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, this));
     }
 
     afx_msg void OnSwitchChosen() { commands.push_back("chosen " + std::to_string(combo.GetCurSel())); }
@@ -185,7 +203,7 @@ public:
         commands.push_back("dropped at " + std::to_string(point.x) + ", " + std::to_string(point.y));
     }
 
-    CButton button;
+    CButton button, twin;
     RealEditCtrl edit;
     CComboBox combo;
     CListCtrl list;
@@ -246,6 +264,20 @@ TEST_F(PlayedWindows, AMenuChoiceAnswersTheMenuTheRightClickBeforeItOpens)
                     on_control("right_click", menu_button), menu_choice(L"No such cycle")}),
               "");
     EXPECT_EQ(dialog.picked, std::vector<std::wstring>{L"double_point"}) << "the second choice names no item";
+}
+
+TEST_F(PlayedWindows, AMenuChoiceWithAPathTakesTheItemUnderItsSubmenus)
+{
+    host::user_step second = menu_choice(L"Same");
+    second.path = {L"Second"};
+    host::user_step missing = menu_choice(L"Same");
+    missing.path = {L"Third"};
+    EXPECT_EQ(play({on_control("right_click", twin_button), menu_choice(L"Same"), on_control("right_click", twin_button),
+                    second, on_control("right_click", twin_button), missing}),
+              "");
+    EXPECT_EQ(dialog.picked, (std::vector<std::wstring>{L"1", L"2", L"0"}));
+    ASSERT_TRUE(ui::last_menu().has_value());
+    EXPECT_TRUE(ui::last_menu()->opened.size() == 1u) << "a path no submenu has opens nothing";
 }
 
 TEST_F(PlayedWindows, TypingLeavesTheEditAndARightClickReachesIt)

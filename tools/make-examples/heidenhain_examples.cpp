@@ -254,13 +254,17 @@ void make_heidenhain_measurement_display_example(const fs::path& folder)
     });
 }
 
-void make_heidenhain_result_annotations_example(const fs::path& folder)
+namespace {
+
+// The document of the result annotations example: one operation of a hole, an edge, a pocket
+// and a point with the set of their results stored and listed, and `steps` as its script.
+void make_result_annotations_document(const fs::path& folder, const char* name,
+                                      const std::vector<host::user_step>& steps)
 {
     // Entities of heidenhain_results.base.json beyond those of the Heidenhain base: the pocket's
     // four sides, 40 x 30 about (50, -15) at Z -5, and a point on the top face.
     constexpr int pocket_front = 4, pocket_right = 5, pocket_back = 6, pocket_left = 7, top_point = 8;
-    constexpr int tab_control = 1599;
-    make_document(folder, "sources/heidenhain_results.base.json", "heidenhain_result_annotations.json", [&] {
+    make_document(folder, "sources/heidenhain_results.base.json", name, [&] {
         const auto op = create_operation(0);
         add_cycle(*op, {L"TCH_PROBE_421", bore_arc, pick::circle, nullptr,
                         {clearance_height, setup_clearance, {L"Q275", utility::variant(20.1)},
@@ -298,11 +302,35 @@ void make_heidenhain_result_annotations_example(const fs::path& folder)
         loaded->set["header"]["name"] = "Block check";
         probing::measurement_results::write_result_set(loaded->set);
         probing::measurement_results::store_result_set_keys({utility::guid_to_string(loaded->guid)});
-        // The user opens the display page and closes the panel.
-        for (const host::user_step& step :
-             {on_control("tab", tab_control, L"Measurement Display"), on_control("click", ok_button)})
+        for (const host::user_step& step : steps)
             host::queue_user_step(step);
     });
+}
+
+}  // namespace
+
+void make_heidenhain_result_annotations_example(const fs::path& folder)
+{
+    constexpr int tab_control = 1599;
+    // The user opens the display page and closes the panel.
+    make_result_annotations_document(folder, "heidenhain_result_annotations.json",
+                                     {on_control("tab", tab_control, L"Measurement Display"), on_control("click", ok_button)});
+}
+
+void make_heidenhain_tolerance_class_example(const fs::path& folder)
+{
+    // The display page's controls as it makes its rows anew when it is shown: the operation
+    // row's expand button and upper tolerance edit, the Display check of its first result (the
+    // hole's).
+    constexpr int tab_control = 1599, expand_button = 294960140, first_result_display = 294960157,
+                  upper_edit = 294960212;
+    host::user_step metric_h7 = menu_choice(L"H7");
+    metric_h7.path = {L"ISO Tolerances", L"Metric"};
+    make_result_annotations_document(
+        folder, "heidenhain_tolerance_class.json",
+        {on_control("tab", tab_control, L"Measurement Display"), on_control("click", expand_button),
+         on_control("click", first_result_display), on_control("right_click", upper_edit), metric_h7,
+         on_control("click", ok_button)});
 }
 
 }  // namespace make_examples

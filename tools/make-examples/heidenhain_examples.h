@@ -32,5 +32,9 @@ void make_heidenhain_measurement_display_example(const std::filesystem::path& fo
 // with the set read from results/heidenhain_annotations.txt (written beside it) stored and
 // listed; its script opens the measurement report's display page and closes the panel.
 void make_heidenhain_result_annotations_example(const std::filesystem::path& folder);
+// Writes heidenhain_tolerance_class.json: the document of heidenhain_result_annotations.json
+// whose script hides one result on the display page and sets the operation's tolerances from
+// the ISO class H7 in millimetres.
+void make_heidenhain_tolerance_class_example(const std::filesystem::path& folder);
 
 }  // namespace make_examples

@@ -152,6 +152,7 @@ int main(int argc, char** argv)
         make_examples::make_heidenhain_result_set_example(folder);
         make_examples::make_heidenhain_report_example(folder);
         make_examples::make_heidenhain_result_annotations_example(folder);
+        make_examples::make_heidenhain_tolerance_class_example(folder);
         make_examples::make_heidenhain_measurement_display_example(folder);
         make_examples::make_legacy_examples(folder);
         make_examples::make_makino_examples(folder);

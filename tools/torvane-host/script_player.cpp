@@ -27,7 +27,14 @@ bool is_window_action(const host::user_step& step) { return host::is_window_step
 void queue_menu_choices(script_player::state& s)
 {
     for (; s.next < s.steps.size() && s.steps[s.next].kind == "menu_choice"; ++s.next) {
-        drv::menus.next(drv::menu::choose_text(s.steps[s.next].text));
+        const host::user_step& step = s.steps[s.next];
+        if (step.path.empty()) {
+            drv::menus.next(drv::menu::choose_text(step.text));
+        } else {
+            // The user opens the submenus first, so that the menu's picture shows them.
+            drv::menus.next(drv::menu::hover(step.path));
+            drv::menus.next(drv::menu::choose_text(step.text, step.path));
+        }
         s.menu_choices.push_back(s.next);
     }
 }

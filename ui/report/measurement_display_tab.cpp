@@ -78,6 +78,14 @@ BEGIN_MESSAGE_MAP(MeasurementDisplayTab, TabDialog)
     ON_MESSAGE(toolkit::WM_INFO_POPUP_MOVED, &MeasurementDisplayTab::OnViewAnchorReset)
     ON_MESSAGE(toolkit::WM_INFO_POPUP_CLICKED, &MeasurementDisplayTab::OnShowResult)
     ON_CBN_SELCHANGE(MeasurementDisplayTab::report_combo_id, &MeasurementDisplayTab::OnReportSelected)
+    ON_MESSAGE(toolkit::WM_EXPAND_TOGGLE, &MeasurementDisplayTab::OnOperationEyeToggled)
+    ON_BN_CLICKED(MeasurementDisplayTab::green_button_id, &MeasurementDisplayTab::OnSelectGreen)
+    ON_BN_CLICKED(MeasurementDisplayTab::yellow_button_id, &MeasurementDisplayTab::OnSelectYellow)
+    ON_BN_CLICKED(MeasurementDisplayTab::red_button_id, &MeasurementDisplayTab::OnSelectRed)
+    ON_BN_CLICKED(MeasurementDisplayTab::blue_button_id, &MeasurementDisplayTab::OnSelectBlue)
+    ON_BN_CLICKED(MeasurementDisplayTab::grey_button_id, &MeasurementDisplayTab::OnSelectGrey)
+    ON_BN_CLICKED(MeasurementDisplayTab::all_button_id, &MeasurementDisplayTab::OnSelectAll)
+    ON_BN_CLICKED(MeasurementDisplayTab::tile_button_id, &MeasurementDisplayTab::OnTilePopups)
     ON_WM_SIZE()
     ON_WM_TIMER()
 END_MESSAGE_MAP()
@@ -130,9 +138,21 @@ void MeasurementDisplayTab::DoDataExchange(CDataExchange* exchange)
         row.DoDataExchange(exchange);
 }
 
-LRESULT MeasurementDisplayTab::OnPageCommand(WPARAM code, LPARAM)
+LRESULT MeasurementDisplayTab::OnPageCommand(WPARAM code, LPARAM control)
 {
+    const int id = static_cast<int>(control);
     switch (code) {
+    case toolkit::code_value_changed:
+        ApplyToleranceEdit(id, false);
+        break;
+    case toolkit::code_check_clicked:
+        UpdateData(TRUE);
+        ApplyHighlightCheck(id);
+        break;
+    case toolkit::code_right_click:
+        ApplyToleranceGrade(id);
+        ApplyToleranceEdit(id, true);
+        break;
     case toolkit::code_refresh_all:
         BuildResultAnnotations();
         FillReportList();

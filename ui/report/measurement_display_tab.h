@@ -81,6 +81,26 @@ public:
     // Every listed set rewritten with each pop-up's rectangle in the entries of its key.
     void StorePopupRects();
 
+    // The edits and commands of the rows and the Options buttons: each writes the stored sets
+    // at once and redraws from them.
+    void ApplyHighlightCheck(int control_id);
+    void ApplyToleranceEdit(int control_id, bool with_partner);
+    // The ISO class menu of a tolerance edit; the chosen class's deviations for the edit's
+    // nominal size put into the edit and its partner.
+    void ApplyToleranceGrade(int control_id);
+    void OnSelectGreen();
+    void OnSelectYellow();
+    void OnSelectRed();
+    void OnSelectBlue();
+    void OnSelectGrey();
+    void OnSelectAll();
+    // Only the chosen set: every entry's "highlighted" true when its GUID is listed, else false.
+    void ApplyResultSelection(const std::vector<std::string>& guids);
+    // Shows (state 1) or hides (0) every result of the operation of row `row` in every set.
+    void SetOperationDisplay(int row, int state);
+    // Every pop-up moved to its slot over the graphics view in key order.
+    void OnTilePopups();
+
     StaticHeader m_header;
     WStaticTransparent m_reports_label;
     ComboBoxCtrl m_report_combo;
@@ -113,6 +133,7 @@ protected:
     afx_msg LRESULT OnViewAnchorReset(WPARAM, LPARAM);
     afx_msg LRESULT OnShowResult(WPARAM op_id, LPARAM cut_id);
     afx_msg void OnReportSelected();
+    afx_msg LRESULT OnOperationEyeToggled(WPARAM row, LPARAM state);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -121,6 +142,8 @@ private:
     void page_shown();
     void page_hidden();
     void draw_result_geometry(const Json::Value& entry, std::int32_t level);
+    RealEditCtrl* find_tolerance_edit(int control_id);
+    CheckButtonCtrl* find_display_check(int control_id);
 
     std::vector<probing::measurement_results::popup_slot> slots_;
     std::size_t next_slot_ = 0;

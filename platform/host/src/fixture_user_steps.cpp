@@ -35,8 +35,14 @@ bool read_user_step(const Json::Value& value, const std::string& path, const fix
     const auto control = [&] { step.control = context.integer(value["control"], member_path(path, "control")); };
     const auto text = [&] { step.text = context.text(value["text"], member_path(path, "text")); };
     if (step.kind == "menu_choice") {
-        context.object(value, path, {"kind", "text"}, {"text"});
+        context.object(value, path, {"kind", "text", "path"}, {"text"});
         text();
+        if (value.isMember("path")) {
+            const std::string titles_path = member_path(path, "path");
+            context.array(value["path"], titles_path);
+            for (Json::ArrayIndex i = 0; i < value["path"].size(); ++i)
+                step.path.push_back(context.text(value["path"][i], element_path(titles_path, i)));
+        }
     } else if (step.kind == "pick_position") {
         context.object(value, path, {"kind", "position"}, {"position"});
         step.position = numbers<double>(value, path, "position", 3, context, &fixture_context::number);
@@ -92,6 +98,11 @@ void save_user_steps(Json::Value& script)
             entry["thumb"] = step.thumb;
         if (step.kind == "menu_choice" || step.kind == "type" || step.kind == "tab" || step.kind == "choose")
             entry["text"] = to_utf8(step.text);
+        if (!step.path.empty()) {
+            entry["path"] = Json::Value(Json::arrayValue);
+            for (const std::wstring& title : step.path)
+                entry["path"].append(to_utf8(title));
+        }
         if (!step.point.empty()) {
             entry["point"] = Json::Value(Json::arrayValue);
             for (const int v : step.point)

@@ -96,6 +96,11 @@ void click_context_help(target window);
 namespace menu {
 inline menu_step choose(UINT_PTR id) { return menu_step::choose(id); }
 inline menu_step choose_text(std::wstring text) { return menu_step::choose(std::move(text)); }
+// The first item of `text` under the submenus of `path` (titles from the top menu down).
+inline menu_step choose_text(std::wstring text, std::vector<std::wstring> path)
+{
+    return menu_step::choose(std::move(text), std::move(path));
+}
 inline menu_step hover(std::vector<std::wstring> path) { return menu_step::hover_path(std::move(path)); }
 inline menu_step close() { return menu_step::close_menu(); }
 }  // namespace menu

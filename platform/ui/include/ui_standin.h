@@ -168,7 +168,8 @@ struct menu_snapshot {
     std::vector<opened_menu> opened;
 };
 // One step of the menu script. Hovering follows item texts from the top menu down, opening the
-// submenus it enters. Choosing finds the first item of that id or text anywhere in the tree; a
+// submenus it enters. Choosing finds the first item of that id or text anywhere in the tree, or
+// with a path of submenu titles from the top menu down, anywhere under the last of them; a
 // separator, submenu title, disabled item or missing item chooses nothing (0). An empty script
 // closes the menu.
 struct menu_step {
@@ -179,6 +180,10 @@ struct menu_step {
     std::function<void()> action;
     static menu_step choose(UINT_PTR id) { return {choose_id, id, {}, {}, {}}; }
     static menu_step choose(std::wstring text) { return {choose_text, 0, std::move(text), {}, {}}; }
+    static menu_step choose(std::wstring text, std::vector<std::wstring> path)
+    {
+        return {choose_text, 0, std::move(text), std::move(path), {}};
+    }
     static menu_step hover_path(std::vector<std::wstring> path) { return {hover, 0, {}, std::move(path), {}}; }
     static menu_step close_menu() { return {close, 0, {}, {}, {}}; }
     // Runs `action` while the menu is open (after the steps before it), then goes on.

@@ -56,6 +56,7 @@ struct user_step {
     int row = 0;                   // click_cell, drag_row: the row
     int column = 0;                // click_cell: the column
     int thumb = 0;                 // scroll: the position the bar's thumb is dragged to
+    std::vector<std::wstring> path{};  // menu_choice: the submenu titles that hold the item, from the top down
 };
 inline constexpr const char* user_step_kinds[] = {"menu_choice", "pick_position", "pick_entity", "pick_key",
                                                   "click",       "right_click",   "type",        "tab",

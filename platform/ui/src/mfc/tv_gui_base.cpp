@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cwctype>
 
 namespace {
@@ -36,7 +37,7 @@ std::optional<int> parse_int(const std::wstring& text) {
     if (!digits) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), value);
-    if (error != std::errc() || end != digits->data() + digits->size()) return std::nullopt;
+    if (error != std::errc() || end != digits->data() + digits->size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -46,7 +47,7 @@ std::optional<double> parse_real(const std::wstring& text) {
     double value = 0;
     const auto [end, error] =
         std::from_chars(digits->data(), digits->data() + digits->size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != digits->data() + digits->size()) return std::nullopt;
+    if (error != std::errc() || end != digits->data() + digits->size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -184,6 +184,19 @@ UINT_PTR choice(HMENU menu, const ui::menu_step& step) {
     return 0;
 }
 
+// The choice under the submenus the step's path names from `menu` down; 0 when one is missing.
+UINT_PTR choice_under_path(HMENU menu, const ui::menu_step& step) {
+    for (const std::wstring& title : step.path) {
+        const menu_record* m = menu_of(menu);
+        if (!m) return 0;
+        auto at = std::find_if(m->items.begin(), m->items.end(),
+                               [&](const item& i) { return submenu_of(i) && text_of(i) == title; });
+        if (at == m->items.end()) return 0;
+        menu = submenu_of(*at);
+    }
+    return choice(menu, step);
+}
+
 }  // namespace
 
 namespace ui {
@@ -330,7 +343,7 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, LPCRE
                 if (step.action) step.action();
                 continue;
             }
-            if (step.kind != ui::menu_step::close) chosen = choice(menu, step);
+            if (step.kind != ui::menu_step::close) chosen = choice_under_path(menu, step);
             break;
         }
         if (IsMenu(menu)) snapshot = ui::menu_snapshot{menu, owner, {x, y}, flags, snapshot_of(menu), loop.opened()};

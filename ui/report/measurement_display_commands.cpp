@@ -1,0 +1,378 @@
+// The display page's edits and commands: Display checks, tolerance edits, ISO classes, the
+// colour and show-all selections, the operation toggle and the tiling of the pop-ups.
+#include "ui/report/measurement_display_tab.h"
+
+#include "report/info_popup_slots.h"
+#include "report/iso_tolerance_table.h"
+#include "report/result_sets.h"
+#include "ui/report/info_popup.h"
+#include "ui/report/tolerance_selection_menu.h"
+
+#include "app/guid.h"
+#include "app/json.h"
+#include "app/text.h"
+#include "cam/third_party_string.h"
+
+#include <torvane/graphics_view.h>
+#include <torvane/machine_groups.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <unordered_set>
+
+namespace results = probing::measurement_results;
+
+namespace {
+
+// The decimal integer a key text begins with (leading white space, a sign and trailing
+// characters allowed); nullopt for no digits or a number out of range.
+std::optional<int> display_key_integer(const std::string& text)
+{
+    errno = 0;
+    char* end = nullptr;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || errno == ERANGE || number < INT_MIN || number > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+// The operation number of a row key whose length lies in [shortest, longest]; nullopt for a
+// result row's key.
+std::optional<int> display_operation_key(const std::wstring& key, std::size_t shortest, std::size_t longest)
+{
+    const std::string text = utility::to_string(key, CP_ACP);
+    if (text.size() < shortest || text.size() > longest)
+        return std::nullopt;
+    return display_key_integer(split_at_first_space(text).first);
+}
+
+// The set written back under the GUID it is listed by.
+void display_store_set(const std::wstring& key, const Json::Value& set)
+{
+    probing::cam::store_third_party_string(utility::guid_from_string(key),
+                                           utility::to_wstring(results::styled_text(set), CP_UTF8));
+}
+
+// The entry's "attributes"."highlighted" set; false for an entry or attributes that are no
+// object, which stay as they are.
+bool display_set_highlighted(Json::Value& entry, bool state)
+{
+    if (!entry.isObject() || (entry.isMember("attributes") && !entry["attributes"].isObject()))
+        return false;
+    entry["attributes"]["highlighted"] = state;
+    return true;
+}
+
+// The set's array under `key`; null when it has none (nothing is added to the set).
+Json::Value* display_array(Json::Value& set, const char* key)
+{
+    return set.isMember(key) && set[key].isArray() ? &set[key] : nullptr;
+}
+
+// Every listed set that reads as a set, in list order, handed to `visit` with its GUID text.
+template <class Visit>
+void display_each_set(const std::vector<std::wstring>& keys, Visit visit)
+{
+    for (const std::wstring& key : keys) {
+        Json::Value set;
+        if (results::read_result_set(key, set))
+            visit(key, set);
+    }
+}
+
+// The set's "global" records of the operation.
+template <class Visit>
+void display_operation_records(Json::Value& set, int op_id, Visit visit)
+{
+    if (Json::Value* global = display_array(set, "global"))
+        for (Json::Value& record : *global)
+            if (record.isObject() && utility::json_int(record, "op_id") == op_id)
+                visit(record);
+}
+
+bool display_differs(const Json::Value& record, const std::string& key, double value)
+{
+    return std::abs(utility::json_real(record, key.c_str()) - value) >= 1e-9;
+}
+
+}  // namespace
+
+RealEditCtrl* MeasurementDisplayTab::find_tolerance_edit(int control_id)
+{
+    auto matches = [control_id](RealEditCtrl& edit) { return edit.m_hWnd && edit.GetDlgCtrlID() == control_id; };
+    for (MeasurementOperationRow& row : m_rows) {
+        if (row.windows)
+            for (RealEditCtrl* edit : {&row.windows->upper_edit, &row.windows->lower_edit})
+                if (matches(*edit))
+                    return edit;
+        for (MeasurementResultRow& result : row.results)
+            if (result.windows)
+                for (RealEditCtrl* edit : {&result.windows->upper_edit, &result.windows->lower_edit})
+                    if (matches(*edit))
+                        return edit;
+    }
+    return nullptr;
+}
+
+CheckButtonCtrl* MeasurementDisplayTab::find_display_check(int control_id)
+{
+    auto matches = [control_id](CheckButtonCtrl& check) { return check.m_hWnd && check.GetDlgCtrlID() == control_id; };
+    for (MeasurementOperationRow& row : m_rows) {
+        if (row.windows && matches(row.windows->display_check))
+            return &row.windows->display_check;
+        for (MeasurementResultRow& result : row.results)
+            if (result.windows && matches(result.windows->display_check))
+                return &result.windows->display_check;
+    }
+    return nullptr;
+}
+
+void MeasurementDisplayTab::ApplyHighlightCheck(int control_id)
+{
+    CheckButtonCtrl* check = find_display_check(control_id);
+    if (!check)
+        return;
+    const bool state = check->GetCheck() != BST_UNCHECKED;
+    if (const std::optional<int> row = display_operation_key(check->owner_text, 0, 9)) {
+        SetOperationDisplay(*row, state ? 1 : 0);
+        return;
+    }
+    const std::string guid = utility::to_string(check->owner_text, CP_ACP);
+    std::vector<std::wstring> keys;
+    results::load_result_set_keys(keys);
+    bool stored = false;
+    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
+        Json::Value* data = display_array(set, "data");
+        bool matched = false;
+        if (data)
+            for (Json::Value& entry : *data)
+                if (utility::json_text(entry, "GUID") == guid)
+                    matched = display_set_highlighted(entry, state) || matched;
+        if (matched) {
+            display_store_set(key, set);
+            stored = true;
+        }
+    });
+    if (stored)
+        RedrawHighlights();
+}
+
+void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner)
+{
+    RealEditCtrl* edit = find_tolerance_edit(control_id);
+    if (!edit)
+        return;
+    const std::wstring record_key = edit->owner_text;
+    const double value = edit->m_value;
+    const std::string value_key = utility::to_string(edit->role_key, CP_ACP);
+    double partner_value = 0.0;
+    std::string partner_key;
+    if (const std::optional<int> partner_id = display_key_integer(utility::to_string(edit->linked_text, CP_ACP)))
+        if (RealEditCtrl* partner = find_tolerance_edit(*partner_id)) {
+            partner_value = partner->m_value;
+            partner_key = utility::to_string(partner->role_key, CP_ACP);
+        }
+    const bool partner_too = with_partner && !partner_key.empty();
+    const std::optional<int> operation = display_operation_key(record_key, 3, 10);
+    const int op_id = operation.value_or(-1);
+    const std::string guid = utility::to_string(record_key, CP_ACP);
+    auto write = [&](Json::Value& record) {
+        record[value_key] = value;
+        if (partner_too)
+            record[partner_key] = partner_value;
+    };
+
+    std::vector<std::wstring> keys;
+    results::load_result_set_keys(keys);
+    bool stored = false;
+    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
+        display_operation_records(set, op_id, [&](Json::Value& record) {
+            if (display_differs(record, value_key, value))
+                write(record);
+        });
+        bool updated = false;
+        if (Json::Value* data = display_array(set, "data"))
+            for (Json::Value& entry : *data) {
+                if (!entry.isObject())
+                    continue;
+                const bool chosen = operation ? utility::json_int(entry, "op_id") == op_id
+                                              : utility::json_text(entry, "GUID") == guid &&
+                                                    display_differs(entry, value_key, value);
+                if (!chosen)
+                    continue;
+                write(entry);
+                entry = EvaluateTolerance(std::move(entry));
+                updated = true;
+            }
+        if (updated) {
+            display_store_set(key, set);
+            stored = true;
+        }
+    });
+    if (!stored)
+        return;
+    RebuildRows();
+    UpdateData(FALSE);
+    RedrawHighlights();
+}
+
+void MeasurementDisplayTab::ApplyToleranceGrade(int control_id)
+{
+    RealEditCtrl* edit = find_tolerance_edit(control_id);
+    if (!edit || edit->nominal_size == 0.0)
+        return;
+    // The table's sizes are millimetres; an inch document's sizes are converted first.
+    const double nominal = IsMetric() ? edit->nominal_size : edit->nominal_size * 25.4;
+    probing::ToleranceSelectionMenu::Choice choice;
+    {
+        probing::ToleranceSelectionMenu menu;
+        if (!menu.PickGrade(choice))
+            return;
+    }
+    const auto [upper, lower] = probing::iso_tolerance_deviations(nominal, choice.grade, probing::standard_iso_tolerances());
+    auto converted = [&choice](double micrometres) {
+        const double millimetres = micrometres * 0.001;
+        return choice.unit == 1 ? round_to_2_significant_digits(millimetres * 0.0393701) : millimetres;
+    };
+    double own = 0.0, other = 0.0;
+    if (edit->role_key == L"upper_tolerance") {
+        own = converted(upper);
+        other = converted(lower);
+    } else if (edit->role_key == L"lower_tolerance") {
+        own = converted(lower);
+        other = converted(upper);
+    } else {
+        return;
+    }
+    edit->setValue(own);
+    if (const std::optional<int> partner_id = display_key_integer(utility::to_string(edit->linked_text, CP_ACP)))
+        if (RealEditCtrl* partner = find_tolerance_edit(*partner_id))
+            partner->setValue(other);
+}
+
+namespace {
+
+using display_selection = std::vector<std::wstring> (MeasurementOperationRow::*)();
+
+// Every operation row's selection of one class, its GUIDs narrowed, in row order.
+std::vector<std::string> display_select(std::vector<MeasurementOperationRow>& rows, display_selection select)
+{
+    std::vector<std::string> guids;
+    for (MeasurementOperationRow& row : rows)
+        for (const std::wstring& guid : (row.*select)())
+            guids.push_back(utility::to_string(guid, CP_ACP));
+    return guids;
+}
+
+}  // namespace
+
+void MeasurementDisplayTab::OnSelectGreen() { ApplyResultSelection(display_select(m_rows, &MeasurementOperationRow::SelectGreen)); }
+
+void MeasurementDisplayTab::OnSelectYellow() { ApplyResultSelection(display_select(m_rows, &MeasurementOperationRow::SelectYellow)); }
+
+void MeasurementDisplayTab::OnSelectRed() { ApplyResultSelection(display_select(m_rows, &MeasurementOperationRow::SelectRed)); }
+
+void MeasurementDisplayTab::OnSelectBlue() { ApplyResultSelection(display_select(m_rows, &MeasurementOperationRow::SelectBlue)); }
+
+void MeasurementDisplayTab::OnSelectGrey() { ApplyResultSelection(display_select(m_rows, &MeasurementOperationRow::SelectGrey)); }
+
+void MeasurementDisplayTab::OnSelectAll()
+{
+    std::vector<std::string> guids;
+    for (MeasurementOperationRow& row : m_rows)
+        for (MeasurementResultRow& result : row.results) {
+            if (result.windows)
+                result.windows->display_check.SetCheck(BST_CHECKED);
+            guids.push_back(utility::to_string(result.guid, CP_ACP));
+        }
+    ApplyResultSelection(guids);
+}
+
+void MeasurementDisplayTab::ApplyResultSelection(const std::vector<std::string>& guids)
+{
+    std::vector<std::wstring> keys;
+    results::load_result_set_keys(keys);
+    if (keys.empty())
+        return;
+    const std::wstring chosen = ChosenReportGuid();
+    const std::unordered_set<std::string> selected(guids.begin(), guids.end());
+    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
+        if (key != chosen)
+            return;
+        Json::Value data(Json::arrayValue);
+        if (const Json::Value* entries = display_array(set, "data"))
+            for (Json::Value entry : *entries) {
+                const std::string guid = utility::json_text(entry, "GUID");
+                display_set_highlighted(entry, selected.count(guid) > 0);
+                data.append(std::move(entry));
+            }
+        set["data"] = std::move(data);
+        display_store_set(key, set);
+    });
+    RedrawHighlights();
+    if (CWnd* label = GetDlgItem(reports_label_id))
+        label->SetFocus();
+}
+
+LRESULT MeasurementDisplayTab::OnOperationEyeToggled(WPARAM row, LPARAM state)
+{
+    SetOperationDisplay(static_cast<int>(row), static_cast<int>(state));
+    return 0;
+}
+
+void MeasurementDisplayTab::SetOperationDisplay(int row, int state)
+{
+    int op_id = -1, second = -1;
+    if (row >= 0 && static_cast<std::size_t>(row) < m_rows.size()) {
+        MeasurementOperationRow& operation = m_rows[static_cast<std::size_t>(row)];
+        if (state == 1 || state == 0)
+            operation.SetAllChecks(state == 1);
+        const auto [first, rest] = split_at_first_space(utility::to_string(operation.key, CP_ACP));
+        if (const std::optional<int> number = display_key_integer(first)) {
+            op_id = *number;
+            second = display_key_integer(rest).value_or(-1);
+        }
+    }
+    UpdateData(FALSE);
+    std::vector<std::wstring> keys;
+    results::load_result_set_keys(keys);
+    if (keys.empty() || (op_id == -1 && second == -1))
+        return;
+    const bool known_state = state == 1 || state == 0;
+    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
+        display_operation_records(set, op_id, [&](Json::Value& record) {
+            if (known_state)
+                record["highlighted"] = state == 1;
+        });
+        if (Json::Value* data = display_array(set, "data"))
+            for (Json::Value& entry : *data)
+                if (known_state && utility::json_int(entry, "op_id") == op_id)
+                    display_set_highlighted(entry, state == 1);
+        display_store_set(key, set);
+    });
+    RedrawHighlights();
+}
+
+void MeasurementDisplayTab::OnTilePopups()
+{
+    const GraphicsView* current = get_CurrentGraphicsView();
+    if (!current)
+        return;
+    RECT view{};
+    current->GetWindowRect(&view);
+    const std::vector<results::popup_slot> slots = results::info_popup_slots(
+        view.left + 50, view.top + 50, view.right - view.left - 100, view.bottom - view.top - 100);
+    if (slots.empty())
+        return;
+    std::size_t i = 0;
+    for (const auto& [key, popup] : m_popups) {
+        const results::popup_slot& slot = slots[std::min(i++, slots.size() - 1)];
+        popup->MoveWindow(slot.x, slot.y, slot.width, slot.height, TRUE);
+        popup->UpdateAnchor();
+        popup->UpdateAnchor();
+    }
+}
