@@ -322,8 +322,8 @@ void make_heidenhain_tolerance_class_example(const fs::path& folder)
     // The display page's controls as it makes its rows anew when it is shown: the operation
     // row's expand button and upper tolerance edit, the Display check of its first result (the
     // hole's).
-    constexpr int tab_control = 1599, expand_button = 294960140, first_result_display = 294960157,
-                  upper_edit = 294960212;
+    constexpr int tab_control = 1599, expand_button = 294960157, first_result_display = 294960174,
+                  upper_edit = 294960229;
     host::user_step metric_h7 = menu_choice(L"H7");
     metric_h7.path = {L"ISO Tolerances", L"Metric"};
     make_result_annotations_document(
