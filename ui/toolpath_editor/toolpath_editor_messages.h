@@ -74,4 +74,8 @@ constexpr int add_on_selection_button = 10030, reorder_on_selection_button = 100
 constexpr UINT WM_DELETE_ON_SELECTION = 33038, WM_EDIT_ON_SELECTION = 33039, WM_COPY_ON_SELECTION = 33041;
 constexpr UINT WM_ON_SELECTION_UP = 33040, WM_ON_SELECTION_DOWN = 33046, WM_ON_SELECTION_REORDERED = 33047;
 
+// The array value dialog of the toolpath group editor: its template and its report (posted, 0, 0).
+constexpr UINT array_value_template = 9701;
+constexpr UINT WM_ARRAY_VALUE_SAVED = 33070;
+
 }  // namespace toolpath_editor
