@@ -13,26 +13,8 @@ namespace array_value_modal_test {
 
 namespace drv = ui::driver;
 
-class ArrayValueTest : public ListDialogTest {
+class ArrayValueTest : public SmallDialogTest<CustomToolpathBuildMoveAddArrayValueModal> {
 protected:
-    void SetUp() override
-    {
-        ListDialogTest::SetUp();
-        ASSERT_TRUE(modal.Create(CustomToolpathBuildMoveAddArrayValueModal::template_id, &page));
-        modal.SetNotifyWindow(&receiver);
-        modal.ShowWindow(SW_HIDE);
-    }
-    void TearDown() override
-    {
-        modal.DestroyWindow();
-        ListDialogTest::TearDown();
-    }
-    static Json::Value parse(const std::string& text)
-    {
-        Json::Value value;
-        utility::parse_json(text, value);
-        return value;
-    }
     // As the group editor opens the dialog: the group stored, the flag, the open, then shown.
     void open(const std::string& group, const std::string& value, bool copy = false)
     {
@@ -42,11 +24,8 @@ protected:
         modal.ShowWindow(SW_SHOW);
         drv::pump();
     }
-    bool shown() const { return modal.IsWindowVisible() != FALSE; }
     static Json::Value values() { return probing_app()->toolpath_moves()["values"]; }
     static std::pair<UINT, std::pair<WPARAM, LPARAM>> saved() { return {33070, {0, 0}}; }
-
-    CustomToolpathBuildMoveAddArrayValueModal modal;
 };
 
 const char* const group = R"({"name":"g","loop_type":"array","values":[{"num_id":2,"value":"5"},{"num_id":7,"value":"{depth}","extra":1}]})";
