@@ -82,6 +82,15 @@ constexpr UINT WM_MOVE_ARRAY_VALUE = 33076;
 constexpr UINT WM_DELETE_TOOLPATH_MOVE = 33058, WM_EDIT_TOOLPATH_MOVE = 33059, WM_COPY_TOOLPATH_MOVE = 33061;
 constexpr UINT WM_MOVE_TOOLPATH_MOVE = 33066;
 
+// The move editor panel and its page: templates, the two lists, then OK, Cancel (WM_PAGE_COMMAND
+// to the page), saved, cancelled (WM_PANEL_REQUEST from the page; the cancelled code is Cancel's).
+constexpr UINT move_panel_template = 10050;
+constexpr UINT move_page_template = 10051;
+constexpr int move_type_list_id = 9702;
+constexpr int auto_direction_list_id = 9703;
+constexpr UINT code_save_move = 33063, code_cancel_move = 33064;
+constexpr UINT code_move_saved = 33062, code_move_cancelled = 33064;
+
 // The array value dialog of the toolpath group editor: its template and its report (posted, 0, 0).
 constexpr UINT array_value_template = 9701;
 constexpr UINT WM_ARRAY_VALUE_SAVED = 33070;
