@@ -123,7 +123,9 @@ public:
     void set_geometry_selection(const Json::Value& selection);
     Json::Value selection_rules() const;
     void set_selection_rules(const Json::Value& rules);
+    Json::Value toolpath_moves() const;  // the toolpath group under edit
     void set_toolpath_moves(const Json::Value& moves);
+    Json::Value edited_toolpath_move() const;
     void set_edited_toolpath_move(const Json::Value& move);
 
     // The custom output list of the custom output tabs. Appends the controller's default custom

@@ -95,10 +95,14 @@ void ProbingApplication::set_selection_rules(const Json::Value& rules)
     replace_slot(json_slots, selection_rules_slot, rules);
 }
 
+Json::Value ProbingApplication::toolpath_moves() const { return slot_copy(json_slots, toolpath_moves_slot); }
+
 void ProbingApplication::set_toolpath_moves(const Json::Value& moves)
 {
     replace_slot(json_slots, toolpath_moves_slot, moves);
 }
+
+Json::Value ProbingApplication::edited_toolpath_move() const { return slot_copy(json_slots, edited_toolpath_move_slot); }
 
 void ProbingApplication::set_edited_toolpath_move(const Json::Value& move)
 {

@@ -4,7 +4,9 @@
 // the Cycles page's rows, and each is loaded into the cycle editor's Settings page and saved
 // from it, and its Custom Actions page is built with its first rule loaded into the action
 // editor and saved from it, and its Custom Toolpath Settings page with the first entry of each
-// of its four lists loaded into its editor and saved from it (silent).
+// of its four lists loaded into its editor and saved from it, and the rows of its toolpath groups,
+// their values and moves made, each move loaded into the move editor and saved from it, and each
+// value opened in the array value dialog and saved from it (silent).
 #include "app/application.h"
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
@@ -15,7 +17,10 @@
 #include "ui/cycle_editor/cycle_editor_messages.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolpath_editor/custom_tool_path_settings_tab.h"
+#include "ui/toolpath_editor/custom_toolpath_build_move_add_array_value_modal.h"
+#include "ui/toolpath_editor/custom_toolpath_build_move_panel.h"
 #include "ui/toolpath_editor/cycle_action_tab.h"
+#include "ui/toolpath_editor/editable_list_row.h"
 #include "ui/toolpath_editor/toolpath_editor_messages.h"
 
 #include <filesystem>
@@ -104,6 +109,50 @@ void through_settings_page(CustomToolPathSettingsTab& page)
     }
 }
 
+// The cycle's toolpath groups, values and moves as rows on `parent`, and each value through the
+// array value dialog: an empty value is refused, a saved one is in its group.
+void through_toolpath_rows(const Json::Value& cycle, CWnd& parent, CustomToolpathBuildMoveAddArrayValueModal& dialog,
+                           CustomToolpathBuildMovePanel& move_editor)
+{
+    for (const Json::Value* group : custom::elements(custom::member(cycle, "toolpath"))) {
+        EditableListRow row;
+        row.CreateForToolpathGroup(&parent, *group);
+        row.Layout(CRect(0, 0, 400, 0));
+        for (const Json::Value* move : custom::elements(custom::member(*group, "moves"))) {
+            EditableMoveListRow move_row;
+            move_row.Create(&parent, *move);
+            move_row.Layout(CRect(0, 0, 400, 0));
+            probing_app()->set_toolpath_moves(*group);
+            move_editor.LoadMove(*move);
+            move_editor.OnOK();
+            const Json::Value saved = probing_app()->toolpath_moves();
+            fuzz::check(!group->isObject() || saved["moves"].isArray(), "a saved move left no moves list");
+        }
+        const auto values = custom::elements(custom::member(*group, "values"));
+        bool copy = false;
+        for (const Json::Value* value : values) {
+            EditableListRow value_row;
+            value_row.CreateForArrayValue(&parent, *value);
+            value_row.Layout(CRect(0, 0, 400, 0));
+            probing_app()->set_toolpath_moves(*group);
+            probing_app()->item_changed = copy = !copy;
+            dialog.Open(*value);
+            dialog.value_edit.SetWindowTextW(L"");
+            dialog.OnOK();
+            fuzz::check(probing_app()->toolpath_moves() == *group, "an empty value was written");
+            dialog.value_edit.SetWindowTextW(L"{x}");
+            dialog.OnOK();
+            bool stored = false;
+            const Json::Value saved = probing_app()->toolpath_moves();
+            for (const Json::Value* entry : custom::elements(custom::member(saved, "values")))
+                stored = stored || custom::member_text(*entry, "value") == "{x}";
+            fuzz::check(stored, "a saved value is not in its group");
+        }
+    }
+    probing_app()->item_changed = false;
+    probing_app()->set_toolpath_moves(Json::Value());
+}
+
 // The definition's cycles through the Cycles page and the cycle editor's Settings page.
 void through_cycle_windows(const Json::Value& definition)
 {
@@ -116,6 +165,10 @@ void through_cycle_windows(const Json::Value& definition)
     resource_handle_switch use_addin_module;
     AddCycleModal frame;
     fuzz::check(frame.Create(AddCycleModal::template_id, nullptr) != FALSE, "the frame is not made");
+    CustomToolpathBuildMoveAddArrayValueModal array_value;
+    fuzz::check(array_value.Create(array_value.template_id, &frame) != FALSE, "the array value dialog is not made");
+    CustomToolpathBuildMovePanel move_editor;
+    fuzz::check(move_editor.Create(move_editor.kind.template_id, &frame) != FALSE, "the move editor is not made");
     {
         CustomCycleBuilderOverviewTab page;
         fuzz::check(page.Create(page.GetTemplateId(), &frame) != FALSE, "the Cycles page is not made");
@@ -127,10 +180,13 @@ void through_cycle_windows(const Json::Value& definition)
                 page.editor.pages.at(0)->SendMessage(WM_PAGE_COMMAND, cycle_editor::code_save_page, -1);
                 through_actions_page(dynamic_cast<CycleActionTab&>(*page.editor.pages.at(2)));
                 through_settings_page(dynamic_cast<CustomToolPathSettingsTab&>(*page.editor.pages.at(3)));
+                through_toolpath_rows(cycle, frame, array_value, move_editor);
                 page.editor.OnCancel();
             }
         page.DestroyWindow();
     }
+    move_editor.DestroyWindow();
+    array_value.DestroyWindow();
     frame.DestroyWindow();
     app->set_builder_definition(Json::Value());
     app->silent = false;

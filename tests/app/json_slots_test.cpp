@@ -73,6 +73,27 @@ TEST_F(JsonSlots, EachSetterReplacesItsOwnSlotWithACopy)
     }
 }
 
+TEST_F(JsonSlots, TheToolpathGroupAndMoveGettersGiveCopiesOrNull)
+{
+    using getter = Json::Value (ProbingApplication::*)() const;
+    using setter = void (ProbingApplication::*)(const Json::Value&);
+    const std::pair<getter, setter> slots[] = {
+        {&ProbingApplication::toolpath_moves, &ProbingApplication::set_toolpath_moves},
+        {&ProbingApplication::edited_toolpath_move, &ProbingApplication::set_edited_toolpath_move},
+    };
+    ProbingApplication& app = install_application();
+    for (const auto& [get, set] : slots) {
+        EXPECT_TRUE((app.*get)().isNull());
+        Json::Value document(Json::objectValue);
+        document["name"] = "g";
+        (app.*set)(document);
+        Json::Value copy = (app.*get)();
+        copy["name"] = "changed";
+        EXPECT_EQ((app.*get)()["name"].asString(), "g");
+    }
+    EXPECT_EQ(app.toolpath_moves()["name"].asString(), "g") << "each its own slot";
+}
+
 TEST_F(JsonSlots, TheEditedParametersComeBackAsTheyWereSet)
 {
     ProbingApplication& app = install_application();

@@ -4,11 +4,15 @@
 
 #include "toolkit_fixture.h"
 
+#include "app/json.h"
+
 #include <afx_standin.h>
 #include <torvane/function_panel.h>
 #include <ui_driver.h>
+#include <json/value.h>
 #include <win32_standin.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,4 +53,31 @@ protected:
     }
 
     MessageReceiver receiver;
+};
+
+// One of the small dialogs, created hidden on the test page and reporting to the receiver.
+template <class Modal>
+class SmallDialogTest : public ListDialogTest {
+protected:
+    void SetUp() override
+    {
+        ListDialogTest::SetUp();
+        ASSERT_TRUE(modal.Create(Modal::template_id, &page));
+        modal.SetNotifyWindow(&receiver);
+        modal.ShowWindow(SW_HIDE);
+    }
+    void TearDown() override
+    {
+        modal.DestroyWindow();
+        ListDialogTest::TearDown();
+    }
+    static Json::Value parse(const std::string& text)
+    {
+        Json::Value value;
+        utility::parse_json(text, value);
+        return value;
+    }
+    bool shown() const { return modal.IsWindowVisible() != FALSE; }
+
+    Modal modal;
 };

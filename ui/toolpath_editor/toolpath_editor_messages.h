@@ -74,4 +74,25 @@ constexpr int add_on_selection_button = 10030, reorder_on_selection_button = 100
 constexpr UINT WM_DELETE_ON_SELECTION = 33038, WM_EDIT_ON_SELECTION = 33039, WM_COPY_ON_SELECTION = 33041;
 constexpr UINT WM_ON_SELECTION_UP = 33040, WM_ON_SELECTION_DOWN = 33046, WM_ON_SELECTION_REORDERED = 33047;
 
+// The Custom Toolpath Moves page's group rows (sent, wParam 1 or 0 for down, lParam the num_id).
+constexpr UINT WM_DELETE_GROUP = 33048, WM_EDIT_GROUP = 33049, WM_COPY_GROUP = 33051, WM_MOVE_GROUP = 33056;
+// The group editor's value and move rows, as the group rows.
+constexpr UINT WM_DELETE_ARRAY_VALUE = 33068, WM_EDIT_ARRAY_VALUE = 33069, WM_COPY_ARRAY_VALUE = 33071;
+constexpr UINT WM_MOVE_ARRAY_VALUE = 33076;
+constexpr UINT WM_DELETE_TOOLPATH_MOVE = 33058, WM_EDIT_TOOLPATH_MOVE = 33059, WM_COPY_TOOLPATH_MOVE = 33061;
+constexpr UINT WM_MOVE_TOOLPATH_MOVE = 33066;
+
+// The move editor panel and its page: templates, the two lists, then OK, Cancel (WM_PAGE_COMMAND
+// to the page), saved, cancelled (WM_PANEL_REQUEST from the page; the cancelled code is Cancel's).
+constexpr UINT move_panel_template = 10050;
+constexpr UINT move_page_template = 10051;
+constexpr int move_type_list_id = 9702;
+constexpr int auto_direction_list_id = 9703;
+constexpr UINT code_save_move = 33063, code_cancel_move = 33064;
+constexpr UINT code_move_saved = 33062, code_move_cancelled = 33064;
+
+// The array value dialog of the toolpath group editor: its template and its report (posted, 0, 0).
+constexpr UINT array_value_template = 9701;
+constexpr UINT WM_ARRAY_VALUE_SAVED = 33070;
+
 }  // namespace toolpath_editor

@@ -13,26 +13,8 @@ namespace add_condition_modal_test {
 
 namespace drv = ui::driver;
 
-class AddConditionTest : public ListDialogTest {
+class AddConditionTest : public SmallDialogTest<AddConditionModal> {
 protected:
-    void SetUp() override
-    {
-        ListDialogTest::SetUp();
-        ASSERT_TRUE(modal.Create(AddConditionModal::template_id, &page));
-        modal.SetNotifyWindow(&receiver);
-        modal.ShowWindow(SW_HIDE);
-    }
-    void TearDown() override
-    {
-        modal.DestroyWindow();
-        ListDialogTest::TearDown();
-    }
-    static Json::Value parse(const std::string& text)
-    {
-        Json::Value value;
-        utility::parse_json(text, value);
-        return value;
-    }
     // As an owner opens the dialog: the item set, the flag, the load, then shown.
     void load(const std::string& item, const std::string& holder, bool copy = false)
     {
@@ -42,9 +24,6 @@ protected:
         modal.ShowWindow(SW_SHOW);
         drv::pump();
     }
-    bool shown() const { return modal.IsWindowVisible() != FALSE; }
-
-    AddConditionModal modal;
 };
 
 const char* const holder = R"({"name":"m","conditions":[{"num_id":2,"expression1":"a","expression2":"b","equality":"<"},

@@ -11,18 +11,18 @@ TEST_F(CycleParamsPageTest, OneCardPerParameterAndTheRequiredOneCannotBeDeleted)
     params_run(two_cycles_with_params, [&] {
         CycleParamsTab& page = params_page();
         ASSERT_EQ(page.cards.size(), 3u);
-        EXPECT_EQ(text_of(*page.cards[0].name_value), L"X1-Axis");
-        EXPECT_EQ(text_of(*page.cards[0].output_value), L"X[{x1_axis}]");
-        EXPECT_EQ(text_of(*page.cards[0].value_type_value), L"float");
-        EXPECT_EQ(text_of(*page.cards[1].name_caption), L"Name");
+        EXPECT_EQ(text_of(*page.cards[0].lines[0].value), L"X1-Axis");
+        EXPECT_EQ(text_of(*page.cards[0].lines[1].value), L"X[{x1_axis}]");
+        EXPECT_EQ(text_of(*page.cards[0].lines[2].value), L"float");
+        EXPECT_EQ(text_of(*page.cards[1].lines[0].caption), L"Name");
         EXPECT_FALSE(page.cards[0].delete_button->IsWindowEnabled());
-        EXPECT_TRUE(page.cards[0].copy_button->IsWindowEnabled());
+        EXPECT_TRUE(page.cards[0].duplicate_button->IsWindowEnabled());
         EXPECT_TRUE(page.cards[0].move_up_button->IsWindowEnabled());
         EXPECT_TRUE(page.cards[1].delete_button->IsWindowEnabled());
         EXPECT_EQ(page.cards[1].delete_button->notify_lparam, 3);
         EXPECT_EQ(page.cards[1].delete_button->notify_message, 32933);
         EXPECT_EQ(page.cards[1].edit_button->notify_message, 32934);
-        EXPECT_EQ(page.cards[1].copy_button->notify_message, 32999);
+        EXPECT_EQ(page.cards[1].duplicate_button->notify_message, 32999);
         EXPECT_EQ(page.cards[1].move_down_button->notify_wparam, 0);
         // Card height 88 at 96 dpi, 8 between cards, the first at 12 + 20 + 36.
         EXPECT_EQ(page.content_height, 12 + 56 + 3 * (88 + 8));
@@ -40,7 +40,7 @@ TEST_F(CycleParamsPageTest, MovesAtTheEndsChangeNothingAndDeleteRebuildsAfterThe
         EXPECT_EQ(comments(), (std::vector<std::string>{"X1-Axis", "Mode", "Label"}));
         drv::click(*page.cards[2].move_up_button);
         EXPECT_EQ(comments(), (std::vector<std::string>{"X1-Axis", "Label", "Mode"}));
-        EXPECT_EQ(text_of(*page.cards[1].name_value), L"Label") << "the cards follow";
+        EXPECT_EQ(text_of(*page.cards[1].lines[0].value), L"Label") << "the cards follow";
         drv::click(*page.cards[1].delete_button);
         EXPECT_EQ(comments(), (std::vector<std::string>{"X1-Axis", "Mode"}));
         ASSERT_EQ(page.cards.size(), 2u);
@@ -107,7 +107,7 @@ TEST_F(CycleParamsPageTest, TheReorderListShowsTheParametersAndADragReordersTheC
         EXPECT_FALSE(shown(list));
         EXPECT_TRUE(editor().IsWindowEnabled());
         EXPECT_EQ(comments(), (std::vector<std::string>{"Mode", "Label", "X1-Axis"}));
-        EXPECT_EQ(text_of(*params_page().cards[0].name_value), L"Mode");
+        EXPECT_EQ(text_of(*params_page().cards[0].lines[0].value), L"Mode");
         // Cancel leaves the cycle.
         drv::click(params_page().reorder_button);
         drv::drag_row(reorder_list().list, 0, {20, (last.top + last.bottom) / 2});
@@ -120,7 +120,7 @@ TEST_F(CycleParamsPageTest, TheReorderListShowsTheParametersAndADragReordersTheC
 TEST_F(CycleParamsPageTest, ACopyIsAppendedWithANewNumberOnceItHasAnIdOfItsOwn)
 {
     params_run(two_cycles_with_params, [&] {
-        drv::click(*params_page().cards[2].copy_button);
+        drv::click(*params_page().cards[2].duplicate_button);
         ASSERT_TRUE(shown(param_modal()));
         EXPECT_EQ(text_of(param_page().id_edit), L"label") << "the copied id is shown";
         drv::boxes.answer(IDOK);
@@ -156,8 +156,8 @@ TEST_F(CycleParamsPageTest, AnEntryThatIsNoObjectShowsEmptyAndCopiesIntoANewPara
     params_run(cycles, [&] {
         const Json::Value stored = params();
         ASSERT_EQ(params_page().cards.size(), 2u);
-        EXPECT_EQ(text_of(*params_page().cards[0].name_value), L"");
-        drv::click(*params_page().cards[0].copy_button);
+        EXPECT_EQ(text_of(*params_page().cards[0].lines[0].value), L"");
+        drv::click(*params_page().cards[0].duplicate_button);
         ASSERT_TRUE(shown(param_modal()));
         EXPECT_EQ(text_of(param_page().name_edit), L"");
         commit(param_page().name_edit, L"Stray Copy");

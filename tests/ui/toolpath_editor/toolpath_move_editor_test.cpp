@@ -1,0 +1,184 @@
+// The move editor panel and its Build Move page: the rows each move type shows, the direction
+// edits by the automatic flag, every key saved for every type with the group's numbering, the
+// report to the owner, Cancel, and the parameter pick.
+#include "../list_dialog_fixture.h"
+
+#include "app/application.h"
+#include "ui/toolpath_editor/custom_toolpath_build_move_panel.h"
+#include "ui/toolpath_editor/custom_toolpath_build_move_tab.h"
+#include "ui/toolpath_editor/toolpath_editor_messages.h"
+
+#include <ui_snapshot.h>
+
+namespace toolpath_move_editor_test {
+
+namespace drv = ui::driver;
+using tab = CustomToolpathBuildMoveTab;
+
+class MoveEditorTest : public ListDialogTest {
+protected:
+    void SetUp() override
+    {
+        ListDialogTest::SetUp();
+        panel.ShowWindow(SW_HIDE);  // the fixture's panel would lie over the editor
+        owner.CreateEx(0, nullptr, L"group panel", WS_POPUP | WS_VISIBLE, 50, 50, 900, 700, nullptr, nullptr);
+        ASSERT_TRUE(panel_window.Create(toolpath_editor::move_panel_template, &owner));
+    }
+    void TearDown() override
+    {
+        panel_window.DestroyWindow();
+        owner.DestroyWindow();
+        ListDialogTest::TearDown();
+    }
+    static Json::Value parse(const std::string& text)
+    {
+        Json::Value value;
+        utility::parse_json(text, value);
+        return value;
+    }
+    tab& page() { return dynamic_cast<tab&>(*panel_window.pages.at(0)); }
+    // As the group editor opens the panel: the group stored, the flag, the load, then shown.
+    void open(const std::string& group, const std::string& move, bool copy = false)
+    {
+        probing_app()->set_toolpath_moves(parse(group));
+        probing_app()->item_changed = copy;
+        panel_window.LoadMove(parse(move));
+        panel_window.ShowWindow(SW_SHOW);
+        drv::pump();
+    }
+    std::vector<std::wstring> shown_rows()
+    {
+        std::vector<std::wstring> shown;
+        for (auto& label : page().labels)
+            if (label->IsWindowVisible())
+                shown.push_back(label->GetWindowTextW());
+        return shown;
+    }
+    std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>> take_owner() { drv::pump(); return std::exchange(owner.received, {}); }
+
+    MessageReceiver owner;  // the group editor panel
+    CustomToolpathBuildMovePanel panel_window;
+};
+
+const std::vector<std::wstring> first_rows = {L"Name", L"Position X", L"Position Y", L"Position Z", L"Move Type"};
+
+TEST_F(MoveEditorTest, EachMoveTypeShowsItsRowsAndTheAutomaticFlagLocksTheDirection)
+{
+    open(R"({"moves":[]})", "null");
+    EXPECT_EQ(page().title, L"Build Move");
+    EXPECT_EQ(panel_window.GetWindowTextW(), L"Toolpath Group");
+    EXPECT_EQ(page().move_type_list.GetDlgCtrlID(), 9702);
+    EXPECT_EQ(page().auto_direction_list.GetDlgCtrlID(), 9703);
+    auto measure_rows = first_rows;
+    measure_rows.insert(measure_rows.end(), {L"Automatic calculate measuring direction", L"Measuring Direction X",
+                                             L"Measuring Direction Y", L"Measuring Direction Z"});
+    auto arc_rows = first_rows;
+    arc_rows.insert(arc_rows.end(), {L"Center X", L"Center Y", L"Center Z", L"Target Angle"});
+    const struct {
+        std::string move;
+        int type_index;
+        std::vector<std::wstring> rows;
+    } cases[] = {
+        {R"({"num_id":1,"move_type":"linear"})", 0, first_rows},
+        {R"({"num_id":1,"move_type":"rapid"})", 1, first_rows},
+        {R"({"num_id":1,"move_type":"measure","auto_direction":true})", 2, measure_rows},
+        {R"({"num_id":1,"move_type":"arc"})", 3, arc_rows},
+        {R"({"num_id":1,"move_type":"spiral"})", 0, first_rows},
+        {R"({"num_id":1,"move_type":3})", 0, first_rows},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.move);
+        open(R"({"moves":[]})", c.move);
+        EXPECT_EQ(page().move_type_list.GetCurSel(), c.type_index);
+        EXPECT_EQ(shown_rows(), c.rows);
+        CRect type_at, last_at;
+        page().move_type_list.GetWindowRect(&type_at);
+        page().labels[c.rows.size() == 9 && c.type_index == 3 ? tab::angle_row : tab::direction_z_row]->GetWindowRect(&last_at);
+        if (c.rows.size() == 9) {
+            EXPECT_EQ(last_at.top - type_at.top, 4 * 24) << "laid out at load, while the panel was hidden";
+        }
+    }
+    open(R"({"moves":[]})", R"({"num_id":1,"move_type":"measure","auto_direction":true,"direction":{"x":"1"}})");
+    EXPECT_EQ(page().auto_direction_list.GetCurSel(), 0);
+    EXPECT_FALSE(page().edit(tab::direction_x_row)->IsWindowEnabled());
+    drv::choose(page().auto_direction_list, L"False");
+    EXPECT_TRUE(page().edit(tab::direction_x_row)->IsWindowEnabled());
+    EXPECT_EQ(page().edit(tab::direction_x_row)->GetWindowTextW(), L"1");
+    drv::choose(page().move_type_list, L"Arc");
+    EXPECT_EQ(shown_rows(), arc_rows) << "measure to arc: the direction rows hidden, the centre rows shown";
+    EXPECT_EQ(page().edit(tab::direction_x_row)->GetWindowTextW(), L"1") << "hidden texts stay";
+}
+
+TEST_F(MoveEditorTest, EveryKeyIsSavedForEveryTypeWithTheGroupsNumbering)
+{
+    const char* group = R"({"name":"g","moves":[{"num_id":2,"name":"a"},{"num_id":5,"name":"b","extra":1}]})";
+    const struct {
+        const char* name;
+        std::string group, move;
+        bool copy;
+        std::wstring type;
+        std::string moves;  // after OK
+    } cases[] = {
+        {"the first move of an empty list", R"({"name":"g","moves":[]})", "null", false, L"Rapid",
+         R"([{"num_id":1,"name":"N","move_type":"rapid","position":{"x":"{P1.x1}","y":"2","z":""},"auto_direction":true,
+              "direction":{"x":"","y":"","z":""},"center":{"x":"","y":"","z":""},"angle":{"target":""}}])"},
+        {"an edit keeps its place and other keys; a text position becomes an object", group,
+         R"({"num_id":5,"name":"b","extra":1,"position":"p","auto_direction":"yes"})", false, L"Measure",
+         R"([{"num_id":2,"name":"a"},{"num_id":5,"name":"N","extra":1,"move_type":"measure","position":{"x":"{P1.x1}","y":"2","z":""},
+              "auto_direction":false,"direction":{"x":"","y":"","z":""},"center":{"x":"","y":"","z":""},"angle":{"target":""}}])"},
+        {"a copy is appended with the next number", group, R"({"num_id":2,"name":"a","center":{"x":"7"}})", true, L"Arc",
+         R"([{"num_id":2,"name":"a"},{"num_id":5,"name":"b","extra":1},{"num_id":6,"name":"N","move_type":"arc",
+              "position":{"x":"{P1.x1}","y":"2","z":""},"auto_direction":false,"direction":{"x":"","y":"","z":""},
+              "center":{"x":"7","y":"","z":""},"angle":{"target":""}}])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.group, c.move, c.copy);
+        EXPECT_FALSE(probing_app()->item_changed);
+        drv::type(*page().edit(tab::name_row), L"N");
+        drv::type(*page().edit(tab::position_x_row), L"{P1.x1}");
+        drv::type(*page().edit(tab::position_y_row), L"2");
+        drv::choose(page().move_type_list, c.type);
+        take_owner();
+        drv::click(panel_window.ok_button);
+        EXPECT_FALSE(panel_window.IsWindowVisible());
+        EXPECT_EQ(probing_app()->toolpath_moves()["moves"], parse(c.moves));
+        EXPECT_EQ(probing_app()->toolpath_moves()["name"].asString(), "g");
+        EXPECT_EQ(take_owner(), (decltype(take_owner()){{WM_PANEL_REQUEST, {33062, static_cast<LPARAM>(-1)}}}));
+    }
+    open(group, R"({"num_id":2,"name":"a"})");
+    drv::type(*page().edit(tab::name_row), L"changed");
+    take_owner();
+    drv::click(panel_window.cancel_button);
+    EXPECT_FALSE(panel_window.IsWindowVisible());
+    EXPECT_EQ(probing_app()->toolpath_moves(), parse(group)) << "Cancel writes nothing";
+    EXPECT_TRUE(take_owner().empty());
+}
+
+TEST_F(MoveEditorTest, TheParameterMenuInsertsItsPickInEveryEdit)
+{
+    probing_app()->set_edited_cycle(parse(R"({"num_id":1,"id":"c","params":[{"comment":"Depth","name_id":"depth","num_id":4}]})"));
+    open(R"({"moves":[]})", R"({"num_id":1,"move_type":"arc"})");
+    for (auto [r, entry, result] : {std::tuple{tab::name_row, L"sin", L"S"}, {tab::position_z_row, L"Depth", L"[{depth}]"},
+                                    {tab::center_z_row, L"Depth", L"[{depth}]"}, {tab::angle_row, L"Depth", L"[{depth}]"}}) {
+        SCOPED_TRACE(static_cast<int>(r));
+        TxtEditCtrl& edit = *page().edit(r);
+        edit.SetWindowTextW(L"");
+        drv::menus.next(drv::menu::choose_text(entry));
+        drv::right_click(edit, {2, 2});
+        drv::pump();
+        EXPECT_EQ(edit.GetWindowTextW(), result);
+    }
+}
+
+TEST_F(MoveEditorTest, Snapshots)
+{
+    open(R"({"moves":[]})", R"({"num_id":1,"name":"Touch","move_type":"measure","auto_direction":false,
+        "position":{"x":"{P1.x1}","y":"{P1.y1}","z":"[{depth}]"},"direction":{"x":"1","y":"0","z":"0"}})");
+    ui::snapshot(panel_window, "toolpath_move_panel_measure", {true});
+    open(R"({"moves":[]})", R"({"num_id":2,"name":"Around","move_type":"arc",
+        "position":{"x":"{C1.x1}","y":"{C1.y1}","z":"0"},"center":{"x":"{C1.x1}","y":"{C1.y1}","z":"0"},"angle":{"target":"360"}})");
+    ui::snapshot(panel_window, "toolpath_move_panel_arc", {true});
+}
+
+}  // namespace toolpath_move_editor_test
