@@ -392,4 +392,87 @@ TEST_F(CustomToolpath, TheIteratorBoxStaysAwayWhileSilentAndAnEndlessLoopStopsAt
     EXPECT_EQ(win32::debug_output(), L"custom_cycle::on_generate_toolpath() - Iterator stopped after 10000 passes\n");
 }
 
+namespace {
+
+struct trace_case {
+    const char* name;
+    const char* toolpath_json;
+    std::vector<toolpath_testing::move> moves;
+    const wchar_t* trace;
+};
+
+}  // namespace
+
+TEST_F(CustomToolpath, TextsThatDoNotReadLeaveOneTraceLineAndTheRunGoesOn)
+{
+    const std::vector<trace_case> cases = {
+        {"a move value: it and the later ones read 0, the next move reads again",
+         R"([{"name": "Ring", "loop_type": "none", "moves": [
+              {"num_id": 4, "move_type": "linear", "position": {"x": "5", "y": "abc", "z": "zz"}},
+              {"num_id": 5, "move_type": "rapid", "position": {"x": "1", "y": "2", "z": "3"}}]}])",
+         {F(5, 0, 0), R(1, 2, 3)},
+         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Ring\": move 4 \"position.y\" \"abc\" "
+         L"does not read; it and the move's later values read 0\n"},
+        {"an arc's angle, a measure's direction",
+         R"([{"name": "Bore", "loop_type": "none", "moves": [
+              {"num_id": 2, "move_type": "rapid", "position": {"x": "10", "y": "0", "z": "0"}},
+              {"num_id": 3, "move_type": "arc", "position": {"x": "0", "y": "10", "z": "0"},
+               "center": {"x": "0", "y": "0", "z": "0"}, "angle": {"target": "ninety"}},
+              {"num_id": 6, "move_type": "measure", "position": {"x": "0", "y": "12", "z": "0"},
+               "direction": {"x": "0", "y": "+", "z": "0"}}]}])",
+         // The failed target reads 0, the start angle: no turn counter-clockwise.
+         {R(10, 0, 0), A(0, 10, 0, 0, 0, 0, false), T(0, 12, 0, 0, 0, 0)},
+         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Bore\": move 3 \"angle.target\" \"ninety\" "
+         L"does not read; it and the move's later values read 0\n"
+         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Bore\": move 6 \"direction.y\" \"+\" "
+         L"does not read; it and the move's later values read 0\n"},
+        {"an array value is skipped",
+         R"([{"name": "Steps", "loop_type": "array", "constant": "i",
+              "values": [{"num_id": 1, "value": "1"}, {"num_id": 2, "value": "one"}, {"num_id": 3, "value": "2"}],
+              "moves": [{"num_id": 1, "move_type": "linear", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]}])",
+         {F(1, 0, 0), F(2, 0, 0)},
+         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Steps\": array value 2 \"one\" "
+         L"does not read; value skipped\n"},
+        {"an iterator's start, step and condition",
+         R"([{"name": "A", "loop_type": "iterator", "constant": "i", "initialization": "start",
+              "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "3"},
+              "increment": {"operator": "+=", "value": "1"}, "moves": [{"move_type": "linear"}]},
+             {"name": "B", "loop_type": "iterator", "constant": "i", "initialization": "0",
+              "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "3"},
+              "increment": {"operator": "+=", "value": "step"}, "moves": [{"move_type": "linear"}]},
+             {"name": "C", "loop_type": "iterator", "constant": "i", "initialization": "0",
+              "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "{i}"},
+              "increment": {"operator": "+=", "value": "1"}, "moves": [{"move_type": "linear"}]}])",
+         {},
+         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"A\": \"initialization\" \"start\" "
+         L"does not read; group skipped\n"
+         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"B\": \"increment.value\" \"step\" "
+         L"does not read; group skipped\n"
+         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"C\": \"condition.expression2\" \"{i}\" "
+         L"does not read; loop ended\n"},
+        {"a loop variable that names no parameter; none for a plain group or an empty name",
+         R"([{"name": "Twice", "loop_type": "array", "constant": "k", "values": [{"value": "1"}, {"value": "2"}],
+              "moves": [{"move_type": "rapid", "position": {"x": "1", "y": "1", "z": "1"}}]},
+             {"name": "Plain", "loop_type": "none", "constant": "k",
+              "moves": [{"move_type": "rapid", "position": {"x": "2", "y": "2", "z": "2"}}]},
+             {"name": "Unnamed", "loop_type": "array", "constant": "", "values": [{"value": "1"}],
+              "moves": [{"move_type": "rapid", "position": {"x": "3", "y": "3", "z": "3"}}]}])",
+         {R(1, 1, 1), R(1, 1, 1), R(2, 2, 2), R(3, 3, 3)},
+         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Twice\": \"constant\" \"k\" "
+         L"names no parameter of the cycle\n"},
+    };
+    for (const trace_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        win32::clear_debug_output();
+        Json::Value object;
+        object["toolpath"] = parsed(c.toolpath_json);
+        auto cycle = cycle_of("custom_geometry", {real_entry("i", 0, 0, 3)}, object);
+        toolpath actual = empty_path();
+        EXPECT_TRUE(cycle->on_generate_toolpath(actual));
+        toolpath_testing::expect_moves(actual.sections.back(), c.moves);
+        EXPECT_EQ(win32::debug_output(), c.trace);
+        EXPECT_TRUE(win32::message_boxes().empty());
+    }
+}
+
 }  // namespace custom_cycles_test
