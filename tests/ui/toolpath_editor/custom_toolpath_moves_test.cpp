@@ -77,6 +77,20 @@ protected:
             texts.push_back(box.caption + L": " + box.text);
         return texts;
     }
+    static std::vector<std::wstring> columns(ReorderListModal& modal)
+    {
+        std::vector<std::wstring> captions;
+        for (int i = 0; i < modal.list.GetColumnCount(); ++i) {
+            wchar_t caption[32] = {};
+            LVCOLUMNW column{};
+            column.mask = LVCF_TEXT;
+            column.pszText = caption;
+            column.cchTextMax = 32;
+            ::SendMessageW(modal.list.m_hWnd, LVM_GETCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
+            captions.emplace_back(caption);
+        }
+        return captions;
+    }
     static void open_popup()
     {
         press(page().add_button);
@@ -206,6 +220,69 @@ TEST_F(CustomToolpathMovesTest, AddAllCopiesEveryGroupEvenOfANameTheCycleHoldsWi
             EXPECT_EQ(row_ids(), c.groups);
         });
     }
+}
+
+const std::string three_groups = R"([{"num_id":2,"name":"Approach","loop_type":"none","moves":[{"num_id":1}]},
+    {"num_id":7,"name":"Über","loop_type":"array","moves":[]},
+    {"num_id":3,"name":"Ring","loop_type":"iterator"}])";
+
+TEST_F(CustomToolpathMovesTest, RowButtonsDeleteAndMoveTheirGroupAndTheRowsAreRebuiltEachTime)
+{
+    lists_run(moves_cycles(own_params, three_groups), moves_tab, [&] {
+        CustomToolpathMovesTab& tab = page();
+        // Text beyond ASCII as stored; a group without "moves" counts none.
+        EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Approach|1|none", L"\u00dcber|0|array", L"Ring|0|iterator"}));
+        // At the ends nothing changes, yet the rows are made anew.
+        const int first_button = tab.rows.at(0).move_up_button->GetDlgCtrlID();
+        press(*tab.rows.at(0).move_up_button);
+        EXPECT_EQ(ids(), (std::vector<int>{2, 7, 3}));
+        EXPECT_NE(tab.rows.at(0).move_up_button->GetDlgCtrlID(), first_button);
+        press(*tab.rows.at(2).move_down_button);
+        EXPECT_EQ(ids(), (std::vector<int>{2, 7, 3}));
+        press(*tab.rows.at(0).move_down_button);
+        EXPECT_EQ(ids(), (std::vector<int>{7, 2, 3}));
+        EXPECT_EQ(row_ids(), (std::vector<int>{7, 2, 3}));
+        press(*tab.rows.at(2).move_up_button);
+        EXPECT_EQ(ids(), (std::vector<int>{7, 3, 2}));
+        EXPECT_EQ(row_texts().at(1), L"Ring|0|iterator");
+        // An unknown direction changes nothing; the rows are still rebuilt.
+        tab.SendMessage(toolpath_editor::WM_MOVE_GROUP, 5, 7);
+        drv::pump();
+        EXPECT_EQ(ids(), (std::vector<int>{7, 3, 2}));
+
+        // Reorder: the columns untranslated, a line per group with its count and number.
+        press(tab.reorder_button);
+        ASSERT_TRUE(shown(tab.reorder_modal));
+        EXPECT_EQ(reorder_lines(tab.reorder_modal),
+                  (std::vector<std::wstring>{L"\u00dcber|0|array|7", L"Ring|0|iterator|3", L"Approach|1|none|2"}));
+        EXPECT_EQ(columns(tab.reorder_modal), (std::vector<std::wstring>{L"Name", L"Moves", L"Loop Type"}));
+        drv::drag_row(tab.reorder_modal.list, 2, line_point(tab.reorder_modal, 0));
+        press(tab.reorder_modal.m_ok_button);
+        EXPECT_EQ(ids(), (std::vector<int>{2, 7, 3}));
+        EXPECT_EQ(row_ids(), (std::vector<int>{2, 7, 3}));
+
+        // Delete without a question; the last one leaves an empty list and no rows.
+        press(*tab.rows.at(1).delete_button);
+        EXPECT_EQ(ids(), (std::vector<int>{2, 3}));
+        EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Approach|1|none", L"Ring|0|iterator"}));
+        press(*tab.rows.at(0).delete_button);
+        press(*tab.rows.at(0).delete_button);
+        EXPECT_EQ(edited()["toolpath"], Json::Value(Json::arrayValue));
+        EXPECT_TRUE(tab.rows.empty());
+        EXPECT_EQ(boxes(), std::vector<std::wstring>());
+    });
+}
+
+TEST_F(CustomToolpathMovesTest, AReorderOfASingleGroupLeavesItAsItIs)
+{
+    lists_run(moves_cycles(own_params, R"([{"num_id":4,"name":"Only","loop_type":"none","moves":[],"extra":1}])"), moves_tab, [&] {
+        const Json::Value before = edited()["toolpath"];
+        press(page().reorder_button);
+        EXPECT_EQ(reorder_lines(page().reorder_modal), (std::vector<std::wstring>{L"Only|0|none|4"}));
+        press(page().reorder_modal.m_ok_button);
+        EXPECT_EQ(edited()["toolpath"], before);
+        EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Only|0|none"}));
+    });
 }
 
 }  // namespace custom_toolpath_moves_test
