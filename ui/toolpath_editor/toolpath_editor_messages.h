@@ -100,4 +100,17 @@ constexpr UINT code_move_saved = 33062, code_move_cancelled = 33064;
 constexpr UINT array_value_template = 9701;
 constexpr UINT WM_ARRAY_VALUE_SAVED = 33070;
 
+// The toolpath group editor panel and its page: templates, the Loop Type list, each section's add
+// and reorder commands, then OK, Cancel, saved and cancelled (as the move editor's), and the
+// reorder list's answers for the values and the moves (sent, 0, 0).
+constexpr UINT group_panel_template = 10042;
+constexpr UINT group_page_template = 10043;
+constexpr int loop_type_list_id = 9700;
+constexpr int add_array_value_button = 10044, reorder_array_values_button = 10045;
+constexpr int add_group_condition_button = 10154, reorder_group_conditions_button = 10155;
+constexpr int add_toolpath_move_button = 10046, reorder_toolpath_moves_button = 10047;
+constexpr UINT code_save_group = 33053, code_cancel_group = 33054;
+constexpr UINT code_group_saved = 33052, code_group_cancelled = 33055;
+constexpr UINT WM_ARRAY_VALUES_REORDERED = 33077, WM_TOOLPATH_MOVES_REORDERED = 33067;
+
 }  // namespace toolpath_editor
