@@ -467,76 +467,134 @@ TEST_F(GroupEditorTest, TheParameterMenuInsertsItsPickInAllSixEdits)
     EXPECT_EQ(page().edit(tab::name_line)->GetWindowTextW(), name) << "no control of that id: nothing";
 }
 
-TEST_F(GroupEditorTest, MistypedMembersShowEmptyAndSaveWithoutAnException)
+const char* const mistyped_base = R"({"num_id":3,"name":"g","loop_type":"iterator","constant":"i","initialization":"0",
+    "condition":{"operator":"<","expression1":"{i}","expression2":"3"},"increment":{"operator":"-=","value":"1"},
+    "values":[{"num_id":1,"value":"v"}],"conditions":[{"num_id":2,"expression1":"a","expression2":"b","equality":"="}],
+    "moves":[{"num_id":1,"move_type":"rapid","name":"m","position":{"x":"1","y":"2","z":"3"}}]})";
+
+// A wrong value and how a text field shows it: numbers and booleans in their text form, the rest empty.
+const std::pair<const char*, const wchar_t*> wrong_values[] = {
+    {"5", L"5"}, {"true", L"true"}, {R"(["x"])", L""}, {R"({"x":1})", L""}, {"null", L""}};
+
+// What the page shows: the six edits and the three lists, then the value rows, the move rows and the cards.
+std::wstring shown_group(tab& page)
 {
-    const std::string base = R"({"num_id":3,"name":"g","loop_type":"iterator","constant":"i","initialization":"0",
-        "condition":{"operator":"<","expression1":"{i}","expression2":"3","keep":1},"increment":{"operator":"+=","value":"1"},
-        "values":[{"num_id":1,"value":"v"}],"conditions":[{"num_id":2,"expression1":"a","expression2":"b","equality":"="}],
-        "moves":[{"num_id":1,"move_type":"rapid","name":"m","position":{"x":"1","y":"2","z":"3"}}]})";
-    const auto mistyped = [&](const char* key, const char* value) {
-        Json::Value group = parse(base);
-        group[key] = parse(value);
-        return group;
-    };
-    const char* const wrong_values[] = {"5", "true", R"(["x"])", R"({"x":1})", "null"};
-    // Each text key of the group: shown as its text form (numbers and booleans) or empty, saved as text.
-    for (const char* key : {"name", "constant", "initialization"})
-        for (const char* value : wrong_values) {
-            SCOPED_TRACE(std::string(key) + " " + value);
-            const Json::Value group = mistyped(key, value);
-            ASSERT_NO_THROW(open_on(two_groups, group));
-            const tab::line l = std::string(key) == "name" ? tab::name_line : std::string(key) == "constant" ? tab::iterator_line
-                                                                                                     : tab::initialization_line;
-            const Json::Value& held = group[key];
-            const std::wstring shown = held.isString() ? L"" : held.isNumeric() ? L"5" : held.isBool() ? L"true" : L"";
-            EXPECT_EQ(page().edit(l)->GetWindowTextW(), shown);
-            ASSERT_NO_THROW(ok());
-            Json::Value expected = parse(base);
-            expected[key] = utility::to_utf8(shown);
-            EXPECT_EQ(toolpath()[0], expected);
-        }
-    // The nested members and the lists of another type: replaced by what the editor writes, the
-    // rest kept.
-    const struct {
-        const char* key;
-        const char* value;
-        std::wstring shown;  // the first expression, the step value, the value rows, the move rows, the cards
-        std::string saved;   // the keys that differ from base after OK
-    } cases[] = {
-        {"condition", R"("x < 3")", L"|1|v|rapid|m|1|2|3|2:a|b|=", R"({"condition":{"operator":"=","expression1":"","expression2":""}})"},
-        {"condition", "7", L"|1|v|rapid|m|1|2|3|2:a|b|=", R"({"condition":{"operator":"=","expression1":"","expression2":""}})"},
-        {"condition", R"([1,2])", L"|1|v|rapid|m|1|2|3|2:a|b|=", R"({"condition":{"operator":"=","expression1":"","expression2":""}})"},
-        {"increment", R"("+1")", L"{i}||v|rapid|m|1|2|3|2:a|b|=", R"({"increment":{"operator":"+=","value":""}})"},
-        {"increment", "null", L"{i}||v|rapid|m|1|2|3|2:a|b|=", R"({"increment":{"operator":"+=","value":""}})"},
-        {"loop_type", R"({"a":1})", L"{i}|1|v|rapid|m|1|2|3|2:a|b|=", R"({"loop_type":"none"})"},
-        {"values", "4", L"{i}|1||rapid|m|1|2|3|2:a|b|=", R"({"values":[]})"},
-        {"values", R"([4,"w"])", L"{i}|1|; |rapid|m|1|2|3|2:a|b|=", R"({"values":[4,"w"]})"},
-        {"moves", R"({"k":{"num_id":1,"position":"p"}})", L"{i}|1|v||Empty||||2:a|b|=",
-         R"({"moves":{"k":{"num_id":1,"position":"p"}}})"},
-        {"moves", "true", L"{i}|1|v||2:a|b|=", R"({"moves":[]})"},
-        {"conditions", R"("c")", L"{i}|1|v|rapid|m|1|2|3|", R"({"conditions":"c"})"},
-        {"conditions", R"([{"num_id":2,"expression1":5,"equality":null}])", L"{i}|1|v|rapid|m|1|2|3|2:5||",
-         R"({"conditions":[{"num_id":2,"expression1":5,"equality":null}]})"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " " + c.value);
-        ASSERT_NO_THROW(open_on(two_groups, mistyped(c.key, c.value)));
-        std::wstring shown = page().edit(tab::first_expression_line)->GetWindowTextW() + L"|" +
-                             page().edit(tab::increment_value_line)->GetWindowTextW() + L"|";
-        for (const EditableListRow& row : page().value_rows)
-            shown += (&row == &page().value_rows[0] ? L"" : L"; ") + row.lines[0].value->GetWindowTextW();
-        shown += L"|";
-        for (const EditableMoveListRow& row : page().move_rows)
-            for (std::size_t i = 0; i < row.lines.size(); ++i)
-                shown += (i == 0 ? L"" : L"|") + row.lines[i].value->GetWindowTextW();
-        shown += L"|" + card_texts();
-        EXPECT_EQ(shown, c.shown);
-        ASSERT_NO_THROW(ok());
-        Json::Value expected = parse(base);
-        for (const std::string& key : parse(c.saved).getMemberNames())
-            expected[key] = parse(c.saved)[key];
-        EXPECT_EQ(toolpath()[0], expected);
+    std::wstring shown;
+    for (std::size_t l = 0; l < tab::line_count; ++l) {
+        if (const TxtEditCtrl* edit = page.edit(static_cast<tab::line>(l)))
+            shown += edit->GetWindowTextW();
+        else
+            shown += std::to_wstring(page.list(static_cast<tab::line>(l)).GetCurSel());
+        shown += L",";
     }
+    for (const EditableListRow& row : page.value_rows)
+        shown += L" value:" + row.lines[0].value->GetWindowTextW();
+    for (const EditableMoveListRow& row : page.move_rows)
+        for (std::size_t i = 0; i < row.lines.size(); ++i)
+            shown += (i == 0 ? L" move:" : L"|") + row.lines[i].value->GetWindowTextW();
+    for (const auto& card : page.conditions.cards.items) {
+        shown += L" card:" + std::to_wstring(card->num_id);
+        for (const auto& line : card->rows)
+            shown += L"|" + line->value_label.GetWindowTextW();
+    }
+    return shown;
+}
+
+TEST_F(GroupEditorTest, MistypedGroupKeysShowEmptyAndSaveAsTheEditorWritesThem)
+{
+    const std::wstring base_shown = L"g,2,i,0,1,{i},3,1,1, value:v move:rapid|m|1|2|3 card:2|a|b|=";
+    open(two_groups, mistyped_base);
+    EXPECT_EQ(shown_group(page()), base_shown);
+    // Each key of the group: what the page shows in place of the base's, and what OK writes.
+    const auto replaced = [&](std::wstring text, const std::wstring& from, const std::wstring& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    for (const auto& [wrong, form] : wrong_values) {
+        const Json::Value value = parse(wrong);
+        const bool listed = value.isArray() || value.isObject();  // read as a list of one element
+        const std::string text = utility::to_utf8(form);
+        const struct {
+            const char* key;
+            std::wstring shown;
+            Json::Value saved;
+        } cases[] = {
+            {"name", replaced(base_shown, L"g,", std::wstring(form) + L","), Json::Value(text)},
+            {"loop_type", replaced(base_shown, L",2,", L",0,"), Json::Value("none")},
+            {"constant", replaced(base_shown, L",i,", L"," + std::wstring(form) + L","), Json::Value(text)},
+            {"initialization", replaced(base_shown, L",0,1,", L"," + std::wstring(form) + L",1,"), Json::Value(text)},
+            {"condition", replaced(base_shown, L",1,{i},3,", L",0,,,"),
+             parse(value.isObject() ? R"({"x":1,"operator":"=","expression1":"","expression2":""})"
+                                    : R"({"operator":"=","expression1":"","expression2":""})")},
+            {"increment", replaced(base_shown, L",1,1,", L",0,,"),
+             parse(value.isObject() ? R"({"x":1,"operator":"+=","value":""})" : R"({"operator":"+=","value":""})")},
+            {"values", replaced(base_shown, L" value:v", listed ? L" value:" : L""), listed ? value : parse("[]")},
+            {"moves", replaced(base_shown, L" move:rapid|m|1|2|3", listed ? L" move:|Empty|||" : L""),
+             listed ? value : parse("[]")},
+            {"conditions", replaced(base_shown, L" card:2|a|b|=", value.isObject() ? L" card:0|||" : listed ? L" card:0|||" : L""),
+             value},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + " " + wrong);
+            Json::Value group = parse(mistyped_base);
+            group[c.key] = value;
+            ASSERT_NO_THROW(open_on(two_groups, group));
+            EXPECT_EQ(shown_group(page()), c.shown);
+            ASSERT_NO_THROW(ok());
+            Json::Value expected = parse(mistyped_base);
+            expected[c.key] = c.saved;
+            EXPECT_EQ(toolpath()[0], expected) << "the other keys kept";
+        }
+    }
+    // Texts where the nested members are: replaced by the members OK writes.
+    for (const char* key : {"condition", "increment"}) {
+        SCOPED_TRACE(key);
+        Json::Value group = parse(mistyped_base);
+        group[key] = "x < 3";
+        ASSERT_NO_THROW(open_on(two_groups, group));
+        ASSERT_NO_THROW(ok());
+        EXPECT_TRUE(toolpath()[0][key].isObject());
+        EXPECT_EQ(toolpath()[0][key].size(), std::string(key) == "condition" ? 3u : 2u);
+    }
+}
+
+TEST_F(GroupEditorTest, MistypedElementKeysShowEmptyAndAreKeptAsStored)
+{
+    const struct {
+        const char* list;
+        const char* key;
+        std::wstring base_part;  // the element's part of the shown text
+        std::wstring (*part)(const std::wstring& form, const Json::Value& wrong);
+    } cases[] = {
+        {"values", "value", L" value:v", [](const std::wstring& f, const Json::Value&) { return L" value:" + f; }},
+        {"moves", "move_type", L" move:rapid|m|", [](const std::wstring& f, const Json::Value&) { return L" move:" + f + L"|m|"; }},
+        {"moves", "name", L" move:rapid|m|", [](const std::wstring& f, const Json::Value&) { return L" move:rapid|" + (f.empty() ? L"Empty" : f) + L"|"; }},
+        {"moves", "position", L"|m|1|2|3", [](const std::wstring&, const Json::Value& w) {
+             return std::wstring(w.isObject() ? L"|m|1||" : L"|m|||");  // {"x":1} holds an x
+         }},
+        {"conditions", "expression1", L"|a|b|=", [](const std::wstring& f, const Json::Value&) { return L"|" + f + L"|b|="; }},
+        {"conditions", "equality", L"|a|b|=", [](const std::wstring& f, const Json::Value&) { return L"|a|b|" + f; }},
+    };
+    const std::wstring base_shown = L"g,2,i,0,1,{i},3,1,1, value:v move:rapid|m|1|2|3 card:2|a|b|=";
+    for (const auto& c : cases)
+        for (const auto& [wrong, form] : wrong_values) {
+            SCOPED_TRACE(std::string(c.list) + "." + c.key + " " + wrong);
+            Json::Value group = parse(mistyped_base);
+            group[c.list][0][c.key] = parse(wrong);
+            ASSERT_NO_THROW(open_on(two_groups, group));
+            std::wstring shown = base_shown;
+            shown.replace(shown.find(c.base_part), c.base_part.size(), c.part(form, parse(wrong)));
+            EXPECT_EQ(shown_group(page()), shown);
+            ASSERT_NO_THROW(ok());
+            EXPECT_EQ(toolpath()[0][c.list], group[c.list]) << "the page never rewrites an element it did not edit";
+        }
+    // A text position: the row shows no coordinate; the move panel's save makes it an object.
+    Json::Value group = parse(mistyped_base);
+    group["moves"][0]["position"] = "p";
+    open_on(two_groups, group);
+    press(*page().move_rows[0].edit_button);
+    ASSERT_NO_THROW(press(page().move_panel.ok_button));
+    EXPECT_EQ(working()["moves"][0]["position"], parse(R"({"x":"","y":"","z":""})"));
+    EXPECT_EQ(row_texts(page().move_rows), L"rapid|m|||");
 }
 
 TEST_F(GroupEditorTest, Snapshots)
