@@ -76,6 +76,11 @@ constexpr UINT WM_ON_SELECTION_UP = 33040, WM_ON_SELECTION_DOWN = 33046, WM_ON_S
 
 // The Custom Toolpath Moves page's group rows (sent, wParam 1 or 0 for down, lParam the num_id).
 constexpr UINT WM_DELETE_GROUP = 33048, WM_EDIT_GROUP = 33049, WM_COPY_GROUP = 33051, WM_MOVE_GROUP = 33056;
+// The Custom Toolpath Moves page: its template, the header's add and reorder buttons (commands),
+// the add popup's answer (posted, -1, -1) and the reorder list's (sent, 0, 0).
+constexpr UINT moves_page_template = 9501;
+constexpr int add_group_button = 10040, reorder_groups_button = 10041;
+constexpr UINT WM_GROUP_CHOSEN = 33050, WM_GROUPS_REORDERED = 33057;
 // The group editor's value and move rows, as the group rows.
 constexpr UINT WM_DELETE_ARRAY_VALUE = 33068, WM_EDIT_ARRAY_VALUE = 33069, WM_COPY_ARRAY_VALUE = 33071;
 constexpr UINT WM_MOVE_ARRAY_VALUE = 33076;
