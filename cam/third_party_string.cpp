@@ -1,11 +1,28 @@
 #include "cam/third_party_string.h"
 
+#include "app/text.h"
+
 #include <torvane/data_store.h>
 #include <torvane/record_fields.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace probing::cam {
+
+namespace {
+
+// ASCII maps one to one between the forms and is never part of a longer sequence, so only
+// the runs of other characters go through the wide conversions.
+void append_utf16_bytes(std::vector<unsigned char>& bytes, const std::u16string& units)
+{
+    for (const char16_t unit : units) {
+        bytes.push_back(static_cast<unsigned char>(unit & 0xff));
+        bytes.push_back(static_cast<unsigned char>(unit >> 8));
+    }
+}
+
+}  // namespace
 
 bool load_third_party_string(const GUID& key, std::wstring& text)
 {
@@ -27,9 +44,58 @@ bool store_third_party_string(const GUID& key, const std::wstring& text)
     if (!handler)
         return false;
     std::vector<unsigned char> bytes;
-    for (const char16_t unit : host::to_utf16(text)) {
-        bytes.push_back(static_cast<unsigned char>(unit & 0xff));
-        bytes.push_back(static_cast<unsigned char>(unit >> 8));
+    append_utf16_bytes(bytes, host::to_utf16(text));
+    handler->StoreData(key, bytes);
+    return true;
+}
+
+bool load_third_party_utf8(const GUID& key, std::string& text)
+{
+    const auto handler = Hvn::Db::Api::GetIThirdPartyDataHandler();
+    if (!handler)
+        return false;
+    std::vector<unsigned char> bytes;
+    handler->ReadData(key, bytes);
+    text.clear();
+    text.reserve(bytes.size() / 2);
+    std::u16string run;
+    const std::size_t units = bytes.size() / 2;
+    for (std::size_t i = 0; i < units;) {
+        const auto unit = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        if (unit < 0x80) {
+            text.push_back(static_cast<char>(unit));
+            ++i;
+            continue;
+        }
+        run.clear();
+        for (; i < units; ++i) {
+            const auto other = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+            if (other < 0x80)
+                break;
+            run.push_back(other);
+        }
+        text += utility::to_utf8(host::from_utf16(run));
+    }
+    return true;
+}
+
+bool store_third_party_utf8(const GUID& key, const std::string& text)
+{
+    const auto handler = Hvn::Db::Api::GetIThirdPartyDataHandler();
+    if (!handler)
+        return false;
+    const auto end = std::find(text.begin(), text.end(), '\0');
+    std::vector<unsigned char> bytes;
+    bytes.reserve(2 * static_cast<std::size_t>(end - text.begin()));
+    for (auto at = text.begin(); at != end;) {
+        if (static_cast<unsigned char>(*at) < 0x80) {
+            bytes.push_back(static_cast<unsigned char>(*at++));
+            bytes.push_back(0);
+            continue;
+        }
+        const auto run_end = std::find_if(at, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        append_utf16_bytes(bytes, host::to_utf16(utility::to_wstring(std::string(at, run_end), CP_UTF8)));
+        at = run_end;
     }
     handler->StoreData(key, bytes);
     return true;
