@@ -101,13 +101,16 @@ bool store_result_set(const std::wstring& key, const Json::Value& set)
 
 result_set_reader::parsed& result_set_reader::refresh(const std::wstring& key)
 {
-    stored_utf8(key, text_);
+    bytes_.clear();
+    if (!key.empty())
+        cam::load_third_party_bytes(utility::guid_from_string(key), bytes_);
     parsed& known = sets_[key];
-    if (known.text != text_) {
+    if (known.bytes != bytes_) {
+        cam::utf8_from_stored(bytes_, text_);
         known.reads = reads_as_set(text_, known.set);
         if (!known.reads)
             known.set = Json::Value();
-        known.text.swap(text_);
+        known.bytes.swap(bytes_);
     }
     return known;
 }
@@ -140,7 +143,7 @@ Json::Value group_by_operation(Json::Value view, const Json::Value& set, const J
         if (utility::json_int(element, "op_id") == id) {
             if (!element["data"].isArray())
                 element["data"] = Json::Value(Json::arrayValue);
-            element["data"].append(item);
+            element["data"].append(std::move(item));
             return view;
         }
     const Json::Value& attributes = utility::json_member(entry, "attributes");
@@ -150,8 +153,8 @@ Json::Value group_by_operation(Json::Value view, const Json::Value& set, const J
     element["name"] = utility::json_member(attributes, "name");
     element["global"] = utility::json_member(set, "global");
     element["data"] = Json::Value(Json::arrayValue);
-    element["data"].append(item);
-    view.append(element);
+    element["data"].append(std::move(item));
+    view.append(std::move(element));
     return view;
 }
 

@@ -32,8 +32,8 @@ bool write_result_set(const Json::Value& set);
 // Stores the styled text under the GUID text `key`.
 bool store_result_set(const std::wstring& key, const Json::Value& set);
 
-// Reads sets as read_result_set does, parsing a set again only when its stored text is no
-// longer the text it last parsed, so a set changed by anyone is always read anew.
+// Reads sets as read_result_set does, parsing a set again only when its stored bytes are no
+// longer those it last parsed, so a set changed by anyone is always read anew.
 class result_set_reader {
 public:
     // The set stored under `key`; null when it does not read. Valid until the next call.
@@ -43,12 +43,13 @@ public:
 
 private:
     struct parsed {
-        std::string text;
+        std::vector<unsigned char> bytes;
         Json::Value set;
         bool reads = false;
     };
     parsed& refresh(const std::wstring& key);
     std::map<std::wstring, parsed> sets_;
+    std::vector<unsigned char> bytes_;
     std::string text_;
 };
 
