@@ -292,8 +292,7 @@ void MeasurementDisplayTab::ApplyResultSelection(const std::vector<std::string>&
         return;
     const std::wstring chosen = ChosenReportGuid();
     const std::unordered_set<std::string> selected(guids.begin(), guids.end());
-    Json::Value set;
-    if (std::find(keys.begin(), keys.end(), chosen) != keys.end() && m_sets.take(chosen, set)) {
+    if (Json::Value set; std::find(keys.begin(), keys.end(), chosen) != keys.end() && m_sets.take(chosen, set)) {
         // Data that is no list becomes an empty one.
         if (Json::Value* entries = display_array(set, "data"))
             for (Json::Value& entry : *entries)
