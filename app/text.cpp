@@ -61,6 +61,10 @@ std::wstring string_to_wstring(const std::string& text, unsigned code_page) {
 
 std::string wstring_to_string(const std::wstring& text, unsigned code_page) {
     if (text.empty()) return {};
+    // Plain ASCII reads the same in both code pages.
+    if ((code_page == CP_UTF8 || code_page == CP_ACP) &&
+        std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0 && c < 0x80; }))
+        return std::string(text.begin(), text.end());
     auto length = static_cast<int>(text.size());
     int size = WideCharToMultiByte(code_page, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
     if (size <= 0) return {};

@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -50,6 +52,21 @@ Json::Value display_bench_set(const std::vector<int>& ids, int entries, const st
         set["data"].append(entry);
     }
     return set;
+}
+
+long display_bench_minor_faults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The page faults of the timed loop per result: a step that hands its buffers back to the
+// system and faults them in again shows here before it shows in the time.
+void report_faults_per_result(benchmark::State& state, long faults, int entries)
+{
+    state.counters["faults_per_result"] =
+        static_cast<double>(faults) / (static_cast<double>(state.iterations()) * entries);
 }
 
 struct display_bench_page {
@@ -98,11 +115,13 @@ void BM_DisplayPageShowHide(benchmark::State& state)
         MeasurementDisplayTab& page = shown.page;
         page.SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
         std::size_t drawn = 0;
+        const long faults = display_bench_minor_faults();
         for (auto _ : state) {
             page.SendMessage(WM_PAGE_COMMAND, toolkit::code_page_shown_other, -1);
             drawn = page.m_highlight_entities.size();
             page.SendMessage(WM_PAGE_COMMAND, toolkit::code_panel_closes, -1);
         }
+        report_faults_per_result(state, display_bench_minor_faults() - faults, entries);
         if (drawn + display_bench_operations < static_cast<std::size_t>(entries) ||
             page.m_rows.size() != display_bench_operations)
             throw std::runtime_error("the page drew another number of results");
@@ -170,8 +189,10 @@ void display_bench_command(benchmark::State& state, Command run)
         page.SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
         page.SendMessage(WM_PAGE_COMMAND, toolkit::code_page_shown_other, -1);
         int round = 0;
+        const long faults = display_bench_minor_faults();
         for (auto _ : state)
             run(page, round++);
+        report_faults_per_result(state, display_bench_minor_faults() - faults, entries);
         Json::Value written;
         if (page.m_rows.size() != 1 || page.m_rows[0].results.size() != static_cast<std::size_t>(entries) ||
             !probing::measurement_results::read_result_set(key, written) ||

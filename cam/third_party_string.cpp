@@ -1,38 +1,114 @@
 #include "cam/third_party_string.h"
 
+#include "app/text.h"
+
 #include <torvane/data_store.h>
 #include <torvane/record_fields.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace probing::cam {
 
-bool load_third_party_string(const GUID& key, std::wstring& text)
+namespace {
+
+bool store_bytes(const GUID& key, const std::vector<unsigned char>& bytes)
 {
     const auto handler = Hvn::Db::Api::GetIThirdPartyDataHandler();
     if (!handler)
         return false;
+    handler->StoreData(key, bytes);
+    return true;
+}
+
+char16_t unit_at(const std::vector<unsigned char>& bytes, std::size_t i)
+{
+    return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+}
+
+void append_utf16_bytes(std::vector<unsigned char>& bytes, const std::u16string& units)
+{
+    for (const char16_t unit : units) {
+        bytes.push_back(static_cast<unsigned char>(unit & 0xff));
+        bytes.push_back(static_cast<unsigned char>(unit >> 8));
+    }
+}
+
+}  // namespace
+
+bool load_third_party_string(const GUID& key, std::wstring& text)
+{
     std::vector<unsigned char> bytes;
-    handler->ReadData(key, bytes);
+    if (!load_third_party_bytes(key, bytes))
+        return false;
     std::u16string units(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i)
-        units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        units[i] = unit_at(bytes, i);
     text = host::from_utf16(units);
     return true;
 }
 
 bool store_third_party_string(const GUID& key, const std::wstring& text)
 {
+    std::vector<unsigned char> bytes;
+    append_utf16_bytes(bytes, host::to_utf16(text));
+    return store_bytes(key, bytes);
+}
+
+// ASCII maps one to one between the forms and is never part of a longer sequence, so only
+// the runs of other characters go through the wide conversions.
+bool load_third_party_utf8(const GUID& key, std::string& text)
+{
+    std::vector<unsigned char> bytes;
+    if (!load_third_party_bytes(key, bytes))
+        return false;
+    utf8_from_stored(bytes, text);
+    return true;
+}
+
+bool load_third_party_bytes(const GUID& key, std::vector<unsigned char>& bytes)
+{
     const auto handler = Hvn::Db::Api::GetIThirdPartyDataHandler();
     if (!handler)
         return false;
-    std::vector<unsigned char> bytes;
-    for (const char16_t unit : host::to_utf16(text)) {
-        bytes.push_back(static_cast<unsigned char>(unit & 0xff));
-        bytes.push_back(static_cast<unsigned char>(unit >> 8));
-    }
-    handler->StoreData(key, bytes);
+    handler->ReadData(key, bytes);
     return true;
+}
+
+void utf8_from_stored(const std::vector<unsigned char>& bytes, std::string& text)
+{
+    text.clear();
+    text.reserve(bytes.size() / 2);
+    std::u16string run;
+    const std::size_t units = bytes.size() / 2;
+    for (std::size_t i = 0; i < units;) {
+        if (unit_at(bytes, i) < 0x80) {
+            text.push_back(static_cast<char>(unit_at(bytes, i++)));
+            continue;
+        }
+        run.clear();
+        for (; i < units && unit_at(bytes, i) >= 0x80; ++i)
+            run.push_back(unit_at(bytes, i));
+        text += utility::to_utf8(host::from_utf16(run));
+    }
+}
+
+bool store_third_party_utf8(const GUID& key, const std::string& text)
+{
+    const auto end = std::find(text.begin(), text.end(), '\0');
+    std::vector<unsigned char> bytes;
+    bytes.reserve(2 * static_cast<std::size_t>(end - text.begin()));
+    for (auto at = text.begin(); at != end;) {
+        if (static_cast<unsigned char>(*at) < 0x80) {
+            bytes.push_back(static_cast<unsigned char>(*at++));
+            bytes.push_back(0);
+            continue;
+        }
+        const auto run_end = std::find_if(at, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        append_utf16_bytes(bytes, host::to_utf16(utility::to_wstring(std::string(at, run_end), CP_UTF8)));
+        at = run_end;
+    }
+    return store_bytes(key, bytes);
 }
 
 bool load_third_party_string_list(const GUID& key, std::vector<std::wstring>& items)

@@ -16,6 +16,14 @@ namespace probing::cam {
 bool load_third_party_string(const GUID& key, std::wstring& text);
 // Stores the code units of `text` under `key`.
 bool store_third_party_string(const GUID& key, const std::wstring& text);
+// The stored text as UTF-8 and UTF-8 text stored, the same bytes as the wide forms above
+// give (`text` read up to its first NUL when stored), without a wide copy of the whole text.
+bool load_third_party_utf8(const GUID& key, std::string& text);
+bool store_third_party_utf8(const GUID& key, const std::string& text);
+// The stored bytes themselves (empty when nothing is stored), and such bytes as the UTF-8
+// text load_third_party_utf8 gives.
+bool load_third_party_bytes(const GUID& key, std::vector<unsigned char>& bytes);
+void utf8_from_stored(const std::vector<unsigned char>& bytes, std::string& text);
 // Appends to `items` every item of the list stored under `key`: the text up to each "|" (an
 // empty item between two bars; nothing after the last bar, no item without a bar).
 bool load_third_party_string_list(const GUID& key, std::vector<std::wstring>& items);

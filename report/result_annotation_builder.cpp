@@ -107,7 +107,7 @@ bool annotate_result_sets(const ProbingApplication& app, annotation_maps& maps, 
         if (non_finite > 0)
             utility::write_log(L"Result set " + key + L": " + std::to_wstring(non_finite) +
                                L" number(s) out of range written as null");
-        cam::store_third_party_string(utility::guid_from_string(key), utility::to_wstring(styled_text(set), CP_UTF8));
+        store_result_set(key, set);
     }
     return true;
 }

@@ -32,10 +32,18 @@ bool has_name_with_nul(const Json::Value& value)
     return false;
 }
 
-bool reads_as_set(const std::wstring& text, Json::Value& set)
+// The stored text of a GUID text as UTF-8; empty as stored_text.
+void stored_utf8(const std::wstring& key, std::string& text)
+{
+    text.clear();
+    if (!key.empty())
+        cam::load_third_party_utf8(utility::guid_from_string(key), text);
+}
+
+bool reads_as_set(const std::string& text, Json::Value& set)
 {
     Json::Value parsed;
-    if (text.empty() || !utility::parse_json(utility::to_utf8(text), parsed) || !parsed.isObject())
+    if (text.empty() || !utility::parse_json(text, parsed) || !parsed.isObject())
         return false;
     set = std::move(parsed);
     return true;
@@ -57,7 +65,9 @@ bool store_result_set_keys(const std::vector<std::wstring>& keys)
 
 bool read_result_set(const std::wstring& key, Json::Value& set)
 {
-    return reads_as_set(stored_text(key), set);
+    std::string text;
+    stored_utf8(key, text);
+    return reads_as_set(text, set);
 }
 
 std::string styled_text(const Json::Value& set)
@@ -81,8 +91,44 @@ std::string styled_text(const Json::Value& set)
 bool write_result_set(const Json::Value& set)
 {
     const std::string key = utility::json_text(utility::json_member(set, "header"), "GUID");
-    return cam::store_third_party_string(utility::guid_from_string(utility::to_wstring(key, CP_UTF8)),
-                                         utility::to_wstring(styled_text(set), CP_UTF8));
+    return store_result_set(utility::to_wstring(key, CP_UTF8), set);
+}
+
+bool store_result_set(const std::wstring& key, const Json::Value& set)
+{
+    return cam::store_third_party_utf8(utility::guid_from_string(key), styled_text(set));
+}
+
+result_set_reader::parsed& result_set_reader::refresh(const std::wstring& key)
+{
+    bytes_.clear();
+    if (!key.empty())
+        cam::load_third_party_bytes(utility::guid_from_string(key), bytes_);
+    parsed& known = sets_[key];
+    if (known.bytes != bytes_) {
+        cam::utf8_from_stored(bytes_, text_);
+        known.reads = reads_as_set(text_, known.set);
+        if (!known.reads)
+            known.set = Json::Value();
+        known.bytes.swap(bytes_);
+    }
+    return known;
+}
+
+const Json::Value* result_set_reader::read(const std::wstring& key)
+{
+    const parsed& known = refresh(key);
+    return known.reads ? &known.set : nullptr;
+}
+
+bool result_set_reader::take(const std::wstring& key, Json::Value& set)
+{
+    parsed& known = refresh(key);
+    const bool reads = known.reads;
+    if (reads)
+        set = std::move(known.set);
+    sets_.erase(key);
+    return reads;
 }
 
 Json::Value group_by_operation(Json::Value view, const Json::Value& set, const Json::Value& entry)
@@ -97,7 +143,7 @@ Json::Value group_by_operation(Json::Value view, const Json::Value& set, const J
         if (utility::json_int(element, "op_id") == id) {
             if (!element["data"].isArray())
                 element["data"] = Json::Value(Json::arrayValue);
-            element["data"].append(item);
+            element["data"].append(std::move(item));
             return view;
         }
     const Json::Value& attributes = utility::json_member(entry, "attributes");
@@ -107,8 +153,8 @@ Json::Value group_by_operation(Json::Value view, const Json::Value& set, const J
     element["name"] = utility::json_member(attributes, "name");
     element["global"] = utility::json_member(set, "global");
     element["data"] = Json::Value(Json::arrayValue);
-    element["data"].append(item);
-    view.append(element);
+    element["data"].append(std::move(item));
+    view.append(std::move(element));
     return view;
 }
 

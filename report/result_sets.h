@@ -8,6 +8,7 @@
 
 #include <json/value.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,29 @@ bool read_result_set(const std::wstring& key, Json::Value& set);
 std::string styled_text(const Json::Value& set);
 // Stores the styled text under the set's "header"."GUID"; false without a data handler.
 bool write_result_set(const Json::Value& set);
+// Stores the styled text under the GUID text `key`.
+bool store_result_set(const std::wstring& key, const Json::Value& set);
+
+// Reads sets as read_result_set does, parsing a set again only when its stored bytes are no
+// longer those it last parsed, so a set changed by anyone is always read anew.
+class result_set_reader {
+public:
+    // The set stored under `key`; null when it does not read. Valid until the next call.
+    const Json::Value* read(const std::wstring& key);
+    // The set stored under `key` moved into `set` for changing; the reader forgets it.
+    bool take(const std::wstring& key, Json::Value& set);
+
+private:
+    struct parsed {
+        std::vector<unsigned char> bytes;
+        Json::Value set;
+        bool reads = false;
+    };
+    parsed& refresh(const std::wstring& key);
+    std::map<std::wstring, parsed> sets_;
+    std::vector<unsigned char> bytes_;
+    std::string text_;
+};
 
 // The operation view with `entry` of `set` added to the element of its operation id (null
 // reads as 0), or to a new element at the end.

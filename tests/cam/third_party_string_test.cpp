@@ -1,4 +1,5 @@
 #include "app/guid.h"
+#include "app/text.h"
 #include "cam/third_party_string.h"
 
 #include <torvane/data_store.h>
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace third_party_string_test {
@@ -53,6 +55,59 @@ TEST_F(ThirdPartyString, ALastOddByteIsIgnored)
     std::wstring text;
     probing::cam::load_third_party_string(key, text);
     EXPECT_EQ(text, L"ok");
+}
+
+// The UTF-8 forms give the bytes and texts the wide forms give, also for text that is no
+// valid UTF-8 or UTF-16: each case is stored and read both ways.
+TEST_F(ThirdPartyString, TheUtf8FormsAgreeWithTheWideFormsByteForByte)
+{
+    using namespace std::string_literals;
+    const std::string texts[] = {
+        "{\"a\": 1}\n",
+        "Bohrung \xc3\xa4 \xe2\x82\xac \xf0\x9f\x98\x80 end",
+        "\xc3\xa4\xc3\xb6",                      // nothing but other characters
+        "lead \xc3 before ASCII",                 // a sequence cut short
+        "three \xe2\x82",                         // cut short by the end
+        "\x80\xbf lone continuations",
+        "overlong \xc0\xaf and \xed\xa0\x80 a surrogate",
+        "\xf8\x88\x80\x80\x80 five bytes",
+        "ab\0cd"s,                                // stored up to the NUL
+        "",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(probing::cam::store_third_party_string(key, utility::to_wstring(text, CP_UTF8)));
+        const std::vector<unsigned char> wide = stored_bytes();
+        ASSERT_TRUE(probing::cam::store_third_party_utf8(key, text));
+        EXPECT_EQ(stored_bytes(), wide);
+    }
+
+    const std::vector<unsigned char> stored[] = {
+        {'o', 0, 'k', 0},
+        {0x00, 0xd8, 'a', 0},              // a lone high surrogate before ASCII
+        {'a', 0, 0x3d, 0xd8},              // and at the end
+        {0x00, 0xdc, 0x00, 0xd8, 0x3d, 0xd8, 0x00, 0xde},  // a lone low one, then a pair
+        {0xe9, 0, 'x', 0, 0, 0, 'y', 0},   // a NUL unit is read as one
+        {0xac, 0x20, 'k', 0, 'x'},         // a last odd byte
+        {},
+    };
+    auto handler = Hvn::Db::Api::GetIThirdPartyDataHandler();
+    for (const std::vector<unsigned char>& bytes : stored) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        handler->StoreData(key, bytes);
+        std::wstring wide;
+        ASSERT_TRUE(probing::cam::load_third_party_string(key, wide));
+        std::string text = "old";
+        ASSERT_TRUE(probing::cam::load_third_party_utf8(key, text));
+        EXPECT_EQ(text, utility::to_utf8(wide));
+    }
+
+    host::refuse_data_handler(true);
+    std::string text = "old";
+    EXPECT_FALSE(probing::cam::load_third_party_utf8(key, text));
+    EXPECT_EQ(text, "old");
+    EXPECT_FALSE(probing::cam::store_third_party_utf8(key, "other"));
+    host::refuse_data_handler(false);
 }
 
 }  // namespace third_party_string_test

@@ -175,6 +175,46 @@ TEST_F(ResultSetsTest, OnlyAStoredJsonObjectIsASet)
     EXPECT_FALSE(stored(L"{00000000-0000-0000-0000-000000000000}"));
 }
 
+// A reader parses a stored text once, and reads a set again as soon as anyone changed its text.
+TEST_F(ResultSetsTest, AReaderReadsASetAgainOnceItsStoredTextChanged)
+{
+    results::result_set_reader reader;
+    store_text(set_a, L"{\"header\": {\"name\": \"first\"}}");
+    const Json::Value* set = reader.read(set_a);
+    ASSERT_TRUE(set);
+    EXPECT_EQ((*set)["header"]["name"].asString(), "first");
+
+    store_text(set_a, L"{\"header\": {\"name\": \"changed outside\"}}");
+    set = reader.read(set_a);
+    ASSERT_TRUE(set);
+    EXPECT_EQ((*set)["header"]["name"].asString(), "changed outside");
+
+    // A set taken and changed but not stored is read from its stored text again.
+    Json::Value taken;
+    ASSERT_TRUE(reader.take(set_a, taken));
+    EXPECT_EQ(taken["header"]["name"].asString(), "changed outside");
+    taken["header"]["name"] = "never stored";
+    set = reader.read(set_a);
+    ASSERT_TRUE(set);
+    EXPECT_EQ((*set)["header"]["name"].asString(), "changed outside");
+
+    ASSERT_TRUE(results::store_result_set(set_a, taken));
+    EXPECT_EQ((*reader.read(set_a))["header"]["name"].asString(), "never stored");
+
+    store_text(set_a, L"[1]");
+    EXPECT_FALSE(reader.read(set_a)) << "no longer a set";
+    Json::Value kept(Json::stringValue);
+    EXPECT_FALSE(reader.take(set_a, kept));
+    EXPECT_TRUE(kept.isString());
+    store_text(set_a, L"{}");
+    EXPECT_TRUE(reader.read(set_a)) << "a set again";
+    EXPECT_FALSE(reader.read(set_b)) << "nothing stored";
+    EXPECT_FALSE(reader.read(L""));
+    host::refuse_data_handler(true);
+    EXPECT_FALSE(reader.read(set_a)) << "no data handler reads as nothing stored";
+    host::refuse_data_handler(false);
+}
+
 TEST_F(ResultSetsTest, GroupingKeepsTheOrderOfFirstAppearance)
 {
     Json::Value set;

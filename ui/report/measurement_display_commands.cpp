@@ -8,10 +8,8 @@
 #include "ui/report/info_popup.h"
 #include "ui/report/tolerance_selection_menu.h"
 
-#include "app/guid.h"
 #include "app/json.h"
 #include "app/text.h"
-#include "cam/third_party_string.h"
 
 #include <torvane/graphics_view.h>
 #include <torvane/machine_groups.h>
@@ -50,13 +48,6 @@ std::optional<int> display_operation_key(const std::wstring& key, std::size_t sh
     return display_key_integer(split_at_first_space(text).first);
 }
 
-// The set written back under the GUID it is listed by.
-void display_store_set(const std::wstring& key, const Json::Value& set)
-{
-    probing::cam::store_third_party_string(utility::guid_from_string(key),
-                                           utility::to_wstring(results::styled_text(set), CP_UTF8));
-}
-
 // The entry's "attributes"."highlighted" set; false for an entry or attributes that are no
 // object, which stay as they are.
 bool display_set_highlighted(Json::Value& entry, bool state)
@@ -73,13 +64,14 @@ Json::Value* display_array(Json::Value& set, const char* key)
     return set.isMember(key) && set[key].isArray() ? &set[key] : nullptr;
 }
 
-// Every listed set that reads as a set, in list order, handed to `visit` with its GUID text.
+// Every listed set that reads as a set, in list order, handed to `visit` with its GUID text
+// to be changed and stored.
 template <class Visit>
-void display_each_set(const std::vector<std::wstring>& keys, Visit visit)
+void display_each_set(results::result_set_reader& sets, const std::vector<std::wstring>& keys, Visit visit)
 {
     for (const std::wstring& key : keys) {
         Json::Value set;
-        if (results::read_result_set(key, set))
+        if (sets.take(key, set))
             visit(key, set);
     }
 }
@@ -145,7 +137,7 @@ void MeasurementDisplayTab::ApplyHighlightCheck(int control_id)
     std::vector<std::wstring> keys;
     results::load_result_set_keys(keys);
     bool stored = false;
-    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
+    display_each_set(m_sets, keys, [&](const std::wstring& key, Json::Value& set) {
         Json::Value* data = display_array(set, "data");
         bool matched = false;
         if (data)
@@ -153,7 +145,7 @@ void MeasurementDisplayTab::ApplyHighlightCheck(int control_id)
                 if (utility::json_text(entry, "GUID") == guid)
                     matched = display_set_highlighted(entry, state) || matched;
         if (matched) {
-            display_store_set(key, set);
+            results::store_result_set(key, set);
             stored = true;
         }
     });
@@ -189,7 +181,7 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
     std::vector<std::wstring> keys;
     results::load_result_set_keys(keys);
     bool stored = false;
-    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
+    display_each_set(m_sets, keys, [&](const std::wstring& key, Json::Value& set) {
         display_operation_records(set, op_id, [&](Json::Value& record) {
             if (display_differs(record, value_key, value))
                 write(record);
@@ -209,7 +201,7 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
                 updated = true;
             }
         if (updated) {
-            display_store_set(key, set);
+            results::store_result_set(key, set);
             stored = true;
         }
     });
@@ -300,19 +292,15 @@ void MeasurementDisplayTab::ApplyResultSelection(const std::vector<std::string>&
         return;
     const std::wstring chosen = ChosenReportGuid();
     const std::unordered_set<std::string> selected(guids.begin(), guids.end());
-    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
-        if (key != chosen)
-            return;
-        Json::Value data(Json::arrayValue);
-        if (const Json::Value* entries = display_array(set, "data"))
-            for (Json::Value entry : *entries) {
-                const std::string guid = utility::json_text(entry, "GUID");
-                display_set_highlighted(entry, selected.count(guid) > 0);
-                data.append(std::move(entry));
-            }
-        set["data"] = std::move(data);
-        display_store_set(key, set);
-    });
+    if (Json::Value set; std::find(keys.begin(), keys.end(), chosen) != keys.end() && m_sets.take(chosen, set)) {
+        // Data that is no list becomes an empty one.
+        if (Json::Value* entries = display_array(set, "data"))
+            for (Json::Value& entry : *entries)
+                display_set_highlighted(entry, selected.count(utility::json_text(entry, "GUID")) > 0);
+        else
+            set["data"] = Json::Value(Json::arrayValue);
+        results::store_result_set(chosen, set);
+    }
     RedrawHighlights();
     if (CWnd* label = GetDlgItem(reports_label_id))
         label->SetFocus();
@@ -343,7 +331,7 @@ void MeasurementDisplayTab::SetOperationDisplay(int row, int state)
     if (keys.empty() || (op_id == -1 && second == -1))
         return;
     const bool known_state = state == 1 || state == 0;
-    display_each_set(keys, [&](const std::wstring& key, Json::Value& set) {
+    display_each_set(m_sets, keys, [&](const std::wstring& key, Json::Value& set) {
         display_operation_records(set, op_id, [&](Json::Value& record) {
             if (known_state)
                 record["highlighted"] = state == 1;
@@ -352,7 +340,7 @@ void MeasurementDisplayTab::SetOperationDisplay(int row, int state)
             for (Json::Value& entry : *data)
                 if (known_state && utility::json_int(entry, "op_id") == op_id)
                     display_set_highlighted(entry, state == 1);
-        display_store_set(key, set);
+        results::store_result_set(key, set);
     });
     RedrawHighlights();
 }

@@ -14,8 +14,6 @@
 #include "cam/cam_operation.h"
 #include "cam/entity_storage.h"
 #include "cam/host_levels.h"
-#include "cam/third_party_string.h"
-#include "app/guid.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
@@ -304,10 +302,10 @@ void MeasurementDisplayTab::FillReportList()
     std::vector<std::wstring> keys;
     results::load_result_set_keys(keys);
     for (const std::wstring& key : keys) {
-        Json::Value set;
-        if (!results::read_result_set(key, set) || !set.isMember("header"))
+        const Json::Value* set = m_sets.read(key);
+        if (!set || !set->isMember("header"))
             continue;
-        const Json::Value& header = set["header"];
+        const Json::Value& header = (*set)["header"];
         const std::wstring text = utility::to_wstring(utility::json_text(header, "name"), CP_UTF8) + L" " +
                                   utility::to_wstring(utility::json_text(header, "date"), CP_UTF8) + L" " +
                                   utility::to_wstring(utility::json_text(header, "time"), CP_UTF8);
@@ -330,12 +328,11 @@ void MeasurementDisplayTab::RebuildRows()
     const std::wstring chosen = ChosenReportGuid();
     Json::Value view(Json::arrayValue);
     const auto match = std::find(keys.begin(), keys.end(), chosen);
-    Json::Value set;
-    if (match != keys.end() && results::read_result_set(*match, set)) {
-        const Json::Value& data = utility::json_member(set, "data");
+    if (const Json::Value* set = match != keys.end() ? m_sets.read(*match) : nullptr) {
+        const Json::Value& data = utility::json_member(*set, "data");
         if (data.isArray() || data.isObject())
             for (const Json::Value& entry : data)
-                view = results::group_by_operation(std::move(view), set, entry);
+                view = results::group_by_operation(std::move(view), *set, entry);
     }
     for (Json::ArrayIndex i = 0; i < view.size(); ++i) {
         const Json::Value& element = view[i];
@@ -557,10 +554,9 @@ void MeasurementDisplayTab::RedrawHighlights()
     if (keys.empty())
         return;
     const std::wstring chosen = ChosenReportGuid();
-    Json::Value set;
     const auto match = std::find(keys.begin(), keys.end(), chosen);
-    if (match != keys.end() && results::read_result_set(*match, set)) {
-        const Json::Value& data = utility::json_member(set, "data");
+    if (const Json::Value* set = match != keys.end() ? m_sets.read(*match) : nullptr) {
+        const Json::Value& data = utility::json_member(*set, "data");
         if (data.isArray())
             for (const Json::Value& entry : data) {
                 if (!utility::json_bool(utility::json_member(entry, "attributes"), "highlighted"))
@@ -681,7 +677,7 @@ void MeasurementDisplayTab::StorePopupRects()
     results::load_result_set_keys(keys);
     for (const std::wstring& key : keys) {
         Json::Value set;
-        if (!results::read_result_set(key, set))
+        if (!m_sets.take(key, set))
             continue;
         if (set.isMember("data") && set["data"].isArray())
             for (Json::Value& entry : set["data"]) {
@@ -697,7 +693,6 @@ void MeasurementDisplayTab::StorePopupRects()
                 stored["height"] = static_cast<int>(rect.bottom - rect.top);
                 entry["popup"] = stored;
             }
-        probing::cam::store_third_party_string(utility::guid_from_string(key),
-                                               utility::to_wstring(results::styled_text(set), CP_UTF8));
+        results::store_result_set(key, set);
     }
 }

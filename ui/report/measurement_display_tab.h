@@ -5,6 +5,7 @@
 
 #include "report/info_popup_slots.h"
 #include "report/result_annotation_builder.h"
+#include "report/result_sets.h"
 #include "ui/report/measurement_operation_row.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/combo_box_ctrl.h"
@@ -119,6 +120,8 @@ public:
     std::map<result_key, toolpath> m_toolpaths;
     std::vector<std::pair<int, int>> m_entity_levels;
     std::map<result_key, std::unique_ptr<InfoPopup>> m_popups;
+    // Every read of a stored set goes through it: a command parses a set once.
+    probing::measurement_results::result_set_reader m_sets;
     std::array<double, 2> m_view_center{0.0, 0.0};
     std::array<double, 2> m_view_size{0.0, 0.0};
     // Set by a redraw or a moved pop-up: the next tick draws the leader lines whatever changed.

@@ -57,11 +57,13 @@ bool MeasurementOperationRow::Create(CWnd& tab, const std::wstring& name, int op
     w.expand_button.value = index;
 
     results.clear();
-    if (data.isArray())
+    if (data.isArray()) {
+        results.reserve(data.size());
         for (const Json::Value& result : data) {
             results.emplace_back();
             results.back().Create(tab, result);
         }
+    }
 
     const int op_id = utility::json_int(element, "op_id");
     double upper = 0.0, lower = 0.0;

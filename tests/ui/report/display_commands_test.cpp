@@ -474,6 +474,30 @@ TEST_F(DisplayCommandsTest, TheColourAndShowAllButtonsSelectByTheTableAndWriteOn
     EXPECT_EQ(focus, MeasurementDisplayTab::reports_label_id);
 }
 
+TEST_F(DisplayCommandsTest, ASetChangedOutsideThePageBetweenTwoCommandsIsReadAgain)
+{
+    const std::wstring key = store_both();
+    Json::Value after;
+    run_steps([&] {
+        show_display();
+        expand(0);
+        expand(1);
+        report_drv::click(options_button(MeasurementDisplayTab::green_button_id));
+        Json::Value changed = stored(key);
+        changed["header"]["name"] = "Renamed";
+        changed["data"][0]["note"] = "outside";
+        probing::cam::store_third_party_string(
+            utility::guid_from_string(key),
+            utility::to_wstring(probing::measurement_results::styled_text(changed), CP_UTF8));
+        report_drv::click(options_button(MeasurementDisplayTab::red_button_id));
+        after = stored(key);
+        report_drv::click(panel().ok_button);
+    });
+    EXPECT_EQ(after["header"]["name"].asString(), "Renamed");
+    EXPECT_EQ(after["data"][0]["note"].asString(), "outside");
+    EXPECT_EQ(highlighted(key), (std::vector<bool>{false, true, false, false, false}));
+}
+
 TEST_F(DisplayCommandsTest, TheTileButtonMovesEveryPopUpToItsSlotInKeyOrder)
 {
     const std::wstring key = store_both();
