@@ -13,23 +13,20 @@
 namespace probing {
 namespace {
 
-// One byte per character; a character the file cannot hold becomes "?".
-std::string file_bytes(const std::wstring& text)
+// One byte per character, then CR LF; a character the file cannot hold becomes "?", and a
+// CR or LF one blank, so that a value stays on its one line.
+std::string file_line_bytes(const std::wstring& text)
 {
     std::string bytes;
     bytes.reserve(text.size() + 2);
-    for (wchar_t c : text)
-        bytes.push_back(static_cast<std::uint32_t>(c) <= 0xFF ? static_cast<char>(c) : '?');
-    return bytes;
-}
-
-// A value stays on its one line.
-std::wstring one_line(std::wstring text)
-{
-    for (wchar_t& c : text)
+    for (wchar_t c : text) {
         if (c == L'\r' || c == L'\n')
-            c = L' ';
-    return text;
+            bytes.push_back(' ');
+        else
+            bytes.push_back(static_cast<std::uint32_t>(c) <= 0xFF ? static_cast<char>(c) : '?');
+    }
+    bytes += "\r\n";
+    return bytes;
 }
 
 std::wstring app_type_text(int app_type)
@@ -109,33 +106,45 @@ void probe_nci_writer::set_up_formats_and_language(const ProbingAppSettings& set
 
 void probe_nci_writer::write_file_line(const std::wstring& text)
 {
-    const std::string bytes = file_bytes(text) + "\r\n";
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    write_file_bytes(file_line_bytes(text));
+}
+
+void probe_nci_writer::write_file_bytes(std::string_view line)
+{
+    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
     stream.flush();
+}
+
+void probe_nci_writer::write_code_line(int code)
+{
+    auto [place, added] = code_lines_.try_emplace(code);
+    if (added)
+        place->second = file_line_bytes(std::to_wstring(code) + L" " + probe_nci_code_name(code));
+    write_file_bytes(place->second);
 }
 
 void probe_nci_writer::write_code(int code)
 {
     if (!record_mode)
         return;
-    write_file_line(std::to_wstring(code) + L" " + probe_nci_code_name(code));
-    write_file_line(L"");
+    write_code_line(code);
+    write_file_bytes("\r\n");
 }
 
 void probe_nci_writer::write_record(int code, const utility::variant& value)
 {
     if (!record_mode)
         return;
-    write_file_line(std::to_wstring(code) + L" " + probe_nci_code_name(code));
-    write_file_line(one_line(value.to_wstring()));
+    write_code_line(code);
+    write_file_line(value.to_wstring());
 }
 
 void probe_nci_writer::write_record_pair(int code, const utility::variant& first, const utility::variant& second)
 {
     if (!record_mode)
         return;
-    write_file_line(std::to_wstring(code) + L" " + probe_nci_code_name(code));
-    write_file_line(one_line(first.to_wstring() + L" " + second.to_wstring()));
+    write_code_line(code);
+    write_file_line(first.to_wstring() + L" " + second.to_wstring());
 }
 
 void probe_nci_writer::write_status(int status)
@@ -254,7 +263,7 @@ void probe_nci_writer::write_cycle_info(int cut_number, const probe_cycle& cycle
     for (const auto& p : cycle.parameters) {
         write_record(7001, p->id);
         write_record(7002, p->key);
-        write_record(7003, utility::format(L"%d %s", p->value_kind, cycle::value_kind_name(p->value_kind)));
+        write_record(7003, std::to_wstring(p->value_kind) + L" " + cycle::value_kind_name(p->value_kind));
         write_record(7004, p->value);
         write_record(7005, p->label);
     }
