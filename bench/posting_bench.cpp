@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -30,6 +31,30 @@ double file_write_floor(const fs::path& file, std::size_t bytes, int repeats)
         {
             std::ofstream out(file, std::ios::binary | std::ios::trunc);
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        }
+        total += bench::cpu_seconds() - start;
+    }
+    fs::remove(file);
+    return total / repeats;
+}
+
+// The same in `lines` lines of equal length, the stream flushed after each, as the
+// intermediate file is written.
+double line_write_floor(const fs::path& file, std::size_t bytes, std::size_t lines, int repeats)
+{
+    lines = std::max<std::size_t>(lines, 1);
+    const std::string line(std::max<std::size_t>(bytes / lines, 1), 'x');
+    double total = 0;
+    for (int i = 0; i < repeats; ++i) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        const double start = bench::cpu_seconds();
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            for (std::size_t n = 0; n < lines; ++n) {
+                out.write(line.data(), static_cast<std::streamsize>(line.size()));
+                out.flush();
+            }
         }
         total += bench::cpu_seconds() - start;
     }
@@ -67,12 +92,19 @@ void BM_PostProgram(benchmark::State& state)
     const double bytes_per_call = calls.bytes / static_cast<double>(calls.calls);
     const double floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
                                           static_cast<std::size_t>(bytes_per_call), 200);
+    const double lines_per_call = calls.lines / static_cast<double>(calls.calls);
+    const double line_floor = line_write_floor(calls.file.parent_path() / "Floor.PrbNci",
+                                               static_cast<std::size_t>(bytes_per_call),
+                                               static_cast<std::size_t>(lines_per_call), 200);
     bench::report_per_item(state, "ops", "op_time", operations);
     state.counters["calls_per_op"] = calls.calls / iterations / operations;
     state.counters["call_cpu_us"] = per_call * 1e6;
     state.counters["floor_cpu_us"] = floor * 1e6;
     state.counters["call_to_floor"] = per_call / floor;
     state.counters["bytes_per_call"] = bytes_per_call;
+    state.counters["lines_per_call"] = lines_per_call;
+    state.counters["line_floor_cpu_us"] = line_floor * 1e6;
+    state.counters["call_to_line_floor"] = per_call / line_floor;
     state.counters["nc_bytes"] = static_cast<double>(output_bytes);
     state.counters["peak_heap_kb"] = static_cast<double>(peak_above_document) / 1024.0;
 }
