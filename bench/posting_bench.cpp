@@ -19,31 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Thread CPU seconds of one open, write and close of `bytes` bytes into `file`, which does
-// not exist before (the driver deletes the intermediate file before each call).
-double file_write_floor(const fs::path& file, std::size_t bytes, int repeats)
-{
-    const std::string text(bytes, 'x');
-    double total = 0;
-    for (int i = 0; i < repeats; ++i) {
-        std::error_code ignored;
-        fs::remove(file, ignored);
-        const double start = bench::cpu_seconds();
-        {
-            std::ofstream out(file, std::ios::binary | std::ios::trunc);
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        }
-        total += bench::cpu_seconds() - start;
-    }
-    fs::remove(file);
-    return total / repeats;
-}
-
-// The same in `lines` lines of equal length, the stream flushed after each, as the
-// intermediate file is written.
-double line_write_floor(const fs::path& file, std::size_t bytes, std::size_t lines, int repeats)
+// not exist before (the driver deletes the intermediate file before each call), written in
+// `lines` equal pieces with the stream flushed after each (one piece: one plain write).
+double file_write_floor(const fs::path& file, std::size_t bytes, std::size_t lines, int repeats)
 {
     lines = std::max<std::size_t>(lines, 1);
-    const std::string line(std::max<std::size_t>(bytes / lines, 1), 'x');
+    const std::string piece(std::max<std::size_t>(bytes / lines, 1), 'x');
     double total = 0;
     for (int i = 0; i < repeats; ++i) {
         std::error_code ignored;
@@ -52,7 +33,7 @@ double line_write_floor(const fs::path& file, std::size_t bytes, std::size_t lin
         {
             std::ofstream out(file, std::ios::binary | std::ios::trunc);
             for (std::size_t n = 0; n < lines; ++n) {
-                out.write(line.data(), static_cast<std::streamsize>(line.size()));
+                out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
                 out.flush();
             }
         }
@@ -91,9 +72,9 @@ void BM_PostProgram(benchmark::State& state)
     const double per_call = calls.seconds / static_cast<double>(calls.calls);
     const double bytes_per_call = calls.bytes / static_cast<double>(calls.calls);
     const double floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
-                                          static_cast<std::size_t>(bytes_per_call), 200);
+                                          static_cast<std::size_t>(bytes_per_call), 1, 200);
     const double lines_per_call = calls.lines / static_cast<double>(calls.calls);
-    const double line_floor = line_write_floor(calls.file.parent_path() / "Floor.PrbNci",
+    const double line_floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
                                                static_cast<std::size_t>(bytes_per_call),
                                                static_cast<std::size_t>(lines_per_call), 200);
     bench::report_per_item(state, "ops", "op_time", operations);
@@ -122,7 +103,7 @@ void BM_PostCallFloor(benchmark::State& state)
     fs::create_directories(file.parent_path());
     const std::size_t bytes = static_cast<std::size_t>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(file_write_floor(file, bytes, 1));
+        benchmark::DoNotOptimize(file_write_floor(file, bytes, 1, 1));
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PostCallFloor)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
