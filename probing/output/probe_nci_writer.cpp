@@ -66,9 +66,10 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
         at_line_start = false;
         record_mode = record;
     }
-    const ProbingApplication* app = probing_app();
-    const ProbingAppSettings defaults;
-    set_up_formats_and_language(app ? app->settings : defaults);
+    if (const ProbingApplication* app = probing_app())
+        set_up_formats_and_language(app->settings);
+    else
+        set_up_formats_and_language(ProbingAppSettings());
     if (!record)
         return false;
 
@@ -82,7 +83,11 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
     if (stream.is_open())
         stream.close();
     stream.clear();
-    stream.open(utility::file_system_path(path), std::ios::out | std::ios::binary | std::ios::trunc);
+    if (path != opened_path_) {
+        opened_file_ = utility::file_system_path(path).string();
+        opened_path_ = path;
+    }
+    stream.open(opened_file_, std::ios::out | std::ios::binary | std::ios::trunc);
     return stream.is_open();
 }
 
@@ -111,8 +116,14 @@ void probe_nci_writer::write_file_line(const std::wstring& text)
 
 void probe_nci_writer::write_file_bytes(std::string_view line)
 {
-    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-    stream.flush();
+    // As write and flush do, without their sentries: a failed stream takes nothing more.
+    if (!stream.good())
+        return;
+    std::filebuf& file = *stream.rdbuf();
+    if (file.sputn(line.data(), static_cast<std::streamsize>(line.size())) !=
+            static_cast<std::streamsize>(line.size()) ||
+        file.pubsync() == -1)
+        stream.setstate(std::ios::badbit);
 }
 
 void probe_nci_writer::write_code_line(int code)

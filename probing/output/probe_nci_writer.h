@@ -108,6 +108,8 @@ private:
     bool formats_parsed_ = false;
     std::wstring checked_language_;
     std::unordered_map<int, std::string> code_lines_;
+    std::wstring opened_path_;  // the last file opened, as given and as the file system names it
+    std::string opened_file_;
 };
 
 }  // namespace probing
