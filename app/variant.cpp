@@ -3,6 +3,7 @@
 #include "app/format.h"
 #include "app/number_text.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace utility {
@@ -192,13 +193,48 @@ unsigned variant::to_unsigned() const {
     return 0;
 }
 
+namespace {
+
+// What "%d" and "%u" give.
+template <class Integer>
+std::wstring variant_decimal_text(Integer value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::wstring(digits, end);
+}
+
+// What "%f" gives: the same digits for a finite value; the C library formats the others.
+void append_six_decimals(std::wstring& text, double value) {
+    if (!std::isfinite(value)) {
+        text += utility::format(L"%f", value);
+        return;
+    }
+    char digits[400];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr;
+    text.append(digits, end);
+}
+
+}  // namespace
+
 std::wstring variant::to_wstring() const {
     switch (tag_) {
-    case double_type: return utility::format(L"%f", double_value_);
-    case int_type: return utility::format(L"%d", int_value_);
-    case unsigned_type: return utility::format(L"%u", unsigned_value_);
+    case double_type: {
+        std::wstring text;
+        append_six_decimals(text, double_value_);
+        return text;
+    }
+    case int_type: return variant_decimal_text(int_value_);
+    case unsigned_type: return variant_decimal_text(unsigned_value_);
     case string_type: return text_;
-    case vector_type: return utility::format(L"(%f, %f, %f)", vector_.x(), vector_.y(), vector_.z());
+    case vector_type: {
+        std::wstring text = L"(";
+        append_six_decimals(text, vector_.x());
+        text += L", ";
+        append_six_decimals(text, vector_.y());
+        text += L", ";
+        append_six_decimals(text, vector_.z());
+        return text + L")";
+    }
     case null_type: break;
     }
     return L"null";

@@ -19,7 +19,10 @@
 #include <torvane/op_list.h>
 #include <win32_standin.h>
 
+#include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -60,6 +63,9 @@ int counted_main_api(void* unused, const wchar_t* const* texts)
     const auto size = fs::file_size(totals.file, ignored);
     if (!ignored)
         totals.bytes += static_cast<double>(size);
+    std::ifstream written(totals.file, std::ios::binary);
+    totals.lines += static_cast<double>(
+        std::count(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>(), '\n'));
     return result;
 }
 

@@ -62,6 +62,7 @@ struct post_call_totals {
     long calls = 0;
     double seconds = 0;          // thread CPU time inside the calls
     double bytes = 0;
+    double lines = 0;            // the lines of those files
 };
 post_call_totals& post_calls();
 

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -18,10 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Thread CPU seconds of one open, write and close of `bytes` bytes into `file`, which does
-// not exist before (the driver deletes the intermediate file before each call).
-double file_write_floor(const fs::path& file, std::size_t bytes, int repeats)
+// not exist before (the driver deletes the intermediate file before each call), written in
+// `lines` equal pieces with the stream flushed after each (one piece: one plain write).
+double file_write_floor(const fs::path& file, std::size_t bytes, std::size_t lines, int repeats)
 {
-    const std::string text(bytes, 'x');
+    lines = std::max<std::size_t>(lines, 1);
+    const std::string piece(std::max<std::size_t>(bytes / lines, 1), 'x');
     double total = 0;
     for (int i = 0; i < repeats; ++i) {
         std::error_code ignored;
@@ -29,7 +32,10 @@ double file_write_floor(const fs::path& file, std::size_t bytes, int repeats)
         const double start = bench::cpu_seconds();
         {
             std::ofstream out(file, std::ios::binary | std::ios::trunc);
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            for (std::size_t n = 0; n < lines; ++n) {
+                out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+                out.flush();
+            }
         }
         total += bench::cpu_seconds() - start;
     }
@@ -66,13 +72,20 @@ void BM_PostProgram(benchmark::State& state)
     const double per_call = calls.seconds / static_cast<double>(calls.calls);
     const double bytes_per_call = calls.bytes / static_cast<double>(calls.calls);
     const double floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
-                                          static_cast<std::size_t>(bytes_per_call), 200);
+                                          static_cast<std::size_t>(bytes_per_call), 1, 200);
+    const double lines_per_call = calls.lines / static_cast<double>(calls.calls);
+    const double line_floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
+                                               static_cast<std::size_t>(bytes_per_call),
+                                               static_cast<std::size_t>(lines_per_call), 200);
     bench::report_per_item(state, "ops", "op_time", operations);
     state.counters["calls_per_op"] = calls.calls / iterations / operations;
     state.counters["call_cpu_us"] = per_call * 1e6;
     state.counters["floor_cpu_us"] = floor * 1e6;
     state.counters["call_to_floor"] = per_call / floor;
     state.counters["bytes_per_call"] = bytes_per_call;
+    state.counters["lines_per_call"] = lines_per_call;
+    state.counters["line_floor_cpu_us"] = line_floor * 1e6;
+    state.counters["call_to_line_floor"] = per_call / line_floor;
     state.counters["nc_bytes"] = static_cast<double>(output_bytes);
     state.counters["peak_heap_kb"] = static_cast<double>(peak_above_document) / 1024.0;
 }
@@ -90,7 +103,7 @@ void BM_PostCallFloor(benchmark::State& state)
     fs::create_directories(file.parent_path());
     const std::size_t bytes = static_cast<std::size_t>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(file_write_floor(file, bytes, 1));
+        benchmark::DoNotOptimize(file_write_floor(file, bytes, 1, 1));
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PostCallFloor)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);

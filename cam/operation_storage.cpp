@@ -94,7 +94,8 @@ bool join_chunks(const std::vector<ent_tp>& records, std::vector<char>& text)
             return false;
         }
     for (const auto& [index, payload] : chunks) {
-        const unsigned char* end = std::find(payload, payload + chunk_payload_size, 0);
+        const void* zero = std::memchr(payload, 0, chunk_payload_size);
+        const unsigned char* end = zero ? static_cast<const unsigned char*>(zero) : payload + chunk_payload_size;
         text.insert(text.end(), payload, end);
     }
     return true;

@@ -16,16 +16,59 @@
 #include <json/value.h>
 
 #include <cmath>
+#include <deque>
+#include <memory>
+#include <utility>
 
 namespace probing {
+
+namespace {
+
+// The stored texts parsed last with their documents, newest first. A post and a regeneration
+// load the same unchanged text several times in a row (each command's refresh, the binding a
+// companion call reloads); the text is compared byte for byte, so a changed text is always
+// parsed again. Only texts that parse are kept.
+class parsed_text_cache {
+public:
+    std::shared_ptr<const Json::Value> parsed(const std::vector<char>& text)
+    {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->first != text)
+                continue;
+            auto found = std::move(*it);
+            entries_.erase(it);
+            entries_.push_front(std::move(found));
+            return entries_.front().second;
+        }
+        auto document = std::make_shared<Json::Value>();
+        if (!parse_cycles_document(text, *document))
+            return nullptr;
+        if (entries_.size() == capacity)
+            entries_.pop_back();
+        entries_.emplace_front(text, document);
+        return document;
+    }
+
+private:
+    static constexpr std::size_t capacity = 4;
+    std::deque<std::pair<std::vector<char>, std::shared_ptr<const Json::Value>>> entries_;
+};
+
+std::shared_ptr<const Json::Value> parsed_operation_text(const std::vector<char>& text)
+{
+    static parsed_text_cache cache;
+    return cache.parsed(text);
+}
+
+}  // namespace
 
 bool operation::read_cycles_and_values(const std::vector<char>& data)
 {
     cycles.clear();
-    Json::Value document;
-    if (!parse_cycles_document(data, document) || !load_cycles_json(document, cycles))
+    const std::shared_ptr<const Json::Value> document = parsed_operation_text(data);
+    if (!document || !load_cycles_json(*document, cycles))
         return false;
-    mill_turn.read_json(document);
+    mill_turn.read_json(*document);
     current_cut = cycles.begin()->first;
     next_cut = cycles.rbegin()->first;
     advance_next_cut();

@@ -6,10 +6,27 @@
 #include "app/number_text.h"
 #include "app/text.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace probing {
 namespace {
+
+// What "%0*.*f" gives for a finite value that is not negative: `decimals` decimals, zeros in
+// front up to `width` characters.
+std::wstring fixed_digits(double value, int decimals, int width = 0)
+{
+    char digits[512];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (error != std::errc() || !std::isfinite(value) || value < 0)
+        return utility::format(L"%0*.*f", width, decimals, value);
+    const std::size_t length = static_cast<std::size_t>(end - digits);
+    std::wstring text;
+    if (width > 0 && static_cast<std::size_t>(width) > length)
+        text.assign(static_cast<std::size_t>(width) - length, L'0');
+    text.append(digits, end);
+    return text;
+}
 
 bool is_digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
@@ -185,9 +202,9 @@ std::wstring number_formats::format(const std::wstring& number_text, int id) con
 
     std::wstring integer_part;
     if (f.leading_zeros)
-        integer_part = f.digits > 0 ? utility::format(L"%0*.0f", f.digits, whole) : utility::format(L"%.0f", whole);
+        integer_part = fixed_digits(whole, 0, f.digits > 0 ? f.digits : 0);
     else if (!(f.digits == 0 && whole <= 1e-9))
-        integer_part = utility::format(L"%.0f", whole);
+        integer_part = fixed_digits(whole, 0);
 
     std::wstring separator_part;
     switch (f.separator) {
@@ -200,7 +217,7 @@ std::wstring number_formats::format(const std::wstring& number_text, int id) con
 
     std::wstring decimal_part;
     if ((has_fraction || whole < 1e-9 || f.trailing_zeros) && f.decimals > 0) {
-        decimal_part = utility::format(L"%.*f", f.decimals, std::fabs(fraction));
+        decimal_part = fixed_digits(std::fabs(fraction), f.decimals);
         if (!f.trailing_zeros)
             decimal_part = utility::trim_trailing_zeros(decimal_part);
         const auto point = decimal_part.find_first_of(L".,");

@@ -13,23 +13,20 @@
 namespace probing {
 namespace {
 
-// One byte per character; a character the file cannot hold becomes "?".
-std::string file_bytes(const std::wstring& text)
+// One byte per character, then CR LF; a character the file cannot hold becomes "?", and a
+// CR or LF one blank, so that a value stays on its one line.
+std::string file_line_bytes(const std::wstring& text)
 {
     std::string bytes;
     bytes.reserve(text.size() + 2);
-    for (wchar_t c : text)
-        bytes.push_back(static_cast<std::uint32_t>(c) <= 0xFF ? static_cast<char>(c) : '?');
-    return bytes;
-}
-
-// A value stays on its one line.
-std::wstring one_line(std::wstring text)
-{
-    for (wchar_t& c : text)
+    for (wchar_t c : text) {
         if (c == L'\r' || c == L'\n')
-            c = L' ';
-    return text;
+            bytes.push_back(' ');
+        else
+            bytes.push_back(static_cast<std::uint32_t>(c) <= 0xFF ? static_cast<char>(c) : '?');
+    }
+    bytes += "\r\n";
+    return bytes;
 }
 
 std::wstring app_type_text(int app_type)
@@ -69,9 +66,10 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
         at_line_start = false;
         record_mode = record;
     }
-    const ProbingApplication* app = probing_app();
-    const ProbingAppSettings defaults;
-    set_up_formats_and_language(app ? app->settings : defaults);
+    if (const ProbingApplication* app = probing_app())
+        set_up_formats_and_language(app->settings);
+    else
+        set_up_formats_and_language(ProbingAppSettings());
     if (!record)
         return false;
 
@@ -85,7 +83,11 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
     if (stream.is_open())
         stream.close();
     stream.clear();
-    stream.open(utility::file_system_path(path), std::ios::out | std::ios::binary | std::ios::trunc);
+    if (path != opened_path_) {
+        opened_file_ = utility::file_system_path(path).string();
+        opened_path_ = path;
+    }
+    stream.open(opened_file_, std::ios::out | std::ios::binary | std::ios::trunc);
     return stream.is_open();
 }
 
@@ -109,33 +111,51 @@ void probe_nci_writer::set_up_formats_and_language(const ProbingAppSettings& set
 
 void probe_nci_writer::write_file_line(const std::wstring& text)
 {
-    const std::string bytes = file_bytes(text) + "\r\n";
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    stream.flush();
+    write_file_bytes(file_line_bytes(text));
+}
+
+void probe_nci_writer::write_file_bytes(std::string_view line)
+{
+    // As write and flush do, without their sentries: a failed stream takes nothing more.
+    if (!stream.good())
+        return;
+    std::filebuf& file = *stream.rdbuf();
+    if (file.sputn(line.data(), static_cast<std::streamsize>(line.size())) !=
+            static_cast<std::streamsize>(line.size()) ||
+        file.pubsync() == -1)
+        stream.setstate(std::ios::badbit);
+}
+
+void probe_nci_writer::write_code_line(int code)
+{
+    auto [place, added] = code_lines_.try_emplace(code);
+    if (added)
+        place->second = file_line_bytes(std::to_wstring(code) + L" " + probe_nci_code_name(code));
+    write_file_bytes(place->second);
 }
 
 void probe_nci_writer::write_code(int code)
 {
     if (!record_mode)
         return;
-    write_file_line(std::to_wstring(code) + L" " + probe_nci_code_name(code));
-    write_file_line(L"");
+    write_code_line(code);
+    write_file_bytes("\r\n");
 }
 
 void probe_nci_writer::write_record(int code, const utility::variant& value)
 {
     if (!record_mode)
         return;
-    write_file_line(std::to_wstring(code) + L" " + probe_nci_code_name(code));
-    write_file_line(one_line(value.to_wstring()));
+    write_code_line(code);
+    write_file_line(value.to_wstring());
 }
 
 void probe_nci_writer::write_record_pair(int code, const utility::variant& first, const utility::variant& second)
 {
     if (!record_mode)
         return;
-    write_file_line(std::to_wstring(code) + L" " + probe_nci_code_name(code));
-    write_file_line(one_line(first.to_wstring() + L" " + second.to_wstring()));
+    write_code_line(code);
+    write_file_line(first.to_wstring() + L" " + second.to_wstring());
 }
 
 void probe_nci_writer::write_status(int status)
@@ -254,7 +274,7 @@ void probe_nci_writer::write_cycle_info(int cut_number, const probe_cycle& cycle
     for (const auto& p : cycle.parameters) {
         write_record(7001, p->id);
         write_record(7002, p->key);
-        write_record(7003, utility::format(L"%d %s", p->value_kind, cycle::value_kind_name(p->value_kind)));
+        write_record(7003, std::to_wstring(p->value_kind) + L" " + cycle::value_kind_name(p->value_kind));
         write_record(7004, p->value);
         write_record(7005, p->label);
     }

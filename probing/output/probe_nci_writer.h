@@ -19,6 +19,8 @@
 #include <array>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct ProbingAppSettings;
 
@@ -92,7 +94,11 @@ public:
     bool record_mode = true;
 
 private:
+    // One line: the text (a CR or LF in it as a blank), CR LF; flushed.
     void write_file_line(const std::wstring& text);
+    void write_file_bytes(std::string_view line);
+    // The record's first line, its code and name, made once per code.
+    void write_code_line(int code);
     // Parses the five formats, unless their texts are those parsed last (parsing is then a
     // no-op), and checks the translator's language file unless this writer found it current
     // for that language before.
@@ -101,6 +107,9 @@ private:
     std::array<std::wstring, 5> parsed_formats_;
     bool formats_parsed_ = false;
     std::wstring checked_language_;
+    std::unordered_map<int, std::string> code_lines_;
+    std::wstring opened_path_;  // the last file opened, as given and as the file system names it
+    std::string opened_file_;
 };
 
 }  // namespace probing

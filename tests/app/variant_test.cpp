@@ -157,6 +157,32 @@ TEST(Variant, TextForms) {
     EXPECT_EQ(variant(L"text").to_wstring(), L"text");
 }
 
+// The six-decimal form rounds as "%f" does: halfway cases to even, large and tiny values in
+// full, non-finite values as the C library spells them.
+TEST(Variant, TextFormsOfEdgeNumbers) {
+    const struct {
+        variant value;
+        const wchar_t* text;
+    } cases[] = {
+        {variant(0.0078125), L"0.007812"},   // exactly halfway: to even
+        {variant(0.0234375), L"0.023438"},   // exactly halfway: to even
+        {variant(-0.0000005), L"-0.000000"},  // just below halfway in binary
+        {variant(999999.9999995), L"999999.999999"},
+        {variant(0.9999996), L"1.000000"},
+        {variant(1e20), L"100000000000000000000.000000"},
+        {variant(-1e-300), L"-0.000000"},
+        {variant(std::numeric_limits<double>::infinity()), L"inf"},
+        {variant(-std::numeric_limits<double>::infinity()), L"-inf"},
+        {variant(std::numeric_limits<double>::quiet_NaN()), L"nan"},
+        {variant(std::numeric_limits<int>::min()), L"-2147483648"},
+        {variant(0), L"0"},
+        {of_unsigned(0u), L"0"},
+        {of_vector(-0.5, 1e-7, 123456.0000005), L"(-0.500000, 0.000000, 123456.000001)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.to_wstring(), c.text) << describe(c.value);
+}
+
 TEST(Variant, TextFormsIgnoreTheProcessLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous ? previous : "C";

@@ -87,4 +87,48 @@ TEST_F(OperationReload, APostCallPostsTheDataStoredSinceThePostBegan)
     EXPECT_NE(listed->cycle_at(1), first);
 }
 
+// Bindings that read one stored text each get cycles of their own; a text changed in place
+// (the same length), a text stored again after others and a text that no longer reads are
+// each read as they stand.
+TEST_F(OperationReload, EveryLoadReadsTheStoredTextAsItStands)
+{
+    probing::operation first(saved->id), second(saved->id);
+    ASSERT_TRUE(first.Load());
+    ASSERT_TRUE(second.Load());
+    ASSERT_NE(first.cycle_at(1), second.cycle_at(1));
+    first.cycle_at(1)->wcs_id = 7;
+    EXPECT_EQ(second.cycle_at(1)->wcs_id, 1) << "an edit of one binding's cycle leaves the other";
+
+    for (const int axis_combo : {4, 5, 6, 7, 8, 9, 3, 4}) {
+        store_axis_combo(axis_combo);
+        probing::operation bound(saved->id);
+        ASSERT_TRUE(bound.Load());
+        EXPECT_EQ(bound.mill_turn.axis_combo, axis_combo);
+    }
+
+    std::vector<char> unreadable{'{'};
+    ASSERT_TRUE(saved->cam_operation::SaveOperationData(unreadable));
+    probing::operation bound(saved->id);
+    EXPECT_FALSE(bound.Load());
+    EXPECT_TRUE(bound.load_failed);
+}
+
+// A post after the stored data changed posts the new data, although the first post read the
+// old text.
+TEST_F(OperationReload, APostAfterAChangePostsTheNewData)
+{
+    const auto posted_axis_combo = [this] {
+        manager().refresh(true);
+        app().create_posting_context();
+        app().dispatch_post_call(0, saved->id, 1);
+        const auto listed = std::dynamic_pointer_cast<probing::operation>(manager().find(saved->id));
+        return listed ? listed->mill_turn.axis_combo : -1;
+    };
+    EXPECT_EQ(posted_axis_combo(), 3);
+    store_axis_combo(4);
+    EXPECT_EQ(posted_axis_combo(), 4);
+    store_axis_combo(3);
+    EXPECT_EQ(posted_axis_combo(), 3);
+}
+
 }  // namespace

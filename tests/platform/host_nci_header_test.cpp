@@ -111,6 +111,18 @@ TEST_F(HostNciHeader, AnInvalidatedNciReadsTheNewPlaneAndAWrittenOneItsOwnHeader
     EXPECT_EQ(host::get_field<std::int16_t>(&of(header, 1013), 58), 5);
 }
 
+// Each pass over an empty NCI reads the header of the plane the record names at that time.
+TEST_F(HostNciHeader, EveryReadOfAnEmptyNciTakesTheRecordsPlaneAnew)
+{
+    EXPECT_EQ(host::get_field<std::int16_t>(&of(read(), 1016), 112), 12);
+    operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id);
+    host::write_view_record(record->views[0], 5, 5);  // now on Right
+    const std::vector<nci_bin> header = read();
+    ASSERT_EQ(nci_codes(header), fresh_header);
+    EXPECT_EQ(host::get_text_field(&of(header, 20010), 32, 122), L"Right");
+    EXPECT_EQ(host::get_field<std::int16_t>(&of(header, 1016), 112), 5);
+}
+
 TEST_F(HostNciHeader, ARecordNamingNoPlaneCarriesItsOwnView)
 {
     operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id);

@@ -15,6 +15,8 @@ struct operation_nci {
     bool dirty = false;
     std::vector<nci_bin> pending;
     nci_bin start{};
+    // The plane header a read from position 0 made, kept for the rest of that pass.
+    std::vector<nci_bin> header;
 };
 
 struct nci_store {
@@ -55,9 +57,10 @@ bool run(int operation_id, int function, nci_bin* record, long* position)
     case 11:
         return true;
     case 0: {
-        const std::vector<nci_bin> fresh =
-            nci.records.empty() || nci.dirty ? plane_header(operation_id) : std::vector<nci_bin>{};
-        const std::vector<nci_bin>& records = fresh.empty() ? nci.records : fresh;
+        const bool from_header = nci.records.empty() || nci.dirty;
+        if (from_header && (*position == 0 || nci.header.empty()))
+            nci.header = plane_header(operation_id);
+        const std::vector<nci_bin>& records = from_header && !nci.header.empty() ? nci.header : nci.records;
         if (*position < 0 || static_cast<std::size_t>(*position) >= records.size() ||
             is_move(records[static_cast<std::size_t>(*position)]))
             return false;
