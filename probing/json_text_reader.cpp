@@ -1,0 +1,264 @@
+// Reading JSON text in byte buffers. Plain JSON, as the stored text is, is read in one pass
+// into the value jsoncpp's reader would give; whatever else the text holds (comments, \u
+// escapes, trailing commas, numbers out of range, deep nesting, errors) goes to that reader,
+// which accepts or refuses it.
+#include "probing/json_text.h"
+
+#include "app/json.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace probing {
+
+namespace {
+
+class plain_json_reader {
+public:
+    explicit plain_json_reader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    // True when the whole text is one plain JSON value, read into `root`.
+    bool read(Json::Value& root)
+    {
+        skip_spaces();
+        if (!value(root, 0))
+            return false;
+        skip_spaces();
+        return at_ == end_;
+    }
+
+private:
+    // Well inside the reader's own limit, which it then applies to deeper text.
+    static constexpr int depth_limit = 256;
+
+    void skip_spaces()
+    {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\t' || *at_ == '\n' || *at_ == '\r'))
+            ++at_;
+    }
+
+    bool literal(std::string_view word)
+    {
+        if (static_cast<std::size_t>(end_ - at_) < word.size() || std::string_view(at_, word.size()) != word)
+            return false;
+        at_ += word.size();
+        return true;
+    }
+
+    bool value(Json::Value& out, int depth)
+    {
+        if (at_ == end_)
+            return false;
+        switch (*at_) {
+        case '{': return depth < depth_limit && object(out, depth + 1);
+        case '[': return depth < depth_limit && array(out, depth + 1);
+        case '"': {
+            std::string_view text;
+            if (!string(text))
+                return false;
+            out = Json::Value(text.data(), text.data() + text.size());
+            return true;
+        }
+        case 't': out = true; return literal("true");
+        case 'f': out = false; return literal("false");
+        case 'n': out = Json::Value(); return literal("null");
+        default: return number(out);
+        }
+    }
+
+    bool object(Json::Value& out, int depth)
+    {
+        out = Json::Value(Json::objectValue);
+        ++at_;
+        skip_spaces();
+        if (at_ != end_ && *at_ == '}') {
+            ++at_;
+            return true;
+        }
+        for (;;) {
+            std::string_view name;
+            if (at_ == end_ || *at_ != '"' || !string(name))
+                return false;
+            skip_spaces();
+            if (at_ == end_ || *at_ != ':')
+                return false;
+            ++at_;
+            skip_spaces();
+            // A repeated name keeps the last value, as the reader does.
+            Json::Value& member = *out.demand(name.data(), name.data() + name.size());
+            if (!value(member, depth))
+                return false;
+            skip_spaces();
+            if (at_ == end_)
+                return false;
+            if (*at_ == '}') {
+                ++at_;
+                return true;
+            }
+            if (*at_ != ',')
+                return false;
+            ++at_;
+            skip_spaces();
+        }
+    }
+
+    bool array(Json::Value& out, int depth)
+    {
+        out = Json::Value(Json::arrayValue);
+        ++at_;
+        skip_spaces();
+        if (at_ != end_ && *at_ == ']') {
+            ++at_;
+            return true;
+        }
+        for (;;) {
+            if (!value(out.append(Json::Value()), depth))
+                return false;
+            skip_spaces();
+            if (at_ == end_)
+                return false;
+            if (*at_ == ']') {
+                ++at_;
+                return true;
+            }
+            if (*at_ != ',')
+                return false;
+            ++at_;
+            skip_spaces();
+        }
+    }
+
+    // A string with no control character and no \u escape; its bytes are viewed in the text
+    // when it has no escape, else in `unescaped_`.
+    bool string(std::string_view& text)
+    {
+        const char* begin = ++at_;
+        while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20)
+            ++at_;
+        if (at_ == end_)
+            return false;
+        if (*at_ == '"') {
+            text = std::string_view(begin, static_cast<std::size_t>(at_++ - begin));
+            return true;
+        }
+        unescaped_.assign(begin, at_);
+        while (at_ != end_) {
+            const char c = *at_++;
+            if (c == '"') {
+                text = unescaped_;
+                return true;
+            }
+            if (static_cast<unsigned char>(c) < 0x20)
+                return false;
+            if (c != '\\') {
+                unescaped_ += c;
+                continue;
+            }
+            if (at_ == end_)
+                return false;
+            switch (*at_++) {
+            case '"': unescaped_ += '"'; break;
+            case '\\': unescaped_ += '\\'; break;
+            case '/': unescaped_ += '/'; break;
+            case 'b': unescaped_ += '\b'; break;
+            case 'f': unescaped_ += '\f'; break;
+            case 'n': unescaped_ += '\n'; break;
+            case 'r': unescaped_ += '\r'; break;
+            case 't': unescaped_ += '\t'; break;
+            default: return false;
+            }
+        }
+        return false;
+    }
+
+    static bool digit(char c) { return c >= '0' && c <= '9'; }
+
+    // A JSON number: an integer of 64 bits as the reader keeps it (signed, or unsigned above
+    // the signed range), any other as the nearest double; a real that overflows or comes out
+    // subnormal is left to the reader.
+    bool number(Json::Value& out)
+    {
+        const char* begin = at_;
+        const bool negative = at_ != end_ && *at_ == '-';
+        if (negative)
+            ++at_;
+        const char* digits = at_;
+        if (at_ == end_ || !digit(*at_))
+            return false;
+        if (*at_ == '0')
+            ++at_;
+        else
+            while (at_ != end_ && digit(*at_))
+                ++at_;
+        const char* digits_end = at_;
+        bool integer = true;
+        if (at_ != end_ && *at_ == '.') {
+            integer = false;
+            ++at_;
+            if (at_ == end_ || !digit(*at_))
+                return false;
+            while (at_ != end_ && digit(*at_))
+                ++at_;
+        }
+        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
+            integer = false;
+            ++at_;
+            if (at_ != end_ && (*at_ == '+' || *at_ == '-'))
+                ++at_;
+            if (at_ == end_ || !digit(*at_))
+                return false;
+            while (at_ != end_ && digit(*at_))
+                ++at_;
+        }
+        if (integer) {
+            std::uint64_t magnitude = 0;
+            const auto parsed = std::from_chars(digits, digits_end, magnitude);
+            constexpr auto int_max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+            if (parsed.ec == std::errc{}) {
+                if (!negative) {
+                    out = magnitude <= int_max ? Json::Value(static_cast<Json::LargestInt>(magnitude))
+                                               : Json::Value(static_cast<Json::LargestUInt>(magnitude));
+                    return true;
+                }
+                if (magnitude <= int_max + 1) {
+                    out = Json::Value(magnitude == 0 ? Json::LargestInt{0}
+                                                     : -static_cast<Json::LargestInt>(magnitude - 1) - 1);
+                    return true;
+                }
+            }
+        }
+        double real = 0;
+        const auto parsed = std::from_chars(begin, at_, real);
+        if (parsed.ec != std::errc{} || parsed.ptr != at_ || !std::isfinite(real) ||
+            (real != 0 && std::abs(real) < DBL_MIN))
+            return false;
+        out = Json::Value(real);
+        return true;
+    }
+
+    const char* at_;
+    const char* end_;
+    std::string unescaped_;
+};
+
+}  // namespace
+
+bool parse_json_text(const std::vector<char>& buffer, Json::Value& root)
+{
+    const auto end = std::find(buffer.begin(), buffer.end(), '\0');
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.begin()));
+    if (plain_json_reader(text).read(root))
+        return true;
+    root = Json::Value();
+    return utility::parse_json(text, root);
+}
+
+}  // namespace probing
