@@ -5,6 +5,7 @@
 #include "probing/json_text.h"
 
 #include "app/json.h"
+#include "probing/stored_real_bound.h"
 
 #include <json/value.h>
 
@@ -33,6 +34,13 @@ public:
             return false;
         skip_spaces();
         return at_ == end_;
+    }
+
+    // After a read: holds_only_sane_reals(root), from the reals as they were read unless a
+    // repeated name replaced a value.
+    bool sane_reals(const Json::Value& root) const
+    {
+        return replaced_ ? holds_only_sane_reals(root) : sane_reals_;
     }
 
 private:
@@ -94,6 +102,7 @@ private:
             skip_spaces();
             // A repeated name keeps the last value, as the reader does.
             Json::Value& member = *out.demand(name.data(), name.data() + name.size());
+            replaced_ = replaced_ || !member.isNull();
             if (!value(member, depth))
                 return false;
             skip_spaces();
@@ -240,6 +249,7 @@ private:
         if (parsed.ec != std::errc{} || parsed.ptr != at_ || !std::isfinite(real) ||
             (real != 0 && std::abs(real) < DBL_MIN))
             return false;
+        sane_reals_ = sane_reals_ && is_sane_stored_real(real);
         out = Json::Value(real);
         return true;
     }
@@ -247,18 +257,44 @@ private:
     const char* at_;
     const char* end_;
     std::string unescaped_;
+    bool sane_reals_ = true;
+    bool replaced_ = false;
 };
+
+}  // namespace
+
+namespace {
+
+// Reads the text before the first zero byte; `sane_reals`, when given, answers
+// holds_only_sane_reals of what was read.
+bool read_json_text(const std::vector<char>& buffer, Json::Value& root, bool* sane_reals)
+{
+    const auto end = std::find(buffer.begin(), buffer.end(), '\0');
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.begin()));
+    plain_json_reader reader(text);
+    if (reader.read(root)) {
+        if (sane_reals)
+            *sane_reals = reader.sane_reals(root);
+        return true;
+    }
+    root = Json::Value();
+    if (!utility::parse_json(text, root))
+        return false;
+    if (sane_reals)
+        *sane_reals = holds_only_sane_reals(root);
+    return true;
+}
 
 }  // namespace
 
 bool parse_json_text(const std::vector<char>& buffer, Json::Value& root)
 {
-    const auto end = std::find(buffer.begin(), buffer.end(), '\0');
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.begin()));
-    if (plain_json_reader(text).read(root))
-        return true;
-    root = Json::Value();
-    return utility::parse_json(text, root);
+    return read_json_text(buffer, root, nullptr);
+}
+
+bool parse_json_text(const std::vector<char>& buffer, Json::Value& root, bool& sane_reals)
+{
+    return read_json_text(buffer, root, &sane_reals);
 }
 
 }  // namespace probing

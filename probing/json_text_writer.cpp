@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace probing {
 
@@ -21,9 +22,10 @@ public:
     explicit compact_writer(std::vector<char>& out) : out_(out) {}
 
     // False, with part of the text written, at a value that carries a comment: only
-    // jsoncpp's writer places comments.
-    bool value(const Json::Value& value)
+    // jsoncpp's writer places comments. `depth`: the root is 0 deep.
+    bool value(const Json::Value& value, int depth)
     {
+        reads_back_ = reads_back_ && depth < reader_depth_limit;
         if (value.hasComment(Json::commentBefore) || value.hasComment(Json::commentAfterOnSameLine) ||
             value.hasComment(Json::commentAfter))
             return false;
@@ -40,13 +42,19 @@ public:
                 quoted(begin, end);
             return true;
         }
-        case Json::arrayValue: return array(value);
-        case Json::objectValue: return object(value);
+        case Json::arrayValue: return array(value, depth + 1);
+        case Json::objectValue: return object(value, depth + 1);
         }
         return true;
     }
 
+    // False when the text would not parse again: an infinite real or a value nested as deep
+    // as the reader's limit.
+    bool reads_back() const { return reads_back_; }
+
 private:
+    static constexpr int reader_depth_limit = 1000;
+
     void append(const char* text) { out_.insert(out_.end(), text, text + std::strlen(text)); }
     void append(const char* begin, const char* end) { out_.insert(out_.end(), begin, end); }
 
@@ -67,6 +75,7 @@ private:
             return;
         }
         if (std::isinf(value)) {
+            reads_back_ = false;
             append(value < 0 ? "-1e+9999" : "1e+9999");
             return;
         }
@@ -110,7 +119,7 @@ private:
 
     // An array's missing indexes (one set past its end) are written as null, as the writer's
     // look-up of each index gives them.
-    bool array(const Json::Value& value)
+    bool array(const Json::Value& value, int depth)
     {
         out_.push_back('[');
         Json::ArrayIndex next = 0;
@@ -119,7 +128,7 @@ private:
                 append(next == 0 ? "null" : ",null");
             if (next++ > 0)
                 out_.push_back(',');
-            if (!this->value(*it))
+            if (!this->value(*it, depth))
                 return false;
         }
         out_.push_back(']');
@@ -127,7 +136,7 @@ private:
     }
 
     // Members in the order the value keeps them (bytewise by name), as its member names list them.
-    bool object(const Json::Value& value)
+    bool object(const Json::Value& value, int depth)
     {
         out_.push_back('{');
         for (auto it = value.begin(); it != value.end(); ++it) {
@@ -137,7 +146,7 @@ private:
             const char* name = it.memberName(&name_end);
             quoted(name, name_end);
             out_.push_back(':');
-            if (!this->value(*it))
+            if (!this->value(*it, depth))
                 return false;
         }
         out_.push_back('}');
@@ -145,22 +154,44 @@ private:
     }
 
     std::vector<char>& out_;
+    bool reads_back_ = true;
 };
+
+std::vector<char> jsoncpp_compact_text(const Json::Value& root)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    const std::string written = Json::writeString(builder, root) + "\n";
+    return {written.begin(), written.end()};
+}
 
 }  // namespace
 
 std::vector<char> compact_json_text(const Json::Value& root)
 {
     std::vector<char> text;
-    if (compact_writer(text).value(root)) {
-        text.push_back('\n');
-        return text;
+    if (!compact_writer(text).value(root, 0))
+        return jsoncpp_compact_text(root);
+    text.push_back('\n');
+    return text;
+}
+
+bool compact_json_text_if_reads_back(const Json::Value& root, std::vector<char>& text)
+{
+    std::vector<char> written;
+    compact_writer writer(written);
+    if (!writer.value(root, 0)) {
+        if (!json_text_reads_back(root))
+            return false;
+        text = jsoncpp_compact_text(root);
+        return true;
     }
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    const std::string written = Json::writeString(builder, root) + "\n";
-    return {written.begin(), written.end()};
+    if (!writer.reads_back())
+        return false;
+    written.push_back('\n');
+    text = std::move(written);
+    return true;
 }
 
 }  // namespace probing

@@ -198,4 +198,21 @@ TEST(ParseJsonText, ReadsWhatJsoncppsReaderReadsAndRefusesWhatItRefuses)
     EXPECT_EQ(compact(read), "[1]\n");
 }
 
+// The reals' bound is checked as the text is read, with the walk's answer.
+TEST(ParseJsonText, AnswersWhetherEveryRealIsWithinTheStoredBound)
+{
+    for (const std::string text : {"[1e9,-1e9,0.5]", "[1.5e9]", "[-1000000001.0]", "[2000000000]", R"({"a":2e9,"a":1})",
+                                   R"({"a":1,"a":2e9})", R"({"a":[3e9],"a":null})", "[1, /* c */ 2e9]",
+                                   "[1, /* c */ 2]", R"({"a":{"b":[1.0,{"c":-7e9}]}})"}) {
+        SCOPED_TRACE(text);
+        Json::Value expected;
+        ASSERT_TRUE(utility::parse_json(text, expected));
+        const bool walked = probing::holds_only_sane_reals(expected);
+        Json::Value read;
+        bool sane = !walked;
+        ASSERT_TRUE(probing::parse_json_text({text.begin(), text.end()}, read, sane));
+        EXPECT_EQ(sane, walked);
+    }
+}
+
 }  // namespace json_text_test
