@@ -82,15 +82,39 @@ private:
         }
     }
 
+    // Past the opening bracket: true when `close` follows at once (consumed).
+    bool opens_empty(char close)
+    {
+        ++at_;
+        skip_spaces();
+        if (at_ == end_ || *at_ != close)
+            return false;
+        ++at_;
+        return true;
+    }
+
+    // After a member or an element: the closing bracket (consumed), a comma and what follows
+    // it, or neither.
+    enum class after { more, closed, bad };
+    after separator(char close)
+    {
+        skip_spaces();
+        if (at_ == end_)
+            return after::bad;
+        const char c = *at_++;
+        if (c == close)
+            return after::closed;
+        if (c != ',')
+            return after::bad;
+        skip_spaces();
+        return after::more;
+    }
+
     bool object(Json::Value& out, int depth)
     {
         out = Json::Value(Json::objectValue);
-        ++at_;
-        skip_spaces();
-        if (at_ != end_ && *at_ == '}') {
-            ++at_;
+        if (opens_empty('}'))
             return true;
-        }
         for (;;) {
             std::string_view name;
             if (at_ == end_ || *at_ != '"' || !string(name))
@@ -105,43 +129,23 @@ private:
             replaced_ = replaced_ || !member.isNull();
             if (!value(member, depth))
                 return false;
-            skip_spaces();
-            if (at_ == end_)
-                return false;
-            if (*at_ == '}') {
-                ++at_;
-                return true;
-            }
-            if (*at_ != ',')
-                return false;
-            ++at_;
-            skip_spaces();
+            const after next = separator('}');
+            if (next != after::more)
+                return next == after::closed;
         }
     }
 
     bool array(Json::Value& out, int depth)
     {
         out = Json::Value(Json::arrayValue);
-        ++at_;
-        skip_spaces();
-        if (at_ != end_ && *at_ == ']') {
-            ++at_;
+        if (opens_empty(']'))
             return true;
-        }
         for (;;) {
             if (!value(out.append(Json::Value()), depth))
                 return false;
-            skip_spaces();
-            if (at_ == end_)
-                return false;
-            if (*at_ == ']') {
-                ++at_;
-                return true;
-            }
-            if (*at_ != ',')
-                return false;
-            ++at_;
-            skip_spaces();
+            const after next = separator(']');
+            if (next != after::more)
+                return next == after::closed;
         }
     }
 
