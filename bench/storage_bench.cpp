@@ -53,16 +53,20 @@ void BM_SaveAndLoadContour(benchmark::State& state)
     if (!saved->Load())
         throw std::runtime_error("the contour operation does not load");
     double seconds = 0;
+    double saving = 0;
     for (auto _ : state) {
         saved->modified = true;  // else Save finds nothing to store
         const double start = bench::cpu_seconds();
         if (!saved->Save())
             throw std::runtime_error("the contour operation is not saved");
+        const double saved_at = bench::cpu_seconds();
         probing::operation loaded(id);
         if (!loaded.Load())
             throw std::runtime_error("the contour operation does not load");
         benchmark::DoNotOptimize(loaded.cycles.size());
-        seconds += bench::cpu_seconds() - start;
+        const double end = bench::cpu_seconds();
+        seconds += end - start;
+        saving += saved_at - start;
         state.PauseTiming();
         bench::drop_host_records();
         state.ResumeTiming();
@@ -73,6 +77,7 @@ void BM_SaveAndLoadContour(benchmark::State& state)
     state.counters["data_bytes"] = static_cast<double>(stored.size());
     state.counters["floor_cpu_ms"] = floor * 1e3;
     state.counters["to_floor"] = seconds / static_cast<double>(state.iterations()) / floor;
+    state.counters["save_cpu_ms"] = saving / static_cast<double>(state.iterations()) * 1e3;
     bench::report_per_item(state, "points", "point_time", points);
 }
 BENCHMARK(BM_SaveAndLoadContour)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

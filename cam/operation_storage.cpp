@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace probing::cam {
 
@@ -93,6 +94,7 @@ bool join_chunks(const std::vector<ent_tp>& records, std::vector<char>& text)
             utility::write_log(L"Operation::LoadOperationData() - Chunks missing or repeated, data not loaded!\n");
             return false;
         }
+    text.reserve(text.size() + chunks.size() * chunk_payload_size);
     for (const auto& [index, payload] : chunks) {
         const void* zero = std::memchr(payload, 0, chunk_payload_size);
         const unsigned char* end = zero ? static_cast<const unsigned char*>(zero) : payload + chunk_payload_size;
@@ -122,8 +124,13 @@ bool cam_operation::LoadOperationData(std::vector<char>& data)
     std::vector<char> text;
     if (!join_chunks(records, text))
         return false;
-    data.insert(data.end(), text.begin(), text.end());
-    return !text.empty();
+    if (text.empty())
+        return false;
+    if (data.empty())
+        data = std::move(text);
+    else
+        data.insert(data.end(), text.begin(), text.end());
+    return true;
 }
 
 bool cam_operation::SaveOperationData(std::vector<char>& data)
@@ -163,8 +170,9 @@ bool cam_operation::SaveOperationData(std::vector<char>& data)
         return fail();
     }
     const std::size_t count = text.size() / chunk_payload_size + 1;
+    const ent empty_chunk = make_stored_record(id, anchor_record, anchor, &operation_entity, chunk_record_kind);
     for (std::size_t i = 0; i < count; ++i) {
-        ent chunk = make_stored_record(id, anchor_record, anchor, &operation_entity, chunk_record_kind);
+        ent chunk = empty_chunk;
         ChunkRecord& chunk_data = *reinterpret_cast<ChunkRecord*>(chunk.u.bytes);
         chunk_data.index = i + 1;
         const std::size_t begin = i * chunk_payload_size;

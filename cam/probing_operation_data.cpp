@@ -153,9 +153,8 @@ bool operation::SaveOperationData(std::vector<char>& data)
 {
     Json::Value document = cycles_json(cycles);
     mill_turn.write_json(document);
-    if (!json_text_reads_back(document))
+    if (!compact_json_text_if_reads_back(document, data))
         return false;
-    data = compact_json_text(document);
     geometry::entity_ref_set refs;
     for (const auto& [cut, cycle] : cycles)
         if (const geometry_ptr geometry = cycle->geometry())

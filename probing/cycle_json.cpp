@@ -350,11 +350,12 @@ bool parse_cycles_document(const std::vector<char>& buffer, Json::Value& root)
 {
     if (buffer.empty())
         return false;
-    if (!parse_json_text(buffer, root)) {
+    bool sane_reals = true;
+    if (!parse_json_text(buffer, root, sane_reals)) {
         utility::write_log(L"load_cycles_json - Cycle data is not valid JSON!\n");
         return false;
     }
-    if (!holds_only_sane_reals(root)) {
+    if (!sane_reals) {
         utility::write_log(L"load_cycles_json - Cycle data holds a real value that is not finite or above 1e9!\n");
         return false;
     }

@@ -2,32 +2,11 @@
 
 #include "probing/stored_real_bound.h"
 
-#include "app/json.h"
-
 #include <json/value.h>
-#include <json/writer.h>
 
-#include <algorithm>
 #include <cmath>
-#include <memory>
-#include <string>
 
 namespace probing {
-
-bool parse_json_text(const std::vector<char>& buffer, Json::Value& root)
-{
-    const auto end = std::find(buffer.begin(), buffer.end(), '\0');
-    return utility::parse_json(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.begin())), root);
-}
-
-std::vector<char> compact_json_text(const Json::Value& root)
-{
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    const std::string text = Json::writeString(builder, root) + "\n";
-    return {text.begin(), text.end()};
-}
 
 namespace {
 

@@ -2,8 +2,28 @@
 
 #include "app/text.h"
 #include "probing/geometry/json_fields.h"
+#include "probing/geometry/kind.h"
+
+#include <string>
+#include <vector>
 
 namespace probing::geometry {
+
+namespace {
+
+// The kind's name in UTF-8, as stored; the names are converted once.
+const std::string& stored_kind_name(std::int32_t kind)
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (std::int32_t each = -1; each < geometry_kind_count; ++each)
+            all.push_back(utility::to_utf8(geometry_kind_name(each)));
+        return all;
+    }();
+    return names[kind < 0 || kind >= geometry_kind_count ? 0 : static_cast<std::size_t>(kind) + 1];
+}
+
+}  // namespace
 
 base::base(std::int32_t kind) : kind(kind) {}
 
@@ -32,7 +52,7 @@ utility::coordinate_system base::vector_from_json(const Json::Value& value) cons
 
 Json::Value& base::to_json(Json::Value& out) const
 {
-    out["type"] = utility::to_utf8(geometry_kind_name(kind));
+    out["type"] = stored_kind_name(kind);
     out["cam_id"] = entity.cam_id;
     out["cam_tag"] = entity.cam_tag;
     return out;

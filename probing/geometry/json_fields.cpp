@@ -37,7 +37,8 @@ const Json::Value& read_part(const Json::Value& object, const char* key)
 Json::Value json_object_of(const base& geometry)
 {
     Json::Value out(Json::objectValue);
-    return geometry.to_json(out);
+    geometry.to_json(out);
+    return out;
 }
 
 }  // namespace probing::geometry

@@ -6,10 +6,14 @@
 #include "app_fixture.h"
 #include "cam/cam_operation.h"
 #include "cam/probing_operation.h"
+#include "app/json.h"
+#include "probing/json_text.h"
 
 #include <torvane/addin_registry.h>
 #include <torvane/document.h>
 #include <torvane/planes.h>
+
+#include <json/writer.h>
 
 #include <regex>
 #include <vector>
@@ -108,6 +112,27 @@ TEST_P(StoredDataRoundTrip, LoadAndSaveGiveTheSameBytesAndLeaveThePlanes)
             EXPECT_EQ(first_difference(first, stored), "");
         }
         EXPECT_EQ(plane_list(), planes);
+    }
+}
+
+// The stored text reads into the value jsoncpp's reader gives and is written back in the
+// bytes of jsoncpp's writer.
+TEST_P(StoredDataRoundTrip, TheStoredTextReadsAndWritesAsJsoncppDoes)
+{
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    writer["emitUTF8"] = true;
+    for (const int id : probing_ids) {
+        SCOPED_TRACE("operation " + std::to_string(id));
+        const std::vector<char> stored = probing::cam::ReadStoredChunks(id);
+        Json::Value expected;
+        if (!utility::parse_json(std::string_view(stored.data(), stored.size()), expected))
+            continue;  // an earlier version's zipped form
+        Json::Value read;
+        ASSERT_TRUE(probing::parse_json_text(stored, read));
+        EXPECT_TRUE(read == expected);
+        const std::vector<char> text = probing::compact_json_text(read);
+        EXPECT_EQ(first_difference(std::string(text.begin(), text.end()), Json::writeString(writer, expected) + "\n"), "");
     }
 }
 

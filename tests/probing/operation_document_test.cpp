@@ -420,6 +420,11 @@ TEST_F(OperationDocument, OnlyADocumentThatReadsBackIsStored)
     Json::Value member(Json::objectValue);
     member["a"] = Json::Value(Json::arrayValue);
     member["a"].append(-infinity);
+    Json::Value commented(1.5);
+    commented.setComment(std::string("// a comment"), Json::commentAfterOnSameLine);
+    Json::Value commented_infinity(Json::arrayValue);
+    commented_infinity.append(commented);
+    commented_infinity.append(infinity);
     const struct {
         const char* name;
         Json::Value value;
@@ -432,6 +437,8 @@ TEST_F(OperationDocument, OnlyADocumentThatReadsBackIsStored)
         {"nesting at the reader's limit", nested(1000), true},
         {"nesting past it", nested(1001), false},
         {"a value in the deepest nesting", deepest_with_value, false},
+        {"a comment", commented, true},
+        {"a comment and an infinity", commented_infinity, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -439,6 +446,9 @@ TEST_F(OperationDocument, OnlyADocumentThatReadsBackIsStored)
         const std::vector<char> text = compact_json_text(c.value);
         Json::Value again;
         EXPECT_EQ(parse_json_text(text, again), c.reads_back) << "the reader agrees";
+        std::vector<char> stored = {'k'};
+        EXPECT_EQ(compact_json_text_if_reads_back(c.value, stored), c.reads_back);
+        EXPECT_EQ(stored, c.reads_back ? text : std::vector<char>{'k'});
     }
 }
 

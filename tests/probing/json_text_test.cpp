@@ -1,0 +1,218 @@
+// The compact text of a value is byte for byte what jsoncpp's stream writer gives, and a text
+// reads into the value jsoncpp's reader gives (or is refused as it refuses it).
+#include "probing/json_text.h"
+
+#include "app/json.h"
+
+#include <json/value.h>
+#include <json/writer.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace json_text_test {
+
+// The stored text as jsoncpp's own writer makes it: no indentation, UTF-8, a final line feed.
+std::string jsoncpp_text(const Json::Value& value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, value) + "\n";
+}
+
+std::string compact(const Json::Value& value)
+{
+    const std::vector<char> text = probing::compact_json_text(value);
+    return {text.begin(), text.end()};
+}
+
+Json::Value array_of(std::initializer_list<Json::Value> values)
+{
+    Json::Value array(Json::arrayValue);
+    for (const Json::Value& value : values)
+        array.append(value);
+    return array;
+}
+
+std::string every_byte()
+{
+    std::string text;
+    for (int byte = 0; byte < 256; ++byte)
+        text += static_cast<char>(byte);
+    return text;
+}
+
+TEST(CompactJsonText, PinsTheNumberFormatsAndEscapes)
+{
+    Json::Value value(Json::objectValue);
+    value["b"] = array_of({0.1, -0.0, 1.0, 1e21, 5e-324, 123456789.125, -3, Json::Value(Json::UInt64(18446744073709551615u)),
+                           true, Json::Value(), std::numeric_limits<double>::quiet_NaN()});
+    value["a\n"] = "\x01\"\\\xc3\xa9/";
+    value["c"] = Json::Value(Json::objectValue);
+    EXPECT_EQ(compact(value), "{\"a\\n\":\"\\u0001\\\"\\\\\xc3\xa9/\",\"b\":[0.10000000000000001,-0.0,1.0,1e+21,"
+                              "4.9406564584124654e-324,123456789.125,-3,18446744073709551615,true,null,null],\"c\":{}}\n");
+}
+
+TEST(CompactJsonText, IsTheBytesOfJsoncppsWriter)
+{
+    Json::Value sparse(Json::arrayValue);
+    sparse[3] = 1;
+    sparse[7] = "x";
+    Json::Value keys(Json::objectValue);
+    for (const char* key : {"b", "a", "ab", "", "B", "\xc3\xa9", "\x7f", "a\"b", "\t"})
+        keys[key] = key;
+    keys[std::string("nul\0key", 7)] = std::string("nul\0value", 9);
+    Json::Value nested = array_of({Json::Value(Json::arrayValue), Json::Value(Json::objectValue), keys, sparse});
+    for (int depth = 0; depth < 40; ++depth)
+        nested = array_of({nested, depth});
+    Json::Value long_array(Json::arrayValue);
+    for (int i = 0; i < 60; ++i)
+        long_array.append(i % 2 ? Json::Value(i * 1.25) : Json::Value("a long text that runs past any line margin"));
+    const double reals[] = {0.0,     -0.0,     1.0,     -1.0,    0.5,      1.0 / 3,  2.0 / 3, 1e-7,    1e16,
+                            1e17,    123456789012345678.0, 9007199254740993.0, 1e-300, 4e-320,
+                            std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+                            std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(), 100.0,   1e9,     -2.5e-5};
+    std::vector<Json::Value> values = {Json::Value(),
+                                       true,
+                                       false,
+                                       0,
+                                       Json::Value(std::numeric_limits<Json::Int64>::min()),
+                                       Json::Value(std::numeric_limits<Json::Int64>::max()),
+                                       Json::Value(std::numeric_limits<Json::UInt64>::max()),
+                                       Json::Value(std::numeric_limits<Json::UInt>::max()),
+                                       "",
+                                       every_byte(),
+                                       "\xff\xfe invalid \xc3 UTF-8 \xed\xa0\x80",
+                                       keys,
+                                       sparse,
+                                       nested,
+                                       long_array,
+                                       Json::Value(Json::objectValue),
+                                       Json::Value(Json::arrayValue)};
+    for (const double real : reals)
+        values.emplace_back(real);
+    for (const Json::Value& value : values) {
+        SCOPED_TRACE(jsoncpp_text(value).substr(0, 200));
+        EXPECT_EQ(compact(value), jsoncpp_text(value));
+    }
+}
+
+// Reals of every exponent and mantissa, in a document of the stored text's size.
+TEST(CompactJsonText, ALargeDocumentOfRandomRealsIsWrittenAndReadAsJsoncppDoes)
+{
+    std::mt19937_64 random(94);
+    Json::Value document(Json::objectValue);
+    Json::Value& points = document["points"];
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = random();
+        double real = 0;
+        std::memcpy(&real, &bits, sizeof real);
+        Json::Value& point = points.append(Json::Value(Json::objectValue));
+        point["bits"] = real;
+        point["scaled"] = static_cast<double>(static_cast<std::int64_t>(bits >> 20)) / 1e6;
+        point["rounded"] = static_cast<double>(static_cast<std::int64_t>(bits >> 40)) / 1e4;
+        point["index"] = i;
+    }
+    const std::string text = compact(document);
+    ASSERT_EQ(text, jsoncpp_text(document));
+
+    Json::Value read;
+    Json::Value expected;
+    ASSERT_TRUE(probing::parse_json_text({text.begin(), text.end()}, read));
+    ASSERT_TRUE(utility::parse_json(text, expected));
+    EXPECT_TRUE(read == expected);
+    EXPECT_EQ(compact(read), text);
+}
+
+TEST(ParseJsonText, ReadsWhatJsoncppsReaderReadsAndRefusesWhatItRefuses)
+{
+    const std::string deep = std::string(300, '[') + "1" + std::string(300, ']');
+    const std::string too_deep = std::string(1001, '[') + std::string(1001, ']');
+    const std::string texts[] = {
+        // Plain JSON.
+        R"({"1":{"x":[1.5,"t",null,true,false]},"a":-0,"b":-0.0,"c":9223372036854775807,"d":9223372036854775808,)"
+        R"("e":-9223372036854775808,"f":-9223372036854775809,"g":18446744073709551616,"h":1E5,"i":2.5e-3,"j":0e0})",
+        R"(["\"\\\/\b\f\n\r\t","é","\u0041",""])",
+        " \t\r\n[ 1 , 2 ,{ } ,[ ] ]\n\n",
+        R"({"a":1,"a":{"b":2}})",
+        R"({"a":{"b":2},"a":1})",
+        R"("x")",
+        "12",
+        "null",
+        "\"\xff\xc3\"",
+        deep,
+        // What only jsoncpp's reader decides.
+        R"(["\u00e9\ud83d\ude00\u0000x"])",
+        R"({"\u0000":1})",
+        "{\"a\":1 /* c */}",
+        "// c\n[1]",
+        "[1,2,]",
+        R"({"a":1,})",
+        "[1e400,-1e400]",
+        "[1e-400]",
+        "[4e-320]",
+        "[01]",
+        "01",
+        "\"a\tb\"",
+        "[-]",
+        "[1.]",
+        "[.5]",
+        "+1",
+        "[1e]",
+        "[1.5.3]",
+        "",
+        "   ",
+        "[1,",
+        R"({"a"})",
+        "tru",
+        "[1]x",
+        "\"abc",
+        R"({"a":1}})",
+        R"(["\x"])",
+        too_deep,
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        Json::Value read;
+        Json::Value expected;
+        const bool parsed = probing::parse_json_text({text.begin(), text.end()}, read);
+        ASSERT_EQ(parsed, utility::parse_json(text, expected));
+        if (parsed) {
+            EXPECT_TRUE(read == expected) << compact(read) << " against " << compact(expected);
+            EXPECT_EQ(compact(read), compact(expected));
+        }
+    }
+    // The text ends at the first zero byte.
+    const std::vector<char> buffer = {'[', '1', ']', '\0', 'x'};
+    Json::Value read;
+    ASSERT_TRUE(probing::parse_json_text(buffer, read));
+    EXPECT_EQ(compact(read), "[1]\n");
+}
+
+// The reals' bound is checked as the text is read, with the walk's answer.
+TEST(ParseJsonText, AnswersWhetherEveryRealIsWithinTheStoredBound)
+{
+    for (const std::string text : {"[1e9,-1e9,0.5]", "[1.5e9]", "[-1000000001.0]", "[2000000000]", R"({"a":2e9,"a":1})",
+                                   R"({"a":1,"a":2e9})", R"({"a":[3e9],"a":null})", "[1, /* c */ 2e9]",
+                                   "[1, /* c */ 2]", R"({"a":{"b":[1.0,{"c":-7e9}]}})"}) {
+        SCOPED_TRACE(text);
+        Json::Value expected;
+        ASSERT_TRUE(utility::parse_json(text, expected));
+        const bool walked = probing::holds_only_sane_reals(expected);
+        Json::Value read;
+        bool sane = !walked;
+        ASSERT_TRUE(probing::parse_json_text({text.begin(), text.end()}, read, sane));
+        EXPECT_EQ(sane, walked);
+    }
+}
+
+}  // namespace json_text_test
