@@ -4,6 +4,7 @@
 #include "app/files.h"
 #include "app/format.h"
 #include "app/folders.h"
+#include "app/gate_controller.h"
 #include "app/operation_settings.h"
 #include "app/preferences.h"
 #include "app/text.h"
@@ -14,7 +15,6 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle_defaults.h"
 #include "probing/output/output_generation.h"
-#include "probing/registry.h"
 #include "ui/settings/about_box.h"
 #include "ui/toolkit/image_tool_tip.h"
 
@@ -115,7 +115,7 @@ bool ProbingApplication::initialise(bool take_settings_from_operation)
     }
     apply_operation_settings(fresh, take_settings_from_operation);
     settings.assign(fresh);
-    if (!probing::create_cnc_definition(settings, controller)) {
+    if (!gate_controller(settings, *this, controller)) {
         utility::write_log(L"Failed to initializa cnc control!\n");
         return false;
     }

@@ -1,5 +1,6 @@
 #include "app/module.h"
 
+#include "app/gate_controller.h"
 #include "app/translator.h"
 
 #include <afxwin.h>
@@ -22,6 +23,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
         held_module = instance;
         return TRUE;
     case DLL_PROCESS_DETACH:
+        forget_gate_controller();
         probing::delete_global_translator();
         if (held_module) {
             AfxFreeLibrary(held_module);

@@ -41,6 +41,7 @@ struct PostSettings {
     bool has_pre_position = false;
 
     void reset();
+    bool operator==(const PostSettings&) const = default;
 };
 
 // Number-format patterns of the NC output.
@@ -52,12 +53,15 @@ struct OutputFormats {
     std::wstring vector = L"+0.8";
 
     void reset();
+    bool operator==(const OutputFormats&) const = default;
 };
 
 // One range of variable numbers.
 struct variable_range {
     std::int32_t min = 0;
     std::int32_t max = 2147483647;
+
+    bool operator==(const variable_range&) const = default;
 };
 
 struct ProbingAppSettings {
@@ -88,6 +92,8 @@ struct ProbingAppSettings {
     void reset();
     // Copies every field of `other`.
     void assign(const ProbingAppSettings& other);
+    // Every field equal.
+    bool operator==(const ProbingAppSettings&) const = default;
 
     // Resets the record and reads the probing section of the current machine group's post.
     bool load_from_post();

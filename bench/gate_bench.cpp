@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -113,11 +114,13 @@ void BM_GateLaterCommand(benchmark::State& state) { run_gate(state, false); }
 BENCHMARK(BM_GateFirstCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GateLaterCommand)->Unit(benchmark::kMillisecond);
 
-// The gate of a later command on a post naming a user custom control of N cycles.
+// The gate of a later command on a post naming a user custom control of N cycles, whose
+// definition file was written an hour before, as the file of a later command is.
 void BM_GateLaterCommandCustomControl(benchmark::State& state)
 {
     const int cycles = static_cast<int>(state.range(0));
     const fs::path folder = bench::write_custom_control("bench_gate_control", cycles);
+    fs::last_write_time(folder / "control_config.json", fs::file_time_type::clock::now() - std::chrono::hours(1));
     run_gate(state, false, "bench_gate_control");
     fs::remove_all(folder);
     state.counters["cycles"] = cycles;

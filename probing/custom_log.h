@@ -24,6 +24,8 @@ struct custom_log {
     // The keys of the "{mapped.KEY}" placeholders of every line, in order; a key may repeat.
     // An occurrence counts only when its "}" comes before any further "{".
     std::vector<std::wstring> mapped_result_keys() const;
+
+    bool operator==(const custom_log&) const = default;
 };
 
 }  // namespace probing

@@ -12,6 +12,8 @@ struct misc_slots {
     std::array<std::wstring, 10> infos;
     std::array<Value, 10> values{};
     std::array<bool, 10> enabled{true, true, true, true, true, true, true, true, true, true};
+
+    bool operator==(const misc_slots&) const = default;
 };
 
 struct PostFileInfo {
@@ -32,4 +34,6 @@ struct PostFileInfo {
     bool read();
     // The probing section of the file at post_path, comment marks dropped; empty when none.
     std::wstring read_probing_section() const;
+
+    bool operator==(const PostFileInfo&) const = default;
 };

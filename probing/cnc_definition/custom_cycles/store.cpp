@@ -15,6 +15,8 @@
 
 #include <windows.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -49,11 +51,43 @@ bool empty_file(const std::wstring& file)
     return std::filesystem::file_size(utility::file_system_path(file), ignored) == 0;
 }
 
-// A definition file as last parsed, with the bytes it was parsed from.
+// A definition file as last parsed, with the bytes it was parsed from and the file's size and
+// time when those bytes were last read. `settled`: that time was already well past then, so a
+// later write shows in the time and the same size and time mean the same bytes.
 struct parsed_file {
     std::string text;
     std::shared_ptr<const Json::Value> definition;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    bool settled = false;
 };
+
+// Coarser than any file system's time stamps.
+constexpr std::chrono::seconds stamp_margin{2};
+
+struct file_stamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    bool known = false;
+};
+
+file_stamp stamp_of(const std::filesystem::path& path)
+{
+    std::error_code error;
+    file_stamp stamp;
+    stamp.size = std::filesystem::file_size(path, error);
+    if (!error)
+        stamp.written = std::filesystem::last_write_time(path, error);
+    stamp.known = !error;
+    return stamp;
+}
+
+void remember_stamp(parsed_file& entry, const file_stamp& stamp)
+{
+    entry.size = stamp.size;
+    entry.written = stamp.written;
+    entry.settled = stamp.known && stamp.written + stamp_margin < std::filesystem::file_time_type::clock::now();
+}
 
 std::map<std::wstring, parsed_file>& parsed_files()
 {
@@ -75,19 +109,28 @@ bool holds_exactly(std::ifstream& in, const std::string& text)
     return at == text.size();
 }
 
-// The parsed form of `file`: the one kept while the file holds the same bytes, else the file
-// parsed again (and kept); null when it cannot be read or does not parse.
+// The parsed form of `file`: the one kept while the file has the settled size and time or
+// holds the same bytes, else the file parsed again (and kept); null when it cannot be read or
+// does not parse.
 std::shared_ptr<const Json::Value> read_definition_file(const std::wstring& file)
 {
     auto& files = parsed_files();
-    std::ifstream in(utility::file_system_path(file), std::ios::binary);
+    const std::filesystem::path path = utility::file_system_path(file);
+    const file_stamp stamp = stamp_of(path);
+    const auto kept = files.find(file);
+    if (kept != files.end() && kept->second.settled && stamp.known && kept->second.size == stamp.size &&
+        kept->second.written == stamp.written)
+        return kept->second.definition;
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         files.erase(file);
         return nullptr;
     }
-    if (const auto kept = files.find(file); kept != files.end()) {
-        if (holds_exactly(in, kept->second.text))
+    if (kept != files.end()) {
+        if (holds_exactly(in, kept->second.text)) {
+            remember_stamp(kept->second, stamp);
             return kept->second.definition;
+        }
         in.clear();
         in.seekg(0);
     }
@@ -100,6 +143,7 @@ std::shared_ptr<const Json::Value> read_definition_file(const std::wstring& file
     parsed_file& entry = files[file];
     entry.text = std::move(text);
     entry.definition = std::move(parsed);
+    remember_stamp(entry, stamp);
     return entry.definition;
 }
 
@@ -166,7 +210,55 @@ bool find_definition_guarded(definition_kind kind, const std::wstring& id, const
     }
 }
 
+// The folder find_definition takes for `id`: the first place listing a folder of that name.
+std::wstring resolved_folder(definition_kind kind, const std::wstring& id)
+{
+    const bool control = kind == definition_kind::control;
+    const std::pair<std::wstring (*)(), std::wstring (*)()> places[] = {
+        {shared_directory, control ? custom_controls_folder : custom_extensions_folder},
+        {app_directory, control ? default_custom_controls_folder : default_custom_extensions_folder}};
+    for (const auto& [place, kind_folder] : places) {
+        const std::wstring folder =
+            place().empty() ? std::wstring() : definition_folder_in(kind_folder(), utility::to_utf8(id));
+        if (!folder.empty() && std::filesystem::is_directory(utility::file_system_path(folder)))
+            return folder;
+    }
+    return {};
+}
+
+bool definition_unchanged(definition_kind kind, const std::wstring& id, const std::wstring& folder,
+                          const Json::Value& definition)
+{
+    if (folder.empty() || resolved_folder(kind, id) != folder)
+        return false;
+    const auto read = read_definition_file(join_path(folder, {definition_file_name(kind)}));
+    return read.get() == &definition && !wrong_member(definition);
+}
+
 }  // namespace
+
+bool definitions_unchanged(const base& controller, const std::vector<std::wstring>& extension_ids)
+{
+    try {
+        if (const auto* control = dynamic_cast<const custom_control*>(&controller);
+            control && !definition_unchanged(definition_kind::control, control->id, control->definition_folder,
+                                             control->definition))
+            return false;
+        auto id = extension_ids.begin();
+        for (const auto& attached : controller.extensions) {
+            const auto* made = dynamic_cast<const extension*>(attached.get());
+            if (!made)
+                continue;
+            if (id == extension_ids.end() || made->id() != *id++ ||
+                !definition_unchanged(definition_kind::extension, made->id(), made->definition_folder,
+                                      made->definition))
+                return false;
+        }
+        return id == extension_ids.end();
+    } catch (const std::filesystem::filesystem_error&) {
+        return false;
+    }
+}
 
 bool load_custom_control(std::shared_ptr<base>& output, const std::wstring& name)
 {
