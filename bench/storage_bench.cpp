@@ -2,6 +2,7 @@
 // operations in the operation manager.
 #include "bench/bench_host.h"
 #include "bench/counters.h"
+#include "bench/heap_counter.h"
 
 #include "app/application.h"
 #include "cam/cam_operation.h"
@@ -84,7 +85,8 @@ BENCHMARK(BM_SaveAndLoadContour)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmar
 
 // A document of N operations opened and listed. `cleared`: the operation manager's refresh
 // from an empty list, which binds and loads every operation; otherwise the list refreshed
-// again with nothing changed, as every command's gate does.
+// again with nothing changed, as every command's gate does. `held_kb_per_op`: the heap the
+// loaded list holds, per operation.
 void run_refresh(benchmark::State& state, bool cleared)
 {
     const int operations = static_cast<int>(state.range(0));
@@ -92,7 +94,10 @@ void run_refresh(benchmark::State& state, bool cleared)
     if (!acquire_application(false))
         throw std::runtime_error("the add-in refused the machine group");
     OperationManager& manager = probing_app()->operation_manager;
+    manager.operations.clear();
+    const std::size_t unloaded = bench::heap::held();
     manager.refresh(true);
+    const double loaded_bytes = static_cast<double>(bench::heap::held()) - static_cast<double>(unloaded);
     for (auto _ : state) {
         manager.refresh(cleared);
         benchmark::DoNotOptimize(manager.operations.size());
@@ -104,6 +109,7 @@ void run_refresh(benchmark::State& state, bool cleared)
     }
     destroy_application();
     bench::report_per_item(state, "ops", "op_time", operations);
+    state.counters["held_kb_per_op"] = loaded_bytes / 1024.0 / operations;
 }
 
 void BM_OperationManagerRefresh(benchmark::State& state) { run_refresh(state, true); }

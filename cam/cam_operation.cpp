@@ -150,7 +150,7 @@ bool cam_operation::Load()
     std::copy(std::begin(record->misc_integers), std::end(record->misc_integers), misc_integers.begin());
     std::copy(std::begin(record->misc_reals), std::end(record->misc_reals), misc_reals.begin());
 
-    loaded_text_.clear();
+    loaded_text_ = {};
     std::vector<char> data;
     bool loaded = false;
     bool current_form = false;
@@ -179,18 +179,33 @@ bool cam_operation::Load()
         host_flag = current->host_flag;
     }
     if (result && current_form)
-        loaded_text_ = std::move(data);
+        loaded_text_ = text_mark::of(data);
     return result;
+}
+
+cam_operation::text_mark cam_operation::text_mark::of(const std::vector<char>& text)
+{
+    // Eight bytes at a time (the last word zero-padded), each hash with its own constants.
+    text_mark mark{text.size(), 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull};
+    for (std::size_t at = 0; at < text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, std::min<std::size_t>(8, text.size() - at));
+        mark.first = (mark.first ^ word) * 0x100000001b3ull;
+        mark.first ^= mark.first >> 32;
+        mark.second = (mark.second + word) * 0xbf58476d1ce4e5b9ull;
+        mark.second ^= mark.second >> 29;
+    }
+    return mark;
 }
 
 bool cam_operation::LoadUnlessCurrent()
 {
     const ::operation* record = FindHostOperation(id);
-    if (loaded_text_.empty() || modified || record == nullptr || record->change_stamp != change_stamp ||
+    if (loaded_text_.size == 0 || modified || record == nullptr || record->change_stamp != change_stamp ||
         holds_line_feed(record->legacy_header) || holds_non_zero(record->ancient_data))
         return Load();
     std::vector<char> data;
-    if (!LoadOperationData(data) || data != loaded_text_)
+    if (!LoadOperationData(data) || text_mark::of(data) != loaded_text_)
         return Load();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "cam/probing_data_header.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -28,8 +29,9 @@ public:
     virtual void SetTool(const probing_cam_tool& tool);
     virtual bool Load();
     // Load, unless the last Load read the current data form, the record's change stamp is the
-    // one it read and its stored text the same bytes, and nothing marked the operation
-    // modified since: then the loaded form stands. For a post, whose calls change neither the
+    // one it read and its stored text the same bytes (by length and hashes: the text itself
+    // is not kept), and nothing marked the operation modified since: then the loaded form
+    // stands. For a post, whose calls change neither the
     // host's geometry nor its tools.
     bool LoadUnlessCurrent();
     virtual bool Save();
@@ -106,7 +108,17 @@ public:
     ProbingDataHeader header;
 
 private:
-    std::vector<char> loaded_text_;  // the stored text the loaded form was read from; empty: none
+    // What identifies a stored text without keeping it: its length and two independent
+    // 64-bit hashes of its bytes.
+    struct text_mark {
+        std::size_t size = 0;
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
+        static text_mark of(const std::vector<char>& text);
+        bool operator==(const text_mark&) const = default;
+    };
+
+    text_mark loaded_text_;  // of the stored text the loaded form was read from; size 0: none
 };
 
 

@@ -207,6 +207,9 @@ bool probe_cycle::initialise(const cnc_definition_ptr& definition, const extensi
     const bool built = build_parameters(definition, extension, kind);
     for (const auto& result : measurement_results)
         result->cycle_id = id;
+    // Every loaded operation keeps its cycles: no room left over from the building.
+    parameters.shrink_to_fit();
+    measurement_results.shrink_to_fit();
     return built;
 }
 

@@ -3,6 +3,7 @@
 #include "cam/operation_manager_fixture.h"
 
 #include "cam/cam_operation.h"
+#include "cam/operation_groups.h"
 #include "cam/probing_operation.h"
 
 #include <vector>
@@ -64,6 +65,29 @@ TEST_F(OperationReload, ChangedDataAModifiedBindingOrUnreadableDataAreReadAgain)
     ASSERT_TRUE(saved->cam_operation::SaveOperationData(unreadable));
     EXPECT_FALSE(bound.LoadUnlessCurrent()) << "data that no longer reads fails as Load does";
     EXPECT_TRUE(bound.load_failed);
+}
+
+// The binding keeps no copy of the text it read: a text changed in place to one of the same
+// length, under the change stamp the binding read, is still told apart and read again.
+TEST_F(OperationReload, AChangedTextOfTheSameLengthUnderTheSameStampIsReadAgain)
+{
+    probing::operation bound(saved->id);
+    ASSERT_TRUE(bound.Load());
+    const auto first = bound.cycle_at(1);
+    const std::vector<char> read = probing::cam::ReadStoredChunks(saved->id);
+
+    store_axis_combo(4);
+    const std::vector<char> stored = probing::cam::ReadStoredChunks(saved->id);
+    ASSERT_EQ(stored.size(), read.size());
+    ASSERT_NE(stored, read);
+    probing::cam::FindHostOperation(saved->id)->change_stamp = bound.change_stamp;
+
+    ASSERT_TRUE(bound.LoadUnlessCurrent());
+    EXPECT_EQ(bound.mill_turn.axis_combo, 4);
+    EXPECT_NE(bound.cycle_at(1), first);
+    const auto second = bound.cycle_at(1);
+    ASSERT_TRUE(bound.LoadUnlessCurrent());
+    EXPECT_EQ(bound.cycle_at(1), second) << "the text read last is the one compared";
 }
 
 // A mode-0 post call reads an operation changed since the post's rebuild loaded it, as a
