@@ -23,30 +23,31 @@ struct scroll_bar {
     int min = 0, max = 0, page = 0, pos = 0, track = 0;
 };
 
+// The fields most calls read come first.
 struct window {
     HWND handle = nullptr;
-    std::wstring class_name;  // as registered
+    WNDPROC proc = nullptr;
     DWORD style = 0, ex_style = 0;
     int id = 0;
-    HWND parent = nullptr;  // children only
-    HWND owner = nullptr;   // top-level windows only; changed through set_owner
-    RECT rect{};            // parent client coordinates (screen for top-level windows)
-    std::wstring text;
-    WPARAM font = 0;
-    HICON big_icon = nullptr, small_icon = nullptr;
-    scroll_bar bars[3];  // SB_HORZ, SB_VERT, SB_CTL
-    std::uint64_t order = 0;
     bool hung = false;
     bool destroying = false;
     bool needs_paint = false, needs_erase = false;
-    WNDPROC proc = nullptr;
-    HBRUSH background = nullptr;
-    LONG_PTR user_data = 0;
-    std::vector<LONG_PTR> extra;  // dialog words: DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER
-    std::list<HWND> children;     // creation order
+    HWND parent = nullptr;  // children only
+    HWND owner = nullptr;   // top-level windows only; changed through set_owner
+    std::uint64_t order = 0;
+    RECT rect{};  // parent client coordinates (screen for top-level windows)
+    std::list<HWND> children;         // creation order
     std::list<HWND>::iterator place;  // in the parent's children, while it has a parent
-    std::vector<ui::draw_call> erase_list, paint_list;
     std::unique_ptr<control_state> state;
+    LONG_PTR user_data = 0;
+    WPARAM font = 0;
+    HBRUSH background = nullptr;
+    std::wstring class_name;  // as registered
+    std::wstring text;
+    std::vector<LONG_PTR> extra;  // dialog words: DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER
+    HICON big_icon = nullptr, small_icon = nullptr;
+    scroll_bar bars[3];  // SB_HORZ, SB_VERT, SB_CTL
+    std::vector<ui::draw_call> erase_list, paint_list;
 };
 
 std::uintptr_t new_handle();

@@ -12,10 +12,54 @@ using ui::detail::window;
 
 std::uintptr_t last_handle = 0x100000;
 std::uint64_t last_order = 0;
-std::unordered_map<std::uintptr_t, std::unique_ptr<window>> windows;
+
+// Window records live in slots; a handle is the slot's index and its generation, which counts
+// the slot's records, so a handle never names a later record of its slot. Generation 0 is no
+// record's: other handles (from the counter, below 2^32) never name a window.
+struct slot {
+    std::unique_ptr<window> record;  // null while free
+    std::uint32_t generation = 0;
+};
+std::vector<slot> slots;
+std::vector<std::uint32_t> free_slots;  // the last freed is used first
+// Windows without WS_CHILD but the desktop, by creation order; kept in step with the style.
+std::map<std::uint64_t, window*> tops;
+HWND desktop_handle = nullptr;
 // The windows of each owner in creation order, kept in step with `window::owner`.
-std::unordered_map<std::uintptr_t, std::map<std::uint64_t, HWND>> owned_windows;
+std::unordered_map<HWND, std::map<std::uint64_t, HWND>> owned_windows;
 std::function<void(HWND)> creation_hook;
+
+HWND add_record(std::unique_ptr<window> record) {
+    std::uint32_t index;
+    if (free_slots.empty()) {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    } else {
+        index = free_slots.back();
+        free_slots.pop_back();
+    }
+    slot& s = slots[index];
+    if (++s.generation == 0) s.generation = 1;
+    const HWND handle = reinterpret_cast<HWND>((std::uintptr_t{s.generation} << 32) | index);
+    record->handle = handle;
+    s.record = std::move(record);
+    return handle;
+}
+
+void remove_record(HWND handle) {
+    const auto index = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle));
+    std::unique_ptr<window> dead = std::move(slots[index].record);
+    tops.erase(dead->order);
+    free_slots.push_back(index);
+}
+
+// The style, with the window's place among the top-level windows kept in step.
+void restyle(window& w, DWORD style) {
+    w.style = style;
+    if (w.handle == desktop_handle) return;
+    if (style & WS_CHILD) tops.erase(w.order);
+    else tops.emplace(w.order, &w);
+}
 
 struct class_info {
     std::wstring name;
@@ -96,7 +140,7 @@ void send_nc_destroy_and_erase(HWND handle) {
     if (!w) return;
     if (window* parent = ui::detail::find(w->parent)) parent->children.erase(w->place);
     ui::detail::set_owner(*w, nullptr);
-    windows.erase(reinterpret_cast<std::uintptr_t>(handle));
+    remove_record(handle);
 }
 
 }  // namespace
@@ -109,40 +153,39 @@ void set_creation_hook(std::function<void(HWND)> hook) { creation_hook = std::mo
 
 void set_owner(window& w, HWND owner) {
     if (w.owner) {
-        const auto found = owned_windows.find(reinterpret_cast<std::uintptr_t>(w.owner));
+        const auto found = owned_windows.find(w.owner);
         found->second.erase(w.order);
         if (found->second.empty()) owned_windows.erase(found);
     }
     w.owner = owner;
-    if (owner) owned_windows[reinterpret_cast<std::uintptr_t>(owner)].emplace(w.order, w.handle);
+    if (owner) owned_windows[owner].emplace(w.order, w.handle);
 }
 
 window* find(HWND handle) {
-    auto found = windows.find(reinterpret_cast<std::uintptr_t>(handle));
-    return found == windows.end() ? nullptr : found->second.get();
+    const auto value = reinterpret_cast<std::uintptr_t>(handle);
+    const auto index = static_cast<std::uint32_t>(value);
+    if (index >= slots.size()) return nullptr;
+    const slot& s = slots[index];
+    return s.generation == value >> 32 && s.record ? s.record.get() : nullptr;
 }
 
 std::vector<window*> top_level_windows() {
-    const HWND screen = desktop();
     std::vector<window*> result;
-    for (auto& [key, w] : windows)
-        if (!(w->style & WS_CHILD) && w->handle != screen) result.push_back(w.get());
-    std::sort(result.begin(), result.end(), [](window* a, window* b) { return a->order < b->order; });
+    result.reserve(tops.size());
+    for (const auto& [order, w] : tops) result.push_back(w);
     return result;
 }
 
 HWND desktop() {
-    static HWND handle = nullptr;
-    if (!find(handle)) {
+    if (!find(desktop_handle)) {
         auto record = std::make_unique<window>();
-        record->handle = handle = reinterpret_cast<HWND>(new_handle());
         record->class_name = L"#32769";
         record->style = WS_POPUP | WS_VISIBLE;
         record->proc = DefWindowProcW;
         record->rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-        windows.emplace(reinterpret_cast<std::uintptr_t>(handle), std::move(record));
+        desktop_handle = add_record(std::move(record));
     }
-    return handle;
+    return desktop_handle;
 }
 
 bool is_dialog(const window& w) { return upper(w.class_name) == L"#32770"; }
@@ -164,7 +207,9 @@ void reset_windows() {
     for (window* w : top_level_windows()) roots.push_back(w->handle);
     for (HWND handle : roots)
         if (find(handle)) DestroyWindow(handle);
-    windows.clear();
+    for (std::uint32_t index = 0; index < slots.size(); ++index)
+        if (slots[index].record) remove_record(slots[index].record->handle);
+    tops.clear();
     owned_windows.clear();
     user_classes().clear();
     creation_hook = nullptr;
@@ -207,9 +252,7 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
 
     auto record = std::make_unique<window>();
     window& w = *record;
-    w.handle = reinterpret_cast<HWND>(new_handle());
     w.class_name = info->name;
-    w.style = style;
     w.ex_style = ex_style;
     w.proc = info->proc;
     w.background = info->background;
@@ -222,11 +265,10 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
     if (style & WS_CHILD) {
         w.parent = parent;
         w.id = static_cast<int>(reinterpret_cast<std::intptr_t>(menu));
-    } else if (parent) {
-        set_owner(w, top_level_of(parent));
     }
-    const HWND handle = w.handle;
-    windows.emplace(reinterpret_cast<std::uintptr_t>(handle), std::move(record));
+    const HWND handle = add_record(std::move(record));
+    restyle(w, style);
+    if (!(style & WS_CHILD) && parent) set_owner(w, top_level_of(parent));
     if (window* p = find(parent); p && (style & WS_CHILD)) w.place = p->children.insert(p->children.end(), handle);
     if (creation_hook) creation_hook(handle);
 
@@ -255,7 +297,7 @@ BOOL DestroyWindow(HWND handle) {
     if (!w || w->destroying) return FALSE;
     w->destroying = true;
     std::vector<HWND> owned;
-    if (const auto found = owned_windows.find(reinterpret_cast<std::uintptr_t>(handle)); found != owned_windows.end())
+    if (const auto found = owned_windows.find(handle); found != owned_windows.end())
         for (const auto& [order, popup] : found->second)
             if (!(find(popup)->style & WS_CHILD)) owned.push_back(popup);
     for (HWND popup : owned)
@@ -293,9 +335,9 @@ HWND SetParent(HWND handle, HWND new_parent) {
     w->parent = new_parent;
     if (window* p = find(new_parent)) {
         w->place = p->children.insert(p->children.end(), handle);
-        w->style = (w->style & ~WS_POPUP) | WS_CHILD;
+        restyle(*w, (w->style & ~WS_POPUP) | WS_CHILD);
     } else {
-        w->style &= ~WS_CHILD;
+        restyle(*w, w->style & ~WS_CHILD);
     }
     return old ? old : ui::detail::desktop();
 }
@@ -414,7 +456,7 @@ LONG_PTR SetWindowLongPtrW(HWND handle, int index, LONG_PTR value) {
     switch (index) {
     case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
     case GWLP_ID: w->id = static_cast<int>(value); break;
-    case GWL_STYLE: w->style = static_cast<DWORD>(value); break;
+    case GWL_STYLE: restyle(*w, static_cast<DWORD>(value)); break;
     case GWL_EXSTYLE: w->ex_style = static_cast<DWORD>(value); break;
     case GWLP_USERDATA: w->user_data = value; break;
     default: {
@@ -479,6 +521,11 @@ namespace ui {
 
 void set_hung(HWND handle, bool hung) {
     if (detail::window* w = detail::find(handle)) w->hung = hung;
+}
+
+std::uint64_t creation_order(HWND handle) {
+    const detail::window* w = detail::find(handle);
+    return w ? w->order : 0;
 }
 
 }  // namespace ui
