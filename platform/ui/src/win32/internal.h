@@ -39,6 +39,7 @@ struct window {
     std::list<HWND> children;         // creation order
     std::list<HWND>::iterator place;  // in the parent's children, while it has a parent
     std::unique_ptr<control_state> state;
+    void* object = nullptr;  // attached by the layer above (attach_object)
     LONG_PTR user_data = 0;
     WPARAM font = 0;
     HBRUSH background = nullptr;
@@ -58,6 +59,10 @@ window* find(HWND handle);  // null for a stale or unknown handle
 void set_owner(window& w, HWND owner);  // null for none
 std::vector<window*> top_level_windows();  // creation order
 HWND desktop();
+// The object the layer above attached to a handle (null for none): kept in the record while the
+// window lives, then with its stale handle until detached.
+void* attached_object(HWND handle);
+void attach_object(HWND handle, void* object);  // null detaches
 
 template <class T>
 T& state_of(HWND handle) {
@@ -115,7 +120,6 @@ void reset_printing();
 bool write_pdf(const ui::print_job& job, const ui::printer& printer);
 SIZE printer_text_extent(HFONT font, const std::wstring& text);
 std::string utf8_of(const std::wstring& text);
-std::vector<window*> all_windows();  // parents before children, creation order
 
 // Notifications to the parent.
 LRESULT command_parent(HWND control, WORD code);

@@ -28,6 +28,8 @@ HWND desktop_handle = nullptr;
 // The windows of each owner in creation order, kept in step with `window::owner`.
 std::unordered_map<HWND, std::map<std::uint64_t, HWND>> owned_windows;
 std::function<void(HWND)> creation_hook;
+// Objects attached to handles without a record (stale or never a window's).
+std::unordered_map<HWND, void*> unrecorded_objects;
 
 HWND add_record(std::unique_ptr<window> record) {
     std::uint32_t index;
@@ -50,6 +52,7 @@ void remove_record(HWND handle) {
     const auto index = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle));
     std::unique_ptr<window> dead = std::move(slots[index].record);
     tops.erase(dead->order);
+    if (dead->object) unrecorded_objects[handle] = dead->object;
     free_slots.push_back(index);
 }
 
@@ -167,6 +170,18 @@ window* find(HWND handle) {
     if (index >= slots.size()) return nullptr;
     const slot& s = slots[index];
     return s.generation == value >> 32 && s.record ? s.record.get() : nullptr;
+}
+
+void* attached_object(HWND handle) {
+    if (const window* w = find(handle)) return w->object;
+    const auto found = unrecorded_objects.find(handle);
+    return found == unrecorded_objects.end() ? nullptr : found->second;
+}
+
+void attach_object(HWND handle, void* object) {
+    if (window* w = find(handle)) w->object = object;
+    else if (object) unrecorded_objects[handle] = object;
+    else unrecorded_objects.erase(handle);
 }
 
 std::vector<window*> top_level_windows() {
@@ -529,18 +544,3 @@ std::uint64_t creation_order(HWND handle) {
 }
 
 }  // namespace ui
-
-namespace ui::detail {
-
-std::vector<window*> all_windows() {
-    std::vector<window*> result;
-    std::function<void(window*)> walk = [&](window* w) {
-        result.push_back(w);
-        for (HWND child : w->children)
-            if (window* c = find(child)) walk(c);
-    };
-    for (window* top : top_level_windows()) walk(top);
-    return result;
-}
-
-}  // namespace ui::detail
