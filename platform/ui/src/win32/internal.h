@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui::detail {
@@ -43,7 +44,7 @@ struct window {
     LONG_PTR user_data = 0;
     WPARAM font = 0;
     HBRUSH background = nullptr;
-    std::wstring class_name;  // as registered
+    std::wstring_view class_name;  // as registered; kept for the run
     std::wstring text;
     std::vector<LONG_PTR> extra;  // dialog words: DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER
     HICON big_icon = nullptr, small_icon = nullptr;
@@ -100,7 +101,7 @@ HWND root_dialog(HWND handle);
 // Input (input.cpp).
 bool take_input(MSG& msg);
 void queue_translated_char(HWND window, wchar_t c);
-void drop_window_input(HWND handle);  // focus, capture and mouse tracking inside a destroyed window
+void drop_window_input(HWND handle);  // focus, capture and mouse tracking in a destroyed window or its descendants
 DWORD now_ms();
 
 // Timers (timer.cpp).

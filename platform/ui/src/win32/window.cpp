@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -70,6 +71,12 @@ struct class_info {
     HBRUSH background;
     int extra;
 };
+
+// Class names of windows, kept for the run: a record refers to its class's name.
+std::wstring_view interned(const std::wstring& name) {
+    static std::set<std::wstring, std::less<>> names;
+    return *names.insert(name).first;
+}
 
 std::wstring upper(std::wstring text) {
     for (auto& c : text) c = static_cast<wchar_t>(std::towupper(c));
@@ -194,7 +201,7 @@ std::vector<window*> top_level_windows() {
 HWND desktop() {
     if (!find(desktop_handle)) {
         auto record = std::make_unique<window>();
-        record->class_name = L"#32769";
+        record->class_name = L"#32769";  // a literal, there for the run
         record->style = WS_POPUP | WS_VISIBLE;
         record->proc = DefWindowProcW;
         record->rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -203,7 +210,7 @@ HWND desktop() {
     return desktop_handle;
 }
 
-bool is_dialog(const window& w) { return upper(w.class_name) == L"#32770"; }
+bool is_dialog(const window& w) { return w.class_name == L"#32770"; }  // no case in "#32770"
 
 bool is_control_child_dialog(const window& w) {
     return is_dialog(w) && (w.style & DS_CONTROL) && (w.style & WS_CHILD) && find(w.parent);
@@ -267,7 +274,7 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
 
     auto record = std::make_unique<window>();
     window& w = *record;
-    w.class_name = info->name;
+    w.class_name = interned(info->name);
     w.ex_style = ex_style;
     w.proc = info->proc;
     w.background = info->background;
@@ -317,9 +324,7 @@ BOOL DestroyWindow(HWND handle) {
             if (!(find(popup)->style & WS_CHILD)) owned.push_back(popup);
     for (HWND popup : owned)
         if (find(popup)) DestroyWindow(popup);
-    std::vector<HWND> inside{handle};
-    collect_descendants(*w, inside);
-    for (HWND each : inside) drop_window_input(each);
+    drop_window_input(handle);
     send_destroy(handle);
     send_nc_destroy_and_erase(handle);
     return TRUE;
@@ -438,7 +443,7 @@ int GetWindowTextLengthW(HWND handle) { return static_cast<int>(SendMessageW(han
 
 int GetClassNameW(HWND handle, LPWSTR buffer, int size) {
     const window* w = ui::detail::find(handle);
-    return w ? ui::detail::copy_text(w->class_name, buffer, size) : 0;
+    return w ? ui::detail::copy_text(std::wstring(w->class_name), buffer, size) : 0;
 }
 
 BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text) { return SetWindowTextW(GetDlgItem(dialog, id), text); }
