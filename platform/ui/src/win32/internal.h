@@ -28,6 +28,7 @@ struct scroll_bar {
 struct window {
     HWND handle = nullptr;
     WNDPROC proc = nullptr;
+    void* object = nullptr;  // attached by the layer above (attach_object)
     DWORD style = 0, ex_style = 0;
     int id = 0;
     bool hung = false;
@@ -40,7 +41,6 @@ struct window {
     std::list<HWND> children;         // creation order
     std::list<HWND>::iterator place;  // in the parent's children, while it has a parent
     std::unique_ptr<control_state> state;
-    void* object = nullptr;  // attached by the layer above (attach_object)
     LONG_PTR user_data = 0;
     WPARAM font = 0;
     HBRUSH background = nullptr;

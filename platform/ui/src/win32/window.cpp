@@ -15,11 +15,13 @@ std::uintptr_t last_handle = 0x100000;
 std::uint64_t last_order = 0;
 
 // Window records live in slots; a handle is the slot's index and its generation, which counts
-// the slot's records, so a handle never names a later record of its slot. Generation 0 is no
-// record's: other handles (from the counter, below 2^32) never name a window.
+// the slot's windows, so a handle never names a later window of its slot. Generation 0 is no
+// window's: other handles (from the counter, below 2^32) never name a window. A slot keeps its
+// record, cleared, for its next window.
 struct slot {
-    std::unique_ptr<window> record;  // null while free
+    std::unique_ptr<window> record;
     std::uint32_t generation = 0;
+    bool live = false;
 };
 std::vector<slot> slots;
 std::vector<std::uint32_t> free_slots;  // the last freed is used first
@@ -32,7 +34,8 @@ std::function<void(HWND)> creation_hook;
 // Objects attached to handles without a record (stale or never a window's).
 std::unordered_map<HWND, void*> unrecorded_objects;
 
-HWND add_record(std::unique_ptr<window> record) {
+// A cleared record with a new handle, found from now on.
+window& add_record() {
     std::uint32_t index;
     if (free_slots.empty()) {
         index = static_cast<std::uint32_t>(slots.size());
@@ -43,18 +46,21 @@ HWND add_record(std::unique_ptr<window> record) {
     }
     slot& s = slots[index];
     if (++s.generation == 0) s.generation = 1;
-    const HWND handle = reinterpret_cast<HWND>((std::uintptr_t{s.generation} << 32) | index);
-    record->handle = handle;
-    s.record = std::move(record);
-    return handle;
+    if (!s.record) s.record = std::make_unique<window>();
+    s.live = true;
+    s.record->handle = reinterpret_cast<HWND>((std::uintptr_t{s.generation} << 32) | index);
+    return *s.record;
 }
 
 void remove_record(HWND handle) {
     const auto index = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle));
-    std::unique_ptr<window> dead = std::move(slots[index].record);
-    tops.erase(dead->order);
-    if (dead->object) unrecorded_objects[handle] = dead->object;
-    free_slots.push_back(index);
+    slot& s = slots[index];
+    window& dead = *s.record;
+    tops.erase(dead.order);
+    if (dead.object) unrecorded_objects[handle] = dead.object;
+    s.live = false;
+    dead = window{};
+    free_slots.push_back(index);  // after the clearing, which may run control states' destructors
 }
 
 // The style, with the window's place among the top-level windows kept in step.
@@ -176,7 +182,7 @@ window* find(HWND handle) {
     const auto index = static_cast<std::uint32_t>(value);
     if (index >= slots.size()) return nullptr;
     const slot& s = slots[index];
-    return s.generation == value >> 32 && s.record ? s.record.get() : nullptr;
+    return s.live && s.generation == value >> 32 ? s.record.get() : nullptr;
 }
 
 void* attached_object(HWND handle) {
@@ -200,12 +206,12 @@ std::vector<window*> top_level_windows() {
 
 HWND desktop() {
     if (!find(desktop_handle)) {
-        auto record = std::make_unique<window>();
-        record->class_name = L"#32769";  // a literal, there for the run
-        record->style = WS_POPUP | WS_VISIBLE;
-        record->proc = DefWindowProcW;
-        record->rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-        desktop_handle = add_record(std::move(record));
+        window& record = add_record();
+        record.class_name = L"#32769";  // a literal, there for the run
+        record.style = WS_POPUP | WS_VISIBLE;
+        record.proc = DefWindowProcW;
+        record.rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        desktop_handle = record.handle;
     }
     return desktop_handle;
 }
@@ -229,8 +235,9 @@ void reset_windows() {
     for (window* w : top_level_windows()) roots.push_back(w->handle);
     for (HWND handle : roots)
         if (find(handle)) DestroyWindow(handle);
-    for (std::uint32_t index = 0; index < slots.size(); ++index)
-        if (slots[index].record) remove_record(slots[index].record->handle);
+    for (slot& s : slots)
+        if (s.live) remove_record(s.record->handle);
+    for (slot& s : slots) s.record.reset();
     tops.clear();
     owned_windows.clear();
     user_classes().clear();
@@ -272,8 +279,8 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
     if ((style & WS_CHILD) && !find(parent)) return nullptr;
     if (parent && !find(parent)) return nullptr;
 
-    auto record = std::make_unique<window>();
-    window& w = *record;
+    window& w = add_record();
+    const HWND handle = w.handle;
     w.class_name = interned(info->name);
     w.ex_style = ex_style;
     w.proc = info->proc;
@@ -288,7 +295,6 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
         w.parent = parent;
         w.id = static_cast<int>(reinterpret_cast<std::intptr_t>(menu));
     }
-    const HWND handle = add_record(std::move(record));
     restyle(w, style);
     if (!(style & WS_CHILD) && parent) set_owner(w, top_level_of(parent));
     if (window* p = find(parent); p && (style & WS_CHILD)) w.place = p->children.insert(p->children.end(), handle);
