@@ -1,6 +1,7 @@
 // Sent and posted messages, the queue order, focus, nested loops, wheel and context menu routing.
 #include "ui_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,58 @@ TEST_F(UiMessages, AStaleHandleReachesNoNewWindow) {
     EXPECT_FALSE(IsWindow(first));
     EXPECT_FALSE(SetWindowTextW(first, L"x"));
     EXPECT_FALSE(PostMessageW(first, WM_APP, 0, 0));
+}
+
+// Records of destroyed windows are reused; their handles must still name nothing, also after a
+// reset, and every handle made stays new.
+TEST_F(UiMessages, HandlesOfDestroyedWindowsStayRefusedWhileTheirPlacesAreReused) {
+    int calls = 0;
+    const auto counting = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_APP) ++calls;
+        return std::nullopt;
+    };
+    std::vector<HWND> dead, made;
+    for (int round = 0; round < 20; ++round) {
+        HWND parent = make_window(WS_VISIBLE, {0, 0, 100, 100}, nullptr, 0, counting);
+        HWND child = make_window(WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, parent, 7, counting);
+        made.insert(made.end(), {parent, child});
+        if (round == 10) SetUp();  // the layers reset, as at the start of a test
+        else DestroyWindow(parent);
+        dead.insert(dead.end(), {parent, child});
+        for (HWND stale : dead) {
+            ASSERT_FALSE(IsWindow(stale));
+            EXPECT_EQ(SendMessageW(stale, WM_APP, 0, 0), 0);
+            EXPECT_FALSE(PostMessageW(stale, WM_APP, 0, 0));
+            EXPECT_EQ(GetWindowLongPtrW(stale, GWL_STYLE), 0);
+            EXPECT_EQ(ui::creation_order(stale), 0u);
+        }
+    }
+    EXPECT_EQ(calls, 0);
+    std::vector<HWND> distinct = made;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
+
+    // Live windows: creation order, top-level z order and child order as created.
+    HWND a = make_window(WS_VISIBLE, {0, 0, 50, 50});
+    HWND gone = make_window(WS_VISIBLE, {0, 0, 50, 50});
+    HWND b = make_window(WS_VISIBLE, {0, 0, 50, 50});
+    DestroyWindow(gone);
+    HWND c = make_window(WS_VISIBLE, {0, 0, 50, 50});
+    HWND first = make_window(WS_CHILD, {0, 0, 5, 5}, c, 1);
+    HWND second = make_window(WS_CHILD, {0, 0, 5, 5}, c, 2);
+    EXPECT_LT(ui::creation_order(a), ui::creation_order(b));
+    EXPECT_LT(ui::creation_order(b), ui::creation_order(c));
+    EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), b);
+    EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), c);
+    EXPECT_EQ(GetWindow(c, GW_HWNDNEXT), nullptr);
+    EXPECT_EQ(GetWindow(c, GW_CHILD), first);
+    EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), second);
+    EXPECT_EQ(WindowFromPoint({1, 1}), c);
+    // A child made top-level through its style joins the top-level windows in creation order.
+    SetWindowLongPtrW(first, GWL_STYLE, WS_POPUP | WS_VISIBLE);
+    EXPECT_EQ(GetWindow(c, GW_HWNDNEXT), first);
+    SetWindowLongPtrW(first, GWL_STYLE, WS_CHILD);
+    EXPECT_EQ(GetWindow(c, GW_HWNDNEXT), nullptr);
 }
 
 TEST_F(UiMessages, DestroyingAWindowFirstDestroysTheTopLevelWindowsItOwnsInCreationOrder) {

@@ -130,6 +130,27 @@ protected:
     }
 };
 
+// The attached object of a destroyed window stays with its handle until detached and never
+// reaches a later window.
+TEST_F(UiMfcTest, AnAttachedObjectStaysWithItsHandleNotWithALaterWindow) {
+    CWnd attached;
+    HWND first = make_window(0, {0, 0, 10, 10});
+    ASSERT_TRUE(attached.Attach(first));
+    EXPECT_EQ(CWnd::FromHandlePermanent(first), &attached);
+    ::DestroyWindow(first);
+    EXPECT_EQ(CWnd::FromHandlePermanent(first), &attached);
+    for (int i = 0; i < 4; ++i) {
+        HWND later = make_window(0, {0, 0, 10, 10});
+        EXPECT_EQ(CWnd::FromHandlePermanent(later), nullptr);
+        EXPECT_NE(CWnd::FromHandle(later), &attached);
+        ::DestroyWindow(later);
+    }
+    CWnd other;
+    EXPECT_FALSE(other.Attach(first));
+    EXPECT_EQ(attached.Detach(), first);
+    EXPECT_EQ(CWnd::FromHandlePermanent(first), nullptr);
+}
+
 TEST_F(UiMfcTest, ReflectedColourAndDrawReachTheChildFirst) {
     TestDialog dialog(100);
     ASSERT_TRUE(dialog.Create(100));

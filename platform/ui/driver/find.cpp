@@ -16,13 +16,11 @@ void collect(HWND window, std::vector<HWND>& out) {
     }
 }
 
-// Handles come from one counter and are never reused, so their order is the creation order.
+// In creation order.
 std::vector<HWND> descendants(HWND root) {
     std::vector<HWND> all;
     collect(root, all);
-    std::sort(all.begin(), all.end(), [](HWND a, HWND b) {
-        return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b);
-    });
+    std::sort(all.begin(), all.end(), [](HWND a, HWND b) { return ui::creation_order(a) < ui::creation_order(b); });
     return all;
 }
 

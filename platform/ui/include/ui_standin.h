@@ -88,6 +88,8 @@ RECT slider_thumb_rect(HWND trackbar, int position);
 
 // A hung window: SendMessageTimeoutW answers 0 at once without calling it.
 void set_hung(HWND window, bool hung);
+// Larger for a later created window; 0 for none.
+std::uint64_t creation_order(HWND window);
 
 // Screen: the dpi of GetDeviceCaps LOGPIXELSX / LOGPIXELSY (96 at start); the monitors (the
 // first is the primary one, its rectangle the desktop's; work areas 40 pixels shorter).

@@ -4,9 +4,11 @@
 // Test controls (input, clock, idle steps, menu script, recorders) are in ui_standin.h.
 //
 // Choices of this stand-in (no real window system fixes them here):
-// - Handles of every kind (windows, menus, DCs, brushes, bitmaps, image lists, monitors, tree
-//   items) come from one counter starting at 0x100000 and are never reused in a run, so menu
-//   handles are above 10000. After DestroyWindow, IsWindow is FALSE and every call fails.
+// - Handles of every other kind (menus, DCs, brushes, bitmaps, image lists, monitors, tree items)
+//   come from one counter starting at 0x100000 and are never reused in a run, so menu handles are
+//   above 10000. A window handle is never equal to an earlier one in a run nor to a handle of
+//   another kind (ui::creation_order gives the creation order). After DestroyWindow, IsWindow is
+//   FALSE and every call fails.
 // - Z order: among siblings the earlier created window is on top (as in dialogs, where the tab
 //   order is the creation order); among top-level windows the later created one is on top.
 // - Non-client area: 1 pixel per side for WS_BORDER, a caption of 23 pixels (WS_CAPTION), a frame

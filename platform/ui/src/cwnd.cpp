@@ -16,7 +16,6 @@ struct current_message {
     LPARAM lparam;
 };
 
-std::unordered_map<HWND, CWnd*> permanent;
 std::unordered_map<HWND, std::unique_ptr<CWnd>>& temporaries() {
     static auto* map = new std::unordered_map<HWND, std::unique_ptr<CWnd>>;  // never destroyed
     return *map;
@@ -138,10 +137,7 @@ CWnd::~CWnd() {
     if (attached && IsWindow(window)) ::DestroyWindow(window);
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND window) {
-    auto found = permanent.find(window);
-    return found == permanent.end() ? nullptr : found->second;
-}
+CWnd* CWnd::FromHandlePermanent(HWND window) { return static_cast<CWnd*>(ui::detail::attached_object(window)); }
 
 CWnd* CWnd::FromHandle(HWND window) {
     if (!window || !IsWindow(window)) return nullptr;
@@ -166,7 +162,7 @@ BOOL CWnd::Attach(HWND window) {
         temporaries().erase(found);
     }
     m_hWnd = window;
-    permanent[window] = this;
+    ui::detail::attach_object(window, this);
     afx::detail::install_hooks();
     return TRUE;
 }
@@ -176,7 +172,7 @@ HWND CWnd::Detach() {
     if (!window) return nullptr;
     if (super_ && IsWindow(window)) ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(super_));
     super_ = nullptr;
-    if (FromHandlePermanent(window) == this) permanent.erase(window);
+    if (FromHandlePermanent(window) == this) ui::detail::attach_object(window, nullptr);
     m_hWnd = nullptr;
     return window;
 }

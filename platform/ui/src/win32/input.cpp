@@ -53,7 +53,7 @@ void track_buttons(UINT message) {
 // Statics without SS_NOTIFY, group boxes and the display area of tab controls (everywhere but
 // over their tabs) answer "transparent" to hit tests on Win32.
 bool transparent(const ui::detail::window& w, POINT screen) {
-    const std::wstring& name = w.class_name;
+    const std::wstring_view name = w.class_name;
     if (name == L"Static") return !(w.style & SS_NOTIFY);
     if (name == L"Button") return (w.style & BS_TYPEMASK) == BS_GROUPBOX;
     if (name == WC_TABCONTROLW) {
@@ -153,9 +153,15 @@ void queue_translated_char(HWND target, wchar_t c) {
 }
 
 void drop_window_input(HWND handle) {
-    if (focus == handle) focus = nullptr;
-    if (capture == handle) capture = nullptr;
-    if (last_moved == handle) last_moved = nullptr;
+    // Through the parents, as the children lists hold them.
+    const auto inside = [handle](HWND each) {
+        for (const window* w = find(each); w; w = find(w->parent))
+            if (w->handle == handle) return true;
+        return false;
+    };
+    if (inside(focus)) focus = nullptr;
+    if (inside(capture)) capture = nullptr;
+    if (inside(last_moved)) last_moved = nullptr;
 }
 
 void reset_input() {

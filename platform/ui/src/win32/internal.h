@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui::detail {
@@ -23,30 +24,32 @@ struct scroll_bar {
     int min = 0, max = 0, page = 0, pos = 0, track = 0;
 };
 
+// The fields most calls read come first.
 struct window {
     HWND handle = nullptr;
-    std::wstring class_name;  // as registered
+    WNDPROC proc = nullptr;
+    void* object = nullptr;  // attached by the layer above (attach_object)
     DWORD style = 0, ex_style = 0;
     int id = 0;
-    HWND parent = nullptr;  // children only
-    HWND owner = nullptr;   // top-level windows only; changed through set_owner
-    RECT rect{};            // parent client coordinates (screen for top-level windows)
-    std::wstring text;
-    WPARAM font = 0;
-    HICON big_icon = nullptr, small_icon = nullptr;
-    scroll_bar bars[3];  // SB_HORZ, SB_VERT, SB_CTL
-    std::uint64_t order = 0;
     bool hung = false;
     bool destroying = false;
     bool needs_paint = false, needs_erase = false;
-    WNDPROC proc = nullptr;
-    HBRUSH background = nullptr;
-    LONG_PTR user_data = 0;
-    std::vector<LONG_PTR> extra;  // dialog words: DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER
-    std::list<HWND> children;     // creation order
+    HWND parent = nullptr;  // children only
+    HWND owner = nullptr;   // top-level windows only; changed through set_owner
+    std::uint64_t order = 0;
+    RECT rect{};  // parent client coordinates (screen for top-level windows)
+    std::list<HWND> children;         // creation order
     std::list<HWND>::iterator place;  // in the parent's children, while it has a parent
-    std::vector<ui::draw_call> erase_list, paint_list;
     std::unique_ptr<control_state> state;
+    LONG_PTR user_data = 0;
+    WPARAM font = 0;
+    HBRUSH background = nullptr;
+    std::wstring_view class_name;  // as registered; kept for the run
+    std::wstring text;
+    std::vector<LONG_PTR> extra;  // dialog words: DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER
+    HICON big_icon = nullptr, small_icon = nullptr;
+    scroll_bar bars[3];  // SB_HORZ, SB_VERT, SB_CTL
+    std::vector<ui::draw_call> erase_list, paint_list;
 };
 
 std::uintptr_t new_handle();
@@ -57,6 +60,10 @@ window* find(HWND handle);  // null for a stale or unknown handle
 void set_owner(window& w, HWND owner);  // null for none
 std::vector<window*> top_level_windows();  // creation order
 HWND desktop();
+// The object the layer above attached to a handle (null for none): kept in the record while the
+// window lives, then with its stale handle until detached.
+void* attached_object(HWND handle);
+void attach_object(HWND handle, void* object);  // null detaches
 
 template <class T>
 T& state_of(HWND handle) {
@@ -94,7 +101,7 @@ HWND root_dialog(HWND handle);
 // Input (input.cpp).
 bool take_input(MSG& msg);
 void queue_translated_char(HWND window, wchar_t c);
-void drop_window_input(HWND handle);  // focus, capture and mouse tracking inside a destroyed window
+void drop_window_input(HWND handle);  // focus, capture and mouse tracking in a destroyed window or its descendants
 DWORD now_ms();
 
 // Timers (timer.cpp).
@@ -114,7 +121,6 @@ void reset_printing();
 bool write_pdf(const ui::print_job& job, const ui::printer& printer);
 SIZE printer_text_extent(HFONT font, const std::wstring& text);
 std::string utf8_of(const std::wstring& text);
-std::vector<window*> all_windows();  // parents before children, creation order
 
 // Notifications to the parent.
 LRESULT command_parent(HWND control, WORD code);

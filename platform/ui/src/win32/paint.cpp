@@ -10,6 +10,16 @@ void collect(HWND handle, bool children, std::vector<HWND>& out) {
         for (HWND child : w->children) collect(child, true, out);
 }
 
+// The first shown window waiting for WM_PAINT in `w` and its descendants, parents first, in
+// creation order; walked in place, with no list of all the windows.
+ui::detail::window* first_to_paint(ui::detail::window& w) {
+    if (w.needs_paint && IsWindowVisible(w.handle)) return &w;
+    for (HWND child : w.children)
+        if (ui::detail::window* c = ui::detail::find(child))
+            if (ui::detail::window* found = first_to_paint(*c)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 namespace ui::detail {
@@ -29,8 +39,9 @@ void paint_now(HWND handle) {
 }
 
 bool take_paint(MSG& msg) {
-    for (window* w : all_windows()) {
-        if (!w->needs_paint || !IsWindowVisible(w->handle)) continue;
+    for (window* top : top_level_windows()) {
+        window* w = first_to_paint(*top);
+        if (!w) continue;
         w->needs_paint = false;
         msg = MSG{w->handle, WM_PAINT, 0, 0, now_ms(), {}};
         GetCursorPos(&msg.pt);

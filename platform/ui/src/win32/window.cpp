@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -12,10 +13,63 @@ using ui::detail::window;
 
 std::uintptr_t last_handle = 0x100000;
 std::uint64_t last_order = 0;
-std::unordered_map<std::uintptr_t, std::unique_ptr<window>> windows;
+
+// Window records live in slots; a handle is the slot's index and its generation, which counts
+// the slot's windows, so a handle never names a later window of its slot. Generation 0 is no
+// window's: other handles (from the counter, below 2^32) never name a window. A slot keeps its
+// record, cleared, for its next window.
+struct slot {
+    std::unique_ptr<window> record;
+    std::uint32_t generation = 0;
+    bool live = false;
+};
+std::vector<slot> slots;
+std::vector<std::uint32_t> free_slots;  // the last freed is used first
+// Windows without WS_CHILD but the desktop, by creation order; kept in step with the style.
+std::map<std::uint64_t, window*> tops;
+HWND desktop_handle = nullptr;
 // The windows of each owner in creation order, kept in step with `window::owner`.
-std::unordered_map<std::uintptr_t, std::map<std::uint64_t, HWND>> owned_windows;
+std::unordered_map<HWND, std::map<std::uint64_t, HWND>> owned_windows;
 std::function<void(HWND)> creation_hook;
+// Objects attached to handles without a record (stale or never a window's).
+std::unordered_map<HWND, void*> unrecorded_objects;
+
+// A cleared record with a new handle, found from now on.
+window& add_record() {
+    std::uint32_t index;
+    if (free_slots.empty()) {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    } else {
+        index = free_slots.back();
+        free_slots.pop_back();
+    }
+    slot& s = slots[index];
+    if (++s.generation == 0) s.generation = 1;
+    if (!s.record) s.record = std::make_unique<window>();
+    s.live = true;
+    s.record->handle = reinterpret_cast<HWND>((std::uintptr_t{s.generation} << 32) | index);
+    return *s.record;
+}
+
+void remove_record(HWND handle) {
+    const auto index = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle));
+    slot& s = slots[index];
+    window& dead = *s.record;
+    tops.erase(dead.order);
+    if (dead.object) unrecorded_objects[handle] = dead.object;
+    s.live = false;
+    dead = window{};
+    free_slots.push_back(index);  // after the clearing, which may run control states' destructors
+}
+
+// The style, with the window's place among the top-level windows kept in step.
+void restyle(window& w, DWORD style) {
+    w.style = style;
+    if (w.handle == desktop_handle) return;
+    if (style & WS_CHILD) tops.erase(w.order);
+    else tops.emplace(w.order, &w);
+}
 
 struct class_info {
     std::wstring name;
@@ -23,6 +77,12 @@ struct class_info {
     HBRUSH background;
     int extra;
 };
+
+// Class names of windows, kept for the run: a record refers to its class's name.
+std::wstring_view interned(const std::wstring& name) {
+    static std::set<std::wstring, std::less<>> names;
+    return *names.insert(name).first;
+}
 
 std::wstring upper(std::wstring text) {
     for (auto& c : text) c = static_cast<wchar_t>(std::towupper(c));
@@ -96,7 +156,7 @@ void send_nc_destroy_and_erase(HWND handle) {
     if (!w) return;
     if (window* parent = ui::detail::find(w->parent)) parent->children.erase(w->place);
     ui::detail::set_owner(*w, nullptr);
-    windows.erase(reinterpret_cast<std::uintptr_t>(handle));
+    remove_record(handle);
 }
 
 }  // namespace
@@ -109,43 +169,54 @@ void set_creation_hook(std::function<void(HWND)> hook) { creation_hook = std::mo
 
 void set_owner(window& w, HWND owner) {
     if (w.owner) {
-        const auto found = owned_windows.find(reinterpret_cast<std::uintptr_t>(w.owner));
+        const auto found = owned_windows.find(w.owner);
         found->second.erase(w.order);
         if (found->second.empty()) owned_windows.erase(found);
     }
     w.owner = owner;
-    if (owner) owned_windows[reinterpret_cast<std::uintptr_t>(owner)].emplace(w.order, w.handle);
+    if (owner) owned_windows[owner].emplace(w.order, w.handle);
 }
 
 window* find(HWND handle) {
-    auto found = windows.find(reinterpret_cast<std::uintptr_t>(handle));
-    return found == windows.end() ? nullptr : found->second.get();
+    const auto value = reinterpret_cast<std::uintptr_t>(handle);
+    const auto index = static_cast<std::uint32_t>(value);
+    if (index >= slots.size()) return nullptr;
+    const slot& s = slots[index];
+    return s.live && s.generation == value >> 32 ? s.record.get() : nullptr;
+}
+
+void* attached_object(HWND handle) {
+    if (const window* w = find(handle)) return w->object;
+    const auto found = unrecorded_objects.find(handle);
+    return found == unrecorded_objects.end() ? nullptr : found->second;
+}
+
+void attach_object(HWND handle, void* object) {
+    if (window* w = find(handle)) w->object = object;
+    else if (object) unrecorded_objects[handle] = object;
+    else unrecorded_objects.erase(handle);
 }
 
 std::vector<window*> top_level_windows() {
-    const HWND screen = desktop();
     std::vector<window*> result;
-    for (auto& [key, w] : windows)
-        if (!(w->style & WS_CHILD) && w->handle != screen) result.push_back(w.get());
-    std::sort(result.begin(), result.end(), [](window* a, window* b) { return a->order < b->order; });
+    result.reserve(tops.size());
+    for (const auto& [order, w] : tops) result.push_back(w);
     return result;
 }
 
 HWND desktop() {
-    static HWND handle = nullptr;
-    if (!find(handle)) {
-        auto record = std::make_unique<window>();
-        record->handle = handle = reinterpret_cast<HWND>(new_handle());
-        record->class_name = L"#32769";
-        record->style = WS_POPUP | WS_VISIBLE;
-        record->proc = DefWindowProcW;
-        record->rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-        windows.emplace(reinterpret_cast<std::uintptr_t>(handle), std::move(record));
+    if (!find(desktop_handle)) {
+        window& record = add_record();
+        record.class_name = L"#32769";  // a literal, there for the run
+        record.style = WS_POPUP | WS_VISIBLE;
+        record.proc = DefWindowProcW;
+        record.rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        desktop_handle = record.handle;
     }
-    return handle;
+    return desktop_handle;
 }
 
-bool is_dialog(const window& w) { return upper(w.class_name) == L"#32770"; }
+bool is_dialog(const window& w) { return w.class_name == L"#32770"; }  // no case in "#32770"
 
 bool is_control_child_dialog(const window& w) {
     return is_dialog(w) && (w.style & DS_CONTROL) && (w.style & WS_CHILD) && find(w.parent);
@@ -164,7 +235,10 @@ void reset_windows() {
     for (window* w : top_level_windows()) roots.push_back(w->handle);
     for (HWND handle : roots)
         if (find(handle)) DestroyWindow(handle);
-    windows.clear();
+    for (slot& s : slots)
+        if (s.live) remove_record(s.record->handle);
+    for (slot& s : slots) s.record.reset();
+    tops.clear();
     owned_windows.clear();
     user_classes().clear();
     creation_hook = nullptr;
@@ -205,11 +279,9 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
     if ((style & WS_CHILD) && !find(parent)) return nullptr;
     if (parent && !find(parent)) return nullptr;
 
-    auto record = std::make_unique<window>();
-    window& w = *record;
-    w.handle = reinterpret_cast<HWND>(new_handle());
-    w.class_name = info->name;
-    w.style = style;
+    window& w = add_record();
+    const HWND handle = w.handle;
+    w.class_name = interned(info->name);
     w.ex_style = ex_style;
     w.proc = info->proc;
     w.background = info->background;
@@ -222,11 +294,9 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
     if (style & WS_CHILD) {
         w.parent = parent;
         w.id = static_cast<int>(reinterpret_cast<std::intptr_t>(menu));
-    } else if (parent) {
-        set_owner(w, top_level_of(parent));
     }
-    const HWND handle = w.handle;
-    windows.emplace(reinterpret_cast<std::uintptr_t>(handle), std::move(record));
+    restyle(w, style);
+    if (!(style & WS_CHILD) && parent) set_owner(w, top_level_of(parent));
     if (window* p = find(parent); p && (style & WS_CHILD)) w.place = p->children.insert(p->children.end(), handle);
     if (creation_hook) creation_hook(handle);
 
@@ -255,14 +325,12 @@ BOOL DestroyWindow(HWND handle) {
     if (!w || w->destroying) return FALSE;
     w->destroying = true;
     std::vector<HWND> owned;
-    if (const auto found = owned_windows.find(reinterpret_cast<std::uintptr_t>(handle)); found != owned_windows.end())
+    if (const auto found = owned_windows.find(handle); found != owned_windows.end())
         for (const auto& [order, popup] : found->second)
             if (!(find(popup)->style & WS_CHILD)) owned.push_back(popup);
     for (HWND popup : owned)
         if (find(popup)) DestroyWindow(popup);
-    std::vector<HWND> inside{handle};
-    collect_descendants(*w, inside);
-    for (HWND each : inside) drop_window_input(each);
+    drop_window_input(handle);
     send_destroy(handle);
     send_nc_destroy_and_erase(handle);
     return TRUE;
@@ -293,9 +361,9 @@ HWND SetParent(HWND handle, HWND new_parent) {
     w->parent = new_parent;
     if (window* p = find(new_parent)) {
         w->place = p->children.insert(p->children.end(), handle);
-        w->style = (w->style & ~WS_POPUP) | WS_CHILD;
+        restyle(*w, (w->style & ~WS_POPUP) | WS_CHILD);
     } else {
-        w->style &= ~WS_CHILD;
+        restyle(*w, w->style & ~WS_CHILD);
     }
     return old ? old : ui::detail::desktop();
 }
@@ -381,7 +449,7 @@ int GetWindowTextLengthW(HWND handle) { return static_cast<int>(SendMessageW(han
 
 int GetClassNameW(HWND handle, LPWSTR buffer, int size) {
     const window* w = ui::detail::find(handle);
-    return w ? ui::detail::copy_text(w->class_name, buffer, size) : 0;
+    return w ? ui::detail::copy_text(std::wstring(w->class_name), buffer, size) : 0;
 }
 
 BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text) { return SetWindowTextW(GetDlgItem(dialog, id), text); }
@@ -414,7 +482,7 @@ LONG_PTR SetWindowLongPtrW(HWND handle, int index, LONG_PTR value) {
     switch (index) {
     case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
     case GWLP_ID: w->id = static_cast<int>(value); break;
-    case GWL_STYLE: w->style = static_cast<DWORD>(value); break;
+    case GWL_STYLE: restyle(*w, static_cast<DWORD>(value)); break;
     case GWL_EXSTYLE: w->ex_style = static_cast<DWORD>(value); break;
     case GWLP_USERDATA: w->user_data = value; break;
     default: {
@@ -481,19 +549,9 @@ void set_hung(HWND handle, bool hung) {
     if (detail::window* w = detail::find(handle)) w->hung = hung;
 }
 
-}  // namespace ui
-
-namespace ui::detail {
-
-std::vector<window*> all_windows() {
-    std::vector<window*> result;
-    std::function<void(window*)> walk = [&](window* w) {
-        result.push_back(w);
-        for (HWND child : w->children)
-            if (window* c = find(child)) walk(c);
-    };
-    for (window* top : top_level_windows()) walk(top);
-    return result;
+std::uint64_t creation_order(HWND handle) {
+    const detail::window* w = detail::find(handle);
+    return w ? w->order : 0;
 }
 
-}  // namespace ui::detail
+}  // namespace ui
