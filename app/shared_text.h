@@ -30,6 +30,11 @@ public:
     friend bool operator==(const shared_text& a, const std::wstring& b) noexcept { return *a.text_ == b; }
     friend bool operator==(const shared_text& a, const wchar_t* b) noexcept { return *a.text_ == b; }
 
+    friend std::wstring operator+(const std::wstring& a, const shared_text& b) { return a + *b.text_; }
+    friend std::wstring operator+(const wchar_t* a, const shared_text& b) { return a + *b.text_; }
+    friend std::wstring operator+(const shared_text& a, const std::wstring& b) { return *a.text_ + b; }
+    friend std::wstring operator+(const shared_text& a, const wchar_t* b) { return *a.text_ + b; }
+
 private:
     std::shared_ptr<const std::wstring> text_;
 };

@@ -74,15 +74,12 @@ void variant::copy_value(const variant& other) {
 
 // Called with no text held; the moved-from variant keeps an empty text.
 void variant::move_value(variant&& other) noexcept {
-    switch (other.tag_) {
-    case string_type: new (&text_) std::wstring(std::move(other.text_)); break;
-    case vector_type: vector_ = other.vector_; break;
-    case double_type: double_value_ = other.double_value_; break;
-    case int_type: int_value_ = other.int_value_; break;
-    case unsigned_type: unsigned_value_ = other.unsigned_value_; break;
-    case null_type: break;
+    if (other.tag_ != string_type) {
+        copy_value(other);  // nothing to allocate
+        return;
     }
-    tag_ = other.tag_;
+    new (&text_) std::wstring(std::move(other.text_));
+    tag_ = string_type;
 }
 
 variant& variant::operator=(const vector_3d& value) {

@@ -46,6 +46,8 @@ TEST(SharedText, ReadsAndComparesAsItsText) {
     EXPECT_TRUE(label != L"Measuring");
     EXPECT_TRUE(label != empty);
     EXPECT_EQ(label, shared_text(std::wstring(L"Measuring ") + L"height"));
+    EXPECT_EQ(std::wstring(L"[") + label + L"]", L"[Measuring height]");
+    EXPECT_EQ(L"[" + label + std::wstring(L"]"), L"[Measuring height]");
 }
 
 // Texts made, copied and let go on several threads at once, the last holder of a text
