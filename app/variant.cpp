@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
+#include <utility>
 
 namespace utility {
 
@@ -23,10 +25,62 @@ std::int64_t integer_value(const variant& v) {
 
 }  // namespace
 
-variant::variant(const wchar_t* text) : tag_(string_type), text_(text ? text : L"") {}
-variant::variant(const std::wstring& text) : tag_(string_type), text_(text) {}
+variant::variant(const wchar_t* text) : tag_(string_type) { new (&text_) std::wstring(text ? text : L""); }
+variant::variant(const std::wstring& text) : tag_(string_type) { new (&text_) std::wstring(text); }
 variant::variant(int value) : tag_(int_type), int_value_(value) {}
 variant::variant(double value) : tag_(double_type), double_value_(value) {}
+
+variant::variant(const variant& other) { copy_value(other); }
+variant::variant(variant&& other) noexcept { move_value(std::move(other)); }
+variant::~variant() { destroy_text(); }
+
+variant& variant::operator=(const variant& other) {
+    if (this == &other) return *this;
+    if (tag_ == string_type && other.tag_ == string_type) {
+        text_ = other.text_;
+        return *this;
+    }
+    destroy_text();
+    copy_value(other);
+    return *this;
+}
+
+variant& variant::operator=(variant&& other) noexcept {
+    if (this == &other) return *this;
+    destroy_text();
+    move_value(std::move(other));
+    return *this;
+}
+
+void variant::destroy_text() noexcept {
+    if (tag_ != string_type) return;
+    text_.~basic_string();
+    tag_ = null_type;
+    double_value_ = 0.0;
+}
+
+// Called with no text held.
+void variant::copy_value(const variant& other) {
+    switch (other.tag_) {
+    case string_type: new (&text_) std::wstring(other.text_); break;
+    case vector_type: vector_ = other.vector_; break;
+    case double_type: double_value_ = other.double_value_; break;
+    case int_type: int_value_ = other.int_value_; break;
+    case unsigned_type: unsigned_value_ = other.unsigned_value_; break;
+    case null_type: break;
+    }
+    tag_ = other.tag_;
+}
+
+// Called with no text held; the moved-from variant keeps an empty text.
+void variant::move_value(variant&& other) noexcept {
+    if (other.tag_ != string_type) {
+        copy_value(other);  // nothing to allocate
+        return;
+    }
+    new (&text_) std::wstring(std::move(other.text_));
+    tag_ = string_type;
+}
 
 variant& variant::operator=(const vector_3d& value) {
     set_vector(value);
@@ -118,38 +172,42 @@ variant variant::operator-(const variant& other) const {
 }
 
 void variant::set_vector(const vector_3d& value) {
-    text_ = std::wstring();
+    destroy_text();
     tag_ = vector_type;
     vector_ = value;
 }
 
 void variant::set_string(const std::wstring& value) {
-    text_ = value;
+    if (tag_ == string_type) {
+        text_ = value;
+        return;
+    }
+    new (&text_) std::wstring(value);
     tag_ = string_type;
 }
 
 void variant::set_unsigned(const unsigned& value) {
-    text_ = std::wstring();
+    destroy_text();
     tag_ = unsigned_type;
     unsigned_value_ = value;
 }
 
 void variant::set_int(const int& value) {
-    text_ = std::wstring();
+    destroy_text();
     tag_ = int_type;
     int_value_ = value;
 }
 
 void variant::set_double(const double& value) {
-    text_ = std::wstring();
+    destroy_text();
     tag_ = double_type;
     double_value_ = value;
 }
 
 void variant::set_null() {
-    text_ = std::wstring();
+    destroy_text();
     tag_ = null_type;
-    vector_ = vector_3d();
+    double_value_ = 0.0;
 }
 
 double variant::to_double() const {

@@ -26,12 +26,12 @@ public:
     variant(const std::wstring& text);
     variant(int value);
     variant(double value);
-    variant(const variant& other) = default;
-    variant(variant&& other) noexcept = default;
-    ~variant() = default;
+    variant(const variant& other);
+    variant(variant&& other) noexcept;
+    ~variant();
 
-    variant& operator=(variant&& other) noexcept = default;
-    variant& operator=(const variant& other) = default;
+    variant& operator=(variant&& other) noexcept;
+    variant& operator=(const variant& other);
     variant& operator=(const vector_3d& value);
     variant& operator=(const std::wstring& value);
     variant& operator=(const wchar_t* value);
@@ -82,14 +82,19 @@ public:
     vector_3d to_vector() const;
 
 private:
+    // The text lives in the union only while the tag is string_type.
+    void destroy_text() noexcept;
+    void copy_value(const variant& other);
+    void move_value(variant&& other) noexcept;
+
     tag_type tag_ = null_type;
     union {
         double double_value_ = 0.0;
         std::int32_t int_value_;
         std::uint32_t unsigned_value_;
+        std::wstring text_;
+        vector_3d vector_;
     };
-    std::wstring text_;
-    vector_3d vector_;
 };
 
 }  // namespace utility

@@ -64,7 +64,7 @@ parameter::parameter(int id, std::wstring key, std::wstring label, const utility
                      std::wstring help_image, std::wstring help_text, bool additional_input)
     : id(id),
       key(std::move(key)),
-      label(std::move(label)),
+      label(label),
       previous_value(default_value),
       value(default_value),
       options(std::move(options)),
@@ -74,8 +74,8 @@ parameter::parameter(int id, std::wstring key, std::wstring label, const utility
       visible(state.visible),
       saved_as_default(state.saved_as_default),
       value_kind(value_kind),
-      help_image(std::move(help_image)),
-      help_text(std::move(help_text)),
+      help_image(help_image),
+      help_text(help_text),
       additional_input(additional_input) {}
 
 parameter::parameter(int id, std::wstring key, std::wstring label, const utility::variant& default_value,

@@ -1,6 +1,7 @@
 // Cycle parameters: a value with either a closed list of choices or a numeric range.
 #pragma once
 
+#include "app/shared_text.h"
 #include "app/variant.h"
 
 #include <memory>
@@ -89,7 +90,8 @@ public:
 
     int id;
     std::wstring key;
-    std::wstring label;
+    // Held once for all the parameters that carry the same text.
+    utility::shared_text label;
     utility::variant previous_value;
     utility::variant value;
     std::vector<parameter_option> options;
@@ -102,8 +104,8 @@ public:
     bool saved_as_default;
     int value_kind;
     std::wstring custom_value_formatting;
-    std::wstring help_image;
-    std::wstring help_text;
+    utility::shared_text help_image;
+    utility::shared_text help_text;
     std::wstring formatting;
     bool excluded_from_cycle_lines = false;
     bool required = false;

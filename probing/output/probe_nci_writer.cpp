@@ -276,7 +276,7 @@ void probe_nci_writer::write_cycle_info(int cut_number, const probe_cycle& cycle
         write_record(7002, p->key);
         write_record(7003, std::to_wstring(p->value_kind) + L" " + cycle::value_kind_name(p->value_kind));
         write_record(7004, p->value);
-        write_record(7005, p->label);
+        write_record(7005, p->label.str());
     }
     write_code(7999);
 }

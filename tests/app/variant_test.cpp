@@ -24,7 +24,8 @@ variant of_vector(double x, double y, double z) {
 }
 
 std::string describe(const variant& v) {
-    return std::to_string(v.type()) + ":" + std::string(v.to_wstring().begin(), v.to_wstring().end());
+    const std::wstring text = v.to_wstring();
+    return std::to_string(v.type()) + ":" + std::string(text.begin(), text.end());
 }
 
 }  // namespace
@@ -272,4 +273,49 @@ TEST(Variant, AssignmentsReplaceTextAndCopiesAreIndependent) {
     EXPECT_EQ(moved.to_wstring(), L"changed");
     copy = variant(5);
     EXPECT_EQ(copy.to_int(), 5);
+}
+
+// Copying, moving and assigning between every pair of kinds: the value held afterwards is
+// the source's, with nothing of the old value left, and a copied source is untouched.
+TEST(Variant, CopiesAndMovesBetweenEveryPairOfKinds) {
+    const std::wstring long_text(40, L'x');  // beyond the small-text room
+    const variant kinds[] = {variant(), variant(1.25), variant(-7), of_unsigned(4000000000u),
+                             variant(L"ab"), variant(long_text), of_vector(1, -2, 3.5)};
+    for (const auto& from : kinds) {
+        for (const auto& into : kinds) {
+            const std::string pair = describe(from) + " into " + describe(into);
+            variant copied = into;
+            copied = from;
+            EXPECT_EQ(describe(copied), describe(from)) << pair;
+            EXPECT_TRUE(copied == from) << pair;
+
+            variant source = from;
+            variant moved = into;
+            moved = std::move(source);
+            EXPECT_EQ(describe(moved), describe(from)) << pair;
+            source = into;  // a moved-from variant takes a new value
+            EXPECT_EQ(describe(source), describe(into)) << pair;
+
+            variant constructed(moved);
+            variant taken(std::move(moved));
+            EXPECT_EQ(describe(constructed), describe(from)) << pair;
+            EXPECT_EQ(describe(taken), describe(from)) << pair;
+        }
+        variant self = from;
+        const variant& alias = self;
+        self = alias;
+        EXPECT_EQ(describe(self), describe(from));
+        variant& same = self;
+        self = std::move(same);
+        EXPECT_EQ(describe(self), describe(from));
+    }
+    variant text(long_text);
+    text.set_vector(vector_3d(1, 2, 3));
+    EXPECT_EQ(text.to_wstring(), L"(1.000000, 2.000000, 3.000000)");
+    text.set_string(L"back");
+    text.set_string(long_text);
+    EXPECT_EQ(text.to_wstring(), long_text);
+    text.set_null();
+    EXPECT_EQ(text.to_vector(), vector_3d());
+    EXPECT_EQ(text.to_wstring(), L"null");
 }

@@ -278,9 +278,10 @@ void heidenhain::strip_label_key(cycle::parameter_ptr parameter)
 {
     if (!parameter)
         return;
-    const std::size_t semicolon = parameter->label.find(L';');
+    const std::wstring& label = parameter->label;
+    const std::size_t semicolon = label.find(L';');
     if (semicolon != std::wstring::npos)
-        parameter->label = parameter->label.substr(semicolon + 1);
+        parameter->label = label.substr(semicolon + 1);
 }
 
 }  // namespace probing::cnc_definition

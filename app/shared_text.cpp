@@ -1,0 +1,62 @@
+#include "app/shared_text.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace utility {
+
+namespace {
+
+// Every text some shared_text holds, each once; a text leaves when its last holder lets go.
+struct shared_text_pool {
+    std::mutex mutex;
+    std::unordered_map<std::wstring, std::weak_ptr<const std::wstring>> texts;
+};
+
+// Never destroyed, so texts held by static objects may outlive every other static.
+shared_text_pool& text_pool() {
+    static auto* pool = new shared_text_pool;
+    return *pool;
+}
+
+void release_shared_text(const std::wstring* text) {
+    auto& pool = text_pool();
+    {
+        const std::lock_guard<std::mutex> lock(pool.mutex);
+        const auto found = pool.texts.find(*text);
+        // A newer copy of the same characters may have taken the entry meanwhile.
+        if (found != pool.texts.end() && found->second.expired())
+            pool.texts.erase(found);
+    }
+    delete text;
+}
+
+std::shared_ptr<const std::wstring> pooled_text(const std::wstring& text) {
+    static const auto* empty = new std::shared_ptr<const std::wstring>(std::make_shared<const std::wstring>());
+    if (text.empty()) return *empty;
+    auto& pool = text_pool();
+    const std::lock_guard<std::mutex> lock(pool.mutex);
+    auto& entry = pool.texts[text];
+    if (auto held = entry.lock()) return held;
+    std::shared_ptr<const std::wstring> made(new std::wstring(text), release_shared_text);
+    entry = made;
+    return made;
+}
+
+}  // namespace
+
+shared_text::shared_text() : text_(pooled_text(std::wstring())) {}
+shared_text::shared_text(const std::wstring& text) : text_(pooled_text(text)) {}
+shared_text::shared_text(const wchar_t* text) : text_(pooled_text(text ? text : L"")) {}
+
+shared_text& shared_text::operator=(const std::wstring& text) {
+    text_ = pooled_text(text);
+    return *this;
+}
+
+shared_text& shared_text::operator=(const wchar_t* text) {
+    text_ = pooled_text(text ? text : L"");
+    return *this;
+}
+
+}  // namespace utility
