@@ -29,6 +29,10 @@ constexpr int editor_tabs = 1272;
 // The Parameters page's add button and the parameter editor's Name edit (made with the editor).
 constexpr int add_parameter_button = 3522;
 constexpr int parameter_name_field = 294960153;
+constexpr int parameter_output_field = 294960157;
+// The Settings page's Output Start and Output End edits (made with the editor).
+constexpr int settings_output_start_field = 294960104;
+constexpr int settings_output_end_field = 294960106;
 constexpr int ok_icon_button = 3523;
 constexpr int add_action_button = 9511;
 constexpr int card_duplicate_button = 10100;
@@ -91,10 +95,13 @@ void make_custom_toolpath_examples(const std::filesystem::path& folder)
               step("type", new_cycle_name_field, L"Edge Find"),
               step("choose", new_cycle_strategy_list, L"Custom Toolpath"), step("click", ok_button),
               step("click", first_row_expand_button), step("click", first_row_edit_button),
+              step("type", settings_output_start_field, L"G65 P9830"), step("type", settings_output_end_field, L"M1"),
               step("tab", editor_tabs, L"Parameters"), step("click", add_parameter_button), step("click", ok_button),
-              step("type", parameter_name_field, L"Probe Depth"), step("click", ok_icon_button),
+              step("type", parameter_name_field, L"Probe Depth"),
+              step("type", parameter_output_field, L"Z[{probe_depth}]"), step("click", ok_icon_button),
               step("click", add_parameter_button), step("click", ok_button),
-              step("type", parameter_name_field, L"Probe Feed"), step("click", ok_icon_button),
+              step("type", parameter_name_field, L"Probe Feed"),
+              step("type", parameter_output_field, L"F[{probe_feed}]"), step("click", ok_icon_button),
               step("tab", editor_tabs, L"Custom Actions"), step("click", add_action_button),
               step("right_click", parameter_edit), menu_choice(L"Probe Depth"), step("right_click", target_edit),
               menu_choice(L"Probe Feed"), step("type", value_edit, L"[{probe_depth}] * 2"), step("click", ok_icon_button),
