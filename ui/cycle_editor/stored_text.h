@@ -10,3 +10,6 @@ class Value;
 
 std::string stored_text(const Json::Value& entry, const char* key);
 std::wstring stored_wide_text(const Json::Value& entry, const char* key);
+// The member `key` of `entry` to write into: an object. Any other value there is replaced by an
+// empty object (nothing could read it as one); `entry` becomes an object first when it is none.
+Json::Value& object_member(Json::Value& entry, const char* key);

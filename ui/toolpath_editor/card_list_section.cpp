@@ -3,7 +3,6 @@
 #include "app/application.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
-#include "ui/cycle_editor/edited_cycle.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolpath_editor/reorder_list_modal.h"
 
@@ -32,18 +31,32 @@ CardListSection::CardListSection(const card_list_rows& list_rows, std::function<
 {
 }
 
-void CardListSection::CreateHeader(CWnd& page, const std::wstring& title_key)
+void CreateSectionHeader(CustomIconMessageButton& add, StaticHeader& title, CustomIconMessageButton& reorder, CWnd& page,
+                         const std::wstring& title_key, int add_command, int reorder_command)
 {
-    CustomIconMessageButton::CreateIconButton(add_button, 1244, true, &page, rows.add_command);
+    CustomIconMessageButton::CreateIconButton(add, 1244, true, &page, add_command);
     title.CreateControl(title_key, &page);
     title.white_background = true;
-    CustomIconMessageButton::CreateIconButton(reorder_button, 9600, true, &page, rows.reorder_command);
+    CustomIconMessageButton::CreateIconButton(reorder, 9600, true, &page, reorder_command);
+}
+
+void LayoutSectionHeader(CWnd& add, CWnd& title, CWnd& reorder, const CRect& at)
+{
+    const CRect none(0, 0, 0, 0);
+    MoveToSlot(title, DialogLayout::GetControlRect(at, none, 47), FALSE);
+    MoveToSlot(add, DialogLayout::GetControlRect(at, none, 48), FALSE);
+    MoveToSlot(reorder, DialogLayout::GetControlRect(at, none, 46), FALSE);
+}
+
+void CardListSection::CreateHeader(CWnd& page, const std::wstring& title_key)
+{
+    CreateSectionHeader(add_button, title, reorder_button, page, title_key, rows.add_command, rows.reorder_command);
 }
 
 void CardListSection::Build(CWnd& page)
 {
     namespace custom = card_list_section_detail::custom;
-    const Json::Value cycle = cycle_editor::edited_cycle();
+    const Json::Value cycle = holder();
     const Json::Value& array = custom::member(cycle, rows.array_key);
     if (array.isNull())
         return;
@@ -73,11 +86,11 @@ void CardListSection::Clear() { cards.Clear(); }
 
 void CardListSection::Add() { open_editor(Json::Value()); }
 
-void CardListSection::Edit(int num_id) { open_editor(rows.find(cycle_editor::edited_cycle(), num_id)); }
+void CardListSection::Edit(int num_id) { open_editor(rows.find(holder(), num_id)); }
 
 void CardListSection::Duplicate(int num_id)
 {
-    const Json::Value element = rows.find(cycle_editor::edited_cycle(), num_id);
+    const Json::Value element = rows.find(holder(), num_id);
     // An element no longer listed opens as a new one: a set flag would save the next edit of
     // any list as a copy.
     if (ProbingApplication* app = probing_app())
@@ -87,13 +100,13 @@ void CardListSection::Duplicate(int num_id)
 
 void CardListSection::Delete(int control_id, int num_id)
 {
-    cycle_editor::store_edited_cycle(rows.remove(num_id, cycle_editor::edited_cycle()));
+    store_holder(rows.remove(num_id, holder()));
     cards.Remove(control_id, num_id);
 }
 
 bool CardListSection::Move(int control_id, int num_id, bool up)
 {
-    cycle_editor::store_edited_cycle(rows.move(num_id, cycle_editor::edited_cycle(), up));
+    store_holder(rows.move(num_id, holder(), up));
     return cards.Swap(control_id, up);
 }
 
@@ -104,7 +117,7 @@ void CardListSection::OpenReorder(ReorderListModal& modal) const
     for (int column = 0; column < 3; ++column)
         header["column_" + std::to_string(column + 1)] = rows.reorder_columns[column].first;
     Json::Value items(Json::arrayValue);
-    const Json::Value cycle = cycle_editor::edited_cycle();
+    const Json::Value cycle = holder();
     for (const Json::Value* element : custom::elements(custom::member(cycle, rows.array_key))) {
         Json::Value item(Json::objectValue);
         for (int column = 0; column < 3; ++column) {
@@ -123,17 +136,11 @@ bool CardListSection::ReorderDone(const ReorderListModal& modal)
     std::vector<int> num_ids;
     for (const ReorderListItem& item : modal.GetItems())
         num_ids.push_back(item.num_id);
-    cycle_editor::store_edited_cycle(rows.reorder(num_ids, cycle_editor::edited_cycle()));
+    store_holder(rows.reorder(num_ids, holder()));
     if (num_ids.size() != cards.items.size())
         return false;
     cards.Reorder(num_ids);
     return true;
 }
 
-void CardListSection::LayoutHeader(const CRect& at)
-{
-    const CRect none(0, 0, 0, 0);
-    MoveToSlot(title, DialogLayout::GetControlRect(at, none, 47), FALSE);
-    MoveToSlot(add_button, DialogLayout::GetControlRect(at, none, 48), FALSE);
-    MoveToSlot(reorder_button, DialogLayout::GetControlRect(at, none, 46), FALSE);
-}
+void CardListSection::LayoutHeader(const CRect& at) { LayoutSectionHeader(add_button, title, reorder_button, at); }

@@ -4,6 +4,7 @@
 // the cards kept in step. The page routes the header's commands and the cards' messages here.
 #pragma once
 
+#include "ui/cycle_editor/edited_cycle.h"
 #include "ui/cycle_editor/entry_item_list.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/static_controls.h"
@@ -38,6 +39,12 @@ struct card_list_rows {
     Json::Value (*reorder)(const std::vector<int>& num_ids, Json::Value holder);
 };
 
+// A section's header row on the page: the add button, the title (translated, white) and the
+// reorder button; placed on the rectangle `at` (title 47, add 48, reorder 46).
+void CreateSectionHeader(CustomIconMessageButton& add, StaticHeader& title, CustomIconMessageButton& reorder, CWnd& page,
+                         const std::wstring& title_key, int add_command, int reorder_command);
+void LayoutSectionHeader(CWnd& add, CWnd& title, CWnd& reorder, const CRect& at);
+
 class CardListSection {
 public:
     // `open_editor` loads its element (null: a new one) into the section's editor and shows it.
@@ -67,6 +74,9 @@ public:
     int LayoutCards(int left, int top, int right) { return cards.Layout(left, top, right); }
 
     const card_list_rows& rows;
+    // The document that holds the section's array: the edited cycle unless the page names another.
+    Json::Value (*holder)() = &cycle_editor::edited_cycle;
+    void (*store_holder)(const Json::Value&) = &cycle_editor::store_edited_cycle;
     CustomIconMessageButton add_button;
     StaticHeader title;
     CustomIconMessageButton reorder_button;

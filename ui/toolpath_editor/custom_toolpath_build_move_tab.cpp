@@ -6,6 +6,7 @@
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "ui/cycle_editor/edit_insertions.h"
+#include "ui/cycle_editor/stored_text.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
@@ -49,15 +50,6 @@ constexpr const wchar_t* move_types[][2] = {
 std::wstring stored_text(const Json::Value& move, const move_row& row)
 {
     return custom::member_wide_text(row.member ? custom::member(move, row.member) : move, row.key);
-}
-
-// The member to write into: an object; any other value is replaced (nothing could read it).
-Json::Value& object_member(Json::Value& move, const char* member)
-{
-    Json::Value& held = move[member];
-    if (!held.isObject())
-        held = Json::Value(Json::objectValue);
-    return held;
 }
 
 }  // namespace custom_toolpath_build_move_tab_detail
@@ -184,7 +176,7 @@ void CustomToolpathBuildMoveTab::SaveMove()
             continue;
         const std::string text = GetWindowTextUtf8(*edits[r]);
         if (d::rows[r].member)
-            d::object_member(move, d::rows[r].member)[d::rows[r].key] = text;
+            object_member(move, d::rows[r].member)[d::rows[r].key] = text;
         else
             move[d::rows[r].key] = text;
     }

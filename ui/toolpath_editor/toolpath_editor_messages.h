@@ -76,6 +76,11 @@ constexpr UINT WM_ON_SELECTION_UP = 33040, WM_ON_SELECTION_DOWN = 33046, WM_ON_S
 
 // The Custom Toolpath Moves page's group rows (sent, wParam 1 or 0 for down, lParam the num_id).
 constexpr UINT WM_DELETE_GROUP = 33048, WM_EDIT_GROUP = 33049, WM_COPY_GROUP = 33051, WM_MOVE_GROUP = 33056;
+// The Custom Toolpath Moves page: its template, the header's add and reorder buttons (commands),
+// the add popup's answer (posted, -1, -1) and the reorder list's (sent, 0, 0).
+constexpr UINT moves_page_template = 9501;
+constexpr int add_group_button = 10040, reorder_groups_button = 10041;
+constexpr UINT WM_GROUP_CHOSEN = 33050, WM_GROUPS_REORDERED = 33057;
 // The group editor's value and move rows, as the group rows.
 constexpr UINT WM_DELETE_ARRAY_VALUE = 33068, WM_EDIT_ARRAY_VALUE = 33069, WM_COPY_ARRAY_VALUE = 33071;
 constexpr UINT WM_MOVE_ARRAY_VALUE = 33076;
@@ -94,5 +99,18 @@ constexpr UINT code_move_saved = 33062, code_move_cancelled = 33064;
 // The array value dialog of the toolpath group editor: its template and its report (posted, 0, 0).
 constexpr UINT array_value_template = 9701;
 constexpr UINT WM_ARRAY_VALUE_SAVED = 33070;
+
+// The toolpath group editor panel and its page: templates, the Loop Type list, each section's add
+// and reorder commands, then OK, Cancel, saved and cancelled (as the move editor's), and the
+// reorder list's answers for the values and the moves (sent, 0, 0).
+constexpr UINT group_panel_template = 10042;
+constexpr UINT group_page_template = 10043;
+constexpr int loop_type_list_id = 9700;
+constexpr int add_array_value_button = 10044, reorder_array_values_button = 10045;
+constexpr int add_group_condition_button = 10154, reorder_group_conditions_button = 10155;
+constexpr int add_toolpath_move_button = 10046, reorder_toolpath_moves_button = 10047;
+constexpr UINT code_save_group = 33053, code_cancel_group = 33054;
+constexpr UINT code_group_saved = 33052, code_group_cancelled = 33055;
+constexpr UINT WM_ARRAY_VALUES_REORDERED = 33077, WM_TOOLPATH_MOVES_REORDERED = 33067;
 
 }  // namespace toolpath_editor

@@ -1,0 +1,75 @@
+// The cycle editor's toolpath pages: the Custom Toolpath Moves page over N groups, the last group
+// moved up through its row's message and every row made again by the rebuild it posts.
+#include "bench/bench_host.h"
+#include "bench/counters.h"
+
+#include "app/application.h"
+#include "app/resource_switch.h"
+#include "ui/toolpath_editor/custom_toolpath_moves_tab.h"
+#include "ui/toolpath_editor/toolpath_editor_messages.h"
+
+#include <torvane/document.h>
+
+#include <json/value.h>
+
+#include <benchmark/benchmark.h>
+#include <ui_standin.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+Json::Value toolpath_cycle(int groups)
+{
+    Json::Value cycle(Json::objectValue);
+    cycle["num_id"] = 50001;
+    cycle["id"] = "bench";
+    cycle["strategy"] = "custom_geometry";
+    Json::Value& list = cycle["toolpath"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < groups; ++i) {
+        Json::Value group(Json::objectValue);
+        group["num_id"] = i + 1;
+        group["name"] = "group_" + std::to_string(i);
+        group["loop_type"] = "none";
+        Json::Value move(Json::objectValue);
+        move["num_id"] = 1;
+        move["move_type"] = "linear";
+        move["position"]["x"] = "{depth}";
+        group["moves"].append(move);
+        list.append(group);
+    }
+    return cycle;
+}
+
+void BM_ToolpathMovesRefresh(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    host::load_document(std::filesystem::path(TORVANE_SOURCE_DIR) / "examples" / "sources" / "heidenhain.base.json");
+    if (!acquire_application(false))
+        throw std::runtime_error("the add-in refused the machine group");
+    const Json::Value cycle = toolpath_cycle(count);
+    {
+        resource_handle_switch use_addin_module;
+        CWnd owner;
+        owner.CreateEx(0, nullptr, L"owner", WS_POPUP, 0, 0, 900, 700, nullptr, nullptr);
+        CustomToolpathMovesTab page;
+        if (!page.Create(page.GetTemplateId(), &owner))
+            throw std::runtime_error("the page is not made");
+        for (auto _ : state) {
+            probing_app()->set_edited_cycle(cycle);
+            page.SendMessage(toolpath_editor::WM_MOVE_GROUP, 1, count);
+            ui::pump();
+        }
+        if (page.rows.size() != static_cast<std::size_t>(count))
+            throw std::runtime_error("the rows were not made");
+        page.DestroyWindow();
+        owner.DestroyWindow();
+    }
+    destroy_application();
+    bench::report_per_item(state, "rows", "row_time", count);
+}
+BENCHMARK(BM_ToolpathMovesRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
