@@ -4,9 +4,10 @@
 // the Cycles page's rows, and each is loaded into the cycle editor's Settings page and saved
 // from it, and its Custom Actions page is built with its first rule loaded into the action
 // editor and saved from it, and its Custom Toolpath Settings page with the first entry of each
-// of its four lists loaded into its editor and saved from it, and the rows of its toolpath groups,
-// their values and moves made, each move loaded into the move editor and saved from it, and each
-// value opened in the array value dialog and saved from it (silent).
+// of its four lists loaded into its editor and saved from it, its Custom Toolpath Moves page
+// refreshed, and the rows of its toolpath groups, their values and moves made, each move loaded
+// into the move editor and saved from it, and each value opened in the array value dialog and
+// saved from it (silent).
 #include "app/application.h"
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
@@ -19,6 +20,7 @@
 #include "ui/toolpath_editor/custom_tool_path_settings_tab.h"
 #include "ui/toolpath_editor/custom_toolpath_build_move_add_array_value_modal.h"
 #include "ui/toolpath_editor/custom_toolpath_build_move_panel.h"
+#include "ui/toolpath_editor/custom_toolpath_moves_tab.h"
 #include "ui/toolpath_editor/cycle_action_tab.h"
 #include "ui/toolpath_editor/editable_list_row.h"
 #include "ui/toolpath_editor/toolpath_editor_messages.h"
@@ -109,6 +111,14 @@ void through_settings_page(CustomToolPathSettingsTab& page)
     }
 }
 
+// The Custom Toolpath Moves page refreshed: a row per group of the edited cycle's "toolpath".
+void through_moves_page(CustomToolpathMovesTab& page)
+{
+    page.SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
+    const std::size_t groups = custom::elements(custom::member(probing_app()->edited_cycle(), "toolpath")).size();
+    fuzz::check(page.rows.size() == groups, "a toolpath group has no row");
+}
+
 // The cycle's toolpath groups, values and moves as rows on `parent`, and each value through the
 // array value dialog: an empty value is refused, a saved one is in its group.
 void through_toolpath_rows(const Json::Value& cycle, CWnd& parent, CustomToolpathBuildMoveAddArrayValueModal& dialog,
@@ -180,6 +190,7 @@ void through_cycle_windows(const Json::Value& definition)
                 page.editor.pages.at(0)->SendMessage(WM_PAGE_COMMAND, cycle_editor::code_save_page, -1);
                 through_actions_page(dynamic_cast<CycleActionTab&>(*page.editor.pages.at(2)));
                 through_settings_page(dynamic_cast<CustomToolPathSettingsTab&>(*page.editor.pages.at(3)));
+                through_moves_page(dynamic_cast<CustomToolpathMovesTab&>(*page.editor.pages.at(4)));
                 through_toolpath_rows(cycle, frame, array_value, move_editor);
                 page.editor.OnCancel();
             }

@@ -62,7 +62,7 @@ CustomToolpathMovesTab::CustomToolpathMovesTab() : TabDialog(toolpath_editor::mo
 CustomToolpathMovesTab::~CustomToolpathMovesTab()
 {
     rows.clear();
-    for (CWnd* window : std::initializer_list<CWnd*>{&reorder_modal, &popup, &header, &add_button, &reorder_button})
+    for (CWnd* window : std::initializer_list<CWnd*>{&group_panel, &reorder_modal, &popup, &header, &add_button, &reorder_button})
         if (window->m_hWnd)
             window->DestroyWindow();
 }
@@ -90,6 +90,8 @@ BOOL CustomToolpathMovesTab::OnInitDialog()
     header.white_background = true;
     CustomIconMessageButton::CreateIconButton(add_button, 1244, true, this, toolpath_editor::add_group_button);
     CustomIconMessageButton::CreateIconButton(reorder_button, 9600, true, this, toolpath_editor::reorder_groups_button);
+    group_panel.Create(group_panel.kind.template_id, this);
+    group_panel.ShowWindow(SW_HIDE);
     reorder_modal.Create(ReorderListModal::template_id, this);
     reorder_modal.result_receiver = m_hWnd;
     reorder_modal.ShowWindow(SW_HIDE);
@@ -216,7 +218,11 @@ void CustomToolpathMovesTab::OnAddGroupChosen()
     Refresh();
 }
 
-void CustomToolpathMovesTab::OpenGroupEditor(const Json::Value&) {}
+void CustomToolpathMovesTab::OpenGroupEditor(const Json::Value& group)
+{
+    group_panel.LoadGroup(group);
+    group_panel.ShowWindow(SW_SHOW);
+}
 
 void CustomToolpathMovesTab::OnDeleteGroup(int num_id)
 {

@@ -7,6 +7,7 @@
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/static_controls.h"
 #include "ui/toolkit/tab_dialog.h"
+#include "ui/toolpath_editor/custom_toolpath_build_moves_panel.h"
 #include "ui/toolpath_editor/editable_list_row.h"
 #include "ui/toolpath_editor/generic_popup_modal.h"
 #include "ui/toolpath_editor/reorder_list_modal.h"
@@ -42,6 +43,7 @@ public:
     CustomIconMessageButton add_button;      // 10040
     CustomIconMessageButton reorder_button;  // 10041
     std::vector<EditableListRow> rows;
+    CustomToolpathBuildMovesPanel group_panel;
     ReorderListModal reorder_modal;
     GenericPopupModal popup;
 

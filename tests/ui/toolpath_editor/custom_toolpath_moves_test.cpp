@@ -4,6 +4,7 @@
 // the rows' and the header's buttons.
 #include "../cycle_editor/cycle_lists_fixture.h"
 
+#include "ui/toolpath_editor/custom_toolpath_build_moves_tab.h"
 #include "ui/toolpath_editor/custom_toolpath_moves_tab.h"
 #include "ui/toolpath_editor/toolpath_editor_messages.h"
 
@@ -44,6 +45,11 @@ const std::string own_toolpath = R"([{"num_id":2,"name":"Approach","loop_type":"
 class CustomToolpathMovesTest : public CycleListsTest {
 protected:
     static CustomToolpathMovesTab& page() { return dynamic_cast<CustomToolpathMovesTab&>(*editor().pages.at(moves_tab)); }
+    static CustomToolpathBuildMovesTab& group_page()
+    {
+        return dynamic_cast<CustomToolpathBuildMovesTab&>(*page().group_panel.pages.at(0));
+    }
+    static std::wstring group_name() { return group_page().edit(CustomToolpathBuildMovesTab::name_line)->GetWindowTextW(); }
     static std::vector<int> ids() { return num_ids("toolpath"); }
     static std::vector<int> param_ids() { return num_ids("params"); }
     static std::vector<std::string> param_names()
@@ -282,6 +288,64 @@ TEST_F(CustomToolpathMovesTest, AReorderOfASingleGroupLeavesItAsItIs)
         press(page().reorder_modal.m_ok_button);
         EXPECT_EQ(edited()["toolpath"], before);
         EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Only|0|none"}));
+    });
+}
+
+TEST_F(CustomToolpathMovesTest, NewEditAndDuplicateGoThroughTheGroupEditorAndTheRowsFollowItsSave)
+{
+    lists_run(moves_cycles(own_params, own_toolpath), moves_tab, [&] {
+        CustomToolpathMovesTab& tab = page();
+        CustomToolpathBuildMovesPanel& panel_window = tab.group_panel;
+        // New: the editor on an empty group; the cycle unchanged until its OK.
+        add(0);
+        ASSERT_TRUE(shown(panel_window));
+        EXPECT_FALSE(editor().IsWindowEnabled());
+        EXPECT_EQ(group_name(), L"");
+        EXPECT_EQ(ids(), (std::vector<int>{2, 7}));
+        drv::type(*group_page().edit(CustomToolpathBuildMovesTab::name_line), L"Probe \u00d8");
+        press(panel_window.ok_button);
+        EXPECT_FALSE(shown(panel_window));
+        EXPECT_TRUE(editor().IsWindowEnabled());
+        EXPECT_EQ(ids(), (std::vector<int>{2, 7, 8}));
+        EXPECT_EQ(edited()["toolpath"][2]["name"], "Probe \xc3\x98");
+        EXPECT_EQ(row_texts().back(), L"Probe \u00d8|0|none");
+
+        // Edit in place: the same number, the rows follow.
+        press(*tab.rows.at(1).edit_button);
+        ASSERT_TRUE(shown(panel_window));
+        EXPECT_EQ(group_name(), L"Ring");
+        drv::type(*group_page().edit(CustomToolpathBuildMovesTab::name_line), L"Ring 2");
+        press(panel_window.ok_button);
+        EXPECT_EQ(ids(), (std::vector<int>{2, 7, 8}));
+        EXPECT_EQ(row_texts().at(1), L"Ring 2|0|array");
+
+        // Duplicate: the next number, the original as it was, the flag used up.
+        const Json::Value original = edited()["toolpath"][0];
+        press(*tab.rows.at(0).duplicate_button);
+        EXPECT_FALSE(probing_app()->item_changed);
+        EXPECT_EQ(group_name(), L"Approach");
+        press(panel_window.ok_button);
+        EXPECT_EQ(ids(), (std::vector<int>{2, 7, 8, 9}));
+        EXPECT_EQ(edited()["toolpath"][0], original);
+        EXPECT_EQ(edited()["toolpath"][3]["name"], "Approach");
+        EXPECT_EQ(edited()["toolpath"][3]["moves"], original["moves"]);
+        EXPECT_EQ(row_texts().back(), L"Approach|2|none");
+
+        // A duplicate of a group no longer listed opens as a new one with the flag clear, so the
+        // next edit stays an edit.
+        tab.SendMessage(toolpath_editor::WM_COPY_GROUP, 1, 42);
+        EXPECT_FALSE(probing_app()->item_changed);
+        EXPECT_EQ(group_name(), L"");
+        press(panel_window.cancel_button);
+        EXPECT_EQ(ids(), (std::vector<int>{2, 7, 8, 9}));
+        press(*tab.rows.at(1).edit_button);
+        press(panel_window.ok_button);
+        EXPECT_EQ(ids(), (std::vector<int>{2, 7, 8, 9}));
+        // An edit of a number no longer listed opens the editor as for a new group.
+        tab.SendMessage(toolpath_editor::WM_EDIT_GROUP, 1, 42);
+        EXPECT_EQ(group_name(), L"");
+        press(panel_window.cancel_button);
+        EXPECT_EQ(boxes(), std::vector<std::wstring>());
     });
 }
 
