@@ -31,9 +31,9 @@ constexpr int new_custom_name_field = 294960076;
 // editor's OK.
 constexpr int panel_tabs = 1599;
 constexpr int add_inspection_button = 3512;
-constexpr int new_cycle_name_field = 294960292;
-constexpr int first_row_expand_button = 294960301;
-constexpr int first_row_edit_button = 294960309;
+constexpr int new_cycle_name_field = 294960344;
+constexpr int first_row_expand_button = 294960353;
+constexpr int first_row_edit_button = 294960361;
 constexpr int settings_description_field = 294960096;
 constexpr int settings_output_start_field = 294960104;
 constexpr int settings_output_end_field = 294960106;
@@ -60,20 +60,20 @@ constexpr int reorder_pre_moves_button = 10157;
 constexpr int popup_options = 10121;
 constexpr int add_condition_button = 10154;
 constexpr int reorder_list = 3584;
-constexpr int result_name_field = 294960234;
-constexpr int result_id_field = 294960236;
-constexpr int result_output_field = 294960238;
-constexpr int move_name_field = 294960250;
-constexpr int move_value_field = 294960252;
-constexpr int move_condition_first_field = 294960256;
-constexpr int move_condition_second_field = 294960258;
+constexpr int result_name_field = 294960286;
+constexpr int result_id_field = 294960288;
+constexpr int result_output_field = 294960290;
+constexpr int move_name_field = 294960302;
+constexpr int move_value_field = 294960304;
+constexpr int move_condition_first_field = 294960308;
+constexpr int move_condition_second_field = 294960310;
 constexpr int add_manual_entry_button = 3550;
-constexpr int manual_entry_name_field = 294960272;
-constexpr int manual_entry_value_field = 294960274;
-constexpr int two_cycles_first_expand_button = 294960317;
-constexpr int two_cycles_first_edit_button = 294960325;
-constexpr int two_cycles_second_expand_button = 294960671;
-constexpr int two_cycles_second_edit_button = 294960679;
+constexpr int manual_entry_name_field = 294960324;
+constexpr int manual_entry_value_field = 294960326;
+constexpr int two_cycles_first_expand_button = 294960369;
+constexpr int two_cycles_first_edit_button = 294960377;
+constexpr int two_cycles_second_expand_button = 294960723;
+constexpr int two_cycles_second_edit_button = 294960731;
 
 // The parameter windows of the cycle editor. Fixed ids: the Parameters page's add and reorder
 // buttons, the chooser's and the reorder list's OK, the parameter editor's Type combo, DropDown
@@ -87,11 +87,11 @@ constexpr int dropdown_button = 3526;
 constexpr int conditions_button = 3545;
 constexpr int parameter_bar = 3516;
 constexpr int parameter_name_field = 294960153;
-constexpr int first_option_add_button = 294960563;
-constexpr int linked_value_parameter_combo = 294960583;
-constexpr int linked_value_state_combo = 294960585;
-constexpr int condition_first_field = 294960598;
-constexpr int first_card_copy_button = 294960606;
+constexpr int first_option_add_button = 294960615;
+constexpr int linked_value_parameter_combo = 294960635;
+constexpr int linked_value_state_combo = 294960637;
+constexpr int condition_first_field = 294960650;
+constexpr int first_card_copy_button = 294960658;
 
 host::user_step on_builder_control(const char* kind, int control, const wchar_t* text = L"")
 {

@@ -16,10 +16,10 @@ constexpr int ok_button = 4;
 constexpr int panel_tabs = 1599;
 constexpr int add_inspection_button = 3512;
 constexpr int new_custom_name_field = 294960076;
-constexpr int new_cycle_name_field = 294960292;
-constexpr int new_cycle_strategy_list = 294960296;
-constexpr int first_row_expand_button = 294960301;
-constexpr int first_row_edit_button = 294960309;
+constexpr int new_cycle_name_field = 294960344;
+constexpr int new_cycle_strategy_list = 294960348;
+constexpr int first_row_expand_button = 294960353;
+constexpr int first_row_edit_button = 294960361;
 
 // The cycle editor and its Custom Actions page: the tab control, OK (the action panel's OK while
 // it is shown, the editor being disabled), the add button, the first card's duplicate, edit and
