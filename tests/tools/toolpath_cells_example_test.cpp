@@ -116,4 +116,28 @@ TEST_F(ToolpathCellsExample, PostPrintsTheCycleFromTheDeliveredControlTheSameEve
               "9204 output_end_line\n\n9999 output_info_end\n\n15000 END\n");
 }
 
+// The builder run's shared folder holds the user's toolpath_cells, which hides the delivered one:
+// the same definition, so the same moves and the same program.
+TEST_F(ToolpathCellsExample, PostsTheSameWithTheBuilderRunsDefinition)
+{
+    const std::filesystem::path shared = folder / "shared";
+    builder_run::run_builder_example(
+        std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_toolpath_builder.json", shared,
+        folder / "toolpath_builder_document.json", folder,
+        "Missing parameters: Added toolpaths references missing parameter, missing parameters have been added to "
+        "the cycle.\n");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(std::filesystem::exists(shared / "custom_cycles" / "custom_controls" / "toolpath_cells" /
+                                        "control_config.json"));
+    EXPECT_EQ(regen(shared, "2").out, expected_moves);
+    for (const bool numbered : {true, false}) {
+        SCOPED_TRACE(numbered);
+        const host_output posted = post(shared, numbered ? "" : "--no-sequence-numbers");
+        EXPECT_EQ(posted.exit_code, 0);
+        EXPECT_EQ(posted.err, "");
+        EXPECT_EQ(posted.out, toolpath_cells_program(numbered));
+    }
+}
+
 }  // namespace toolpath_cells_example_test
