@@ -6,12 +6,13 @@
 // editor and saved from it, and its Custom Toolpath Settings page with the first entry of each
 // of its four lists loaded into its editor and saved from it, its Custom Toolpath Moves page
 // refreshed, and the rows of its toolpath groups, their values and moves made, each move loaded
-// into the move editor and saved from it, and each value opened in the array value dialog and
-// saved from it (silent).
+// into the move editor and saved from it, each value opened in the array value dialog and saved
+// from it, and each group loaded into the group editor and saved from it (silent).
 #include "app/application.h"
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
+#include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "support/session.h"
 #include "ui/cycle_builder/base_settings_rows.h"
 #include "ui/cycle_builder/custom_cycle_builder_overview_tab.h"
@@ -20,6 +21,7 @@
 #include "ui/toolpath_editor/custom_tool_path_settings_tab.h"
 #include "ui/toolpath_editor/custom_toolpath_build_move_add_array_value_modal.h"
 #include "ui/toolpath_editor/custom_toolpath_build_move_panel.h"
+#include "ui/toolpath_editor/custom_toolpath_build_moves_panel.h"
 #include "ui/toolpath_editor/custom_toolpath_moves_tab.h"
 #include "ui/toolpath_editor/cycle_action_tab.h"
 #include "ui/toolpath_editor/editable_list_row.h"
@@ -163,6 +165,26 @@ void through_toolpath_rows(const Json::Value& cycle, CWnd& parent, CustomToolpat
     probing_app()->set_toolpath_moves(Json::Value());
 }
 
+// Each of the cycle's toolpath groups loaded into the group editor and saved from it: the saved
+// group is in the cycle's toolpath with its lists and its loop's members.
+void through_group_editor(const Json::Value& cycle, CustomToolpathBuildMovesPanel& group_editor)
+{
+    for (const Json::Value* group : custom::elements(custom::member(cycle, "toolpath"))) {
+        probing_app()->set_edited_cycle(cycle);
+        group_editor.LoadGroup(*group);
+        group_editor.OnOK();
+        const Json::Value saved = probing_app()->edited_cycle();
+        bool found = false;
+        for (const Json::Value* entry : custom::elements(custom::member(saved, "toolpath")))
+            found = found || (entry->isObject() && custom::member(*entry, "condition").isObject() &&
+                              custom::member(*entry, "increment").isObject() &&
+                              custom::is_list(custom::member(*entry, "values")) &&
+                              custom::is_list(custom::member(*entry, "moves")));
+        fuzz::check(found, "a saved group is not in the cycle's toolpath");
+        fuzz::check(probing_app()->toolpath_moves().isNull(), "the group editor left its group behind");
+    }
+}
+
 // The definition's cycles through the Cycles page and the cycle editor's Settings page.
 void through_cycle_windows(const Json::Value& definition)
 {
@@ -179,6 +201,8 @@ void through_cycle_windows(const Json::Value& definition)
     fuzz::check(array_value.Create(array_value.template_id, &frame) != FALSE, "the array value dialog is not made");
     CustomToolpathBuildMovePanel move_editor;
     fuzz::check(move_editor.Create(move_editor.kind.template_id, &frame) != FALSE, "the move editor is not made");
+    CustomToolpathBuildMovesPanel group_editor;
+    fuzz::check(group_editor.Create(group_editor.kind.template_id, &frame) != FALSE, "the group editor is not made");
     {
         CustomCycleBuilderOverviewTab page;
         fuzz::check(page.Create(page.GetTemplateId(), &frame) != FALSE, "the Cycles page is not made");
@@ -192,10 +216,12 @@ void through_cycle_windows(const Json::Value& definition)
                 through_settings_page(dynamic_cast<CustomToolPathSettingsTab&>(*page.editor.pages.at(3)));
                 through_moves_page(dynamic_cast<CustomToolpathMovesTab&>(*page.editor.pages.at(4)));
                 through_toolpath_rows(cycle, frame, array_value, move_editor);
+                through_group_editor(cycle, group_editor);
                 page.editor.OnCancel();
             }
         page.DestroyWindow();
     }
+    group_editor.DestroyWindow();
     move_editor.DestroyWindow();
     array_value.DestroyWindow();
     frame.DestroyWindow();

@@ -322,11 +322,9 @@ void CustomToolpathBuildMovesTab::LoadGroup()
                 list(static_cast<line>(l)).SelectValue(utility::variant(d::custom::member_wide_text(holder, d::lines[l].key)));
         }
     }
-    move_rows.clear();
-    value_rows.clear();
     ApplyLoopType();
-    RefreshArrayValues();
-    RefreshMoves();
+    build_value_rows();
+    build_move_rows();
     if (!group.isNull() && app->item_changed) {
         copy_num_id = d::custom::next_toolpath_group_num_id(cycle_editor::edited_cycle());
         app->item_changed = false;
@@ -399,6 +397,18 @@ void CustomToolpathBuildMovesTab::extent_changed()
 
 void CustomToolpathBuildMovesTab::RefreshArrayValues()
 {
+    build_value_rows();
+    extent_changed();
+}
+
+void CustomToolpathBuildMovesTab::RefreshMoves()
+{
+    build_move_rows();
+    extent_changed();
+}
+
+void CustomToolpathBuildMovesTab::build_value_rows()
+{
     namespace d = custom_toolpath_build_moves_tab_detail;
     value_rows.clear();
     const Json::Value group = d::working_group();
@@ -409,10 +419,9 @@ void CustomToolpathBuildMovesTab::RefreshArrayValues()
         value_rows.emplace_back().CreateForArrayValue(this, *value);
         d::show_value_row(value_rows.back(), shown);
     }
-    extent_changed();
 }
 
-void CustomToolpathBuildMovesTab::RefreshMoves()
+void CustomToolpathBuildMovesTab::build_move_rows()
 {
     namespace d = custom_toolpath_build_moves_tab_detail;
     move_rows.clear();
@@ -421,7 +430,6 @@ void CustomToolpathBuildMovesTab::RefreshMoves()
     move_rows.reserve(moves.size());
     for (const Json::Value* move : moves)
         move_rows.emplace_back().Create(this, *move);
-    extent_changed();
 }
 
 void CustomToolpathBuildMovesTab::rebuild_later(int which) { PostMessage(WM_PAGE_COMMAND, toolkit::code_rebuild_rows, which); }

@@ -111,6 +111,9 @@ protected:
 
 private:
     CWnd& field(std::size_t l);
+    // The rows of one list made again from the working group, not laid out.
+    void build_value_rows();
+    void build_move_rows();
     // The list of that key changed by a row's button: rebuilt once the button's handling returned.
     void rebuild_later(int which);
     void open_value(const Json::Value& value);
