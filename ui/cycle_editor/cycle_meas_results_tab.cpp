@@ -152,14 +152,8 @@ void CycleMeasResultsTab::OpenPopup()
     setup.option_2 = L"Add all measurement results from cycle";
     const Json::Value definition = cycle_editor::builder_definition();
     const Json::Value cycle = cycle_editor::edited_cycle();
-    const Json::Value predefined = d::custom::existing_meas_results(definition, cycle);
-    const Json::Value groups = d::custom::cycles_with_meas_results(definition, cycle);
-    Json::Value lists(Json::objectValue);
-    for (const Json::Value* entry : d::custom::elements(predefined))
-        lists["predefined"].append(cycle_editor::popup_entry(*entry, "name", "name_id"));
-    for (const Json::Value* source : d::custom::elements(groups))
-        lists["group"].append(cycle_editor::popup_entry(*source, "name", "id"));
-    popup.Open(setup, lists);
+    popup.Open(setup, cycle_editor::popup_lists(d::custom::existing_meas_results(definition, cycle), "name_id",
+                                                d::custom::cycles_with_meas_results(definition, cycle)));
     popup.GrowToMinimum();
     popup.ShowWindow(SW_SHOW);
 }

@@ -150,7 +150,6 @@ void CycleMovesTab::RefreshFromCycle()
 
 void CycleMovesTab::OpenPopup()
 {
-    namespace d = cycle_moves_tab_detail;
     GenericPopupConfig setup;
     setup.title = kind.popup_title;
     setup.result_message = kind.popup_reply;
@@ -162,14 +161,7 @@ void CycleMovesTab::OpenPopup()
     setup.option_2 = kind.popup_options[2];
     const Json::Value definition = cycle_editor::builder_definition();
     const Json::Value cycle = cycle_editor::edited_cycle();
-    const Json::Value predefined = kind.existing(definition, cycle);
-    const Json::Value groups = kind.cycles_with(definition, cycle);
-    Json::Value lists(Json::objectValue);
-    for (const Json::Value* item : d::custom::elements(predefined))
-        lists["predefined"].append(cycle_editor::popup_entry(*item, "name", "name"));
-    for (const Json::Value* source : d::custom::elements(groups))
-        lists["group"].append(cycle_editor::popup_entry(*source, "name", "id"));
-    popup.Open(setup, lists);
+    popup.Open(setup, cycle_editor::popup_lists(kind.existing(definition, cycle), "name", kind.cycles_with(definition, cycle)));
     popup.GrowToMinimum();
     popup.ShowWindow(SW_SHOW);
 }

@@ -1,6 +1,7 @@
 #include "ui/cycle_editor/edited_cycle.h"
 
 #include "app/application.h"
+#include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "ui/cycle_editor/stored_text.h"
 
 #include <json/value.h>
@@ -23,12 +24,21 @@ void store_edited_cycle(const Json::Value& cycle)
         app->set_edited_cycle(cycle);
 }
 
-Json::Value popup_entry(const Json::Value& source, const char* display, const char* value)
+Json::Value popup_lists(const Json::Value& entries, const char* value, const Json::Value& cycles)
 {
-    Json::Value entry(Json::objectValue);
-    entry["display"] = stored_text(source, display);
-    entry["value"] = stored_text(source, value);
-    return entry;
+    namespace custom = probing::cnc_definition::custom_cycles;
+    const auto entry = [](const Json::Value& source, const char* value_key) {
+        Json::Value item(Json::objectValue);
+        item["display"] = stored_text(source, "name");
+        item["value"] = stored_text(source, value_key);
+        return item;
+    };
+    Json::Value lists(Json::objectValue);
+    for (const Json::Value* source : custom::elements(entries))
+        lists["predefined"].append(entry(*source, value));
+    for (const Json::Value* source : custom::elements(cycles))
+        lists["group"].append(entry(*source, "id"));
+    return lists;
 }
 
 }  // namespace cycle_editor

@@ -1,6 +1,6 @@
 // The cycle editor's list pages on the application's working copies: the edited cycle and the
-// builder definition (null without an application), the cycle stored back, and an entry of the
-// add popup's lists.
+// builder definition (null without an application), the cycle stored back, and the add popup's
+// lists.
 #pragma once
 
 namespace Json {
@@ -12,7 +12,8 @@ namespace cycle_editor {
 Json::Value edited_cycle();
 Json::Value builder_definition();
 void store_edited_cycle(const Json::Value& cycle);
-// {"display": the source's text `display`, "value": its text `value`}.
-Json::Value popup_entry(const Json::Value& source, const char* display, const char* value);
+// {"predefined": [{"display": the entry's "name", "value": its text `value`}, ...], "group":
+// [{"display": the cycle's "name", "value": its "id"}, ...]}, an empty list left out.
+Json::Value popup_lists(const Json::Value& entries, const char* value, const Json::Value& cycles);
 
 }  // namespace cycle_editor

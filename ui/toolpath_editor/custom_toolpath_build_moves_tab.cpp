@@ -50,10 +50,6 @@ constexpr const wchar_t* loop_types[][2] = {{L"None", L"none"}, {L"Array", L"arr
 constexpr const wchar_t* comparisons[] = {L"=", L"<", L">", L"!=", L"<=", L">="};
 constexpr const wchar_t* steps[] = {L"+=", L"-="};
 
-// The lists a row's button rebuilds once its handling returned.
-constexpr int value_list = 0;
-constexpr int move_list = 1;
-
 bool is_iterator_line(std::size_t l) { return l == tab::iterator_line || l == tab::initialization_line || l >= tab::condition_operator_line; }
 
 Json::Value working_group()
@@ -128,6 +124,24 @@ void open_reorder(ReorderListModal& modal, const Json::Value& list, const reorde
 constexpr reorder_column value_columns[3] = {{"Value", nullptr, "value"}, {"", nullptr, nullptr}, {"", nullptr, nullptr}};
 constexpr reorder_column move_columns[3] = {
     {"Position X", "position", "x"}, {"Position Y", "position", "y"}, {"Position Z", "position", "z"}};
+
+// The value and move lists: their key, the store's operations, the reorder list's columns and answer.
+struct row_list {
+    const char* key;
+    Json::Value (*find)(const Json::Value& group, int num_id);
+    Json::Value (*remove)(int num_id, Json::Value group);
+    Json::Value (*move)(int num_id, Json::Value group, bool up);
+    Json::Value (*reorder)(const std::vector<int>& num_ids, Json::Value group);
+    const reorder_column (&columns)[3];
+    UINT reordered;
+};
+
+const row_list row_lists[] = {
+    {"values", &custom::find_array_value, &custom::remove_array_value, &custom::move_array_value,
+     &custom::reorder_array_values, value_columns, te::WM_ARRAY_VALUES_REORDERED},
+    {"moves", &custom::find_toolpath_move, &custom::remove_toolpath_move, &custom::move_toolpath_move,
+     &custom::reorder_toolpath_moves, move_columns, te::WM_TOOLPATH_MOVES_REORDERED},
+};
 
 std::vector<int> reordered_ids(const ReorderListModal& modal)
 {
@@ -290,9 +304,9 @@ LRESULT CustomToolpathBuildMovesTab::OnEditorNotify(WPARAM code, LPARAM argument
     } else if (code == toolkit::code_right_click) {
         InsertParameterReference(static_cast<int>(argument));
     } else if (code == toolkit::code_rebuild_rows) {
-        if (argument == d::value_list)
+        if (argument == value_list)
             RefreshArrayValues();
-        else if (argument == d::move_list)
+        else if (argument == move_list)
             RefreshMoves();
     }
     return 0;
@@ -457,41 +471,90 @@ void CustomToolpathBuildMovesTab::open_condition(const Json::Value& condition)
     condition_modal.ShowWindow(SW_SHOW);
 }
 
-void CustomToolpathBuildMovesTab::OnAddValue() { open_value(Json::Value()); }
+void CustomToolpathBuildMovesTab::open_row_element(int which, const Json::Value& element)
+{
+    namespace d = custom_toolpath_build_moves_tab_detail;
+    if (which == value_list)
+        open_value(element);
+    else
+        open_move(element);
+}
+
+void CustomToolpathBuildMovesTab::edit_row(int which, int num_id, bool copy)
+{
+    namespace d = custom_toolpath_build_moves_tab_detail;
+    const Json::Value element = d::row_lists[static_cast<std::size_t>(which)].find(d::working_group(), num_id);
+    // A copy of an element no longer listed opens as a new one: a set flag would save the next
+    // edit of any list as a copy.
+    if (ProbingApplication* app = probing_app(); app && copy)
+        app->item_changed = !element.isNull();
+    open_row_element(which, element);
+}
+
+void CustomToolpathBuildMovesTab::delete_row(int which, int num_id)
+{
+    namespace d = custom_toolpath_build_moves_tab_detail;
+    d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].remove(num_id, d::working_group()));
+    rebuild_later(which);
+}
+
+void CustomToolpathBuildMovesTab::move_row(int which, WPARAM direction, int num_id)
+{
+    namespace d = custom_toolpath_build_moves_tab_detail;
+    SetFocus();
+    if (direction == 0 || direction == 1)
+        d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].move(num_id, d::working_group(), direction == 1));
+    rebuild_later(which);
+}
+
+void CustomToolpathBuildMovesTab::open_row_reorder(int which)
+{
+    namespace d = custom_toolpath_build_moves_tab_detail;
+    const d::row_list& list = d::row_lists[static_cast<std::size_t>(which)];
+    d::open_reorder(reorder_modal, d::custom::member(d::working_group(), list.key), list.columns, list.reordered);
+}
+
+void CustomToolpathBuildMovesTab::rows_reordered(int which)
+{
+    namespace d = custom_toolpath_build_moves_tab_detail;
+    d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].reorder(d::reordered_ids(reorder_modal), d::working_group()));
+    if (which == value_list)
+        RefreshArrayValues();
+    else
+        RefreshMoves();
+}
+
+void CustomToolpathBuildMovesTab::OnAddValue()
+{
+    open_value(Json::Value());
+}
+
+void CustomToolpathBuildMovesTab::OnReorderValues()
+{
+    open_row_reorder(value_list);
+}
+
+LRESULT CustomToolpathBuildMovesTab::OnDeleteValue(WPARAM, LPARAM num_id)
+{
+    delete_row(value_list, static_cast<int>(num_id));
+    return 0;
+}
 
 LRESULT CustomToolpathBuildMovesTab::OnEditValue(WPARAM, LPARAM num_id)
 {
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    open_value(d::custom::find_array_value(d::working_group(), static_cast<int>(num_id)));
+    edit_row(value_list, static_cast<int>(num_id), false);
     return 0;
 }
 
 LRESULT CustomToolpathBuildMovesTab::OnDuplicateValue(WPARAM, LPARAM num_id)
 {
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    const Json::Value value = d::custom::find_array_value(d::working_group(), static_cast<int>(num_id));
-    // A value no longer listed opens as a new one: a set flag would save the next edit as a copy.
-    if (ProbingApplication* app = probing_app())
-        app->item_changed = !value.isNull();
-    open_value(value);
-    return 0;
-}
-
-LRESULT CustomToolpathBuildMovesTab::OnDeleteValue(WPARAM, LPARAM num_id)
-{
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    d::store_working_group(d::custom::remove_array_value(static_cast<int>(num_id), d::working_group()));
-    rebuild_later(d::value_list);
+    edit_row(value_list, static_cast<int>(num_id), true);
     return 0;
 }
 
 LRESULT CustomToolpathBuildMovesTab::OnMoveValue(WPARAM direction, LPARAM num_id)
 {
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    SetFocus();
-    if (direction == 0 || direction == 1)
-        d::store_working_group(d::custom::move_array_value(static_cast<int>(num_id), d::working_group(), direction == 1));
-    rebuild_later(d::value_list);
+    move_row(value_list, direction, static_cast<int>(num_id));
     return 0;
 }
 
@@ -501,71 +564,49 @@ LRESULT CustomToolpathBuildMovesTab::OnValueSaved(WPARAM, LPARAM)
     return 0;
 }
 
-void CustomToolpathBuildMovesTab::OnReorderValues()
-{
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    d::open_reorder(reorder_modal, d::custom::member(d::working_group(), "values"), d::value_columns,
-                    te::WM_ARRAY_VALUES_REORDERED);
-}
-
 LRESULT CustomToolpathBuildMovesTab::OnValuesReordered(WPARAM, LPARAM)
 {
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    d::store_working_group(d::custom::reorder_array_values(d::reordered_ids(reorder_modal), d::working_group()));
-    RefreshArrayValues();
+    rows_reordered(value_list);
     return 0;
 }
 
-void CustomToolpathBuildMovesTab::OnAddMove() { open_move(Json::Value()); }
+void CustomToolpathBuildMovesTab::OnAddMove()
+{
+    open_move(Json::Value());
+}
+
+void CustomToolpathBuildMovesTab::OnReorderMoves()
+{
+    open_row_reorder(move_list);
+}
+
+LRESULT CustomToolpathBuildMovesTab::OnDeleteMove(WPARAM, LPARAM num_id)
+{
+    delete_row(move_list, static_cast<int>(num_id));
+    return 0;
+}
 
 LRESULT CustomToolpathBuildMovesTab::OnEditMove(WPARAM, LPARAM num_id)
 {
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    open_move(d::custom::find_toolpath_move(d::working_group(), static_cast<int>(num_id)));
+    edit_row(move_list, static_cast<int>(num_id), false);
     return 0;
 }
 
 LRESULT CustomToolpathBuildMovesTab::OnDuplicateMove(WPARAM, LPARAM num_id)
 {
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    const Json::Value move = d::custom::find_toolpath_move(d::working_group(), static_cast<int>(num_id));
-    // As for a value: a move no longer listed opens as a new one.
-    if (ProbingApplication* app = probing_app())
-        app->item_changed = !move.isNull();
-    open_move(move);
-    return 0;
-}
-
-LRESULT CustomToolpathBuildMovesTab::OnDeleteMove(WPARAM, LPARAM num_id)
-{
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    d::store_working_group(d::custom::remove_toolpath_move(static_cast<int>(num_id), d::working_group()));
-    rebuild_later(d::move_list);
+    edit_row(move_list, static_cast<int>(num_id), true);
     return 0;
 }
 
 LRESULT CustomToolpathBuildMovesTab::OnMoveMove(WPARAM direction, LPARAM num_id)
 {
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    SetFocus();
-    if (direction == 0 || direction == 1)
-        d::store_working_group(d::custom::move_toolpath_move(static_cast<int>(num_id), d::working_group(), direction == 1));
-    rebuild_later(d::move_list);
+    move_row(move_list, direction, static_cast<int>(num_id));
     return 0;
-}
-
-void CustomToolpathBuildMovesTab::OnReorderMoves()
-{
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    d::open_reorder(reorder_modal, d::custom::member(d::working_group(), "moves"), d::move_columns,
-                    te::WM_TOOLPATH_MOVES_REORDERED);
 }
 
 LRESULT CustomToolpathBuildMovesTab::OnMovesReordered(WPARAM, LPARAM)
 {
-    namespace d = custom_toolpath_build_moves_tab_detail;
-    d::store_working_group(d::custom::reorder_toolpath_moves(d::reordered_ids(reorder_modal), d::working_group()));
-    RefreshMoves();
+    rows_reordered(move_list);
     return 0;
 }
 

@@ -110,12 +110,22 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    enum : int { value_list, move_list };
     CWnd& field(std::size_t l);
     // The rows of one list made again from the working group, not laid out.
     void build_value_rows();
     void build_move_rows();
-    // The list of that key changed by a row's button: rebuilt once the button's handling returned.
+    // The value or the move list: its rows rebuilt once the handling of the row's
+    // button that changed it has returned, and the operations of its rows.
     void rebuild_later(int which);
+    void open_row_element(int which, const Json::Value& element);
+    // The element of that num_id into its editor; a copy sets the copy flag only when it is listed.
+    void edit_row(int which, int num_id, bool copy);
+    void delete_row(int which, int num_id);
+    // wParam 1 up, 0 down, anything else no change; the page focused and the rows rebuilt in every case.
+    void move_row(int which, WPARAM direction, int num_id);
+    void open_row_reorder(int which);
+    void rows_reordered(int which);
     void open_value(const Json::Value& value);
     void open_move(const Json::Value& move);
     void open_condition(const Json::Value& condition);

@@ -163,16 +163,8 @@ void CustomToolpathMovesTab::OnAddGroup()
     setup.option_2 = L"Add all toolpaths groups from cycle";
     const Json::Value definition = cycle_editor::builder_definition();
     const Json::Value cycle = cycle_editor::edited_cycle();
-    Json::Value lists(Json::objectValue);
-    lists["predefined"] = Json::Value(Json::arrayValue);
-    lists["group"] = Json::Value(Json::arrayValue);
-    const Json::Value groups = d::custom::existing_toolpath_groups(definition, cycle);
-    for (const Json::Value* group : d::custom::elements(groups))
-        lists["predefined"].append(cycle_editor::popup_entry(*group, "name", "name"));
-    const Json::Value sources = d::custom::cycles_with_toolpath(definition, cycle);
-    for (const Json::Value* source : d::custom::elements(sources))
-        lists["group"].append(cycle_editor::popup_entry(*source, "name", "id"));
-    popup.Open(setup, lists);
+    popup.Open(setup, cycle_editor::popup_lists(d::custom::existing_toolpath_groups(definition, cycle), "name",
+                                                d::custom::cycles_with_toolpath(definition, cycle)));
     popup.GrowToMinimum();
     popup.ShowWindow(SW_SHOW);
 }

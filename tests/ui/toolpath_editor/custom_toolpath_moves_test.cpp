@@ -178,6 +178,7 @@ TEST_F(CustomToolpathMovesTest, AddExistingCopiesOneGroupWithTheParametersItNeed
         const win32::message_box_call& box = drv::boxes.shown().at(0);
         EXPECT_EQ(box.style, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
         EXPECT_EQ(box.owner, nullptr);
+        EXPECT_FALSE(box.main_window_enabled);  // the builder's host window stays disabled
         EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Approach|2|none", L"Ring|0|array", L"Circle|2|iterator"}));
         EXPECT_EQ(row_ids(), (std::vector<int>{2, 7, 8}));
 
