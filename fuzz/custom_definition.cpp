@@ -5,9 +5,10 @@
 // from it, and its Custom Actions page is built with its first rule loaded into the action
 // editor and saved from it, and its Custom Toolpath Settings page with the first entry of each
 // of its four lists loaded into its editor and saved from it, its Custom Toolpath Moves page
-// refreshed, and the rows of its toolpath groups, their values and moves made, each move loaded
-// into the move editor and saved from it, each value opened in the array value dialog and saved
-// from it, and each group loaded into the group editor and saved from it (silent).
+// refreshed and groups copied into it, and the rows of its toolpath groups, their values and
+// moves made, each move loaded into the move editor and saved from it, each value opened in the
+// array value dialog and saved from it, and each group loaded into the group editor and saved
+// from it (silent).
 #include "app/application.h"
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
@@ -113,12 +114,24 @@ void through_settings_page(CustomToolPathSettingsTab& page)
     }
 }
 
-// The Custom Toolpath Moves page refreshed: a row per group of the edited cycle's "toolpath".
+// The Custom Toolpath Moves page refreshed, then the first existing group and all groups of the
+// first other cycle copied through its add popup: a row per group of the edited cycle's "toolpath".
 void through_moves_page(CustomToolpathMovesTab& page)
 {
+    const auto rows_follow = [&page] {
+        const std::size_t groups = custom::elements(custom::member(probing_app()->edited_cycle(), "toolpath")).size();
+        fuzz::check(page.rows.size() == groups, "a toolpath group has no row");
+    };
     page.SendMessage(WM_PAGE_COMMAND, toolkit::code_refresh_all, -1);
-    const std::size_t groups = custom::elements(custom::member(probing_app()->edited_cycle(), "toolpath")).size();
-    fuzz::check(page.rows.size() == groups, "a toolpath group has no row");
+    rows_follow();
+    for (int option : {1, 2}) {
+        page.OnAddGroup();
+        page.popup.option_list.SetCurSel(option);
+        page.popup.OnOptionChanged();
+        page.OnAddGroupChosen();
+        page.popup.OnCancel();
+        rows_follow();
+    }
 }
 
 // The cycle's toolpath groups, values and moves as rows on `parent`, and each value through the

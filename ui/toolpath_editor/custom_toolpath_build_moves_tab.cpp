@@ -292,7 +292,6 @@ BOOL CustomToolpathBuildMovesTab::OnInitDialog()
 
 LRESULT CustomToolpathBuildMovesTab::OnEditorNotify(WPARAM code, LPARAM argument)
 {
-    namespace d = custom_toolpath_build_moves_tab_detail;
     if (code == toolkit::code_refresh_all) {
         LoadGroup();
     } else if (code == te::code_save_group) {

@@ -30,11 +30,15 @@ int copy_missing_params(const Json::Value& group, const Json::Value& source, Jso
 {
     const Json::Value missing =
         custom::missing_referenced_params(source, cycle, custom::toolpath_group_references(group));
+    int copied = 0;
     for (Json::Value param : missing) {
+        if (!param.isObject())
+            continue;  // a mistyped entry of the source has no number to take
+        ++copied;
         param["num_id"] = custom::next_param_num_id(cycle);
         cycle = custom::upsert_param(param, cycle);
     }
-    return static_cast<int>(missing.size());
+    return copied;
 }
 
 // The group appended to the cycle with the next number, after the parameters it needs.
@@ -179,13 +183,13 @@ void CustomToolpathMovesTab::OnAddGroupChosen()
     }
     const Json::Value definition = cycle_editor::builder_definition();
     Json::Value cycle = cycle_editor::edited_cycle();
-    int copied = 0;
     if (option == 1) {
         const std::string name = utility::to_utf8(popup.GetSelectedPredefinedValue());
         const Json::Value groups = d::custom::existing_toolpath_groups(definition, cycle);
         for (const Json::Value* group : d::custom::elements(groups))
             if (stored_text(*group, "name") == name) {
-                copied = d::append_group(*group, d::custom::find_cycle_with_toolpath_group(definition, *group), cycle);
+                const int copied =
+                    d::append_group(*group, d::custom::find_cycle_with_toolpath_group(definition, *group), cycle);
                 cycle_editor::store_edited_cycle(cycle);
                 if (copied > 0)
                     d::tell_params_copied(
@@ -197,7 +201,10 @@ void CustomToolpathMovesTab::OnAddGroupChosen()
         const Json::Value sources = d::custom::cycles_with_toolpath(definition, cycle);
         for (const Json::Value* source : d::custom::elements(sources))
             if (stored_text(*source, "id") == id) {
+                int copied = 0;
                 for (const Json::Value* group : d::custom::elements(d::custom::member(*source, "toolpath"))) {
+                    if (!group->isObject())
+                        continue;  // nothing of a mistyped entry could be shown or edited
                     copied += d::append_group(*group, *source, cycle);
                     cycle_editor::store_edited_cycle(cycle);
                 }

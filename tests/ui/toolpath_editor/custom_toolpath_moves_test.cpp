@@ -350,4 +350,26 @@ TEST_F(CustomToolpathMovesTest, NewEditAndDuplicateGoThroughTheGroupEditorAndThe
     });
 }
 
+TEST_F(CustomToolpathMovesTest, MistypedEntriesOfTheSourceCycleAreSkippedAndNothingThrows)
+{
+    // The edited cycle's "toolpath" a text; the source's toolpath holds a text and a number
+    // beside its group, and its only "parameter" (a number) is what the group's empty
+    // "constant" names.
+    const std::string cycles = R"([
+    {"num_id":50001,"id":"probe_one","type":"inspection","name":"One","strategy":"custom_geometry",
+     "description":"","image":"","outputStart":"","outputEnd":"",
+     "validation":{"validation_scrap":"","validation_remachining":"","validation_within":""},
+     "params":[{"name_id":"depth","num_id":1}],"toolpath":"oops"},
+    {"num_id":50002,"id":"probe_two","name":"Two","params":[7],
+     "toolpath":["text",{"num_id":4,"name":"Kept","constant":"","moves":[]},5]}])";
+    lists_run(cycles, moves_tab, [&] {
+        EXPECT_TRUE(page().rows.empty());
+        add(2, 0);
+        EXPECT_EQ(edited()["toolpath"], parse_json_text(R"([{"num_id":1,"name":"Kept","constant":"","moves":[]}])"));
+        EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Kept|0|"}));
+        EXPECT_EQ(param_ids(), (std::vector<int>{1}));
+        EXPECT_EQ(boxes(), std::vector<std::wstring>());
+    });
+}
+
 }  // namespace custom_toolpath_moves_test

@@ -308,7 +308,9 @@ TEST_F(GroupEditorTest, ValuesGoThroughTheArrayValueDialogAndTheirRows)
     press(*page().value_rows[3].move_up_button);
     press(*page().value_rows[0].move_up_button);
     press(*page().value_rows[3].move_down_button);
-    EXPECT_EQ(row_texts(page().value_rows), L"1.5; {depth}/2; 1.5; -2");
+    page().SendMessage(toolpath_editor::WM_MOVE_ARRAY_VALUE, 7, 3);
+    drv::pump();
+    EXPECT_EQ(row_texts(page().value_rows), L"1.5; {depth}/2; 1.5; -2") << "the ends, and a direction neither up nor down";
     press(*page().value_rows[1].delete_button);
     EXPECT_EQ(row_texts(page().value_rows), L"1.5; 1.5; -2");
     EXPECT_TRUE(page().value_rows[2].move_up_button->IsWindowVisible());
