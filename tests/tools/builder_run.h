@@ -12,24 +12,26 @@
 
 namespace builder_run {
 
-// torvane-host post of the point example of the builder's control with `shared` as the user's
-// shared folder; the output files in `folder`.
+// torvane-host post of a posting example of a builder's control (by default the point example
+// of gauge_cell_cycles) with `shared` as the user's shared folder; the output files in `folder`.
 inline host_run::host_output post_point_example(const std::filesystem::path& shared, const std::filesystem::path& folder,
-                                                const std::string& options = "")
+                                                const std::string& options = "",
+                                                const std::string& example = "gauge_cell_cycles_point.json")
 {
     return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" +
                                       std::string(torvane_test::bin_dir()) + "/torvane-host' post '" +
                                       (std::filesystem::path(torvane_test::source_dir()) / "examples" /
-                                       "gauge_cell_cycles_point.json")
+                                       example)
                                           .string() +
                                       "' " + options,
                                   folder);
 }
 
 // torvane-host run of the builder example with `shared` as the user's shared folder: exit code
-// 0, the export's answer 0 and no message box.
+// 0, the export's answer 0 and the message boxes `boxes` ("caption: text" lines; by default none).
 inline void run_builder_example(const std::filesystem::path& example, const std::filesystem::path& shared,
-                                const std::filesystem::path& saved, const std::filesystem::path& folder)
+                                const std::filesystem::path& saved, const std::filesystem::path& folder,
+                                const std::string& boxes = "")
 {
     const host_run::host_output ran = host_run::run_captured(
         "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
@@ -37,7 +39,7 @@ inline void run_builder_example(const std::filesystem::path& example, const std:
         folder);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_EQ(ran.out, "0\n");
-    EXPECT_EQ(ran.err, "");
+    EXPECT_EQ(ran.err, boxes);
 }
 
 }  // namespace builder_run

@@ -1,7 +1,8 @@
 // torvane-host run on the bundled custom toolpath builder example: its script adds two
-// parameters to a custom-geometry cycle, edits its action rules through the Custom Actions page
-// and its geometry lists and settings through the Custom Toolpath Settings page as a user does,
-// in the test's own shared folder.
+// parameters to a custom-geometry cycle, edits its action rules through the Custom Actions page,
+// its geometry lists and settings through the Custom Toolpath Settings page and its toolpath
+// groups through the Custom Toolpath Moves page as a user does, then copies the groups into a
+// second cycle, in the test's own shared folder.
 #include "builder_run.h"
 #include "host_run.h"
 #include "support/test_paths.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +50,56 @@ const char* const expected_settings = R"json({
    "tool_plane" : {"alignment" : "C1", "plane_policy" : "match_exact"},
    "toolpath_info" : "Depth {P1.z1}"})json";
 
+// The groups as the group editor, the move editor, the array value dialog and the condition
+// dialog store them. "Bore Ring" (1) was made first: its loop variable typed while the loop type
+// was Iterator (the Array type hides the edit and keeps the text; the iterator's lists keep
+// their first items), the values 1 and 2, the first condition 2; its moves 1 to 3 in the order
+// added, the rapid's copy 4 appended and the measure (3) moved up above the arc. Every move
+// carries every key, "auto_direction" true (the list's first item). "Approach" (2) holds one
+// linear move and was dragged to the top.
+const char* const expected_toolpath = R"json([
+   {"num_id" : 2, "name" : "Approach", "loop_type" : "none", "constant" : "", "initialization" : "",
+    "condition" : {"operator" : "=", "expression1" : "", "expression2" : ""},
+    "increment" : {"operator" : "+=", "value" : ""}, "values" : [], "conditions" : [],
+    "moves" : [
+      {"num_id" : 1, "name" : "Above", "move_type" : "linear", "auto_direction" : true,
+       "position" : {"x" : "[&{C1.x1}]", "y" : "[&{C1.y1}]", "z" : "[&{P1.z1}+5]"},
+       "direction" : {"x" : "", "y" : "", "z" : ""}, "center" : {"x" : "", "y" : "", "z" : ""},
+       "angle" : {"target" : ""}}]},
+   {"num_id" : 1, "name" : "Bore Ring", "loop_type" : "array", "constant" : "probe_depth", "initialization" : "",
+    "condition" : {"operator" : "=", "expression1" : "", "expression2" : ""},
+    "increment" : {"operator" : "+=", "value" : ""},
+    "values" : [{"num_id" : 1, "value" : "-2"}, {"num_id" : 2, "value" : "-4"}],
+    "conditions" : [{"num_id" : 2, "expression1" : "[&{C1.diameter}]", "expression2" : "10", "equality" : ">"}],
+    "moves" : [
+      {"num_id" : 1, "name" : "Centre", "move_type" : "rapid", "auto_direction" : true,
+       "position" : {"x" : "[&{C1.x1}]", "y" : "[&{C1.y1}]", "z" : "[{probe_depth}]"},
+       "direction" : {"x" : "", "y" : "", "z" : ""}, "center" : {"x" : "", "y" : "", "z" : ""},
+       "angle" : {"target" : ""}},
+      {"num_id" : 3, "name" : "Wall", "move_type" : "measure", "auto_direction" : true,
+       "position" : {"x" : "[&{C1.x1}+&{C1.diameter}/2]", "y" : "[&{C1.y1}]", "z" : "[{probe_depth}]"},
+       "direction" : {"x" : "", "y" : "", "z" : ""}, "center" : {"x" : "", "y" : "", "z" : ""},
+       "angle" : {"target" : ""}},
+      {"num_id" : 2, "name" : "Around", "move_type" : "arc", "auto_direction" : true,
+       "position" : {"x" : "[&{C1.x1}]", "y" : "[&{C1.y1}+&{C1.diameter}/2]", "z" : "[{probe_depth}]"},
+       "direction" : {"x" : "", "y" : "", "z" : ""},
+       "center" : {"x" : "[&{C1.x1}]", "y" : "[&{C1.y1}]", "z" : "[{probe_depth}]"}, "angle" : {"target" : "90"}},
+      {"num_id" : 4, "name" : "Centre", "move_type" : "rapid", "auto_direction" : true,
+       "position" : {"x" : "[&{C1.x1}]", "y" : "[&{C1.y1}]", "z" : "[{probe_depth}]"},
+       "direction" : {"x" : "", "y" : "", "z" : ""}, "center" : {"x" : "", "y" : "", "z" : ""},
+       "angle" : {"target" : ""}}]}])json";
+
+// The information box of the copy into the second cycle, once, on standard error.
+const char* const copied_parameters_box =
+    "Missing parameters: Added toolpaths references missing parameter, missing parameters have been added to "
+    "the cycle.\n";
+
+std::string toolpath_example_bytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 Json::Value toolpath_example_parse(std::istream& in)
 {
     Json::Value value;
@@ -65,18 +117,28 @@ Json::Value toolpath_example_file(const std::filesystem::path& file)
 
 class CustomToolpathBuilderExample : public host_run::folder_test {};
 
-TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheActionRulesAndSettingsIntoTheDefinition)
+TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheDeliveredDefinition)
 {
     const std::filesystem::path example =
         std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_toolpath_builder.json";
     const std::filesystem::path shared = folder / "shared", saved = folder / "toolpath_document.json";
-    builder_run::run_builder_example(example, shared, saved, folder);
+    builder_run::run_builder_example(example, shared, saved, folder, copied_parameters_box);
     if (HasFatalFailure())
         return;
-    const std::filesystem::path config =
-        shared / "custom_cycles" / "custom_controls" / "toolpath_cells" / "control_config.json";
+    const std::filesystem::path made = shared / "custom_cycles" / "custom_controls" / "toolpath_cells";
+    const std::filesystem::path config = made / "control_config.json";
     ASSERT_TRUE(std::filesystem::exists(config));
-    const Json::Value cycle = toolpath_example_file(config)["cycles"][0];
+    // The run writes exactly the delivered definition's two files.
+    const std::filesystem::path delivered =
+        std::filesystem::path(torvane_test::source_dir()) / "data" / "content" / "custom_cycles" / "custom_controls" /
+        "toolpath_cells";
+    for (const char* file : {"control_config.json", "custom_translations.json"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(toolpath_example_bytes(made / file), toolpath_example_bytes(delivered / file));
+    }
+    const Json::Value definition = toolpath_example_file(config);
+    ASSERT_EQ(definition["cycles"].size(), 2u);
+    const Json::Value cycle = definition["cycles"][0];
     EXPECT_EQ(cycle["name"].asString(), "Edge Find");
     EXPECT_EQ(cycle["strategy"].asString(), "custom_geometry");
     std::vector<std::string> order;
@@ -90,6 +152,30 @@ TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheActionRulesAndSettingsInt
     const Json::Value settings = toolpath_example_parse(settings_text);
     for (const std::string& key : settings.getMemberNames())
         EXPECT_EQ(cycle[key], settings[key]) << key << ": " << cycle[key].toStyledString();
+
+    std::istringstream toolpath_text(expected_toolpath);
+    const Json::Value toolpath = toolpath_example_parse(toolpath_text);
+    EXPECT_EQ(cycle["toolpath"], toolpath) << cycle["toolpath"].toStyledString();
+    EXPECT_EQ(cycle["outputStart"].asString(), "G65 P9830");
+    EXPECT_EQ(cycle["outputEnd"].asString(), "M1");
+    EXPECT_EQ(cycle["params"][2]["formatting"].asString(), "Z[{probe_depth}]");
+    EXPECT_EQ(cycle["params"][3]["formatting"].asString(), "F[{probe_feed}]");
+
+    // "Add all toolpaths groups from cycle" on the new cycle: both groups in their order,
+    // numbered 1 and 2 on arrival, and the one parameter they refer to that it lacked, probe_depth,
+    // appended with the next number (the loop variable and the [{...}] texts name it; the &{...}
+    // geometry values name no parameter).
+    const Json::Value copy = definition["cycles"][1];
+    EXPECT_EQ(copy["name"].asString(), "Ring Check");
+    EXPECT_EQ(copy["strategy"].asString(), "custom_geometry");
+    Json::Value renumbered = toolpath;
+    renumbered[0]["num_id"] = 1;
+    renumbered[1]["num_id"] = 2;
+    EXPECT_EQ(copy["toolpath"], renumbered) << copy["toolpath"].toStyledString();
+    ASSERT_EQ(copy["params"].size(), 3u);
+    EXPECT_EQ(copy["params"][2]["name_id"].asString(), "probe_depth");
+    EXPECT_EQ(copy["params"][2]["num_id"].asInt(), 2);
+    EXPECT_EQ(copy["params"][2], cycle["params"][2]);
 
     // The engine on the cycle the run wrote: picking a circle then a point (the selection's
     // order) sets the feed from the circle's diameter and the depth from the point's z.

@@ -31,6 +31,7 @@
 #include "tools/make-examples/shop_control_examples.h"
 #include "tools/make-examples/xml_configuration_examples.h"
 #include "tools/make-examples/gauge_cell_cycles_examples.h"
+#include "tools/make-examples/toolpath_cells_examples.h"
 
 #include <torvane/addin_registry.h>
 #include <win32_standin.h>
@@ -172,6 +173,7 @@ int main(int argc, char** argv)
         make_examples::make_custom_toolpath_examples(folder);
         make_examples::make_xml_configuration_examples(folder);
         make_examples::make_gauge_cell_cycles_examples(folder);
+        make_examples::make_toolpath_cells_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         std::wcerr << win32::debug_output() << L"\n";
