@@ -7,19 +7,27 @@ namespace utility {
 
 namespace {
 
+// Set when the pool is destroyed (at exit or when the library is unloaded); plain data, so a
+// text held by a static that outlives the pool can still read it.
+bool pool_gone = false;
+
 // Every text some shared_text holds, each once; a text leaves when its last holder lets go.
 struct shared_text_pool {
     std::mutex mutex;
     std::unordered_map<std::wstring, std::weak_ptr<const std::wstring>> texts;
+    ~shared_text_pool() { pool_gone = true; }
 };
 
-// Never destroyed, so texts held by static objects may outlive every other static.
 shared_text_pool& text_pool() {
-    static auto* pool = new shared_text_pool;
-    return *pool;
+    static shared_text_pool pool;
+    return pool;
 }
 
 void release_shared_text(const std::wstring* text) {
+    if (pool_gone) {
+        delete text;
+        return;
+    }
     auto& pool = text_pool();
     {
         const std::lock_guard<std::mutex> lock(pool.mutex);
@@ -32,8 +40,7 @@ void release_shared_text(const std::wstring* text) {
 }
 
 std::shared_ptr<const std::wstring> pooled_text(const std::wstring& text) {
-    static const auto* empty = new std::shared_ptr<const std::wstring>(std::make_shared<const std::wstring>());
-    if (text.empty()) return *empty;
+    if (pool_gone) return std::make_shared<const std::wstring>(text);
     auto& pool = text_pool();
     const std::lock_guard<std::mutex> lock(pool.mutex);
     auto& entry = pool.texts[text];
