@@ -325,8 +325,9 @@ TEST_F(DisplayPageEdgesTest, PicturesOfThePageWithTwoOperationsOneExpanded)
     data.append(result(21, 2, "D: 0.095", 255, 255, 0, true));
     data.append(result(22, 1, "Y: 0.06", 255, 0, 0, false));
     store_entries(data, 1, "Bore and edge");
-    for (const auto& [name, width] : {std::pair{"display_page", 420}, {"display_page_narrow", 280}}) {
-        host::ui::set_function_panel_size(width, 900);
+    for (const auto& picture : {std::pair{"display_page", 420}, {"display_page_narrow", 280}}) {
+        const char* const name = picture.first;
+        host::ui::set_function_panel_size(picture.second, 900);
         run_export({[&] {
             show_display();
             report_drv::click(display_page().m_rows.at(0).windows->expand_button);
