@@ -1,6 +1,10 @@
 #include "app/number_text.h"
 
 #include "app/c_locale.h"
+#include "app/format.h"
+
+#include <charconv>
+#include <cmath>
 
 #include <cerrno>
 #include <cstdint>
@@ -42,6 +46,14 @@ bool read_whole_double(const std::wstring& text, double& value) {
     errno = 0;
     value = wcstod_l(text.c_str(), &end, c_locale());
     return errno != ERANGE && end != text.c_str() && end == text.c_str() + text.size();
+}
+
+std::wstring fixed_text(double value, int decimals) {
+    char digits[512];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (error != std::errc() || !std::isfinite(value))
+        return utility::format(L"%.*f", decimals, value);
+    return std::wstring(digits, end);
 }
 
 }  // namespace utility

@@ -15,5 +15,8 @@ int text_to_int(const std::wstring& text);
 unsigned text_to_unsigned(const std::wstring& text);
 // wcstod over the whole text: true when it reads one number in range and nothing follows.
 bool read_whole_double(const std::wstring& text, double& value);
+// What "%.*f" gives in the C locale: the exact value rounded to `decimals` for a finite value, the C
+// library's spelling for the others.
+std::wstring fixed_text(double value, int decimals);
 
 }  // namespace utility

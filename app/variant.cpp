@@ -261,36 +261,21 @@ std::wstring variant_decimal_text(Integer value) {
     return std::wstring(digits, end);
 }
 
-// What "%f" gives: the same digits for a finite value; the C library formats the others.
-void append_six_decimals(std::wstring& text, double value) {
-    if (!std::isfinite(value)) {
-        text += utility::format(L"%f", value);
-        return;
-    }
-    char digits[400];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr;
-    text.append(digits, end);
-}
-
 }  // namespace
 
 std::wstring variant::to_wstring() const {
     switch (tag_) {
-    case double_type: {
-        std::wstring text;
-        append_six_decimals(text, double_value_);
-        return text;
-    }
+    case double_type: return utility::fixed_text(double_value_, 6);
     case int_type: return variant_decimal_text(int_value_);
     case unsigned_type: return variant_decimal_text(unsigned_value_);
     case string_type: return text_;
     case vector_type: {
         std::wstring text = L"(";
-        append_six_decimals(text, vector_.x());
+        text += utility::fixed_text(vector_.x(), 6);
         text += L", ";
-        append_six_decimals(text, vector_.y());
+        text += utility::fixed_text(vector_.y(), 6);
         text += L", ";
-        append_six_decimals(text, vector_.z());
+        text += utility::fixed_text(vector_.z(), 6);
         return text + L")";
     }
     case null_type: break;

@@ -6,25 +6,19 @@
 #include "app/number_text.h"
 #include "app/text.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace probing {
 namespace {
 
-// What "%0*.*f" gives for a finite value that is not negative: `decimals` decimals, zeros in
-// front up to `width` characters.
+// What "%0*.*f" gives: zeros in front up to `width` characters.
 std::wstring fixed_digits(double value, int decimals, int width = 0)
 {
-    char digits[512];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    if (error != std::errc() || !std::isfinite(value) || value < 0)
+    if (!std::isfinite(value) || value < 0)
         return utility::format(L"%0*.*f", width, decimals, value);
-    const std::size_t length = static_cast<std::size_t>(end - digits);
-    std::wstring text;
-    if (width > 0 && static_cast<std::size_t>(width) > length)
-        text.assign(static_cast<std::size_t>(width) - length, L'0');
-    text.append(digits, end);
+    std::wstring text = utility::fixed_text(value, decimals);
+    if (width > 0 && static_cast<std::size_t>(width) > text.size())
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), L'0');
     return text;
 }
 
