@@ -1,9 +1,7 @@
-// Every export body runs inside this wrapper: no exception leaves the library, and entity
-// look-ups answer from one index of the entity list for the whole call.
+// Every export body runs inside this wrapper: no exception leaves the library.
 #pragma once
 
 #include "app/debug_log.h"
-#include "cam/entity_ref.h"
 
 #include <exception>
 #include <string>
@@ -17,7 +15,6 @@ template <class Body>
 int guarded_export(const char* export_name, int failure, Body&& body) noexcept
 {
     try {
-        const probing::cam::EntityLookupScope lookups;
         return body();
     } catch (const std::exception& error) {
         detail::trace_export_failure(export_name, error.what());

@@ -7,7 +7,6 @@
 #include "app/host_events.h"
 #include "app/module.h"
 #include "app/resources.h"
-#include "cam/entity_ref.h"
 #include "cam/probing_operation.h"
 #include "probing/geometry/contour.h"
 #include "tools/make-examples/example_document.h"
@@ -260,7 +259,6 @@ std::shared_ptr<probing::operation> create_edge_operation()
 
 void set_contour(probing::operation& op, const std::vector<int>& lines)
 {
-    const probing::cam::EntityLookupScope lookups;  // as the pick's command call has
     probing::geometry::pick_queue picks;
     for (const int id : lines)
         picks.emplace_back(id, -1);

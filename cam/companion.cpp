@@ -109,8 +109,7 @@ void WriteCompanionToolpath(int probing_id, int companion_id, toolpath path)
 {
     if (FindHostOperation(companion_id) == nullptr)
         return;
-    tp_del_all(companion_id, false, false);
-    DropEntityLookups();
+    DeleteOperationRecords(companion_id);
     const bool tip = application_tip_value() != 0.0;
     for (const toolpath::section& section : path.sections) {
         const utility::coordinate_system plane = GetPlaneCoordinateSystem(section.plane_id);

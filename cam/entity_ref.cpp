@@ -3,8 +3,10 @@
 #include <torvane/entities.h>
 #include <torvane/surfaces.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace probing::cam {
 namespace {
@@ -20,15 +22,19 @@ std::int32_t kind_of(std::int32_t type, bool face)
     }
 }
 
-// The entity list by id, while a scope lives. Entries stored since it was made sit after
-// `tail`, so a miss indexes them by walking on from there; an entry deleted through
-// DeleteEntityEntry is forgotten, and the host's removal of an operation's records drops the
-// index, made again by the next look-up.
+// The entity list by id. It is current while the host's removal count is the one it was made
+// or last brought up to date at: then every entry it holds is still listed, and the entries
+// stored since sit after `tail`, so a miss indexes them by walking on from there. An entry
+// deleted through the add-in is forgotten (its place keeps a null entry) and the count taken
+// on; any other removal makes the index anew at the next look-up.
+using indexed_entry = std::pair<std::int32_t, DB_LIST_ENT*>;
+
 struct lookup_index {
-    int scopes = 0;
-    bool built = false;
-    DB_LIST_ENT* tail = nullptr;  // the last entry indexed; null: walk from the head
-    std::unordered_map<std::int32_t, DB_LIST_ENT*> entries;
+    bool current = false;
+    std::uint64_t removals = 0;
+    DB_LIST_ENT* tail = nullptr;          // the last entry indexed; null: none
+    std::vector<indexed_entry> entries;  // by id; equal ids in list order
+    bool in_list_order = true;           // the entries are also in list order
 };
 
 lookup_index& index()
@@ -37,28 +43,67 @@ lookup_index& index()
     return instance;
 }
 
-DB_LIST_ENT* walk_to(std::int32_t entity_id)
+// The indexed places of the id (more than one only when a deleted id was stored again).
+std::pair<std::vector<indexed_entry>::iterator, std::vector<indexed_entry>::iterator> places_of(lookup_index& listed,
+                                                                                                std::int32_t entity_id)
 {
-    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
-        if (entry->e.h.id == entity_id)
-            return entry;
-    return nullptr;
+    return std::equal_range(listed.entries.begin(), listed.entries.end(), indexed_entry{entity_id, nullptr},
+                            [](const indexed_entry& a, const indexed_entry& b) { return a.first < b.first; });
 }
 
-// Indexes the entries after the tail (every entry when the tail is not known).
+// Indexes the entries after the tail (every entry when there is none).
 void index_new_entries(lookup_index& listed)
 {
+    bool in_order = true;  // the host hands out ids in storage order; an id of its own may not be
     DB_LIST_ENT* entry = listed.tail != nullptr ? listed.tail->next : Hvn::Globals::Database::DbStart();
     for (; entry != nullptr; entry = entry->next) {
-        listed.entries.emplace(entry->e.h.id, entry);
+        if (!listed.entries.empty() && entry->e.h.id < listed.entries.back().first)
+            in_order = false;
+        listed.entries.emplace_back(entry->e.h.id, entry);
         listed.tail = entry;
+    }
+    if (!in_order) {
+        std::stable_sort(listed.entries.begin(), listed.entries.end(),
+                         [](const indexed_entry& a, const indexed_entry& b) { return a.first < b.first; });
+        listed.in_list_order = false;
     }
 }
 
 DB_LIST_ENT* indexed(lookup_index& listed, std::int32_t entity_id)
 {
-    const auto found = listed.entries.find(entity_id);
-    return found == listed.entries.end() ? nullptr : found->second;
+    const auto [first, last] = places_of(listed, entity_id);
+    for (auto it = first; it != last; ++it)
+        if (it->second != nullptr)
+            return it->second;
+    return nullptr;
+}
+
+// Takes the index past the removals of the add-in's own deletion of these entries, listed
+// when the index was last current; any other removal on the way leaves it to be made anew.
+void forget_deleted(lookup_index& listed, std::uint64_t before, const std::vector<indexed_entry>& deleted)
+{
+    if (!listed.current || listed.removals != before ||
+        Hvn::Globals::Database::DbRemovalCount() != before + deleted.size())
+        return;
+    listed.removals += deleted.size();
+    bool tail_deleted = false;
+    for (const auto& [entity_id, entry] : deleted) {
+        tail_deleted = tail_deleted || entry == listed.tail;
+        const auto [first, last] = places_of(listed, entity_id);
+        for (auto it = first; it != last; ++it)
+            if (it->second == entry)
+                it->second = nullptr;
+    }
+    if (!tail_deleted)
+        return;
+    // The new tail is the last entry still indexed, when the index holds them in list order.
+    if (!listed.in_list_order) {
+        listed.current = false;
+        return;
+    }
+    while (!listed.entries.empty() && listed.entries.back().second == nullptr)
+        listed.entries.pop_back();
+    listed.tail = listed.entries.empty() ? nullptr : listed.entries.back().second;
 }
 
 }  // namespace
@@ -66,49 +111,42 @@ DB_LIST_ENT* indexed(lookup_index& listed, std::int32_t entity_id)
 DB_LIST_ENT* FindEntityEntry(std::int32_t entity_id)
 {
     lookup_index& listed = index();
-    if (listed.scopes == 0)
-        return walk_to(entity_id);
-    if (!listed.built) {
+    const std::uint64_t removals = Hvn::Globals::Database::DbRemovalCount();
+    if (!listed.current || listed.removals != removals) {
         listed.entries.clear();
         listed.tail = nullptr;
+        listed.in_list_order = true;
+        listed.removals = removals;
+        listed.current = true;
         index_new_entries(listed);
-        listed.built = true;
         return indexed(listed, entity_id);
     }
     if (DB_LIST_ENT* entry = indexed(listed, entity_id))
         return entry;
-    if (listed.tail == nullptr)  // the last indexed entry went: index the list anew
-        listed.entries.clear();
     index_new_entries(listed);
     return indexed(listed, entity_id);
 }
 
 bool DeleteEntityEntry(DB_LIST_ENT* entry, bool a, bool b, bool c, bool d, bool e)
 {
-    lookup_index& listed = index();
-    if (listed.built && entry != nullptr) {
-        if (const auto found = listed.entries.find(entry->e.h.id); found != listed.entries.end() && found->second == entry)
-            listed.entries.erase(found);
-        if (entry == listed.tail)
-            listed.tail = nullptr;
-    }
-    return DeleteEntity(entry, a, b, c, d, e);
+    const std::uint64_t before = Hvn::Globals::Database::DbRemovalCount();
+    const std::int32_t entity_id = entry != nullptr ? entry->e.h.id : -1;
+    if (!DeleteEntity(entry, a, b, c, d, e))
+        return false;
+    forget_deleted(index(), before, {{entity_id, entry}});
+    return true;
 }
 
-void DropEntityLookups()
+int DeleteOperationRecords(long operation_id)
 {
-    lookup_index& listed = index();
-    listed.entries.clear();
-    listed.built = false;
-    listed.tail = nullptr;
-}
-
-EntityLookupScope::EntityLookupScope() { ++index().scopes; }
-
-EntityLookupScope::~EntityLookupScope()
-{
-    if (--index().scopes == 0)
-        DropEntityLookups();
+    ent scratch;
+    std::vector<indexed_entry> records;
+    for (const ent_tp& record : GetAllTpEntities(operation_id, &scratch, false))
+        records.emplace_back(record.h.id, record.h.eptr);
+    const std::uint64_t before = Hvn::Globals::Database::DbRemovalCount();
+    const int deleted = tp_del_all(operation_id, false, false);
+    forget_deleted(index(), before, records);
+    return deleted;
 }
 
 ResolvedEntity::ResolvedEntity(std::int32_t entity_id, std::int32_t face_tag)

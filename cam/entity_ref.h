@@ -30,28 +30,20 @@ struct CamEntityRef {
     CamEntityRef(std::int32_t entity_id, std::int32_t face_tag);
 };
 
-// The first entry of the host entity list with that id, or null.
+// The first entry of the host entity list with that id, or null. It answers from an index of
+// the list kept between calls: made by one walk, brought up to date with the entries stored
+// since (a miss walks on from the last entry indexed) and with those deleted through the
+// functions below, and made anew, without reading an entry it held, whenever the host's
+// removal count shows that anything else left the list.
 DB_LIST_ENT* FindEntityEntry(std::int32_t entity_id);
 
 // The host's DeleteEntity, with the same flags, forgetting the entry in the look-up index. The
 // add-in deletes entities through this alone.
 bool DeleteEntityEntry(DB_LIST_ENT* entry, bool, bool, bool, bool, bool);
 
-// Forgets the look-up index after the host removed entries on its own (an operation's
-// associated records); the next look-up makes it again.
-void DropEntityLookups();
-
-// While one lives, FindEntityEntry answers from an index of the entity list, made by one walk
-// at the first look-up and kept up to date with the entities stored and deleted since. Every
-// export runs inside one, as do the API calls that look up many entities, so that no look-up
-// walks the list; outside any scope (the host's own turn) a look-up walks.
-class EntityLookupScope {
-public:
-    EntityLookupScope();
-    ~EntityLookupScope();
-    EntityLookupScope(const EntityLookupScope&) = delete;
-    EntityLookupScope& operator=(const EntityLookupScope&) = delete;
-};
+// The host's tp_del_all (every associated record of the operation), forgetting the records in
+// the look-up index.
+int DeleteOperationRecords(long operation_id);
 
 // The entity of (id, face tag): the listed entity itself for a face tag below 0, else the one
 // temporary entity the host makes for the solid face. Temporary entities are deleted when the

@@ -3,7 +3,6 @@
 #include "app/application.h"
 #include "app/translator.h"
 #include "cam/cam_operation.h"
-#include "cam/entity_ref.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_kind.h"
 #include "cam/probing_operation.h"
@@ -62,7 +61,6 @@ void OperationManager::refresh(bool clear_first)
         }
     std::vector<binding> rebuilt;
     rebuilt.reserve(operations.size());
-    const probing::cam::EntityLookupScope lookups;  // the entity list indexed once for every load
     for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
         binding kept;
         if (const auto old = first.find(id); old != first.end() && old->second != none) {

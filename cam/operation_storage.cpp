@@ -220,7 +220,6 @@ bool StoreChainGeometry(::operation* record, const std::set<std::int32_t>& entit
     std::vector<DB_LIST_ENT*> new_records;
     std::vector<const DB_LIST_ENT*> curves;
     {
-        const EntityLookupScope lookups;
         for (const std::int32_t entity_id : entity_ids) {
             const DB_LIST_ENT* entry = FindEntityEntry(entity_id);
             if (entry == nullptr)

@@ -185,7 +185,6 @@ void MeasurementDisplayTab::page_shown()
 
 void MeasurementDisplayTab::page_hidden()
 {
-    probing::cam::EntityLookupScope scope;
     DeleteHighlightEntities();
     KillTimer(leader_timer_id);
     probing::cam::DeleteReferencedEntities(m_leader_entities);
@@ -280,7 +279,6 @@ Json::Value MeasurementDisplayTab::EvaluateTolerance(Json::Value entry)
 void MeasurementDisplayTab::RememberEntityLevels()
 {
     m_entity_levels.clear();
-    probing::cam::EntityLookupScope scope;
     for (const auto& [key, ids] : m_feature_entities)
         for (int id : ids)
             if (const DB_LIST_ENT* found = probing::cam::FindEntityEntry(id))
@@ -348,7 +346,6 @@ void MeasurementDisplayTab::RebuildRows()
 
 void MeasurementDisplayTab::OnReportSelected()
 {
-    probing::cam::EntityLookupScope scope;
     DeleteHighlightEntities();
     HidePopups();
     GrTempRemoveAll();
@@ -431,14 +428,12 @@ void MeasurementDisplayTab::Layout()
 
 void MeasurementDisplayTab::DeleteHighlightEntities()
 {
-    probing::cam::EntityLookupScope scope;
     probing::cam::DeleteReferencedEntities(m_highlight_entities);
     m_highlight_entities.clear();
 }
 
 void MeasurementDisplayTab::HideFeatureEntities()
 {
-    probing::cam::EntityLookupScope scope;
     const std::int32_t hidden = probing::cam::GetHiddenGeometryLevel();
     for (const auto& [key, ids] : m_feature_entities)
         for (int id : ids)
@@ -540,7 +535,6 @@ void MeasurementDisplayTab::RestoreOperationStates()
 
 void MeasurementDisplayTab::RedrawHighlights()
 {
-    probing::cam::EntityLookupScope scope;
     DeleteHighlightEntities();
     UpdatePopupLeaders();
     HideFeatureEntities();
@@ -650,7 +644,6 @@ void MeasurementDisplayTab::UpdatePopupLeaders()
     m_view_center_reset = false;
     m_view_center = {centre[0], centre[1]};
     m_view_size = {width, height};
-    probing::cam::EntityLookupScope scope;
     probing::cam::DeleteReferencedEntities(m_leader_entities);
     m_leader_entities.clear();
     const std::int32_t level = probing::cam::GetDisplayedGeometryLevel();

@@ -1,7 +1,8 @@
 // The document's entity list and the associations of entities with operations.
 //
 // One list in storage order, walked from Hvn::Globals::Database::DbStart(). Entity ids are
-// handed out from 1 upwards and never reused. A record whose association type (entity offset
+// handed out from 1 upwards and never reused; a stored entity is always appended after the last
+// entry. A record whose association type (entity offset
 // 44) is not 0 and whose owner (entity offset 80) is above 0 is an associated record of that
 // operation, indexed under it.
 #pragma once
@@ -14,6 +15,11 @@
 namespace Hvn::Globals::Database {
 // The head of the entity list; null when the list is empty.
 DB_LIST_ENT* DbStart();
+// How many entries have left the entity list since the process started (each one deleted,
+// removed with its operation or with the document), raised by one more whenever the list is
+// put in another order. It never falls, and storing leaves it as it is: while it stays the
+// same, every entry seen in the list is still listed, in the same order.
+std::uint64_t DbRemovalCount();
 }  // namespace Hvn::Globals::Database
 
 // Stores `entity` (type and geometry set, the rest zero) with the short, colour, level and
