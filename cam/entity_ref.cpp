@@ -3,8 +3,8 @@
 #include <torvane/entities.h>
 #include <torvane/surfaces.h>
 
-#include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,16 +25,16 @@ std::int32_t kind_of(std::int32_t type, bool face)
 // The entity list by id. It is current while the host's removal count is the one it was made
 // or last brought up to date at: then every entry it holds is still listed, and the entries
 // stored since sit after `tail`, so a miss indexes them by walking on from there. An entry
-// deleted through the add-in is forgotten (its place keeps a null entry) and the count taken
-// on; any other removal makes the index anew at the next look-up.
+// deleted through the add-in is forgotten and the count taken on; any other removal makes the
+// index anew at the next look-up.
 using indexed_entry = std::pair<std::int32_t, DB_LIST_ENT*>;
 
 struct lookup_index {
     bool current = false;
     std::uint64_t removals = 0;
-    DB_LIST_ENT* tail = nullptr;          // the last entry indexed; null: none
-    std::vector<indexed_entry> entries;  // by id; equal ids in list order
-    bool in_list_order = true;           // the entries are also in list order
+    DB_LIST_ENT* tail = nullptr;                            // the last entry indexed; null: none
+    std::unordered_map<std::int32_t, DB_LIST_ENT*> by_id;  // the first listed entry of each id
+    std::vector<indexed_entry> in_order;                   // every entry indexed, in list order
 };
 
 lookup_index& index()
@@ -43,39 +43,27 @@ lookup_index& index()
     return instance;
 }
 
-// The indexed places of the id (more than one only when a deleted id was stored again).
-std::pair<std::vector<indexed_entry>::iterator, std::vector<indexed_entry>::iterator> places_of(lookup_index& listed,
-                                                                                                std::int32_t entity_id)
+bool is_indexed(const lookup_index& listed, const indexed_entry& entry)
 {
-    return std::equal_range(listed.entries.begin(), listed.entries.end(), indexed_entry{entity_id, nullptr},
-                            [](const indexed_entry& a, const indexed_entry& b) { return a.first < b.first; });
+    const auto found = listed.by_id.find(entry.first);
+    return found != listed.by_id.end() && found->second == entry.second;
 }
 
 // Indexes the entries after the tail (every entry when there is none).
 void index_new_entries(lookup_index& listed)
 {
-    bool in_order = true;  // the host hands out ids in storage order; an id of its own may not be
     DB_LIST_ENT* entry = listed.tail != nullptr ? listed.tail->next : Hvn::Globals::Database::DbStart();
     for (; entry != nullptr; entry = entry->next) {
-        if (!listed.entries.empty() && entry->e.h.id < listed.entries.back().first)
-            in_order = false;
-        listed.entries.emplace_back(entry->e.h.id, entry);
+        listed.by_id.emplace(entry->e.h.id, entry);
+        listed.in_order.emplace_back(entry->e.h.id, entry);
         listed.tail = entry;
-    }
-    if (!in_order) {
-        std::stable_sort(listed.entries.begin(), listed.entries.end(),
-                         [](const indexed_entry& a, const indexed_entry& b) { return a.first < b.first; });
-        listed.in_list_order = false;
     }
 }
 
-DB_LIST_ENT* indexed(lookup_index& listed, std::int32_t entity_id)
+DB_LIST_ENT* indexed(const lookup_index& listed, std::int32_t entity_id)
 {
-    const auto [first, last] = places_of(listed, entity_id);
-    for (auto it = first; it != last; ++it)
-        if (it->second != nullptr)
-            return it->second;
-    return nullptr;
+    const auto found = listed.by_id.find(entity_id);
+    return found == listed.by_id.end() ? nullptr : found->second;
 }
 
 // Takes the index past the removals of the add-in's own deletion of these entries, listed
@@ -86,24 +74,14 @@ void forget_deleted(lookup_index& listed, std::uint64_t before, const std::vecto
         Hvn::Globals::Database::DbRemovalCount() != before + deleted.size())
         return;
     listed.removals += deleted.size();
-    bool tail_deleted = false;
-    for (const auto& [entity_id, entry] : deleted) {
-        tail_deleted = tail_deleted || entry == listed.tail;
-        const auto [first, last] = places_of(listed, entity_id);
-        for (auto it = first; it != last; ++it)
-            if (it->second == entry)
-                it->second = nullptr;
-    }
-    if (!tail_deleted)
-        return;
-    // The new tail is the last entry still indexed, when the index holds them in list order.
-    if (!listed.in_list_order) {
-        listed.current = false;
-        return;
-    }
-    while (!listed.entries.empty() && listed.entries.back().second == nullptr)
-        listed.entries.pop_back();
-    listed.tail = listed.entries.empty() ? nullptr : listed.entries.back().second;
+    for (const indexed_entry& entry : deleted)
+        if (is_indexed(listed, entry))
+            listed.by_id.erase(entry.first);
+    // A deleted id stored again later is indexed by the walk on from the tail, which is the
+    // last entry still listed.
+    while (!listed.in_order.empty() && !is_indexed(listed, listed.in_order.back()))
+        listed.in_order.pop_back();
+    listed.tail = listed.in_order.empty() ? nullptr : listed.in_order.back().second;
 }
 
 }  // namespace
@@ -113,9 +91,9 @@ DB_LIST_ENT* FindEntityEntry(std::int32_t entity_id)
     lookup_index& listed = index();
     const std::uint64_t removals = Hvn::Globals::Database::DbRemovalCount();
     if (!listed.current || listed.removals != removals) {
-        listed.entries.clear();
+        listed.by_id.clear();
+        listed.in_order.clear();
         listed.tail = nullptr;
-        listed.in_list_order = true;
         listed.removals = removals;
         listed.current = true;
         index_new_entries(listed);

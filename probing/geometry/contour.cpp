@@ -94,26 +94,26 @@ void contour::update()
         else
             anchor = point();
     }
-    std::vector<line> chain;
+    segments.clear();
+    segments.reserve(elements.size());
     for (const auto& element : elements) {
         if (const auto arc = as_circle(element)) {
             std::vector<line> pieces = arc_to_lines(*arc);
-            if (!keeps_direction(chain, anchor, point_at(arc->start_point()), point_at(arc->end_point()))) {
+            if (!keeps_direction(segments, anchor, point_at(arc->start_point()), point_at(arc->end_point()))) {
                 std::reverse(pieces.begin(), pieces.end());
                 for (line& piece : pieces)
                     piece.flipped = true;
             }
-            chain.insert(chain.end(), pieces.begin(), pieces.end());
+            segments.insert(segments.end(), pieces.begin(), pieces.end());
         } else if (const auto edge = as_line(element)) {
-            if (!keeps_direction(chain, anchor, edge->start_point(), edge->end_point()))
+            if (!keeps_direction(segments, anchor, edge->start_point(), edge->end_point()))
                 edge->flipped = true;
-            chain.push_back(*edge);
+            segments.push_back(*edge);
         }
     }
-    segments = chain;
-    if (chain.empty())
+    if (segments.empty())
         return;
-    starting_point.relative = chain.front().start_point().position() - starting_point.actual;
+    starting_point.relative = segments.front().start_point().position() - starting_point.actual;
 }
 
 std::wstring contour::display_text() const { return L"P1:(" + starting_point.display_text() + L")"; }
