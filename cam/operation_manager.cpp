@@ -44,31 +44,45 @@ void OperationManager::refresh(bool clear_first)
         return;
     if (clear_first)
         operations.clear();
-    // The first position of each id, and after each position the next one of the same id. A
-    // binding taken leaves an empty place, so that what a loading binding looks up meanwhile
-    // no longer finds it.
+    // The old bindings are taken in their order while the ids come in it; the first id out of
+    // that order indexes them: the first position of each id, and after each position the next
+    // one of the same id. A binding taken leaves an empty place, so that what a loading binding
+    // looks up meanwhile no longer finds it.
     constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::size_t in_order = 0;  // the old bindings before it are taken; none: indexed
     std::unordered_map<int, std::size_t> first;
-    first.reserve(operations.size());
-    std::vector<std::size_t> next(operations.size(), none);
-    for (std::size_t i = operations.size(); i-- > 0;)
-        if (operations[i]) {
-            const auto [place, added] = first.try_emplace(operations[i]->id, i);
-            if (!added) {
-                next[i] = place->second;
-                place->second = i;
-            }
+    std::vector<std::size_t> next;
+    const auto take = [&](int id) -> binding {
+        if (in_order != none) {
+            while (in_order < operations.size() && !operations[in_order])
+                ++in_order;
+            if (in_order < operations.size() && operations[in_order]->id == id)
+                return std::move(operations[in_order++]);
+            in_order = none;
+            first.reserve(operations.size());
+            next.assign(operations.size(), none);
+            for (std::size_t i = operations.size(); i-- > 0;)
+                if (operations[i]) {
+                    const auto [place, added] = first.try_emplace(operations[i]->id, i);
+                    if (!added) {
+                        next[i] = place->second;
+                        place->second = i;
+                    }
+                }
         }
+        const auto old = first.find(id);
+        if (old == first.end() || old->second == none)
+            return nullptr;
+        const std::size_t at = old->second;
+        old->second = next[at];
+        if (at < operations.size() && operations[at] && operations[at]->id == id)
+            return std::move(operations[at]);
+        return nullptr;
+    };
     std::vector<binding> rebuilt;
     rebuilt.reserve(operations.size());
     for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
-        binding kept;
-        if (const auto old = first.find(id); old != first.end() && old->second != none) {
-            const std::size_t at = old->second;
-            old->second = next[at];
-            if (at < operations.size() && operations[at] && operations[at]->id == id)
-                kept = std::move(operations[at]);
-        }
+        binding kept = take(id);
         if (!kept || kept->IsChanged() || kept->reload) {
             kept = make_binding(id);
             kept->Load();  // a binding that does not load is listed all the same
