@@ -31,10 +31,11 @@ bool holds_line_feed(const unsigned char (&area)[N])
     return std::find(std::begin(area), std::end(area), '\n') != std::end(area);
 }
 
+// Every byte is zero when the first is and each equals the one after it.
 template <std::size_t N>
 bool holds_non_zero(const unsigned char (&area)[N])
 {
-    return std::any_of(std::begin(area), std::end(area), [](unsigned char b) { return b != 0; });
+    return area[0] != 0 || std::memcmp(area, area + 1, N - 1) != 0;
 }
 
 ProbingDataHeader read_header(const ::operation& record)

@@ -13,20 +13,21 @@
 namespace probing {
 namespace {
 
-// One byte per character, then CR LF; a character the file cannot hold becomes "?", and a
-// CR or LF one blank, so that a value stays on its one line.
-std::string file_line_bytes(const std::wstring& text)
+// Appends one byte per character, then CR LF; a character the file cannot hold becomes "?",
+// and a CR or LF one blank, so that a value stays on its one line.
+void append_line_bytes(std::string& bytes, const std::wstring& text)
 {
-    std::string bytes;
-    bytes.reserve(text.size() + 2);
+    const std::size_t start = bytes.size();
+    bytes.resize(start + text.size() + 2);
+    char* out = bytes.data() + start;
     for (wchar_t c : text) {
         if (c == L'\r' || c == L'\n')
-            bytes.push_back(' ');
+            *out++ = ' ';
         else
-            bytes.push_back(static_cast<std::uint32_t>(c) <= 0xFF ? static_cast<char>(c) : '?');
+            *out++ = static_cast<std::uint32_t>(c) <= 0xFF ? static_cast<char>(c) : '?';
     }
-    bytes += "\r\n";
-    return bytes;
+    out[0] = '\r';
+    out[1] = '\n';
 }
 
 std::wstring app_type_text(int app_type)
@@ -56,7 +57,12 @@ std::wstring text_if_writable(const std::wstring& text)
     return text;
 }
 
-probe_nci_writer::probe_nci_writer() { translator.builtin_table = builtin_english_table(); }
+probe_nci_writer::probe_nci_writer()
+{
+    translator.builtin_table = builtin_english_table();
+    // Unbuffered: each line reaches the file in the one write that puts it there.
+    stream.rdbuf()->pubsetbuf(nullptr, 0);
+}
 
 bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, bool text, bool record)
 {
@@ -111,18 +117,18 @@ void probe_nci_writer::set_up_formats_and_language(const ProbingAppSettings& set
 
 void probe_nci_writer::write_file_line(const std::wstring& text)
 {
-    write_file_bytes(file_line_bytes(text));
+    line_bytes_.clear();
+    append_line_bytes(line_bytes_, text);
+    write_file_bytes(line_bytes_);
 }
 
 void probe_nci_writer::write_file_bytes(std::string_view line)
 {
-    // As write and flush do, without their sentries: a failed stream takes nothing more.
+    // As write does, without its sentry: a failed stream takes nothing more.
     if (!stream.good())
         return;
-    std::filebuf& file = *stream.rdbuf();
-    if (file.sputn(line.data(), static_cast<std::streamsize>(line.size())) !=
-            static_cast<std::streamsize>(line.size()) ||
-        file.pubsync() == -1)
+    if (stream.rdbuf()->sputn(line.data(), static_cast<std::streamsize>(line.size())) !=
+        static_cast<std::streamsize>(line.size()))
         stream.setstate(std::ios::badbit);
 }
 
@@ -130,7 +136,7 @@ void probe_nci_writer::write_code_line(int code)
 {
     auto [place, added] = code_lines_.try_emplace(code);
     if (added)
-        place->second = file_line_bytes(std::to_wstring(code) + L" " + probe_nci_code_name(code));
+        append_line_bytes(place->second, std::to_wstring(code) + L" " + probe_nci_code_name(code));
     write_file_bytes(place->second);
 }
 
