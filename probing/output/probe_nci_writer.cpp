@@ -57,12 +57,7 @@ std::wstring text_if_writable(const std::wstring& text)
     return text;
 }
 
-probe_nci_writer::probe_nci_writer()
-{
-    translator.builtin_table = builtin_english_table();
-    // Unbuffered: each line reaches the file in the one write that puts it there.
-    stream.rdbuf()->pubsetbuf(nullptr, 0);
-}
+probe_nci_writer::probe_nci_writer() { translator.builtin_table = builtin_english_table(); }
 
 bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, bool text, bool record)
 {
@@ -124,11 +119,13 @@ void probe_nci_writer::write_file_line(const std::wstring& text)
 
 void probe_nci_writer::write_file_bytes(std::string_view line)
 {
-    // As write does, without its sentry: a failed stream takes nothing more.
+    // As write and flush do, without their sentries: a failed stream takes nothing more.
     if (!stream.good())
         return;
-    if (stream.rdbuf()->sputn(line.data(), static_cast<std::streamsize>(line.size())) !=
-        static_cast<std::streamsize>(line.size()))
+    std::filebuf& file = *stream.rdbuf();
+    if (file.sputn(line.data(), static_cast<std::streamsize>(line.size())) !=
+            static_cast<std::streamsize>(line.size()) ||
+        file.pubsync() == -1)
         stream.setstate(std::ios::badbit);
 }
 

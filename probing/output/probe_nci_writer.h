@@ -3,7 +3,7 @@
 //
 // A record is two lines: the code in decimal, one blank and the code's name; then the
 // value's text form (utility::variant), or nothing. Every line ends with CR LF and is
-// flushed: the stream is unbuffered, so each line goes to the file in one write. Each character is one byte of its code; a character above U+00FF is written as
+// flushed. Each character is one byte of its code; a character above U+00FF is written as
 // "?" and a CR or LF inside a value as one blank, so a value always stays one line and the
 // records after it stay intact. Text mode keeps every character.
 //
@@ -94,7 +94,7 @@ public:
     bool record_mode = true;
 
 private:
-    // One line: the text (a CR or LF in it as a blank), CR LF, in one write.
+    // One line: the text (a CR or LF in it as a blank), CR LF; flushed.
     void write_file_line(const std::wstring& text);
     void write_file_bytes(std::string_view line);
     // The record's first line, its code and name, made once per code.
