@@ -22,15 +22,14 @@ std::int32_t kind_of(std::int32_t type, bool face)
     }
 }
 
-// The entity list by id. It is current while the host's removal count is the one it was made
-// or last brought up to date at: then every entry it holds is still listed, and the entries
-// stored since sit after `tail`, so a miss indexes them by walking on from there. An entry
-// deleted through the add-in is forgotten and the count taken on; any other removal makes the
-// index anew at the next look-up.
+// The entity list by id. While the host's removal count is the one it was made or last brought
+// up to date at, every entry it holds is still listed and the entries stored since sit after
+// `tail`, so a miss indexes them by walking on from there (from the head when nothing is
+// indexed yet). An entry deleted through the add-in is forgotten and the count taken on; any
+// other removal makes the index anew at the next look-up.
 using indexed_entry = std::pair<std::int32_t, DB_LIST_ENT*>;
 
 struct lookup_index {
-    bool current = false;
     std::uint64_t removals = 0;
     DB_LIST_ENT* tail = nullptr;                            // the last entry indexed; null: none
     std::unordered_map<std::int32_t, DB_LIST_ENT*> by_id;  // the first listed entry of each id
@@ -70,8 +69,7 @@ DB_LIST_ENT* indexed(const lookup_index& listed, std::int32_t entity_id)
 // when the index was last current; any other removal on the way leaves it to be made anew.
 void forget_deleted(lookup_index& listed, std::uint64_t before, const std::vector<indexed_entry>& deleted)
 {
-    if (!listed.current || listed.removals != before ||
-        Hvn::Globals::Database::DbRemovalCount() != before + deleted.size())
+    if (listed.removals != before || Hvn::Globals::Database::DbRemovalCount() != before + deleted.size())
         return;
     listed.removals += deleted.size();
     for (const indexed_entry& entry : deleted)
@@ -90,14 +88,11 @@ DB_LIST_ENT* FindEntityEntry(std::int32_t entity_id)
 {
     lookup_index& listed = index();
     const std::uint64_t removals = Hvn::Globals::Database::DbRemovalCount();
-    if (!listed.current || listed.removals != removals) {
+    if (listed.removals != removals) {
         listed.by_id.clear();
         listed.in_order.clear();
         listed.tail = nullptr;
         listed.removals = removals;
-        listed.current = true;
-        index_new_entries(listed);
-        return indexed(listed, entity_id);
     }
     if (DB_LIST_ENT* entry = indexed(listed, entity_id))
         return entry;
