@@ -5,6 +5,9 @@
 #include "cam/cam_operation.h"
 #include "cam/operation_groups.h"
 #include "cam/probing_operation.h"
+#include "probing/geometry/point.h"
+
+#include <torvane/geometry_standin.h>
 
 #include <vector>
 
@@ -153,6 +156,41 @@ TEST_F(OperationReload, APostAfterAChangePostsTheNewData)
     EXPECT_EQ(posted_axis_combo(), 4);
     store_axis_combo(3);
     EXPECT_EQ(posted_axis_combo(), 3);
+}
+
+// The entity index outlives the load that made it: an entity the host deletes or lists anew
+// on its own between two loads is seen by the second one, which reads the new record.
+TEST_F(OperationReload, EntitiesTheHostChangesBetweenLoadsAreSeen)
+{
+    ent record{};
+    record.h.type = host::entity_point;
+    record.u.pt.position = {1, 2, 3};
+    const int picked = host::insert_entity(record)->e.h.id;
+    saved->cycle_at(1)->set_geometry(std::make_shared<probing::geometry::point>(probing::cam::CamEntityRef(picked, -1)));
+    saved->modified = true;
+    ASSERT_TRUE(saved->Save());
+    const auto loaded_point = [this] {
+        probing::operation bound(saved->id);
+        EXPECT_TRUE(bound.Load());
+        return std::dynamic_pointer_cast<probing::geometry::point>(bound.cycle_at(1)->geometry());
+    };
+    const auto first = loaded_point();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->entity.cam_id, picked);
+    EXPECT_EQ(first->actual.y(), 2);
+
+    DeleteEntity(host::find_entity(picked), true, false, true, false, true);
+    const auto deleted = loaded_point();
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(deleted->entity.cam_id, -1);
+
+    record.h.id = picked;
+    record.u.pt.position = {4, 5, 6};
+    ASSERT_TRUE(host::insert_entity(record));
+    const auto listed_again = loaded_point();
+    ASSERT_TRUE(listed_again);
+    EXPECT_EQ(listed_again->entity.cam_id, picked);
+    EXPECT_EQ(listed_again->actual.y(), 5);
 }
 
 }  // namespace
