@@ -174,6 +174,29 @@ TEST_F(HostEntities, TheRemovalCountRisesWithEveryEntryThatLeaves)
     EXPECT_EQ(count(), start + 6) << "emptying the document removes its two entries";
 }
 
+// More records than one block of the store holds, some deleted and stored again: every listed
+// record reads back as it was stored.
+TEST_F(HostEntities, ManyRecordsReadBackAsStored)
+{
+    constexpr int count = 3000;
+    for (int i = 0; i < count; ++i)
+        store_point({static_cast<double>(i), 0, 0});
+    for (int id = 2; id <= count; id += 3)
+        ASSERT_TRUE(DeleteEntity(host::find_entity(id), false, false, false, false, false));
+    for (int i = 0; i < count / 3; ++i)
+        store_point({static_cast<double>(count + i), 1, 0});
+    int listed = 0;
+    for (const DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next) {
+        ++listed;
+        const int id = entry->e.h.id;
+        ASSERT_EQ(entry->e.h.eptr, entry);
+        ASSERT_EQ(host::find_entity(id), entry);
+        ASSERT_EQ(entry->e.u.pt.position.x, id - 1);
+        ASSERT_EQ(entry->e.u.pt.position.y, id > count ? 1 : 0);
+    }
+    EXPECT_EQ(listed, count);
+}
+
 TEST_F(HostEntities, AssociatedRecordsAreListedPerOwnerInStorageOrder)
 {
     store_associated(7, 1);

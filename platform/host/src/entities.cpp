@@ -3,16 +3,102 @@
 
 #include "geometry_reset.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <list>
 #include <map>
+#include <new>
 #include <unordered_map>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HOST_RECORDS_ON_THE_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOST_RECORDS_ON_THE_HEAP 1
+#endif
+#endif
 
 namespace host {
 namespace {
 
+// The list's nodes (some 12 KB each) sit side by side in blocks on transparent huge pages,
+// so that reading many records misses the address translation cache once per 2 MB rather
+// than once per record. A node that goes leaves its slot for the next one; the blocks stay
+// for the process. Under AddressSanitizer the nodes come from the heap, where a stale entry
+// is caught.
+#ifdef HOST_RECORDS_ON_THE_HEAP
 using node_list = std::list<DB_LIST_ENT>;
+#else
+template <class T>
+class record_allocator {
+public:
+    using value_type = T;
+    record_allocator() = default;
+    template <class U>
+    record_allocator(const record_allocator<U>&)
+    {
+    }
+    T* allocate(std::size_t count) { return count == 1 ? static_cast<T*>(slots().take()) : plain().allocate(count); }
+    void deallocate(T* node, std::size_t count)
+    {
+        if (count == 1)
+            slots().give(node);
+        else
+            plain().deallocate(node, count);
+    }
+    template <class U>
+    bool operator==(const record_allocator<U>&) const
+    {
+        return true;
+    }
+
+private:
+    class slot_pool {
+    public:
+        void* take()
+        {
+            if (free_.empty())
+                add_block();
+            void* slot = free_.back();
+            free_.pop_back();
+            return slot;
+        }
+        void give(void* slot) { free_.push_back(slot); }
+
+    private:
+        static constexpr std::size_t huge_page = std::size_t{2} << 20;
+        static constexpr std::size_t block_size = 16 * huge_page;
+        static constexpr std::size_t slot_size = (sizeof(T) + 63) / 64 * 64;
+
+        void add_block()
+        {
+            void* mapped = mmap(nullptr, block_size + huge_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (mapped == MAP_FAILED)
+                throw std::bad_alloc();
+            const auto aligned = (reinterpret_cast<std::uintptr_t>(mapped) + huge_page - 1) & ~(huge_page - 1);
+            char* block = reinterpret_cast<char*>(aligned);
+            madvise(block, block_size, MADV_HUGEPAGE);
+            for (std::size_t at = block_size / slot_size; at-- > 0;)  // taken in address order
+                free_.push_back(block + at * slot_size);
+        }
+
+        std::vector<void*> free_;
+    };
+
+    static slot_pool& slots()
+    {
+        static slot_pool& instance = *new slot_pool;  // never destroyed: the list gives slots back at exit
+        return instance;
+    }
+    static std::allocator<T> plain() { return {}; }
+};
+
+using node_list = std::list<DB_LIST_ENT, record_allocator<DB_LIST_ENT>>;
+#endif
 using owned_list = std::list<DB_LIST_ENT*>;
 
 // Where a listed entry sits: its node, and for an associated record its place in its owner's
