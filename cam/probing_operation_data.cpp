@@ -151,9 +151,7 @@ bool operation::ReadOperationData(const std::vector<char>& data)
 
 bool operation::SaveOperationData(std::vector<char>& data)
 {
-    Json::Value document = cycles_json(cycles);
-    mill_turn.write_json(document);
-    if (!compact_json_text_if_reads_back(document, data))
+    if (!write_operation_text(cycles, mill_turn, data))
         return false;
     geometry::entity_ref_set refs;
     for (const auto& [cut, cycle] : cycles)

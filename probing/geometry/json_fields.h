@@ -4,10 +4,14 @@
 #pragma once
 
 #include "probing/geometry/base.h"
+#include "probing/geometry/outline_helpers.h"
+#include "probing/geometry/point.h"
 
 #include <json/value.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace probing::geometry {
 
@@ -19,5 +23,48 @@ std::int32_t read_integer(const Json::Value& object, const char* key, std::int32
 const Json::Value& read_part(const Json::Value& object, const char* key);
 // The geometry's own JSON object, for embedding it under a key.
 Json::Value json_object_of(const base& geometry);
+// The kind's name in UTF-8, as "type" stores it; "UndefinedGeometry" outside 0 to 17.
+const std::string& stored_kind_name(std::int32_t kind);
+// The frame's rotation angles about X, Y and Z in degrees as "a", "b", "c", set in `out`.
+Json::Value& frame_angles_json(Json::Value& out, const utility::coordinate_system& frame);
+
+// Where the geometries that write their members through one description put them: into the
+// value to_json fills (value_members) or straight into the stored text (text_members). A
+// description gives the members in the order jsoncpp keeps them, bytewise by name, so that
+// both give the same bytes.
+class value_members {
+public:
+    explicit value_members(Json::Value& object) : object_(object) {}
+    void real(const char* key, double value) { object_[key] = value; }
+    void integer(const char* key, std::int32_t value) { object_[key] = value; }
+    void flag(const char* key, bool value) { object_[key] = value; }
+    // "type": the stored name of the kind.
+    void kind(std::int32_t kind) { object_["type"] = stored_kind_name(kind); }
+    void part(const char* key, const base& geometry) { object_[key] = json_object_of(geometry); }
+    void frame(const char* key, const utility::coordinate_system& frame);
+    // "detection": an array of {"point", "state"} objects in list order, null for none.
+    void detection(const std::vector<detection_point>& list);
+    // The members' objects in order, null for none.
+    void members(const char* key, const member_list& list);
+
+private:
+    Json::Value& object_;
+};
+
+class text_members {
+public:
+    explicit text_members(json_text_writer& out) : out_(out) {}
+    void real(const char* key, double value);
+    void integer(const char* key, std::int32_t value);
+    void flag(const char* key, bool value);
+    void kind(std::int32_t kind);
+    void part(const char* key, const base& geometry);
+    void frame(const char* key, const utility::coordinate_system& frame);
+    void detection(const std::vector<detection_point>& list);
+    void members(const char* key, const member_list& list);
+
+private:
+    json_text_writer& out_;
+};
 
 }  // namespace probing::geometry

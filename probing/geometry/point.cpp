@@ -4,6 +4,7 @@
 #include "probing/geometry/detection_json.h"
 #include "probing/geometry/display_number.h"
 #include "probing/geometry/json_fields.h"
+#include "probing/json_text.h"
 
 namespace probing::geometry {
 namespace {
@@ -11,6 +12,23 @@ namespace {
 bool reads_host_point(const base& geometry)
 {
     return geometry.entity.cam_id > 0 && geometry.entity.kind == probing::cam::kind_point;
+}
+
+// The members in jsoncpp's order (json_fields.h).
+template <class Members>
+void write_members(const point& p, Members& out)
+{
+    out.real("angle", p.angle);
+    out.integer("cam_id", p.entity.cam_id);
+    out.integer("cam_tag", p.entity.cam_tag);
+    out.detection(p.detection);
+    out.kind(p.kind);
+    out.real("x_axis_actual", p.actual.x());
+    out.real("x_axis_relative", p.relative.x());
+    out.real("y_axis_actual", p.actual.y());
+    out.real("y_axis_relative", p.relative.y());
+    out.real("z_axis_actual", p.actual.z());
+    out.real("z_axis_relative", p.relative.z());
 }
 
 }  // namespace
@@ -58,16 +76,17 @@ void point::set_detection_points(const detection_positions& points) { detection 
 
 Json::Value& point::to_json(Json::Value& out) const
 {
-    base::to_json(out);
-    out["x_axis_actual"] = actual.x();
-    out["y_axis_actual"] = actual.y();
-    out["z_axis_actual"] = actual.z();
-    out["x_axis_relative"] = relative.x();
-    out["y_axis_relative"] = relative.y();
-    out["z_axis_relative"] = relative.z();
-    out["angle"] = angle;
-    out["detection"] = detection_to_json(detection);
+    value_members members(out);
+    write_members(*this, members);
     return out;
+}
+
+void point::write_json(json_text_writer& out) const
+{
+    out.begin_object();
+    text_members members(out);
+    write_members(*this, members);
+    out.end_object();
 }
 
 void point::from_json(const Json::Value& value)
