@@ -170,14 +170,18 @@ bool cam_operation::SaveOperationData(std::vector<char>& data)
         return fail();
     }
     const std::size_t count = text.size() / chunk_payload_size + 1;
-    const ent empty_chunk = make_stored_record(id, anchor_record, anchor, &operation_entity, chunk_record_kind);
+    // One record for every chunk: its header is put back after each store, which gives it an
+    // id and an entry, and only the index and the payload change.
+    ent chunk = make_stored_record(id, anchor_record, anchor, &operation_entity, chunk_record_kind);
+    const ent_header chunk_header = chunk.h;
+    ChunkRecord& chunk_data = *reinterpret_cast<ChunkRecord*>(chunk.u.bytes);
     for (std::size_t i = 0; i < count; ++i) {
-        ent chunk = empty_chunk;
-        ChunkRecord& chunk_data = *reinterpret_cast<ChunkRecord*>(chunk.u.bytes);
+        chunk.h = chunk_header;
         chunk_data.index = i + 1;
         const std::size_t begin = i * chunk_payload_size;
         const std::size_t length = std::min(chunk_payload_size, text.size() - begin);
         std::copy_n(text.begin() + static_cast<std::ptrdiff_t>(begin), length, chunk_data.payload);
+        std::fill(chunk_data.payload + length, chunk_data.payload + chunk_payload_size, 0);
         const bool ok = store_record(chunk, stored);
         ++record_of(operation_entity).stored_records;
         if (!ok) {

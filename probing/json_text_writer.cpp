@@ -114,6 +114,17 @@ void json_text_writer::real(double value)
         append(value < 0 ? "-1e+9999" : "1e+9999");
         return;
     }
+    // A whole number of at most 16 digits prints as its digits (a negative zero as "-0").
+    if (std::abs(value) < 1e16 && value == std::trunc(value)) {
+        char buffer[24];
+        char* at = buffer;
+        if (std::signbit(value))
+            *at++ = '-';
+        const auto result = std::to_chars(at, buffer + sizeof buffer, static_cast<std::int64_t>(std::abs(value)));
+        append({buffer, static_cast<std::size_t>(result.ptr - buffer)});
+        append(".0");
+        return;
+    }
     char buffer[40];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
     append({buffer, static_cast<std::size_t>(result.ptr - buffer)});

@@ -47,9 +47,8 @@ void base::write_json(json_text_writer& out) const
 
 void base::from_json(const Json::Value& value)
 {
-    const std::int32_t tag = read_integer(value, "cam_tag", -1);
-    const std::int32_t id = read_integer(value, "cam_id", -1);
-    entity = probing::cam::CamEntityRef(id, tag);
+    member_cursor members(value);
+    entity = read_entity(members);
 }
 
 void base::update() {}

@@ -120,19 +120,21 @@ void circle::write_json(json_text_writer& out) const
     out.end_object();
 }
 
+// The members in their stored order (json_fields.h).
 void circle::from_json(const Json::Value& value)
 {
-    base::from_json(value);
-    center.from_json(read_part(value, "center"));
-    diameter_actual = read_real(value, "diameter_actual");
-    diameter_relative = read_real(value, "diameter_relative");
-    start_angle_actual = read_real(value, "start_angle_actual");
-    start_angle_relative = read_real(value, "start_angle_relative");
-    sweep_angle_actual = read_real(value, "sweep_angle_actual");
-    sweep_angle_relative = read_real(value, "sweep_angle_relative");
-    flipped = read_flag(value, "flipped");
-    frame = vector_from_json(read_part(value, "plane"));
-    append_detection_from_json(read_part(value, "detection"), detection);
+    member_cursor members(value);
+    entity = read_entity(members);
+    center.from_json(read_part(members, "center"));
+    append_detection_from_json(read_part(members, "detection"), detection);
+    diameter_actual = read_real(members, "diameter_actual");
+    diameter_relative = read_real(members, "diameter_relative");
+    flipped = read_flag(members, "flipped");
+    frame = vector_from_json(read_part(members, "plane"));
+    start_angle_actual = read_real(members, "start_angle_actual");
+    start_angle_relative = read_real(members, "start_angle_relative");
+    sweep_angle_actual = read_real(members, "sweep_angle_actual");
+    sweep_angle_relative = read_real(members, "sweep_angle_relative");
 }
 
 void circle::update()

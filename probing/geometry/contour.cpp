@@ -93,12 +93,14 @@ void contour::write_json(json_text_writer& out) const
     out.end_object();
 }
 
+// The members in their stored order (json_fields.h).
 void contour::from_json(const Json::Value& value)
 {
-    base::from_json(value);
-    starting_point.from_json(read_part(value, "starting_point"));
-    frame = vector_from_json(read_part(value, "plane"));
-    append_members_from_json(read_part(value, "geometry"), elements);
+    member_cursor members(value);
+    entity = read_entity(members);
+    append_members_from_json(read_part(members, "geometry"), elements);
+    frame = vector_from_json(read_part(members, "plane"));
+    starting_point.from_json(read_part(members, "starting_point"));
 }
 
 void contour::update()

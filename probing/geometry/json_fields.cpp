@@ -8,35 +8,90 @@
 namespace probing::geometry {
 namespace {
 
-const Json::Value* member(const Json::Value& object, const char* key)
+const Json::Value* member(const Json::Value& object, std::string_view key)
 {
-    return object.isObject() ? object.find(key, key + std::char_traits<char>::length(key)) : nullptr;
+    return object.isObject() ? object.find(key.data(), key.data() + key.size()) : nullptr;
+}
+
+double real_of(const Json::Value* value)
+{
+    return value && value->isConvertibleTo(Json::realValue) ? value->asDouble() : 0.0;
+}
+
+bool flag_of(const Json::Value* value, bool fallback)
+{
+    return value && (value->isBool() || value->isNumeric() || value->isNull()) ? value->asBool() : fallback;
+}
+
+std::int32_t integer_of(const Json::Value* value, std::int32_t fallback)
+{
+    return value && value->isConvertibleTo(Json::intValue) ? value->asInt() : fallback;
+}
+
+const Json::Value& part_of(const Json::Value* value) { return value ? *value : Json::Value::nullSingleton(); }
+
+std::string_view name_at(const Json::Value::const_iterator& at)
+{
+    const char* end = nullptr;
+    const char* name = at.memberName(&end);
+    return {name, static_cast<std::size_t>(end - name)};
 }
 
 }  // namespace
 
-double read_real(const Json::Value& object, const char* key)
+member_cursor::member_cursor(const Json::Value& object)
+    : object_(object), at_(object.isObject() ? object.begin() : object.end()), end_(object.end())
 {
-    const Json::Value* value = member(object, key);
-    return value && value->isConvertibleTo(Json::realValue) ? value->asDouble() : 0.0;
 }
+
+const Json::Value* member_cursor::find(std::string_view name)
+{
+    if (name < last_)
+        return member(object_, name);
+    last_ = name;
+    for (; at_ != end_; ++at_) {
+        const std::string_view current = name_at(at_);
+        if (current == name)
+            return &*at_;
+        if (name < current)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+double read_real(const Json::Value& object, const char* key) { return real_of(member(object, key)); }
 
 bool read_flag(const Json::Value& object, const char* key, bool fallback)
 {
-    const Json::Value* value = member(object, key);
-    return value && (value->isBool() || value->isNumeric() || value->isNull()) ? value->asBool() : fallback;
+    return flag_of(member(object, key), fallback);
 }
 
 std::int32_t read_integer(const Json::Value& object, const char* key, std::int32_t fallback)
 {
-    const Json::Value* value = member(object, key);
-    return value && value->isConvertibleTo(Json::intValue) ? value->asInt() : fallback;
+    return integer_of(member(object, key), fallback);
 }
 
-const Json::Value& read_part(const Json::Value& object, const char* key)
+const Json::Value& read_part(const Json::Value& object, const char* key) { return part_of(member(object, key)); }
+
+double read_real(member_cursor& members, std::string_view key) { return real_of(members.find(key)); }
+
+bool read_flag(member_cursor& members, std::string_view key, bool fallback)
 {
-    const Json::Value* value = member(object, key);
-    return value ? *value : Json::Value::nullSingleton();
+    return flag_of(members.find(key), fallback);
+}
+
+std::int32_t read_integer(member_cursor& members, std::string_view key, std::int32_t fallback)
+{
+    return integer_of(members.find(key), fallback);
+}
+
+const Json::Value& read_part(member_cursor& members, std::string_view key) { return part_of(members.find(key)); }
+
+probing::cam::CamEntityRef read_entity(member_cursor& members)
+{
+    const std::int32_t id = read_integer(members, "cam_id", -1);
+    const std::int32_t tag = read_integer(members, "cam_tag", -1);
+    return probing::cam::CamEntityRef(id, tag);
 }
 
 Json::Value json_object_of(const base& geometry)

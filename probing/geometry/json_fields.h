@@ -11,9 +11,27 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace probing::geometry {
+
+// An object's members looked up by name in ascending bytewise order of the names, the order
+// the object keeps them in: each is found by walking on from the one found before, so that
+// reading every member walks the object once. A name before the one asked for last is looked
+// up in the whole object. Anything but an object has no members.
+class member_cursor {
+public:
+    explicit member_cursor(const Json::Value& object);
+    // The member, or nullptr when there is none of that name.
+    const Json::Value* find(std::string_view name);
+
+private:
+    const Json::Value& object_;
+    Json::Value::const_iterator at_;
+    Json::Value::const_iterator end_;
+    std::string_view last_;
+};
 
 double read_real(const Json::Value& object, const char* key);
 // Missing keeps `fallback`.
@@ -21,6 +39,13 @@ bool read_flag(const Json::Value& object, const char* key, bool fallback = false
 std::int32_t read_integer(const Json::Value& object, const char* key, std::int32_t fallback);
 // The member, or a null value when it is missing (an embedded part then keeps its defaults).
 const Json::Value& read_part(const Json::Value& object, const char* key);
+// The same through a cursor, the members asked for in its order.
+double read_real(member_cursor& members, std::string_view key);
+bool read_flag(member_cursor& members, std::string_view key, bool fallback = false);
+std::int32_t read_integer(member_cursor& members, std::string_view key, std::int32_t fallback);
+const Json::Value& read_part(member_cursor& members, std::string_view key);
+// The reference of "cam_id" and "cam_tag" (missing: -1), rebuilt through the host lookup.
+probing::cam::CamEntityRef read_entity(member_cursor& members);
 // The geometry's own JSON object, for embedding it under a key.
 Json::Value json_object_of(const base& geometry);
 // The kind's name in UTF-8, as "type" stores it; "UndefinedGeometry" outside 0 to 17.

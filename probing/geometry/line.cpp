@@ -115,12 +115,14 @@ void line::write_json(json_text_writer& out) const
     out.end_object();
 }
 
+// The members in their stored order (json_fields.h).
 void line::from_json(const Json::Value& value)
 {
-    base::from_json(value);
-    point_1.from_json(read_part(value, "point_1"));
-    point_2.from_json(read_part(value, "point_2"));
-    flipped = read_flag(value, "flipped", flipped);
+    member_cursor members(value);
+    entity = read_entity(members);
+    flipped = read_flag(members, "flipped", flipped);
+    point_1.from_json(read_part(members, "point_1"));
+    point_2.from_json(read_part(members, "point_2"));
 }
 
 void line::update()

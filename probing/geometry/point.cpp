@@ -89,14 +89,19 @@ void point::write_json(json_text_writer& out) const
     out.end_object();
 }
 
+// The members in their stored order (json_fields.h).
 void point::from_json(const Json::Value& value)
 {
-    base::from_json(value);
-    actual = {read_real(value, "x_axis_actual"), read_real(value, "y_axis_actual"), read_real(value, "z_axis_actual")};
-    relative = {read_real(value, "x_axis_relative"), read_real(value, "y_axis_relative"),
-                read_real(value, "z_axis_relative")};
-    angle = read_real(value, "angle");
-    append_detection_from_json(read_part(value, "detection"), detection);
+    member_cursor members(value);
+    angle = read_real(members, "angle");
+    entity = read_entity(members);
+    append_detection_from_json(read_part(members, "detection"), detection);
+    actual.x_ref() = read_real(members, "x_axis_actual");
+    relative.x_ref() = read_real(members, "x_axis_relative");
+    actual.y_ref() = read_real(members, "y_axis_actual");
+    relative.y_ref() = read_real(members, "y_axis_relative");
+    actual.z_ref() = read_real(members, "z_axis_actual");
+    relative.z_ref() = read_real(members, "z_axis_relative");
 }
 
 void point::update()
@@ -181,9 +186,10 @@ void append_detection_from_json(const Json::Value& value, std::vector<detection_
     if (!value.isArray() && !value.isObject())
         return;
     for (const Json::Value& item : value) {
+        member_cursor members(item);
         detection_point entry;
-        entry.position.from_json(read_part(item, "point"));
-        entry.state = read_integer(item, "state", 0);
+        entry.position.from_json(read_part(members, "point"));
+        entry.state = read_integer(members, "state", 0);
         list.push_back(entry);
     }
 }

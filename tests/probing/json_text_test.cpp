@@ -81,7 +81,8 @@ TEST(CompactJsonText, IsTheBytesOfJsoncppsWriter)
                             std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
                             std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                            std::numeric_limits<double>::quiet_NaN(), 100.0,   1e9,     -2.5e-5};
+                            std::numeric_limits<double>::quiet_NaN(), 100.0,   1e9,     -2.5e-5,
+                            9999999999999998.0, -123456789012345.0, 4503599627370497.0, -1e15, 1e16 + 2};
     std::vector<Json::Value> values = {Json::Value(),
                                        true,
                                        false,

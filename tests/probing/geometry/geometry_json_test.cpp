@@ -7,6 +7,7 @@
 #include "probing/geometry/factory.h"
 #include "probing/geometry/line.h"
 #include "probing/geometry/pcd_circles.h"
+#include "probing/geometry/json_fields.h"
 #include "probing/geometry/polar_line.h"
 #include "probing/json_text.h"
 
@@ -224,4 +225,31 @@ TEST_F(GeometryJson, AContourIsWrittenWithItsMembersInOrder)
                   R"("sweep_angle_actual":360.0,"sweep_angle_relative":0.0,"type":"circle_geometry"}],)"
                   R"("plane":{"a":0.0,"b":0.0,"c":0.0},"starting_point":{"angle":0.0,)" + point + origin +
                   R"(},"type":"contour_geometry"})");
+}
+
+// A cursor finds what a look-up in the whole object finds, whatever order the names are asked
+// for in, names missing, repeated, with bytes above 0x7f or a zero byte included.
+TEST(MemberCursor, FindsWhatTheObjectHolds)
+{
+    Json::Value object(Json::objectValue);
+    const std::vector<std::string> names = {"", "a", "ab", "b", "x_axis", std::string("n\0z", 3), "\xc3\xa9", "\x7f"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        object[names[i]] = static_cast<int>(i);
+    const std::vector<std::string> asked[] = {
+        {"", "a", "aa", "ab", "b", "n", std::string("n\0z", 3), "x_axis", "\x7f", "\xc3\xa9", "\xff"},
+        {"b", "a", "x_axis", "x_axis", "ab", "", "zz", "\xc3\xa9", "c"},
+        {"missing", "a", std::string("n\0", 2), "b"},
+    };
+    for (const auto& order : asked) {
+        member_cursor members(object);
+        for (const std::string& name : order) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(members.find(name), object.find(name.data(), name.data() + name.size()));
+        }
+    }
+    for (const Json::Value& other : {Json::Value(), Json::Value(Json::arrayValue), Json::Value(3)}) {
+        member_cursor members(other);
+        EXPECT_EQ(members.find(""), nullptr);
+        EXPECT_EQ(read_integer(members, "cam_id", -1), -1);
+    }
 }
