@@ -18,10 +18,10 @@ class json_text_writer {
 public:
     explicit json_text_writer(std::vector<char>& out) : out_(out) {}
 
-    void begin_object();
-    void end_object();
-    void begin_array();
-    void end_array();
+    void begin_object() { open('{'); }
+    void end_object() { close('}'); }
+    void begin_array() { open('['); }
+    void end_array() { close(']'); }
     void key(std::string_view name);
     void null();
     void flag(bool value);
@@ -40,6 +40,8 @@ public:
 
 private:
     void before_value();
+    void open(char bracket);
+    void close(char bracket);
     void unsigned_integer(std::uint64_t value);
     void append(std::string_view text) { out_.insert(out_.end(), text.begin(), text.end()); }
 

@@ -35,32 +35,17 @@ void json_text_writer::before_value()
     comma_due_ = true;
 }
 
-void json_text_writer::begin_object()
+void json_text_writer::open(char bracket)
 {
     before_value();
-    out_.push_back('{');
+    out_.push_back(bracket);
     ++depth_;
     comma_due_ = false;
 }
 
-void json_text_writer::end_object()
+void json_text_writer::close(char bracket)
 {
-    out_.push_back('}');
-    --depth_;
-    comma_due_ = true;
-}
-
-void json_text_writer::begin_array()
-{
-    before_value();
-    out_.push_back('[');
-    ++depth_;
-    comma_due_ = false;
-}
-
-void json_text_writer::end_array()
-{
-    out_.push_back(']');
+    out_.push_back(bracket);
     --depth_;
     comma_due_ = true;
 }

@@ -35,8 +35,7 @@ utility::vector_3d direction_at(const utility::coordinate_system& frame, double 
 template <class Members>
 void write_members(const circle& c, Members& out)
 {
-    out.integer("cam_id", c.entity.cam_id);
-    out.integer("cam_tag", c.entity.cam_tag);
+    out.entity(c.entity);
     out.part("center", c.center);
     out.detection(c.detection);
     out.real("diameter_actual", c.diameter_actual);

@@ -31,8 +31,7 @@ bool keeps_direction(const std::vector<line>& chain, const std::optional<point>&
 template <class Members>
 void write_members(const contour& c, Members& out)
 {
-    out.integer("cam_id", c.entity.cam_id);
-    out.integer("cam_tag", c.entity.cam_tag);
+    out.entity(c.entity);
     out.members("geometry", c.elements);
     out.frame("plane", c.frame);
     out.part("starting_point", c.starting_point);

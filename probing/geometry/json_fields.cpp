@@ -122,6 +122,12 @@ Json::Value& frame_angles_json(Json::Value& out, const utility::coordinate_syste
     return out;
 }
 
+void value_members::entity(const probing::cam::CamEntityRef& ref)
+{
+    integer("cam_id", ref.cam_id);
+    integer("cam_tag", ref.cam_tag);
+}
+
 void value_members::frame(const char* key, const utility::coordinate_system& frame)
 {
     Json::Value angles(Json::objectValue);
@@ -151,6 +157,12 @@ void text_members::flag(const char* key, bool value)
 {
     out_.key(key);
     out_.flag(value);
+}
+
+void text_members::entity(const probing::cam::CamEntityRef& ref)
+{
+    integer("cam_id", ref.cam_id);
+    integer("cam_tag", ref.cam_tag);
 }
 
 void text_members::kind(std::int32_t kind)

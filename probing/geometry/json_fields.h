@@ -63,6 +63,8 @@ public:
     void real(const char* key, double value) { object_[key] = value; }
     void integer(const char* key, std::int32_t value) { object_[key] = value; }
     void flag(const char* key, bool value) { object_[key] = value; }
+    // "cam_id" and "cam_tag".
+    void entity(const probing::cam::CamEntityRef& ref);
     // "type": the stored name of the kind.
     void kind(std::int32_t kind) { object_["type"] = stored_kind_name(kind); }
     void part(const char* key, const base& geometry) { object_[key] = json_object_of(geometry); }
@@ -82,6 +84,7 @@ public:
     void real(const char* key, double value);
     void integer(const char* key, std::int32_t value);
     void flag(const char* key, bool value);
+    void entity(const probing::cam::CamEntityRef& ref);
     void kind(std::int32_t kind);
     void part(const char* key, const base& geometry);
     void frame(const char* key, const utility::coordinate_system& frame);

@@ -30,8 +30,7 @@ void replace_point(point& target, const utility::vector_3d& position)
 template <class Members>
 void write_members(const line& l, Members& out)
 {
-    out.integer("cam_id", l.entity.cam_id);
-    out.integer("cam_tag", l.entity.cam_tag);
+    out.entity(l.entity);
     out.flag("flipped", l.flipped);
     out.part("point_1", l.point_1);
     out.part("point_2", l.point_2);

@@ -19,8 +19,7 @@ template <class Members>
 void write_members(const point& p, Members& out)
 {
     out.real("angle", p.angle);
-    out.integer("cam_id", p.entity.cam_id);
-    out.integer("cam_tag", p.entity.cam_tag);
+    out.entity(p.entity);
     out.detection(p.detection);
     out.kind(p.kind);
     out.real("x_axis_actual", p.actual.x());
