@@ -48,6 +48,20 @@ ent make_stored_record(std::int32_t operation_id, const ent& referenced, const D
     return record;
 }
 
+// A field of a record of the chunk layout, read without copying the record.
+template <typename Field>
+Field chunk_field(const unsigned char* data, std::size_t offset)
+{
+    Field field;
+    std::memcpy(&field, data + offset, sizeof field);
+    return field;
+}
+
+bool is_chunk(const unsigned char* data)
+{
+    return chunk_field<std::int16_t>(data, offsetof(ChunkRecord, record_kind)) == chunk_record_kind;
+}
+
 bool store_record(ent& record, std::vector<DB_LIST_ENT*>& stored)
 {
     DB_LIST_ENT* entry = nullptr;
@@ -82,12 +96,11 @@ bool rewrite_operation(ent& operation_entity)
 bool join_chunks(const std::vector<ent_tp>& records, std::vector<char>& text)
 {
     std::vector<std::pair<std::uint64_t, const unsigned char*>> chunks;
-    for (const ent_tp& record : records) {
-        ChunkRecord data;
-        std::memcpy(&data, record.data, sizeof data);
-        if (record.h.association == stored_data_association && data.record_kind == chunk_record_kind)
-            chunks.emplace_back(data.index, record.data + offsetof(ChunkRecord, payload));
-    }
+    chunks.reserve(records.size());
+    for (const ent_tp& record : records)
+        if (record.h.association == stored_data_association && is_chunk(record.data))
+            chunks.emplace_back(chunk_field<std::uint64_t>(record.data, offsetof(ChunkRecord, index)),
+                                record.data + offsetof(ChunkRecord, payload));
     std::stable_sort(chunks.begin(), chunks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < chunks.size(); ++i)
         if (chunks[i].first != i + 1) {
@@ -170,14 +183,18 @@ bool cam_operation::SaveOperationData(std::vector<char>& data)
         return fail();
     }
     const std::size_t count = text.size() / chunk_payload_size + 1;
-    const ent empty_chunk = make_stored_record(id, anchor_record, anchor, &operation_entity, chunk_record_kind);
+    // One record for every chunk: its header is put back after each store, which gives it an
+    // id and an entry, and only the index and the payload change.
+    ent chunk = make_stored_record(id, anchor_record, anchor, &operation_entity, chunk_record_kind);
+    const ent_header chunk_header = chunk.h;
+    ChunkRecord& chunk_data = *reinterpret_cast<ChunkRecord*>(chunk.u.bytes);
     for (std::size_t i = 0; i < count; ++i) {
-        ent chunk = empty_chunk;
-        ChunkRecord& chunk_data = *reinterpret_cast<ChunkRecord*>(chunk.u.bytes);
+        chunk.h = chunk_header;
         chunk_data.index = i + 1;
         const std::size_t begin = i * chunk_payload_size;
         const std::size_t length = std::min(chunk_payload_size, text.size() - begin);
         std::copy_n(text.begin() + static_cast<std::ptrdiff_t>(begin), length, chunk_data.payload);
+        std::fill(chunk_data.payload + length, chunk_data.payload + chunk_payload_size, 0);
         const bool ok = store_record(chunk, stored);
         ++record_of(operation_entity).stored_records;
         if (!ok) {
@@ -193,14 +210,9 @@ bool cam_operation::SaveOperationData(std::vector<char>& data)
 bool cam_operation::ReplaceOperationData(std::vector<char>& data)
 {
     std::vector<DB_LIST_ENT*> previous;
-    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next) {
-        if (entry->e.h.owner != id || entry->e.h.association != stored_data_association)
-            continue;
-        ChunkRecord chunk;
-        std::memcpy(&chunk, entry->e.u.bytes, sizeof chunk);
-        if (chunk.record_kind == chunk_record_kind)
+    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
+        if (entry->e.h.owner == id && entry->e.h.association == stored_data_association && is_chunk(entry->e.u.bytes))
             previous.push_back(entry);
-    }
     if (!cam_operation::SaveOperationData(data))
         return false;
     remove_records(previous);

@@ -7,7 +7,6 @@
 #include "cam/plane_resolution.h"
 #include "cam/test_copy.h"
 #include "probing/cycle_json.h"
-#include "probing/json_text.h"
 #include "probing/geometry/base.h"
 
 #include <torvane/planes.h>
@@ -146,9 +145,7 @@ bool operation::ReadOperationData(const std::vector<char>& data)
 
 bool operation::SaveOperationData(std::vector<char>& data)
 {
-    Json::Value document = cycles_json(cycles);
-    mill_turn.write_json(document);
-    if (!compact_json_text_if_reads_back(document, data))
+    if (!write_operation_text(cycles, mill_turn, data))
         return false;
     geometry::entity_ref_set refs;
     for (const auto& [cut, cycle] : cycles)
@@ -156,7 +153,7 @@ bool operation::SaveOperationData(std::vector<char>& data)
             geometry->collect_entity_refs(refs);
     referenced_entity_ids.clear();
     for (const auto& [entity_id, face_tag] : refs)
-        referenced_entity_ids.insert(entity_id);
+        referenced_entity_ids.insert(referenced_entity_ids.end(), entity_id);  // in ascending order
     write_test_copy_on_save(*this, data);
     return cam_operation::SaveOperationData(data);
 }

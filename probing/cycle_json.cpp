@@ -22,6 +22,8 @@
 #include <optional>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace probing {
 
@@ -279,9 +281,8 @@ void read_geometry(const Json::Value& geometry, probe_cycle& cycle)
         cycle.set_geometry(made);
 }
 
-}  // namespace
-
-void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
+// write_cycle_json's members but the geometries ("geometry" and "meas_top_geometry").
+void write_cycle_members(Json::Value& object, const probe_cycle& cycle)
 {
     const ProbingAppSettings* settings = probing_app() ? &probing_app()->settings : nullptr;
     if (const auto definition = cycle.cnc_definition())
@@ -312,10 +313,6 @@ void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
         if (result->enabled && result->has_text_value())
             meas_result["variables"][utility::to_utf8(result->key)] = utility::to_utf8(result->value.to_wstring());
     object["custom_log_list"]["expanded"] = cycle.custom_log_list_expanded;
-    if (const auto geometry = cycle.geometry())
-        geometry->to_json(object["geometry"][utility::to_utf8(geometry::geometry_kind_name(geometry->kind))]);
-    if (cycle.meas_top_geometry)
-        cycle.meas_top_geometry->to_json(object["meas_top_geometry"]);
     for (const block_binding& b : blocks) {
         object[b.key]["expanded"] = cycle.*b.expanded;
         b.write(object, cycle.*b.block);
@@ -331,6 +328,99 @@ void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
     }
 }
 
+std::string geometry_member_name(const geometry::base& geometry)
+{
+    return utility::to_utf8(geometry::geometry_kind_name(geometry.kind));
+}
+
+// The cycle object as write_cycle_json makes it: its geometries written by themselves in
+// their places among the other members, which come from the value.
+void write_cycle_text(json_text_writer& out, const probe_cycle& cycle)
+{
+    Json::Value object;
+    write_cycle_members(object, cycle);
+    const geometry_ptr geometry = cycle.geometry();
+    const std::shared_ptr<geometry::base>& top = cycle.meas_top_geometry;
+    bool geometry_due = geometry != nullptr;
+    bool top_due = top != nullptr;
+    // The geometries whose names come before `next`; all that are left when it is empty.
+    const auto write_geometries_before = [&](std::string_view next) {
+        if (geometry_due && (next.empty() || std::string_view("geometry") < next)) {
+            out.key("geometry");
+            out.begin_object();
+            out.key(geometry_member_name(*geometry));
+            geometry->write_json(out);
+            out.end_object();
+            geometry_due = false;
+        }
+        if (top_due && (next.empty() || std::string_view("meas_top_geometry") < next)) {
+            out.key("meas_top_geometry");
+            top->write_json(out);
+            top_due = false;
+        }
+    };
+    out.begin_object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const char* name_end = nullptr;
+        const char* name = it.memberName(&name_end);
+        const std::string_view key(name, static_cast<std::size_t>(name_end - name));
+        write_geometries_before(key);
+        out.key(key);
+        out.tree(*it);
+    }
+    write_geometries_before({});
+    out.end_object();
+}
+
+// The document of the cycles, each under its cut number, with the members of `more` (an
+// object or null) written over them; null when there is neither.
+void write_document(json_text_writer& out, const cycle_map& cycles, const Json::Value& more)
+{
+    struct member {
+        std::string name;
+        const probe_cycle* cycle;
+        const Json::Value* value;
+    };
+    std::vector<member> members;
+    for (const auto& [cut_number, cycle] : cycles)
+        if (cycle)
+            members.push_back({std::to_string(cut_number), cycle.get(), nullptr});
+    for (auto it = more.begin(); it != more.end(); ++it) {
+        std::string name = it.name();
+        const auto same = std::find_if(members.begin(), members.end(), [&](const member& m) { return m.name == name; });
+        if (same != members.end())
+            *same = {std::move(name), nullptr, &*it};
+        else
+            members.push_back({std::move(name), nullptr, &*it});
+    }
+    if (members.empty()) {
+        out.null();
+        return;
+    }
+    // Bytewise by name, as jsoncpp keeps an object's members.
+    std::sort(members.begin(), members.end(), [](const member& a, const member& b) { return a.name < b.name; });
+    out.begin_object();
+    for (const member& m : members) {
+        out.key(m.name);
+        if (m.cycle)
+            write_cycle_text(out, *m.cycle);
+        else
+            out.tree(*m.value);
+    }
+    out.end_object();
+}
+
+}  // namespace
+
+void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
+{
+    write_cycle_members(object, cycle);
+    if (const auto geometry = cycle.geometry())
+        geometry->to_json(object["geometry"][geometry_member_name(*geometry)]);
+    if (cycle.meas_top_geometry)
+        cycle.meas_top_geometry->to_json(object["meas_top_geometry"]);
+}
+
 Json::Value cycles_json(const cycle_map& cycles)
 {
     Json::Value root;
@@ -343,6 +433,20 @@ Json::Value cycles_json(const cycle_map& cycles)
 bool write_cycles_json(const cycle_map& cycles, std::vector<char>& buffer)
 {
     buffer = compact_json_text(cycles_json(cycles));
+    return true;
+}
+
+bool write_operation_text(const cycle_map& cycles, const mill_turn_values& values, std::vector<char>& text)
+{
+    Json::Value more(Json::objectValue);
+    values.write_json(more);
+    std::vector<char> written;
+    json_text_writer out(written);
+    write_document(out, cycles, more);
+    if (!out.reads_back())
+        return false;
+    written.push_back('\n');
+    text = std::move(written);
     return true;
 }
 

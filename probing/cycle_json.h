@@ -12,6 +12,7 @@ class Value;
 
 namespace probing {
 
+struct mill_turn_values;
 class probe_cycle;
 using cycle_map = std::map<int, std::shared_ptr<probe_cycle>>;
 
@@ -20,6 +21,11 @@ using cycle_map = std::map<int, std::shared_ptr<probe_cycle>>;
 bool write_cycles_json(const cycle_map& cycles, std::vector<char>& buffer);
 // The document write_cycles_json writes: a member per cycle by cut number, null for none.
 Json::Value cycles_json(const cycle_map& cycles);
+// The stored text of an operation: compact_json_text of cycles_json's document with the
+// mill-turn values' member set over it, written without the document's value tree (the
+// geometries write themselves). False, `text` untouched, when the text would not read back
+// (json_text_writer::reads_back).
+bool write_operation_text(const cycle_map& cycles, const mill_turn_values& values, std::vector<char>& text);
 // Adds the document's cycles (made by the application's controller) to `cycles`; true when
 // the map holds a cycle afterwards. A text that does not parse, or a real value that is not a
 // sane stored real (probing/stored_real_bound.h), is refused with a trace line.

@@ -1,6 +1,8 @@
 // JSON text in byte buffers, as operation data holds it: UTF-8, up to the first zero byte.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace Json {
@@ -8,6 +10,47 @@ class Value;
 }
 
 namespace probing {
+
+// jsoncpp's compact bytes (compact_json_text's, without the final line feed) written piece by
+// piece at the end of a buffer. The caller writes a key before each member's value and an
+// object's members in the order jsoncpp keeps them: bytewise by name.
+class json_text_writer {
+public:
+    explicit json_text_writer(std::vector<char>& out) : out_(out) {}
+
+    void begin_object() { open('{'); }
+    void end_object() { close('}'); }
+    void begin_array() { open('['); }
+    void end_array() { close(']'); }
+    void key(std::string_view name);
+    void null();
+    void flag(bool value);
+    void integer(std::int64_t value);
+    // A NaN as null, an infinity as 1e+9999 (which does not read back).
+    void real(double value);
+    void text(std::string_view value);
+    // The value's compact bytes; a comment it carries is left out and noted.
+    void tree(const Json::Value& value);
+
+    // False when the text would not parse again: it holds an infinite real or a value nested
+    // 1000 deep (the reader's limit; a top-level value is 0 deep).
+    bool reads_back() const { return reads_back_; }
+    // A value written by tree() carried a comment, which only jsoncpp's writer places.
+    bool met_comment() const { return met_comment_; }
+
+private:
+    void before_value();
+    void open(char bracket);
+    void close(char bracket);
+    void unsigned_integer(std::uint64_t value);
+    void append(std::string_view text) { out_.insert(out_.end(), text.begin(), text.end()); }
+
+    std::vector<char>& out_;
+    int depth_ = 0;
+    bool comma_due_ = false;  // a value ended: a comma goes before the next key or value
+    bool reads_back_ = true;
+    bool met_comment_ = false;
+};
 
 // Parses the text up to the first zero byte (or the whole buffer) with utility::parse_json;
 // false when it does not parse or text follows the value.
@@ -17,12 +60,6 @@ bool parse_json_text(const std::vector<char>& buffer, Json::Value& root, bool& s
 // The compact form: no indentation, one line feed at the end; reals always with a point or
 // an exponent.
 std::vector<char> compact_json_text(const Json::Value& root);
-// False when the compact text of the value would not parse again: it holds an infinite real
-// (written as 1e+9999) or a value nested 1000 deep, the reader's limit. A NaN writes as null,
-// which reads back.
-bool json_text_reads_back(const Json::Value& root);
-// The compact text in `text` when the value reads back; else false, `text` left alone.
-bool compact_json_text_if_reads_back(const Json::Value& root, std::vector<char>& text);
 // No real value anywhere in the tree is non-finite or above 1e9 in magnitude
 // (probing/stored_real_bound.h).
 bool holds_only_sane_reals(const Json::Value& value);

@@ -8,154 +8,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <string>
-#include <utility>
 
 namespace probing {
 
 namespace {
 
-class compact_writer {
-public:
-    explicit compact_writer(std::vector<char>& out) : out_(out) {}
-
-    // False, with part of the text written, at a value that carries a comment: only
-    // jsoncpp's writer places comments. `depth`: the root is 0 deep.
-    bool value(const Json::Value& value, int depth)
-    {
-        reads_back_ = reads_back_ && depth < reader_depth_limit;
-        if (value.hasComment(Json::commentBefore) || value.hasComment(Json::commentAfterOnSameLine) ||
-            value.hasComment(Json::commentAfter))
-            return false;
-        switch (value.type()) {
-        case Json::nullValue: append("null"); return true;
-        case Json::intValue: number(value.asLargestInt()); return true;
-        case Json::uintValue: number(value.asLargestUInt()); return true;
-        case Json::realValue: real(value.asDouble()); return true;
-        case Json::booleanValue: append(value.asBool() ? "true" : "false"); return true;
-        case Json::stringValue: {
-            const char* begin = nullptr;
-            const char* end = nullptr;
-            if (value.getString(&begin, &end))
-                quoted(begin, end);
-            return true;
-        }
-        case Json::arrayValue: return array(value, depth + 1);
-        case Json::objectValue: return object(value, depth + 1);
-        }
-        return true;
-    }
-
-    // False when the text would not parse again: an infinite real or a value nested as deep
-    // as the reader's limit.
-    bool reads_back() const { return reads_back_; }
-
-private:
-    static constexpr int reader_depth_limit = 1000;
-
-    void append(const char* text) { out_.insert(out_.end(), text, text + std::strlen(text)); }
-    void append(const char* begin, const char* end) { out_.insert(out_.end(), begin, end); }
-
-    template <typename Integer>
-    void number(Integer value)
-    {
-        char buffer[24];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        append(buffer, result.ptr);
-    }
-
-    // "%.17g", as the writer prints a real, then ".0" when that shows neither a point nor an
-    // exponent; the non-finite values as the writer spells them without special floats.
-    void real(double value)
-    {
-        if (std::isnan(value)) {
-            append("null");
-            return;
-        }
-        if (std::isinf(value)) {
-            reads_back_ = false;
-            append(value < 0 ? "-1e+9999" : "1e+9999");
-            return;
-        }
-        char buffer[40];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-        append(buffer, result.ptr);
-        if (std::find_if(buffer, result.ptr, [](char c) { return c == '.' || c == 'e'; }) == result.ptr)
-            append(".0");
-    }
-
-    // Quote, backslash and the control characters escaped (the five with a letter of their
-    // own, the others as \u00xx); every other byte as it stands.
-    void quoted(const char* begin, const char* end)
-    {
-        out_.push_back('"');
-        const char* plain = begin;
-        for (const char* at = begin; at != end; ++at) {
-            const auto byte = static_cast<unsigned char>(*at);
-            if (byte >= 0x20 && byte != '"' && byte != '\\')
-                continue;
-            append(plain, at);
-            plain = at + 1;
-            switch (byte) {
-            case '"': append("\\\""); break;
-            case '\\': append("\\\\"); break;
-            case '\b': append("\\b"); break;
-            case '\f': append("\\f"); break;
-            case '\n': append("\\n"); break;
-            case '\r': append("\\r"); break;
-            case '\t': append("\\t"); break;
-            default: {
-                static constexpr char digits[] = "0123456789abcdef";
-                const char escaped[] = {'\\', 'u', '0', '0', digits[byte >> 4], digits[byte & 0xF]};
-                append(escaped, escaped + sizeof escaped);
-            }
-            }
-        }
-        append(plain, end);
-        out_.push_back('"');
-    }
-
-    // An array's missing indexes (one set past its end) are written as null, as the writer's
-    // look-up of each index gives them.
-    bool array(const Json::Value& value, int depth)
-    {
-        out_.push_back('[');
-        Json::ArrayIndex next = 0;
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            for (; next < it.index(); ++next)
-                append(next == 0 ? "null" : ",null");
-            if (next++ > 0)
-                out_.push_back(',');
-            if (!this->value(*it, depth))
-                return false;
-        }
-        out_.push_back(']');
-        return true;
-    }
-
-    // Members in the order the value keeps them (bytewise by name), as its member names list them.
-    bool object(const Json::Value& value, int depth)
-    {
-        out_.push_back('{');
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            if (it != value.begin())
-                out_.push_back(',');
-            const char* name_end = nullptr;
-            const char* name = it.memberName(&name_end);
-            quoted(name, name_end);
-            out_.push_back(':');
-            if (!this->value(*it, depth))
-                return false;
-        }
-        out_.push_back('}');
-        return true;
-    }
-
-    std::vector<char>& out_;
-    bool reads_back_ = true;
-};
+constexpr int reader_depth_limit = 1000;
 
 std::vector<char> jsoncpp_compact_text(const Json::Value& root)
 {
@@ -168,30 +27,182 @@ std::vector<char> jsoncpp_compact_text(const Json::Value& root)
 
 }  // namespace
 
+void json_text_writer::before_value()
+{
+    reads_back_ = reads_back_ && depth_ < reader_depth_limit;
+    if (comma_due_)
+        out_.push_back(',');
+    comma_due_ = true;
+}
+
+void json_text_writer::open(char bracket)
+{
+    before_value();
+    out_.push_back(bracket);
+    ++depth_;
+    comma_due_ = false;
+}
+
+void json_text_writer::close(char bracket)
+{
+    out_.push_back(bracket);
+    --depth_;
+    comma_due_ = true;
+}
+
+void json_text_writer::key(std::string_view name)
+{
+    text(name);
+    out_.push_back(':');
+    comma_due_ = false;
+}
+
+void json_text_writer::null()
+{
+    before_value();
+    append("null");
+}
+
+void json_text_writer::flag(bool value)
+{
+    before_value();
+    append(value ? "true" : "false");
+}
+
+void json_text_writer::integer(std::int64_t value)
+{
+    before_value();
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    append({buffer, static_cast<std::size_t>(result.ptr - buffer)});
+}
+
+void json_text_writer::unsigned_integer(std::uint64_t value)
+{
+    before_value();
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    append({buffer, static_cast<std::size_t>(result.ptr - buffer)});
+}
+
+// "%.17g", as the writer prints a real, then ".0" when that shows neither a point nor an
+// exponent; the non-finite values as the writer spells them without special floats.
+void json_text_writer::real(double value)
+{
+    before_value();
+    if (std::isnan(value)) {
+        append("null");
+        return;
+    }
+    if (std::isinf(value)) {
+        reads_back_ = false;
+        append(value < 0 ? "-1e+9999" : "1e+9999");
+        return;
+    }
+    // A whole number of at most 16 digits prints as its digits (a negative zero as "-0").
+    if (std::abs(value) < 1e16 && value == std::trunc(value)) {
+        char buffer[24];
+        char* at = buffer;
+        if (std::signbit(value))
+            *at++ = '-';
+        const auto result = std::to_chars(at, buffer + sizeof buffer, static_cast<std::int64_t>(std::abs(value)));
+        append({buffer, static_cast<std::size_t>(result.ptr - buffer)});
+        append(".0");
+        return;
+    }
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    append({buffer, static_cast<std::size_t>(result.ptr - buffer)});
+    if (std::find_if(buffer, result.ptr, [](char c) { return c == '.' || c == 'e'; }) == result.ptr)
+        append(".0");
+}
+
+// Quote, backslash and the control characters escaped (the five with a letter of their own,
+// the others as \u00xx); every other byte as it stands.
+void json_text_writer::text(std::string_view value)
+{
+    before_value();
+    out_.push_back('"');
+    const char* plain = value.data();
+    const char* const end = value.data() + value.size();
+    for (const char* at = plain; at != end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out_.insert(out_.end(), plain, at);
+        plain = at + 1;
+        switch (byte) {
+        case '"': append("\\\""); break;
+        case '\\': append("\\\\"); break;
+        case '\b': append("\\b"); break;
+        case '\f': append("\\f"); break;
+        case '\n': append("\\n"); break;
+        case '\r': append("\\r"); break;
+        case '\t': append("\\t"); break;
+        default: {
+            static constexpr char digits[] = "0123456789abcdef";
+            const char escaped[] = {'\\', 'u', '0', '0', digits[byte >> 4], digits[byte & 0xF]};
+            append({escaped, sizeof escaped});
+        }
+        }
+    }
+    out_.insert(out_.end(), plain, end);
+    out_.push_back('"');
+}
+
+void json_text_writer::tree(const Json::Value& value)
+{
+    met_comment_ = met_comment_ || value.hasComment(Json::commentBefore) ||
+                   value.hasComment(Json::commentAfterOnSameLine) || value.hasComment(Json::commentAfter);
+    switch (value.type()) {
+    case Json::nullValue: null(); return;
+    case Json::intValue: integer(value.asLargestInt()); return;
+    case Json::uintValue: unsigned_integer(value.asLargestUInt()); return;
+    case Json::realValue: real(value.asDouble()); return;
+    case Json::booleanValue: flag(value.asBool()); return;
+    case Json::stringValue: {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        if (value.getString(&begin, &end))
+            text({begin, static_cast<std::size_t>(end - begin)});
+        return;
+    }
+    case Json::arrayValue: {
+        // Missing indexes (one set past the end) are written as null, as the writer's look-up
+        // of each index gives them.
+        begin_array();
+        Json::ArrayIndex next = 0;
+        for (auto it = value.begin(); it != value.end(); ++it, ++next) {
+            for (; next < it.index(); ++next)
+                null();
+            tree(*it);
+        }
+        end_array();
+        return;
+    }
+    case Json::objectValue:
+        // Members in the order the value keeps them, as its member names list them.
+        begin_object();
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const char* name_end = nullptr;
+            const char* name = it.memberName(&name_end);
+            key({name, static_cast<std::size_t>(name_end - name)});
+            tree(*it);
+        }
+        end_object();
+        return;
+    }
+}
+
 std::vector<char> compact_json_text(const Json::Value& root)
 {
     std::vector<char> text;
-    if (!compact_writer(text).value(root, 0))
+    json_text_writer writer(text);
+    writer.tree(root);
+    if (writer.met_comment())
         return jsoncpp_compact_text(root);
     text.push_back('\n');
     return text;
-}
-
-bool compact_json_text_if_reads_back(const Json::Value& root, std::vector<char>& text)
-{
-    std::vector<char> written;
-    compact_writer writer(written);
-    if (!writer.value(root, 0)) {
-        if (!json_text_reads_back(root))
-            return false;
-        text = jsoncpp_compact_text(root);
-        return true;
-    }
-    if (!writer.reads_back())
-        return false;
-    written.push_back('\n');
-    text = std::move(written);
-    return true;
 }
 
 }  // namespace probing

@@ -1,29 +1,13 @@
 #include "probing/geometry/base.h"
 
-#include "app/text.h"
 #include "probing/geometry/json_fields.h"
 #include "probing/geometry/kind.h"
+#include "probing/json_text.h"
 
 #include <string>
 #include <vector>
 
 namespace probing::geometry {
-
-namespace {
-
-// The kind's name in UTF-8, as stored; the names are converted once.
-const std::string& stored_kind_name(std::int32_t kind)
-{
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all;
-        for (std::int32_t each = -1; each < geometry_kind_count; ++each)
-            all.push_back(utility::to_utf8(geometry_kind_name(each)));
-        return all;
-    }();
-    return names[kind < 0 || kind >= geometry_kind_count ? 0 : static_cast<std::size_t>(kind) + 1];
-}
-
-}  // namespace
 
 base::base(std::int32_t kind) : kind(kind) {}
 
@@ -37,11 +21,7 @@ void base::collect_entity_refs(entity_ref_set& refs) const
 
 Json::Value& base::vector_to_json(Json::Value& out, const utility::coordinate_system& frame) const
 {
-    const utility::vector_3d angles = frame.rotation_angles();
-    out["a"] = angles.x();
-    out["b"] = angles.y();
-    out["c"] = angles.z();
-    return out;
+    return frame_angles_json(out, frame);
 }
 
 utility::coordinate_system base::vector_from_json(const Json::Value& value) const
@@ -58,11 +38,17 @@ Json::Value& base::to_json(Json::Value& out) const
     return out;
 }
 
+void base::write_json(json_text_writer& out) const
+{
+    Json::Value object(Json::objectValue);
+    to_json(object);
+    out.tree(object);
+}
+
 void base::from_json(const Json::Value& value)
 {
-    const std::int32_t tag = read_integer(value, "cam_tag", -1);
-    const std::int32_t id = read_integer(value, "cam_id", -1);
-    entity = probing::cam::CamEntityRef(id, tag);
+    member_cursor members(value);
+    entity = read_entity(members);
 }
 
 void base::update() {}

@@ -23,6 +23,10 @@ namespace Json {
 class Value;
 }
 
+namespace probing {
+class json_text_writer;
+}
+
 namespace probing::geometry {
 
 // (entity id, face tag) pairs, ordered by id, then tag.
@@ -45,6 +49,9 @@ public:
     virtual utility::coordinate_system vector_from_json(const Json::Value& value) const;
     // "type", "cam_id" and "cam_tag"; classes add their own keys after calling this.
     virtual Json::Value& to_json(Json::Value& out) const;
+    // The object to_json makes, written as compact_json_text writes it; the base writes the
+    // value to_json makes.
+    virtual void write_json(json_text_writer& out) const;
     // "cam_tag" and "cam_id" (missing: -1), the reference rebuilt through the host lookup.
     virtual void from_json(const Json::Value& value);
     // Re-reads the actual values from the host entity; the base does nothing.

@@ -6,6 +6,7 @@
 #include "probing/geometry/detection_json.h"
 #include "probing/geometry/display_number.h"
 #include "probing/geometry/json_fields.h"
+#include "probing/json_text.h"
 #include "probing/parameter_rotation.h"
 
 #include <cmath>
@@ -28,6 +29,24 @@ bool readable_arc(const probing::cam::CamEntityRef& ref)
 utility::vector_3d direction_at(const utility::coordinate_system& frame, double degrees)
 {
     return frame.rotated(frame.z_axis(), degrees * radians_per_degree).x_axis();
+}
+
+// The members in jsoncpp's order (json_fields.h).
+template <class Members>
+void write_members(const circle& c, Members& out)
+{
+    out.entity(c.entity);
+    out.part("center", c.center);
+    out.detection(c.detection);
+    out.real("diameter_actual", c.diameter_actual);
+    out.real("diameter_relative", c.diameter_relative);
+    out.flag("flipped", c.flipped);
+    out.frame("plane", c.frame);
+    out.real("start_angle_actual", c.start_angle_actual);
+    out.real("start_angle_relative", c.start_angle_relative);
+    out.real("sweep_angle_actual", c.sweep_angle_actual);
+    out.real("sweep_angle_relative", c.sweep_angle_relative);
+    out.kind(c.kind);
 }
 
 }  // namespace
@@ -87,34 +106,34 @@ void circle::collect_entity_refs(entity_ref_set& refs) const
 
 Json::Value& circle::to_json(Json::Value& out) const
 {
-    base::to_json(out);
-    Json::Value plane(Json::objectValue);
-    out["center"] = json_object_of(center);
-    out["diameter_actual"] = diameter_actual;
-    out["diameter_relative"] = diameter_relative;
-    out["start_angle_actual"] = start_angle_actual;
-    out["start_angle_relative"] = start_angle_relative;
-    out["sweep_angle_actual"] = sweep_angle_actual;
-    out["sweep_angle_relative"] = sweep_angle_relative;
-    out["flipped"] = flipped;
-    out["plane"] = vector_to_json(plane, frame);
-    out["detection"] = detection_to_json(detection);
+    value_members members(out);
+    write_members(*this, members);
     return out;
 }
 
+void circle::write_json(json_text_writer& out) const
+{
+    out.begin_object();
+    text_members members(out);
+    write_members(*this, members);
+    out.end_object();
+}
+
+// The members in their stored order (json_fields.h).
 void circle::from_json(const Json::Value& value)
 {
-    base::from_json(value);
-    center.from_json(read_part(value, "center"));
-    diameter_actual = read_real(value, "diameter_actual");
-    diameter_relative = read_real(value, "diameter_relative");
-    start_angle_actual = read_real(value, "start_angle_actual");
-    start_angle_relative = read_real(value, "start_angle_relative");
-    sweep_angle_actual = read_real(value, "sweep_angle_actual");
-    sweep_angle_relative = read_real(value, "sweep_angle_relative");
-    flipped = read_flag(value, "flipped");
-    frame = vector_from_json(read_part(value, "plane"));
-    append_detection_from_json(read_part(value, "detection"), detection);
+    member_cursor members(value);
+    entity = read_entity(members);
+    center.from_json(read_part(members, "center"));
+    append_detection_from_json(read_part(members, "detection"), detection);
+    diameter_actual = read_real(members, "diameter_actual");
+    diameter_relative = read_real(members, "diameter_relative");
+    flipped = read_flag(members, "flipped");
+    frame = vector_from_json(read_part(members, "plane"));
+    start_angle_actual = read_real(members, "start_angle_actual");
+    start_angle_relative = read_real(members, "start_angle_relative");
+    sweep_angle_actual = read_real(members, "sweep_angle_actual");
+    sweep_angle_relative = read_real(members, "sweep_angle_relative");
 }
 
 void circle::update()

@@ -43,6 +43,7 @@ public:
 
     void collect_entity_refs(entity_ref_set& refs) const override;
     Json::Value& to_json(Json::Value& out) const override;
+    void write_json(json_text_writer& out) const override;
     // Missing reals read 0 (so a missing actual sweep gives 0); "detection" entries are appended.
     void from_json(const Json::Value& value) override;
     // The frame returns to the identity; a readable host arc then sets the actual values.

@@ -1,6 +1,7 @@
 #include "probing/geometry/contour.h"
 
 #include "probing/geometry/json_fields.h"
+#include "probing/json_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,6 +25,17 @@ bool keeps_direction(const std::vector<line>& chain, const std::optional<point>&
     if (chain.empty())
         return !anchor || is_closer(*anchor, end, start);
     return is_closer(chain.back().end_point(), start, end);
+}
+
+// The members in jsoncpp's order (json_fields.h).
+template <class Members>
+void write_members(const contour& c, Members& out)
+{
+    out.entity(c.entity);
+    out.members("geometry", c.elements);
+    out.frame("plane", c.frame);
+    out.part("starting_point", c.starting_point);
+    out.kind(c.kind);
 }
 
 }  // namespace
@@ -67,20 +79,27 @@ void contour::collect_entity_refs(entity_ref_set& refs) const
 
 Json::Value& contour::to_json(Json::Value& out) const
 {
-    base::to_json(out);
-    Json::Value plane(Json::objectValue);
-    out["starting_point"] = json_object_of(starting_point);
-    out["plane"] = vector_to_json(plane, frame);
-    out["geometry"] = members_to_json(elements);
+    value_members members(out);
+    write_members(*this, members);
     return out;
 }
 
+void contour::write_json(json_text_writer& out) const
+{
+    out.begin_object();
+    text_members members(out);
+    write_members(*this, members);
+    out.end_object();
+}
+
+// The members in their stored order (json_fields.h).
 void contour::from_json(const Json::Value& value)
 {
-    base::from_json(value);
-    starting_point.from_json(read_part(value, "starting_point"));
-    frame = vector_from_json(read_part(value, "plane"));
-    append_members_from_json(read_part(value, "geometry"), elements);
+    member_cursor members(value);
+    entity = read_entity(members);
+    append_members_from_json(read_part(members, "geometry"), elements);
+    frame = vector_from_json(read_part(members, "plane"));
+    starting_point.from_json(read_part(members, "starting_point"));
 }
 
 void contour::update()

@@ -19,6 +19,7 @@ public:
     bool is_valid() const override;
     void collect_entity_refs(entity_ref_set& refs) const override;
     Json::Value& to_json(Json::Value& out) const override;
+    void write_json(json_text_writer& out) const override;
     // "geometry" elements are appended; the segments wait for update.
     void from_json(const Json::Value& value) override;
     // Chains the elements, each turned to begin where the one before ends (lines by setting

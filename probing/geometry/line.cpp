@@ -2,6 +2,7 @@
 
 #include "cam/entity_readers.h"
 #include "probing/geometry/json_fields.h"
+#include "probing/json_text.h"
 
 #include <cmath>
 
@@ -23,6 +24,17 @@ void replace_point(point& target, const utility::vector_3d& position)
     target = point();
     target.angle = 0.0;
     target.actual = position;
+}
+
+// The members in jsoncpp's order (json_fields.h).
+template <class Members>
+void write_members(const line& l, Members& out)
+{
+    out.entity(l.entity);
+    out.flag("flipped", l.flipped);
+    out.part("point_1", l.point_1);
+    out.part("point_2", l.point_2);
+    out.kind(l.kind);
 }
 
 }  // namespace
@@ -89,19 +101,27 @@ void line::collect_entity_refs(entity_ref_set& refs) const
 
 Json::Value& line::to_json(Json::Value& out) const
 {
-    base::to_json(out);
-    out["point_1"] = json_object_of(point_1);
-    out["point_2"] = json_object_of(point_2);
-    out["flipped"] = flipped;
+    value_members members(out);
+    write_members(*this, members);
     return out;
 }
 
+void line::write_json(json_text_writer& out) const
+{
+    out.begin_object();
+    text_members members(out);
+    write_members(*this, members);
+    out.end_object();
+}
+
+// The members in their stored order (json_fields.h).
 void line::from_json(const Json::Value& value)
 {
-    base::from_json(value);
-    point_1.from_json(read_part(value, "point_1"));
-    point_2.from_json(read_part(value, "point_2"));
-    flipped = read_flag(value, "flipped", flipped);
+    member_cursor members(value);
+    entity = read_entity(members);
+    flipped = read_flag(members, "flipped", flipped);
+    point_1.from_json(read_part(members, "point_1"));
+    point_2.from_json(read_part(members, "point_2"));
 }
 
 void line::update()

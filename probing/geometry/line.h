@@ -52,6 +52,7 @@ public:
     bool is_valid() const override;
     void collect_entity_refs(entity_ref_set& refs) const override;
     Json::Value& to_json(Json::Value& out) const override;
+    void write_json(json_text_writer& out) const override;
     // A missing "flipped" keeps the flag.
     void from_json(const Json::Value& value) override;
     // Re-reads a host line into two new points, each coordinate rounded to 8 decimals; the

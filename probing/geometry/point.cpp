@@ -4,6 +4,7 @@
 #include "probing/geometry/detection_json.h"
 #include "probing/geometry/display_number.h"
 #include "probing/geometry/json_fields.h"
+#include "probing/json_text.h"
 
 namespace probing::geometry {
 namespace {
@@ -11,6 +12,22 @@ namespace {
 bool reads_host_point(const base& geometry)
 {
     return geometry.entity.cam_id > 0 && geometry.entity.kind == probing::cam::kind_point;
+}
+
+// The members in jsoncpp's order (json_fields.h).
+template <class Members>
+void write_members(const point& p, Members& out)
+{
+    out.real("angle", p.angle);
+    out.entity(p.entity);
+    out.detection(p.detection);
+    out.kind(p.kind);
+    out.real("x_axis_actual", p.actual.x());
+    out.real("x_axis_relative", p.relative.x());
+    out.real("y_axis_actual", p.actual.y());
+    out.real("y_axis_relative", p.relative.y());
+    out.real("z_axis_actual", p.actual.z());
+    out.real("z_axis_relative", p.relative.z());
 }
 
 }  // namespace
@@ -58,26 +75,32 @@ void point::set_detection_points(const detection_positions& points) { detection 
 
 Json::Value& point::to_json(Json::Value& out) const
 {
-    base::to_json(out);
-    out["x_axis_actual"] = actual.x();
-    out["y_axis_actual"] = actual.y();
-    out["z_axis_actual"] = actual.z();
-    out["x_axis_relative"] = relative.x();
-    out["y_axis_relative"] = relative.y();
-    out["z_axis_relative"] = relative.z();
-    out["angle"] = angle;
-    out["detection"] = detection_to_json(detection);
+    value_members members(out);
+    write_members(*this, members);
     return out;
 }
 
+void point::write_json(json_text_writer& out) const
+{
+    out.begin_object();
+    text_members members(out);
+    write_members(*this, members);
+    out.end_object();
+}
+
+// The members in their stored order (json_fields.h).
 void point::from_json(const Json::Value& value)
 {
-    base::from_json(value);
-    actual = {read_real(value, "x_axis_actual"), read_real(value, "y_axis_actual"), read_real(value, "z_axis_actual")};
-    relative = {read_real(value, "x_axis_relative"), read_real(value, "y_axis_relative"),
-                read_real(value, "z_axis_relative")};
-    angle = read_real(value, "angle");
-    append_detection_from_json(read_part(value, "detection"), detection);
+    member_cursor members(value);
+    angle = read_real(members, "angle");
+    entity = read_entity(members);
+    append_detection_from_json(read_part(members, "detection"), detection);
+    actual.x_ref() = read_real(members, "x_axis_actual");
+    relative.x_ref() = read_real(members, "x_axis_relative");
+    actual.y_ref() = read_real(members, "y_axis_actual");
+    relative.y_ref() = read_real(members, "y_axis_relative");
+    actual.z_ref() = read_real(members, "z_axis_actual");
+    relative.z_ref() = read_real(members, "z_axis_relative");
 }
 
 void point::update()
@@ -162,9 +185,10 @@ void append_detection_from_json(const Json::Value& value, std::vector<detection_
     if (!value.isArray() && !value.isObject())
         return;
     for (const Json::Value& item : value) {
+        member_cursor members(item);
         detection_point entry;
-        entry.position.from_json(read_part(item, "point"));
-        entry.state = read_integer(item, "state", 0);
+        entry.position.from_json(read_part(members, "point"));
+        entry.state = read_integer(members, "state", 0);
         list.push_back(entry);
     }
 }

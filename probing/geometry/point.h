@@ -43,6 +43,7 @@ public:
     void set_detection_points(const detection_positions& points);
 
     Json::Value& to_json(Json::Value& out) const override;
+    void write_json(json_text_writer& out) const override;
     // "detection" entries are appended to the list.
     void from_json(const Json::Value& value) override;
     // Re-reads the actual part from a host point (cam_id > 0, entity kind 0).

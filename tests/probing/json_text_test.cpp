@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -80,7 +81,8 @@ TEST(CompactJsonText, IsTheBytesOfJsoncppsWriter)
                             std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
                             std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                            std::numeric_limits<double>::quiet_NaN(), 100.0,   1e9,     -2.5e-5};
+                            std::numeric_limits<double>::quiet_NaN(), 100.0,   1e9,     -2.5e-5,
+                            9999999999999998.0, -123456789012345.0, 4503599627370497.0, -1e15, 1e16 + 2};
     std::vector<Json::Value> values = {Json::Value(),
                                        true,
                                        false,
@@ -131,6 +133,111 @@ TEST(CompactJsonText, ALargeDocumentOfRandomRealsIsWrittenAndReadAsJsoncppDoes)
     ASSERT_TRUE(utility::parse_json(text, expected));
     EXPECT_TRUE(read == expected);
     EXPECT_EQ(compact(read), text);
+}
+
+std::string pieces(const std::function<void(probing::json_text_writer&)>& write)
+{
+    std::vector<char> text;
+    probing::json_text_writer writer(text);
+    write(writer);
+    return {text.begin(), text.end()};
+}
+
+// A document written piece by piece is the compact text of the same value, line feed aside,
+// whatever the buffer held before.
+TEST(JsonTextWriter, PiecesAreTheBytesOfTheSameValue)
+{
+    Json::Value value(Json::objectValue);
+    value[""] = Json::Value(Json::arrayValue);
+    value["a\"\x01"] = array_of({Json::Value(Json::objectValue), Json::Value(), true, -7,
+                                  Json::Value(std::numeric_limits<Json::Int64>::min()), 0.1, -0.0, 1e21, every_byte()});
+    value["b"]["c"] = array_of({array_of({}), array_of({1.5})});
+    value["nan"] = std::numeric_limits<double>::quiet_NaN();
+    const auto write = [&](probing::json_text_writer& out) {
+        out.begin_object();
+        out.key("");
+        out.begin_array();
+        out.end_array();
+        out.key("a\"\x01");
+        out.begin_array();
+        out.begin_object();
+        out.end_object();
+        out.null();
+        out.flag(true);
+        out.integer(-7);
+        out.integer(std::numeric_limits<std::int64_t>::min());
+        out.real(0.1);
+        out.real(-0.0);
+        out.real(1e21);
+        out.text(every_byte());
+        out.end_array();
+        out.key("b");
+        out.tree(value["b"]);
+        out.key("nan");
+        out.real(std::numeric_limits<double>::quiet_NaN());
+        out.end_object();
+    };
+    std::vector<char> text = {'x'};
+    probing::json_text_writer writer(text);
+    write(writer);
+    EXPECT_EQ(std::string(text.begin(), text.end()), "x" + compact(value).substr(0, compact(value).size() - 1));
+    EXPECT_TRUE(writer.reads_back());
+    EXPECT_FALSE(writer.met_comment());
+}
+
+// What would not read back: an infinite real, or any value (a key's included) 1000 deep.
+TEST(JsonTextWriter, TellsWhatWouldNotReadBack)
+{
+    const auto nested = [](int depth, const std::function<void(probing::json_text_writer&)>& innermost) {
+        return [=](probing::json_text_writer& out) {
+            for (int i = 0; i < depth; ++i)
+                out.begin_array();
+            innermost(out);
+            for (int i = 0; i < depth; ++i)
+                out.end_array();
+        };
+    };
+    const auto nothing = [](probing::json_text_writer&) {};
+    const struct {
+        const char* name;
+        std::function<void(probing::json_text_writer&)> write;
+        bool reads_back;
+    } cases[] = {
+        {"a NaN", [](probing::json_text_writer& out) { out.real(std::numeric_limits<double>::quiet_NaN()); }, true},
+        {"an infinity", [](probing::json_text_writer& out) { out.real(-std::numeric_limits<double>::infinity()); }, false},
+        {"the reader's limit", nested(1000, nothing), true},
+        {"past it", nested(1001, nothing), false},
+        {"a value 1000 deep", nested(1000, [](probing::json_text_writer& out) { out.integer(1); }), false},
+        {"a member 1000 deep", nested(999, [](probing::json_text_writer& out) {
+             out.begin_object();
+             out.key("a");
+             out.text("b");
+             out.end_object();
+         }), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> text;
+        probing::json_text_writer writer(text);
+        c.write(writer);
+        EXPECT_EQ(writer.reads_back(), c.reads_back);
+        Json::Value read;
+        EXPECT_EQ(probing::parse_json_text(text, read), c.reads_back) << "the reader agrees";
+    }
+}
+
+// A comment is only noted: compact_json_text then hands the value to jsoncpp's writer.
+TEST(JsonTextWriter, NotesAComment)
+{
+    Json::Value commented(Json::arrayValue);
+    commented.append(1.5);
+    commented[0].setComment(std::string("// a comment"), Json::commentAfterOnSameLine);
+    EXPECT_EQ(pieces([&](probing::json_text_writer& out) {
+                  out.tree(commented);
+                  EXPECT_TRUE(out.met_comment());
+              }),
+              "[1.5]");
+    EXPECT_EQ(compact(commented), jsoncpp_text(commented));
 }
 
 TEST(ParseJsonText, ReadsWhatJsoncppsReaderReadsAndRefusesWhatItRefuses)

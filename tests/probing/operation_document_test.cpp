@@ -3,6 +3,9 @@
 #include "app/app_fixture.h"
 #include "doubles/definition_doubles.h"
 #include "probing/geometry/circle.h"
+#include "probing/geometry/contour.h"
+#include "probing/geometry/factory.h"
+#include "probing/geometry/line.h"
 #include "probing/geometry/point.h"
 #include "probing/json_text.h"
 #include "probing/mill_turn_values.h"
@@ -15,7 +18,11 @@
 #include <json/reader.h>
 #include <json/value.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 
 namespace operation_document_test {
 
@@ -375,80 +382,132 @@ TEST(ToolJson, DerivedMembersAndReadingOrder)
     EXPECT_EQ(kept.tool_number, 9);
 }
 
-// The save writes its document in one pass; the text is the one the write, parse and rewrite
-// for the mill-turn member gave, byte for byte, a NaN included (it writes as null).
-TEST_F(OperationDocument, TheDocumentWrittenInOnePassIsTheRewrittenText)
+// The save writes its text without the document's value tree: byte for byte the text the
+// write, parse and rewrite for the mill-turn member gave and the compact text of the document,
+// with geometries of every shape the stored text knows (a contour of lines and arcs, a circle
+// with detection points, a top point, reals of every form, a NaN as null), cut numbers that
+// sort as texts and a cycle under the mill-turn member's name, which the values replace.
+TEST_F(OperationDocument, TheStoredTextIsTheCompactTextOfTheDocument)
 {
-    auto cycle = make();
-    ASSERT_TRUE(cycle);
-    cycle->find_parameter(L"depth")->value = variant(0.1);
-    cycle->find_parameter(L"count")->value = variant(std::numeric_limits<double>::quiet_NaN());
-    cycle->find_parameter(L"label")->set_value(L"hole \u00e9 \"q\"");
-    variant v;
-    v = utility::vector_3d(1e-300, -0.0, 123456789.125);
-    cycle->find_parameter(L"dir")->value = v;
+    std::mt19937_64 random(7);
+    const auto any_real = [&random] {
+        std::uint64_t bits = random();
+        double real = 0;
+        std::memcpy(&real, &bits, sizeof real);
+        return std::isfinite(real) ? real : 0.5;
+    };
+    const auto any_point = [&] {
+        geometry::point p;
+        p.actual = {any_real(), any_real(), std::numeric_limits<double>::quiet_NaN()};
+        p.relative = {0.1, -0.0, 1e-300};
+        p.angle = 123456789.125;
+        p.entity.cam_id = 5;
+        return p;
+    };
+    auto contour = std::make_shared<geometry::contour>();
+    for (int i = 0; i < 20; ++i) {
+        if (i % 3 == 2) {
+            auto arc = std::make_shared<geometry::circle>();
+            arc->center = any_point();
+            arc->diameter_actual = any_real();
+            arc->sweep_angle_relative = -90;
+            arc->flipped = i % 2 == 0;
+            arc->frame = utility::coordinate_system::from_rotation_angles({10, 20, 30});
+            arc->set_detection_points({{{1, 2, 3}, 1}, {{any_real(), 5, 6}, 2}});
+            contour->elements.push_back(arc);
+        } else {
+            auto edge = std::make_shared<geometry::line>(any_point(), any_point());
+            edge->flipped = i % 2 == 1;
+            edge->entity.cam_id = i;
+            edge->point_2.set_detection_points({{{0.25, 0, -1}, 3}});
+            contour->elements.push_back(edge);
+        }
+    }
+    contour->starting_point = any_point();
+    contour->frame = utility::coordinate_system::from_rotation_angles({0, 0, 45});
+    auto circle = std::make_shared<geometry::circle>();
+    circle->set_detection_points({{{1, 1, 1}, 2}});
+    const auto with = [&](const geometry_ptr& geometry, const geometry_ptr& top) {
+        auto cycle = make();
+        cycle->find_parameter(L"depth")->value = variant(any_real());
+        cycle->find_parameter(L"label")->set_value(L"hole \u00e9 \"q\"");
+        cycle->set_geometry(geometry);
+        if (top)
+            cycle->set_meas_top_geometry(top);
+        return cycle;
+    };
+    auto rectangle = geometry::make_geometry_of_kind(geometry::rectangle_geometry);
     mill_turn_values values;
     values.axis_combo = 4;
-    const cycle_map cycles{{3, cycle}, {12, make()}};
+    const cycle_map cycles{{3, with(contour, std::make_shared<geometry::point>(any_point()))},
+                           {12, with(circle, nullptr)},
+                           {100, with(rectangle, contour)},
+                           {1000, with(contour, nullptr)},
+                           {-1, make()},
+                           {7, nullptr}};
 
     std::vector<char> rewritten;
     ASSERT_TRUE(write_cycles_json(cycles, rewritten));
     ASSERT_TRUE(values.write_json(rewritten));
     Json::Value document = cycles_json(cycles);
     values.write_json(document);
-    ASSERT_TRUE(json_text_reads_back(document));
-    const std::vector<char> once = compact_json_text(document);
-    EXPECT_EQ(std::string(once.begin(), once.end()), std::string(rewritten.begin(), rewritten.end()));
+    const std::vector<char> compact = compact_json_text(document);
+    ASSERT_EQ(std::string(compact.begin(), compact.end()), std::string(rewritten.begin(), rewritten.end()));
+    std::vector<char> text = {'x'};
+    ASSERT_TRUE(write_operation_text(cycles, values, text));
+    EXPECT_EQ(std::string(text.begin(), text.end()), std::string(compact.begin(), compact.end()));
+
+    // Without cycles the document is the mill-turn member alone.
+    ASSERT_TRUE(write_operation_text({}, values, text));
+    EXPECT_EQ(std::string(text.begin(), text.end()),
+              "{\"1000\":{\"active_spindle\":0,\"active_turret\":1,\"axis_combo\":4,\"axis_offset\":0,"
+              "\"suppress_probe\":false,\"work_type\":5}}\n");
 }
 
-// What the save refuses: a document whose text would not parse again.
-TEST_F(OperationDocument, OnlyADocumentThatReadsBackIsStored)
+// What the save refuses: a text that would not parse again, an infinite real in a parameter
+// or deep in a geometry; the buffer is left as it was.
+TEST_F(OperationDocument, OnlyATextThatReadsBackIsStored)
 {
-    const auto nested = [](int depth) {
-        Json::Value root(Json::arrayValue);
-        Json::Value* inner = &root;
-        for (int i = 1; i < depth; ++i)
-            inner = &inner->append(Json::Value(Json::arrayValue));
-        return root;
-    };
-    Json::Value deepest_with_value = nested(1000);
-    Json::Value* inner = &deepest_with_value;
-    while (!inner->empty())
-        inner = &(*inner)[0];
-    inner->append(1);
     const double infinity = std::numeric_limits<double>::infinity();
-    Json::Value member(Json::objectValue);
-    member["a"] = Json::Value(Json::arrayValue);
-    member["a"].append(-infinity);
-    Json::Value commented(1.5);
-    commented.setComment(std::string("// a comment"), Json::commentAfterOnSameLine);
-    Json::Value commented_infinity(Json::arrayValue);
-    commented_infinity.append(commented);
-    commented_infinity.append(infinity);
+    auto in_parameter = make();
+    in_parameter->find_parameter(L"depth")->value = variant(-infinity);
+    auto in_contour = make();
+    auto contour = std::make_shared<geometry::contour>();
+    auto edge = std::make_shared<geometry::line>();
+    edge->point_2.set_detection_points({{{0, infinity, 0}, 1}});
+    contour->elements.push_back(edge);
+    in_contour->set_geometry(contour);
+    auto in_top = make();
+    auto top = std::make_shared<geometry::point>();
+    top->relative = {0, 0, infinity};
+    in_top->set_meas_top_geometry(top);
+    auto nan = make();
+    nan->find_parameter(L"depth")->value = variant(std::numeric_limits<double>::quiet_NaN());
     const struct {
         const char* name;
-        Json::Value value;
-        bool reads_back;
+        std::shared_ptr<document_cycle> cycle;
+        bool stored;
     } cases[] = {
-        {"a plain document", parsed(bytes(R"({"1":{"x":[1.5,"t",null,true]}})")), true},
-        {"a NaN", Json::Value(std::numeric_limits<double>::quiet_NaN()), true},
-        {"an infinity", Json::Value(infinity), false},
-        {"an infinity deep in a member", member, false},
-        {"nesting at the reader's limit", nested(1000), true},
-        {"nesting past it", nested(1001), false},
-        {"a value in the deepest nesting", deepest_with_value, false},
-        {"a comment", commented, true},
-        {"a comment and an infinity", commented_infinity, false},
+        {"a plain cycle", make(), true},
+        {"a NaN, written as null", nan, true},
+        {"an infinite parameter value", in_parameter, false},
+        {"an infinity in a contour's detection point", in_contour, false},
+        {"an infinity in the top geometry", in_top, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(json_text_reads_back(c.value), c.reads_back);
-        const std::vector<char> text = compact_json_text(c.value);
-        Json::Value again;
-        EXPECT_EQ(parse_json_text(text, again), c.reads_back) << "the reader agrees";
-        std::vector<char> stored = {'k'};
-        EXPECT_EQ(compact_json_text_if_reads_back(c.value, stored), c.reads_back);
-        EXPECT_EQ(stored, c.reads_back ? text : std::vector<char>{'k'});
+        const cycle_map cycles{{1, c.cycle}};
+        std::vector<char> text = {'k'};
+        EXPECT_EQ(write_operation_text(cycles, mill_turn_values{}, text), c.stored);
+        if (!c.stored) {
+            EXPECT_EQ(text, std::vector<char>{'k'});
+            continue;
+        }
+        Json::Value read;
+        EXPECT_TRUE(parse_json_text(text, read));
+        Json::Value document = cycles_json(cycles);
+        mill_turn_values{}.write_json(document);
+        EXPECT_EQ(text, compact_json_text(document));
     }
 }
 
