@@ -1,10 +1,9 @@
 // The document's entity list and the associations of entities with operations.
 //
 // One list in storage order, walked from Hvn::Globals::Database::DbStart(). Entity ids are
-// handed out from 1 upwards and never reused; a stored entity is always appended after the last
-// entry. A record whose association type (entity offset
-// 44) is not 0 and whose owner (entity offset 80) is above 0 is an associated record of that
-// operation, indexed under it.
+// handed out from 1 upwards and never reused; a stored entity is always appended after the
+// last entry. A record whose association type (entity offset 44) is not 0 and whose owner
+// (entity offset 80) is above 0 is an associated record of that operation, indexed under it.
 #pragma once
 
 #include <torvane/records.h>
