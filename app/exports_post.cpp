@@ -69,7 +69,7 @@ int m_main()
         if (parse_post_call(post_argument(0), post_argument(1), post_argument(2), mode, operation_id, misc))
             app->dispatch_post_call(mode, operation_id, misc);
         return 0;
-    });
+    }, post_mode != 0 ? probing::cam::LookupCall::post : probing::cam::LookupCall::command);
 }
 
 int m_main_api(void*, const wchar_t* const* texts)
@@ -83,7 +83,7 @@ int m_main_api(void*, const wchar_t* const* texts)
         if (!parse_post_call(text(0), text(1), text(2), mode, operation_id, misc))
             return 0;
         return app->dispatch_post_call(mode, operation_id, misc) ? 1 : 0;
-    });
+    }, probing::cam::LookupCall::post);
 }
 
 int m_mill_turn_post()
@@ -102,5 +102,5 @@ int m_mill_turn_post()
         if (ProbingApplication* app = probing_app())
             app->dispatch_post_call(mode, operation_id, misc);
         return 0;
-    });
+    }, probing::cam::LookupCall::post);
 }

@@ -98,6 +98,18 @@ void react(reaction what)
     }
 }
 
+// The posting notices are calls of the post they begin and end.
+probing::cam::LookupCall lookup_call(unsigned event_code)
+{
+    for (const event_entry& entry : events) {
+        if (entry.code == event_code && entry.what == reaction::before_posting)
+            return probing::cam::LookupCall::post_start;
+        if (entry.code == event_code && entry.what == reaction::after_posting)
+            return probing::cam::LookupCall::post;
+    }
+    return probing::cam::LookupCall::command;
+}
+
 }  // namespace
 
 int m_notify(unsigned event_code)
@@ -113,7 +125,7 @@ int m_notify(unsigned event_code)
             OutputDebugStringW(utility::format(L"              m_notify: %.2f\n", seconds).c_str());
         }
         return 0;
-    });
+    }, lookup_call(event_code));
 }
 
 void migrate_file_operations()

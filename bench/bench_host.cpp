@@ -7,6 +7,7 @@
 #include "app/host_events.h"
 #include "app/module.h"
 #include "app/resources.h"
+#include "cam/entity_ref.h"
 #include "cam/probing_operation.h"
 #include "probing/geometry/contour.h"
 #include "tools/make-examples/example_document.h"
@@ -15,7 +16,9 @@
 #include <torvane/document.h>
 #include <torvane/geometry_standin.h>
 #include <torvane/host_standin.h>
+#include <torvane/nci.h>
 #include <torvane/op_list.h>
+#include <torvane/ribbon.h>
 #include <win32_standin.h>
 
 #include <algorithm>
@@ -259,6 +262,7 @@ std::shared_ptr<probing::operation> create_edge_operation()
 
 void set_contour(probing::operation& op, const std::vector<int>& lines)
 {
+    const probing::cam::EntityLookupScope lookups;  // as the pick's command call has
     probing::geometry::pick_queue picks;
     for (const int id : lines)
         picks.emplace_back(id, -1);
@@ -315,6 +319,8 @@ void drop_host_records()
 {
     win32::clear_debug_output();
     win32::clear_message_boxes();
+    host::clear_ribbon_insertions();
+    host::clear_nci_calls();
 }
 
 }  // namespace bench

@@ -47,8 +47,8 @@ void forget_loaded_document();
 // The id of the first operation of the loaded document.
 int first_operation_id();
 
-// Empties the stand-in's recorded debug output and message boxes, which would otherwise grow
-// with every call.
+// Empties what the stand-ins record of the calls they took (debug output, message boxes, the
+// ribbon tabs every m_open inserts, the NCI calls), which would otherwise grow with every call.
 void drop_host_records();
 
 }  // namespace bench

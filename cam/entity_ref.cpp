@@ -22,15 +22,16 @@ std::int32_t kind_of(std::int32_t type, bool face)
     }
 }
 
-// The entity list by id. While the host's removal count is the one it was made or last brought
-// up to date at, every entry it holds is still listed and the entries stored since sit after
-// `tail`, so a miss indexes them by walking on from there (from the head when nothing is
-// indexed yet). An entry deleted through the add-in is forgotten and the count taken on; any
-// other removal makes the index anew at the next look-up.
+// The entity list by id, while a scope lives or a posting call left it: the entries from the
+// head up to `tail`, so that a look-up walks no further than the entry it looks for. Entries
+// stored since sit after the tail, so a miss indexes on from there; an entry deleted through
+// the add-in is forgotten, and the last indexed entry still listed becomes the tail.
 using indexed_entry = std::pair<std::int32_t, DB_LIST_ENT*>;
 
 struct lookup_index {
-    std::uint64_t removals = 0;
+    int scopes = 0;
+    int keepers = 0;
+    bool kept = false;                                      // left by a posting call for the next
     DB_LIST_ENT* tail = nullptr;                            // the last entry indexed; null: none
     std::unordered_map<std::int32_t, DB_LIST_ENT*> by_id;  // the first listed entry of each id
     std::vector<indexed_entry> in_order;                   // every entry indexed, in list order
@@ -42,44 +43,59 @@ lookup_index& index()
     return instance;
 }
 
+void drop(lookup_index& listed)
+{
+    listed.kept = false;
+    listed.tail = nullptr;
+    listed.by_id = {};
+    listed.in_order = {};
+}
+
+DB_LIST_ENT* walk_to(std::int32_t entity_id)
+{
+    for (DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
+        if (entry->e.h.id == entity_id)
+            return entry;
+    return nullptr;
+}
+
 bool is_indexed(const lookup_index& listed, const indexed_entry& entry)
 {
     const auto found = listed.by_id.find(entry.first);
     return found != listed.by_id.end() && found->second == entry.second;
 }
 
-// Indexes the entries after the tail (every entry when there is none).
-void index_new_entries(lookup_index& listed)
+// Indexes the entries after the tail (from the head when there is none) up to the first one
+// with that id, which it gives; null when the walk reaches the end of the list.
+DB_LIST_ENT* index_up_to(lookup_index& listed, std::int32_t entity_id)
 {
     DB_LIST_ENT* entry = listed.tail != nullptr ? listed.tail->next : Hvn::Globals::Database::DbStart();
     for (; entry != nullptr; entry = entry->next) {
-        listed.by_id.emplace(entry->e.h.id, entry);
-        listed.in_order.emplace_back(entry->e.h.id, entry);
+        const std::int32_t id = entry->e.h.id;
+        listed.by_id.emplace(id, entry);
+        listed.in_order.emplace_back(id, entry);
         listed.tail = entry;
+        if (id == entity_id)  // the first listed: a listed id is found before any walk
+            return entry;
     }
+    return nullptr;
 }
 
-DB_LIST_ENT* indexed(const lookup_index& listed, std::int32_t entity_id)
+// Forgets entries that left the list (an entry is known by its id and address, neither read
+// from the entry itself). A deleted id stored again later is indexed by the walk on from the
+// tail, which is the last entry still listed.
+void forget(lookup_index& listed, const std::vector<indexed_entry>& deleted)
 {
-    const auto found = listed.by_id.find(entity_id);
-    return found == listed.by_id.end() ? nullptr : found->second;
-}
-
-// Takes the index past the removals of the add-in's own deletion of these entries, listed
-// when the index was last current; any other removal on the way leaves it to be made anew.
-void forget_deleted(lookup_index& listed, std::uint64_t before, const std::vector<indexed_entry>& deleted)
-{
-    if (listed.removals != before || Hvn::Globals::Database::DbRemovalCount() != before + deleted.size())
+    if (listed.tail == nullptr)
         return;
-    listed.removals += deleted.size();
     for (const indexed_entry& entry : deleted)
         if (is_indexed(listed, entry))
             listed.by_id.erase(entry.first);
-    // A deleted id stored again later is indexed by the walk on from the tail, which is the
-    // last entry still listed.
     while (!listed.in_order.empty() && !is_indexed(listed, listed.in_order.back()))
         listed.in_order.pop_back();
     listed.tail = listed.in_order.empty() ? nullptr : listed.in_order.back().second;
+    if (listed.tail == nullptr)
+        drop(listed);
 }
 
 }  // namespace
@@ -87,26 +103,19 @@ void forget_deleted(lookup_index& listed, std::uint64_t before, const std::vecto
 DB_LIST_ENT* FindEntityEntry(std::int32_t entity_id)
 {
     lookup_index& listed = index();
-    const std::uint64_t removals = Hvn::Globals::Database::DbRemovalCount();
-    if (listed.removals != removals) {
-        listed.by_id.clear();
-        listed.in_order.clear();
-        listed.tail = nullptr;
-        listed.removals = removals;
-    }
-    if (DB_LIST_ENT* entry = indexed(listed, entity_id))
-        return entry;
-    index_new_entries(listed);
-    return indexed(listed, entity_id);
+    if (listed.scopes == 0)
+        return walk_to(entity_id);
+    if (const auto found = listed.by_id.find(entity_id); found != listed.by_id.end())
+        return found->second;
+    return index_up_to(listed, entity_id);
 }
 
 bool DeleteEntityEntry(DB_LIST_ENT* entry, bool a, bool b, bool c, bool d, bool e)
 {
-    const std::uint64_t before = Hvn::Globals::Database::DbRemovalCount();
     const std::int32_t entity_id = entry != nullptr ? entry->e.h.id : -1;
     if (!DeleteEntity(entry, a, b, c, d, e))
         return false;
-    forget_deleted(index(), before, {{entity_id, entry}});
+    forget(index(), {{entity_id, entry}});
     return true;
 }
 
@@ -116,10 +125,45 @@ int DeleteOperationRecords(long operation_id)
     std::vector<indexed_entry> records;
     for (const ent_tp& record : GetAllTpEntities(operation_id, &scratch, false))
         records.emplace_back(record.h.id, record.h.eptr);
-    const std::uint64_t before = Hvn::Globals::Database::DbRemovalCount();
     const int deleted = tp_del_all(operation_id, false, false);
-    forget_deleted(index(), before, records);
+    forget(index(), records);
     return deleted;
+}
+
+void DropEntityLookups() { drop(index()); }
+
+EntityLookupScope::EntityLookupScope(LookupCall call) : call_(call)
+{
+    lookup_index& listed = index();
+    if (listed.scopes++ == 0 && !(call == LookupCall::post && listed.kept && listed.keepers > 0))
+        drop(listed);
+}
+
+EntityLookupScope::~EntityLookupScope()
+{
+    lookup_index& listed = index();
+    if (--listed.scopes > 0)
+        return;
+    if (call_ != LookupCall::command && listed.keepers > 0)
+        listed.kept = true;
+    else
+        drop(listed);
+}
+
+EntityLookupKeeper::EntityLookupKeeper()
+{
+    lookup_index& listed = index();
+    ++listed.keepers;
+    if (listed.scopes == 0)
+        drop(listed);
+}
+
+EntityLookupKeeper::~EntityLookupKeeper()
+{
+    lookup_index& listed = index();
+    --listed.keepers;
+    if (listed.scopes == 0)
+        drop(listed);
 }
 
 ResolvedEntity::ResolvedEntity(std::int32_t entity_id, std::int32_t face_tag)

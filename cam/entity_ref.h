@@ -30,20 +30,58 @@ struct CamEntityRef {
     CamEntityRef(std::int32_t entity_id, std::int32_t face_tag);
 };
 
-// The first entry of the host entity list with that id, or null. It answers from an index of
-// the list kept between calls: made by one walk, brought up to date with the entries stored
-// since (a miss walks on from the last entry indexed) and with those deleted through the
-// functions below, and made anew, without reading an entry it held, whenever the host's
-// removal count shows that anything else left the list.
+// The first entry of the host entity list with that id, or null.
 DB_LIST_ENT* FindEntityEntry(std::int32_t entity_id);
 
 // The host's DeleteEntity, with the same flags, forgetting the entry in the look-up index. The
 // add-in deletes entities through this alone.
 bool DeleteEntityEntry(DB_LIST_ENT* entry, bool, bool, bool, bool, bool);
 
-// The host's tp_del_all (every associated record of the operation), forgetting the records in
-// the look-up index.
+// The host's tp_del_all (every associated record of the operation), the records learnt first
+// through GetAllTpEntities and forgotten in the look-up index. The add-in removes an
+// operation's records through this alone.
 int DeleteOperationRecords(long operation_id);
+
+// Forgets the look-up index after the host removed entries on its own (an operation deleted
+// with its records); the next look-up makes it again.
+void DropEntityLookups();
+
+// What an export's call is to the look-up index (EntityLookupScope).
+enum class LookupCall {
+    command,     // anything else: starts from a fresh index and leaves none
+    post_start,  // the host's notice that a post begins: starts fresh, leaves its index to the post
+    post,        // a call of the post: starts from the index the post's last call left, leaves it on
+};
+
+// While one lives, FindEntityEntry answers from an index of the entity list, made by one walk
+// at the first look-up and kept up to date with the entities stored since (a miss walks on
+// from the last entry indexed, as the host appends) and with those deleted through the
+// functions above. Every export runs inside one, as do the API calls that look up many
+// entities, so that no look-up walks the list; outside any scope (the host's own turn) a
+// look-up walks. Only the outermost scope's call counts: it starts from a fresh index unless it
+// is a post's call after one that left its index, and when it ends the index goes unless it is
+// a posting call while a posting context keeps look-ups (EntityLookupKeeper).
+class EntityLookupScope {
+public:
+    explicit EntityLookupScope(LookupCall call = LookupCall::command);
+    ~EntityLookupScope();
+    EntityLookupScope(const EntityLookupScope&) = delete;
+    EntityLookupScope& operator=(const EntityLookupScope&) = delete;
+
+private:
+    LookupCall call_;
+};
+
+// Held by the posting context: while one lives, the index a posting call leaves is kept for
+// the next call of the post, since the host changes no entity while it posts. Made or gone
+// outside any scope, it drops the index.
+class EntityLookupKeeper {
+public:
+    EntityLookupKeeper();
+    ~EntityLookupKeeper();
+    EntityLookupKeeper(const EntityLookupKeeper&) = delete;
+    EntityLookupKeeper& operator=(const EntityLookupKeeper&) = delete;
+};
 
 // The entity of (id, face tag): the listed entity itself for a face tag below 0, else the one
 // temporary entity the host makes for the solid face. Temporary entities are deleted when the

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/translator.h"
 #include "cam/cam_operation.h"
+#include "cam/entity_ref.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_kind.h"
 #include "cam/probing_operation.h"
@@ -81,6 +82,7 @@ void OperationManager::refresh(bool clear_first)
     };
     std::vector<binding> rebuilt;
     rebuilt.reserve(operations.size());
+    const probing::cam::EntityLookupScope lookups;  // the entity list indexed once for every load
     for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
         binding kept = take(id);
         if (!kept || kept->IsChanged() || kept->reload) {

@@ -231,22 +231,25 @@ bool StoreChainGeometry(::operation* record, const std::set<std::int32_t>& entit
     }
     std::vector<DB_LIST_ENT*> new_records;
     std::vector<const DB_LIST_ENT*> curves;
-    for (const std::int32_t entity_id : entity_ids) {
-        const DB_LIST_ENT* entry = FindEntityEntry(entity_id);
-        if (entry == nullptr)
-            continue;
-        if (entry->e.h.type != host::entity_point) {
-            curves.push_back(entry);
-            continue;
+    {
+        const EntityLookupScope lookups;
+        for (const std::int32_t entity_id : entity_ids) {
+            const DB_LIST_ENT* entry = FindEntityEntry(entity_id);
+            if (entry == nullptr)
+                continue;
+            if (entry->e.h.type != host::entity_point) {
+                curves.push_back(entry);
+                continue;
+            }
+            ent geometry = make_stored_record(record->op_id, entry->e, entry, retrieved ? &operation_entity : nullptr,
+                                              geometry_record_kind);
+            if (!store_record(geometry, new_records)) {
+                utility::write_log(L"Operation::SaveOperationData() - Chunk not saved!\n");
+                if (complete != nullptr)
+                    *complete = false;
+            }
+            ++record_of(operation_entity).stored_records;
         }
-        ent geometry = make_stored_record(record->op_id, entry->e, entry, retrieved ? &operation_entity : nullptr,
-                                          geometry_record_kind);
-        if (!store_record(geometry, new_records)) {
-            utility::write_log(L"Operation::SaveOperationData() - Chunk not saved!\n");
-            if (complete != nullptr)
-                *complete = false;
-        }
-        ++record_of(operation_entity).stored_records;
     }
     if (stored != nullptr)
         stored->insert(stored->end(), new_records.begin(), new_records.end());

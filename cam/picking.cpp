@@ -162,6 +162,7 @@ bool SelectSurfaces(std::deque<CamEntityRef>& queue)
 
 void ClearSelectionMarks(const std::deque<CamEntityRef>& queue)
 {
+    const EntityLookupScope lookups;
     for (const CamEntityRef& ref : queue) {
         DB_LIST_ENT* entry = FindEntityEntry(ref.cam_id);
         if (entry == nullptr)

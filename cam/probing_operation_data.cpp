@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/preferences.h"
+#include "cam/entity_ref.h"
 #include "cam/host_planes.h"
 #include "cam/plane_resolution.h"
 #include "cam/test_copy.h"
@@ -136,9 +137,13 @@ void operation::refit_loaded_cycle(probe_cycle& cycle)
 
 bool operation::ReadOperationData(const std::vector<char>& data)
 {
-    if (!read_cycles_and_values(data))
-        return false;
-    prepare_cycles(true);
+    {
+        // Every geometry looks its entities up while it is read and refitted.
+        const cam::EntityLookupScope lookups;
+        if (!read_cycles_and_values(data))
+            return false;
+        prepare_cycles(true);
+    }
     write_test_copy_on_load(*this, data);
     return true;
 }

@@ -36,6 +36,7 @@ void operation::set_geometry(geometry_ptr geometry, int& plane_id, int& wcs_id)
 {
     if (!geometry)
         return;
+    const cam::EntityLookupScope lookups;  // fitting looks up every element of the feature
     const std::size_t count = cycles.size();
     if (!fresh) {
         if (preview_waiting_) {

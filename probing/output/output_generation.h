@@ -15,6 +15,7 @@
 //   is both a jump target and an end target keeps both marks' flags (0xe80).
 #pragma once
 
+#include "cam/entity_ref.h"
 #include "probing/output/probe_nci_writer.h"
 
 #include <cstdint>
@@ -122,6 +123,9 @@ public:
     probe_nci_writer writer;
 
 private:
+    // Keeps the entity look-up index from one call of the post to the next.
+    cam::EntityLookupKeeper kept_lookups_;
+
     std::shared_ptr<probe_cycle> cycle_of(int operation_id, int misc) const;
     // The call's file anew with only the status and END; false.
     bool answer_only_status(int mode, int misc, int received_operation_id, int status);

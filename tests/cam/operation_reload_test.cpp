@@ -2,6 +2,8 @@
 // are what it read and nothing marked the binding modified; any change is read again.
 #include "cam/operation_manager_fixture.h"
 
+#include "app/exports_post.h"
+#include "app/host_events.h"
 #include "cam/cam_operation.h"
 #include "cam/operation_groups.h"
 #include "cam/probing_operation.h"
@@ -9,6 +11,7 @@
 
 #include <torvane/geometry_standin.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -191,6 +194,44 @@ TEST_F(OperationReload, EntitiesTheHostChangesBetweenLoadsAreSeen)
     ASSERT_TRUE(listed_again);
     EXPECT_EQ(listed_again->entity.cam_id, picked);
     EXPECT_EQ(listed_again->actual.y(), 5);
+}
+
+// A post that never ended leaves its entity index to nothing else: the host replaces the picked
+// entity afterwards (another entity taking the place the old one left), and the user's next
+// command, whose load reads the changed operation again, reads the entity listed now.
+TEST_F(OperationReload, ACommandAfterAPostThatNeverEndedReadsTheEntitiesListedNow)
+{
+    ent record{};
+    record.h.type = host::entity_point;
+    record.u.pt.position = {1, 2, 3};
+    const int picked = host::insert_entity(record)->e.h.id;
+    saved->cycle_at(1)->set_geometry(std::make_shared<probing::geometry::point>(probing::cam::CamEntityRef(picked, -1)));
+    saved->modified = true;
+    ASSERT_TRUE(saved->Save());
+
+    ASSERT_EQ(m_notify(60), 0);  // the post's rebuild loads every operation
+    ASSERT_TRUE(app().posting_context);
+    const std::wstring id = std::to_wstring(saved->id);
+    const wchar_t* const call[] = {L"0", id.c_str(), L"1"};
+    m_main_api(nullptr, call);
+
+    DeleteEntity(host::find_entity(picked), true, false, true, false, true);
+    ent other = record;
+    other.u.pt.position = {7, 8, 9};
+    ASSERT_TRUE(host::insert_entity(other));
+    record.h.id = picked;
+    record.u.pt.position = {4, 5, 6};
+    ASSERT_TRUE(host::insert_entity(record));
+    touch(saved->id);
+
+    cur_op = *live(saved->id);
+    EXPECT_EQ(m_regen(), 0);
+    const auto listed = std::dynamic_pointer_cast<probing::operation>(manager().find(saved->id));
+    ASSERT_TRUE(listed);
+    const auto point = std::dynamic_pointer_cast<probing::geometry::point>(listed->cycle_at(1)->geometry());
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->entity.cam_id, picked);
+    EXPECT_EQ(point->actual.y(), 5);
 }
 
 }  // namespace

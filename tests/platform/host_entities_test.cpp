@@ -147,33 +147,6 @@ TEST_F(HostEntities, LookupsFollowInsertsReorderingAndDeletes)
     EXPECT_EQ(listed_ids().back(), sorted.back() + 1);
 }
 
-// The removal count rises by one for each entry that leaves the list and whenever the list is
-// reordered; storing leaves it as it is.
-TEST_F(HostEntities, TheRemovalCountRisesWithEveryEntryThatLeaves)
-{
-    const auto count = [] { return Hvn::Globals::Database::DbRemovalCount(); };
-    const std::uint64_t start = count();
-    DB_LIST_ENT* point = store_point({0, 0, 0});
-    store_associated(7, 1);
-    store_associated(7, 2);
-    ent inserted = blank(host::entity_line);
-    inserted.h.id = 90;
-    host::insert_entity(inserted);
-    EXPECT_EQ(count(), start);
-
-    ASSERT_TRUE(DeleteEntity(point, false, false, false, false, false));
-    EXPECT_EQ(count(), start + 1);
-    EXPECT_FALSE(DeleteEntity(point, false, false, false, false, false));
-    EXPECT_EQ(count(), start + 1);
-    EXPECT_EQ(tp_del_all(7, false, false), 2);
-    EXPECT_EQ(count(), start + 3);
-    host::order_entities_by_id();
-    EXPECT_EQ(count(), start + 4);
-    store_point({1, 0, 0});
-    host::reset_document();
-    EXPECT_EQ(count(), start + 6) << "emptying the document removes its two entries";
-}
-
 // More records than one block of the store holds, some deleted and stored again: every listed
 // record reads back as it was stored.
 TEST_F(HostEntities, ManyRecordsReadBackAsStored)

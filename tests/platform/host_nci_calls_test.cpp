@@ -6,7 +6,7 @@
 
 namespace host_nci_calls_test {
 
-TEST(HostNciCalls, EveryCallIsLoggedInOrderFailedOnesTooUntilTheReset)
+TEST(HostNciCalls, EveryCallIsLoggedInOrderFailedOnesTooUntilTheResetOrTheListEmptied)
 {
     host::reset();
     operation op{};
@@ -24,6 +24,16 @@ TEST(HostNciCalls, EveryCallIsLoggedInOrderFailedOnesTooUntilTheReset)
     nci_manager(op.op_id, 4, &record, &position, &ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(host::nci_calls(), (std::vector<int>{3, 7, 1, 4}));
+
+    host::fail_nci_writes(false);
+    for (const int function : {3, 1, 4})
+        nci_manager(op.op_id, function, &record, &position, &ok);
+    host::clear_nci_calls();
+    EXPECT_TRUE(host::nci_calls().empty());
+    EXPECT_EQ(host::nci_records(op.op_id).size(), 1u) << "the NCI written stays";
+    nci_manager(op.op_id, 5, &record, &position, &ok);
+    EXPECT_EQ(host::nci_calls(), (std::vector<int>{5}));
+
     host::reset();
     EXPECT_TRUE(host::nci_calls().empty());
 }

@@ -261,6 +261,7 @@ protected:
             return {};
         }
         {
+            const probing::cam::EntityLookupScope lookups;
             std::shared_ptr<probing::probe_cycle> cycle;
             probing::create_cycle(app.controller, cycle, L"", L"lists_post_bore_check_inspection", 0);
             EXPECT_TRUE(cycle);

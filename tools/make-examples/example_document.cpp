@@ -122,6 +122,7 @@ void save_operation(probing::operation& op)
 
 void add_cycle(probing::operation& op, const cycle_recipe& recipe)
 {
+    const probing::cam::EntityLookupScope lookups;  // as the pick's command call has
     ProbingApplication& app = *probing_app();
     std::shared_ptr<probing::probe_cycle> cycle;
     probing::create_cycle(app.controller, cycle, recipe.definition_id, recipe.cycle_id, app.kind);

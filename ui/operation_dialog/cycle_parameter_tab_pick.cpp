@@ -73,6 +73,7 @@ bool CycleParameterTabDialog::PickGeometry(int command)
 
 void CycleParameterTabDialog::CommitPickedEntities(PickedEntityQueue& queue, int measure_type, int plane_id)
 {
+    const probing::cam::EntityLookupScope lookups;
     std::vector<PickedGeometryGroup> groups;
     while (!queue.empty()) {
         const std::size_t waiting = queue.size();

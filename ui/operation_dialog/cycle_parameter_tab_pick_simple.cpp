@@ -103,6 +103,7 @@ bool CycleParameterTabDialog::PickArcs(int measure_type)
     pick_loop::wait shape{pick_loop::prompt(L"SelectArcs"), pick_loop::mask_arcs, 4};
     return pick_loop::run(*this, shape, true, [&](TvEvent& event, PickedEntityQueue& picks) {
         if (event.type == event_window_selection) {
+            const probing::cam::EntityLookupScope lookups;
             for (const DB_LIST_ENT* entry : event.entries)
                 if (entry != nullptr && entry->e.h.type == host::entity_arc)
                     if (const CamEntityRef ref(entry->e.h.id, -1); ref.kind == probing::cam::kind_arc)

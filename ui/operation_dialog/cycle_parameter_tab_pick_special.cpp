@@ -98,8 +98,11 @@ bool CycleParameterTabDialog::PickChain(int measure_type, bool set_direction)
         if (set_direction)
             ChainDIRECTION(chain, 0);
         PickedEntityQueue picks;
-        for (; curve != nullptr; curve = next_chain_curve(curve))
-            picks.emplace_back(curve->id, -1);
+        {
+            const probing::cam::EntityLookupScope lookups;
+            for (; curve != nullptr; curve = next_chain_curve(curve))
+                picks.emplace_back(curve->id, -1);
+        }
         if (!picks.empty())
             CommitPickedEntities(picks, measure_type, -1);
     }

@@ -173,6 +173,7 @@ void CycleParameterTabDialog::HighlightCurrentGeometry()
         ref.cam_tag = tag;
         highlighted.push_back(ref);
     }
+    const probing::cam::EntityLookupScope lookups;
     for (const probing::cam::CamEntityRef& ref : highlighted) {
         DB_LIST_ENT* entry = probing::cam::FindEntityEntry(ref.cam_id);
         if (entry == nullptr)

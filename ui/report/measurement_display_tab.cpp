@@ -185,6 +185,7 @@ void MeasurementDisplayTab::page_shown()
 
 void MeasurementDisplayTab::page_hidden()
 {
+    probing::cam::EntityLookupScope scope;
     DeleteHighlightEntities();
     KillTimer(leader_timer_id);
     probing::cam::DeleteReferencedEntities(m_leader_entities);
@@ -279,6 +280,7 @@ Json::Value MeasurementDisplayTab::EvaluateTolerance(Json::Value entry)
 void MeasurementDisplayTab::RememberEntityLevels()
 {
     m_entity_levels.clear();
+    probing::cam::EntityLookupScope scope;
     for (const auto& [key, ids] : m_feature_entities)
         for (int id : ids)
             if (const DB_LIST_ENT* found = probing::cam::FindEntityEntry(id))
@@ -346,6 +348,7 @@ void MeasurementDisplayTab::RebuildRows()
 
 void MeasurementDisplayTab::OnReportSelected()
 {
+    probing::cam::EntityLookupScope scope;
     DeleteHighlightEntities();
     HidePopups();
     GrTempRemoveAll();
@@ -428,12 +431,14 @@ void MeasurementDisplayTab::Layout()
 
 void MeasurementDisplayTab::DeleteHighlightEntities()
 {
+    probing::cam::EntityLookupScope scope;
     probing::cam::DeleteReferencedEntities(m_highlight_entities);
     m_highlight_entities.clear();
 }
 
 void MeasurementDisplayTab::HideFeatureEntities()
 {
+    probing::cam::EntityLookupScope scope;
     const std::int32_t hidden = probing::cam::GetHiddenGeometryLevel();
     for (const auto& [key, ids] : m_feature_entities)
         for (int id : ids)
@@ -535,6 +540,7 @@ void MeasurementDisplayTab::RestoreOperationStates()
 
 void MeasurementDisplayTab::RedrawHighlights()
 {
+    probing::cam::EntityLookupScope scope;
     DeleteHighlightEntities();
     UpdatePopupLeaders();
     HideFeatureEntities();
@@ -644,6 +650,7 @@ void MeasurementDisplayTab::UpdatePopupLeaders()
     m_view_center_reset = false;
     m_view_center = {centre[0], centre[1]};
     m_view_size = {width, height};
+    probing::cam::EntityLookupScope scope;
     probing::cam::DeleteReferencedEntities(m_leader_entities);
     m_leader_entities.clear();
     const std::int32_t level = probing::cam::GetDisplayedGeometryLevel();

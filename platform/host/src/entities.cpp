@@ -126,9 +126,6 @@ entity_store& store()
     return instance;
 }
 
-// DbRemovalCount: outside the store, so that emptying the document raises it.
-std::uint64_t removals = 0;
-
 bool is_associated(const ent& record) { return record.h.association != 0 && record.h.owner > 0; }
 
 DB_LIST_ENT* append(const ent& record)
@@ -161,7 +158,6 @@ void unlink(node_list::iterator node)
     s.by_id.erase(node->e.h.id);
     s.by_entry.erase(&*node);
     s.nodes.erase(node);
-    ++removals;
 }
 
 // Gives the record the next id and appends it; the caller's record learns its id and entry.
@@ -200,7 +196,6 @@ void order_entities_by_id()
 {
     entity_store& s = store();
     s.nodes.sort([](const DB_LIST_ENT& a, const DB_LIST_ENT& b) { return a.e.h.id < b.e.h.id; });
-    ++removals;
     s.by_owner.clear();
     DB_LIST_ENT* previous = nullptr;
     for (auto node = s.nodes.begin(); node != s.nodes.end(); ++node) {
@@ -225,7 +220,6 @@ void rotate_tp_entities(bool on) { store().rotate_tp = on; }
 
 void reset_geometry()
 {
-    removals += store().nodes.size();
     store() = entity_store{};
     reset_views();
     reset_levels();
@@ -241,8 +235,6 @@ DB_LIST_ENT* Hvn::Globals::Database::DbStart()
     auto& nodes = host::store().nodes;
     return nodes.empty() ? nullptr : &nodes.front();
 }
-
-std::uint64_t Hvn::Globals::Database::DbRemovalCount() { return host::removals; }
 
 void store_ent(ent* entity, std::int16_t sub_type, unsigned char color, std::int32_t level, attributes attrib,
                bool* ok, bool)

@@ -130,6 +130,8 @@ void fail_nci_writes(bool on) { store().writes_fail = on; }
 
 const std::vector<int>& nci_calls() { return store().calls; }
 
+void clear_nci_calls() { store().calls.clear(); }
+
 void reset_nci() { store() = nci_store{}; }
 
 }  // namespace host

@@ -14,11 +14,6 @@
 namespace Hvn::Globals::Database {
 // The head of the entity list; null when the list is empty.
 DB_LIST_ENT* DbStart();
-// How many entries have left the entity list since the process started (each one deleted,
-// removed with its operation or with the document), raised by one more whenever the list is
-// put in another order. It never falls, and storing leaves it as it is: while it stays the
-// same, every entry seen in the list is still listed, in the same order.
-std::uint64_t DbRemovalCount();
 }  // namespace Hvn::Globals::Database
 
 // Stores `entity` (type and geometry set, the rest zero) with the short, colour, level and

@@ -93,8 +93,9 @@ void erase_nci(int operation_id);
 // Operations that have NCI records, ascending.
 std::vector<int> nci_operation_ids();
 void fail_nci_writes(bool on);
-// The function codes of every nci_manager call since the document was reset, in call order
-// (failed calls too).
+// The function codes of every nci_manager call since the document was reset or the list
+// emptied, in call order (failed calls too).
 const std::vector<int>& nci_calls();
+void clear_nci_calls();
 
 }  // namespace host
