@@ -188,8 +188,7 @@ BOOL ScrollWindow(HWND handle, int dx, int dy, LPCRECT, LPCRECT) {
     window* w = ui::detail::find(handle);
     if (!w) return FALSE;
     scrolls.push_back({handle, dx, dy});
-    for (HWND child : w->children)
-        if (window* c = ui::detail::find(child)) OffsetRect(&c->rect, dx, dy);
+    for (window& c : ui::detail::children(*w)) OffsetRect(&c.rect, dx, dy);
     ui::detail::invalidate(handle, true);
     return TRUE;
 }

@@ -165,12 +165,15 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
         return 0;
     case WM_GETFONT: return static_cast<LRESULT>(w->font);
     case WM_SETICON: {
-        HICON& slot = wparam ? w->big_icon : w->small_icon;
+        window_extras& extras = extras_of(*w);
+        HICON& slot = wparam ? extras.big_icon : extras.small_icon;
         const HICON old = slot;
         slot = reinterpret_cast<HICON>(lparam);
         return reinterpret_cast<LRESULT>(old);
     }
-    case WM_GETICON: return reinterpret_cast<LRESULT>(wparam ? w->big_icon : w->small_icon);
+    case WM_GETICON:
+        if (!w->extras) return 0;
+        return reinterpret_cast<LRESULT>(wparam ? w->extras->big_icon : w->extras->small_icon);
     case WM_CLOSE: DestroyWindow(handle); return 0;
     case WM_NCLBUTTONUP:
         if (wparam == HTHELP) SendMessageW(handle, WM_SYSCOMMAND, SC_CONTEXTHELP, lparam);
