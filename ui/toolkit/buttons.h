@@ -49,7 +49,6 @@ public:
 
     RichTooltip tooltip;
     int hover_suppress = 0;
-    CBrush background{0xFFFFFF};
 
 protected:
     void OnMouseMove(UINT flags, CPoint point) override;

@@ -121,20 +121,19 @@ std::wstring_view interned(std::wstring_view name) {
     return found != names.end() ? *found : *names.emplace(name).first;
 }
 
-// Class names compare without case.
+// Class names compare without case: the tables are keyed by the upper-case name.
 wchar_t upper(wchar_t c) {
     if (c < 128) return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
     return static_cast<wchar_t>(std::towupper(c));
 }
 
-struct no_case_less {
-    using is_transparent = void;
-    bool operator()(std::wstring_view a, std::wstring_view b) const {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                            [](wchar_t x, wchar_t y) { return upper(x) < upper(y); });
-    }
-};
-using class_table = std::map<std::wstring_view, class_info, no_case_less>;
+std::wstring upper(std::wstring_view text) {
+    std::wstring key(text);
+    for (auto& c : key) c = upper(c);
+    return key;
+}
+
+using class_table = std::map<std::wstring, class_info, std::less<>>;
 
 class_table& user_classes() {
     static class_table classes;
@@ -161,10 +160,12 @@ const class_info* find_class(std::wstring_view name) {
             {L"ControlSite", control_site_proc, nullptr, 0},
         };
         class_table classes;
-        for (const auto& info : table) classes.emplace(info.name, info);
+        for (const auto& info : table) classes.emplace(upper(info.name), info);
         return classes;
     }();
-    const std::wstring_view key = name == L"MfcButton" ? std::wstring_view(L"Button") : name;
+    static std::wstring key;  // kept, so that a lookup asks nothing of the heap
+    key.assign(name == L"MfcButton" ? std::wstring_view(L"Button") : name);
+    for (auto& c : key) c = upper(c);
     if (auto found = user_classes().find(key); found != user_classes().end()) return &found->second;
     if (auto found = system.find(key); found != system.end()) return &found->second;
     return nullptr;
@@ -311,19 +312,15 @@ void reset_windows() {
 
 ATOM RegisterClassW(const WNDCLASSW* window_class) {
     if (!window_class || !window_class->lpszClassName || !window_class->lpfnWndProc) return 0;
-    const std::wstring_view name = interned(window_class->lpszClassName);
-    if (user_classes().count(name)) return 0;
-    user_classes().emplace(name, class_info{name, window_class->lpfnWndProc, window_class->hbrBackground,
-                                            window_class->cbWndExtra});
+    std::wstring key = upper(window_class->lpszClassName);
+    if (user_classes().count(key)) return 0;
+    user_classes().emplace(std::move(key), class_info{interned(window_class->lpszClassName), window_class->lpfnWndProc,
+                                                      window_class->hbrBackground, window_class->cbWndExtra});
     return static_cast<ATOM>(0xC000 + user_classes().size());
 }
 
 BOOL UnregisterClassW(LPCWSTR class_name, HINSTANCE) {
-    if (!class_name) return FALSE;
-    const auto found = user_classes().find(std::wstring_view(class_name));
-    if (found == user_classes().end()) return FALSE;
-    user_classes().erase(found);
-    return TRUE;
+    return class_name && user_classes().erase(upper(class_name)) ? TRUE : FALSE;
 }
 
 BOOL GetClassInfoW(HINSTANCE, LPCWSTR class_name, WNDCLASSW* window_class) {
