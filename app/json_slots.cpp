@@ -19,6 +19,18 @@ std::shared_ptr<const Json::Value> slot_shared(const slot_array& slots, ProbingA
     return slots[slot];
 }
 
+Json::Value slot_taken(slot_array& slots, ProbingApplication::json_slot slot)
+{
+    std::shared_ptr<Json::Value>& held = slots[slot];
+    if (!held)
+        return Json::Value();
+    if (held.use_count() > 1)
+        return *held;
+    Json::Value document = std::move(*held);
+    held.reset();
+    return document;
+}
+
 // A new document each time: what a caller holds from the slot stays as it was.
 void replace_slot(slot_array& slots, ProbingApplication::json_slot slot, const Json::Value& document)
 {
@@ -50,6 +62,8 @@ std::shared_ptr<const Json::Value> ProbingApplication::shared_edited_cycle() con
 {
     return slot_shared(json_slots, edited_cycle_slot);
 }
+
+Json::Value ProbingApplication::take_edited_cycle() { return slot_taken(json_slots, edited_cycle_slot); }
 
 void ProbingApplication::set_edited_cycle(const Json::Value& cycle)
 {
@@ -127,6 +141,8 @@ std::shared_ptr<const Json::Value> ProbingApplication::shared_toolpath_moves() c
 {
     return slot_shared(json_slots, toolpath_moves_slot);
 }
+
+Json::Value ProbingApplication::take_toolpath_moves() { return slot_taken(json_slots, toolpath_moves_slot); }
 
 void ProbingApplication::set_toolpath_moves(const Json::Value& moves)
 {

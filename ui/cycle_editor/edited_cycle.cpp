@@ -28,6 +28,11 @@ std::shared_ptr<const Json::Value> read_edited_cycle()
     return readable(probing_app() ? probing_app()->shared_edited_cycle() : nullptr);
 }
 
+Json::Value take_edited_cycle()
+{
+    return probing_app() ? probing_app()->take_edited_cycle() : Json::Value();
+}
+
 void store_edited_cycle(const Json::Value& cycle)
 {
     if (ProbingApplication* app = probing_app())

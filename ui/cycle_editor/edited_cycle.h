@@ -17,6 +17,8 @@ Json::Value builder_definition();
 std::shared_ptr<const Json::Value> readable(std::shared_ptr<const Json::Value> document);
 // The edited cycle to read, shared with its slot: a later store leaves it as it is.
 std::shared_ptr<const Json::Value> read_edited_cycle();
+// The edited cycle for a change stored back at once (ProbingApplication::take_edited_cycle).
+Json::Value take_edited_cycle();
 void store_edited_cycle(const Json::Value& cycle);
 void store_edited_cycle(Json::Value&& cycle);
 // {"predefined": [{"display": the entry's "name", "value": its text `value`}, ...], "group":

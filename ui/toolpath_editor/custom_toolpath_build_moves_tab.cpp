@@ -59,6 +59,13 @@ std::shared_ptr<const Json::Value> working_group()
     return ce::readable(app ? app->shared_toolpath_moves() : nullptr);
 }
 
+// The group under edit for a change stored back at once (ProbingApplication::take_toolpath_moves).
+Json::Value taken_working_group()
+{
+    ProbingApplication* app = probing_app();
+    return app ? app->take_toolpath_moves() : Json::Value();
+}
+
 void store_working_group(Json::Value&& group)
 {
     if (ProbingApplication* app = probing_app())
@@ -495,7 +502,7 @@ void CustomToolpathBuildMovesTab::edit_row(int which, int num_id, bool copy)
 void CustomToolpathBuildMovesTab::delete_row(int which, int num_id)
 {
     namespace d = custom_toolpath_build_moves_tab_detail;
-    d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].remove(num_id, *d::working_group()));
+    d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].remove(num_id, d::taken_working_group()));
     rebuild_later(which);
 }
 
@@ -504,7 +511,7 @@ void CustomToolpathBuildMovesTab::move_row(int which, WPARAM direction, int num_
     namespace d = custom_toolpath_build_moves_tab_detail;
     SetFocus();
     if (direction == 0 || direction == 1)
-        d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].move(num_id, *d::working_group(), direction == 1));
+        d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].move(num_id, d::taken_working_group(), direction == 1));
     rebuild_later(which);
 }
 
@@ -518,7 +525,7 @@ void CustomToolpathBuildMovesTab::open_row_reorder(int which)
 void CustomToolpathBuildMovesTab::rows_reordered(int which)
 {
     namespace d = custom_toolpath_build_moves_tab_detail;
-    d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].reorder(d::reordered_ids(reorder_modal), *d::working_group()));
+    d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].reorder(d::reordered_ids(reorder_modal), d::taken_working_group()));
     if (which == value_list)
         RefreshArrayValues();
     else

@@ -225,7 +225,7 @@ void CustomToolpathMovesTab::OpenGroupEditor(const Json::Value& group)
 void CustomToolpathMovesTab::OnDeleteGroup(int num_id)
 {
     StoreAndRebuild(
-        custom_toolpath_moves_tab_detail::custom::remove_toolpath_group(num_id, cycle_editor::edited_cycle()));
+        custom_toolpath_moves_tab_detail::custom::remove_toolpath_group(num_id, cycle_editor::take_edited_cycle()));
 }
 
 void CustomToolpathMovesTab::OnEditGroup(int num_id)
@@ -247,11 +247,10 @@ void CustomToolpathMovesTab::OnDuplicateGroup(int num_id)
 void CustomToolpathMovesTab::OnMoveGroup(int direction, int num_id)
 {
     SetFocus();
-    const auto cycle = cycle_editor::read_edited_cycle();
+    Json::Value cycle = cycle_editor::take_edited_cycle();
     if (direction == 1 || direction == 0)
-        StoreAndRebuild(custom_toolpath_moves_tab_detail::custom::move_toolpath_group(num_id, *cycle, direction == 1));
-    else
-        StoreAndRebuild(*cycle);
+        cycle = custom_toolpath_moves_tab_detail::custom::move_toolpath_group(num_id, std::move(cycle), direction == 1);
+    StoreAndRebuild(std::move(cycle));
 }
 
 void CustomToolpathMovesTab::OnReorderGroups()
@@ -281,7 +280,7 @@ void CustomToolpathMovesTab::OnGroupsReordered()
     for (const ReorderListItem& item : reorder_modal.GetItems())
         ids.push_back(item.num_id);
     StoreAndRebuild(
-        custom_toolpath_moves_tab_detail::custom::reorder_toolpath_groups(ids, cycle_editor::edited_cycle()));
+        custom_toolpath_moves_tab_detail::custom::reorder_toolpath_groups(ids, cycle_editor::take_edited_cycle()));
 }
 
 void CustomToolpathMovesTab::Layout()
