@@ -23,16 +23,20 @@ struct scroll_bar {
     int min = 0, max = 0, page = 0, pos = 0, track = 0;
 };
 
-// What few windows use, made on first use: dialog words, icons, scroll bars, display lists.
+// What few windows use, made on first use: the owner, the user word, dialog words, icons,
+// scroll bars, display lists.
 struct window_extras {
+    HWND owner = nullptr;  // top-level windows only; changed through set_owner
+    LONG_PTR user_data = 0;
     std::vector<LONG_PTR> extra;  // dialog words: DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER
     HICON big_icon = nullptr, small_icon = nullptr;
     scroll_bar bars[3];  // SB_HORZ, SB_VERT, SB_CTL
     std::vector<ui::draw_call> erase_list, paint_list;
 };
 
-// The fields most calls read come first. Records stay where they are for the run (or until the
-// layer is reset); a cleared record serves the next window of its slot.
+// The fields most calls read come first; a record and its slot fill three cache lines. Records
+// stay where they are for the run (or until the layer is reset); a cleared record serves the
+// next window of its slot.
 struct window {
     HWND handle = nullptr;
     WNDPROC proc = nullptr;
@@ -50,9 +54,7 @@ struct window {
     window* next_sibling = nullptr;
     window* previous_sibling = nullptr;
     std::unique_ptr<control_state> state;
-    HWND owner = nullptr;  // top-level windows only; changed through set_owner
     std::uint64_t order = 0;
-    LONG_PTR user_data = 0;
     WPARAM font = 0;
     HBRUSH background = nullptr;
     std::wstring_view class_name;  // as registered; kept for the run
@@ -61,6 +63,7 @@ struct window {
 };
 
 window_extras& extras_of(window& w);
+inline HWND owner_of(const window& w) { return w.extras ? w.extras->owner : nullptr; }
 
 // A window's children in creation order, as records. The loop body may send messages but must
 // not destroy, add or move children of that window.

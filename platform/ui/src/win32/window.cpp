@@ -19,11 +19,12 @@ std::uint64_t last_order = 0;
 // window's: other handles (from the counter, below 2^32) never name a window. A slot keeps its
 // record, cleared, for its next window. Slots are kept in blocks side by side, so that the
 // records of windows made together lie together; a block never moves.
-struct slot {
+struct alignas(64) slot {
     window record;
     std::uint32_t generation = 0;
     bool live = false;
 };
+static_assert(sizeof(slot) == 192, "a slot fills three cache lines");
 constexpr std::uint32_t slots_per_block = 128;
 std::vector<std::unique_ptr<slot[]>> blocks;
 std::uint32_t slot_count = 0;
@@ -35,7 +36,7 @@ slot& slot_at(std::uint32_t index) { return blocks[index / slots_per_block][inde
 // Windows without WS_CHILD but the desktop, by creation order; kept in step with the style.
 std::map<std::uint64_t, window*> tops;
 HWND desktop_handle = nullptr;
-// The windows of each owner in creation order, kept in step with `window::owner`.
+// The windows of each owner in creation order, kept in step with the owners of the records.
 std::unordered_map<HWND, std::map<std::uint64_t, HWND>> owned_windows;
 std::function<void(HWND)> creation_hook;
 // Objects attached to handles without a record (stale or never a window's).
@@ -215,12 +216,12 @@ std::uintptr_t new_handle() { return ++last_handle; }
 void set_creation_hook(std::function<void(HWND)> hook) { creation_hook = std::move(hook); }
 
 void set_owner(window& w, HWND owner) {
-    if (w.owner) {
-        const auto found = owned_windows.find(w.owner);
+    if (const HWND old = owner_of(w)) {
+        const auto found = owned_windows.find(old);
         found->second.erase(w.order);
         if (found->second.empty()) owned_windows.erase(found);
     }
-    w.owner = owner;
+    if (owner || w.extras) extras_of(w).owner = owner;
     if (owner) owned_windows[owner].emplace(w.order, w.handle);
 }
 
@@ -412,7 +413,7 @@ HWND GetParent(HWND handle) {
     const window* w = ui::detail::find(handle);
     if (!w) return nullptr;
     if (w->style & WS_CHILD) return w->parent;
-    return (w->style & WS_POPUP) ? w->owner : nullptr;
+    return (w->style & WS_POPUP) ? ui::detail::owner_of(*w) : nullptr;
 }
 
 HWND SetParent(HWND handle, HWND new_parent) {
@@ -433,7 +434,7 @@ HWND GetWindow(HWND handle, UINT relation) {
     if (!w) return nullptr;
     const auto handle_of = [](const window* record) { return record ? record->handle : nullptr; };
     if (relation == GW_CHILD) return handle_of(w->first_child);
-    if (relation == GW_OWNER) return w->owner;
+    if (relation == GW_OWNER) return ui::detail::owner_of(*w);
     if (const window* p = find(w->parent); p && (w->style & WS_CHILD)) {
         switch (relation) {
         case GW_HWNDFIRST: return handle_of(p->first_child);
@@ -463,8 +464,8 @@ HWND GetAncestor(HWND handle, UINT flags) {
     HWND root = top_level_of(handle);
     if (flags == GA_ROOTOWNER)
         while (const window* r = find(root)) {
-            if (!r->owner) break;
-            root = top_level_of(r->owner);
+            if (!ui::detail::owner_of(*r)) break;
+            root = top_level_of(ui::detail::owner_of(*r));
         }
     return root;
 }
@@ -526,7 +527,7 @@ LONG_PTR GetWindowLongPtrW(HWND handle, int index) {
     case GWLP_ID: return w->id;
     case GWL_STYLE: return static_cast<LONG>(w->style);
     case GWL_EXSTYLE: return static_cast<LONG>(w->ex_style);
-    case GWLP_USERDATA: return w->user_data;
+    case GWLP_USERDATA: return w->extras ? w->extras->user_data : 0;
     case GWLP_HINSTANCE: return 0;
     default: {
         const std::size_t slot = static_cast<std::size_t>(index) / sizeof(LONG_PTR);
@@ -544,7 +545,7 @@ LONG_PTR SetWindowLongPtrW(HWND handle, int index, LONG_PTR value) {
     case GWLP_ID: w->id = static_cast<int>(value); break;
     case GWL_STYLE: restyle(*w, static_cast<DWORD>(value)); break;
     case GWL_EXSTYLE: w->ex_style = static_cast<DWORD>(value); break;
-    case GWLP_USERDATA: w->user_data = value; break;
+    case GWLP_USERDATA: ui::detail::extras_of(*w).user_data = value; break;
     default: {
         const std::size_t slot = static_cast<std::size_t>(index) / sizeof(LONG_PTR);
         if (index < 0 || !w->extras || slot >= w->extras->extra.size()) return 0;
