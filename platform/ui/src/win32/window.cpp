@@ -20,9 +20,8 @@ std::uint64_t last_order = 0;
 // record, cleared, for its next window. Slots are kept in blocks side by side, so that the
 // records of windows made together lie together; a block never moves.
 struct alignas(64) slot {
-    window record;
+    window record;  // its handle is null while the slot holds no window
     std::uint32_t generation = 0;
-    bool live = false;
 };
 static_assert(sizeof(slot) == 192, "a slot fills three cache lines");
 constexpr std::uint32_t slots_per_block = 128;
@@ -54,7 +53,6 @@ window& add_record() {
     }
     slot& s = slot_at(index);
     if (++s.generation == 0) s.generation = 1;
-    s.live = true;
     s.record.handle = reinterpret_cast<HWND>((std::uintptr_t{s.generation} << 32) | index);
     return s.record;
 }
@@ -76,7 +74,7 @@ void remove_record(HWND handle) {
     tops.erase(dead.order);
     if (parented_top_level(dead)) --parented_top_levels;
     if (dead.object) unrecorded_objects[handle] = dead.object;
-    s.live = false;
+    dead.handle = nullptr;  // no longer found, while control states' destructors run
     clear_record(dead);
     free_slots.push_back(index);  // after the clearing, which may run control states' destructors
 }
@@ -230,7 +228,8 @@ window* find(HWND handle) {
     const auto index = static_cast<std::uint32_t>(value);
     if (index >= slot_count) return nullptr;
     slot& s = slot_at(index);
-    return s.live && s.generation == value >> 32 ? &s.record : nullptr;
+    // Only the record's first line is read: a live record holds the handle that names it.
+    return handle && s.record.handle == handle ? &s.record : nullptr;
 }
 
 window_extras& extras_of(window& w) {
@@ -297,7 +296,7 @@ void reset_windows() {
     for (HWND handle : roots)
         if (find(handle)) DestroyWindow(handle);
     for (std::uint32_t i = 0; i < slot_count; ++i)
-        if (slot& s = slot_at(i); s.live) {
+        if (slot& s = slot_at(i); s.record.handle) {
             set_parent(s.record, nullptr);
             remove_record(s.record.handle);
         }
