@@ -55,6 +55,35 @@ TEST_F(UiMessages, SendMessageTimeoutSkipsHungAndDestroyedWindowsAndRecordsEvery
     EXPECT_EQ(sent[2].window, target);
 }
 
+TEST_F(UiMessages, TheTimeoutLogKeepsTheLatestCalls) {
+    HWND target = make_window(0, {0, 0, 10, 10});
+    for (UINT i = 0; i < 3000; ++i) SendMessageTimeoutW(target, WM_APP, i, 0, SMTO_NORMAL, 10, nullptr);
+    const auto& sent = ui::timeout_sends();
+    EXPECT_GE(sent.size(), 512u);
+    EXPECT_LE(sent.size(), 1024u);
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i].wparam, 3000 - sent.size() + i) << "the latest, in order";
+}
+
+// Pending paints go parents first in creation order through each top-level window's tree; a
+// window that lost WS_CHILD under a hidden parent is shown, and painted where its parent stands.
+TEST_F(UiMessages, PaintsFollowTheTreeAndReachAShownWindowUnderAHiddenParent) {
+    const HWND top = make_window(WS_VISIBLE, {0, 0, 100, 100}, nullptr, 0, logging("top", {WM_PAINT}));
+    make_window(WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, top, 1, logging("a", {WM_PAINT}));
+    const HWND hidden = make_window(WS_CHILD, {0, 0, 10, 10}, top, 2, logging("hidden", {WM_PAINT}));
+    const HWND later = make_window(WS_VISIBLE, {0, 0, 10, 10}, nullptr, 0, logging("later top", {WM_PAINT}));
+    const HWND inner = make_window(WS_CHILD | WS_VISIBLE, {0, 0, 5, 5}, hidden, 3, logging("inner", {WM_PAINT}));
+    ui::pump();
+    log.clear();
+    SetWindowLongPtrW(inner, GWL_STYLE, WS_VISIBLE);
+    RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    InvalidateRect(inner, nullptr, TRUE);
+    InvalidateRect(later, nullptr, TRUE);
+    ui::pump();
+    const auto paint = " " + std::to_string(WM_PAINT);
+    EXPECT_EQ(log, (std::vector<std::string>{"top" + paint, "a" + paint, "inner" + paint, "later top" + paint}));
+}
+
 TEST_F(UiMessages, AStaleHandleReachesNoNewWindow) {
     HWND first = make_window(0, {0, 0, 10, 10});
     DestroyWindow(first);

@@ -18,6 +18,7 @@ std::uint64_t current_stamp = 0;
 std::deque<std::function<void()>> idle_steps;
 std::function<BOOL(MSG*)> pre_translate_hook;
 std::vector<ui::timeout_send> timeout_calls;
+constexpr std::size_t timeout_calls_kept = 512;  // the log keeps between this and twice this many
 
 MSG make_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     MSG msg{window, message, wparam, lparam, ui::detail::now_ms(), {}};
@@ -127,6 +128,8 @@ LRESULT SendMessageW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT SendMessageTimeoutW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam, UINT flags, UINT timeout,
                             PDWORD_PTR result) {
+    if (timeout_calls.size() == 2 * timeout_calls_kept)
+        timeout_calls.erase(timeout_calls.begin(), timeout_calls.begin() + timeout_calls_kept);
     timeout_calls.push_back({handle, message, wparam, lparam, flags, timeout});
     const ui::detail::window* w = ui::detail::find(handle);
     if (result) *result = 0;
