@@ -84,6 +84,32 @@ TEST_F(UiMessages, PaintsFollowTheTreeAndReachAShownWindowUnderAHiddenParent) {
     EXPECT_EQ(log, (std::vector<std::string>{"top" + paint, "a" + paint, "inner" + paint, "later top" + paint}));
 }
 
+// Class names compare without case; a window keeps its class's name as registered, also after
+// the class is gone.
+TEST_F(UiMessages, ClassesAreFoundWithoutCaseAndWindowsKeepTheRegisteredName) {
+    WNDCLASSW own{};
+    own.lpfnWndProc = DefWindowProcW;
+    own.lpszClassName = L"MyClass";
+    ASSERT_NE(RegisterClassW(&own), 0);
+    own.lpszClassName = L"myCLASS";
+    EXPECT_EQ(RegisterClassW(&own), 0) << "the same name";
+    const auto class_of = [](HWND window) {
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        return std::wstring(name);
+    };
+    const auto made = [](const wchar_t* name) { return CreateWindowExW(0, name, L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr); };
+    const HWND first = made(L"MYCLASS");
+    EXPECT_EQ(class_of(first), L"MyClass");
+    EXPECT_EQ(class_of(made(L"button")), L"Button");
+    EXPECT_EQ(class_of(made(L"MfcButton")), L"Button");
+    EXPECT_EQ(made(L"NoSuchClass"), nullptr);
+    EXPECT_TRUE(UnregisterClassW(L"myclass", nullptr));
+    EXPECT_FALSE(UnregisterClassW(L"MyClass", nullptr));
+    EXPECT_EQ(made(L"MyClass"), nullptr);
+    EXPECT_EQ(class_of(first), L"MyClass");
+}
+
 TEST_F(UiMessages, AStaleHandleReachesNoNewWindow) {
     HWND first = make_window(0, {0, 0, 10, 10});
     DestroyWindow(first);
