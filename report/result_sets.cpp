@@ -109,7 +109,12 @@ result_set_reader::parsed& result_set_reader::refresh(const std::wstring& key)
     bytes_.clear();
     if (!key.empty())
         cam::load_third_party_bytes(utility::guid_from_string(key), bytes_);
-    parsed& known = sets_[key];
+    const auto [at, fresh] = sets_.try_emplace(key);
+    parsed& known = at->second;
+    if (fresh) {
+        known.bytes.swap(spare_);
+        known.bytes.clear();
+    }
     if (known.bytes != bytes_) {
         cam::utf8_from_stored(bytes_, text_);
         known.reads = reads_as_set(text_, known.set);
@@ -132,6 +137,7 @@ bool result_set_reader::take(const std::wstring& key, Json::Value& set)
     const bool reads = known.reads;
     if (reads)
         set = std::move(known.set);
+    spare_.swap(known.bytes);
     sets_.erase(key);
     return reads;
 }

@@ -50,6 +50,9 @@ private:
     parsed& refresh(const std::wstring& key);
     std::map<std::wstring, parsed> sets_;
     std::vector<unsigned char> bytes_;
+    // The bytes' buffer of the last set taken, for the next set read anew: the buffers go round
+    // without asking the heap for a set's size again.
+    std::vector<unsigned char> spare_;
     std::string text_;
 };
 
