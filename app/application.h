@@ -76,7 +76,6 @@ public:
     // document for a change that is stored back at once: the slot's own when nothing else holds
     // it (the slot is empty until the store), else a copy; null for an empty slot.
     Json::Value builder_definition() const;
-    std::shared_ptr<const Json::Value> shared_builder_definition() const;
     void set_builder_definition(const Json::Value& definition);
     Json::Value edited_cycle() const;
     std::shared_ptr<const Json::Value> shared_edited_cycle() const;

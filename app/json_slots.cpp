@@ -46,11 +46,6 @@ void replace_slot(slot_array& slots, ProbingApplication::json_slot slot, Json::V
 
 Json::Value ProbingApplication::builder_definition() const { return slot_copy(json_slots, builder_definition_slot); }
 
-std::shared_ptr<const Json::Value> ProbingApplication::shared_builder_definition() const
-{
-    return slot_shared(json_slots, builder_definition_slot);
-}
-
 void ProbingApplication::set_builder_definition(const Json::Value& definition)
 {
     replace_slot(json_slots, builder_definition_slot, definition);

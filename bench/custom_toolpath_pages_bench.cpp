@@ -1,6 +1,7 @@
 // The cycle editor's toolpath pages: the Custom Toolpath Moves page over N groups, the last group
-// moved up (and down again) through its row's message and every row made again by the rebuild it posts; the group
-// editor panel loading a group of M moves and M values, then its last move deleted.
+// moved up (and down again) through its row's message and every row made again by the rebuild
+// it posts; the group editor panel loading a group of M moves and M values, then its last move
+// deleted.
 #include "bench/bench_host.h"
 #include "bench/counters.h"
 
