@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <malloc.h>
 #include <new>
 
 namespace {
@@ -12,11 +14,17 @@ namespace {
 std::atomic<std::size_t> held_bytes{0};
 std::atomic<std::size_t> peak_bytes{0};
 
-// What glibc's malloc_usable_size gives for a block in use, read from the size word of the
-// block's own chunk: malloc_usable_size also reads the next chunk's word to see that the block
-// is in use, one more cache line for every allocation and release.
-std::size_t usable_size(const void* block)
+// Whether malloc is glibc's own (another one may be preloaded in its place); false until known,
+// which asks malloc_usable_size.
+const bool glibc_malloc = dlsym(RTLD_DEFAULT, "malloc") == dlsym(RTLD_DEFAULT, "__libc_malloc");
+
+// What malloc_usable_size gives for a block in use. With glibc's malloc it is read from the size
+// word of the block's own chunk: malloc_usable_size also reads the next chunk's word to see that
+// the block is in use, one more cache line for every allocation and release.
+std::size_t usable_size(void* block)
 {
+    if (!glibc_malloc)
+        return malloc_usable_size(block);
     constexpr std::size_t flag_bits = 7, mapped = 2, word = sizeof(std::size_t);
     const std::size_t size_word = static_cast<const std::size_t*>(block)[-1];
     return (size_word & ~flag_bits) - (size_word & mapped ? 2 * word : word);
