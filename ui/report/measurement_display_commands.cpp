@@ -65,21 +65,15 @@ Json::Value* display_array(Json::Value& set, const char* key)
 }
 
 // Every listed set that reads as a set, in list order, handed to `visit` with its GUID text
-// to be changed and stored. The sets come back to be let go after the rows and the redraw have
-// read the stored ones: the heap then serves their reading from what it has at hand.
+// to be changed and stored.
 template <class Visit>
-std::vector<Json::Value> display_each_set(results::result_set_reader& sets, const std::vector<std::wstring>& keys,
-                                          Visit visit)
+void display_each_set(results::result_set_reader& sets, const std::vector<std::wstring>& keys, Visit visit)
 {
-    std::vector<Json::Value> taken;
     for (const std::wstring& key : keys) {
         Json::Value set;
-        if (sets.take(key, set)) {
+        if (sets.take(key, set))
             visit(key, set);
-            taken.push_back(std::move(set));
-        }
     }
-    return taken;
 }
 
 // The set's "global" records of the operation.
@@ -143,7 +137,7 @@ void MeasurementDisplayTab::ApplyHighlightCheck(int control_id)
     std::vector<std::wstring> keys;
     results::load_result_set_keys(keys);
     bool stored = false;
-    const std::vector<Json::Value> taken = display_each_set(m_sets, keys, [&](const std::wstring& key, Json::Value& set) {
+    display_each_set(m_sets, keys, [&](const std::wstring& key, Json::Value& set) {
         Json::Value* data = display_array(set, "data");
         bool matched = false;
         if (data)
@@ -187,7 +181,7 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
     std::vector<std::wstring> keys;
     results::load_result_set_keys(keys);
     bool stored = false;
-    const std::vector<Json::Value> taken = display_each_set(m_sets, keys, [&](const std::wstring& key, Json::Value& set) {
+    display_each_set(m_sets, keys, [&](const std::wstring& key, Json::Value& set) {
         display_operation_records(set, op_id, [&](Json::Value& record) {
             if (display_differs(record, value_key, value))
                 write(record);
@@ -298,9 +292,7 @@ void MeasurementDisplayTab::ApplyResultSelection(const std::vector<std::string>&
         return;
     const std::wstring chosen = ChosenReportGuid();
     const std::unordered_set<std::string> selected(guids.begin(), guids.end());
-    // Kept to the end, as display_each_set's sets.
-    Json::Value set;
-    if (std::find(keys.begin(), keys.end(), chosen) != keys.end() && m_sets.take(chosen, set)) {
+    if (Json::Value set; std::find(keys.begin(), keys.end(), chosen) != keys.end() && m_sets.take(chosen, set)) {
         // Data that is no list becomes an empty one.
         if (Json::Value* entries = display_array(set, "data"))
             for (Json::Value& entry : *entries)
@@ -339,7 +331,7 @@ void MeasurementDisplayTab::SetOperationDisplay(int row, int state)
     if (keys.empty() || (op_id == -1 && second == -1))
         return;
     const bool known_state = state == 1 || state == 0;
-    const std::vector<Json::Value> taken = display_each_set(m_sets, keys, [&](const std::wstring& key, Json::Value& set) {
+    display_each_set(m_sets, keys, [&](const std::wstring& key, Json::Value& set) {
         display_operation_records(set, op_id, [&](Json::Value& record) {
             if (known_state)
                 record["highlighted"] = state == 1;
