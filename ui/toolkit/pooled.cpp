@@ -4,9 +4,25 @@
 #include <new>
 #include <vector>
 
+// Under AddressSanitizer every block comes from the heap and goes back to it, so that a control
+// used after its row freed it is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define TOOLKIT_POOL_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOOLKIT_POOL_OFF 1
+#endif
+#endif
+
 namespace toolkit {
 
 namespace {
+
+#if defined(TOOLKIT_POOL_OFF)
+constexpr bool pool_off = true;
+#else
+constexpr bool pool_off = false;
+#endif
 
 constexpr std::size_t block_step = 16;
 constexpr std::size_t largest_kept = 4096;
@@ -39,7 +55,7 @@ block_pool& pool()
 
 void* take_block(std::size_t size)
 {
-    if (size > largest_kept || pool_gone)
+    if (pool_off || size > largest_kept || pool_gone)
         return ::operator new(size);
     std::vector<void*>& blocks = pool().free[size_class(size)];
     if (blocks.empty())
@@ -53,7 +69,7 @@ void give_block(void* block, std::size_t size) noexcept
 {
     if (!block)
         return;
-    if (size > largest_kept || pool_gone) {
+    if (pool_off || size > largest_kept || pool_gone) {
         ::operator delete(block);
         return;
     }

@@ -9,6 +9,19 @@
 
 namespace pooled_test {
 
+// Under AddressSanitizer the pool hands every block back to the heap, so that a use after free stays caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool blocks_reused = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool blocks_reused = false;
+#else
+constexpr bool blocks_reused = true;
+#endif
+#else
+constexpr bool blocks_reused = true;
+#endif
+
 struct small_row : toolkit::pooled {
     char bytes[100];
 };
@@ -23,7 +36,9 @@ TEST(Pooled, AFreedBlockServesTheNextObjectOfItsSizeAndLiveObjectsNeverShare)
     const void* freed = first.get();
     first.reset();
     auto again = std::make_unique<small_row>();
-    EXPECT_EQ(static_cast<const void*>(again.get()), freed) << "the last freed block of the size first";
+    if (blocks_reused) {
+        EXPECT_EQ(static_cast<const void*>(again.get()), freed) << "the last freed block of the size first";
+    }
     auto other = std::make_unique<larger_row>();
     EXPECT_NE(static_cast<const void*>(other.get()), freed) << "another size class";
 
