@@ -70,11 +70,18 @@ public:
 
     // The definition under edit in the custom cycle builder and the custom cycle under edit
     // in the cycle editor (slots 0 and 1, which the cycle editor writes directly): copies, null
-    // for an empty slot. The setter replaces the slot.
+    // for an empty slot. The setter replaces the slot (a moved document is taken as it is).
+    // The shared forms give the document in the slot to read: a later store replaces the slot
+    // and leaves what a caller holds as it was; null for an empty slot. The taken forms give the
+    // document for a change that is stored back at once: the slot's own when nothing else holds
+    // it (the slot is empty until the store), else a copy; null for an empty slot.
     Json::Value builder_definition() const;
     void set_builder_definition(const Json::Value& definition);
     Json::Value edited_cycle() const;
+    std::shared_ptr<const Json::Value> shared_edited_cycle() const;
+    Json::Value take_edited_cycle();
     void set_edited_cycle(const Json::Value& cycle);
+    void set_edited_cycle(Json::Value&& cycle);
 
     // Replaces the posting context by a new one for the controller, prepares its entries and
     // empties the label pool's keys (bounds and next number carry on). True.
@@ -124,7 +131,10 @@ public:
     Json::Value selection_rules() const;
     void set_selection_rules(const Json::Value& rules);
     Json::Value toolpath_moves() const;  // the toolpath group under edit
+    std::shared_ptr<const Json::Value> shared_toolpath_moves() const;
+    Json::Value take_toolpath_moves();
     void set_toolpath_moves(const Json::Value& moves);
+    void set_toolpath_moves(Json::Value&& moves);
     Json::Value edited_toolpath_move() const;
     void set_edited_toolpath_move(const Json::Value& move);
 
@@ -171,7 +181,7 @@ public:
     std::vector<int> posting_operation_ids;
     bool mill_turn = false;
     int m_unique_id = 294960000;
-    std::array<std::unique_ptr<Json::Value>, 13> json_slots;
+    std::array<std::shared_ptr<Json::Value>, 13> json_slots;
     bool silent = false;
     bool item_changed = false;
     bool posting_refresh = false;

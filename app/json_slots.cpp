@@ -14,9 +14,32 @@ Json::Value slot_copy(const slot_array& slots, ProbingApplication::json_slot slo
     return held ? *held : Json::Value();
 }
 
+std::shared_ptr<const Json::Value> slot_shared(const slot_array& slots, ProbingApplication::json_slot slot)
+{
+    return slots[slot];
+}
+
+Json::Value slot_taken(slot_array& slots, ProbingApplication::json_slot slot)
+{
+    std::shared_ptr<Json::Value>& held = slots[slot];
+    if (!held)
+        return Json::Value();
+    if (held.use_count() > 1)
+        return *held;
+    Json::Value document = std::move(*held);
+    held.reset();
+    return document;
+}
+
+// A new document each time: what a caller holds from the slot stays as it was.
 void replace_slot(slot_array& slots, ProbingApplication::json_slot slot, const Json::Value& document)
 {
-    slots[slot] = std::make_unique<Json::Value>(document);
+    slots[slot] = std::make_shared<Json::Value>(document);
+}
+
+void replace_slot(slot_array& slots, ProbingApplication::json_slot slot, Json::Value&& document)
+{
+    slots[slot] = std::make_shared<Json::Value>(std::move(document));
 }
 
 }  // namespace
@@ -30,9 +53,21 @@ void ProbingApplication::set_builder_definition(const Json::Value& definition)
 
 Json::Value ProbingApplication::edited_cycle() const { return slot_copy(json_slots, edited_cycle_slot); }
 
+std::shared_ptr<const Json::Value> ProbingApplication::shared_edited_cycle() const
+{
+    return slot_shared(json_slots, edited_cycle_slot);
+}
+
+Json::Value ProbingApplication::take_edited_cycle() { return slot_taken(json_slots, edited_cycle_slot); }
+
 void ProbingApplication::set_edited_cycle(const Json::Value& cycle)
 {
     replace_slot(json_slots, edited_cycle_slot, cycle);
+}
+
+void ProbingApplication::set_edited_cycle(Json::Value&& cycle)
+{
+    replace_slot(json_slots, edited_cycle_slot, std::move(cycle));
 }
 
 Json::Value ProbingApplication::edited_parameters() const { return slot_copy(json_slots, edited_parameters_slot); }
@@ -97,9 +132,21 @@ void ProbingApplication::set_selection_rules(const Json::Value& rules)
 
 Json::Value ProbingApplication::toolpath_moves() const { return slot_copy(json_slots, toolpath_moves_slot); }
 
+std::shared_ptr<const Json::Value> ProbingApplication::shared_toolpath_moves() const
+{
+    return slot_shared(json_slots, toolpath_moves_slot);
+}
+
+Json::Value ProbingApplication::take_toolpath_moves() { return slot_taken(json_slots, toolpath_moves_slot); }
+
 void ProbingApplication::set_toolpath_moves(const Json::Value& moves)
 {
     replace_slot(json_slots, toolpath_moves_slot, moves);
+}
+
+void ProbingApplication::set_toolpath_moves(Json::Value&& moves)
+{
+    replace_slot(json_slots, toolpath_moves_slot, std::move(moves));
 }
 
 Json::Value ProbingApplication::edited_toolpath_move() const { return slot_copy(json_slots, edited_toolpath_move_slot); }

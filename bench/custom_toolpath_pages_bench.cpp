@@ -1,6 +1,7 @@
 // The cycle editor's toolpath pages: the Custom Toolpath Moves page over N groups, the last group
-// moved up through its row's message and every row made again by the rebuild it posts; the group
-// editor panel loading a group of M moves and M values, then its last move deleted.
+// moved up (and down again) through its row's message and every row made again by the rebuild
+// it posts; the group editor panel loading a group of M moves and M values, then its last move
+// deleted.
 #include "bench/bench_host.h"
 #include "bench/counters.h"
 
@@ -60,9 +61,11 @@ void BM_ToolpathMovesRefresh(benchmark::State& state)
         CustomToolpathMovesTab page;
         if (!page.Create(page.GetTemplateId(), &owner))
             throw std::runtime_error("the page is not made");
+        probing_app()->set_edited_cycle(cycle);
+        // Up, then back down in the next iteration: the cycle is the same every other round.
+        int round = 0;
         for (auto _ : state) {
-            probing_app()->set_edited_cycle(cycle);
-            page.SendMessage(toolpath_editor::WM_MOVE_GROUP, 1, count);
+            page.SendMessage(toolpath_editor::WM_MOVE_GROUP, round++ % 2 ? 0 : 1, count);
             ui::pump();
         }
         if (page.rows.size() != static_cast<std::size_t>(count))
@@ -115,8 +118,8 @@ void BM_GroupEditorLoad(benchmark::State& state)
         if (!panel.Create(panel.kind.template_id, &owner))
             throw std::runtime_error("the panel is not made");
         auto& page = dynamic_cast<CustomToolpathBuildMovesTab&>(*panel.pages.at(0));
+        probing_app()->set_edited_cycle(cycle);
         for (auto _ : state) {
-            probing_app()->set_edited_cycle(cycle);
             panel.LoadGroup(group);
             page.SendMessage(toolpath_editor::WM_DELETE_TOOLPATH_MOVE, 1, count);
             ui::pump();

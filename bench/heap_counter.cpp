@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <malloc.h>
 #include <new>
 
@@ -13,12 +14,28 @@ namespace {
 std::atomic<std::size_t> held_bytes{0};
 std::atomic<std::size_t> peak_bytes{0};
 
+// Whether malloc is glibc's own (another one may be preloaded in its place); false until known,
+// which asks malloc_usable_size.
+const bool glibc_malloc = dlsym(RTLD_DEFAULT, "malloc") == dlsym(RTLD_DEFAULT, "__libc_malloc");
+
+// What malloc_usable_size gives for a block in use. With glibc's malloc it is read from the size
+// word of the block's own chunk: malloc_usable_size also reads the next chunk's word to see that
+// the block is in use, one more cache line for every allocation and release.
+std::size_t usable_size(void* block)
+{
+    if (!glibc_malloc)
+        return malloc_usable_size(block);
+    constexpr std::size_t flag_bits = 7, mapped = 2, word = sizeof(std::size_t);
+    const std::size_t size_word = static_cast<const std::size_t*>(block)[-1];
+    return (size_word & ~flag_bits) - (size_word & mapped ? 2 * word : word);
+}
+
 void* counted(void* block)
 {
     if (block == nullptr)
         throw std::bad_alloc();
-    const std::size_t now = held_bytes.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) +
-                            malloc_usable_size(block);
+    const std::size_t size = usable_size(block);
+    const std::size_t now = held_bytes.fetch_add(size, std::memory_order_relaxed) + size;
     std::size_t peak = peak_bytes.load(std::memory_order_relaxed);
     while (now > peak && !peak_bytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
     }
@@ -29,7 +46,7 @@ void release(void* block) noexcept
 {
     if (block == nullptr)
         return;
-    held_bytes.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
+    held_bytes.fetch_sub(usable_size(block), std::memory_order_relaxed);
     std::free(block);
 }
 

@@ -27,12 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool readable = probing::measurement_results::read_result_set(key, set);
     if (readable) {
         fuzz::check(ResultSetRow::ValueTexts(set).size() == 3, "a row without its three values");
-        Json::Value view(Json::arrayValue);
+        const auto groups = probing::measurement_results::entries_by_operation(set);
+        std::size_t grouped = 0;
+        for (const auto& group : groups)
+            grouped += group.entries.size();
         const Json::Value& entries = utility::json_member(set, "data");
-        if (entries.isArray())
-            for (const Json::Value& entry : entries)
-                view = probing::measurement_results::group_by_operation(view, set, entry);
-        fuzz::check(!entries.isArray() || entries.empty() || !view.empty(), "entries grouped into nothing");
+        fuzz::check(grouped == (entries.isArray() || entries.isObject() ? entries.size() : 0u),
+                    "entries grouped into another number");
     }
     probing::measurement_results::take_snapshot(app);
     probing::measurement_results::write_back_snapshot(app);

@@ -8,6 +8,8 @@
 
 #include <json/writer.h>
 
+#include <algorithm>
+
 namespace probing::measurement_results {
 
 namespace {
@@ -27,8 +29,11 @@ bool has_name_with_nul(const Json::Value& value)
         for (const Json::Value& item : value)
             if (has_name_with_nul(item)) return true;
     if (value.isObject())
-        for (auto it = value.begin(); it != value.end(); ++it)
-            if (it.name().find('\0') != std::string::npos || has_name_with_nul(*it)) return true;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const char* end = nullptr;
+            const char* name = it.memberName(&end);
+            if (std::find(name, end, '\0') != end || has_name_with_nul(*it)) return true;
+        }
     return false;
 }
 
@@ -104,7 +109,12 @@ result_set_reader::parsed& result_set_reader::refresh(const std::wstring& key)
     bytes_.clear();
     if (!key.empty())
         cam::load_third_party_bytes(utility::guid_from_string(key), bytes_);
-    parsed& known = sets_[key];
+    const auto [at, fresh] = sets_.try_emplace(key);
+    parsed& known = at->second;
+    if (fresh) {
+        known.bytes.swap(spare_);
+        known.bytes.clear();
+    }
     if (known.bytes != bytes_) {
         cam::utf8_from_stored(bytes_, text_);
         known.reads = reads_as_set(text_, known.set);
@@ -127,35 +137,28 @@ bool result_set_reader::take(const std::wstring& key, Json::Value& set)
     const bool reads = known.reads;
     if (reads)
         set = std::move(known.set);
+    spare_.swap(known.bytes);
     sets_.erase(key);
     return reads;
 }
 
-Json::Value group_by_operation(Json::Value view, const Json::Value& set, const Json::Value& entry)
+std::vector<operation_entries> entries_by_operation(const Json::Value& set)
 {
-    if (!view.isArray())
-        view = Json::Value(Json::arrayValue);
-    const int id = utility::json_int(entry, "op_id");
-    Json::Value item(Json::objectValue);
-    item["header"] = utility::json_member(set, "header");
-    item["data"] = entry;
-    for (Json::Value& element : view)
-        if (utility::json_int(element, "op_id") == id) {
-            if (!element["data"].isArray())
-                element["data"] = Json::Value(Json::arrayValue);
-            element["data"].append(std::move(item));
-            return view;
-        }
-    const Json::Value& attributes = utility::json_member(entry, "attributes");
-    Json::Value element(Json::objectValue);
-    element["op_number"] = utility::json_member(attributes, "op_number");
-    element["op_id"] = utility::json_member(entry, "op_id");
-    element["name"] = utility::json_member(attributes, "name");
-    element["global"] = utility::json_member(set, "global");
-    element["data"] = Json::Value(Json::arrayValue);
-    element["data"].append(std::move(item));
-    view.append(std::move(element));
-    return view;
+    std::vector<operation_entries> groups;
+    const Json::Value& data = utility::json_member(set, "data");
+    if (!data.isArray() && !data.isObject())
+        return groups;
+    for (const Json::Value& entry : data) {
+        const int id = utility::json_int(entry, "op_id");
+        const auto group = std::find_if(groups.begin(), groups.end(), [id](const operation_entries& each) {
+            return utility::json_int(*each.entries.front(), "op_id") == id;
+        });
+        if (group != groups.end())
+            group->entries.push_back(&entry);
+        else
+            groups.push_back({{&entry}});
+    }
+    return groups;
 }
 
 void take_snapshot(ProbingApplication& app)

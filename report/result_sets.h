@@ -50,12 +50,19 @@ private:
     parsed& refresh(const std::wstring& key);
     std::map<std::wstring, parsed> sets_;
     std::vector<unsigned char> bytes_;
+    // The bytes' buffer of the last set taken, for the next set read anew: the buffers go round
+    // without asking the heap for a set's size again.
+    std::vector<unsigned char> spare_;
     std::string text_;
 };
 
-// The operation view with `entry` of `set` added to the element of its operation id (null
-// reads as 0), or to a new element at the end.
-Json::Value group_by_operation(Json::Value view, const Json::Value& set, const Json::Value& entry);
+// The entries of a set's "data" (an array or an object) by operation, held in place: one group
+// per operation id (what is no integer reads as 0) in the order the ids first appear, its first
+// entry the one that opened it.
+struct operation_entries {
+    std::vector<const Json::Value*> entries;
+};
+std::vector<operation_entries> entries_by_operation(const Json::Value& set);
 
 // The snapshot the report panel writes back: the stored list, and for every listed GUID its
 // stored text (cut to the part from its first "{" to its last "}" unless it both begins with

@@ -94,6 +94,42 @@ TEST_F(JsonSlots, TheToolpathGroupAndMoveGettersGiveCopiesOrNull)
     EXPECT_EQ(app.toolpath_moves()["name"].asString(), "g") << "each its own slot";
 }
 
+// A reader holding the shared document keeps it through later stores; taking moves the
+// document out only while nothing else holds it.
+TEST_F(JsonSlots, SharedDocumentsOutliveStoresAndOnlyAnUnsharedOneIsTaken)
+{
+    struct slot_calls {
+        std::shared_ptr<const Json::Value> (ProbingApplication::*shared)() const;
+        Json::Value (ProbingApplication::*take)();
+        void (ProbingApplication::*set)(Json::Value&&);
+    };
+    const slot_calls slots[] = {
+        {&ProbingApplication::shared_edited_cycle, &ProbingApplication::take_edited_cycle,
+         &ProbingApplication::set_edited_cycle},
+        {&ProbingApplication::shared_toolpath_moves, &ProbingApplication::take_toolpath_moves,
+         &ProbingApplication::set_toolpath_moves},
+    };
+    ProbingApplication& app = install_application();
+    for (const slot_calls& slot : slots) {
+        EXPECT_EQ((app.*slot.shared)(), nullptr);
+        EXPECT_TRUE((app.*slot.take)().isNull());
+        Json::Value document(Json::objectValue);
+        document["id"] = "first";
+        (app.*slot.set)(Json::Value(document));
+        const std::shared_ptr<const Json::Value> held = (app.*slot.shared)();
+        ASSERT_NE(held, nullptr);
+        Json::Value taken = (app.*slot.take)();
+        EXPECT_EQ(taken, document) << "a copy while a reader holds the document";
+        EXPECT_EQ((app.*slot.shared)(), held);
+        taken["id"] = "second";
+        (app.*slot.set)(std::move(taken));
+        EXPECT_EQ((*held)["id"].asString(), "first");
+        EXPECT_EQ((*(app.*slot.shared)())["id"].asString(), "second");
+        EXPECT_EQ((app.*slot.take)()["id"].asString(), "second");
+        EXPECT_EQ((app.*slot.shared)(), nullptr) << "moved out: empty until the next store";
+    }
+}
+
 TEST_F(JsonSlots, TheEditedParametersComeBackAsTheyWereSet)
 {
     ProbingApplication& app = install_application();

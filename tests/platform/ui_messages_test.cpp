@@ -55,6 +55,61 @@ TEST_F(UiMessages, SendMessageTimeoutSkipsHungAndDestroyedWindowsAndRecordsEvery
     EXPECT_EQ(sent[2].window, target);
 }
 
+TEST_F(UiMessages, TheTimeoutLogKeepsTheLatestCalls) {
+    HWND target = make_window(0, {0, 0, 10, 10});
+    for (UINT i = 0; i < 3000; ++i) SendMessageTimeoutW(target, WM_APP, i, 0, SMTO_NORMAL, 10, nullptr);
+    const auto& sent = ui::timeout_sends();
+    EXPECT_GE(sent.size(), 512u);
+    EXPECT_LE(sent.size(), 1024u);
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i].wparam, 3000 - sent.size() + i) << "the latest, in order";
+}
+
+// Pending paints go parents first in creation order through each top-level window's tree; a
+// window that lost WS_CHILD under a hidden parent is shown, and painted where its parent stands.
+TEST_F(UiMessages, PaintsFollowTheTreeAndReachAShownWindowUnderAHiddenParent) {
+    const HWND top = make_window(WS_VISIBLE, {0, 0, 100, 100}, nullptr, 0, logging("top", {WM_PAINT}));
+    make_window(WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, top, 1, logging("a", {WM_PAINT}));
+    const HWND hidden = make_window(WS_CHILD, {0, 0, 10, 10}, top, 2, logging("hidden", {WM_PAINT}));
+    const HWND later = make_window(WS_VISIBLE, {0, 0, 10, 10}, nullptr, 0, logging("later top", {WM_PAINT}));
+    const HWND inner = make_window(WS_CHILD | WS_VISIBLE, {0, 0, 5, 5}, hidden, 3, logging("inner", {WM_PAINT}));
+    ui::pump();
+    log.clear();
+    SetWindowLongPtrW(inner, GWL_STYLE, WS_VISIBLE);
+    RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    InvalidateRect(inner, nullptr, TRUE);
+    InvalidateRect(later, nullptr, TRUE);
+    ui::pump();
+    const auto paint = " " + std::to_string(WM_PAINT);
+    EXPECT_EQ(log, (std::vector<std::string>{"top" + paint, "a" + paint, "inner" + paint, "later top" + paint}));
+}
+
+// Class names compare without case; a window keeps its class's name as registered, also after
+// the class is gone.
+TEST_F(UiMessages, ClassesAreFoundWithoutCaseAndWindowsKeepTheRegisteredName) {
+    WNDCLASSW own{};
+    own.lpfnWndProc = DefWindowProcW;
+    own.lpszClassName = L"MyClass";
+    ASSERT_NE(RegisterClassW(&own), 0);
+    own.lpszClassName = L"myCLASS";
+    EXPECT_EQ(RegisterClassW(&own), 0) << "the same name";
+    const auto class_of = [](HWND window) {
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        return std::wstring(name);
+    };
+    const auto made = [](const wchar_t* name) { return CreateWindowExW(0, name, L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr); };
+    const HWND first = made(L"MYCLASS");
+    EXPECT_EQ(class_of(first), L"MyClass");
+    EXPECT_EQ(class_of(made(L"button")), L"Button");
+    EXPECT_EQ(class_of(made(L"MfcButton")), L"Button");
+    EXPECT_EQ(made(L"NoSuchClass"), nullptr);
+    EXPECT_TRUE(UnregisterClassW(L"myclass", nullptr));
+    EXPECT_FALSE(UnregisterClassW(L"MyClass", nullptr));
+    EXPECT_EQ(made(L"MyClass"), nullptr);
+    EXPECT_EQ(class_of(first), L"MyClass");
+}
+
 TEST_F(UiMessages, AStaleHandleReachesNoNewWindow) {
     HWND first = make_window(0, {0, 0, 10, 10});
     DestroyWindow(first);

@@ -72,6 +72,27 @@ TEST_F(Win32Gdi, ASolidBrushDescribesItsColour) {
     DeleteObject(brush);
 }
 
+// Deleted brushes, pens and bitmaps leave the window layer's table and stay out of the deletion
+// log, which keeps only fonts and unknown handles; stock objects stay.
+TEST_F(Win32Gdi, DeletedDrawingObjectsAreForgottenAndOnlyFontsAreLogged) {
+    const HGDIOBJ made[] = {CreateSolidBrush(RGB(1, 2, 3)), CreatePen(PS_SOLID, 1, RGB(4, 5, 6)),
+                            CreateCompatibleBitmap(nullptr, 2, 2)};
+    EXPECT_NE(GetObjectW(made[0], 0, nullptr), 0);
+    EXPECT_NE(GetObjectW(made[2], 0, nullptr), 0);
+    for (HGDIOBJ object : made) {
+        EXPECT_TRUE(DeleteObject(object));
+        EXPECT_EQ(GetObjectW(object, 0, nullptr), 0) << "no longer known";
+        EXPECT_FALSE(DeleteObject(object)) << "deleted once";
+    }
+    const HGDIOBJ stock = GetStockObject(WHITE_BRUSH);
+    EXPECT_FALSE(DeleteObject(stock));
+    EXPECT_NE(GetObjectW(stock, 0, nullptr), 0);
+    HFONT font = CreateFontW(10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    EXPECT_TRUE(DeleteObject(font));
+    EXPECT_EQ(win32::deleted_objects(),
+              (std::vector<HGDIOBJ>{made[0], made[1], made[2], stock, font})) << "the second deletions and the stock brush";
+}
+
 TEST_F(Win32Gdi, FontCreationCanBeMadeToFail) {
     win32::set_font_creation_fails(true);
     EXPECT_EQ(CreateFontW(10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, L"x"), nullptr);

@@ -226,21 +226,20 @@ TEST_F(ResultSetsTest, GroupingKeepsTheOrderOfFirstAppearance)
         {"op_id": "12", "attributes": []},
         7]})",
                         set);
-    Json::Value view(Json::arrayValue);
-    for (const Json::Value& entry : set["data"])
-        view = results::group_by_operation(view, set, entry);
-    ASSERT_EQ(view.size(), 3u) << "7, 9, then 0 for the null, the text and the number";
-    EXPECT_EQ(view[0]["op_id"], 7);
-    EXPECT_EQ(view[0]["op_number"], 3);
-    EXPECT_EQ(view[0]["name"], "Bore");
-    EXPECT_EQ(view[0]["global"], set["global"]);
-    ASSERT_EQ(view[0]["data"].size(), 2u);
-    EXPECT_EQ(view[0]["data"][1]["header"], set["header"]);
-    EXPECT_EQ(view[0]["data"][1]["data"], set["data"][2]);
-    EXPECT_EQ(view[1]["op_id"], 9);
-    EXPECT_EQ(view[1]["data"].size(), 1u);
-    EXPECT_TRUE(view[2]["op_id"].isNull());
-    EXPECT_EQ(view[2]["data"].size(), 3u);
+    const Json::Value& data = set["data"];
+    const auto groups = results::entries_by_operation(set);
+    ASSERT_EQ(groups.size(), 3u) << "7, 9, then 0 for the null, the text and the number";
+    using entries = std::vector<const Json::Value*>;
+    EXPECT_EQ(groups[0].entries, (entries{&data[0], &data[2]})) << "held in place";
+    EXPECT_EQ(groups[1].entries, (entries{&data[1]}));
+    EXPECT_EQ(groups[2].entries, (entries{&data[3], &data[4], &data[5]}));
+    Json::Value by_member;
+    utility::parse_json(R"({"data": {"b": {"op_id": 2}, "a": {"op_id": 1}, "c": {"op_id": 2}}})", by_member);
+    const auto member_groups = results::entries_by_operation(by_member);
+    ASSERT_EQ(member_groups.size(), 2u) << "an object's members in key order";
+    EXPECT_EQ(member_groups[0].entries, (entries{&by_member["data"]["a"]}));
+    EXPECT_EQ(member_groups[1].entries, (entries{&by_member["data"]["b"], &by_member["data"]["c"]}));
+    EXPECT_TRUE(results::entries_by_operation(Json::Value("no set")).empty());
 }
 
 TEST_F(ResultSetsTest, TheSnapshotCutsATextToItsBracesAndIsTakenFromAnEmptyListToo)

@@ -18,10 +18,31 @@ Json::Value builder_definition()
     return probing_app() ? probing_app()->builder_definition() : Json::Value();
 }
 
+std::shared_ptr<const Json::Value> readable(std::shared_ptr<const Json::Value> document)
+{
+    return document ? document : std::shared_ptr<const Json::Value>(std::shared_ptr<void>(), &Json::Value::nullSingleton());
+}
+
+std::shared_ptr<const Json::Value> read_edited_cycle()
+{
+    return readable(probing_app() ? probing_app()->shared_edited_cycle() : nullptr);
+}
+
+Json::Value take_edited_cycle()
+{
+    return probing_app() ? probing_app()->take_edited_cycle() : Json::Value();
+}
+
 void store_edited_cycle(const Json::Value& cycle)
 {
     if (ProbingApplication* app = probing_app())
         app->set_edited_cycle(cycle);
+}
+
+void store_edited_cycle(Json::Value&& cycle)
+{
+    if (ProbingApplication* app = probing_app())
+        app->set_edited_cycle(std::move(cycle));
 }
 
 Json::Value popup_lists(const Json::Value& entries, const char* value, const Json::Value& cycles)

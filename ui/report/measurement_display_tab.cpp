@@ -326,19 +326,17 @@ void MeasurementDisplayTab::RebuildRows()
         expanded.push_back(row.expanded());
     m_rows.clear();
     const std::wstring chosen = ChosenReportGuid();
-    Json::Value view(Json::arrayValue);
     const auto match = std::find(keys.begin(), keys.end(), chosen);
     if (const Json::Value* set = match != keys.end() ? m_sets.read(*match) : nullptr) {
-        const Json::Value& data = utility::json_member(*set, "data");
-        if (data.isArray() || data.isObject())
-            for (const Json::Value& entry : data)
-                view = results::group_by_operation(std::move(view), *set, entry);
-    }
-    for (Json::ArrayIndex i = 0; i < view.size(); ++i) {
-        const Json::Value& element = view[i];
-        m_rows.emplace_back();
-        m_rows.back().Create(*this, utility::to_wstring(utility::json_text(element, "name"), CP_UTF8),
-                             utility::json_int(element, "op_number"), element, static_cast<int>(i));
+        const std::vector<results::operation_entries> groups = results::entries_by_operation(*set);
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            const Json::Value& first = *groups[i].entries.front();
+            const Json::Value& attributes = utility::json_member(first, "attributes");
+            m_rows.emplace_back().CreateForEntries(
+                *this, utility::to_wstring(utility::json_text(attributes, "name"), CP_UTF8),
+                utility::json_int(attributes, "op_number"), utility::json_int(first, "op_id"),
+                utility::json_member(*set, "global"), groups[i].entries, static_cast<int>(i));
+        }
     }
     for (std::size_t j = 0; j < std::min(expanded.size(), m_rows.size()); ++j)
         m_rows[j].windows->expand_button.SetExpanded(expanded[j]);

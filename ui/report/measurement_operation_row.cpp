@@ -38,37 +38,43 @@ MeasurementOperationRow& MeasurementOperationRow::operator=(MeasurementOperation
 bool MeasurementOperationRow::Create(CWnd& tab, const std::wstring& name, int operation_number,
                                      const Json::Value& element, int index)
 {
+    std::vector<const Json::Value*> entries;
+    const Json::Value& data = utility::json_member(element, "data");
+    if (data.isArray())
+        for (const Json::Value& result : data)
+            entries.push_back(result.isObject() && result.isMember("data") ? &utility::json_member(result, "data")
+                                                                           : nullptr);
+    return CreateForEntries(tab, name, operation_number, utility::json_int(element, "op_id"),
+                            utility::json_member(element, "global"), entries, index);
+}
+
+bool MeasurementOperationRow::CreateForEntries(CWnd& tab, const std::wstring& name, int operation_number, int op_id,
+                                               const Json::Value& global, const std::vector<const Json::Value*>& entries,
+                                               int index)
+{
     key.clear();
     windows = std::make_unique<Windows>();
     Windows& w = *windows;
     CreateFrameStatic(w.frame_box, true, &tab);
     w.frame_box.transparent = true;
-    const Json::Value& data = utility::json_member(element, "data");
     w.cycle_label.CreateControl(L"Cycle", 0, &tab);
     w.cycle_value.CreateControl(name, operation_row_value_colour, &tab);
     w.number_label.CreateControl(L"Operation Number", 0, &tab);
     w.number_value.CreateControl(std::to_wstring(operation_number), operation_row_value_colour, &tab);
     w.count_label.CreateControl(L"Measurements", 0, &tab);
-    w.count_value.CreateControl(std::to_wstring(data.isArray() ? data.size() : 0u), operation_row_value_colour,
-                                &tab);
+    w.count_value.CreateControl(std::to_wstring(entries.size()), operation_row_value_colour, &tab);
     w.out_label.CreateControl(L"Out of tolerance", 0, &tab);
     w.out_value.CreateControl(L"", operation_row_value_colour, &tab);
     w.expand_button.CreateControl(Json::Value(Json::arrayValue), &tab);
     w.expand_button.value = index;
 
     results.clear();
-    if (data.isArray()) {
-        results.reserve(data.size());
-        for (const Json::Value& result : data) {
-            results.emplace_back();
-            results.back().Create(tab, result);
-        }
-    }
+    results.reserve(entries.size());
+    for (const Json::Value* entry : entries)
+        results.emplace_back().CreateForEntry(tab, entry);
 
-    const int op_id = utility::json_int(element, "op_id");
     double upper = 0.0, lower = 0.0;
     bool displayed = true;
-    const Json::Value& global = utility::json_member(element, "global");
     if (global.isArray())
         for (const Json::Value& record : global)
             if (utility::json_int(record, "op_id") == op_id) {

@@ -10,7 +10,7 @@
 
 class MeasurementOperationRow {
 public:
-    struct Windows {
+    struct Windows : toolkit::pooled {
         WStaticTransparent cycle_label, cycle_value, number_label, number_value;
         WStaticTransparent count_label, count_value, out_label, out_value;
         WStaticTransparent upper_label, lower_label, display_label;
@@ -28,6 +28,10 @@ public:
 
     // `element` is one element of the operation view: {"op_id", "data", "global", ...}.
     bool Create(CWnd& tab, const std::wstring& name, int operation_number, const Json::Value& element, int index);
+    // The same for the operation `op_id` with its result entries read in place (null: a result
+    // element without data) and the set's "global" records.
+    bool CreateForEntries(CWnd& tab, const std::wstring& name, int operation_number, int op_id, const Json::Value& global,
+                          const std::vector<const Json::Value*>& entries, int index);
     // Places the row and, when expanded, its results; its height.
     int Layout(const CRect& reference);
     void DoDataExchange(CDataExchange* exchange);

@@ -44,6 +44,12 @@ MeasurementResultRow& MeasurementResultRow::operator=(MeasurementResultRow&& oth
 
 bool MeasurementResultRow::Create(CWnd& tab, const Json::Value& element)
 {
+    const bool has_data = element.isObject() && element.isMember("data");
+    return CreateForEntry(tab, has_data ? &utility::json_member(element, "data") : nullptr);
+}
+
+bool MeasurementResultRow::CreateForEntry(CWnd& tab, const Json::Value* entry)
+{
     cut_number = -1;
     double upper = 0.0, lower = 0.0;
     std::wstring operation, deviation, measured, coordinate;
@@ -52,9 +58,8 @@ bool MeasurementResultRow::Create(CWnd& tab, const Json::Value& element)
     within = over = has_tolerance = true;
     nominal = 0.0;
     guid.clear();
-    const bool has_data = element.isObject() && element.isMember("data");
-    const Json::Value& data = utility::json_member(element, "data");
-    if (has_data) {
+    if (entry) {
+        const Json::Value& data = *entry;
         const Json::Value& attributes = utility::json_member(data, "attributes");
         operation = result_row_text(attributes, "op_number_string");
         cut_number = utility::json_int(data, "cut_id");

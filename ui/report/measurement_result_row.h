@@ -15,7 +15,7 @@ class Value;
 
 class MeasurementResultRow {
 public:
-    struct Windows {
+    struct Windows : toolkit::pooled {
         WStaticTransparent operation_label, operation_value, deviation_label, deviation_value;
         WStaticTransparent measured_label, measured_value, dimensions_label, dimensions_value;
         WStaticTransparent upper_label, lower_label, display_label;
@@ -31,6 +31,8 @@ public:
     MeasurementResultRow& operator=(const MeasurementResultRow&) = delete;
 
     bool Create(CWnd& tab, const Json::Value& element);
+    // The same for the element's "data" itself, read in place (null: an element without data).
+    bool CreateForEntry(CWnd& tab, const Json::Value* entry);
     // Places the row at the reference's top; its height.
     int Layout(const CRect& reference);
     void Show();

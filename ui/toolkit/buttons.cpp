@@ -105,7 +105,6 @@ END_MESSAGE_MAP()
 HoverIconButton::~HoverIconButton() {
     tooltip.Clear();
     if (m_hWnd) SendMessage(BM_SETIMAGE, IMAGE_ICON, 0);
-    background.DeleteObject();
 }
 
 void HoverIconButton::OnMouseMove(UINT flags, CPoint point) {
@@ -125,7 +124,8 @@ void HoverIconButton::OnTimer(UINT_PTR id) {
     KillTimer(toolkit::hover_timer_id);
 }
 
-HBRUSH HoverIconButton::CtlColor(CDC*, UINT) { return background.m_hObject; }
+// White, the stock brush every button shares.
+HBRUSH HoverIconButton::CtlColor(CDC*, UINT) { return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)); }
 
 // Icon message button.
 

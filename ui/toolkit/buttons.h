@@ -1,6 +1,7 @@
 // The toolkit's buttons: each shows a rich tooltip and reports its click to its owner.
 #pragma once
 
+#include "ui/toolkit/pooled.h"
 #include "ui/toolkit/rich_tooltip.h"
 
 #include <afxbutton.h>
@@ -43,13 +44,12 @@ protected:
 
 // The hover part shared by the icon-capable buttons: the hover rule and the 10 ms timer that
 // closes the pop-up once the cursor is outside.
-class HoverIconButton : public CMFCButton {
+class HoverIconButton : public CMFCButton, public toolkit::pooled {
 public:
     ~HoverIconButton() override;
 
     RichTooltip tooltip;
     int hover_suppress = 0;
-    CBrush background{0xFFFFFF};
 
 protected:
     void OnMouseMove(UINT flags, CPoint point) override;

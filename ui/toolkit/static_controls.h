@@ -1,11 +1,13 @@
 // The passive controls: filled boxes and labels, the bare static base and section headers.
 #pragma once
 
+#include "ui/toolkit/pooled.h"
+
 #include <afxwin.h>
 
 #include <string>
 
-class StaticBox : public CStatic {
+class StaticBox : public CStatic, public toolkit::pooled {
 public:
     // The filled box: dark grey (0x323232) brush, next id.
     BOOL CreateControl(CWnd* parent);

@@ -56,8 +56,8 @@ void CardListSection::CreateHeader(CWnd& page, const std::wstring& title_key)
 void CardListSection::Build(CWnd& page)
 {
     namespace custom = card_list_section_detail::custom;
-    const Json::Value cycle = holder();
-    const Json::Value& array = custom::member(cycle, rows.array_key);
+    const auto cycle = holder();
+    const Json::Value& array = custom::member(*cycle, rows.array_key);
     if (array.isNull())
         return;
     const std::vector<const Json::Value*> elements = custom::elements(array);
@@ -86,11 +86,11 @@ void CardListSection::Clear() { cards.Clear(); }
 
 void CardListSection::Add() { open_editor(Json::Value()); }
 
-void CardListSection::Edit(int num_id) { open_editor(rows.find(holder(), num_id)); }
+void CardListSection::Edit(int num_id) { open_editor(rows.find(*holder(), num_id)); }
 
 void CardListSection::Duplicate(int num_id)
 {
-    const Json::Value element = rows.find(holder(), num_id);
+    const Json::Value element = rows.find(*holder(), num_id);
     // An element no longer listed opens as a new one: a set flag would save the next edit of
     // any list as a copy.
     if (ProbingApplication* app = probing_app())
@@ -100,13 +100,13 @@ void CardListSection::Duplicate(int num_id)
 
 void CardListSection::Delete(int control_id, int num_id)
 {
-    store_holder(rows.remove(num_id, holder()));
+    store_holder(rows.remove(num_id, *holder()));
     cards.Remove(control_id, num_id);
 }
 
 bool CardListSection::Move(int control_id, int num_id, bool up)
 {
-    store_holder(rows.move(num_id, holder(), up));
+    store_holder(rows.move(num_id, *holder(), up));
     return cards.Swap(control_id, up);
 }
 
@@ -117,8 +117,8 @@ void CardListSection::OpenReorder(ReorderListModal& modal) const
     for (int column = 0; column < 3; ++column)
         header["column_" + std::to_string(column + 1)] = rows.reorder_columns[column].first;
     Json::Value items(Json::arrayValue);
-    const Json::Value cycle = holder();
-    for (const Json::Value* element : custom::elements(custom::member(cycle, rows.array_key))) {
+    const auto cycle = holder();
+    for (const Json::Value* element : custom::elements(custom::member(*cycle, rows.array_key))) {
         Json::Value item(Json::objectValue);
         for (int column = 0; column < 3; ++column) {
             const char* key = rows.reorder_columns[column].second;
@@ -136,7 +136,7 @@ bool CardListSection::ReorderDone(const ReorderListModal& modal)
     std::vector<int> num_ids;
     for (const ReorderListItem& item : modal.GetItems())
         num_ids.push_back(item.num_id);
-    store_holder(rows.reorder(num_ids, holder()));
+    store_holder(rows.reorder(num_ids, *holder()));
     if (num_ids.size() != cards.items.size())
         return false;
     cards.Reorder(num_ids);

@@ -74,9 +74,10 @@ public:
     int LayoutCards(int left, int top, int right) { return cards.Layout(left, top, right); }
 
     const card_list_rows& rows;
-    // The document that holds the section's array: the edited cycle unless the page names another.
-    Json::Value (*holder)() = &cycle_editor::edited_cycle;
-    void (*store_holder)(const Json::Value&) = &cycle_editor::store_edited_cycle;
+    // The document that holds the section's array, to read (never null) and to store: the edited
+    // cycle unless the page names another.
+    std::shared_ptr<const Json::Value> (*holder)() = &cycle_editor::read_edited_cycle;
+    void (*store_holder)(Json::Value&&) = &cycle_editor::store_edited_cycle;
     CustomIconMessageButton add_button;
     StaticHeader title;
     CustomIconMessageButton reorder_button;

@@ -52,16 +52,24 @@ constexpr const wchar_t* steps[] = {L"+=", L"-="};
 
 bool is_iterator_line(std::size_t l) { return l == tab::iterator_line || l == tab::initialization_line || l >= tab::condition_operator_line; }
 
-Json::Value working_group()
+// The group under edit to read, shared with its slot.
+std::shared_ptr<const Json::Value> working_group()
 {
     ProbingApplication* app = probing_app();
-    return app ? app->toolpath_moves() : Json::Value();
+    return ce::readable(app ? app->shared_toolpath_moves() : nullptr);
 }
 
-void store_working_group(const Json::Value& group)
+// The group under edit for a change stored back at once (ProbingApplication::take_toolpath_moves).
+Json::Value taken_working_group()
+{
+    ProbingApplication* app = probing_app();
+    return app ? app->take_toolpath_moves() : Json::Value();
+}
+
+void store_working_group(Json::Value&& group)
 {
     if (ProbingApplication* app = probing_app())
-        app->set_toolpath_moves(group);
+        app->set_toolpath_moves(std::move(group));
 }
 
 const Json::Value& line_holder(const Json::Value& group, const group_line& line)
@@ -317,7 +325,8 @@ void CustomToolpathBuildMovesTab::LoadGroup()
     ProbingApplication* app = probing_app();
     if (!app || !edits[name_line])
         return;
-    const Json::Value group = app->toolpath_moves();
+    const auto held = d::working_group();
+    const Json::Value& group = *held;
     is_new = true;
     copy_num_id = -1;
     for (std::size_t l = 0; l < line_count; ++l)
@@ -356,12 +365,12 @@ void CustomToolpathBuildMovesTab::SaveGroup()
     ProbingApplication* app = probing_app();
     if (!app || !edits[name_line])
         return;
-    const Json::Value cycle = cycle_editor::edited_cycle();
+    const auto cycle = cycle_editor::read_edited_cycle();
     Json::Value group = app->toolpath_moves();
     if (!group.isObject())
         group = Json::Value(Json::objectValue);
     if (is_new)
-        group["num_id"] = d::custom::next_toolpath_group_num_id(cycle);
+        group["num_id"] = d::custom::next_toolpath_group_num_id(*cycle);
     if (copy_num_id != -1)
         group["num_id"] = copy_num_id;
     for (std::size_t l = 0; l < line_count; ++l) {
@@ -375,7 +384,7 @@ void CustomToolpathBuildMovesTab::SaveGroup()
         group["values"] = Json::Value(Json::arrayValue);
     if (move_rows.empty())
         group["moves"] = Json::Value(Json::arrayValue);
-    cycle_editor::store_edited_cycle(d::custom::upsert_toolpath_group(group, cycle));
+    cycle_editor::store_edited_cycle(d::custom::upsert_toolpath_group(std::move(group), *cycle));
     QueryParent(static_cast<int>(te::code_group_saved));
 }
 
@@ -424,12 +433,12 @@ void CustomToolpathBuildMovesTab::build_value_rows()
 {
     namespace d = custom_toolpath_build_moves_tab_detail;
     value_rows.clear();
-    const Json::Value group = d::working_group();
-    const std::vector<const Json::Value*> values = d::custom::elements(d::custom::member(group, "values"));
+    const auto group = d::working_group();
+    const Json::Value& values = d::custom::member(*group, "values");
     value_rows.reserve(values.size());
     const bool shown = values_header.title.m_hWnd && (values_header.title.GetStyle() & WS_VISIBLE);
-    for (const Json::Value* value : values) {
-        value_rows.emplace_back().CreateForArrayValue(this, *value);
+    for (const Json::Value& value : values) {
+        value_rows.emplace_back().CreateForArrayValue(this, value);
         d::show_value_row(value_rows.back(), shown);
     }
 }
@@ -438,11 +447,11 @@ void CustomToolpathBuildMovesTab::build_move_rows()
 {
     namespace d = custom_toolpath_build_moves_tab_detail;
     move_rows.clear();
-    const Json::Value group = d::working_group();
-    const std::vector<const Json::Value*> moves = d::custom::elements(d::custom::member(group, "moves"));
+    const auto group = d::working_group();
+    const Json::Value& moves = d::custom::member(*group, "moves");
     move_rows.reserve(moves.size());
-    for (const Json::Value* move : moves)
-        move_rows.emplace_back().Create(this, *move);
+    for (const Json::Value& move : moves)
+        move_rows.emplace_back().Create(this, move);
 }
 
 void CustomToolpathBuildMovesTab::rebuild_later(int which) { PostMessage(WM_PAGE_COMMAND, toolkit::code_rebuild_rows, which); }
@@ -465,7 +474,7 @@ void CustomToolpathBuildMovesTab::open_condition(const Json::Value& condition)
     namespace d = custom_toolpath_build_moves_tab_detail;
     if (ProbingApplication* app = probing_app())
         app->set_edited_item(condition);
-    condition_modal.LoadCondition(d::working_group());
+    condition_modal.LoadCondition(*d::working_group());
     condition_modal.GrowToMinimum();
     condition_modal.ShowWindow(SW_SHOW);
 }
@@ -482,7 +491,7 @@ void CustomToolpathBuildMovesTab::open_row_element(int which, const Json::Value&
 void CustomToolpathBuildMovesTab::edit_row(int which, int num_id, bool copy)
 {
     namespace d = custom_toolpath_build_moves_tab_detail;
-    const Json::Value element = d::row_lists[static_cast<std::size_t>(which)].find(d::working_group(), num_id);
+    const Json::Value element = d::row_lists[static_cast<std::size_t>(which)].find(*d::working_group(), num_id);
     // A copy of an element no longer listed opens as a new one: a set flag would save the next
     // edit of any list as a copy.
     if (ProbingApplication* app = probing_app(); app && copy)
@@ -493,7 +502,7 @@ void CustomToolpathBuildMovesTab::edit_row(int which, int num_id, bool copy)
 void CustomToolpathBuildMovesTab::delete_row(int which, int num_id)
 {
     namespace d = custom_toolpath_build_moves_tab_detail;
-    d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].remove(num_id, d::working_group()));
+    d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].remove(num_id, d::taken_working_group()));
     rebuild_later(which);
 }
 
@@ -502,7 +511,7 @@ void CustomToolpathBuildMovesTab::move_row(int which, WPARAM direction, int num_
     namespace d = custom_toolpath_build_moves_tab_detail;
     SetFocus();
     if (direction == 0 || direction == 1)
-        d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].move(num_id, d::working_group(), direction == 1));
+        d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].move(num_id, d::taken_working_group(), direction == 1));
     rebuild_later(which);
 }
 
@@ -510,13 +519,13 @@ void CustomToolpathBuildMovesTab::open_row_reorder(int which)
 {
     namespace d = custom_toolpath_build_moves_tab_detail;
     const d::row_list& list = d::row_lists[static_cast<std::size_t>(which)];
-    d::open_reorder(reorder_modal, d::custom::member(d::working_group(), list.key), list.columns, list.reordered);
+    d::open_reorder(reorder_modal, d::custom::member(*d::working_group(), list.key), list.columns, list.reordered);
 }
 
 void CustomToolpathBuildMovesTab::rows_reordered(int which)
 {
     namespace d = custom_toolpath_build_moves_tab_detail;
-    d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].reorder(d::reordered_ids(reorder_modal), d::working_group()));
+    d::store_working_group(d::row_lists[static_cast<std::size_t>(which)].reorder(d::reordered_ids(reorder_modal), d::taken_working_group()));
     if (which == value_list)
         RefreshArrayValues();
     else
@@ -614,14 +623,14 @@ void CustomToolpathBuildMovesTab::SyncConditionCards() { conditions.Build(*this)
 void CustomToolpathBuildMovesTab::OnConditionSaved()
 {
     namespace d = custom_toolpath_build_moves_tab_detail;
-    const Json::Value group = d::working_group();
+    const auto group = d::working_group();
     Json::Value condition(Json::objectValue);
-    condition["num_id"] = condition_modal.new_entry && condition_modal.num_id == -1 ? d::custom::next_condition_num_id(group)
+    condition["num_id"] = condition_modal.new_entry && condition_modal.num_id == -1 ? d::custom::next_condition_num_id(*group)
                                                                                     : condition_modal.num_id;
     condition["expression1"] = condition_modal.GetFirstEditText();
     condition["expression2"] = condition_modal.GetSecondEditText();
     condition["equality"] = condition_modal.GetEqualityText();
-    d::store_working_group(d::custom::upsert_condition(condition, group));
+    d::store_working_group(d::custom::upsert_condition(condition, *group));
     SyncConditionCards();
     extent_changed();
 }

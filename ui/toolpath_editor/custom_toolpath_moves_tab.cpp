@@ -137,19 +137,18 @@ void CustomToolpathMovesTab::Refresh()
 void CustomToolpathMovesTab::RefreshRows()
 {
     namespace d = custom_toolpath_moves_tab_detail;
-    const Json::Value cycle = cycle_editor::edited_cycle();
-    if (cycle.isNull())
+    const auto cycle = cycle_editor::read_edited_cycle();
+    if (cycle->isNull())
         return;
     rows.clear();
-    for (const Json::Value* group : d::custom::elements(d::custom::member(cycle, "toolpath"))) {
-        rows.emplace_back();
-        rows.back().CreateForToolpathGroup(this, *group);
-    }
+    // An array's elements or an object's member values, iterated in place.
+    for (const Json::Value& group : d::custom::member(*cycle, "toolpath"))
+        rows.emplace_back().CreateForToolpathGroup(this, group);
 }
 
-void CustomToolpathMovesTab::StoreAndRebuild(const Json::Value& cycle)
+void CustomToolpathMovesTab::StoreAndRebuild(Json::Value cycle)
 {
-    cycle_editor::store_edited_cycle(cycle);
+    cycle_editor::store_edited_cycle(std::move(cycle));
     PostRebuild();
 }
 
@@ -226,7 +225,7 @@ void CustomToolpathMovesTab::OpenGroupEditor(const Json::Value& group)
 void CustomToolpathMovesTab::OnDeleteGroup(int num_id)
 {
     StoreAndRebuild(
-        custom_toolpath_moves_tab_detail::custom::remove_toolpath_group(num_id, cycle_editor::edited_cycle()));
+        custom_toolpath_moves_tab_detail::custom::remove_toolpath_group(num_id, cycle_editor::take_edited_cycle()));
 }
 
 void CustomToolpathMovesTab::OnEditGroup(int num_id)
@@ -248,10 +247,10 @@ void CustomToolpathMovesTab::OnDuplicateGroup(int num_id)
 void CustomToolpathMovesTab::OnMoveGroup(int direction, int num_id)
 {
     SetFocus();
-    Json::Value cycle = cycle_editor::edited_cycle();
+    Json::Value cycle = cycle_editor::take_edited_cycle();
     if (direction == 1 || direction == 0)
-        cycle = custom_toolpath_moves_tab_detail::custom::move_toolpath_group(num_id, cycle, direction == 1);
-    StoreAndRebuild(cycle);
+        cycle = custom_toolpath_moves_tab_detail::custom::move_toolpath_group(num_id, std::move(cycle), direction == 1);
+    StoreAndRebuild(std::move(cycle));
 }
 
 void CustomToolpathMovesTab::OnReorderGroups()
@@ -281,7 +280,7 @@ void CustomToolpathMovesTab::OnGroupsReordered()
     for (const ReorderListItem& item : reorder_modal.GetItems())
         ids.push_back(item.num_id);
     StoreAndRebuild(
-        custom_toolpath_moves_tab_detail::custom::reorder_toolpath_groups(ids, cycle_editor::edited_cycle()));
+        custom_toolpath_moves_tab_detail::custom::reorder_toolpath_groups(ids, cycle_editor::take_edited_cycle()));
 }
 
 void CustomToolpathMovesTab::Layout()

@@ -62,7 +62,7 @@ protected:
 
 private:
     // The changed cycle stored; the rows made again once the row's click has been handled.
-    void StoreAndRebuild(const Json::Value& cycle);
+    void StoreAndRebuild(Json::Value cycle);
     // The group editor opened on the group (null: a new one).
     void OpenGroupEditor(const Json::Value& group);
 };

@@ -335,7 +335,8 @@ BOOL IsWindowEnabled(HWND window);
 
 // Messages. SendMessageW calls the window procedure directly (re-entrant); 0 for a stale handle.
 // SendMessageTimeoutW is direct as well; to a hung (ui::set_hung) or destroyed window it answers
-// 0 at once with result 0 without calling it. Its calls are recorded (ui::timeout_sends).
+// 0 at once with result 0 without calling it. Its calls are recorded (ui::timeout_sends): at
+// least the last 512 since the reset.
 constexpr UINT SMTO_NORMAL = 0x0000;
 constexpr UINT SMTO_BLOCK = 0x0001;
 constexpr UINT SMTO_ABORTIFHUNG = 0x0002;

@@ -25,8 +25,12 @@ struct font_call {
     HFONT result;
 };
 const std::vector<font_call>& font_calls();
-// Every DeleteObject argument, in order, whether it was a live font or not.
+// Every DeleteObject argument that was none of the window layer's brushes, pens and bitmaps
+// (fonts, live or not, and unknown handles), in order.
 const std::vector<HGDIOBJ>& deleted_objects();
+// The window layer's drawing objects: DeleteObject hands every handle to `release` first, which
+// frees it when it is one of its brushes, pens or bitmaps and answers whether it was.
+void set_drawing_object_release(BOOL (*release)(HGDIOBJ object));
 bool is_live_font(HFONT font);
 void set_font_creation_fails(bool fails);
 // Forgets the records and the failure switch; live fonts stay live.

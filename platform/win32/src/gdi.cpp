@@ -18,6 +18,7 @@ std::vector<HGDIOBJ> deletions;
 std::set<HFONT> live_fonts;
 std::map<HICON, win32::icon_size> icons;
 bool creation_fails = false;
+BOOL (*release_drawing_object)(HGDIOBJ) = nullptr;
 
 std::uintptr_t next_handle() { return last_handle += 4; }
 
@@ -35,6 +36,7 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
+    if (object && release_drawing_object && release_drawing_object(object)) return TRUE;
     std::lock_guard lock(mutex);
     deletions.push_back(object);
     return live_fonts.erase(static_cast<HFONT>(object)) ? TRUE : FALSE;
@@ -60,6 +62,8 @@ namespace win32 {
 
 const std::vector<font_call>& font_calls() { return fonts_made; }
 const std::vector<HGDIOBJ>& deleted_objects() { return deletions; }
+
+void set_drawing_object_release(BOOL (*release)(HGDIOBJ object)) { release_drawing_object = release; }
 
 bool is_live_font(HFONT font) {
     std::lock_guard lock(mutex);

@@ -87,7 +87,7 @@ LRESULT CALLBACK scroll_bar_proc(HWND handle, UINT message, WPARAM wparam, LPARA
     case WM_MOUSEMOVE:
         if (state.tracking) {
             const int position = position_at(handle, along - state.grab);
-            find(handle)->bars[SB_CTL].track = position;
+            extras_of(*find(handle)).bars[SB_CTL].track = position;
             report(handle, SB_THUMBTRACK, position);
         }
         return 0;

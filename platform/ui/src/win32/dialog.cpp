@@ -154,13 +154,12 @@ bool is_push_button(const window& w) {
 }
 
 void collect_tab_stops(const window& container, std::vector<HWND>& out) {
-    for (HWND child : container.children) {
-        const window* c = ui::detail::find(child);
-        if (!c || !(c->style & WS_VISIBLE) || (c->style & WS_DISABLED)) continue;
-        if ((ui::detail::is_dialog(*c) && (c->style & DS_CONTROL)) || (c->ex_style & WS_EX_CONTROLPARENT)) {
-            collect_tab_stops(*c, out);
-        } else if (c->style & WS_TABSTOP) {
-            out.push_back(child);
+    for (const window& c : ui::detail::children(container)) {
+        if (!(c.style & WS_VISIBLE) || (c.style & WS_DISABLED)) continue;
+        if ((ui::detail::is_dialog(c) && (c.style & DS_CONTROL)) || (c.ex_style & WS_EX_CONTROLPARENT)) {
+            collect_tab_stops(c, out);
+        } else if (c.style & WS_TABSTOP) {
+            out.push_back(c.handle);
         }
     }
 }

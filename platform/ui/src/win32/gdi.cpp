@@ -39,6 +39,10 @@ HGDIOBJ make_object(gdi_object object, bool forever = false) {
     return reinterpret_cast<HGDIOBJ>(handle);
 }
 
+// DeleteObject of a brush, pen or bitmap made here (stock objects stay).
+BOOL release_object(HGDIOBJ handle) { return objects.erase(reinterpret_cast<std::uintptr_t>(handle)) ? TRUE : FALSE; }
+[[maybe_unused]] const bool release_installed = (win32::set_drawing_object_release(&release_object), true);
+
 const gdi_object* object_of(HGDIOBJ handle) {
     const auto key = reinterpret_cast<std::uintptr_t>(handle);
     if (auto found = objects.find(key); found != objects.end()) return &found->second;

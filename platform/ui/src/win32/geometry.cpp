@@ -94,9 +94,15 @@ void set_position(HWND handle, int x, int y, int cx, int cy, bool move, bool siz
     const bool sized = cx != w->rect.right - w->rect.left || cy != w->rect.bottom - w->rect.top;
     w->rect = {x, y, x + cx, y + cy};
     if (moved) {
-        const POINT origin = client_origin(*w);
-        POINT local = origin;
-        if ((w->style & WS_CHILD) && find(w->parent)) ScreenToClient(w->parent, &local);
+        // The client area's origin in the parent's client coordinates (the screen's for a
+        // top-level window).
+        POINT local;
+        if ((w->style & WS_CHILD) && find(w->parent)) {
+            const frame f = nonclient(*w);
+            local = {x + f.left, y + f.top};
+        } else {
+            local = client_origin(*w);
+        }
         SendMessageW(handle, WM_MOVE, 0, MAKELPARAM(local.x, local.y));
     }
     if (sized && (w = find(handle))) {
@@ -188,8 +194,7 @@ BOOL ScrollWindow(HWND handle, int dx, int dy, LPCRECT, LPCRECT) {
     window* w = ui::detail::find(handle);
     if (!w) return FALSE;
     scrolls.push_back({handle, dx, dy});
-    for (HWND child : w->children)
-        if (window* c = ui::detail::find(child)) OffsetRect(&c->rect, dx, dy);
+    for (window& c : ui::detail::children(*w)) OffsetRect(&c.rect, dx, dy);
     ui::detail::invalidate(handle, true);
     return TRUE;
 }

@@ -74,12 +74,11 @@ bool transparent(const ui::detail::window& w, POINT screen) {
 bool contains(const RECT& rect, POINT point) { return PtInRect(&rect, point) != FALSE; }
 
 HWND deepest_child(const ui::detail::window& parent, POINT point) {
-    for (HWND child : parent.children) {
-        const ui::detail::window* c = ui::detail::find(child);
-        if (!c || !(c->style & WS_VISIBLE) || (c->style & WS_DISABLED) || transparent(*c, point)) continue;
-        if (!contains(ui::detail::screen_rect(*c), point)) continue;
-        const HWND deeper = deepest_child(*c, point);
-        return deeper ? deeper : child;
+    for (const ui::detail::window& c : ui::detail::children(parent)) {
+        if (!(c.style & WS_VISIBLE) || (c.style & WS_DISABLED) || transparent(c, point)) continue;
+        if (!contains(ui::detail::screen_rect(c), point)) continue;
+        const HWND deeper = deepest_child(c, point);
+        return deeper ? deeper : c.handle;
     }
     return nullptr;
 }
@@ -274,8 +273,8 @@ HWND ChildWindowFromPoint(HWND parent, POINT client_point) {
     const ui::detail::window* p = ui::detail::find(parent);
     if (!p) return nullptr;
     ClientToScreen(parent, &client_point);
-    for (HWND child : p->children)
-        if (contains(ui::detail::screen_rect(*ui::detail::find(child)), client_point)) return child;
+    for (const ui::detail::window& c : ui::detail::children(*p))
+        if (contains(ui::detail::screen_rect(c), client_point)) return c.handle;
     RECT client;
     GetClientRect(parent, &client);
     ScreenToClient(parent, &client_point);

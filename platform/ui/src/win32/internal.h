@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +23,20 @@ struct scroll_bar {
     int min = 0, max = 0, page = 0, pos = 0, track = 0;
 };
 
-// The fields most calls read come first.
+// What few windows use, made on first use: the owner, the user word, dialog words, icons,
+// scroll bars, display lists.
+struct window_extras {
+    HWND owner = nullptr;  // top-level windows only; changed through set_owner
+    LONG_PTR user_data = 0;
+    std::vector<LONG_PTR> extra;  // dialog words: DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER
+    HICON big_icon = nullptr, small_icon = nullptr;
+    scroll_bar bars[3];  // SB_HORZ, SB_VERT, SB_CTL
+    std::vector<ui::draw_call> erase_list, paint_list;
+};
+
+// The fields most calls read come first; a record and its slot fill three cache lines. Records
+// stay where they are for the run (or until the layer is reset); a cleared record serves the
+// next window of its slot.
 struct window {
     HWND handle = nullptr;
     WNDPROC proc = nullptr;
@@ -35,22 +47,53 @@ struct window {
     bool destroying = false;
     bool needs_paint = false, needs_erase = false;
     HWND parent = nullptr;  // children only
-    HWND owner = nullptr;   // top-level windows only; changed through set_owner
-    std::uint64_t order = 0;
     RECT rect{};  // parent client coordinates (screen for top-level windows)
-    std::list<HWND> children;         // creation order
-    std::list<HWND>::iterator place;  // in the parent's children, while it has a parent
+    // The children in creation order, and the neighbours among the parent's children.
+    window* first_child = nullptr;
+    window* last_child = nullptr;
+    window* next_sibling = nullptr;
+    window* previous_sibling = nullptr;
     std::unique_ptr<control_state> state;
-    LONG_PTR user_data = 0;
+    std::uint64_t order = 0;
     WPARAM font = 0;
     HBRUSH background = nullptr;
     std::wstring_view class_name;  // as registered; kept for the run
     std::wstring text;
-    std::vector<LONG_PTR> extra;  // dialog words: DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER
-    HICON big_icon = nullptr, small_icon = nullptr;
-    scroll_bar bars[3];  // SB_HORZ, SB_VERT, SB_CTL
-    std::vector<ui::draw_call> erase_list, paint_list;
+    std::unique_ptr<window_extras> extras;
 };
+
+window_extras& extras_of(window& w);
+inline HWND owner_of(const window& w) { return w.extras ? w.extras->owner : nullptr; }
+
+// A window's children in creation order, as records. The loop body may send messages but must
+// not destroy, add or move children of that window.
+class child_records {
+public:
+    class iterator {
+    public:
+        explicit iterator(window* at) : at_(at) {}
+        window& operator*() const { return *at_; }
+        iterator& operator++() {
+            at_ = at_->next_sibling;
+            return *this;
+        }
+        bool operator!=(const iterator& other) const { return at_ != other.at_; }
+
+    private:
+        window* at_;
+    };
+    explicit child_records(const window& w) : first_(w.first_child) {}
+    iterator begin() const { return iterator(first_); }
+    iterator end() const { return iterator(nullptr); }
+
+private:
+    window* first_;
+};
+inline child_records children(const window& w) { return child_records(w); }
+// The children's handles, for loops that may change the list.
+std::vector<HWND> child_handles(const window& w);
+// Whether any window has a parent but no WS_CHILD (its style was changed after it was made).
+bool has_parented_top_levels();
 
 std::uintptr_t new_handle();
 // Called once with each new window before its first message (the window layer above attaches

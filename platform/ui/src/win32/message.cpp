@@ -18,6 +18,7 @@ std::uint64_t current_stamp = 0;
 std::deque<std::function<void()>> idle_steps;
 std::function<BOOL(MSG*)> pre_translate_hook;
 std::vector<ui::timeout_send> timeout_calls;
+constexpr std::size_t timeout_calls_kept = 512;  // the log keeps between this and twice this many
 
 MSG make_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     MSG msg{window, message, wparam, lparam, ui::detail::now_ms(), {}};
@@ -127,6 +128,8 @@ LRESULT SendMessageW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT SendMessageTimeoutW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam, UINT flags, UINT timeout,
                             PDWORD_PTR result) {
+    if (timeout_calls.size() == 2 * timeout_calls_kept)
+        timeout_calls.erase(timeout_calls.begin(), timeout_calls.begin() + timeout_calls_kept);
     timeout_calls.push_back({handle, message, wparam, lparam, flags, timeout});
     const ui::detail::window* w = ui::detail::find(handle);
     if (result) *result = 0;
@@ -165,12 +168,15 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
         return 0;
     case WM_GETFONT: return static_cast<LRESULT>(w->font);
     case WM_SETICON: {
-        HICON& slot = wparam ? w->big_icon : w->small_icon;
+        window_extras& extras = extras_of(*w);
+        HICON& slot = wparam ? extras.big_icon : extras.small_icon;
         const HICON old = slot;
         slot = reinterpret_cast<HICON>(lparam);
         return reinterpret_cast<LRESULT>(old);
     }
-    case WM_GETICON: return reinterpret_cast<LRESULT>(wparam ? w->big_icon : w->small_icon);
+    case WM_GETICON:
+        if (!w->extras) return 0;
+        return reinterpret_cast<LRESULT>(wparam ? w->extras->big_icon : w->extras->small_icon);
     case WM_CLOSE: DestroyWindow(handle); return 0;
     case WM_NCLBUTTONUP:
         if (wparam == HTHELP) SendMessageW(handle, WM_SYSCOMMAND, SC_CONTEXTHELP, lparam);

@@ -3,20 +3,26 @@
 
 namespace {
 
-void collect(HWND handle, bool children, std::vector<HWND>& out) {
-    out.push_back(handle);
-    if (!children) return;
-    if (const ui::detail::window* w = ui::detail::find(handle))
-        for (HWND child : w->children) collect(child, true, out);
+using ui::detail::window;
+
+void collect(const window& w, bool children, std::vector<HWND>& out) {
+    out.push_back(w.handle);
+    if (children)
+        for (const window& c : ui::detail::children(w)) collect(c, true, out);
 }
 
 // The first shown window waiting for WM_PAINT in `w` and its descendants, parents first, in
-// creation order; walked in place, with no list of all the windows.
-ui::detail::window* first_to_paint(ui::detail::window& w) {
-    if (w.needs_paint && IsWindowVisible(w.handle)) return &w;
-    for (HWND child : w.children)
-        if (ui::detail::window* c = ui::detail::find(child))
-            if (ui::detail::window* found = first_to_paint(*c)) return found;
+// creation order; walked in place, with no list of all the windows. `shown`: whether `w` is
+// (IsWindowVisible). Below a hidden child only windows without WS_CHILD can be shown, so its
+// windows are passed over while there are none such.
+window* first_to_paint(window& w, bool shown) {
+    if (shown && w.needs_paint) return &w;
+    for (window& c : ui::detail::children(w)) {
+        const bool child = (c.style & WS_CHILD) != 0;
+        const bool child_shown = (c.style & WS_VISIBLE) && (shown || !child);
+        if (!child_shown && child && !ui::detail::has_parented_top_levels()) continue;
+        if (window* found = first_to_paint(c, child_shown)) return found;
+    }
     return nullptr;
 }
 
@@ -40,7 +46,7 @@ void paint_now(HWND handle) {
 
 bool take_paint(MSG& msg) {
     for (window* top : top_level_windows()) {
-        window* w = first_to_paint(*top);
+        window* w = first_to_paint(*top, IsWindowVisible(top->handle) != FALSE);
         if (!w) continue;
         w->needs_paint = false;
         msg = MSG{w->handle, WM_PAINT, 0, 0, now_ms(), {}};
@@ -64,7 +70,7 @@ HDC BeginPaint(HWND handle, LPPAINTSTRUCT paint) {
         const LRESULT erased = SendMessageW(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(erase), 0);
         auto list = close_dc(erase);
         if (!(w = find(handle))) return nullptr;
-        w->erase_list = std::move(list);
+        if (!list.empty() || w->extras) extras_of(*w).erase_list = std::move(list);
         paint->fErase = erased ? FALSE : TRUE;
     }
     paint->hdc = make_dc(handle);
@@ -77,7 +83,7 @@ BOOL EndPaint(HWND handle, const PAINTSTRUCT* paint) {
     auto list = ui::detail::close_dc(paint->hdc);
     ui::detail::window* w = ui::detail::find(handle);
     if (!w) return FALSE;
-    w->paint_list = std::move(list);
+    if (!list.empty() || w->extras) ui::detail::extras_of(*w).paint_list = std::move(list);
     return TRUE;
 }
 
@@ -102,9 +108,10 @@ BOOL UpdateWindow(HWND handle) {
 }
 
 BOOL RedrawWindow(HWND handle, LPCRECT, HRGN, UINT flags) {
-    if (!IsWindow(handle)) return FALSE;
+    const ui::detail::window* root = ui::detail::find(handle);
+    if (!root) return FALSE;
     std::vector<HWND> targets;
-    collect(handle, flags & RDW_ALLCHILDREN, targets);
+    collect(*root, flags & RDW_ALLCHILDREN, targets);
     for (HWND each : targets) {
         ui::detail::window* w = ui::detail::find(each);
         if (!w) continue;
@@ -123,13 +130,13 @@ namespace ui {
 const std::vector<draw_call>& erase_list(HWND handle) {
     static const std::vector<draw_call> none;
     const detail::window* w = detail::find(handle);
-    return w ? w->erase_list : none;
+    return w && w->extras ? w->extras->erase_list : none;
 }
 
 const std::vector<draw_call>& paint_list(HWND handle) {
     static const std::vector<draw_call> none;
     const detail::window* w = detail::find(handle);
-    return w ? w->paint_list : none;
+    return w && w->extras ? w->extras->paint_list : none;
 }
 
 }  // namespace ui

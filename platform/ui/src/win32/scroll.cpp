@@ -8,7 +8,7 @@ namespace {
 ui::detail::scroll_bar* bar_of(HWND handle, int bar) {
     ui::detail::window* w = ui::detail::find(handle);
     if (!w || bar < SB_HORZ || bar > SB_CTL) return nullptr;
-    return &w->bars[bar];
+    return &ui::detail::extras_of(*w).bars[bar];
 }
 
 int clamp_position(const ui::detail::scroll_bar& b, int pos) {

@@ -17,18 +17,25 @@ std::uint64_t last_order = 0;
 // Window records live in slots; a handle is the slot's index and its generation, which counts
 // the slot's windows, so a handle never names a later window of its slot. Generation 0 is no
 // window's: other handles (from the counter, below 2^32) never name a window. A slot keeps its
-// record, cleared, for its next window.
-struct slot {
-    std::unique_ptr<window> record;
+// record, cleared, for its next window. Slots are kept in blocks side by side, so that the
+// records of windows made together lie together; a block never moves.
+struct alignas(64) slot {
+    window record;  // its handle is null while the slot holds no window
     std::uint32_t generation = 0;
-    bool live = false;
 };
-std::vector<slot> slots;
+static_assert(sizeof(slot) == 192, "a slot fills three cache lines");
+constexpr std::uint32_t slots_per_block = 128;
+std::vector<std::unique_ptr<slot[]>> blocks;
+std::uint32_t slot_count = 0;
 std::vector<std::uint32_t> free_slots;  // the last freed is used first
+// Windows with a parent but without WS_CHILD (their style changed after they were made).
+std::size_t parented_top_levels = 0;
+
+slot& slot_at(std::uint32_t index) { return blocks[index / slots_per_block][index % slots_per_block]; }
 // Windows without WS_CHILD but the desktop, by creation order; kept in step with the style.
 std::map<std::uint64_t, window*> tops;
 HWND desktop_handle = nullptr;
-// The windows of each owner in creation order, kept in step with `window::owner`.
+// The windows of each owner in creation order, kept in step with the owners of the records.
 std::unordered_map<HWND, std::map<std::uint64_t, HWND>> owned_windows;
 std::function<void(HWND)> creation_hook;
 // Objects attached to handles without a record (stale or never a window's).
@@ -38,65 +45,103 @@ std::unordered_map<HWND, void*> unrecorded_objects;
 window& add_record() {
     std::uint32_t index;
     if (free_slots.empty()) {
-        index = static_cast<std::uint32_t>(slots.size());
-        slots.emplace_back();
+        index = slot_count++;
+        if (index / slots_per_block == blocks.size()) blocks.push_back(std::make_unique<slot[]>(slots_per_block));
     } else {
         index = free_slots.back();
         free_slots.pop_back();
     }
-    slot& s = slots[index];
+    slot& s = slot_at(index);
     if (++s.generation == 0) s.generation = 1;
-    if (!s.record) s.record = std::make_unique<window>();
-    s.live = true;
-    s.record->handle = reinterpret_cast<HWND>((std::uintptr_t{s.generation} << 32) | index);
-    return *s.record;
+    s.record.handle = reinterpret_cast<HWND>((std::uintptr_t{s.generation} << 32) | index);
+    return s.record;
 }
+
+// Every field back to its start; a short text's buffer stays for the slot's next window.
+void clear_record(window& w) {
+    std::wstring text = std::move(w.text);
+    w = window{};
+    text.clear();
+    if (text.capacity() <= 64) w.text = std::move(text);
+}
+
+bool parented_top_level(const window& w) { return w.parent && !(w.style & WS_CHILD); }
 
 void remove_record(HWND handle) {
     const auto index = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle));
-    slot& s = slots[index];
-    window& dead = *s.record;
+    slot& s = slot_at(index);
+    window& dead = s.record;
     tops.erase(dead.order);
+    if (parented_top_level(dead)) --parented_top_levels;
     if (dead.object) unrecorded_objects[handle] = dead.object;
-    s.live = false;
-    dead = window{};
+    dead.handle = nullptr;  // no longer found, while control states' destructors run
+    clear_record(dead);
     free_slots.push_back(index);  // after the clearing, which may run control states' destructors
 }
 
 // The style, with the window's place among the top-level windows kept in step.
 void restyle(window& w, DWORD style) {
+    if (parented_top_level(w)) --parented_top_levels;
     w.style = style;
+    if (parented_top_level(w)) ++parented_top_levels;
     if (w.handle == desktop_handle) return;
     if (style & WS_CHILD) tops.erase(w.order);
     else tops.emplace(w.order, &w);
 }
 
+// The parent, with the child last among its children (null: none).
+void set_parent(window& w, window* parent) {
+    if (parented_top_level(w)) --parented_top_levels;
+    if (window* old = ui::detail::find(w.parent)) {
+        (w.previous_sibling ? w.previous_sibling->next_sibling : old->first_child) = w.next_sibling;
+        (w.next_sibling ? w.next_sibling->previous_sibling : old->last_child) = w.previous_sibling;
+        w.previous_sibling = w.next_sibling = nullptr;
+    }
+    w.parent = parent ? parent->handle : nullptr;
+    if (parent) {
+        w.previous_sibling = parent->last_child;
+        (parent->last_child ? parent->last_child->next_sibling : parent->first_child) = &w;
+        parent->last_child = &w;
+    }
+    if (parented_top_level(w)) ++parented_top_levels;
+}
+
+// A class's name is kept for the run (interned): a record refers to its class's name.
 struct class_info {
-    std::wstring name;
+    std::wstring_view name;
     WNDPROC proc;
     HBRUSH background;
     int extra;
 };
 
-// Class names of windows, kept for the run: a record refers to its class's name.
-std::wstring_view interned(const std::wstring& name) {
+std::wstring_view interned(std::wstring_view name) {
     static std::set<std::wstring, std::less<>> names;
-    return *names.insert(name).first;
+    const auto found = names.find(name);
+    return found != names.end() ? *found : *names.emplace(name).first;
 }
 
-std::wstring upper(std::wstring text) {
-    for (auto& c : text) c = static_cast<wchar_t>(std::towupper(c));
-    return text;
+// Class names compare without case: the tables are keyed by the upper-case name.
+wchar_t upper(wchar_t c) {
+    if (c < 128) return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+    return static_cast<wchar_t>(std::towupper(c));
 }
 
-std::map<std::wstring, class_info>& user_classes() {
-    static std::map<std::wstring, class_info> classes;
+std::wstring upper(std::wstring_view text) {
+    std::wstring key(text);
+    for (auto& c : key) c = upper(c);
+    return key;
+}
+
+using class_table = std::map<std::wstring, class_info, std::less<>>;
+
+class_table& user_classes() {
+    static class_table classes;
     return classes;
 }
 
-const class_info* find_class(const std::wstring& name) {
+const class_info* find_class(std::wstring_view name) {
     using namespace ui::detail;
-    static const std::map<std::wstring, class_info> system = [] {
+    static const class_table system = [] {
         const HBRUSH face = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BTNFACE + 1));
         const class_info table[] = {
             {L"Button", button_proc, nullptr, 0},
@@ -113,11 +158,13 @@ const class_info* find_class(const std::wstring& name) {
             {L"#32770", DefDlgProcW, face, 3},
             {L"ControlSite", control_site_proc, nullptr, 0},
         };
-        std::map<std::wstring, class_info> classes;
+        class_table classes;
         for (const auto& info : table) classes.emplace(upper(info.name), info);
         return classes;
     }();
-    const std::wstring key = upper(name == L"MfcButton" ? std::wstring(L"Button") : name);
+    static std::wstring key;  // kept, so that a lookup asks nothing of the heap
+    key.assign(name == L"MfcButton" ? std::wstring_view(L"Button") : name);
+    for (auto& c : key) c = upper(c);
     if (auto found = user_classes().find(key); found != user_classes().end()) return &found->second;
     if (auto found = system.find(key); found != system.end()) return &found->second;
     return nullptr;
@@ -129,32 +176,31 @@ HWND top_level_of(HWND handle) {
     return w ? w->handle : nullptr;
 }
 
-void collect_descendants(window& w, std::vector<HWND>& out) {
-    for (HWND child : w.children) {
-        out.push_back(child);
-        if (window* c = ui::detail::find(child)) collect_descendants(*c, out);
+void collect_descendants(const window& w, std::vector<HWND>& out) {
+    for (const window& c : ui::detail::children(w)) {
+        out.push_back(c.handle);
+        collect_descendants(c, out);
     }
 }
 
 void send_destroy(HWND handle) {
     SendMessageW(handle, WM_DESTROY, 0, 0);
     window* w = ui::detail::find(handle);
-    if (!w) return;
-    const std::vector<HWND> children(w->children.begin(), w->children.end());
-    for (HWND child : children)
+    if (!w || !w->first_child) return;
+    for (HWND child : ui::detail::child_handles(*w))
         if (ui::detail::find(child)) send_destroy(child);
 }
 
 void send_nc_destroy_and_erase(HWND handle) {
     window* w = ui::detail::find(handle);
     if (!w) return;
-    const std::vector<HWND> children(w->children.begin(), w->children.end());
-    for (HWND child : children) send_nc_destroy_and_erase(child);
+    if (w->first_child)
+        for (HWND child : ui::detail::child_handles(*w)) send_nc_destroy_and_erase(child);
     SendMessageW(handle, WM_NCDESTROY, 0, 0);
     ui::detail::drop_timers(handle);
     w = ui::detail::find(handle);
     if (!w) return;
-    if (window* parent = ui::detail::find(w->parent)) parent->children.erase(w->place);
+    set_parent(*w, nullptr);
     ui::detail::set_owner(*w, nullptr);
     remove_record(handle);
 }
@@ -168,22 +214,36 @@ std::uintptr_t new_handle() { return ++last_handle; }
 void set_creation_hook(std::function<void(HWND)> hook) { creation_hook = std::move(hook); }
 
 void set_owner(window& w, HWND owner) {
-    if (w.owner) {
-        const auto found = owned_windows.find(w.owner);
+    if (const HWND old = owner_of(w)) {
+        const auto found = owned_windows.find(old);
         found->second.erase(w.order);
         if (found->second.empty()) owned_windows.erase(found);
     }
-    w.owner = owner;
+    if (owner || w.extras) extras_of(w).owner = owner;
     if (owner) owned_windows[owner].emplace(w.order, w.handle);
 }
 
 window* find(HWND handle) {
     const auto value = reinterpret_cast<std::uintptr_t>(handle);
     const auto index = static_cast<std::uint32_t>(value);
-    if (index >= slots.size()) return nullptr;
-    const slot& s = slots[index];
-    return s.live && s.generation == value >> 32 ? s.record.get() : nullptr;
+    if (index >= slot_count) return nullptr;
+    slot& s = slot_at(index);
+    // Only the record's first line is read: a live record holds the handle that names it.
+    return handle && s.record.handle == handle ? &s.record : nullptr;
 }
+
+window_extras& extras_of(window& w) {
+    if (!w.extras) w.extras = std::make_unique<window_extras>();
+    return *w.extras;
+}
+
+std::vector<HWND> child_handles(const window& w) {
+    std::vector<HWND> handles;
+    for (const window& c : children(w)) handles.push_back(c.handle);
+    return handles;
+}
+
+bool has_parented_top_levels() { return parented_top_levels != 0; }
 
 void* attached_object(HWND handle) {
     if (const window* w = find(handle)) return w->object;
@@ -235,10 +295,14 @@ void reset_windows() {
     for (window* w : top_level_windows()) roots.push_back(w->handle);
     for (HWND handle : roots)
         if (find(handle)) DestroyWindow(handle);
-    for (slot& s : slots)
-        if (s.live) remove_record(s.record->handle);
-    for (slot& s : slots) s.record.reset();
+    for (std::uint32_t i = 0; i < slot_count; ++i)
+        if (slot& s = slot_at(i); s.record.handle) {
+            set_parent(s.record, nullptr);
+            remove_record(s.record.handle);
+        }
+    for (std::uint32_t i = 0; i < slot_count; ++i) slot_at(i).record = window{};
     tops.clear();
+    parented_top_levels = 0;
     owned_windows.clear();
     user_classes().clear();
     creation_hook = nullptr;
@@ -248,10 +312,10 @@ void reset_windows() {
 
 ATOM RegisterClassW(const WNDCLASSW* window_class) {
     if (!window_class || !window_class->lpszClassName || !window_class->lpfnWndProc) return 0;
-    const std::wstring key = upper(window_class->lpszClassName);
+    std::wstring key = upper(window_class->lpszClassName);
     if (user_classes().count(key)) return 0;
-    user_classes()[key] = {window_class->lpszClassName, window_class->lpfnWndProc, window_class->hbrBackground,
-                           window_class->cbWndExtra};
+    user_classes().emplace(std::move(key), class_info{interned(window_class->lpszClassName), window_class->lpfnWndProc,
+                                                      window_class->hbrBackground, window_class->cbWndExtra});
     return static_cast<ATOM>(0xC000 + user_classes().size());
 }
 
@@ -281,23 +345,22 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
 
     window& w = add_record();
     const HWND handle = w.handle;
-    w.class_name = interned(info->name);
+    w.class_name = info->name;
     w.ex_style = ex_style;
     w.proc = info->proc;
     w.background = info->background;
-    w.extra.assign(static_cast<std::size_t>(std::max(info->extra, 0)), 0);
+    if (info->extra > 0) extras_of(w).extra.assign(static_cast<std::size_t>(info->extra), 0);
     w.order = ++last_order;
     if (x == CW_USEDEFAULT) x = y = 0;
     if (width == CW_USEDEFAULT) width = height = 0;
     w.rect = {x, y, x + width, y + height};
-    w.text = window_name && !IS_INTRESOURCE(window_name) ? window_name : L"";
+    w.text.assign(window_name && !IS_INTRESOURCE(window_name) ? window_name : L"");
     if (style & WS_CHILD) {
-        w.parent = parent;
+        set_parent(w, find(parent));
         w.id = static_cast<int>(reinterpret_cast<std::intptr_t>(menu));
     }
     restyle(w, style);
     if (!(style & WS_CHILD) && parent) set_owner(w, top_level_of(parent));
-    if (window* p = find(parent); p && (style & WS_CHILD)) w.place = p->children.insert(p->children.end(), handle);
     if (creation_hook) creation_hook(handle);
 
     CREATESTRUCTW create{param,  instance, menu, parent,           height,    width,
@@ -349,7 +412,7 @@ HWND GetParent(HWND handle) {
     const window* w = ui::detail::find(handle);
     if (!w) return nullptr;
     if (w->style & WS_CHILD) return w->parent;
-    return (w->style & WS_POPUP) ? w->owner : nullptr;
+    return (w->style & WS_POPUP) ? ui::detail::owner_of(*w) : nullptr;
 }
 
 HWND SetParent(HWND handle, HWND new_parent) {
@@ -357,14 +420,10 @@ HWND SetParent(HWND handle, HWND new_parent) {
     window* w = find(handle);
     if (!w || (new_parent && !find(new_parent))) return nullptr;
     const HWND old = w->parent;
-    if (window* p = find(old)) p->children.erase(w->place);
-    w->parent = new_parent;
-    if (window* p = find(new_parent)) {
-        w->place = p->children.insert(p->children.end(), handle);
-        restyle(*w, (w->style & ~WS_POPUP) | WS_CHILD);
-    } else {
-        restyle(*w, w->style & ~WS_CHILD);
-    }
+    window* p = find(new_parent);
+    set_parent(*w, p);
+    if (p) restyle(*w, (w->style & ~WS_POPUP) | WS_CHILD);
+    else restyle(*w, w->style & ~WS_CHILD);
     return old ? old : ui::detail::desktop();
 }
 
@@ -372,14 +431,15 @@ HWND GetWindow(HWND handle, UINT relation) {
     using ui::detail::find;
     const window* w = find(handle);
     if (!w) return nullptr;
-    if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
-    if (relation == GW_OWNER) return w->owner;
+    const auto handle_of = [](const window* record) { return record ? record->handle : nullptr; };
+    if (relation == GW_CHILD) return handle_of(w->first_child);
+    if (relation == GW_OWNER) return ui::detail::owner_of(*w);
     if (const window* p = find(w->parent); p && (w->style & WS_CHILD)) {
         switch (relation) {
-        case GW_HWNDFIRST: return p->children.front();
-        case GW_HWNDLAST: return p->children.back();
-        case GW_HWNDNEXT: return std::next(w->place) != p->children.end() ? *std::next(w->place) : nullptr;
-        case GW_HWNDPREV: return w->place != p->children.begin() ? *std::prev(w->place) : nullptr;
+        case GW_HWNDFIRST: return handle_of(p->first_child);
+        case GW_HWNDLAST: return handle_of(p->last_child);
+        case GW_HWNDNEXT: return handle_of(w->next_sibling);
+        case GW_HWNDPREV: return handle_of(w->previous_sibling);
         default: return nullptr;
         }
     }
@@ -403,8 +463,8 @@ HWND GetAncestor(HWND handle, UINT flags) {
     HWND root = top_level_of(handle);
     if (flags == GA_ROOTOWNER)
         while (const window* r = find(root)) {
-            if (!r->owner) break;
-            root = top_level_of(r->owner);
+            if (!ui::detail::owner_of(*r)) break;
+            root = top_level_of(ui::detail::owner_of(*r));
         }
     return root;
 }
@@ -412,8 +472,8 @@ HWND GetAncestor(HWND handle, UINT flags) {
 HWND GetDlgItem(HWND dialog, int id) {
     const window* w = ui::detail::find(dialog);
     if (!w) return nullptr;
-    for (HWND child : w->children)
-        if (ui::detail::find(child)->id == id) return child;
+    for (const window& c : ui::detail::children(*w))
+        if (c.id == id) return c.handle;
     return nullptr;
 }
 
@@ -466,11 +526,11 @@ LONG_PTR GetWindowLongPtrW(HWND handle, int index) {
     case GWLP_ID: return w->id;
     case GWL_STYLE: return static_cast<LONG>(w->style);
     case GWL_EXSTYLE: return static_cast<LONG>(w->ex_style);
-    case GWLP_USERDATA: return w->user_data;
+    case GWLP_USERDATA: return w->extras ? w->extras->user_data : 0;
     case GWLP_HINSTANCE: return 0;
     default: {
         const std::size_t slot = static_cast<std::size_t>(index) / sizeof(LONG_PTR);
-        return index >= 0 && slot < w->extra.size() ? w->extra[slot] : 0;
+        return index >= 0 && w->extras && slot < w->extras->extra.size() ? w->extras->extra[slot] : 0;
     }
     }
 }
@@ -484,11 +544,11 @@ LONG_PTR SetWindowLongPtrW(HWND handle, int index, LONG_PTR value) {
     case GWLP_ID: w->id = static_cast<int>(value); break;
     case GWL_STYLE: restyle(*w, static_cast<DWORD>(value)); break;
     case GWL_EXSTYLE: w->ex_style = static_cast<DWORD>(value); break;
-    case GWLP_USERDATA: w->user_data = value; break;
+    case GWLP_USERDATA: ui::detail::extras_of(*w).user_data = value; break;
     default: {
         const std::size_t slot = static_cast<std::size_t>(index) / sizeof(LONG_PTR);
-        if (index < 0 || slot >= w->extra.size()) return 0;
-        w->extra[slot] = value;
+        if (index < 0 || !w->extras || slot >= w->extras->extra.size()) return 0;
+        w->extras->extra[slot] = value;
     }
     }
     return old;
