@@ -8,6 +8,7 @@
 #include "app/files.h"
 #include "app/folders.h"
 #include "app/new_operation_commands.h"
+#include "cam/entity_ref.h"
 #include "cam/host_folders.h"
 #include "probing/output/post_arguments.h"
 #include "probing/output/post_command_file.h"
@@ -44,6 +45,7 @@ bool make_probing_folder(const std::wstring& folder)
 
 void rebuild_posting_state(const std::vector<int>& operation_ids)
 {
+    probing::cam::DropEntityLookups();  // the post starts here: nothing kept from an earlier one
     destroy_application();
     if (!acquire_application(false))
         return;

@@ -37,9 +37,10 @@ struct lookup_index {
     std::vector<indexed_entry> in_order;                   // every entry indexed, in list order
 };
 
+// Never destroyed: a posting context that outlives it at exit still lets its keeper go.
 lookup_index& index()
 {
-    static lookup_index instance;
+    static lookup_index& instance = *new lookup_index;
     return instance;
 }
 
