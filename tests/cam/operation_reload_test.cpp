@@ -11,6 +11,7 @@
 
 #include <torvane/geometry_standin.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,25 @@ protected:
         saved->mill_turn.axis_combo = axis_combo;
         saved->modified = true;
         ASSERT_TRUE(saved->Save());
+    }
+
+    static ent point_at(const std::array<double, 3>& position)
+    {
+        ent record{};
+        record.h.type = host::entity_point;
+        record.u.pt.position = {position[0], position[1], position[2]};
+        return record;
+    }
+
+    // Lists `record` and stores the saved operation's first cycle on it; the entity's id.
+    int pick_point(const ent& record)
+    {
+        const int picked = host::insert_entity(record)->e.h.id;
+        saved->cycle_at(1)->set_geometry(
+            std::make_shared<probing::geometry::point>(probing::cam::CamEntityRef(picked, -1)));
+        saved->modified = true;
+        EXPECT_TRUE(saved->Save());
+        return picked;
     }
 
     std::shared_ptr<probing::operation> saved;
@@ -165,13 +185,8 @@ TEST_F(OperationReload, APostAfterAChangePostsTheNewData)
 // on its own between two loads is seen by the second one, which reads the new record.
 TEST_F(OperationReload, EntitiesTheHostChangesBetweenLoadsAreSeen)
 {
-    ent record{};
-    record.h.type = host::entity_point;
-    record.u.pt.position = {1, 2, 3};
-    const int picked = host::insert_entity(record)->e.h.id;
-    saved->cycle_at(1)->set_geometry(std::make_shared<probing::geometry::point>(probing::cam::CamEntityRef(picked, -1)));
-    saved->modified = true;
-    ASSERT_TRUE(saved->Save());
+    ent record = point_at({1, 2, 3});
+    const int picked = pick_point(record);
     const auto loaded_point = [this] {
         probing::operation bound(saved->id);
         EXPECT_TRUE(bound.Load());
@@ -201,13 +216,8 @@ TEST_F(OperationReload, EntitiesTheHostChangesBetweenLoadsAreSeen)
 // command, whose load reads the changed operation again, reads the entity listed now.
 TEST_F(OperationReload, ACommandAfterAPostThatNeverEndedReadsTheEntitiesListedNow)
 {
-    ent record{};
-    record.h.type = host::entity_point;
-    record.u.pt.position = {1, 2, 3};
-    const int picked = host::insert_entity(record)->e.h.id;
-    saved->cycle_at(1)->set_geometry(std::make_shared<probing::geometry::point>(probing::cam::CamEntityRef(picked, -1)));
-    saved->modified = true;
-    ASSERT_TRUE(saved->Save());
+    ent record = point_at({1, 2, 3});
+    const int picked = pick_point(record);
 
     ASSERT_EQ(m_notify(60), 0);  // the post's rebuild loads every operation
     ASSERT_TRUE(app().posting_context);
