@@ -4,6 +4,7 @@
 #include <torvane/surfaces.h>
 
 #include <cstdlib>
+#include <new>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -37,19 +38,22 @@ struct lookup_index {
     std::vector<indexed_entry> in_order;                   // every entry indexed, in list order
 };
 
-// Never destroyed: a posting context that outlives it at exit still lets its keeper go.
+// Never destroyed, so that a posting context that outlives it at exit still lets its keeper
+// go; with no keeper left it holds nothing on the heap.
 lookup_index& index()
 {
-    static lookup_index& instance = *new lookup_index;
-    return instance;
+    alignas(lookup_index) static unsigned char storage[sizeof(lookup_index)];
+    static lookup_index* const instance = new (storage) lookup_index;
+    return *instance;
 }
 
 void drop(lookup_index& listed)
 {
     listed.kept = false;
     listed.tail = nullptr;
-    listed.by_id = {};
-    listed.in_order = {};
+    // Moved-from temporaries take the memory with them (assigning {} would keep it).
+    decltype(listed.by_id)().swap(listed.by_id);
+    decltype(listed.in_order)().swap(listed.in_order);
 }
 
 DB_LIST_ENT* walk_to(std::int32_t entity_id)
