@@ -174,8 +174,11 @@ void styled_writer::value(const Json::Value& value, int depth)
     case Json::stringValue: {
         const char* begin = nullptr;
         const char* end = nullptr;
+        // A string without storage prints as nothing, as the writer prints it.
         if (value.getString(&begin, &end))
             quoted(begin, end);
+        else
+            reads_back_ = false;
         return;
     }
     case Json::arrayValue: array(value, depth); return;

@@ -67,7 +67,7 @@ std::vector<char> compact_json_text(const Json::Value& root);
 // which only jsoncpp's writers place. `reads_back` answers whether utility::parse_json of the
 // text gives exactly `root` again, type for type and bit for bit: it does unless the value
 // holds an unsigned integer within the signed range, a NaN or an infinity, a text or name that
-// is no valid UTF-8, a missing array index or a value 1000 deep.
+// is no valid UTF-8, a string without storage, a missing array index or a value 1000 deep.
 bool styled_json_text(const Json::Value& root, std::string& out, bool& reads_back);
 // No real value anywhere in the tree is non-finite or above 1e9 in magnitude
 // (probing/stored_real_bound.h).

@@ -226,6 +226,7 @@ TEST(StyledJsonText, TellsWhatWouldNotReadBack)
         {"an encoded surrogate", "\xed\xa0\x80", false},
         {"beyond the last code point", "\xf4\x90\x80\x80", false},
         {"a missing array index", sparse, false},
+        {"a string without storage", Json::Value(Json::StaticString(nullptr)), false},
         // The set's elements are 2 deep.
         {"a value 999 deep", nested_arrays(996, array_of({1})), true},
         {"a value 1000 deep", nested_arrays(997, array_of({1})), false},
