@@ -3,6 +3,7 @@
 #include "probing/json_text.h"
 
 #include "app/json.h"
+#include "tests/probing/json_test_values.h"
 
 #include <json/value.h>
 #include <json/writer.h>
@@ -56,28 +57,12 @@ void expect_as_jsoncpp(const Json::Value& value)
     EXPECT_EQ(result.reads_back, parsed && identical(read, value));
 }
 
-Json::Value array_of(std::initializer_list<Json::Value> values)
-{
-    Json::Value array(Json::arrayValue);
-    for (const Json::Value& value : values)
-        array.append(value);
-    return array;
-}
-
 Json::Value nested_arrays(int depth, const Json::Value& innermost)
 {
     Json::Value value = innermost;
     for (int i = 0; i < depth; ++i)
         value = array_of({value});
     return value;
-}
-
-std::string every_byte()
-{
-    std::string text;
-    for (int byte = 0; byte < 256; ++byte)
-        text += static_cast<char>(byte);
-    return text;
 }
 
 TEST(StyledJsonText, PinsTheLayout)

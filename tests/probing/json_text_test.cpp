@@ -3,6 +3,7 @@
 #include "probing/json_text.h"
 
 #include "app/json.h"
+#include "tests/probing/json_test_values.h"
 
 #include <json/value.h>
 #include <json/writer.h>
@@ -32,22 +33,6 @@ std::string compact(const Json::Value& value)
 {
     const std::vector<char> text = probing::compact_json_text(value);
     return {text.begin(), text.end()};
-}
-
-Json::Value array_of(std::initializer_list<Json::Value> values)
-{
-    Json::Value array(Json::arrayValue);
-    for (const Json::Value& value : values)
-        array.append(value);
-    return array;
-}
-
-std::string every_byte()
-{
-    std::string text;
-    for (int byte = 0; byte < 256; ++byte)
-        text += static_cast<char>(byte);
-    return text;
 }
 
 TEST(CompactJsonText, PinsTheNumberFormatsAndEscapes)
