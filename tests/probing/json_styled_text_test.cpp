@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -250,19 +248,7 @@ TEST(StyledJsonText, RefusesWhatOnlyJsoncppWrites)
 // Reals of every exponent and mantissa in a document of a large result set's size.
 TEST(StyledJsonText, ALargeDocumentIsWrittenAsJsoncppWritesIt)
 {
-    std::mt19937_64 random(94);
-    Json::Value document(Json::objectValue);
-    Json::Value& points = document["points"];
-    for (int i = 0; i < 5000; ++i) {
-        std::uint64_t bits = random();
-        double real = 0;
-        std::memcpy(&real, &bits, sizeof real);
-        Json::Value& point = points.append(Json::Value(Json::objectValue));
-        point["bits"] = real;
-        point["scaled"] = static_cast<double>(static_cast<std::int64_t>(bits >> 20)) / 1e6;
-        point["pair"] = array_of({static_cast<double>(static_cast<std::int64_t>(bits >> 40)) / 1e4, i});
-        point["name"] = "P" + std::to_string(i);
-    }
+    const Json::Value document = random_reals_document(5000);
     const styled result = styled_of(document);
     ASSERT_EQ(result.text, jsoncpp_styled(document));
     Json::Value read;
