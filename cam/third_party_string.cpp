@@ -12,15 +12,6 @@ namespace probing::cam {
 
 namespace {
 
-bool store_bytes(const GUID& key, const std::vector<unsigned char>& bytes)
-{
-    const auto handler = Hvn::Db::Api::GetIThirdPartyDataHandler();
-    if (!handler)
-        return false;
-    handler->StoreData(key, bytes);
-    return true;
-}
-
 char16_t unit_at(const std::vector<unsigned char>& bytes, std::size_t i)
 {
     return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
@@ -52,7 +43,7 @@ bool store_third_party_string(const GUID& key, const std::wstring& text)
 {
     std::vector<unsigned char> bytes;
     append_utf16_bytes(bytes, host::to_utf16(text));
-    return store_bytes(key, bytes);
+    return store_third_party_bytes(key, bytes);
 }
 
 // ASCII maps one to one between the forms and is never part of a longer sequence, so only
@@ -93,22 +84,39 @@ void utf8_from_stored(const std::vector<unsigned char>& bytes, std::string& text
     }
 }
 
-bool store_third_party_utf8(const GUID& key, const std::string& text)
+void stored_from_utf8(const std::string& text, std::vector<unsigned char>& bytes)
 {
     const auto end = std::find(text.begin(), text.end(), '\0');
-    std::vector<unsigned char> bytes;
+    bytes.clear();
     bytes.reserve(2 * static_cast<std::size_t>(end - text.begin()));
     for (auto at = text.begin(); at != end;) {
-        if (static_cast<unsigned char>(*at) < 0x80) {
-            bytes.push_back(static_cast<unsigned char>(*at++));
-            bytes.push_back(0);
-            continue;
-        }
-        const auto run_end = std::find_if(at, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        append_utf16_bytes(bytes, host::to_utf16(utility::to_wstring(std::string(at, run_end), CP_UTF8)));
-        at = run_end;
+        const auto run_end = std::find_if(at, end, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        const std::size_t start = bytes.size();
+        bytes.resize(start + 2 * static_cast<std::size_t>(run_end - at));
+        for (unsigned char* out = bytes.data() + start; at != run_end; out += 2)
+            out[0] = static_cast<unsigned char>(*at++);
+        if (at == end)
+            break;
+        const auto other_end = std::find_if(at, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        append_utf16_bytes(bytes, host::to_utf16(utility::to_wstring(std::string(at, other_end), CP_UTF8)));
+        at = other_end;
     }
-    return store_bytes(key, bytes);
+}
+
+bool store_third_party_utf8(const GUID& key, const std::string& text)
+{
+    std::vector<unsigned char> bytes;
+    stored_from_utf8(text, bytes);
+    return store_third_party_bytes(key, bytes);
+}
+
+bool store_third_party_bytes(const GUID& key, const std::vector<unsigned char>& bytes)
+{
+    const auto handler = Hvn::Db::Api::GetIThirdPartyDataHandler();
+    if (!handler)
+        return false;
+    handler->StoreData(key, bytes);
+    return true;
 }
 
 bool load_third_party_string_list(const GUID& key, std::vector<std::wstring>& items)

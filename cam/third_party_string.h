@@ -24,6 +24,10 @@ bool store_third_party_utf8(const GUID& key, const std::string& text);
 // text load_third_party_utf8 gives.
 bool load_third_party_bytes(const GUID& key, std::vector<unsigned char>& bytes);
 void utf8_from_stored(const std::vector<unsigned char>& bytes, std::string& text);
+// The bytes store_third_party_utf8 stores for `text`, replacing what `bytes` held (its room
+// kept), and such bytes stored.
+void stored_from_utf8(const std::string& text, std::vector<unsigned char>& bytes);
+bool store_third_party_bytes(const GUID& key, const std::vector<unsigned char>& bytes);
 // Appends to `items` every item of the list stored under `key`: the text up to each "|" (an
 // empty item between two bars; nothing after the last bar, no item without a bar).
 bool load_third_party_string_list(const GUID& key, std::vector<std::wstring>& items);

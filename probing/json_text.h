@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,14 @@ bool parse_json_text(const std::vector<char>& buffer, Json::Value& root, bool& s
 // The compact form: no indentation, one line feed at the end; reals always with a point or
 // an exponent.
 std::vector<char> compact_json_text(const Json::Value& root);
+// jsoncpp's StyledWriter bytes of `root` (three blanks of indentation, a short array of
+// scalars on one line, text outside ASCII as \u escapes, a final line feed) into `out`. False,
+// with `out` unspecified, for a value holding a comment or a member name with a zero byte,
+// which only jsoncpp's writers place. `reads_back` answers whether utility::parse_json of the
+// text gives exactly `root` again, type for type and bit for bit: it does unless the value
+// holds an unsigned integer within the signed range, a NaN or an infinity, a text or name that
+// is no valid UTF-8, a string without storage, a missing array index or a value 1000 deep.
+bool styled_json_text(const Json::Value& root, std::string& out, bool& reads_back);
 // No real value anywhere in the tree is non-finite or above 1e9 in magnitude
 // (probing/stored_real_bound.h).
 bool holds_only_sane_reals(const Json::Value& value);

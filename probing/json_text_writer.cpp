@@ -2,13 +2,17 @@
 // stream writer with no indentation and UTF-8 output, without its stream and string copies.
 #include "probing/json_text.h"
 
+#include "probing/json_number_text.h"
+
 #include <json/value.h>
 #include <json/writer.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace probing {
 
@@ -26,6 +30,33 @@ std::vector<char> jsoncpp_compact_text(const Json::Value& root)
 }
 
 }  // namespace
+
+// A whole number of at most 16 digits prints as its digits (a negative zero as "-0").
+std::size_t json_real_text(double value, char (&buffer)[json_real_text_size])
+{
+    const auto copy = [&buffer](std::string_view text) {
+        std::copy(text.begin(), text.end(), buffer);
+        return text.size();
+    };
+    if (std::isnan(value))
+        return copy("null");
+    if (std::isinf(value))
+        return copy(value < 0 ? "-1e+9999" : "1e+9999");
+    char* const end = buffer + json_real_text_size;
+    char* at = buffer;
+    if (std::abs(value) < 1e16 && value == std::trunc(value)) {
+        if (std::signbit(value))
+            *at++ = '-';
+        at = std::to_chars(at, end, static_cast<std::int64_t>(std::abs(value))).ptr;
+    } else {
+        at = std::to_chars(at, end, value, std::chars_format::general, 17).ptr;
+        if (std::find_if(buffer, at, [](char c) { return c == '.' || c == 'e'; }) != at)
+            return static_cast<std::size_t>(at - buffer);
+    }
+    *at++ = '.';
+    *at++ = '0';
+    return static_cast<std::size_t>(at - buffer);
+}
 
 void json_text_writer::before_value()
 {
@@ -85,36 +116,12 @@ void json_text_writer::unsigned_integer(std::uint64_t value)
     append({buffer, static_cast<std::size_t>(result.ptr - buffer)});
 }
 
-// "%.17g", as the writer prints a real, then ".0" when that shows neither a point nor an
-// exponent; the non-finite values as the writer spells them without special floats.
 void json_text_writer::real(double value)
 {
     before_value();
-    if (std::isnan(value)) {
-        append("null");
-        return;
-    }
-    if (std::isinf(value)) {
-        reads_back_ = false;
-        append(value < 0 ? "-1e+9999" : "1e+9999");
-        return;
-    }
-    // A whole number of at most 16 digits prints as its digits (a negative zero as "-0").
-    if (std::abs(value) < 1e16 && value == std::trunc(value)) {
-        char buffer[24];
-        char* at = buffer;
-        if (std::signbit(value))
-            *at++ = '-';
-        const auto result = std::to_chars(at, buffer + sizeof buffer, static_cast<std::int64_t>(std::abs(value)));
-        append({buffer, static_cast<std::size_t>(result.ptr - buffer)});
-        append(".0");
-        return;
-    }
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    append({buffer, static_cast<std::size_t>(result.ptr - buffer)});
-    if (std::find_if(buffer, result.ptr, [](char c) { return c == '.' || c == 'e'; }) == result.ptr)
-        append(".0");
+    reads_back_ = reads_back_ && !std::isinf(value);
+    char buffer[json_real_text_size];
+    append({buffer, json_real_text(value, buffer)});
 }
 
 // Quote, backslash and the control characters escaped (the five with a letter of their own,

@@ -5,6 +5,7 @@
 #include "app/json.h"
 #include "app/text.h"
 #include "cam/third_party_string.h"
+#include "probing/json_text.h"
 
 #include <json/writer.h>
 
@@ -35,6 +36,34 @@ bool has_name_with_nul(const Json::Value& value)
             if (std::find(name, end, '\0') != end || has_name_with_nul(*it)) return true;
         }
     return false;
+}
+
+// What the own styled writer leaves to jsoncpp's: the styled writer cuts a member name at a
+// NUL, so that a name such as "data\u0000" would read back as a second "data" and replace the
+// results: such a set gets the stream writer's layout, which keeps every name. A comment gets
+// the styled writer itself.
+std::string jsoncpp_styled_text(const Json::Value& set)
+{
+    if (has_name_with_nul(set)) {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "   ";
+        return Json::writeString(builder, set) + "\n";
+    }
+    // The styled writer is deprecated, but its output is the stored form.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    Json::StyledWriter writer;
+    return writer.write(set);
+#pragma GCC diagnostic pop
+}
+
+// The stored text of a set into `text`; true when it reads back as exactly the set.
+bool write_styled_text(const Json::Value& set, std::string& text)
+{
+    bool reads_back = false;
+    if (!styled_json_text(set, text, reads_back))
+        text = jsoncpp_styled_text(set);
+    return reads_back;
 }
 
 // The stored text of a GUID text as UTF-8; empty as stored_text.
@@ -77,20 +106,9 @@ bool read_result_set(const std::wstring& key, Json::Value& set)
 
 std::string styled_text(const Json::Value& set)
 {
-    // The styled writer cuts a member name at a NUL, so that a name such as "data\u0000" would
-    // read back as a second "data" and replace the results: such a set gets the stream writer's
-    // layout, which keeps every name.
-    if (has_name_with_nul(set)) {
-        Json::StreamWriterBuilder builder;
-        builder["indentation"] = "   ";
-        return Json::writeString(builder, set) + "\n";
-    }
-    // The styled writer is deprecated, but its output is the stored form.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    Json::StyledWriter writer;
-    return writer.write(set);
-#pragma GCC diagnostic pop
+    std::string text;
+    write_styled_text(set, text);
+    return text;
 }
 
 bool write_result_set(const Json::Value& set)
@@ -102,6 +120,25 @@ bool write_result_set(const Json::Value& set)
 bool store_result_set(const std::wstring& key, const Json::Value& set)
 {
     return cam::store_third_party_utf8(utility::guid_from_string(key), styled_text(set));
+}
+
+bool result_set_reader::store(const std::wstring& key, Json::Value set)
+{
+    const bool reads_back = write_styled_text(set, text_);
+    cam::stored_from_utf8(text_, spare_);
+    if (!cam::store_third_party_bytes(utility::guid_from_string(key), spare_))
+        return false;
+    const auto known = sets_.find(key);
+    if (reads_back && set.isObject() && !key.empty()) {
+        parsed& kept = known != sets_.end() ? known->second : sets_[key];
+        kept.bytes.swap(spare_);
+        kept.set = std::move(set);
+        kept.reads = true;
+    } else if (known != sets_.end()) {
+        spare_.swap(known->second.bytes);
+        sets_.erase(known);
+    }
+    return true;
 }
 
 result_set_reader::parsed& result_set_reader::refresh(const std::wstring& key)

@@ -40,6 +40,10 @@ public:
     const Json::Value* read(const std::wstring& key);
     // The set stored under `key` moved into `set` for changing; the reader forgets it.
     bool take(const std::wstring& key, Json::Value& set);
+    // Stores the set as store_result_set does. When its text reads as exactly this set
+    // (probing::styled_json_text), the reader keeps it as the set those bytes hold, so that
+    // the next read parses nothing while they stay stored.
+    bool store(const std::wstring& key, Json::Value set);
 
 private:
     struct parsed {
@@ -50,8 +54,8 @@ private:
     parsed& refresh(const std::wstring& key);
     std::map<std::wstring, parsed> sets_;
     std::vector<unsigned char> bytes_;
-    // The bytes' buffer of the last set taken, for the next set read anew: the buffers go round
-    // without asking the heap for a set's size again.
+    // The bytes' buffer of the last set taken, for the next set stored or read anew: the
+    // buffers go round without asking the heap for a set's size again.
     std::vector<unsigned char> spare_;
     std::string text_;
 };

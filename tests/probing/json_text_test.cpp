@@ -3,6 +3,7 @@
 #include "probing/json_text.h"
 
 #include "app/json.h"
+#include "tests/probing/json_test_values.h"
 
 #include <json/value.h>
 #include <json/writer.h>
@@ -10,10 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -32,22 +31,6 @@ std::string compact(const Json::Value& value)
 {
     const std::vector<char> text = probing::compact_json_text(value);
     return {text.begin(), text.end()};
-}
-
-Json::Value array_of(std::initializer_list<Json::Value> values)
-{
-    Json::Value array(Json::arrayValue);
-    for (const Json::Value& value : values)
-        array.append(value);
-    return array;
-}
-
-std::string every_byte()
-{
-    std::string text;
-    for (int byte = 0; byte < 256; ++byte)
-        text += static_cast<char>(byte);
-    return text;
 }
 
 TEST(CompactJsonText, PinsTheNumberFormatsAndEscapes)
@@ -111,19 +94,7 @@ TEST(CompactJsonText, IsTheBytesOfJsoncppsWriter)
 // Reals of every exponent and mantissa, in a document of the stored text's size.
 TEST(CompactJsonText, ALargeDocumentOfRandomRealsIsWrittenAndReadAsJsoncppDoes)
 {
-    std::mt19937_64 random(94);
-    Json::Value document(Json::objectValue);
-    Json::Value& points = document["points"];
-    for (int i = 0; i < 20000; ++i) {
-        std::uint64_t bits = random();
-        double real = 0;
-        std::memcpy(&real, &bits, sizeof real);
-        Json::Value& point = points.append(Json::Value(Json::objectValue));
-        point["bits"] = real;
-        point["scaled"] = static_cast<double>(static_cast<std::int64_t>(bits >> 20)) / 1e6;
-        point["rounded"] = static_cast<double>(static_cast<std::int64_t>(bits >> 40)) / 1e4;
-        point["index"] = i;
-    }
+    const Json::Value document = random_reals_document(20000);
     const std::string text = compact(document);
     ASSERT_EQ(text, jsoncpp_text(document));
 

@@ -10,6 +10,9 @@
 
 #include <json/value.h>
 
+#include <limits>
+#include <string>
+
 namespace {
 
 namespace results = probing::measurement_results;
@@ -213,6 +216,109 @@ TEST_F(ResultSetsTest, AReaderReadsASetAgainOnceItsStoredTextChanged)
     host::refuse_data_handler(true);
     EXPECT_FALSE(reader.read(set_a)) << "no data handler reads as nothing stored";
     host::refuse_data_handler(false);
+}
+
+// A parse gives every value the place of its text; a set built in memory has none.
+bool was_parsed(const Json::Value& set) { return set["header"].getOffsetStart() > 0; }
+
+// The same value: equal, and of the same types and signs, which the styled text shows.
+bool identical(const Json::Value& a, const Json::Value& b) { return a == b && results::styled_text(a) == results::styled_text(b); }
+
+// A reader stores the bytes store_result_set stores; it keeps a set only when those bytes
+// read back as exactly that set, and parses them on the next read otherwise.
+TEST_F(ResultSetsTest, AReaderStoresAsStoreResultSetAndKeepsOnlyWhatReadsBackExactly)
+{
+    Json::Value plain(Json::objectValue);
+    plain["header"]["name"] = "Bohrung \xc3\xa4 \xf0\x9f\x98\x80";
+    plain["header"]["GUID"] = "{0000000A-0000-0000-0000-000000000001}";
+    Json::Value& entry = plain["data"].append(Json::Value(Json::objectValue));
+    entry["deviation"] = -0.0125;
+    entry["upper_tolerance"] = -0.0;
+    entry["lower_tolerance"] = 1e300;
+    entry["op_id"] = -7;
+    entry["count"] = Json::Value(Json::UInt64(1) << 63);
+    entry["tags"].append("x\ty\"\\");
+    plain["global"] = Json::Value(Json::arrayValue);
+    const auto with = [&plain](const char* name, const Json::Value& value) {
+        Json::Value set = plain;
+        set["data"][0][name] = value;
+        return set;
+    };
+    Json::Value commented = plain;
+    commented["data"][0]["op_id"].setComment(std::string("// seven"), Json::commentAfterOnSameLine);
+    Json::Value nul_name = plain;
+    nul_name[std::string("data\0", 5)] = 1;
+    Json::Value sparse = plain;
+    sparse["data"][0]["tags"][3] = 1;
+    const struct {
+        const char* name;
+        Json::Value set;
+        bool reads;
+        bool parsed_on_read;
+    } cases[] = {
+        {"a set of every kind of value", plain, true, false},
+        {"an unsigned integer in the signed range", with("cut_id", 1u), true, true},
+        {"a NaN", with("axis", std::numeric_limits<double>::quiet_NaN()), true, true},
+        {"an infinity", with("axis", std::numeric_limits<double>::infinity()), false, true},
+        {"a text that is no UTF-8", with("name", "\xc3"), true, true},
+        {"a missing array index", sparse, true, true},
+        {"a comment", commented, true, true},
+        {"a member name with a NUL", nul_name, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        results::result_set_reader reader;
+        ASSERT_TRUE(results::store_result_set(set_b, c.set));
+        ASSERT_TRUE(reader.store(set_a, c.set));
+        EXPECT_EQ(stored_bytes(set_a), stored_bytes(set_b));
+        Json::Value parsed;
+        ASSERT_EQ(results::read_result_set(set_a, parsed), c.reads);
+        const Json::Value* read = reader.read(set_a);
+        ASSERT_EQ(read != nullptr, c.reads);
+        if (!read)
+            continue;
+        EXPECT_TRUE(identical(*read, parsed));
+        EXPECT_EQ(was_parsed(*read), c.parsed_on_read);
+    }
+}
+
+// A kept set gives way to whatever is stored under its GUID afterwards, by anyone.
+TEST_F(ResultSetsTest, AReaderKeepsAStoredSetOnlyWhileItsBytesStayStored)
+{
+    Json::Value set(Json::objectValue);
+    set["header"]["name"] = "kept";
+    Json::Value unsigned_set = set;
+    unsigned_set["header"]["count"] = 1u;
+    results::result_set_reader reader;
+
+    ASSERT_TRUE(reader.store(set_a, set));
+    store_text(set_a, L"{\"header\": {\"name\": \"changed outside\"}}");
+    ASSERT_TRUE(reader.read(set_a));
+    EXPECT_EQ((*reader.read(set_a))["header"]["name"].asString(), "changed outside");
+
+    ASSERT_TRUE(reader.store(set_a, set));
+    ASSERT_TRUE(reader.store(set_a, unsigned_set));
+    ASSERT_TRUE(reader.read(set_a));
+    EXPECT_TRUE((*reader.read(set_a))["header"]["count"].isInt()) << "read from its text";
+
+    ASSERT_TRUE(reader.store(set_a, set));
+    ASSERT_TRUE(reader.store(set_a, Json::Value(Json::arrayValue)));
+    EXPECT_FALSE(reader.read(set_a)) << "no set is stored";
+
+    ASSERT_TRUE(reader.store(set_a, set));
+    Json::Value taken;
+    ASSERT_TRUE(reader.take(set_a, taken));
+    EXPECT_FALSE(was_parsed(taken));
+    EXPECT_EQ(taken, set);
+
+    ASSERT_TRUE(reader.store(L"", set));
+    EXPECT_FALSE(reader.read(L"")) << "an empty GUID text names no set";
+
+    host::refuse_data_handler(true);
+    EXPECT_FALSE(reader.store(set_b, set));
+    host::refuse_data_handler(false);
+    EXPECT_FALSE(stored(set_b));
+    EXPECT_FALSE(reader.read(set_b));
 }
 
 TEST_F(ResultSetsTest, GroupingKeepsTheOrderOfFirstAppearance)

@@ -145,7 +145,7 @@ void MeasurementDisplayTab::ApplyHighlightCheck(int control_id)
                 if (utility::json_text(entry, "GUID") == guid)
                     matched = display_set_highlighted(entry, state) || matched;
         if (matched) {
-            results::store_result_set(key, set);
+            m_sets.store(key, std::move(set));
             stored = true;
         }
     });
@@ -201,7 +201,7 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
                 updated = true;
             }
         if (updated) {
-            results::store_result_set(key, set);
+            m_sets.store(key, std::move(set));
             stored = true;
         }
     });
@@ -299,7 +299,7 @@ void MeasurementDisplayTab::ApplyResultSelection(const std::vector<std::string>&
                 display_set_highlighted(entry, selected.count(utility::json_text(entry, "GUID")) > 0);
         else
             set["data"] = Json::Value(Json::arrayValue);
-        results::store_result_set(chosen, set);
+        m_sets.store(chosen, std::move(set));
     }
     RedrawHighlights();
     if (CWnd* label = GetDlgItem(reports_label_id))
@@ -340,7 +340,7 @@ void MeasurementDisplayTab::SetOperationDisplay(int row, int state)
             for (Json::Value& entry : *data)
                 if (known_state && utility::json_int(entry, "op_id") == op_id)
                     display_set_highlighted(entry, state == 1);
-        results::store_result_set(key, set);
+        m_sets.store(key, std::move(set));
     });
     RedrawHighlights();
 }

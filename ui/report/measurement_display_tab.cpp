@@ -691,6 +691,6 @@ void MeasurementDisplayTab::StorePopupRects()
                 stored["height"] = static_cast<int>(rect.bottom - rect.top);
                 entry["popup"] = stored;
             }
-        results::store_result_set(key, set);
+        m_sets.store(key, std::move(set));
     }
 }

@@ -120,7 +120,8 @@ public:
     std::map<result_key, toolpath> m_toolpaths;
     std::vector<std::pair<int, int>> m_entity_levels;
     std::map<result_key, std::unique_ptr<InfoPopup>> m_popups;
-    // Every read of a stored set goes through it: a command parses a set once.
+    // Every read and write of a stored set goes through it: a command parses a set at most
+    // once, and a set it stored is read back without a parse.
     probing::measurement_results::result_set_reader m_sets;
     std::array<double, 2> m_view_center{0.0, 0.0};
     std::array<double, 2> m_view_size{0.0, 0.0};
