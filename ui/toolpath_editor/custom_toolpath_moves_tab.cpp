@@ -114,7 +114,7 @@ void CustomToolpathMovesTab::DoDataExchange(CDataExchange* exchange)
     for (EditableListRow& row : rows)
         for (CustomIconMessageButton* button : {row.duplicate_button.get(), row.edit_button.get(), row.delete_button.get(),
                                                 row.move_up_button.get(), row.move_down_button.get()})
-            if (button)
+            if (button && !button->m_hWnd)  // a button with a window is bound already
                 DDX_Control(exchange, button->GetDlgCtrlID(), *button);
 }
 

@@ -56,6 +56,8 @@ void EditableListRow::CreateMoveButtons(CWnd* parent, UINT message, int num_id)
 
 void EditableListRow::AddLine(CWnd* parent, const std::wstring& caption, const std::wstring& value)
 {
+    if (lines.empty())
+        lines.reserve(5);  // a row has five lines at most: one block for them
     Line& line = lines.emplace_back();
     line.caption = std::make_unique<WStaticTransparent>();
     line.caption->CreateControl(caption, 0, parent);
