@@ -105,11 +105,14 @@ Json::Value remove_entries(const numbered_list& list, int num_id, Json::Value ho
 {
     if (!can_hold(holder))
         return holder;
+    // The kept entries are moved out of the holder's own list, not copied.
     Json::Value kept(Json::arrayValue);
-    for (const Json::Value* entry : elements(member(holder, list.key)))
-        if (entry_num_id(*entry) != num_id)
-            kept.append(*entry);
-    holder[list.key] = std::move(kept);
+    Json::Value& stored = holder[list.key];
+    if (stored.isArray() || stored.isObject())
+        for (Json::Value& entry : stored)
+            if (entry_num_id(entry) != num_id)
+                kept.append(std::move(entry));
+    stored = std::move(kept);
     return holder;
 }
 
