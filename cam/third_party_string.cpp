@@ -6,6 +6,8 @@
 #include <torvane/record_fields.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace probing::cam {
@@ -15,6 +17,22 @@ namespace {
 char16_t unit_at(const std::vector<unsigned char>& bytes, std::size_t i)
 {
     return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+}
+
+constexpr std::ptrdiff_t ascii_block = 4096;
+
+// The first character of [at, end) that is no ASCII, or end; eight characters a step.
+const char* ascii_end(const char* at, const char* end)
+{
+    for (; end - at >= 8; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        if (word & 0x8080808080808080u)
+            break;
+    }
+    while (at != end && static_cast<unsigned char>(*at) < 0x80)
+        ++at;
+    return at;
 }
 
 void append_utf16_bytes(std::vector<unsigned char>& bytes, const std::u16string& units)
@@ -86,18 +104,21 @@ void utf8_from_stored(const std::vector<unsigned char>& bytes, std::string& text
 
 void stored_from_utf8(const std::string& text, std::vector<unsigned char>& bytes)
 {
-    const auto end = std::find(text.begin(), text.end(), '\0');
+    const char* at = text.data();
+    const char* const end = at + std::min(text.find('\0'), text.size());
     bytes.clear();
-    bytes.reserve(2 * static_cast<std::size_t>(end - text.begin()));
-    for (auto at = text.begin(); at != end;) {
-        const auto run_end = std::find_if(at, end, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    bytes.reserve(2 * static_cast<std::size_t>(end - at));
+    while (at != end) {
+        // ASCII a block at a time, so that the zeroed room is still cached when written.
+        const char* const run_end = ascii_end(at, at + std::min<std::ptrdiff_t>(end - at, ascii_block));
         const std::size_t start = bytes.size();
         bytes.resize(start + 2 * static_cast<std::size_t>(run_end - at));
         for (unsigned char* out = bytes.data() + start; at != run_end; out += 2)
             out[0] = static_cast<unsigned char>(*at++);
-        if (at == end)
-            break;
-        const auto other_end = std::find_if(at, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (at == end || static_cast<unsigned char>(*at) < 0x80)
+            continue;
+        const char* const other_end =
+            std::find_if(at, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         append_utf16_bytes(bytes, host::to_utf16(utility::to_wstring(std::string(at, other_end), CP_UTF8)));
         at = other_end;
     }

@@ -73,6 +73,9 @@ TEST_F(ThirdPartyString, TheUtf8FormsAgreeWithTheWideFormsByteForByte)
         "\xf8\x88\x80\x80\x80 five bytes",
         "ab\0cd"s,                                // stored up to the NUL
         "",
+        std::string(9000, 'x'),                   // long texts, other characters near 4 KiB steps
+        std::string(4095, 'a') + "\xc3\xa4" + std::string(5000, 'b'),
+        std::string(4096, 'a') + "\xe2\x82\xac" + std::string(4103, 'c') + "\xf0\x9f\x98\x80z",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
