@@ -38,11 +38,10 @@ protected:
         host::reset();
         // A folder per process and test: ctest runs the tests in parallel.
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                             ("heidenhain-" + std::to_string(::getpid()) + "-" +
-                                              test->test_suite_name() + "." + test->name());
-        std::filesystem::create_directories(folder);
-        path_ = (folder / "Probing.PrbNci").string();
+        folder_ = std::filesystem::path(::testing::TempDir()) /
+                  ("heidenhain-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "." + test->name());
+        std::filesystem::create_directories(folder_);
+        path_ = (folder_ / "Probing.PrbNci").string();
         if (writer_.stream.is_open())
             writer_.stream.close();
         writer_.stream.clear();
@@ -62,7 +61,13 @@ protected:
         cycle_ = std::make_shared<fixture_cycle>();
         cycle_->set_owners(controller_, {});
     }
-    void TearDown() override { host::reset(); }
+    void TearDown() override
+    {
+        host::reset();
+        writer_.stream.close();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
 
     // Text mode as the writer starts it.
     void start_text_mode()
@@ -139,6 +144,7 @@ protected:
         list.insert_at(list.GetSize(), record);
     }
 
+    std::filesystem::path folder_;
     std::string path_;
     probing::probe_nci_writer writer_;
     std::shared_ptr<probing::cnc_definition::heidenhain> controller_;
