@@ -33,8 +33,9 @@ public:
     // The value's compact bytes; a comment it carries is left out and noted.
     void tree(const Json::Value& value);
 
-    // False when the text would not parse again: it holds an infinite real or a value nested
-    // 1000 deep (the reader's limit; a top-level value is 0 deep).
+    // False when the text would not parse again: it holds an infinite real, a string without
+    // storage (written as nothing) or a value nested 1000 deep (the reader's limit; a
+    // top-level value is 0 deep).
     bool reads_back() const { return reads_back_; }
     // A value written by tree() carried a comment, which only jsoncpp's writer places.
     bool met_comment() const { return met_comment_; }

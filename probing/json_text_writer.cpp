@@ -170,8 +170,11 @@ void json_text_writer::tree(const Json::Value& value)
     case Json::stringValue: {
         const char* begin = nullptr;
         const char* end = nullptr;
+        // A string without storage prints as nothing, as jsoncpp's writer prints it.
         if (value.getString(&begin, &end))
             text({begin, static_cast<std::size_t>(end - begin)});
+        else
+            reads_back_ = false;
         return;
     }
     case Json::arrayValue: {

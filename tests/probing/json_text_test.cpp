@@ -185,6 +185,8 @@ TEST(JsonTextWriter, TellsWhatWouldNotReadBack)
              out.text("b");
              out.end_object();
          }), false},
+        {"a string without storage",
+         [](probing::json_text_writer& out) { out.tree(Json::Value(Json::StaticString(nullptr))); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
