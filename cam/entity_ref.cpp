@@ -32,7 +32,6 @@ using indexed_entry = std::pair<std::int32_t, DB_LIST_ENT*>;
 struct lookup_index {
     int scopes = 0;
     int keepers = 0;
-    bool kept = false;                                      // left by a posting call for the next
     DB_LIST_ENT* tail = nullptr;                            // the last entry indexed; null: none
     std::unordered_map<std::int32_t, DB_LIST_ENT*> by_id;  // the first listed entry of each id
     std::vector<indexed_entry> in_order;                   // every entry indexed, in list order
@@ -49,7 +48,6 @@ lookup_index& index()
 
 void drop(lookup_index& listed)
 {
-    listed.kept = false;
     listed.tail = nullptr;
     // Moved-from temporaries take the memory with them (assigning {} would keep it).
     decltype(listed.by_id)().swap(listed.by_id);
@@ -140,7 +138,9 @@ void DropEntityLookups() { drop(index()); }
 EntityLookupScope::EntityLookupScope(LookupCall call) : call_(call)
 {
     lookup_index& listed = index();
-    if (listed.scopes++ == 0 && !(call == LookupCall::post && listed.kept && listed.keepers > 0))
+    // Outside any scope the index holds entries only as a posting call left them while a
+    // keeper lives (anything else drops it), so only a post's call may start from them.
+    if (listed.scopes++ == 0 && call != LookupCall::post)
         drop(listed);
 }
 
@@ -149,9 +149,7 @@ EntityLookupScope::~EntityLookupScope()
     lookup_index& listed = index();
     if (--listed.scopes > 0)
         return;
-    if (call_ != LookupCall::command && listed.keepers > 0)
-        listed.kept = true;
-    else
+    if (call_ == LookupCall::command || listed.keepers == 0)
         drop(listed);
 }
 
