@@ -42,12 +42,6 @@ MeasurementResultRow& MeasurementResultRow::operator=(MeasurementResultRow&& oth
     return *this;
 }
 
-bool MeasurementResultRow::Create(CWnd& tab, const Json::Value& element)
-{
-    const bool has_data = element.isObject() && element.isMember("data");
-    return CreateForEntry(tab, has_data ? &utility::json_member(element, "data") : nullptr);
-}
-
 bool MeasurementResultRow::CreateForEntry(CWnd& tab, const Json::Value* entry)
 {
     cut_number = -1;

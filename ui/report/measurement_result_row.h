@@ -30,8 +30,7 @@ public:
     MeasurementResultRow(const MeasurementResultRow&) = delete;
     MeasurementResultRow& operator=(const MeasurementResultRow&) = delete;
 
-    bool Create(CWnd& tab, const Json::Value& element);
-    // The same for the element's "data" itself, read in place (null: an element without data).
+    // The row of a result entry, read in place (null: a result element without data).
     bool CreateForEntry(CWnd& tab, const Json::Value* entry);
     // Places the row at the reference's top; its height.
     int Layout(const CRect& reference);
