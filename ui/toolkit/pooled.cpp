@@ -4,21 +4,13 @@
 #include <new>
 #include <vector>
 
-// Under AddressSanitizer every block comes from the heap and goes back to it, so that a control
-// used after its row freed it is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define TOOLKIT_POOL_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOOLKIT_POOL_OFF 1
-#endif
-#endif
-
 namespace toolkit {
 
 namespace {
 
-#if defined(TOOLKIT_POOL_OFF)
+// Under AddressSanitizer every block comes from the heap and goes back to it, so that a control
+// used after its row freed it is still caught.
+#ifdef TORVANE_ADDRESS_SANITIZER
 constexpr bool pool_off = true;
 #else
 constexpr bool pool_off = false;

@@ -14,13 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define HOST_RECORDS_ON_THE_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HOST_RECORDS_ON_THE_HEAP 1
-#endif
-#endif
 
 namespace host {
 namespace {
@@ -30,7 +23,7 @@ namespace {
 // than once per record. A node that goes leaves its slot for the next one; the blocks stay
 // for the process. Under AddressSanitizer the nodes come from the heap, where a stale entry
 // is caught.
-#ifdef HOST_RECORDS_ON_THE_HEAP
+#ifdef TORVANE_ADDRESS_SANITIZER
 using node_list = std::list<DB_LIST_ENT>;
 #else
 template <class T>

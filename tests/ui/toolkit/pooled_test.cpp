@@ -10,14 +10,8 @@
 namespace pooled_test {
 
 // Under AddressSanitizer the pool hands every block back to the heap, so that a use after free stays caught.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef TORVANE_ADDRESS_SANITIZER
 constexpr bool blocks_reused = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool blocks_reused = false;
-#else
-constexpr bool blocks_reused = true;
-#endif
 #else
 constexpr bool blocks_reused = true;
 #endif
