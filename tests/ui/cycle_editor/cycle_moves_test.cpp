@@ -5,6 +5,8 @@
 
 #include "ui/toolkit/messages.h"
 
+#include <functional>
+
 namespace cycle_moves_test {
 
 class CycleMovesTest : public CycleListsTest {
@@ -218,7 +220,7 @@ TEST_F(CycleMovesTest, TheEditorsConditionsAreAddedEditedCopiedMovedAndReordered
             add(L"{b}", L"2", 0);
             const auto conditions = [&] {
                 std::vector<std::string> texts;
-                const Json::Value held = (probing_app()->*page.kind.edited)();
+                const Json::Value held = std::invoke(page.kind.edited, *probing_app());
                 for (const Json::Value& entry : held["conditions"])
                     texts.push_back(std::to_string(entry["num_id"].asInt()) + " " + entry["expression1"].asString() +
                                     entry["equality"].asString() + entry["expression2"].asString());
