@@ -20,6 +20,13 @@ namespace {
 
 constexpr int reader_depth_limit = 1000;
 
+// A whole number's decimal digits, written into `buffer`.
+template <class Integer>
+std::string_view digits_of(Integer value, char (&buffer)[24])
+{
+    return {buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer)};
+}
+
 std::vector<char> jsoncpp_compact_text(const Json::Value& root)
 {
     Json::StreamWriterBuilder builder;
@@ -104,16 +111,14 @@ void json_text_writer::integer(std::int64_t value)
 {
     before_value();
     char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    append({buffer, static_cast<std::size_t>(result.ptr - buffer)});
+    append(digits_of(value, buffer));
 }
 
 void json_text_writer::unsigned_integer(std::uint64_t value)
 {
     before_value();
     char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    append({buffer, static_cast<std::size_t>(result.ptr - buffer)});
+    append(digits_of(value, buffer));
 }
 
 void json_text_writer::real(double value)
