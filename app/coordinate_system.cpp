@@ -5,7 +5,7 @@
 
 namespace utility {
 
-namespace {
+namespace coordinate_system_local {
 
 constexpr double tolerance = 1e-9;
 constexpr double pi = std::numbers::pi;
@@ -20,7 +20,7 @@ vector_3d combine(const vector_3d& row, const vector_3d& m0, const vector_3d& m1
     return m0 * row.x() + m1 * row.y() + m2 * row.z();
 }
 
-}  // namespace
+}  // namespace coordinate_system_local
 
 vector_3d coordinate_system::to_local(const vector_3d& point) const {
     vector_3d d = point - origin_;
@@ -28,8 +28,8 @@ vector_3d coordinate_system::to_local(const vector_3d& point) const {
 }
 
 coordinate_system coordinate_system::axes_to_world(const coordinate_system& b) const {
-    return {combine(b.x_axis_, x_axis_, y_axis_, z_axis_), combine(b.y_axis_, x_axis_, y_axis_, z_axis_),
-            combine(b.z_axis_, x_axis_, y_axis_, z_axis_), vector_3d()};
+    return {coordinate_system_local::combine(b.x_axis_, x_axis_, y_axis_, z_axis_), coordinate_system_local::combine(b.y_axis_, x_axis_, y_axis_, z_axis_),
+            coordinate_system_local::combine(b.z_axis_, x_axis_, y_axis_, z_axis_), vector_3d()};
 }
 
 coordinate_system coordinate_system::multiply(const coordinate_system& a, const coordinate_system& b) {
@@ -47,7 +47,7 @@ coordinate_system coordinate_system::transposed() const {
 }
 
 bool coordinate_system::has_axis_aligned_z() const {
-    return near_unit_or_zero(z_axis_.x()) && near_unit_or_zero(z_axis_.y()) && near_unit_or_zero(z_axis_.z());
+    return coordinate_system_local::near_unit_or_zero(z_axis_.x()) && coordinate_system_local::near_unit_or_zero(z_axis_.y()) && coordinate_system_local::near_unit_or_zero(z_axis_.z());
 }
 
 coordinate_system coordinate_system::rotated(const vector_3d& axis, double angle) const {
@@ -57,9 +57,9 @@ coordinate_system coordinate_system::rotated(const vector_3d& axis, double angle
 
 coordinate_system coordinate_system::from_rotation_angles(const vector_3d& degrees) {
     return coordinate_system()
-        .rotated({1.0, 0.0, 0.0}, degrees.x() * pi / 180.0)
-        .rotated({0.0, 1.0, 0.0}, degrees.y() * pi / 180.0)
-        .rotated({0.0, 0.0, 1.0}, degrees.z() * pi / 180.0);
+        .rotated({1.0, 0.0, 0.0}, degrees.x() * coordinate_system_local::pi / 180.0)
+        .rotated({0.0, 1.0, 0.0}, degrees.y() * coordinate_system_local::pi / 180.0)
+        .rotated({0.0, 0.0, 1.0}, degrees.z() * coordinate_system_local::pi / 180.0);
 }
 
 vector_3d coordinate_system::rotation_angles() const {
@@ -68,20 +68,20 @@ vector_3d coordinate_system::rotation_angles() const {
     if (m.x_axis_.x() != 0.0 || m.x_axis_.y() != 0.0) az = std::atan2(m.x_axis_.y(), m.x_axis_.x());
     m = m.rotated({0.0, 0.0, 1.0}, -az);
     ay = -std::atan2(m.x_axis_.z(), m.x_axis_.x());
-    if (ay < pi / 2.0) ay += pi;
-    if (ay > pi / 2.0) ay -= pi;
+    if (ay < coordinate_system_local::pi / 2.0) ay += coordinate_system_local::pi;
+    if (ay > coordinate_system_local::pi / 2.0) ay -= coordinate_system_local::pi;
     m = m.rotated({0.0, 1.0, 0.0}, -ay);
     ax = -std::atan2(m.z_axis_.y(), m.z_axis_.z());
-    vector_3d angles = vector_3d(ax, ay, az) * degrees_per_radian;
+    vector_3d angles = vector_3d(ax, ay, az) * coordinate_system_local::degrees_per_radian;
     for (int i = 0; i < 3; ++i)
-        if (std::fabs(angles[i]) < tolerance) angles[i] = 0.0;
+        if (std::fabs(angles[i]) < coordinate_system_local::tolerance) angles[i] = 0.0;
     return angles;
 }
 
 coordinate_system coordinate_system::from_z_axis(const vector_3d& z, const coordinate_system& reference) {
-    double angle = std::acos(z.dot(reference.z_axis_)) * degrees_per_radian;
-    if (angle < tolerance) return reference;
-    if (std::fabs(180.0 - angle) < tolerance)
+    double angle = std::acos(z.dot(reference.z_axis_)) * coordinate_system_local::degrees_per_radian;
+    if (angle < coordinate_system_local::tolerance) return reference;
+    if (std::fabs(180.0 - angle) < coordinate_system_local::tolerance)
         return {reference.x_axis_ * -1.0, reference.y_axis_, reference.z_axis_ * -1.0, vector_3d()};
     vector_3d x = normalized(cross(reference.z_axis_, z));
     vector_3d y = normalized(cross(z, x));

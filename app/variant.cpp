@@ -10,7 +10,7 @@
 
 namespace utility {
 
-namespace {
+namespace variant_local {
 
 constexpr double tolerance = 1e-9;
 
@@ -23,7 +23,7 @@ std::int64_t integer_value(const variant& v) {
     return v.is_int() ? std::int64_t{v.to_int()} : std::int64_t{v.to_unsigned()};
 }
 
-}  // namespace
+}  // namespace variant_local
 
 variant::variant(const wchar_t* text) : tag_(string_type) { new (&text_) std::wstring(text ? text : L""); }
 variant::variant(const std::wstring& text) : tag_(string_type) { new (&text_) std::wstring(text); }
@@ -120,7 +120,7 @@ variant& variant::operator=(std::nullptr_t) {
 bool variant::operator==(const variant& other) const {
     if (tag_ != other.tag_) return false;
     switch (tag_) {
-    case double_type: return std::fabs(double_value_ - other.double_value_) < tolerance;
+    case double_type: return std::fabs(double_value_ - other.double_value_) < variant_local::tolerance;
     case int_type: return int_value_ == other.int_value_;
     case unsigned_type: return unsigned_value_ == other.unsigned_value_;
     case string_type: return text_ == other.text_;
@@ -134,24 +134,24 @@ bool variant::operator!=(const variant& other) const { return !(*this == other);
 
 // Two integers compare as the numbers they stand for; the tables' mixed-sign rules come to that.
 bool variant::operator<(const variant& other) const {
-    if (!is_number(tag_) || !is_number(other.tag_)) return false;
-    if (tag_ == double_type) return double_value_ - other.to_double() < -tolerance;
+    if (!variant_local::is_number(tag_) || !variant_local::is_number(other.tag_)) return false;
+    if (tag_ == double_type) return double_value_ - other.to_double() < -variant_local::tolerance;
     if (other.tag_ == double_type) return other.double_value_ > to_double();
-    return integer_value(*this) < integer_value(other);
+    return variant_local::integer_value(*this) < variant_local::integer_value(other);
 }
 
 bool variant::operator>(const variant& other) const {
-    if (!is_number(tag_) || !is_number(other.tag_)) return false;
-    if (tag_ == double_type) return double_value_ - other.to_double() > tolerance;
+    if (!variant_local::is_number(tag_) || !variant_local::is_number(other.tag_)) return false;
+    if (tag_ == double_type) return double_value_ - other.to_double() > variant_local::tolerance;
     if (other.tag_ == double_type) return to_double() > other.double_value_;
-    return integer_value(*this) > integer_value(other);
+    return variant_local::integer_value(*this) > variant_local::integer_value(other);
 }
 
 variant variant::operator+(const variant& other) const {
     variant result(0);
-    if (!is_number(tag_) || !is_number(other.tag_)) return result;
+    if (!variant_local::is_number(tag_) || !variant_local::is_number(other.tag_)) return result;
     if (tag_ == double_type || other.tag_ == double_type) return variant(to_double() + other.to_double());
-    auto sum = static_cast<std::uint32_t>(integer_value(*this) + integer_value(other));
+    auto sum = static_cast<std::uint32_t>(variant_local::integer_value(*this) + variant_local::integer_value(other));
     if (tag_ == int_type && other.tag_ == int_type)
         result.set_int(static_cast<int>(sum));
     else
@@ -161,9 +161,9 @@ variant variant::operator+(const variant& other) const {
 
 variant variant::operator-(const variant& other) const {
     variant result(0);
-    if (!is_number(tag_) || !is_number(other.tag_)) return result;
+    if (!variant_local::is_number(tag_) || !variant_local::is_number(other.tag_)) return result;
     if (tag_ == double_type || other.tag_ == double_type) return variant(to_double() - other.to_double());
-    auto difference = static_cast<std::uint32_t>(integer_value(*this) - integer_value(other));
+    auto difference = static_cast<std::uint32_t>(variant_local::integer_value(*this) - variant_local::integer_value(other));
     if (tag_ == int_type && other.tag_ == int_type)
         result.set_int(static_cast<int>(difference));
     else

@@ -4,9 +4,9 @@
 
 namespace utility {
 
-namespace {
+namespace vector_2d_local {
 constexpr double tolerance = 1e-9;
-}
+}  // namespace vector_2d_local
 
 vector_2d vector_2d::operator+(const vector_2d& o) const { return {x_ + o.x_, y_ + o.y_}; }
 vector_2d vector_2d::operator+(double s) const { return {x_ + s, y_ + s}; }
@@ -18,11 +18,11 @@ vector_2d vector_2d::operator/(const vector_2d& o) const { return {x_ / o.x_, y_
 vector_2d vector_2d::operator/(double s) const { return {x_ / s, y_ / s}; }
 
 bool vector_2d::operator==(const vector_2d& o) const {
-    return std::fabs(x_ - o.x_) < tolerance && std::fabs(y_ - o.y_) < tolerance;
+    return std::fabs(x_ - o.x_) < vector_2d_local::tolerance && std::fabs(y_ - o.y_) < vector_2d_local::tolerance;
 }
 
 bool vector_2d::operator!=(const vector_2d& o) const {
-    return std::fabs(x_ - o.x_) > tolerance || std::fabs(y_ - o.y_) > tolerance;
+    return std::fabs(x_ - o.x_) > vector_2d_local::tolerance || std::fabs(y_ - o.y_) > vector_2d_local::tolerance;
 }
 
 double vector_2d::operator[](int index) const { return index == 0 ? x_ : y_; }

@@ -4,9 +4,9 @@
 
 namespace utility {
 
-namespace {
+namespace vector_3d_local {
 constexpr double tolerance = 1e-9;
-}
+}  // namespace vector_3d_local
 
 vector_3d vector_3d::operator+(const vector_3d& o) const { return {x_ + o.x_, y_ + o.y_, z_ + o.z_}; }
 vector_3d vector_3d::operator+(double s) const { return {x_ + s, y_ + s, z_ + s}; }
@@ -18,11 +18,11 @@ vector_3d vector_3d::operator/(const vector_3d& o) const { return {x_ / o.x_, y_
 vector_3d vector_3d::operator/(double s) const { return {x_ / s, y_ / s, z_ / s}; }
 
 bool vector_3d::operator==(const vector_3d& o) const {
-    return std::fabs(x_ - o.x_) < tolerance && std::fabs(y_ - o.y_) < tolerance && std::fabs(z_ - o.z_) < tolerance;
+    return std::fabs(x_ - o.x_) < vector_3d_local::tolerance && std::fabs(y_ - o.y_) < vector_3d_local::tolerance && std::fabs(z_ - o.z_) < vector_3d_local::tolerance;
 }
 
 bool vector_3d::operator!=(const vector_3d& o) const {
-    return std::fabs(x_ - o.x_) > tolerance || std::fabs(y_ - o.y_) > tolerance || std::fabs(z_ - o.z_) > tolerance;
+    return std::fabs(x_ - o.x_) > vector_3d_local::tolerance || std::fabs(y_ - o.y_) > vector_3d_local::tolerance || std::fabs(z_ - o.z_) > vector_3d_local::tolerance;
 }
 
 double vector_3d::operator[](int index) const { return index == 0 ? x_ : index == 1 ? y_ : z_; }
@@ -40,10 +40,10 @@ vector_3d cross(const vector_3d& a, const vector_3d& b) {
 
 vector_3d normalized(const vector_3d& v) {
     double len = length(v);
-    if (!(len > tolerance)) return v;
+    if (!(len > vector_3d_local::tolerance)) return v;
     vector_3d unit = v / len;
     for (int i = 0; i < 3; ++i)
-        if (std::fabs(unit[i]) < tolerance) unit[i] = 0.0;
+        if (std::fabs(unit[i]) < vector_3d_local::tolerance) unit[i] = 0.0;
     return unit;
 }
 

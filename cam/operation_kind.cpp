@@ -25,7 +25,7 @@ int KindFromRegenEntry(const std::wstring& entry)
 
 int GetOperationKind(int operation_id)
 {
-    const operation* record = FindHostOperation(operation_id);
+    const ::operation* record = FindHostOperation(operation_id);
     if (record == nullptr)
         return -1;
     switch (record->type) {

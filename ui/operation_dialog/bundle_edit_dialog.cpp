@@ -8,14 +8,12 @@
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 
-namespace {
+namespace bundle_edit_dialog_local {
 
 constexpr int help_topic = 4;
 constexpr DWORD list_style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LVS_REPORT | LVS_SINGLESEL |
                              LVS_SHOWSELALWAYS | LVS_ALIGNLEFT | LVS_NOSORTHEADER;
 constexpr DWORD box_style = WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_VCENTER;
-
-int t(int n) { return DialogLayout::Scaled(n); }
 
 std::shared_ptr<probing::probe_cycle> current_cycle()
 {
@@ -50,9 +48,9 @@ void copy_enabled_results(const probing::probe_cycle& source, probing::probe_cyc
     }
 }
 
-}  // namespace
+}  // namespace bundle_edit_dialog_local
 
-BundleEditDialog::BundleEditDialog() : ResizableHelpDialog(IDD, help_topic) {}
+BundleEditDialog::BundleEditDialog() : ResizableHelpDialog(IDD, bundle_edit_dialog_local::help_topic) {}
 
 BEGIN_MESSAGE_MAP(BundleEditDialog, ResizableHelpDialog)
     ON_BN_CLICKED(BundleEditDialog::update_id, &BundleEditDialog::OnOK)
@@ -77,14 +75,14 @@ BOOL BundleEditDialog::OnInitDialog()
         button->SetWindowTextW(probing::translate(key));
     }
     const CRect none(0, 0, 0, 0);
-    cycle_list.Create(list_style, none, this, cycle_list_id);
+    cycle_list.Create(bundle_edit_dialog_local::list_style, none, this, cycle_list_id);
     cycle_list.Populate();
-    results_box.Create(probing::translate(L"Bundle Edit MeasurementResult").c_str(), box_style, none, this,
+    results_box.Create(probing::translate(L"Bundle Edit MeasurementResult").c_str(), bundle_edit_dialog_local::box_style, none, this,
                        results_box_id);
-    result_list.Create(list_style, none, this, result_list_id);
-    outputs_box.Create(probing::translate(L"Bundle Edit Custom Outputs").c_str(), box_style, none, this,
+    result_list.Create(bundle_edit_dialog_local::list_style, none, this, result_list_id);
+    outputs_box.Create(probing::translate(L"Bundle Edit Custom Outputs").c_str(), bundle_edit_dialog_local::box_style, none, this,
                        outputs_box_id);
-    output_list.Create(list_style, none, this, output_list_id);
+    output_list.Create(bundle_edit_dialog_local::list_style, none, this, output_list_id);
     parameter_page.Create(BundleEditParamDialog::IDD, this);
     for (CStatic& separator : separators) separator.Create(L"", WS_CHILD | WS_VISIBLE | SS_ETCHEDHORZ, none, this, separator_id);
     result_list.UpdateItems();
@@ -108,7 +106,7 @@ void BundleEditDialog::RefreshContents()
 
 void BundleEditDialog::SnapshotResults()
 {
-    const auto cycle = current_cycle();
+    const auto cycle = bundle_edit_dialog_local::current_cycle();
     if (!cycle || cycle->measurement_results.empty()) return;
     results_snapshot.clear();
     for (const auto& result : cycle->measurement_results)
@@ -117,7 +115,7 @@ void BundleEditDialog::SnapshotResults()
 
 void BundleEditDialog::RestoreResults()
 {
-    const auto cycle = current_cycle();
+    const auto cycle = bundle_edit_dialog_local::current_cycle();
     if (!cycle || cycle->measurement_results.empty()) return;
     for (const result_state& state : results_snapshot) {
         if (const auto result = cycle->find_measurement_result(state.key)) {
@@ -125,17 +123,17 @@ void BundleEditDialog::RestoreResults()
             result->value = state.value;
         }
     }
-    hold_enabled_results({cycle});
+    bundle_edit_dialog_local::hold_enabled_results({cycle});
 }
 
 void BundleEditDialog::SnapshotCustomOutputs()
 {
-    if (const auto cycle = current_cycle()) custom_outputs_snapshot = cycle->custom_log_ids;
+    if (const auto cycle = bundle_edit_dialog_local::current_cycle()) custom_outputs_snapshot = cycle->custom_log_ids;
 }
 
 void BundleEditDialog::RestoreCustomOutputs()
 {
-    if (const auto cycle = current_cycle()) cycle->custom_log_ids = custom_outputs_snapshot;
+    if (const auto cycle = bundle_edit_dialog_local::current_cycle()) cycle->custom_log_ids = custom_outputs_snapshot;
 }
 
 void BundleEditDialog::OnOK()
@@ -165,7 +163,7 @@ void BundleEditDialog::OnOK()
             }
             if (!cycle->bulk_edit_mark) continue;
             if (results) {
-                copy_enabled_results(*current, *cycle);
+                bundle_edit_dialog_local::copy_enabled_results(*current, *cycle);
                 given_results.push_back(cycle);
             }
             if (outputs) cycle->custom_log_ids = current->custom_log_ids;
@@ -176,7 +174,7 @@ void BundleEditDialog::OnOK()
         RestoreCustomOutputs();
     }
     if (current) given_results.push_back(current);
-    hold_enabled_results(given_results);
+    bundle_edit_dialog_local::hold_enabled_results(given_results);
     if (CWnd* owner = GetOwner()) owner->PostMessage(WM_PAGE_COMMAND, toolkit::code_bulk_edit_applied, 0);
     ShowWindow(SW_HIDE);
 }
@@ -206,7 +204,7 @@ void BundleEditDialog::UpdateLayout()
     const std::pair<CWnd*, int> section[] = {
         {&results_box, t(20)}, {&result_list, t(85)}, {&outputs_box, t(20)}, {&output_list, t(85)}};
     for (const auto& [window, height] : section) {
-        if (!shown(*window)) continue;
+        if (!bundle_edit_dialog_local::shown(*window)) continue;
         window->MoveWindow(r.left, y, width, height);
         y += height + t(4);
     }
@@ -221,7 +219,6 @@ void BundleEditDialog::UpdateLayout()
     cancel_button.MoveWindow(r.right - t(60), buttons_top, t(60), t(36));
     RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
-
 
 void BundleEditDialog::OnSize(UINT type, int cx, int cy)
 {

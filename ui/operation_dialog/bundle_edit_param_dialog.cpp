@@ -12,8 +12,6 @@
 
 namespace {
 
-int t(int n) { return DialogLayout::Scaled(n); }
-
 int row_step() { return t(20) + t(4); }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace cycle_custom_log_list_ctrl_local {
 
 constexpr int id_column = 2;
 
@@ -17,11 +17,11 @@ const CheckListCtrl::layout& columns()
     return layout;
 }
 
-}  // namespace
+}  // namespace cycle_custom_log_list_ctrl_local
 
 bool CycleCustomLogListCtrl::UpdateItems()
 {
-    begin_refill(columns());
+    begin_refill(cycle_custom_log_list_ctrl_local::columns());
     row_ids_.clear();
     const auto cycle = current_cycle();
     if (!cycle) return false;
@@ -33,7 +33,7 @@ bool CycleCustomLogListCtrl::UpdateItems()
         row_ids_[row] = log.id;
         insert_row(row, log.id);
         SetCellImage(row, check_column, enabled ? checked_picture() : unchecked_picture());
-        SetItemText(row, id_column, log.id);
+        SetItemText(row, cycle_custom_log_list_ctrl_local::id_column, log.id);
         ++row;
     }
     return GetItemCount() > 0;

@@ -19,7 +19,7 @@
 #include <torvane/entities.h>
 #include <torvane/records.h>
 
-namespace {
+namespace cycle_parameter_tab_dialog_local {
 
 constexpr DWORD combo_style =
     WS_CHILD | WS_VSCROLL | WS_TABSTOP | CBS_HASSTRINGS | CBS_OWNERDRAWFIXED | CBS_DROPDOWNLIST;
@@ -54,7 +54,7 @@ void create_slider(CSliderCtrl& slider, CWnd* parent, int id, int low, int posit
     slider.SetPos(position);
 }
 
-}  // namespace
+}  // namespace cycle_parameter_tab_dialog_local
 
 BEGIN_MESSAGE_MAP(CycleParameterTabDialog, TabDialog)
     ON_MESSAGE(WM_PAGE_COMMAND, &CycleParameterTabDialog::OnPageCommand)
@@ -154,7 +154,7 @@ BOOL CycleParameterTabDialog::OnInitDialog()
     ProbingApplication* app = probing_app();
     operation = app ? app->current_probing_operation() : nullptr;
 
-    tree_hint.Create(probing::translate(L"GeometryTreeRightClick").c_str(), label_style | WS_VISIBLE, toolkit::no_rect,
+    tree_hint.Create(probing::translate(L"GeometryTreeRightClick").c_str(), cycle_parameter_tab_dialog_local::label_style | WS_VISIBLE, toolkit::no_rect,
                      this, 8000);
     toolkit::give_shared_font(tree_hint);
     tree->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL | WS_TABSTOP | TVS_FULLROWSELECT |
@@ -162,34 +162,34 @@ BOOL CycleParameterTabDialog::OnInitDialog()
                  toolkit::no_rect, this, GeometryTreeCtrl::control_id);
     toolkit::give_shared_font(*tree);
 
-    create_label(grid_label, L"U/V Grid", false, this, 1500);
-    create_label(u_label, L"U Length/Offset", false, this, 1501);
-    create_label(v_label, L"V Length/Offset", false, this, 1502);
-    create_label(measuring_axis_label, L"Measuring axis", false, this, 1509);
-    create_label(suppress_probe_label, L"Suppress Probe", true, this, 1514);
-    create_label(spindle_turret_label, L"Axis Combination", true, this, 1606);
-    create_label(work_type_label, L"Work type", true, this, 1608);
-    create_label(axis_combination_label, L"Axis Combination", true, this, 1610);
+    cycle_parameter_tab_dialog_local::create_label(grid_label, L"U/V Grid", false, this, 1500);
+    cycle_parameter_tab_dialog_local::create_label(u_label, L"U Length/Offset", false, this, 1501);
+    cycle_parameter_tab_dialog_local::create_label(v_label, L"V Length/Offset", false, this, 1502);
+    cycle_parameter_tab_dialog_local::create_label(measuring_axis_label, L"Measuring axis", false, this, 1509);
+    cycle_parameter_tab_dialog_local::create_label(suppress_probe_label, L"Suppress Probe", true, this, 1514);
+    cycle_parameter_tab_dialog_local::create_label(spindle_turret_label, L"Axis Combination", true, this, 1606);
+    cycle_parameter_tab_dialog_local::create_label(work_type_label, L"Work type", true, this, 1608);
+    cycle_parameter_tab_dialog_local::create_label(axis_combination_label, L"Axis Combination", true, this, 1610);
 
     for (auto [edit, id] : {std::pair{&u_count_edit, 1503}, std::pair{&v_count_edit, 1504}}) {
         edit->tag = -1;
         edit->Create(WS_CHILD | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, toolkit::no_rect, this, static_cast<UINT>(id));
         edit->Init(10, 1, 2147483647);
     }
-    create_slider(u_offset_slider, this, 1505, 0, 50);
-    create_slider(v_offset_slider, this, 1507, 0, 50);
-    create_slider(u_length_slider, this, 1506, 1, 90);
-    create_slider(v_length_slider, this, 1508, 1, 90);
+    cycle_parameter_tab_dialog_local::create_slider(u_offset_slider, this, 1505, 0, 50);
+    cycle_parameter_tab_dialog_local::create_slider(v_offset_slider, this, 1507, 0, 50);
+    cycle_parameter_tab_dialog_local::create_slider(u_length_slider, this, 1506, 1, 90);
+    cycle_parameter_tab_dialog_local::create_slider(v_length_slider, this, 1508, 1, 90);
 
     fill_setup_combos();
 
-    tool_header.Create(probing::translate(L"SelectTool").c_str(), header_style, toolkit::no_rect, this, 1969);
-    tool_list.Create(list_style, toolkit::no_rect, this, 1987);
-    result_header.Create(probing::translate(L"MeasurementResult").c_str(), header_style, toolkit::no_rect, this, 1079);
-    result_list.Create(list_style, toolkit::no_rect, this, 1078);
-    custom_output_header.Create(probing::translate(L"Custom Output").c_str(), header_style, toolkit::no_rect, this,
+    tool_header.Create(probing::translate(L"SelectTool").c_str(), cycle_parameter_tab_dialog_local::header_style, toolkit::no_rect, this, 1969);
+    tool_list.Create(cycle_parameter_tab_dialog_local::list_style, toolkit::no_rect, this, 1987);
+    result_header.Create(probing::translate(L"MeasurementResult").c_str(), cycle_parameter_tab_dialog_local::header_style, toolkit::no_rect, this, 1079);
+    result_list.Create(cycle_parameter_tab_dialog_local::list_style, toolkit::no_rect, this, 1078);
+    custom_output_header.Create(probing::translate(L"Custom Output").c_str(), cycle_parameter_tab_dialog_local::header_style, toolkit::no_rect, this,
                                 2080);
-    custom_output_list.Create(list_style, toolkit::no_rect, this, 2081);
+    custom_output_list.Create(cycle_parameter_tab_dialog_local::list_style, toolkit::no_rect, this, 2081);
 
     create_validation_sections();
     FillActionLists();
@@ -198,7 +198,7 @@ BOOL CycleParameterTabDialog::OnInitDialog()
                             std::pair{&additional_bottom_separator, 1655}})
         line->Create(L"", WS_CHILD | WS_VISIBLE | SS_ETCHEDHORZ, toolkit::no_rect, this, static_cast<UINT>(id));
     CustomIconMessageButton::CreateIconButton(additional_toggle, 1657, false, this, 1656);
-    create_label(additional_label, L"Additional Inputs", true, this, 1653);
+    cycle_parameter_tab_dialog_local::create_label(additional_label, L"Additional Inputs", true, this, 1653);
 
     TabDialog::OnInitDialog();
     UpdateData(FALSE);
@@ -240,23 +240,23 @@ void CycleParameterTabDialog::fill_setup_combos()
     const bool mill_turn = app && app->mill_turn;
     const bool lathe = app && app->settings.is_lathe_sub_control();
 
-    create_combo(measuring_axis, false, this, 1510);
+    cycle_parameter_tab_dialog_local::create_combo(measuring_axis, false, this, 1510);
     for (const wchar_t* axis : {L"X", L"Y", L"Z"})
         measuring_axis.AddString(axis);
     measuring_axis.SetCurSel(2);
 
-    create_combo(suppress_probe, true, this, 1513);
+    cycle_parameter_tab_dialog_local::create_combo(suppress_probe, true, this, 1513);
     suppress_probe.AddString(probing::translate(L"Yes"));
     suppress_probe.AddString(probing::translate(L"No"));
     suppress_probe.SetCurSel(1);
 
-    create_combo(spindle_turret, true, this, 1605);
+    cycle_parameter_tab_dialog_local::create_combo(spindle_turret, true, this, 1605);
     int value = 0;
     for (const wchar_t* key : {L"Left / Upper", L"Right / Upper", L"Left / Lower", L"Right / Lower"})
         spindle_turret.AddItem(probing::translate(key), utility::variant(value++));
     spindle_turret.SetCurSel(0);
 
-    create_combo(axis_combination, true, this, 1609);
+    cycle_parameter_tab_dialog_local::create_combo(axis_combination, true, this, 1609);
     if (!lathe && !mill_turn) {
         axis_combination.ResetContent();
         axis_combination.item_values.clear();
@@ -279,7 +279,7 @@ void CycleParameterTabDialog::fill_setup_combos()
         axis_combination.SetCurSel(0);
     }
 
-    create_combo(work_type, true, this, 1607);
+    cycle_parameter_tab_dialog_local::create_combo(work_type, true, this, 1607);
     if (mill_turn) {
         for (auto [text, type] : {std::pair{L"CAXIS FACE", 1}, std::pair{L"YAXIS FACE", 3},
                                   std::pair{L"YAXIS CROSS", 4}, std::pair{L"PLANE ROTATION", 5}})
@@ -289,7 +289,7 @@ void CycleParameterTabDialog::fill_setup_combos()
 
     for (ComboBoxCtrl* combo : {&measuring_axis, &suppress_probe, &spindle_turret, &axis_combination, &work_type})
         if (combo->GetCount() > 0)
-            FitComboBoxDropDown(*combo, combo_height());
+            FitComboBoxDropDown(*combo, cycle_parameter_tab_dialog_local::combo_height());
 }
 
 void CycleParameterTabDialog::create_modeless_dialogs()

@@ -18,8 +18,6 @@
 
 namespace {
 
-int t(int n) { return DialogLayout::Scaled(n); }
-
 bool shown(const CWnd& window) { return window.m_hWnd && (window.GetStyle() & WS_VISIBLE) != 0; }
 
 void show(CWnd& window, bool visible) { window.ShowWindow(visible ? SW_SHOW : SW_HIDE); }

@@ -4,12 +4,6 @@
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 
-namespace {
-
-int t(int n) { return DialogLayout::Scaled(n); }
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CyclePreviewDialog, CDialog)
     ON_WM_GETMINMAXINFO()
     ON_WM_SIZE()

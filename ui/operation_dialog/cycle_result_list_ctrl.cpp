@@ -5,7 +5,7 @@
 #include "ui/menus/selection_menu.h"
 #include "ui/toolkit/messages.h"
 
-namespace {
+namespace cycle_result_list_ctrl_local {
 
 const CheckListCtrl::layout& columns()
 {
@@ -13,11 +13,11 @@ const CheckListCtrl::layout& columns()
     return layout;
 }
 
-}  // namespace
+}  // namespace cycle_result_list_ctrl_local
 
 bool CycleResultListCtrl::UpdateItems()
 {
-    begin_refill(columns());
+    begin_refill(cycle_result_list_ctrl_local::columns());
     row_keys_.clear();
     const auto cycle = current_cycle();
     if (!cycle || cycle->measurement_results.empty()) return false;

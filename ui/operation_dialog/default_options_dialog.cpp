@@ -8,8 +8,6 @@ namespace {
 
 constexpr int help_topic = 5;
 
-int t(int n) { return DialogLayout::Scaled(n); }
-
 }  // namespace
 
 DefaultOptionsDialog::DefaultOptionsDialog() : ResizableHelpDialog(IDD, help_topic) {}
@@ -86,7 +84,6 @@ void DefaultOptionsDialog::UpdateLayout()
     cancel_button.MoveWindow(right + t(8) - width, buttons_top, width, height);
     RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
-
 
 void DefaultOptionsDialog::OnSize(UINT type, int cx, int cy)
 {

@@ -5,7 +5,7 @@
 #include "probing/probe_cycle.h"
 #include "ui/menus/selection_menu.h"
 
-namespace {
+namespace default_options_list_ctrl_local {
 
 constexpr int integer_kind = 1;
 constexpr int vector_kind = 5;
@@ -27,22 +27,22 @@ std::wstring without_trailing_zeros(const std::wstring& text)
     return text.substr(0, last == 1 ? 3 : last + 1);
 }
 
-}  // namespace
+}  // namespace default_options_list_ctrl_local
 
 std::wstring DefaultOptionsListCtrl::value_text(const probing::cycle::parameter& parameter, bool refreshing)
 {
     switch (parameter.value_kind) {
-    case integer_kind: {
+    case default_options_list_ctrl_local::integer_kind: {
         std::wstring text = probing::menu_text(parameter.value.to_wstring());
         for (const auto& option : parameter.options)
             if (option.value == parameter.value) text = probing::menu_text(option.name);
         return text;
     }
-    case text_kind: return probing::menu_text(parameter.value.to_wstring());
-    case vector_kind:
-        return refreshing ? probing::menu_text(without_trailing_zeros(parameter.value.to_wstring())) : std::wstring();
+    case default_options_list_ctrl_local::text_kind: return probing::menu_text(parameter.value.to_wstring());
+    case default_options_list_ctrl_local::vector_kind:
+        return refreshing ? probing::menu_text(default_options_list_ctrl_local::without_trailing_zeros(parameter.value.to_wstring())) : std::wstring();
     default: {
-        const std::wstring text = without_trailing_zeros(utility::format(L"%f", parameter.value.to_double()));
+        const std::wstring text = default_options_list_ctrl_local::without_trailing_zeros(utility::format(L"%f", parameter.value.to_double()));
         return refreshing ? probing::menu_text(text) : text;
     }
     }
@@ -50,7 +50,7 @@ std::wstring DefaultOptionsListCtrl::value_text(const probing::cycle::parameter&
 
 bool DefaultOptionsListCtrl::UpdateItems()
 {
-    begin_refill(columns());
+    begin_refill(default_options_list_ctrl_local::columns());
     row_keys_.clear();
     const auto cycle = current_cycle();
     if (!cycle || cycle->parameters.empty()) return false;

@@ -6,7 +6,7 @@
 #include "probing/probe_cycle.h"
 #include "ui/menus/selection_menu.h"
 
-namespace {
+namespace geometry_list_ctrl_local {
 
 const CheckListCtrl::layout& columns()
 {
@@ -15,7 +15,7 @@ const CheckListCtrl::layout& columns()
     return layout;
 }
 
-}  // namespace
+}  // namespace geometry_list_ctrl_local
 
 bool GeometryListCtrl::Populate()
 {
@@ -26,7 +26,7 @@ bool GeometryListCtrl::Populate()
 
 void GeometryListCtrl::UpdateItems()
 {
-    begin_refill(columns());
+    begin_refill(geometry_list_ctrl_local::columns());
     row_cuts_.clear();
     if (!operation_) return;
     int row = 0;

@@ -5,12 +5,6 @@
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 
-namespace {
-
-int t(int n) { return DialogLayout::Scaled(n); }
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(ManualEntryDialog, CDialog)
     ON_BN_CLICKED(ManualEntryDialog::ok_id, &ManualEntryDialog::OnOK)
     ON_WM_GETMINMAXINFO()

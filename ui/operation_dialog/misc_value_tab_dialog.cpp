@@ -14,8 +14,6 @@
 
 namespace {
 
-int t(int n) { return DialogLayout::Scaled(n); }
-
 std::shared_ptr<probing::cam::cam_operation> current_operation()
 {
     const ProbingApplication* app = probing_app();

@@ -32,8 +32,6 @@
 
 namespace {
 
-int t(int n) { return DialogLayout::Scaled(n); }
-
 // The probe tools the save's failure box counts: type 18 only under the lollipop preference.
 bool machine_group_has_probe_tools()
 {

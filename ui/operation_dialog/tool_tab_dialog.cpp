@@ -14,8 +14,6 @@
 
 namespace {
 
-int t(int n) { return DialogLayout::Scaled(n); }
-
 constexpr int comment_id = 1237;
 constexpr int comment_limit = 119;
 

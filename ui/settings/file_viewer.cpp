@@ -6,12 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-int t(int n) { return DialogLayout::Scaled(n); }
-
-}  // namespace
-
 void BrowseWindow::put_Visible(bool visible) {
     InvokeHelper(dispid_visible, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, VTS_BOOL, visible ? TRUE : FALSE);
 }

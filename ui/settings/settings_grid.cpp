@@ -5,12 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-int t(int n) { return DialogLayout::Scaled(n); }
-
-}  // namespace
-
 SettingsGrid::SettingsGrid(const TabDialog& page) {
     CRect client;
     page.GetClientRect(&client);

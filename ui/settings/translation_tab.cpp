@@ -30,8 +30,6 @@ const language languages_offered[] = {
 
 constexpr wchar_t caption[] = L"Torvane Probing";
 
-int t(int n) { return DialogLayout::Scaled(n); }
-
 // The UTF-16 code units of one character.
 int units_of(wchar_t c, char16_t (&units)[2]) {
     const auto code = static_cast<std::uint32_t>(c);

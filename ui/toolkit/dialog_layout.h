@@ -21,5 +21,8 @@ public:
     static int BlockHeight();
 };
 
+// DialogLayout::Scaled, in the short form the layouts write.
+inline int t(int n) { return DialogLayout::Scaled(n); }
+
 // MoveWindow with a slot.
 void MoveToSlot(CWnd& window, const ControlRect& slot, BOOL repaint = TRUE);

@@ -18,8 +18,6 @@ namespace toolkit {
 
 namespace {
 
-int t(int n) { return DialogLayout::Scaled(n); }
-
 // The bar's range and page for a visible length and its scrollable excess; a page below t(12)
 // is widened to t(12) with the range grown to match.
 void set_bar(CScrollBar& bar, int length, int excess, int position)

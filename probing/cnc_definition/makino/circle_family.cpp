@@ -119,7 +119,7 @@ void write_circle_branch_and_results(probe_cycle& cycle, probe_nci_writer& write
         write_tolerance_branch(cycle, writer,
                                joined_conditions(writer, is_outside_circle(cycle), d, d, real(slots.lower_tolerance),
                                                  real(slots.upper_tolerance)));
-    write_result_lines(cycle, writer, [&](int id) -> std::wstring {
+    makino_detail::write_result_lines(cycle, writer, [&](int id) -> std::wstring {
         const std::wstring x = writer.format_value(slots.x->value, format_coordinate);
         const std::wstring y = writer.format_value(slots.y->value, format_coordinate);
         const std::wstring diameter = writer.format_value(slots.diameter->value, format_real);

@@ -182,7 +182,7 @@ bool makino::cycles::measure_point::on_output_after_coordinates(probe_nci_writer
                                  axis != 1 && axis != 2 ? datum_setpoint->value : utility::variant());
     if (!is_inspection(*this) && position_tolerance->enabled && position_tolerance->value > utility::variant(0.0))
         write_tolerance_check(writer, axis == 1 ? 0 : axis == 2 ? 1 : 2, nominal->value, position_tolerance->value);
-    write_result_lines(*this, writer, [&](int id) -> std::wstring {
+    makino_detail::write_result_lines(*this, writer, [&](int id) -> std::wstring {
         const std::wstring n = writer.format_value(nominal->value, format_coordinate);
         switch (id) {
         case 0: return n;

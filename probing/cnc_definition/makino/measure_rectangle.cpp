@@ -185,7 +185,7 @@ bool makino::cycles::measure_rectangle::on_output_after_coordinates(probe_nci_wr
         write_tolerance_branch(*this, writer,
                                joined_conditions(writer, boss, w, h, real(slots.lower_tolerance),
                                                  real(slots.upper_tolerance)));
-    write_result_lines(*this, writer, [&](int id) -> std::wstring {
+    makino_detail::write_result_lines(*this, writer, [&](int id) -> std::wstring {
         const std::wstring x = writer.format_value(slots.x->value, format_coordinate);
         const std::wstring y = writer.format_value(slots.y->value, format_coordinate);
         const std::wstring width = writer.format_value(slots.width->value, format_real);

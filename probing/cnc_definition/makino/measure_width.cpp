@@ -166,7 +166,7 @@ bool makino::cycles::measure_width::on_output_after_coordinates(probe_nci_writer
                                web ? std::pair{condition(L"LT", lower), condition(L"GT", upper)}
                                    : std::pair{condition(L"GT", upper), condition(L"LT", lower)});
     }
-    write_result_lines(*this, writer, [&](int id) -> std::wstring {
+    makino_detail::write_result_lines(*this, writer, [&](int id) -> std::wstring {
         const std::wstring nominal =
             writer.format_value((along_x ? slots.x : slots.y)->value, format_coordinate);
         const std::wstring width = writer.format_value(slots.width->value, format_real);

@@ -4,7 +4,7 @@
 
 namespace probing::third_party::dmg_mori {
 
-namespace {
+namespace identity_local {
 
 int find_id(const std::map<std::wstring, int>& table, const std::wstring& key)
 {
@@ -12,7 +12,7 @@ int find_id(const std::map<std::wstring, int>& table, const std::wstring& key)
     return found == table.end() ? -1 : found->second;
 }
 
-}  // namespace
+}  // namespace identity_local
 
 std::wstring cycle_type_key(const std::wstring& stem, const CycleCategory& category)
 {
@@ -43,13 +43,13 @@ int cycle_type_id(const std::wstring& key)
         {L"dmg_mori_circle_segment_outside_inspection", 10019},
         {L"dmg_mori_point_inspection", 10020},
     };
-    return find_id(table, key);
+    return identity_local::find_id(table, key);
 }
 
 int hh_cycle_type_id(const std::wstring& key)
 {
     static const std::map<std::wstring, int> table = {{L"dmg_mori_cycl_def_393", 11001}};
-    return find_id(table, key);
+    return identity_local::find_id(table, key);
 }
 
 CycleCategory kinematic_calibration_category()

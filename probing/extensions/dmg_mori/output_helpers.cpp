@@ -11,7 +11,7 @@
 
 namespace probing::third_party::dmg_mori {
 
-namespace {
+namespace output_helpers_local {
 
 constexpr int coordinate_format = 2;
 constexpr int real_format = 4;
@@ -109,31 +109,31 @@ std::wstring upper_cased(std::wstring text)
     return text;
 }
 
-}  // namespace
+}  // namespace output_helpers_local
 
 std::vector<cycle::parameter_option> make_work_offset_options()
 {
     std::vector<cycle::parameter_option> options;
     options.reserve(708);
-    add_options(options, L"G%d;%d", 54, 59, 0);
-    add_options(options, L"G%d;%d", 154, 159, 100);
-    add_options(options, L"G54.1 P%02d;%d", 1, 48, 0);
-    add_options(options, L"G54.1 P%02d;%d", 101, 148, 100);
-    add_options(options, L"G54.1 P%02d;%d", 1001, 1300, 1000);
-    add_options(options, L"G54.1 P%02d;%d", 2001, 2300, 2000);
+    output_helpers_local::add_options(options, L"G%d;%d", 54, 59, 0);
+    output_helpers_local::add_options(options, L"G%d;%d", 154, 159, 100);
+    output_helpers_local::add_options(options, L"G54.1 P%02d;%d", 1, 48, 0);
+    output_helpers_local::add_options(options, L"G54.1 P%02d;%d", 101, 148, 100);
+    output_helpers_local::add_options(options, L"G54.1 P%02d;%d", 1001, 1300, 1000);
+    output_helpers_local::add_options(options, L"G54.1 P%02d;%d", 2001, 2300, 2000);
     return options;
 }
 
 void write_probe_on(const output_context& context, bool enabled)
 {
     const ProbingAppSettings& settings = cnc_definition::posting_settings();
-    write_probe_block(context, enabled, settings.has_probe_on, settings.probe_on, 9750, 9751, {L"M46", L"M144"});
+    output_helpers_local::write_probe_block(context, enabled, settings.has_probe_on, settings.probe_on, 9750, 9751, {L"M46", L"M144"});
 }
 
 void write_probe_off(const output_context& context, bool enabled)
 {
     const ProbingAppSettings& settings = cnc_definition::posting_settings();
-    write_probe_block(context, enabled, settings.has_probe_off, settings.probe_off, 9752, 9753, {L"M145"});
+    output_helpers_local::write_probe_block(context, enabled, settings.has_probe_off, settings.probe_off, 9752, 9753, {L"M145"});
 }
 
 void write_linear_move(const output_context& context, const utility::variant& x, const utility::variant& y,
@@ -147,9 +147,9 @@ void write_linear_move(const output_context& context, const utility::variant& x,
     const std::pair<const wchar_t*, const utility::variant*> axes[] = {{L"X", &x}, {L"Y", &y}, {L"Z", &z}};
     for (const auto& [letter, value] : axes)
         if (!value->is_null())
-            writer.write_word(letter, *value, coordinate_format);
+            writer.write_word(letter, *value, output_helpers_local::coordinate_format);
     if (!f.is_null())
-        writer.write_word(L"F", f, real_format);
+        writer.write_word(L"F", f, output_helpers_local::real_format);
     writer.end_line();
 }
 
@@ -180,11 +180,11 @@ bool write_work_offset_shift(probe_nci_writer& writer, const utility::variant& w
                                                                  work_offset_selection(work_offset.to_int()), words);
 }
 
-std::wstring nominal_expression_1(const output_context& context) { return nominal(context, 1); }
-std::wstring nominal_expression_2(const output_context& context) { return nominal(context, 2); }
-std::wstring nominal_expression_3(const output_context& context) { return nominal(context, 3); }
-std::wstring nominal_expression_4(const output_context& context) { return nominal(context, 4); }
-std::wstring nominal_expression_5(const output_context& context) { return nominal(context, 5); }
+std::wstring nominal_expression_1(const output_context& context) { return output_helpers_local::nominal(context, 1); }
+std::wstring nominal_expression_2(const output_context& context) { return output_helpers_local::nominal(context, 2); }
+std::wstring nominal_expression_3(const output_context& context) { return output_helpers_local::nominal(context, 3); }
+std::wstring nominal_expression_4(const output_context& context) { return output_helpers_local::nominal(context, 4); }
+std::wstring nominal_expression_5(const output_context& context) { return output_helpers_local::nominal(context, 5); }
 
 void assign_result_variables(const output_context& context,
                              const std::vector<std::shared_ptr<measurement_result>>& results,
@@ -192,7 +192,7 @@ void assign_result_variables(const output_context& context,
 {
     probe_nci_writer& writer = context.writer;
     for (const auto& result : results) {
-        const assignment rule = assignment_of(context, result->result_id, axis);
+        const output_helpers_local::assignment rule = output_helpers_local::assignment_of(context, result->result_id, axis);
         if (!rule.known)
             continue;
         if (rule.output)
@@ -203,7 +203,7 @@ void assign_result_variables(const output_context& context,
         writer.write_string(result->value.to_wstring(), false);
         writer.write_string(L"=", false);
         writer.write_string(result->output, false);
-        writer.write_string(L"(" + upper_cased(writer.translator.translate(result->label)) + L")", false);
+        writer.write_string(L"(" + output_helpers_local::upper_cased(writer.translator.translate(result->label)) + L")", false);
         writer.end_line();
     }
 }

@@ -10,7 +10,7 @@
 
 namespace probing::cnc_definition {
 
-namespace {
+namespace calibrate_length_local {
 
 constexpr siemens_detail::cycle_identity identity{
     976,
@@ -18,11 +18,11 @@ constexpr siemens_detail::cycle_identity identity{
     {L"Length on Surface", 1972, L"generic_point_display_image", L"generic_calibration_length_display_text",
      measure_type::point_one_axis}};
 
-}  // namespace
+}  // namespace calibrate_length_local
 
 siemens::cycles::calibrate_length::calibrate_length(const CycleCategory& category)
 {
-    siemens_detail::apply_identity(*this, identity, category);
+    siemens_detail::apply_identity(*this, calibrate_length_local::identity, category);
 }
 
 bool siemens::cycles::calibrate_length::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)

@@ -11,7 +11,7 @@
 
 namespace probing::cnc_definition {
 
-namespace {
+namespace calibrate_on_ball_local {
 
 constexpr siemens_detail::cycle_identity identity{
     976,
@@ -19,11 +19,11 @@ constexpr siemens_detail::cycle_identity identity{
     {L"Radius and Length on Sphere", 1989, L"generic_boss_4_points_display_image",
      L"generic_calibration_sphere_display_text", measure_type::circle_od}};
 
-}  // namespace
+}  // namespace calibrate_on_ball_local
 
 siemens::cycles::calibrate_on_ball::calibrate_on_ball(const CycleCategory& category)
 {
-    siemens_detail::apply_identity(*this, identity, category);
+    siemens_detail::apply_identity(*this, calibrate_on_ball_local::identity, category);
 }
 
 bool siemens::cycles::calibrate_on_ball::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)

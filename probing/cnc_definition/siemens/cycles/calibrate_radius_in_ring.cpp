@@ -12,18 +12,18 @@
 
 namespace probing::cnc_definition {
 
-namespace {
+namespace calibrate_radius_in_ring_local {
 
 constexpr siemens_detail::cycle_identity identity{976,
                                                   L"radius_in_ring",
                                                   {L"Radius in Ring", 2007, L"generic_bore_4_points_display_image",
                                                    L"generic_calibration_ring_display_text", measure_type::circle_id}};
 
-}  // namespace
+}  // namespace calibrate_radius_in_ring_local
 
 siemens::cycles::calibrate_radius_in_ring::calibrate_radius_in_ring(const CycleCategory& category)
 {
-    siemens_detail::apply_identity(*this, identity, category);
+    siemens_detail::apply_identity(*this, calibrate_radius_in_ring_local::identity, category);
 }
 
 bool siemens::cycles::calibrate_radius_in_ring::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)

@@ -11,7 +11,7 @@
 
 namespace probing::cnc_definition {
 
-namespace {
+namespace calibrate_radius_on_edge_local {
 
 constexpr siemens_detail::cycle_identity identity{
     976,
@@ -19,11 +19,11 @@ constexpr siemens_detail::cycle_identity identity{
     {L"Radius on Edge", 1972, L"generic_point_display_image", L"generic_calibration_edge_display_text",
      measure_type::point_one_axis}};
 
-}  // namespace
+}  // namespace calibrate_radius_on_edge_local
 
 siemens::cycles::calibrate_radius_on_edge::calibrate_radius_on_edge(const CycleCategory& category)
 {
-    siemens_detail::apply_identity(*this, identity, category);
+    siemens_detail::apply_identity(*this, calibrate_radius_on_edge_local::identity, category);
 }
 
 bool siemens::cycles::calibrate_radius_on_edge::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)

@@ -14,10 +14,10 @@
 
 namespace probing::siemens_detail {
 
-namespace {
-
 using cnc_definition::siemens;
 using utility::variant;
+
+namespace corner_body_local {
 
 const cnc_definition::result_expressions result_texts = {
     {12, L"_OVR[5]"},  {13, L"_OVR[6]"}, {27, L"_OVR[4]"}, {14, L"_OVR[21]"}, {15, L"_OVR[22]"},
@@ -25,7 +25,7 @@ const cnc_definition::result_expressions result_texts = {
 
 constexpr double degrees = 3.14159265358979323846 / 180.0;
 
-}  // namespace
+}  // namespace corner_body_local
 
 corner_body::corner_body(probe_cycle& cycle, corner_parameters& roles, bool four_points)
     : cycle_(cycle), p_(roles), four_points_(four_points)
@@ -192,8 +192,8 @@ std::pair<double, double> corner_body::approach() const
     if (four_points_) {
         const auto [a, b] = angles();
         const double sign = outside() ? -1.0 : 1.0;
-        return {sign * (std::cos(a * degrees) + std::cos(b * degrees)),
-                sign * (std::sin(a * degrees) + std::sin(b * degrees))};
+        return {sign * (std::cos(a * corner_body_local::degrees) + std::cos(b * corner_body_local::degrees)),
+                sign * (std::sin(a * corner_body_local::degrees) + std::sin(b * corner_body_local::degrees))};
     }
     std::pair<double, double> d;
     switch (integer(p_.corner)) {
@@ -271,7 +271,7 @@ void corner_body::write_output(probe_nci_writer& writer)
                           active_value(p_.number_of_measurements_at_location));
         nc.write_rapid(none, none, c);
     });
-    cnc_definition::write_result_lines(writer, cycle_.measurement_results, result_texts);
+    cnc_definition::write_result_lines(writer, cycle_.measurement_results, corner_body_local::result_texts);
 }
 
 }  // namespace probing::siemens_detail

@@ -5,16 +5,16 @@
 
 namespace probing::siemens_detail {
 
-namespace {
+namespace cycle_frame_local {
 
 bool has_outside_flag(const cycle_identity& identity) { return identity.inside.display_name != nullptr; }
 
-}  // namespace
+}  // namespace cycle_frame_local
 
 void apply_identity(probe_cycle& cycle, const cycle_identity& identity, const CycleCategory& category, bool outside)
 {
     cycle.category = category;
-    const bool flagged = has_outside_flag(identity);
+    const bool flagged = cycle_frame_local::has_outside_flag(identity);
     std::wstring feature = identity.stem;
     if (flagged)
         feature += outside ? L"_outside" : L"_inside";

@@ -7,9 +7,9 @@
 
 namespace probing::siemens_detail {
 
-namespace {
-
 using cycle::active_value;
+
+namespace feature_output_local {
 
 utility::variant zone_extent(const utility::variant& size, bool outward, double margin, bool stay_down)
 {
@@ -62,7 +62,7 @@ std::wstring condition(const std::wstring& comparison, const std::wstring& toler
     return text;
 }
 
-}  // namespace
+}  // namespace feature_output_local
 
 void write_feature_output(probe_cycle& cycle, const feature_parameters& p, probe_nci_writer& writer,
                           const feature_call& call, const cnc_definition::result_expressions& results)
@@ -70,16 +70,16 @@ void write_feature_output(probe_cycle& cycle, const feature_parameters& p, probe
     cnc_definition::siemens::cycle_writer nc = writer_for(cycle, writer);
     write_framed(cycle, nc, [&] {
         if (call.detection)
-            write_detection(cycle, p, nc, call);
+            feature_output_local::write_detection(cycle, p, nc, call);
         else if (call.own_call)
             call.own_call(nc);
         else
-            write_call(cycle, p, nc, call);
+            feature_output_local::write_call(cycle, p, nc, call);
     });
     write_tolerance_branch(cycle, writer, p.upper_tolerance, p.lower_tolerance,
                            [&call](const std::wstring& upper, const std::wstring& lower) {
-                               const std::wstring oversize = condition(L">", upper, call.both_lengths);
-                               const std::wstring undersize = condition(L"<", lower, call.both_lengths);
+                               const std::wstring oversize = feature_output_local::condition(L">", upper, call.both_lengths);
+                               const std::wstring undersize = feature_output_local::condition(L"<", lower, call.both_lengths);
                                return call.outside ? std::pair{undersize, oversize} : std::pair{oversize, undersize};
                            });
     cnc_definition::write_result_lines(writer, cycle.measurement_results, results);

@@ -11,13 +11,13 @@
 
 namespace probing::siemens_detail {
 
-namespace {
-
 using cnc_definition::siemens;
+
+namespace feature_parameters_local {
 
 constexpr const wchar_t* corrections_image = L"generic_corrections_image";
 
-}  // namespace
+}  // namespace feature_parameters_local
 
 void make_correction_parameters(feature_parameters& p, int version)
 {
@@ -26,19 +26,19 @@ void make_correction_parameters(feature_parameters& p, int version)
     p.lower_tolerance =
         siemens::make_parameter_lower_tolerance(L"generic_tolerance_lower_image", L"generic_tolerance_lower_text");
     p.correction_tool =
-        siemens::make_parameter_correction_tool(corrections_image, L"generic_correction_name_text", tool_call_style());
+        siemens::make_parameter_correction_tool(feature_parameters_local::corrections_image, L"generic_correction_name_text", tool_call_style());
     p.correction_tool_offset =
-        siemens::make_parameter_correction_tool_offset(corrections_image, L"generic_correction_offset_text", version);
+        siemens::make_parameter_correction_tool_offset(feature_parameters_local::corrections_image, L"generic_correction_offset_text", version);
     p.correction_tool_d_number =
-        siemens::make_parameter_correction_tool_d_number(corrections_image, L"generic_correction_d_number_text");
+        siemens::make_parameter_correction_tool_d_number(feature_parameters_local::corrections_image, L"generic_correction_d_number_text");
     p.correction_tool_type =
-        siemens::make_parameter_correction_tool_type(corrections_image, L"generic_correction_type_text");
+        siemens::make_parameter_correction_tool_type(feature_parameters_local::corrections_image, L"generic_correction_type_text");
     p.correction_tool_inverted =
-        siemens::make_parameter_correction_tool_inverted(corrections_image, L"generic_correction_inverted_text");
+        siemens::make_parameter_correction_tool_inverted(feature_parameters_local::corrections_image, L"generic_correction_inverted_text");
     p.work_offset_range =
-        siemens::make_parameter_work_offset_range(corrections_image, L"generic_dimensional_difference_text");
+        siemens::make_parameter_work_offset_range(feature_parameters_local::corrections_image, L"generic_dimensional_difference_text");
     p.dimension_difference_check =
-        siemens::make_parameter_dimension_difference_check(corrections_image, L"generic_dimension_difference_check_text");
+        siemens::make_parameter_dimension_difference_check(feature_parameters_local::corrections_image, L"generic_dimension_difference_check_text");
 }
 
 void set_feature_sections(probe_cycle& cycle, bool detection)
@@ -93,7 +93,7 @@ void build_feature_parameters(probe_cycle& cycle, feature_parameters& p, const c
         p.work_offset =
             siemens::make_parameter_work_offset(L"generic_workoffset_generic_image", L"generic_workoffset_text",
                                                 work_offsets(controller), default_work_offset(controller));
-        p.correction_type = siemens::make_parameter_correction_type(corrections_image, L"generic_correction_type_text");
+        p.correction_type = siemens::make_parameter_correction_type(feature_parameters_local::corrections_image, L"generic_correction_type_text");
         cycle.parameters.insert(cycle.parameters.end(),
                                 {p.work_offset, p.start_angle, p.safe_area, p.correction_type, p.probe_number,
                                  p.spindle_reversal_align, p.number_of_measurements_at_location});

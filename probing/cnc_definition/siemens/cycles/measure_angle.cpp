@@ -18,7 +18,7 @@ namespace probing::cnc_definition {
 
 using namespace siemens_detail;
 
-namespace {
+namespace measure_angle_local {
 
 constexpr siemens_detail::cycle_identity identity{
     998,
@@ -52,11 +52,11 @@ void order_along(int axis, utility::vector_3d& first, utility::vector_3d& second
         std::swap(first, second);
 }
 
-}  // namespace
+}  // namespace measure_angle_local
 
 siemens::cycles::measure_angle::measure_angle(const CycleCategory& category)
 {
-    apply_identity(*this, identity, category);
+    apply_identity(*this, measure_angle_local::identity, category);
 }
 
 bool siemens::cycles::measure_angle::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
@@ -98,8 +98,8 @@ bool siemens::cycles::measure_angle::build_parameters(const cnc_definition_ptr& 
     work_offset = make_parameter_work_offset(L"generic_workoffset_generic_image", L"generic_workoffset_text",
                                              siemens_detail::work_offsets(controller),
                                              siemens_detail::default_work_offset(controller));
-    correction_target = make_parameter_correction_target(corrections_image, L"generic_correction_target_text");
-    correction_type = make_parameter_correction_type(corrections_image, L"generic_correction_type_text");
+    correction_target = make_parameter_correction_target(measure_angle_local::corrections_image, L"generic_correction_target_text");
+    correction_type = make_parameter_correction_type(measure_angle_local::corrections_image, L"generic_correction_type_text");
     parameters.insert(parameters.end(), {work_offset, correction_target, angle_tolerance, correction_type});
     add_closing_parameters(*this, *this, version);
     return true;
@@ -166,7 +166,7 @@ bool siemens::cycles::measure_angle::on_generate_toolpath(toolpath& path)
     const double h = real(meas_height);
     utility::vector_3d first{real(x_axis_1st), real(y_axis_1st), h};
     utility::vector_3d second{real(x_axis_2nd), real(y_axis_2nd), h};
-    order_along(offset_axis(axis, first, second), first, second);
+    measure_angle_local::order_along(measure_angle_local::offset_axis(axis, first, second), first, second);
     if (axis == 3) {
         utility::vector_3d down{0.0, 0.0, -1.0};
         path.add_rapid({first.x(), first.y(), c});
@@ -199,9 +199,9 @@ bool siemens::cycles::measure_angle::on_output_after_coordinates(probe_nci_write
     utility::vector_3d first{real(x_axis_1st), real(y_axis_1st), z};
     utility::vector_3d second{real(x_axis_2nd), real(y_axis_2nd), z};
     const int axis = integer(meas_axis_3d);
-    const int offset = axis >= 1 && axis <= 3 ? offset_axis(axis, first, second) : 1;
+    const int offset = axis >= 1 && axis <= 3 ? measure_angle_local::offset_axis(axis, first, second) : 1;
     const double distance = offset == 1 ? std::fabs(first.x() - second.x()) : std::fabs(first.y() - second.y());
-    order_along(offset, first, second);
+    measure_angle_local::order_along(offset, first, second);
     const bool positive = cycle::is_yes(meas_direction);
     const double away = positive ? -approach_distance(*this, *this) : approach_distance(*this, *this);
     const utility::vector_3d start = axis == 3    ? utility::vector_3d{first.x(), first.y(), clearance}
@@ -221,7 +221,7 @@ bool siemens::cycles::measure_angle::on_output_after_coordinates(probe_nci_write
         if (axis != 3)
             nc.write_rapid({}, {}, clearance);
     });
-    write_result_lines(writer, measurement_results, result_texts);
+    write_result_lines(writer, measurement_results, measure_angle_local::result_texts);
     return true;
 }
 

@@ -12,7 +12,7 @@ namespace probing::cnc_definition {
 
 using namespace siemens_detail;
 
-namespace {
+namespace measure_circle_local {
 
 constexpr siemens_detail::cycle_identity identity{977,
                                                   L"circle",
@@ -21,14 +21,14 @@ constexpr siemens_detail::cycle_identity identity{977,
                                                   {L"Hole", 2007, L"generic_bore_4_points_display_image",
                                                    L"generic_bore_4_points_display_text", measure_type::circle_id}};
 
-}  // namespace
+}  // namespace measure_circle_local
 
 siemens::cycles::measure_circle::measure_circle(const CycleCategory& category, bool outside)
 {
-    apply_identity(*this, identity, category, outside);
+    apply_identity(*this, measure_circle_local::identity, category, outside);
 }
 
-bool siemens::cycles::measure_circle::outside() const { return is_outside(*this, identity); }
+bool siemens::cycles::measure_circle::outside() const { return is_outside(*this, measure_circle_local::identity); }
 
 bool siemens::cycles::measure_circle::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&,
                                                         int)

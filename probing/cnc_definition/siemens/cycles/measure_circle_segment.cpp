@@ -17,7 +17,7 @@ namespace probing::cnc_definition {
 
 using namespace siemens_detail;
 
-namespace {
+namespace measure_circle_segment_local {
 
 constexpr siemens_detail::cycle_identity identity{979,
                                                   L"circle_segment",
@@ -29,14 +29,14 @@ constexpr siemens_detail::cycle_identity identity{979,
 
 constexpr const wchar_t* corrections_image = L"generic_corrections_image";
 
-}  // namespace
+}  // namespace measure_circle_segment_local
 
 siemens::cycles::measure_circle_segment::measure_circle_segment(const CycleCategory& category, bool outside)
 {
-    apply_identity(*this, identity, category, outside);
+    apply_identity(*this, measure_circle_segment_local::identity, category, outside);
 }
 
-bool siemens::cycles::measure_circle_segment::outside() const { return is_outside(*this, identity); }
+bool siemens::cycles::measure_circle_segment::outside() const { return is_outside(*this, measure_circle_segment_local::identity); }
 
 bool siemens::cycles::measure_circle_segment::build_parameters(const cnc_definition_ptr& definition,
                                                                 const extension_ptr&, int)
@@ -82,7 +82,7 @@ bool siemens::cycles::measure_circle_segment::build_parameters(const cnc_definit
         work_offset = make_parameter_work_offset(L"generic_workoffset_generic_image", L"generic_workoffset_text",
                                                  siemens_detail::work_offsets(controller),
                                                  siemens_detail::default_work_offset(controller));
-        correction_type = make_parameter_correction_type(corrections_image, L"generic_correction_type_text");
+        correction_type = make_parameter_correction_type(measure_circle_segment_local::corrections_image, L"generic_correction_type_text");
         parameters.push_back(work_offset);
         parameters.insert(parameters.end(), angles.begin(), angles.end());
         parameters.insert(parameters.end(),
@@ -90,7 +90,7 @@ bool siemens::cycles::measure_circle_segment::build_parameters(const cnc_definit
         return true;
     }
     use_dimensional_tolerance_for_tool_offset = make_parameter_use_dimensional_tolerance_for_tool_offset(
-        corrections_image, L"generic_use_dimensional_tolerance_text");
+        measure_circle_segment_local::corrections_image, L"generic_use_dimensional_tolerance_text");
     make_correction_parameters(*this, version);
     parameters.insert(parameters.end(), angles.begin(), angles.end());
     parameters.insert(parameters.end(),

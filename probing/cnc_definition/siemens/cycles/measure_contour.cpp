@@ -20,7 +20,7 @@ namespace probing::cnc_definition {
 
 using namespace siemens_detail;
 
-namespace {
+namespace measure_contour_local {
 
 constexpr siemens_detail::cycle_identity identity{0,
                                                   L"contour",
@@ -35,11 +35,11 @@ void show_alignment_box()
     show_message_box(L"Torvane Probing", translate(L"CyclePlaneAlignment"), MB_OK | MB_ICONERROR, false);
 }
 
-}  // namespace
+}  // namespace measure_contour_local
 
 siemens::cycles::measure_contour::measure_contour(const CycleCategory& category)
 {
-    apply_identity(*this, identity, category);
+    apply_identity(*this, measure_contour_local::identity, category);
 }
 
 bool siemens::cycles::measure_contour::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&,
@@ -131,7 +131,7 @@ bool siemens::cycles::measure_contour::on_prepare_output()
     if (cycle::is_axis_z(meas_axis_3d))
         return true;
     if (std::fabs(std::remainder(angle, 90.0)) > 1e-9)
-        show_alignment_box();
+        measure_contour_local::show_alignment_box();
     else
         cycle::rotate_axis_direction_parameters(meas_axis_3d, meas_direction, angle);
     return true;

@@ -4,7 +4,7 @@
 
 namespace probing::cnc_definition {
 
-namespace {
+namespace measure_corner_4_points_local {
 
 constexpr siemens_detail::cycle_identity identity{
     961,
@@ -14,11 +14,11 @@ constexpr siemens_detail::cycle_identity identity{
     {L"Corner 4-Points Inside", 1995, L"generic_corner_inside_display_image", L"generic_corner_inside_display_text",
      measure_type::corner_id}};
 
-}  // namespace
+}  // namespace measure_corner_4_points_local
 
 siemens::cycles::measure_corner_4_points::measure_corner_4_points(const CycleCategory& category, bool outside)
 {
-    siemens_detail::apply_identity(*this, identity, category, outside);
+    siemens_detail::apply_identity(*this, measure_corner_4_points_local::identity, category, outside);
 }
 
 bool siemens::cycles::measure_corner_4_points::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
@@ -29,7 +29,7 @@ bool siemens::cycles::measure_corner_4_points::build_parameters(const cnc_defini
 
 std::shared_ptr<probe_cycle> siemens::cycles::measure_corner_4_points::create_instance() const
 {
-    return std::make_shared<measure_corner_4_points>(category, siemens_detail::is_outside(*this, identity));
+    return std::make_shared<measure_corner_4_points>(category, siemens_detail::is_outside(*this, measure_corner_4_points_local::identity));
 }
 
 void siemens::cycles::measure_corner_4_points::on_parameters_updated() { body().parameters_updated(); }

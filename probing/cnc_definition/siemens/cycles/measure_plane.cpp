@@ -17,7 +17,7 @@ namespace probing::cnc_definition {
 
 using namespace siemens_detail;
 
-namespace {
+namespace measure_plane_local {
 
 constexpr siemens_detail::cycle_identity identity{998,
                                                   L"plane",
@@ -33,11 +33,11 @@ const result_expressions result_texts = {
 
 constexpr const wchar_t* corrections_image = L"generic_corrections_image";
 
-}  // namespace
+}  // namespace measure_plane_local
 
 siemens::cycles::measure_plane::measure_plane(const CycleCategory& category)
 {
-    apply_identity(*this, identity, category);
+    apply_identity(*this, measure_plane_local::identity, category);
 }
 
 bool siemens::cycles::measure_plane::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
@@ -92,7 +92,7 @@ bool siemens::cycles::measure_plane::build_parameters(const cnc_definition_ptr& 
     safe_area = make_parameter_safe_area(L"generic_probe_overtravel_generic_image", L"generic_probe_overtravel_text");
     parameters.insert(parameters.end(), {angle_1st_setpoint, angle_2nd_setpoint, safe_area});
     if (!inspection) {
-        correction_type = make_parameter_correction_type(corrections_image, L"generic_correction_type_text");
+        correction_type = make_parameter_correction_type(measure_plane_local::corrections_image, L"generic_correction_type_text");
         parameters.push_back(correction_type);
     }
     add_closing_parameters(*this, *this, version);
@@ -191,7 +191,7 @@ bool siemens::cycles::measure_plane::on_output_after_coordinates(probe_nci_write
                           active_value(y_axis_spacing_p3), active_value(number_of_measurements_at_location));
         nc.write_rapid({}, {}, clearance);
     });
-    write_result_lines(writer, measurement_results, result_texts);
+    write_result_lines(writer, measurement_results, measure_plane_local::result_texts);
     return true;
 }
 

@@ -20,7 +20,7 @@ namespace probing::cnc_definition {
 
 using namespace siemens_detail;
 
-namespace {
+namespace measure_point_local {
 
 constexpr siemens_detail::cycle_identity identity{978,
                                                   L"point",
@@ -32,11 +32,11 @@ const result_expressions result_texts = {{0, L"_OVR[0]"},  {1, L"_OVR[4]"},  {2,
 
 constexpr const wchar_t* corrections_image = L"generic_corrections_image";
 
-}  // namespace
+}  // namespace measure_point_local
 
 siemens::cycles::measure_point::measure_point(const CycleCategory& category)
 {
-    apply_identity(*this, identity, category);
+    apply_identity(*this, measure_point_local::identity, category);
 }
 
 bool siemens::cycles::measure_point::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
@@ -88,7 +88,7 @@ bool siemens::cycles::measure_point::build_parameters(const cnc_definition_ptr& 
         work_offset = make_parameter_work_offset(L"generic_workoffset_generic_image", L"generic_workoffset_text",
                                                  siemens_detail::work_offsets(controller),
                                                  siemens_detail::default_work_offset(controller));
-        correction_type = make_parameter_correction_type(corrections_image, L"generic_correction_type_text");
+        correction_type = make_parameter_correction_type(measure_point_local::corrections_image, L"generic_correction_type_text");
         parameters.insert(parameters.end(), {work_offset, safe_area, correction_type, probe_number,
                                              spindle_reversal_align, number_of_measurements_at_location});
         return true;
@@ -96,17 +96,17 @@ bool siemens::cycles::measure_point::build_parameters(const cnc_definition_ptr& 
     upper_tolerance = make_parameter_upper_tolerance(L"generic_tolerance_upper_image", L"generic_tolerance_upper_text");
     lower_tolerance = make_parameter_lower_tolerance(L"generic_tolerance_lower_image", L"generic_tolerance_lower_text");
     correction_tool =
-        make_parameter_correction_tool(corrections_image, L"generic_correction_name_text", tool_call_style());
+        make_parameter_correction_tool(measure_point_local::corrections_image, L"generic_correction_name_text", tool_call_style());
     correction_tool_offset =
-        make_parameter_correction_tool_offset(corrections_image, L"generic_correction_offset_text", version);
+        make_parameter_correction_tool_offset(measure_point_local::corrections_image, L"generic_correction_offset_text", version);
     correction_tool_d_number =
-        make_parameter_correction_tool_d_number(corrections_image, L"generic_correction_d_number_text");
-    correction_tool_type = make_parameter_correction_tool_type(corrections_image, L"generic_correction_type_text");
+        make_parameter_correction_tool_d_number(measure_point_local::corrections_image, L"generic_correction_d_number_text");
+    correction_tool_type = make_parameter_correction_tool_type(measure_point_local::corrections_image, L"generic_correction_type_text");
     correction_tool_inverted =
-        make_parameter_correction_tool_inverted(corrections_image, L"generic_correction_inverted_text");
-    work_offset_range = make_parameter_work_offset_range(corrections_image, L"generic_dimensional_difference_text");
+        make_parameter_correction_tool_inverted(measure_point_local::corrections_image, L"generic_correction_inverted_text");
+    work_offset_range = make_parameter_work_offset_range(measure_point_local::corrections_image, L"generic_dimensional_difference_text");
     dimension_difference_check =
-        make_parameter_dimension_difference_check(corrections_image, L"generic_dimension_difference_check_text");
+        make_parameter_dimension_difference_check(measure_point_local::corrections_image, L"generic_dimension_difference_check_text");
     parameters.insert(
         parameters.end(),
         {safe_area, upper_tolerance, lower_tolerance, correction_tool, correction_tool_offset, correction_tool_d_number,
@@ -248,7 +248,7 @@ bool siemens::cycles::measure_point::on_output_after_coordinates(probe_nci_write
         nc.write_linear({}, {}, c + r, {}, {});
     });
     write_tolerance_branch(writer);
-    write_result_lines(writer, measurement_results, result_texts);
+    write_result_lines(writer, measurement_results, measure_point_local::result_texts);
     return true;
 }
 

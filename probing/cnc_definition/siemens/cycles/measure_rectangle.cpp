@@ -14,7 +14,7 @@ namespace probing::cnc_definition {
 
 using namespace siemens_detail;
 
-namespace {
+namespace measure_rectangle_local {
 
 constexpr siemens_detail::cycle_identity identity{
     977,
@@ -31,14 +31,14 @@ const result_expressions result_texts = {
 
 constexpr double degrees_per_radian = 57.29577951308232;
 
-}  // namespace
+}  // namespace measure_rectangle_local
 
 siemens::cycles::measure_rectangle::measure_rectangle(const CycleCategory& category, bool outside)
 {
-    apply_identity(*this, identity, category, outside);
+    apply_identity(*this, measure_rectangle_local::identity, category, outside);
 }
 
-bool siemens::cycles::measure_rectangle::outside() const { return is_outside(*this, identity); }
+bool siemens::cycles::measure_rectangle::outside() const { return is_outside(*this, measure_rectangle_local::identity); }
 
 bool siemens::cycles::measure_rectangle::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&,
                                                            int)
@@ -145,7 +145,7 @@ void siemens::cycles::measure_rectangle::on_geometry_updated(bool changed_by_use
     set(length, rectangle->height());
     if (!changed_by_user)
         return;
-    const double turn = rectangle->plane_rotation() * degrees_per_radian;
+    const double turn = rectangle->plane_rotation() * measure_rectangle_local::degrees_per_radian;
     const double angle = rectangle->plane.has_axis_aligned_z()
                              ? rectangle->angle_actual + rectangle->angle_relative
                              : turn;
@@ -180,7 +180,7 @@ bool siemens::cycles::measure_rectangle::on_output_after_coordinates(probe_nci_w
     call.zone_ordinate_size = call.set_value_second;
     call.zone_outward = outside();
     call.both_lengths = true;
-    write_feature_output(*this, *this, writer, call, result_texts);
+    write_feature_output(*this, *this, writer, call, measure_rectangle_local::result_texts);
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace probing::cnc_definition {
 
 using namespace siemens_detail;
 
-namespace {
+namespace measure_ridge_local {
 
 constexpr siemens_detail::cycle_identity identity{977,
                                                   L"width_angled",
@@ -29,14 +29,14 @@ const result_expressions result_texts = {
     {21, L"_OVR[4]"},  {5, L"_OVR[17]"},  {8, L"_OVR[18]"}, {22, L"_OVR[16]"}, {41, L"_OVI[0]"},
     {43, L"_OVI[2]"}, {44, L"_OVI[3]"}, {45, L"_OVS_TNAME"}};
 
-}  // namespace
+}  // namespace measure_ridge_local
 
 siemens::cycles::measure_ridge::measure_ridge(const CycleCategory& category, bool outside)
 {
-    apply_identity(*this, identity, category, outside);
+    apply_identity(*this, measure_ridge_local::identity, category, outside);
 }
 
-bool siemens::cycles::measure_ridge::outside() const { return is_outside(*this, identity); }
+bool siemens::cycles::measure_ridge::outside() const { return is_outside(*this, measure_ridge_local::identity); }
 
 bool siemens::cycles::measure_ridge::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
 {
@@ -163,7 +163,7 @@ bool siemens::cycles::measure_ridge::on_output_after_coordinates(probe_nci_write
     call.measuring_axis = meas_axis_2d ? meas_axis_2d->value : utility::variant();
     if (const auto ridge = geometry::as_ridge(geometry()))
         call.detection_points = ridge->detection_points();
-    write_feature_output(*this, *this, writer, call, result_texts);
+    write_feature_output(*this, *this, writer, call, measure_ridge_local::result_texts);
     return true;
 }
 

@@ -15,11 +15,11 @@
 
 namespace probing::third_party::dmg_mori::iso_cycles::detail {
 
-namespace {
+namespace circle_bodies_local {
 
 constexpr double degree = 0.017453292519943295;
 
-}  // namespace
+}  // namespace circle_bodies_local
 
 bool is_outside_circle(const probe_cycle& cycle)
 {
@@ -117,7 +117,7 @@ void write_circle_output(probe_cycle& cycle, probe_nci_writer& writer, const cir
         utility::vector_2d setpoint(is_set(slots.datum_setpoint_x) ? real(slots.datum_setpoint_x) : 0.0,
                                     is_set(slots.datum_setpoint_y) ? real(slots.datum_setpoint_y) : 0.0);
         if (has_rotation(cycle))
-            setpoint = setpoint.rotated(cycle.tool_plane_rotation * degree);
+            setpoint = setpoint.rotated(cycle.tool_plane_rotation * circle_bodies_local::degree);
         if (std::fabs(setpoint.x()) > 1e-9)
             writer.write_word(L"A", setpoint.x(), format_coordinate);
         if (std::fabs(setpoint.y()) > 1e-9)

@@ -18,11 +18,11 @@ namespace probing::third_party::dmg_mori::iso_cycles {
 
 using namespace detail;
 
-namespace {
+namespace measure_rectangle_local {
 
 constexpr double degree = 0.017453292519943295;
 
-}  // namespace
+}  // namespace measure_rectangle_local
 
 measure_rectangle::measure_rectangle(const CycleCategory& category, bool outside)
 {
@@ -173,7 +173,7 @@ bool measure_rectangle::on_output_after_coordinates(probe_nci_writer& writer, bo
         utility::vector_2d setpoint(is_set(datum_setpoint_x) ? real(datum_setpoint_x) : 0.0,
                                     is_set(datum_setpoint_y) ? real(datum_setpoint_y) : 0.0);
         if (has_rotation(*this))
-            setpoint = setpoint.rotated(tool_plane_rotation * degree);
+            setpoint = setpoint.rotated(tool_plane_rotation * measure_rectangle_local::degree);
         if (std::fabs(setpoint.x()) > 1e-9)
             writer.write_word(L"A", setpoint.x(), format_coordinate);
         if (std::fabs(setpoint.y()) > 1e-9)

@@ -16,11 +16,11 @@ namespace probing::third_party::dmg_mori::iso_cycles {
 
 using namespace detail;
 
-namespace {
+namespace measure_width_local {
 
 constexpr double degree = 0.017453292519943295;
 
-}  // namespace
+}  // namespace measure_width_local
 
 measure_width::measure_width(const CycleCategory& category, bool outside)
 {
@@ -164,8 +164,8 @@ bool measure_width::on_output_after_coordinates(probe_nci_writer& writer, bool p
     if (is_set(work_offset) && is_set(datum_setpoint) && std::fabs(real(datum_setpoint)) > 1e-9) {
         const double setpoint = real(datum_setpoint);
         if (!is_quarter_turn(tool_plane_rotation)) {
-            writer.write_word(L"A", std::cos(tool_plane_rotation * degree) * setpoint, format_coordinate);
-            writer.write_word(L"B", std::sin(tool_plane_rotation * degree) * setpoint, format_coordinate);
+            writer.write_word(L"A", std::cos(tool_plane_rotation * measure_width_local::degree) * setpoint, format_coordinate);
+            writer.write_word(L"B", std::sin(tool_plane_rotation * measure_width_local::degree) * setpoint, format_coordinate);
         } else {
             writer.write_word(axis == 1 ? L"A" : L"B", setpoint, format_coordinate);
         }

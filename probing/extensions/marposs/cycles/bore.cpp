@@ -4,16 +4,16 @@
 
 namespace probing::third_party::marposs::cycles {
 
-namespace {
+namespace bore_local {
 
 constexpr bool outside = false;
 
-}  // namespace
+}  // namespace bore_local
 
 bore::bore(CycleCategory category, int variant)
 {
     cycle_variant = variant;
-    set_cycle_identity(*this, category, diameter_identity(variant, outside));
+    set_cycle_identity(*this, category, diameter_identity(variant, bore_local::outside));
 }
 
 std::wstring bore::display_name() const
@@ -23,7 +23,7 @@ std::wstring bore::display_name() const
 
 bool bore::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
 {
-    build_diameter_parameters(*this, roles, outside);
+    build_diameter_parameters(*this, roles, bore_local::outside);
     return true;
 }
 
@@ -56,7 +56,7 @@ void bore::on_geometry_updated(bool)
 
 bool bore::on_generate_toolpath(toolpath& path)
 {
-    return diameter_toolpath(*this, path, roles, outside);
+    return diameter_toolpath(*this, path, roles, bore_local::outside);
 }
 
 bool bore::on_prepare_output()
@@ -67,7 +67,7 @@ bool bore::on_prepare_output()
 
 bool bore::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return write_diameter_output(*this, roles, writer, probe_on, probe_off, outside);
+    return write_diameter_output(*this, roles, writer, probe_on, probe_off, bore_local::outside);
 }
 
 bool bore::on_enabled_feature_to_feature(utility::vector_3d* position)

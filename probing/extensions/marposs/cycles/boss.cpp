@@ -4,16 +4,16 @@
 
 namespace probing::third_party::marposs::cycles {
 
-namespace {
+namespace boss_local {
 
 constexpr bool outside = true;
 
-}  // namespace
+}  // namespace boss_local
 
 boss::boss(CycleCategory category, int variant)
 {
     cycle_variant = variant;
-    set_cycle_identity(*this, category, diameter_identity(variant, outside));
+    set_cycle_identity(*this, category, diameter_identity(variant, boss_local::outside));
 }
 
 std::wstring boss::display_name() const
@@ -23,7 +23,7 @@ std::wstring boss::display_name() const
 
 bool boss::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
 {
-    build_diameter_parameters(*this, roles, outside);
+    build_diameter_parameters(*this, roles, boss_local::outside);
     return true;
 }
 
@@ -56,7 +56,7 @@ void boss::on_geometry_updated(bool)
 
 bool boss::on_generate_toolpath(toolpath& path)
 {
-    return diameter_toolpath(*this, path, roles, outside);
+    return diameter_toolpath(*this, path, roles, boss_local::outside);
 }
 
 bool boss::on_prepare_output()
@@ -67,7 +67,7 @@ bool boss::on_prepare_output()
 
 bool boss::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return write_diameter_output(*this, roles, writer, probe_on, probe_off, outside);
+    return write_diameter_output(*this, roles, writer, probe_on, probe_off, boss_local::outside);
 }
 
 bool boss::on_enabled_feature_to_feature(utility::vector_3d* position)

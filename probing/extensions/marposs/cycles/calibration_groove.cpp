@@ -11,7 +11,7 @@
 
 namespace probing::third_party::marposs::cycles {
 
-namespace {
+namespace calibration_groove_local {
 
 cycle_identity groove_identity(const CycleCategory& category, int variant)
 {
@@ -31,13 +31,13 @@ cycle_identity groove_identity(const CycleCategory& category, int variant)
     return with(L"web_y", L"Y", L"generic_lathe_diameter_2_points_outside_y_horizontal");
 }
 
-}  // namespace
+}  // namespace calibration_groove_local
 
 calibration_groove::calibration_groove(CycleCategory category, int variant)
 {
     if (category.orientation != 1)
         cycle_variant = variant;
-    set_cycle_identity(*this, category, groove_identity(category, variant));
+    set_cycle_identity(*this, category, calibration_groove_local::groove_identity(category, variant));
 }
 
 std::wstring calibration_groove::display_name() const

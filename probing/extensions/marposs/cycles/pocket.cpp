@@ -4,7 +4,7 @@
 
 namespace probing::third_party::marposs::cycles {
 
-namespace {
+namespace pocket_local {
 
 std::wstring help_key(const CycleCategory& category, const wchar_t* ending)
 {
@@ -15,12 +15,12 @@ std::wstring help_key(const CycleCategory& category, const wchar_t* ending)
     }
 }
 
-}  // namespace
+}  // namespace pocket_local
 
 pocket::pocket(CycleCategory category)
 {
     set_cycle_identity(*this, category,
-                       {L"pocket", L"Width Inside", L"", 2024, help_key(category, L"image"), help_key(category, L"text"),
+                       {L"pocket", L"Width Inside", L"", 2024, pocket_local::help_key(category, L"image"), pocket_local::help_key(category, L"text"),
                         measure_type::ridge_od});
 }
 

@@ -12,9 +12,9 @@
 
 namespace probing::third_party::marposs::cycles {
 
-namespace {
-
 using cycle::parameter_ptr;
+
+namespace point_local {
 
 cycle_identity point_identity(const CycleCategory& category, int variant)
 {
@@ -41,12 +41,12 @@ char axis_letter(int axis)
     }
 }
 
-}  // namespace
+}  // namespace point_local
 
 point::point(CycleCategory category, int variant)
 {
     cycle_variant = variant;
-    set_cycle_identity(*this, category, point_identity(category, variant));
+    set_cycle_identity(*this, category, point_local::point_identity(category, variant));
 }
 
 std::wstring point::display_name() const
@@ -147,7 +147,7 @@ bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
     writer.end_line();
     write_point_retract(ctx, *this, roles, probe_off);
     if (is_datum(*this))
-        write_work_offset_shift(*this, work_offset, datum_setpoint, writer, axis_letter(axis));
+        write_work_offset_shift(*this, work_offset, datum_setpoint, writer, point_local::axis_letter(axis));
     if (is_inspection(*this))
         write_tolerance_branch(*this, tool_tolerance_zone_value, ctx);
     write_result_assignments(ctx, measurement_results, value(axis));

@@ -4,7 +4,7 @@
 
 namespace probing::third_party::marposs::cycles {
 
-namespace {
+namespace web_local {
 
 std::wstring help_key(const CycleCategory& category, const wchar_t* ending)
 {
@@ -15,12 +15,12 @@ std::wstring help_key(const CycleCategory& category, const wchar_t* ending)
     }
 }
 
-}  // namespace
+}  // namespace web_local
 
 web::web(CycleCategory category)
 {
     set_cycle_identity(*this, category,
-                       {L"web", L"Width Outside", L"", 2025, help_key(category, L"image"), help_key(category, L"text"),
+                       {L"web", L"Width Outside", L"", 2025, web_local::help_key(category, L"image"), web_local::help_key(category, L"text"),
                         measure_type::ridge_od});
 }
 

@@ -9,6 +9,7 @@
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
 #include "probing/probing_extension/base.h"
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
 #include "probing/extensions/renishaw_lathe/output_settings.h"
 #include "probing/extensions/renishaw_lathe/parameters.h"
 #include "probing/extensions/renishaw_lathe/support.h"
@@ -18,16 +19,10 @@
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace {
-
 using cycle::parameter_ptr;
 using utility::variant;
 
-void add(probe_cycle& cycle, parameter_ptr& slot, parameter_ptr parameter)
-{
-    slot = std::move(parameter);
-    cycle.add_parameter(slot);
-}
+namespace angle_body_local {
 
 // The controller's incremental update by the setpoint along the (unfolded) angle.
 void write_angled_shift(const probe_cycle& cycle, const angle_slots& slots, probe_nci_writer& writer)
@@ -45,7 +40,7 @@ void write_angled_shift(const probe_cycle& cycle, const angle_slots& slots, prob
     controller->output_work_offset_shift(writer, true, slots.rows.work_offset->value, axes);
 }
 
-}  // namespace
+}  // namespace angle_body_local
 
 void build_angle(probe_cycle& cycle, angle_slots& slots, const wchar_t* stem, bool outside,
                  const cnc_definition_ptr& definition, const extension_ptr& extension)
@@ -144,7 +139,7 @@ bool angle_output(probe_cycle& cycle, const angle_slots& slots, bool outside, in
     out.write_protected_move(sides.horizontal, sides.horizontal ? none : clearance, none,
                              sides.horizontal ? clearance : none, feed);
     out.write_probe_off(probe_off);
-    write_angled_shift(cycle, slots, writer);
+    angle_body_local::write_angled_shift(cycle, slots, writer);
     write_size_tolerance_branch(cycle, slots.rows.tool_tolerance_zone_value, out, outside);
     out.write_result_assignments(sides.horizontal, cycle.measurement_results, variant(1));
     return true;

@@ -7,18 +7,18 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+namespace bore_local {
 
 const cycle_identity identity{L"bore", L"Diameter Inside 4-points", L"Diameter Inside 4-points", {measure_type::circle_id, L"circle_id"}, 2003, L"bore", L"bore"};
 constexpr program_pair programs{9614, 9814};
 constexpr circle_kind kind{false, false};
 constexpr program_pair haas_programs = {9412, 9512};
 
-}  // namespace
+}  // namespace bore_local
 
 bore::bore(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, bore_local::identity);
 }
 
 std::wstring bore::display_name() const
@@ -28,7 +28,7 @@ std::wstring bore::display_name() const
 
 bool bore::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_circle_cycle(*this, slots, kind, definition, extension);
+    build_circle_cycle(*this, slots, bore_local::kind, definition, extension);
     return true;
 }
 
@@ -45,7 +45,7 @@ void bore::on_tool_list_tool_selected(int index)
 
 void bore::on_validation_changed(int condition, int)
 {
-    circle_validation_changed(*this, slots, condition, kind.outside);
+    circle_validation_changed(*this, slots, condition, bore_local::kind.outside);
 }
 
 void bore::on_parameters_updated()
@@ -65,7 +65,7 @@ void bore::on_geometry_updated(bool)
 
 bool bore::on_generate_toolpath(toolpath& path)
 {
-    return circle_toolpath(*this, slots, kind, path);
+    return circle_toolpath(*this, slots, bore_local::kind, path);
 }
 
 bool bore::on_prepare_output()
@@ -75,7 +75,7 @@ bool bore::on_prepare_output()
 
 bool bore::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return circle_output(*this, slots, kind, program_number(false), program_number(true), writer, probe_on,
+    return circle_output(*this, slots, bore_local::kind, program_number(false), program_number(true), writer, probe_on,
                              probe_off);
 }
 
@@ -86,7 +86,7 @@ bool bore::on_enabled_feature_to_feature(utility::vector_3d* reference)
 
 int bore::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, bore_local::programs, bore_local::haas_programs);
 }
 
 }  // namespace cycles

@@ -7,18 +7,18 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+namespace bore_3_point_local {
 
 const cycle_identity identity{L"bore_3_point", L"Diameter Inside 3-points", L"Diameter Inside 3-points", {measure_type::circle_id, L"circle_id"}, 2002, L"bore_3_point", L"bore_3_points"};
 constexpr program_pair programs{9623, 9823};
 constexpr circle_kind kind{false, true};
 constexpr program_pair haas_programs = no_program;
 
-}  // namespace
+}  // namespace bore_3_point_local
 
 bore_3_point::bore_3_point(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, bore_3_point_local::identity);
 }
 
 std::wstring bore_3_point::display_name() const
@@ -28,7 +28,7 @@ std::wstring bore_3_point::display_name() const
 
 bool bore_3_point::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_circle_cycle(*this, slots, kind, definition, extension);
+    build_circle_cycle(*this, slots, bore_3_point_local::kind, definition, extension);
     return true;
 }
 
@@ -45,7 +45,7 @@ void bore_3_point::on_tool_list_tool_selected(int index)
 
 void bore_3_point::on_validation_changed(int condition, int)
 {
-    circle_validation_changed(*this, slots, condition, kind.outside);
+    circle_validation_changed(*this, slots, condition, bore_3_point_local::kind.outside);
 }
 
 void bore_3_point::on_parameters_updated()
@@ -65,7 +65,7 @@ void bore_3_point::on_geometry_updated(bool)
 
 bool bore_3_point::on_generate_toolpath(toolpath& path)
 {
-    return circle_toolpath(*this, slots, kind, path);
+    return circle_toolpath(*this, slots, bore_3_point_local::kind, path);
 }
 
 bool bore_3_point::on_prepare_output()
@@ -75,7 +75,7 @@ bool bore_3_point::on_prepare_output()
 
 bool bore_3_point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return circle_output(*this, slots, kind, program_number(false), program_number(true), writer, probe_on,
+    return circle_output(*this, slots, bore_3_point_local::kind, program_number(false), program_number(true), writer, probe_on,
                              probe_off);
 }
 
@@ -86,7 +86,7 @@ bool bore_3_point::on_enabled_feature_to_feature(utility::vector_3d* reference)
 
 int bore_3_point::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, bore_3_point_local::programs, bore_3_point_local::haas_programs);
 }
 
 }  // namespace cycles

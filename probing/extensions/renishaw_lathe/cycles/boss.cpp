@@ -7,18 +7,18 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+namespace boss_local {
 
 const cycle_identity identity{L"boss", L"Diameter Outside 4-points", L"Diameter Outside 4-points", {measure_type::circle_od, L"circle_od"}, 2005, L"boss", L"boss"};
 constexpr program_pair programs{9614, 9814};
 constexpr circle_kind kind{true, false};
 constexpr program_pair haas_programs = {9419, 9519};
 
-}  // namespace
+}  // namespace boss_local
 
 boss::boss(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, boss_local::identity);
 }
 
 std::wstring boss::display_name() const
@@ -28,7 +28,7 @@ std::wstring boss::display_name() const
 
 bool boss::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_circle_cycle(*this, slots, kind, definition, extension);
+    build_circle_cycle(*this, slots, boss_local::kind, definition, extension);
     return true;
 }
 
@@ -45,7 +45,7 @@ void boss::on_tool_list_tool_selected(int index)
 
 void boss::on_validation_changed(int condition, int)
 {
-    circle_validation_changed(*this, slots, condition, kind.outside);
+    circle_validation_changed(*this, slots, condition, boss_local::kind.outside);
 }
 
 void boss::on_parameters_updated()
@@ -65,7 +65,7 @@ void boss::on_geometry_updated(bool)
 
 bool boss::on_generate_toolpath(toolpath& path)
 {
-    return circle_toolpath(*this, slots, kind, path);
+    return circle_toolpath(*this, slots, boss_local::kind, path);
 }
 
 bool boss::on_prepare_output()
@@ -75,7 +75,7 @@ bool boss::on_prepare_output()
 
 bool boss::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return circle_output(*this, slots, kind, program_number(false), program_number(true), writer, probe_on,
+    return circle_output(*this, slots, boss_local::kind, program_number(false), program_number(true), writer, probe_on,
                              probe_off);
 }
 
@@ -86,7 +86,7 @@ bool boss::on_enabled_feature_to_feature(utility::vector_3d* reference)
 
 int boss::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, boss_local::programs, boss_local::haas_programs);
 }
 
 }  // namespace cycles

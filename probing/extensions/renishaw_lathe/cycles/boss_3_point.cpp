@@ -7,18 +7,18 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+namespace boss_3_point_local {
 
 const cycle_identity identity{L"boss_3_point", L"Diameter Outside 3-points", L"Diameter Outside 3-points", {measure_type::circle_od, L"circle_od"}, 2004, L"boss_3_point", L"boss_3_points"};
 constexpr program_pair programs{9623, 9823};
 constexpr circle_kind kind{true, true};
 constexpr program_pair haas_programs = no_program;
 
-}  // namespace
+}  // namespace boss_3_point_local
 
 boss_3_point::boss_3_point(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, boss_3_point_local::identity);
 }
 
 std::wstring boss_3_point::display_name() const
@@ -28,7 +28,7 @@ std::wstring boss_3_point::display_name() const
 
 bool boss_3_point::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_circle_cycle(*this, slots, kind, definition, extension);
+    build_circle_cycle(*this, slots, boss_3_point_local::kind, definition, extension);
     return true;
 }
 
@@ -45,7 +45,7 @@ void boss_3_point::on_tool_list_tool_selected(int index)
 
 void boss_3_point::on_validation_changed(int condition, int)
 {
-    circle_validation_changed(*this, slots, condition, kind.outside);
+    circle_validation_changed(*this, slots, condition, boss_3_point_local::kind.outside);
 }
 
 void boss_3_point::on_parameters_updated()
@@ -65,7 +65,7 @@ void boss_3_point::on_geometry_updated(bool)
 
 bool boss_3_point::on_generate_toolpath(toolpath& path)
 {
-    return circle_toolpath(*this, slots, kind, path);
+    return circle_toolpath(*this, slots, boss_3_point_local::kind, path);
 }
 
 bool boss_3_point::on_prepare_output()
@@ -75,7 +75,7 @@ bool boss_3_point::on_prepare_output()
 
 bool boss_3_point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return circle_output(*this, slots, kind, program_number(false), program_number(true), writer, probe_on,
+    return circle_output(*this, slots, boss_3_point_local::kind, program_number(false), program_number(true), writer, probe_on,
                              probe_off);
 }
 
@@ -86,7 +86,7 @@ bool boss_3_point::on_enabled_feature_to_feature(utility::vector_3d* reference)
 
 int boss_3_point::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, boss_3_point_local::programs, boss_3_point_local::haas_programs);
 }
 
 }  // namespace cycles

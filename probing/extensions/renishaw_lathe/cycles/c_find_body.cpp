@@ -5,23 +5,18 @@
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/probing_extension/base.h"
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
 #include "probing/extensions/renishaw_lathe/output_settings.h"
 #include "probing/extensions/renishaw_lathe/parameters.h"
 #include "probing/extensions/renishaw_lathe/support.h"
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace {
-
 using cycle::active_value;
 using cycle::parameter_ptr;
 using utility::variant;
 
-void add(probe_cycle& cycle, parameter_ptr& slot, parameter_ptr parameter)
-{
-    slot = std::move(parameter);
-    cycle.add_parameter(slot);
-}
+namespace c_find_body_local {
 
 // "(" width, "", overtravel, C angle, work offset, "", print data, h ")".
 void write_hmi_list(probe_nci_writer& writer, const c_find_slots& slots, output_sides sides, const variant& width,
@@ -51,7 +46,7 @@ void write_hmi_list(probe_nci_writer& writer, const c_find_slots& slots, output_
     writer.write_string(L")", true);
 }
 
-}  // namespace
+}  // namespace c_find_body_local
 
 void build_c_find(probe_cycle& cycle, c_find_slots& slots, bool outside, const cnc_definition_ptr& definition,
                   const extension_ptr& extension)
@@ -159,7 +154,7 @@ bool c_find_output(probe_cycle& cycle, const c_find_slots& slots, bool outside, 
     } else if (form == siemens_form::hmi) {
         writer.write_sequence_number();
         out.write_macro_call(call);
-        write_hmi_list(writer, slots, sides, width, c_angle, outside ? h : variant());
+        c_find_body_local::write_hmi_list(writer, slots, sides, width, c_angle, outside ? h : variant());
         writer.end_line();
     }
     finish_width_output(out, cycle, rows, sides, clearance, axis_y, outside, probe_off);

@@ -7,18 +7,18 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+namespace c_find_pocket_local {
 
 const cycle_identity identity{L"c_find_pocket", L"C Find Width Inside", L"C Find Width Inside", {measure_type::ridge_od, L"ridge_od"}, 2024, L"pocket", L"pocket"};
 constexpr bool outside = false;
 constexpr program_pair programs{9650, 9850};
 constexpr program_pair haas_programs = {9410, 9510};
 
-}  // namespace
+}  // namespace c_find_pocket_local
 
 c_find_pocket::c_find_pocket(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, c_find_pocket_local::identity);
 }
 
 std::wstring c_find_pocket::display_name() const
@@ -28,7 +28,7 @@ std::wstring c_find_pocket::display_name() const
 
 bool c_find_pocket::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_c_find(*this, slots, outside, definition, extension);
+    build_c_find(*this, slots, c_find_pocket_local::outside, definition, extension);
     return true;
 }
 
@@ -54,7 +54,7 @@ void c_find_pocket::on_geometry_updated(bool changed_by_user)
 
 bool c_find_pocket::on_generate_toolpath(toolpath& path)
 {
-    return c_find_toolpath(*this, slots, outside, path);
+    return c_find_toolpath(*this, slots, c_find_pocket_local::outside, path);
 }
 
 bool c_find_pocket::on_prepare_output()
@@ -64,7 +64,7 @@ bool c_find_pocket::on_prepare_output()
 
 bool c_find_pocket::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return c_find_output(*this, slots, outside, program_number(width_sides(*this).horizontal), writer, probe_on,
+    return c_find_output(*this, slots, c_find_pocket_local::outside, program_number(width_sides(*this).horizontal), writer, probe_on,
                          probe_off);
 }
 
@@ -75,7 +75,7 @@ bool c_find_pocket::on_enabled_feature_to_feature(utility::vector_3d*)
 
 int c_find_pocket::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, c_find_pocket_local::programs, c_find_pocket_local::haas_programs);
 }
 
 }  // namespace cycles

@@ -7,18 +7,18 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+namespace c_find_web_local {
 
 const cycle_identity identity{L"c_find_web", L"C Find Width Outside", L"C Find Width Outside", {measure_type::ridge_od, L"ridge_od"}, 2025, L"web", L"web"};
 constexpr bool outside = true;
 constexpr program_pair programs{9650, 9850};
 constexpr program_pair haas_programs = {9410, 9510};
 
-}  // namespace
+}  // namespace c_find_web_local
 
 c_find_web::c_find_web(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, c_find_web_local::identity);
 }
 
 std::wstring c_find_web::display_name() const
@@ -28,7 +28,7 @@ std::wstring c_find_web::display_name() const
 
 bool c_find_web::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_c_find(*this, slots, outside, definition, extension);
+    build_c_find(*this, slots, c_find_web_local::outside, definition, extension);
     return true;
 }
 
@@ -54,7 +54,7 @@ void c_find_web::on_geometry_updated(bool changed_by_user)
 
 bool c_find_web::on_generate_toolpath(toolpath& path)
 {
-    return c_find_toolpath(*this, slots, outside, path);
+    return c_find_toolpath(*this, slots, c_find_web_local::outside, path);
 }
 
 bool c_find_web::on_prepare_output()
@@ -64,7 +64,7 @@ bool c_find_web::on_prepare_output()
 
 bool c_find_web::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return c_find_output(*this, slots, outside, program_number(width_sides(*this).horizontal), writer, probe_on,
+    return c_find_output(*this, slots, c_find_web_local::outside, program_number(width_sides(*this).horizontal), writer, probe_on,
                          probe_off);
 }
 
@@ -75,7 +75,7 @@ bool c_find_web::on_enabled_feature_to_feature(utility::vector_3d*)
 
 int c_find_web::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, c_find_web_local::programs, c_find_web_local::haas_programs);
 }
 
 }  // namespace cycles

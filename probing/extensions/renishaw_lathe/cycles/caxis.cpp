@@ -24,13 +24,14 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+using utility::variant;
+
+namespace caxis_local {
 
 const cycle_identity identity{L"caxis", L"C-Axis Measurement", L"C-Axis Measurement", {measure_type::edge_one_axis, L"edge_one_axis"}, 2009, L"caxis", L"caxis"};
 constexpr program_pair programs{9618, 9818};
 constexpr program_pair haas_programs = {9418, 9518};
 
-using utility::variant;
 
 cycle::parameter_ptr added(probe_cycle& cycle, cycle::parameter_ptr parameter)
 {
@@ -38,11 +39,11 @@ cycle::parameter_ptr added(probe_cycle& cycle, cycle::parameter_ptr parameter)
     return parameter;
 }
 
-}  // namespace
+}  // namespace caxis_local
 
 CAxis::CAxis(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, caxis_local::identity);
 }
 
 std::wstring CAxis::display_name() const
@@ -68,23 +69,23 @@ bool CAxis::build_parameters(const cnc_definition_ptr& definition, const extensi
     const auto key = [&](const wchar_t* what, const wchar_t* kind) {
         return std::wstring(vertical ? L"caxis_vertical_" : L"caxis_horizontal_") + what + kind;
     };
-    x_axis_1st = added(*this, lathe::make_parameter_x_axis_1st(key(L"x1", L"_image"), key(L"x1", L"_text")));
-    y_axis_1st = added(*this, lathe::make_parameter_y_axis_1st(key(L"y1", L"_image"), key(L"y1", L"_text")));
-    y_axis_2nd = added(*this, make_parameter_y_axis_2nd(key(L"y2", L"_image"), key(L"y2", L"_text")));
-    meas_height = added(*this, lathe::make_parameter_meas_height(
+    x_axis_1st = caxis_local::added(*this, lathe::make_parameter_x_axis_1st(key(L"x1", L"_image"), key(L"x1", L"_text")));
+    y_axis_1st = caxis_local::added(*this, lathe::make_parameter_y_axis_1st(key(L"y1", L"_image"), key(L"y1", L"_text")));
+    y_axis_2nd = caxis_local::added(*this, make_parameter_y_axis_2nd(key(L"y2", L"_image"), key(L"y2", L"_text")));
+    meas_height = caxis_local::added(*this, lathe::make_parameter_meas_height(
                                    vertical ? key(L"z1", L"_image") : keys::caxis_horizontal_z1_image(),
                                    key(L"z1", L"_text")));
-    clearance_height = added(*this, make_parameter_clearance_height(
+    clearance_height = caxis_local::added(*this, make_parameter_clearance_height(
                                         key(L"clearance", L"_image"),
                                         vertical ? key(L"clearance", L"_text") : keys::caxis_horizontal_clearance_text()));
-    work_offset = added(*this, make_parameter_work_offset(L"workoffset_generic_image", L"workoffset_generic_text",
+    work_offset = caxis_local::added(*this, make_parameter_work_offset(L"workoffset_generic_image", L"workoffset_generic_text",
                                                           make_work_offset_options(definition, extension),
                                                           default_work_offset(definition, extension)));
-    overtravel = added(*this, make_parameter_overtravel(L"probe_overtravel_distance_generic_image",
+    overtravel = caxis_local::added(*this, make_parameter_overtravel(L"probe_overtravel_distance_generic_image",
                                                         L"probe_overtravel_distance_generic_text"));
-    print_data = added(*this, make_parameter_print_data(L"print_data_generic_image", L"print_data_generic_text"));
+    print_data = caxis_local::added(*this, make_parameter_print_data(L"print_data_generic_image", L"print_data_generic_text"));
     angle_tolerance =
-        added(*this, make_parameter_angle_tolerance(L"angle_tolerance_generic_image", L"angle_tolerance_generic_text"));
+        caxis_local::added(*this, make_parameter_angle_tolerance(L"angle_tolerance_generic_image", L"angle_tolerance_generic_text"));
     return true;
 }
 
@@ -245,7 +246,7 @@ bool CAxis::on_enabled_feature_to_feature(utility::vector_3d*)
 
 int CAxis::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, caxis_local::programs, caxis_local::haas_programs);
 }
 
 }  // namespace cycles

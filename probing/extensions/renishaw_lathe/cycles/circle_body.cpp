@@ -6,6 +6,7 @@
 #include "probing/lathe/results.h"
 #include "probing/output/toolpath.h"
 #include "probing/rework_tool_parameter.h"
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
 #include "probing/extensions/renishaw_lathe/cycles/tolerance_rows.h"
 #include "probing/extensions/renishaw_lathe/help_keys.h"
 #include "probing/extensions/renishaw_lathe/operation_values.h"
@@ -15,15 +16,9 @@
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace {
-
 using cycle::parameter_ptr;
 
-void add(probe_cycle& cycle, parameter_ptr& slot, parameter_ptr parameter)
-{
-    slot = std::move(parameter);
-    cycle.add_parameter(slot);
-}
+namespace circle_body_local {
 
 // The feedback row: okuma has the advanced one, every other family the percent one.
 void add_feedback(probe_cycle& cycle, circle_slots& slots, bool okuma, bool additional)
@@ -37,7 +32,7 @@ void add_feedback(probe_cycle& cycle, circle_slots& slots, bool okuma, bool addi
         add(cycle, slots.tool_adjustment_feedback, make_parameter_tool_adjustment_feedback(image, text, additional));
 }
 
-}  // namespace
+}  // namespace circle_body_local
 
 void append_feature_to_feature_results(probe_cycle& cycle)
 {
@@ -152,7 +147,7 @@ void append_tolerance_rows(probe_cycle& cycle, circle_slots& slots, const cnc_de
         dimension_tolerance(true);
         if (!haas) {
             add_experience_row(cycle, slots.experience_value, true);
-            add_feedback(cycle, slots, okuma, true);
+            circle_body_local::add_feedback(cycle, slots, okuma, true);
             add_true_position_row(cycle, slots.true_position_tolerance, true);
             add_upper_limit_row(cycle, slots.upper_tolerance_limit, true);
             add_null_band_row(cycle, slots.null_band, true);
@@ -160,7 +155,7 @@ void append_tolerance_rows(probe_cycle& cycle, circle_slots& slots, const cnc_de
     } else if (inspection) {
         if (!haas) {
             add_upper_limit_row(cycle, slots.upper_tolerance_limit, false);
-            add_feedback(cycle, slots, okuma, false);
+            circle_body_local::add_feedback(cycle, slots, okuma, false);
             add_null_band_row(cycle, slots.null_band, false);
         }
         add(cycle, slots.tool_tolerance_zone_value,

@@ -19,10 +19,10 @@
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace {
-
 using cycle::active_value;
 using utility::variant;
+
+namespace circle_output_local {
 
 variant as_integer(const variant& value)
 {
@@ -54,7 +54,7 @@ void append_common_places(std::vector<std::wstring>& places, probe_nci_writer& w
     put(print.is_null() || print.to_int() == 0 ? variant() : as_integer(print), 4);
 }
 
-}  // namespace
+}  // namespace circle_output_local
 
 void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slots, unsigned program,
                           const measuring_head& head, const variant& r, bool r_place)
@@ -79,7 +79,7 @@ void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slot
         writer.write_sequence_number();
         out.write_macro_call(program);
         std::vector<std::wstring> places = head.places;
-        append_common_places(places, writer, slots, r, r_place);
+        circle_output_local::append_common_places(places, writer, slots, r, r_place);
         write_place_list(writer, places);
         writer.end_line();
     }

@@ -14,19 +14,9 @@
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace {
-
 using cycle::active_value;
 using cycle::parameter_ptr;
 using utility::variant;
-
-void add(probe_cycle& cycle, parameter_ptr& slot, parameter_ptr parameter)
-{
-    slot = std::move(parameter);
-    cycle.add_parameter(slot);
-}
-
-}  // namespace
 
 void build_multi_position(probe_cycle& cycle, circle_slots& slots, bool outside)
 {

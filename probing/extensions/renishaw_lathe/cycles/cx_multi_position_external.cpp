@@ -8,7 +8,7 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+namespace cx_multi_position_external_local {
 
 const cycle_identity identity{L"cx_multi_position_external", L"CX Multi Position External", L"CX Multi Position External", {measure_type::circle_od, L"circle_od"}, 2005, L"boss", L"boss"};
 constexpr program_pair programs{9645, 9845};
@@ -16,11 +16,11 @@ constexpr program_pair haas_programs = {9645, 9845};
 
 constexpr bool outside = true;
 
-}  // namespace
+}  // namespace cx_multi_position_external_local
 
 CX_Multi_Position_External::CX_Multi_Position_External(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, cx_multi_position_external_local::identity);
 }
 
 std::wstring CX_Multi_Position_External::display_name() const
@@ -30,7 +30,7 @@ std::wstring CX_Multi_Position_External::display_name() const
 
 bool CX_Multi_Position_External::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
 {
-    build_multi_position(*this, slots, outside);
+    build_multi_position(*this, slots, cx_multi_position_external_local::outside);
     return true;
 }
 
@@ -56,7 +56,7 @@ void CX_Multi_Position_External::on_geometry_updated(bool)
 
 bool CX_Multi_Position_External::on_generate_toolpath(toolpath& path)
 {
-    return multi_position_toolpath(*this, slots, outside, path);
+    return multi_position_toolpath(*this, slots, cx_multi_position_external_local::outside, path);
 }
 
 bool CX_Multi_Position_External::on_prepare_output()
@@ -66,7 +66,7 @@ bool CX_Multi_Position_External::on_prepare_output()
 
 bool CX_Multi_Position_External::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return multi_position_output(*this, slots, outside, program_number(false), program_number(true), writer,
+    return multi_position_output(*this, slots, cx_multi_position_external_local::outside, program_number(false), program_number(true), writer,
                                  probe_on, probe_off);
 }
 
@@ -77,7 +77,7 @@ bool CX_Multi_Position_External::on_enabled_feature_to_feature(utility::vector_3
 
 int CX_Multi_Position_External::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, cx_multi_position_external_local::programs, cx_multi_position_external_local::haas_programs);
 }
 
 }  // namespace cycles

@@ -10,7 +10,7 @@
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace {
+namespace frame_local {
 
 void scale(const cycle::parameter_ptr& p, double factor)
 {
@@ -18,7 +18,7 @@ void scale(const cycle::parameter_ptr& p, double factor)
         p->set_value(p->value.to_double() * factor);
 }
 
-}  // namespace
+}  // namespace frame_local
 
 bool output_horizontal(const probe_cycle& cycle)
 {
@@ -37,9 +37,9 @@ bool prepare_output(probe_cycle& cycle)
         cycle::rotate_xy_parameters(x, y, cycle.tool_plane_rotation);
         cycle::warn_plane_alignment(cycle.tool_plane_rotation);
     }
-    scale(x, cycle.post_factors[0]);
-    scale(y, cycle.post_factors[1]);
-    scale(z, cycle.post_factors[2]);
+    frame_local::scale(x, cycle.post_factors[0]);
+    frame_local::scale(y, cycle.post_factors[1]);
+    frame_local::scale(z, cycle.post_factors[2]);
     return true;
 }
 
@@ -54,6 +54,12 @@ bool feature_to_feature_enabled(const probe_cycle& cycle, utility::vector_3d* re
     }
     const auto mode = cycle.find_parameter(L"feature_to_feature_mode");
     return mode && mode->value.to_int() != 0;
+}
+
+void add(probe_cycle& cycle, cycle::parameter_ptr& slot, cycle::parameter_ptr parameter)
+{
+    slot = std::move(parameter);
+    cycle.add_parameter(slot);
 }
 
 void write_place_list(probe_nci_writer& writer, const std::vector<std::wstring>& places)

@@ -32,6 +32,9 @@ bool prepare_output(probe_cycle& cycle);
 // whether "feature_to_feature_mode" exists and is not 0.
 bool feature_to_feature_enabled(const probe_cycle& cycle, utility::vector_3d* reference);
 
+// Keeps the parameter in its slot and adds it to the cycle.
+void add(probe_cycle& cycle, cycle::parameter_ptr& slot, cycle::parameter_ptr parameter);
+
 // The Siemens HMI list: "(", the places joined by ",", ")", each piece without a leading
 // space; an empty place keeps its comma.
 void write_place_list(probe_nci_writer& writer, const std::vector<std::wstring>& places);

@@ -6,7 +6,7 @@
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace {
+namespace identity_body_local {
 
 std::wstring display_key(const wchar_t* stem, int orientation, const wchar_t* kind)
 {
@@ -15,7 +15,7 @@ std::wstring display_key(const wchar_t* stem, int orientation, const wchar_t* ki
     return std::wstring(stem) + (orientation == 1 ? L"_vertical_display_" : L"_horizontal_display_") + kind;
 }
 
-}  // namespace
+}  // namespace identity_body_local
 
 void set_identity(probe_cycle& cycle, const CycleCategory& category, const cycle_identity& identity)
 {
@@ -24,8 +24,8 @@ void set_identity(probe_cycle& cycle, const CycleCategory& category, const cycle
     cycle.number = cycle_number_from_id(cycle.id);
     cycle.display_name_ = identity.name;
     cycle.full_name_ = make_display_name(identity.full_name, category);
-    cycle.help_image = display_key(identity.image_stem, category.orientation, L"image");
-    cycle.help_text = display_key(identity.text_stem, category.orientation, L"text");
+    cycle.help_image = identity_body_local::display_key(identity.image_stem, category.orientation, L"image");
+    cycle.help_text = identity_body_local::display_key(identity.text_stem, category.orientation, L"text");
     cycle.strategy() = identity.strategy;
     cycle.picture_id_ = identity.picture;
 }

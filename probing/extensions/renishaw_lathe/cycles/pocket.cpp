@@ -7,18 +7,18 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+namespace pocket_local {
 
 const cycle_identity identity{L"pocket", L"Width Inside", L"Width Inside", {measure_type::ridge_od, L"ridge_od"}, 2024, L"pocket", L"pocket"};
 constexpr bool outside = false;
 constexpr program_pair programs{9612, 9812};
 constexpr program_pair haas_programs = {9410, 9510};
 
-}  // namespace
+}  // namespace pocket_local
 
 pocket::pocket(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, pocket_local::identity);
 }
 
 std::wstring pocket::display_name() const
@@ -28,7 +28,7 @@ std::wstring pocket::display_name() const
 
 bool pocket::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_width(*this, slots, L"pocket", outside, !outside, definition, extension);
+    build_width(*this, slots, L"pocket", pocket_local::outside, !pocket_local::outside, definition, extension);
     return true;
 }
 
@@ -44,7 +44,7 @@ void pocket::on_tool_list_tool_selected(int index)
 
 void pocket::on_validation_changed(int condition, int)
 {
-    width_validation_changed(*this, slots.rows, condition, outside);
+    width_validation_changed(*this, slots.rows, condition, pocket_local::outside);
 }
 
 void pocket::on_parameters_updated()
@@ -74,7 +74,7 @@ bool pocket::on_prepare_output()
 
 bool pocket::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return width_output(*this, slots, outside, program_number(width_sides(*this).horizontal), writer, probe_on,
+    return width_output(*this, slots, pocket_local::outside, program_number(width_sides(*this).horizontal), writer, probe_on,
                         probe_off);
 }
 
@@ -85,7 +85,7 @@ bool pocket::on_enabled_feature_to_feature(utility::vector_3d*)
 
 int pocket::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, pocket_local::programs, pocket_local::haas_programs);
 }
 
 }  // namespace cycles

@@ -20,20 +20,15 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+using cycle::active_value;
+using utility::variant;
+
+namespace point_local {
 
 const cycle_identity identity{L"point", L"Point One Axis", L"Point One Axis", {measure_type::point_one_axis, L"point_one_axis"}, 1972, L"point", L"point"};
 constexpr program_pair programs{9611, 9811};
 constexpr program_pair haas_programs = {9413, 9513};
 
-using cycle::active_value;
-using utility::variant;
-
-void add(probe_cycle& cycle, cycle::parameter_ptr& slot, cycle::parameter_ptr parameter)
-{
-    slot = std::move(parameter);
-    cycle.add_parameter(slot);
-}
 
 // The measuring axis (1 X, 2 Y, 3 Z) and direction (1 positive, -1 negative) as integers.
 int axis_of(const circle_slots& slots)
@@ -46,11 +41,11 @@ bool positive(const circle_slots& slots)
     return cycle::integer(slots.meas_direction) == 1;
 }
 
-}  // namespace
+}  // namespace point_local
 
 point::point(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, point_local::identity);
 }
 
 std::wstring point::display_name() const
@@ -96,7 +91,7 @@ void point::on_tool_list_tool_selected(int index)
 
 void point::on_validation_changed(int condition, int)
 {
-    point_validation_changed(*this, slots, condition, positive(slots));
+    point_validation_changed(*this, slots, condition, point_local::positive(slots));
 }
 
 void point::on_parameters_updated()
@@ -118,7 +113,7 @@ bool point::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(slots.meas_height, slots.clearance_height))
         return false;
-    const int axis = axis_of(slots);
+    const int axis = point_local::axis_of(slots);
     const double sign = cycle::integer(slots.meas_direction) == -1 ? -1.0 : 1.0;
     utility::vector_3d direction(axis == 1 ? sign : 0.0, axis == 2 ? sign : 0.0, axis != 1 && axis != 2 ? sign : 0.0);
     const double r = operation_tool.effective_radius();
@@ -150,8 +145,8 @@ bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
     const double x1 = cycle::real(slots.x_axis_1st);
     const double y1 = cycle::real(slots.y_axis_1st);
     const double height = cycle::real(slots.meas_height);
-    const int axis = axis_of(slots);
-    const bool plus = positive(slots);
+    const int axis = point_local::axis_of(slots);
+    const bool plus = point_local::positive(slots);
     const double xs = axis == 1 ? (plus ? x1 - s : x1 + s) : x1;
     const double ys = axis == 2 ? (plus ? y1 - s : y1 + s) : y1;
     const variant level = axis == 3 ? height + s : height - r;
@@ -188,7 +183,7 @@ bool point::on_enabled_feature_to_feature(utility::vector_3d* reference)
 
 int point::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, point_local::programs, point_local::haas_programs);
 }
 
 }  // namespace cycles

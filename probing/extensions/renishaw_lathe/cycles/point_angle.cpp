@@ -18,27 +18,22 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+using cycle::active_value;
+using utility::variant;
+
+namespace point_angle_local {
 
 const cycle_identity identity{L"point_angle", L"Point At Angle", L"Point At Angle", {measure_type::point_one_axis, L"point_one_axis"}, 2031, L"point_angle", L"point_angle"};
 constexpr program_pair programs{9621, 9821};
 constexpr program_pair haas_programs = no_program;
 constexpr double radians_per_degree = 0.017453292519943295;
 
-using cycle::active_value;
-using utility::variant;
 
-void add(probe_cycle& cycle, cycle::parameter_ptr& slot, cycle::parameter_ptr parameter)
-{
-    slot = std::move(parameter);
-    cycle.add_parameter(slot);
-}
-
-}  // namespace
+}  // namespace point_angle_local
 
 point_angle::point_angle(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, point_angle_local::identity);
 }
 
 std::wstring point_angle::display_name() const
@@ -113,7 +108,7 @@ bool point_angle::on_generate_toolpath(toolpath& path)
     const int axis = cycle::integer(slots.meas_axis);
     const bool plus = cycle::integer(slots.meas_direction) == 1;
     const double base = axis == 1 ? (plus ? 0.0 : 180.0) : (plus ? 90.0 : 270.0);
-    const double angle = (cycle::real(slots.meas_angle) + base) * radians_per_degree;
+    const double angle = (cycle::real(slots.meas_angle) + base) * point_angle_local::radians_per_degree;
     utility::vector_3d direction;
     if (axis == 1 || axis == 2)
         direction = utility::vector_3d(std::cos(angle), std::sin(angle), 0.0);
@@ -140,8 +135,8 @@ bool point_angle::on_output_after_coordinates(probe_nci_writer& writer, bool pro
     const double offset_angle = cycle::real(slots.meas_angle) + (axis == 2 ? 90.0 : 0.0) + tool_plane_rotation;
     const double measuring_angle =
         normalize_angle(offset_angle + (cycle::integer(slots.meas_direction) != 1 ? 180.0 : 0.0));
-    const double xs = cycle::real(slots.x_axis_1st) - s * std::cos(measuring_angle * radians_per_degree);
-    const double ys = cycle::real(slots.y_axis_1st) - s * std::sin(measuring_angle * radians_per_degree);
+    const double xs = cycle::real(slots.x_axis_1st) - s * std::cos(measuring_angle * point_angle_local::radians_per_degree);
+    const double ys = cycle::real(slots.y_axis_1st) - s * std::sin(measuring_angle * point_angle_local::radians_per_degree);
     point_output_parts parts{xs, ys, cycle::real(slots.meas_height) + s, {}, {}, true};
     parts.head.words = [&](lathe::LatheMacroOutput& o) {
         o.write_argument_a(measuring_angle);
@@ -152,9 +147,9 @@ bool point_angle::on_output_after_coordinates(probe_nci_writer& writer, bool pro
     parts.shift = [&](double setpoint) {
         cycle::macro_arguments shift;
         cycle::add_macro_argument(shift, 'X',
-                                  writer.format_value(setpoint * std::cos(offset_angle * radians_per_degree), 2));
+                                  writer.format_value(setpoint * std::cos(offset_angle * point_angle_local::radians_per_degree), 2));
         cycle::add_macro_argument(shift, 'Y',
-                                  writer.format_value(setpoint * std::sin(offset_angle * radians_per_degree), 2));
+                                  writer.format_value(setpoint * std::sin(offset_angle * point_angle_local::radians_per_degree), 2));
         return shift;
     };
     write_point_output(*this, slots, out, writer, horizontal, static_cast<unsigned>(program_number(horizontal)),
@@ -169,7 +164,7 @@ bool point_angle::on_enabled_feature_to_feature(utility::vector_3d* reference)
 
 int point_angle::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, point_angle_local::programs, point_angle_local::haas_programs);
 }
 
 }  // namespace cycles

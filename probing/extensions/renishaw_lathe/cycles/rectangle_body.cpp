@@ -9,6 +9,7 @@
 #include "probing/probing_extension/base.h"
 #include "probing/rework_tool_parameter.h"
 #include "probing/extensions/marposs/offset_shift_and_branch.h"
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
 #include "probing/extensions/renishaw_lathe/parameters.h"
 #include "probing/extensions/renishaw_lathe/results.h"
 #include "probing/extensions/renishaw_lathe/support.h"
@@ -18,16 +19,10 @@
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace {
-
 using cycle::parameter_ptr;
 using utility::variant;
 
-void add(probe_cycle& cycle, parameter_ptr& slot, parameter_ptr parameter)
-{
-    slot = std::move(parameter);
-    cycle.add_parameter(slot);
-}
+namespace rectangle_body_local {
 
 // The results measured across the width; the others are measured across the height.
 constexpr std::array<const wchar_t*, 10> width_result_keys = {
@@ -55,7 +50,7 @@ bool in_catalogue(const probe_cycle& cycle, const rectangle_slots& slots)
                                 key == CycleCategory::inspection().key);
 }
 
-}  // namespace
+}  // namespace rectangle_body_local
 
 void build_rectangle(probe_cycle& cycle, rectangle_slots& slots, bool outside, const cnc_definition_ptr& definition,
                      const extension_ptr& extension)
@@ -96,7 +91,7 @@ void build_rectangle(probe_cycle& cycle, rectangle_slots& slots, bool outside, c
 void rectangle_parameters_updated(const probe_cycle& cycle, const rectangle_slots& slots)
 {
     const auto rectangle = geometry::as_rectangle(cycle.geometry());
-    if (!rectangle || !in_catalogue(cycle, slots))
+    if (!rectangle || !rectangle_body_local::in_catalogue(cycle, slots))
         return;
     rectangle->center.set_x(slots.x_axis_1st->value);
     rectangle->center.set_y(slots.y_axis_1st->value);
@@ -112,7 +107,7 @@ void rectangle_parameter_input(probe_cycle& cycle, const rectangle_slots& slots,
         return;
     }
     const auto rectangle = geometry::as_rectangle(cycle.geometry());
-    if (!rectangle || !in_catalogue(cycle, slots))
+    if (!rectangle || !rectangle_body_local::in_catalogue(cycle, slots))
         return;
     switch (id) {
     case 0: rectangle->center.set_x(slots.x_axis_1st->value); break;
@@ -138,7 +133,7 @@ void rectangle_geometry_updated(const probe_cycle& cycle, const rectangle_slots&
 
 bool rectangle_toolpath(const probe_cycle& cycle, const rectangle_slots& slots, bool outside, toolpath& path)
 {
-    if (!in_catalogue(cycle, slots) || !cycle::clearance_above(slots.meas_height, slots.clearance_height))
+    if (!rectangle_body_local::in_catalogue(cycle, slots) || !cycle::clearance_above(slots.meas_height, slots.clearance_height))
         return false;
     const double r = cycle.operation_tool.effective_radius();
     const bool safety_on = outside || slots.safety_distance->enabled;
@@ -152,7 +147,7 @@ bool rectangle_toolpath(const probe_cycle& cycle, const rectangle_slots& slots, 
 bool rectangle_output(probe_cycle& cycle, const rectangle_slots& slots, bool outside, int program,
                       probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    if (!in_catalogue(cycle, slots))
+    if (!rectangle_body_local::in_catalogue(cycle, slots))
         return true;
     const output_sides sides = width_sides(cycle);
     const auto extension = cycle.extension();
@@ -171,7 +166,7 @@ bool rectangle_output(probe_cycle& cycle, const rectangle_slots& slots, bool out
                        !safety_on, probe_on);
     write_measuring_block(out, slots.rows, call,
                           width_measuring_block(sides, cycle::real(slots.width), false, h_word, r_word));
-    out.write_result_assignments(sides.horizontal, results_across(cycle, true), none);
+    out.write_result_assignments(sides.horizontal, rectangle_body_local::results_across(cycle, true), none);
     write_measuring_block(out, slots.rows, call,
                           width_measuring_block(sides, cycle::real(slots.height), true, h_word, r_word));
     out.write_protected_move(sides.horizontal, sides.horizontal ? none : clearance, none,
@@ -179,7 +174,7 @@ bool rectangle_output(probe_cycle& cycle, const rectangle_slots& slots, bool out
     out.write_probe_off(probe_off);
     marposs::write_work_offset_shift_xy(cycle, slots.rows.work_offset, slots.rows.datum_setpoint_x,
                                         slots.rows.datum_setpoint_y, writer);
-    out.write_result_assignments(sides.horizontal, results_across(cycle, false), none);
+    out.write_result_assignments(sides.horizontal, rectangle_body_local::results_across(cycle, false), none);
     return true;
 }
 

@@ -7,18 +7,18 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+namespace rectangle_inside_local {
 
 const cycle_identity identity{L"rectangle_inside", L"Rectangle Inside", L"Rectangle Inside", {measure_type::rectangle_od, L"rectangle_od"}, 2013, L"rectangle_inside", L"rectangle_inside"};
 constexpr bool outside = false;
 constexpr program_pair programs{9612, 9812};
 constexpr program_pair haas_programs = {9410, 9510};
 
-}  // namespace
+}  // namespace rectangle_inside_local
 
 RectangleInside::RectangleInside(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, rectangle_inside_local::identity);
 }
 
 std::wstring RectangleInside::display_name() const
@@ -28,7 +28,7 @@ std::wstring RectangleInside::display_name() const
 
 bool RectangleInside::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_rectangle(*this, slots, outside, definition, extension);
+    build_rectangle(*this, slots, rectangle_inside_local::outside, definition, extension);
     return true;
 }
 
@@ -44,7 +44,7 @@ void RectangleInside::on_tool_list_tool_selected(int index)
 
 void RectangleInside::on_validation_changed(int condition, int)
 {
-    width_validation_changed(*this, slots.rows, condition, outside);
+    width_validation_changed(*this, slots.rows, condition, rectangle_inside_local::outside);
 }
 
 void RectangleInside::on_parameters_updated()
@@ -64,7 +64,7 @@ void RectangleInside::on_geometry_updated(bool)
 
 bool RectangleInside::on_generate_toolpath(toolpath& path)
 {
-    return rectangle_toolpath(*this, slots, outside, path);
+    return rectangle_toolpath(*this, slots, rectangle_inside_local::outside, path);
 }
 
 bool RectangleInside::on_prepare_output()
@@ -74,7 +74,7 @@ bool RectangleInside::on_prepare_output()
 
 bool RectangleInside::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return rectangle_output(*this, slots, outside, program_number(width_sides(*this).horizontal), writer, probe_on,
+    return rectangle_output(*this, slots, rectangle_inside_local::outside, program_number(width_sides(*this).horizontal), writer, probe_on,
                             probe_off);
 }
 
@@ -85,7 +85,7 @@ bool RectangleInside::on_enabled_feature_to_feature(utility::vector_3d*)
 
 int RectangleInside::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, rectangle_inside_local::programs, rectangle_inside_local::haas_programs);
 }
 
 }  // namespace cycles

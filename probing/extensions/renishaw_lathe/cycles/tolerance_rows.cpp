@@ -8,7 +8,7 @@
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace {
+namespace tolerance_rows_local {
 
 void add_row(probe_cycle& cycle, cycle::parameter_ptr& slot, cycle::parameter_ptr parameter)
 {
@@ -16,31 +16,31 @@ void add_row(probe_cycle& cycle, cycle::parameter_ptr& slot, cycle::parameter_pt
     cycle.add_parameter(slot);
 }
 
-}  // namespace
+}  // namespace tolerance_rows_local
 
 void add_experience_row(probe_cycle& cycle, cycle::parameter_ptr& slot, bool additional)
 {
-    add_row(cycle, slot,
+    tolerance_rows_local::add_row(cycle, slot,
             make_parameter_experience_value(L"experience_generic_image", L"experience_generic_text", additional));
 }
 
 void add_true_position_row(probe_cycle& cycle, cycle::parameter_ptr& slot, bool additional)
 {
-    add_row(cycle, slot,
+    tolerance_rows_local::add_row(cycle, slot,
             make_parameter_true_position_tolerance(L"true_position_tolerance_generic_image",
                                                    L"true_position_tolerance_generic_text", additional));
 }
 
 void add_upper_limit_row(probe_cycle& cycle, cycle::parameter_ptr& slot, bool additional)
 {
-    add_row(cycle, slot,
+    tolerance_rows_local::add_row(cycle, slot,
             make_parameter_upper_tolerance_limit(L"upper_tolerance_limit_generic_image",
                                                  L"upper_tolerance_limit_generic_text", additional));
 }
 
 void add_null_band_row(probe_cycle& cycle, cycle::parameter_ptr& slot, bool additional)
 {
-    add_row(cycle, slot,
+    tolerance_rows_local::add_row(cycle, slot,
             make_parameter_null_band(L"tool_adjustment_tolerance_zone_generic_image",
                                      L"tool_adjustment_tolerance_zone_generic_text", additional));
 }

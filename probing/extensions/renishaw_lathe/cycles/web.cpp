@@ -7,18 +7,18 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+namespace web_local {
 
 const cycle_identity identity{L"web", L"Width Outside", L"Width Outside", {measure_type::ridge_od, L"ridge_od"}, 2025, L"web", L"web"};
 constexpr bool outside = true;
 constexpr program_pair programs{9612, 9812};
 constexpr program_pair haas_programs = {9410, 9510};
 
-}  // namespace
+}  // namespace web_local
 
 web::web(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, web_local::identity);
 }
 
 std::wstring web::display_name() const
@@ -28,7 +28,7 @@ std::wstring web::display_name() const
 
 bool web::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_width(*this, slots, L"web", outside, !outside, definition, extension);
+    build_width(*this, slots, L"web", web_local::outside, !web_local::outside, definition, extension);
     return true;
 }
 
@@ -44,7 +44,7 @@ void web::on_tool_list_tool_selected(int index)
 
 void web::on_validation_changed(int condition, int)
 {
-    width_validation_changed(*this, slots.rows, condition, outside);
+    width_validation_changed(*this, slots.rows, condition, web_local::outside);
 }
 
 void web::on_parameters_updated()
@@ -74,7 +74,7 @@ bool web::on_prepare_output()
 
 bool web::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return width_output(*this, slots, outside, program_number(width_sides(*this).horizontal), writer, probe_on,
+    return width_output(*this, slots, web_local::outside, program_number(width_sides(*this).horizontal), writer, probe_on,
                         probe_off);
 }
 
@@ -85,7 +85,7 @@ bool web::on_enabled_feature_to_feature(utility::vector_3d*)
 
 int web::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, web_local::programs, web_local::haas_programs);
 }
 
 }  // namespace cycles

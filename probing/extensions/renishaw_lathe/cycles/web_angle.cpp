@@ -7,18 +7,18 @@ namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-namespace {
+namespace web_angle_local {
 
 const cycle_identity identity{L"web_angle", L"Angled Width Outside", L"Angled Web", {measure_type::ridge_od_at_angle, L"ridge_od_at_angle"}, 2034, L"web_angle", L"web_angle"};
 constexpr bool outside = true;
 constexpr program_pair programs{9622, 9822};
 constexpr program_pair haas_programs = no_program;
 
-}  // namespace
+}  // namespace web_angle_local
 
 web_angle::web_angle(const CycleCategory& category)
 {
-    set_identity(*this, category, identity);
+    set_identity(*this, category, web_angle_local::identity);
 }
 
 std::wstring web_angle::display_name() const
@@ -28,7 +28,7 @@ std::wstring web_angle::display_name() const
 
 bool web_angle::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
 {
-    build_angle(*this, slots, L"web_angle", outside, definition, extension);
+    build_angle(*this, slots, L"web_angle", web_angle_local::outside, definition, extension);
     return true;
 }
 
@@ -44,12 +44,12 @@ void web_angle::on_tool_list_tool_selected(int index)
 
 void web_angle::on_validation_changed(int condition, int)
 {
-    width_validation_changed(*this, slots.rows, condition, outside);
+    width_validation_changed(*this, slots.rows, condition, web_angle_local::outside);
 }
 
 void web_angle::on_parameters_updated()
 {
-    angle_parameters_updated(*this, slots, outside);
+    angle_parameters_updated(*this, slots, web_angle_local::outside);
 }
 
 void web_angle::on_parameter_input(int id, const std::wstring&)
@@ -64,7 +64,7 @@ void web_angle::on_geometry_updated(bool changed_by_user)
 
 bool web_angle::on_generate_toolpath(toolpath& path)
 {
-    return angle_toolpath(*this, slots, outside, path);
+    return angle_toolpath(*this, slots, web_angle_local::outside, path);
 }
 
 bool web_angle::on_prepare_output()
@@ -74,7 +74,7 @@ bool web_angle::on_prepare_output()
 
 bool web_angle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
-    return angle_output(*this, slots, outside, program_number(width_sides(*this).horizontal), writer, probe_on,
+    return angle_output(*this, slots, web_angle_local::outside, program_number(width_sides(*this).horizontal), writer, probe_on,
                         probe_off);
 }
 
@@ -85,7 +85,7 @@ bool web_angle::on_enabled_feature_to_feature(utility::vector_3d*)
 
 int web_angle::program_number(bool horizontal) const
 {
-    return program_number_of(*this, horizontal, programs, haas_programs);
+    return program_number_of(*this, horizontal, web_angle_local::programs, web_angle_local::haas_programs);
 }
 
 }  // namespace cycles

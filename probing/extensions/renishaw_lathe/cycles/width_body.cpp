@@ -5,6 +5,7 @@
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
 #include "probing/rework_tool_parameter.h"
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
 #include "probing/extensions/renishaw_lathe/cycles/tolerance_rows.h"
 #include "probing/extensions/renishaw_lathe/help_keys.h"
 #include "probing/extensions/renishaw_lathe/operation_values.h"
@@ -14,15 +15,9 @@
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace {
-
 using cycle::parameter_ptr;
 
-void add(probe_cycle& cycle, parameter_ptr& slot, parameter_ptr parameter)
-{
-    slot = std::move(parameter);
-    cycle.add_parameter(slot);
-}
+namespace width_body_local {
 
 void append_results(probe_cycle& cycle)
 {
@@ -34,7 +29,7 @@ void append_results(probe_cycle& cycle)
         cycle.measurement_results.push_back(make());
 }
 
-}  // namespace
+}  // namespace width_body_local
 
 void start_width_list(probe_cycle& cycle)
 {
@@ -42,7 +37,7 @@ void start_width_list(probe_cycle& cycle)
     cycle.uses_plane = true;
     cycle.output_after_coordinates = true;
     cycle.results_shown = true;
-    append_results(cycle);
+    width_body_local::append_results(cycle);
     if (cycle.category.key == CycleCategory::inspection().key) {
         cycle.tool_list_shown = true;
         cycle.validation_shown = true;

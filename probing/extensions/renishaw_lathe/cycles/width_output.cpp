@@ -13,10 +13,10 @@
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace {
-
 using cycle::active_value;
 using utility::variant;
+
+namespace width_output_local {
 
 variant as_integer(const variant& value)
 {
@@ -57,7 +57,7 @@ void write_hmi_list(probe_nci_writer& writer, const width_tolerance_slots& rows,
     writer.write_string(L")", true);
 }
 
-}  // namespace
+}  // namespace width_output_local
 
 output_sides width_sides(const probe_cycle& cycle)
 {
@@ -90,7 +90,7 @@ void write_measuring_block(lathe::LatheMacroOutput& out, const width_tolerance_s
     } else if (form == siemens_form::hmi) {
         writer.write_sequence_number();
         out.write_macro_call(program);
-        write_hmi_list(writer, rows, block);
+        width_output_local::write_hmi_list(writer, rows, block);
         writer.end_line();
     }
 }
