@@ -1,7 +1,8 @@
 # Entry points: `make demo`, `make test` and `make bench` (`make test SANITIZE=1`: the suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize). With clang:
 # `make clang` (everything, in build-clang) and `make fuzz FUZZ_SECONDS=N` (the fuzz targets
-# with libFuzzer and both sanitizers, in build-fuzz, each run for N seconds).
+# with libFuzzer and both sanitizers, in build-fuzz, each run for N seconds). `make ci-time`
+# times a cold .ci/run in a clean clone on two pinned cores.
 JOBS  ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
 BUILD ?= build-sanitize
@@ -15,7 +16,7 @@ CMAKE_OPTIONS = -DTORVANE_SANITIZE=OFF
 TEST_ENV =
 endif
 
-.PHONY: demo test bench build build-demo configure deps clean clang fuzz
+.PHONY: demo test bench build build-demo configure deps clean clang fuzz ci-time
 FUZZ_SECONDS ?= 60
 
 deps:
@@ -53,6 +54,14 @@ fuzz:
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target bench_probing
 	@$(BUILD)/bin/bench_probing $(BENCH_ARGS)
+
+# A cold CI run as CI makes it: a clean clone of HEAD, no compiler cache, CI_CORES pinned.
+CI_CORES ?= 0,1
+CI_TIME_DIR ?= /tmp/torvane-ci-time
+ci-time:
+	@rm -rf $(CI_TIME_DIR) && git clone -q $(CURDIR) $(CI_TIME_DIR)
+	@cd $(CI_TIME_DIR) && CCACHE_DISABLE=1 CI=true TIMEFORMAT='ci-time: %R s wall, %U s user, %S s sys' \
+	  taskset -c $(CI_CORES) bash -c 'time bash .ci/run'
 
 clean:
 	@rm -rf $(BUILD)

@@ -33,6 +33,8 @@ function(torvane_unity_sources target batch)
   foreach(group ${groups})
     set(batch_file ${CMAKE_BINARY_DIR}/unity/${target}/${group}.cpp)
     file(CONFIGURE OUTPUT ${batch_file} CONTENT "${text_${group}}")
+    # The batch names its files from the source folder, whatever the target's include paths.
+    set_property(SOURCE ${batch_file} PROPERTY INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR})
     list(APPEND batches ${batch_file})
   endforeach()
   target_sources(${target} PRIVATE ${batches})
