@@ -5,10 +5,11 @@
 #include "app/icons.h"
 #include "app/json.h"
 #include "app/module.h"
-#include "app/number_format.h"
 #include "app/text.h"
 #include "app/translator.h"
+#include "report/result_annotations.h"
 #include "report/result_sets.h"
+#include "report/tolerance_state.h"
 
 #include <afxdlgs.h>
 #include <gdiplus.h>
@@ -87,12 +88,17 @@ int colour_component(const Json::Value& colour, const char* key)
     return static_cast<int>(static_cast<std::int32_t>(number) & 0xFF);
 }
 
+// The larger of the two deviations where the entry has no single one; NaN when a deviation
+// it has was not measured.
 double row_deviation(const Json::Value& entry)
 {
-    const double deviation = utility::json_real(entry, "deviation");
+    const double deviation = measurement_results::measured_real(entry, "deviation");
     if (deviation != 0.0)
         return deviation;
-    const double x = utility::json_real(entry, "deviation_x"), y = utility::json_real(entry, "deviation_y");
+    const double x = measurement_results::measured_real(entry, "deviation_x");
+    const double y = measurement_results::measured_real(entry, "deviation_y");
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return std::numeric_limits<double>::quiet_NaN();
     return std::fabs(x) > std::fabs(y) ? x : y;
 }
 
@@ -127,9 +133,9 @@ void draw_row(HDC dc, const table_columns& c, const Json::Value& entry, int y)
     draw_report_text(dc, set_text(attributes, "name"), c.x(2), y, 50);
     draw_report_text_right_aligned(dc, set_text(attributes, "coordinate"), c.x(7), y, 50);
     draw_report_text_right_aligned(dc, set_text(attributes, "measured"), c.x(9), y, 50);
-    draw_report_text_right_aligned(dc, utility::format_number(lower, 4), c.x(10), y, 50);
-    draw_report_text_right_aligned(dc, utility::format_number(upper, 4), c.x(11), y, 50);
-    draw_report_text_right_aligned(dc, utility::format_number(deviation, 4), c.x(12), y, 50);
+    draw_report_text_right_aligned(dc, measurement_results::fixed_text(lower, 4), c.x(10), y, 50);
+    draw_report_text_right_aligned(dc, measurement_results::fixed_text(upper, 4), c.x(11), y, 50);
+    draw_report_text_right_aligned(dc, measurement_results::fixed_text(deviation, 4), c.x(12), y, 50);
     with_object(dc, CreateSolidBrush(RGB(r, g, b)), [&] { Ellipse(dc, c.x(12, 190), y, c.x(12, 260), y + 70); });
     draw_deviation_bar(dc, c.x(14, 80), y, deviation, upper, lower, r, g, b);
 }

@@ -221,4 +221,71 @@ TEST_F(ResultSetExample, TheReportExamplePrintsAPdfAndListsIt)
     EXPECT_EQ(settings, "{\n   \"header\" : \"Bore check report\",\n   \"logo\" : \"\",\n   \"outputs\" : []\n}\n");
 }
 
+// A result file with every value the machine did not measure (a number out of range, "nan",
+// stars, a line cut short) and a huge one, loaded through the data page and printed: the
+// display's annotations stored with the set mark each unmeasured entry out of tolerance with
+// no number for its value, and the PDF shows the same, counts them out of tolerance and prints
+// the huge value short.
+TEST_F(ResultSetExample, UnmeasuredValuesAreNeverWithinAndHugeOnesPrintShort)
+{
+    std::ofstream(folder / "results" / "heidenhain_hole.txt", std::ios::binary)
+        << "1 1 0 0 1e400 0.1 -0.1\n1 1 0 0 nan 0.1 -0.1\n1 1 0 0 ******* 0.1 -0.1\n1 1 0 0\n"
+           "1 1 0 0 1e308 0.1 -0.1\n1 1 0 0 0.0125 0.1 -0.1\n";
+    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    Json::Value doc = read_json(examples / "heidenhain_report.json");
+    // The header left as it stands: its edit's id depends on how many rows the display made.
+    Json::Value script(Json::arrayValue);
+    for (const Json::Value& step : doc["script"])
+        if (step["kind"].asString() != "type" || step["control"].asInt() == 5027)
+            script.append(step);
+    doc["script"] = script;
+    const std::filesystem::path report_document = folder / "unmeasured.json";
+    std::ofstream(report_document) << doc.toStyledString();
+    const std::filesystem::path saved = folder / "saved_unmeasured.json";
+    const host_output ran = run(report_document, saved);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+
+    Json::Value set;
+    const Json::Value saved_json = read_json(saved);
+    for (const Json::Value& entry : saved_json["data_store"]) {
+        Json::Value parsed;
+        if (Json::Reader().parse(stored_text(entry), parsed) && parsed.isObject() && parsed.isMember("data"))
+            set = parsed;
+    }
+    ASSERT_EQ(set["data"].size(), 6u);
+    struct expected_entry {
+        int index;  // colour
+        bool within;
+        const char* measured;
+        const char* deviation;
+    };
+    const expected_entry expected[] = {
+        {176, false, "D: -", "D: -"},          {176, false, "D: -", "D: -"},
+        {176, false, "D: -", "D: -"},          {8, false, "D: -", "D: -"},  // no band: grey
+        {176, false, "D: 1e+308", "D: 1e+308"}, {10, true, "D: 20.0125", "D: 0.0125"},
+    };
+    for (unsigned i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const Json::Value& a = set["data"][i]["attributes"];
+        EXPECT_EQ(a["color"]["index"].asInt(), expected[i].index);
+        EXPECT_EQ(a["with_in_tolerance"].asBool(), expected[i].within);
+        EXPECT_EQ(a["measured"].asString(), expected[i].measured);
+        EXPECT_EQ(a["deviation"].asString(), expected[i].deviation);
+        EXPECT_EQ(a["measured_extended"].asString(), std::string(expected[i].measured) + " X: 50 Y: 30");
+    }
+
+    const std::string text = torvane_test::command_output("pdftotext -layout '" + (folder / "report.pdf").string() + "' -");
+    EXPECT_TRUE(std::regex_search(text, std::regex("No. measured values +6\n"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("No. values out of tolerance +5\n"))) << text;
+    // Each row: nominal, measured, the band, the deviation.
+    const std::regex row("01\\.01 +TCH PROBE 421 MEASURE HOLE +D: 20 +(D: [^ ]+) +(-?[0-9.]+) +(-?[0-9.]+) +([^ \n]+)\n");
+    std::vector<std::string> rows;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it)
+        rows.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str() + " " + (*it)[4].str());
+    EXPECT_EQ(rows, (std::vector<std::string>{"D: - -0.1 0.1 -", "D: - -0.1 0.1 -", "D: - -0.1 0.1 -", "D: - 0 0 -",
+                                              "D: 1e+308 -0.1 0.1 1e+308", "D: 20.0125 -0.1 0.1 0.0125"}))
+        << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]{20}"))) << "no value runs to hundreds of digits";
+}
+
 }  // namespace
