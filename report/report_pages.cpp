@@ -156,6 +156,19 @@ bool page_failed(HDC dc, const wchar_t* text)
     return false;
 }
 
+// Ends the page and starts the next; false after a failure, which has been shown.
+bool report_next_page(HDC dc)
+{
+    if (EndPage(dc) <= 0)
+        return page_failed(dc, L"Failed to end page.");
+    if (StartPage(dc) <= 0)
+        return page_failed(dc, L"Failed to start page.");
+    return true;
+}
+
+// Where a continued page's output lines and table begin.
+constexpr int report_page_top = 250;
+
 }  // namespace
 
 void draw_report_text(HDC dc, const std::wstring& text, int x, int y, int size)
@@ -243,14 +256,7 @@ bool draw_report_pages(HDC dc, const ReportInput& input)
 
     draw_report_text(dc, settings.header, 1800, 600, 120);
     draw_line(dc, 10, 250, 950, width - 250, 950);
-    const int title_x = with_picture ? 2950 : 250, value_x = with_picture ? 4150 : 1550;
-    int line_y = 1300;
-    for (const ReportOutput& output : settings.outputs) {
-        draw_report_text(dc, output.title, title_x, line_y, 70);
-        draw_report_text(dc, output.value, value_x, line_y, 70);
-        line_y += 120;
-    }
-
+    // The counts stand on the first page, whatever follows.
     Json::Value set;
     if (!input.result_set.empty())
         measurement_results::read_result_set(input.result_set, set);
@@ -268,9 +274,32 @@ bool draw_report_pages(HDC dc, const ReportInput& input)
     draw_report_text(dc, translate(L"No. values out of tolerance"), 2950, count_y + 120, 70);
     draw_report_text(dc, std::to_wstring(out_of_tolerance), count_x, count_y + 120, 70);
 
-    int top = 1700 + 120 * static_cast<int>(settings.outputs.size());
-    if (with_picture)
+    const int title_x = with_picture ? 2950 : 250, value_x = with_picture ? 4150 : 1550;
+    // Output lines that pass the bottom limit go on at the top of the next page.
+    int line_y = 1300;
+    bool first_page = true;
+    for (const ReportOutput& output : settings.outputs) {
+        if (line_y > bottom) {
+            if (!report_next_page(dc))
+                return false;
+            line_y = report_page_top;
+            first_page = false;
+        }
+        draw_report_text(dc, output.title, title_x, line_y, 70);
+        draw_report_text(dc, output.value, value_x, line_y, 70);
+        line_y += 120;
+    }
+
+    // The table 400 below the next output line's place (1700 after n lines on the first page),
+    // on the next page when its first row would pass the bottom limit.
+    int top = line_y + 400;
+    if (with_picture && first_page)
         top = std::max(top, 2800);
+    if (top + 30 + 182 > bottom) {
+        if (!report_next_page(dc))
+            return false;
+        top = report_page_top;
+    }
     const table_columns columns{(width - 250) / 15};
     int heading_y = top + 30;
     draw_heading(dc, columns, heading_y);
@@ -283,12 +312,10 @@ bool draw_report_pages(HDC dc, const ReportInput& input)
             if (y <= bottom)
                 continue;
             close_page(dc, width, top, rows);
-            if (EndPage(dc) <= 0)
-                return page_failed(dc, L"Failed to end page.");
-            if (StartPage(dc) <= 0)
-                return page_failed(dc, L"Failed to start page.");
-            top = 250;
-            heading_y = 280;
+            if (!report_next_page(dc))
+                return false;
+            top = report_page_top;
+            heading_y = top + 30;
             rows = 0;
             draw_heading(dc, columns, heading_y);
         }
