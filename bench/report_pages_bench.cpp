@@ -1,5 +1,7 @@
 // The printed measurement report at growing sizes: the pages of one set of R entries drawn onto
-// a printer that only records, and the report view page rebuilt over N listed PDF files.
+// a printer that only records, the same printed into a PDF file of P pages through the PDF
+// printer (its time per page stays flat), and the report view page rebuilt over N listed PDF
+// files.
 #include "bench/bench_host.h"
 #include "bench/counters.h"
 
@@ -71,6 +73,33 @@ void BM_DrawReportPages(benchmark::State& state)
     bench::report_per_item(state, "rows", "row_time", entries);
 }
 BENCHMARK(BM_DrawReportPages)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A report of P pages (28 rows on the first, 39 on every further one, 20 on the last) printed through
+// "Microsoft Print to PDF" into a scratch file: every text's font made, measured and replayed.
+void BM_PrintReportPdf(benchmark::State& state)
+{
+    const int wanted = static_cast<int>(state.range(0));
+    probing::report::ReportInput input;
+    input.settings = {L"Bench report", L"", {{L"Part", L"F-7"}, {L"Machine", L"DMU 50"}}};
+    input.result_set = report_bench_set(28 + 39 * (wanted - 2) + 20);
+    const std::wstring output = (bench::scratch() / "bench-report.pdf").wstring();
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        ui::set_printers({{L"Microsoft Print to PDF"}});
+        const HDC dc = ui::create_printer_dc(L"Microsoft Print to PDF");
+        const DOCINFOW info{sizeof(DOCINFOW), L"bench", output.c_str(), nullptr, 0};
+        if (StartDocW(dc, &info) <= 0 || !probing::report::draw_report_pages(dc, input) || EndPage(dc) <= 0
+            || EndDoc(dc) <= 0)
+            throw std::runtime_error("the report was not printed");
+        DeleteDC(dc);
+        pages = ui::print_jobs().back().pages.size();
+        ui::reset();
+    }
+    if (pages != static_cast<std::size_t>(wanted))
+        throw std::runtime_error("the report has " + std::to_string(pages) + " pages");
+    bench::report_per_item(state, "pages", "page_time", static_cast<double>(pages));
+}
+BENCHMARK(BM_PrintReportPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // N listed PDF files; every iteration rebuilds the view page's rows.
 void BM_ReportViewRows(benchmark::State& state)

@@ -5,10 +5,11 @@
 #include "app/icons.h"
 #include "app/json.h"
 #include "app/module.h"
-#include "app/number_format.h"
 #include "app/text.h"
 #include "app/translator.h"
+#include "report/result_annotations.h"
 #include "report/result_sets.h"
+#include "report/tolerance_state.h"
 
 #include <afxdlgs.h>
 #include <gdiplus.h>
@@ -87,12 +88,17 @@ int colour_component(const Json::Value& colour, const char* key)
     return static_cast<int>(static_cast<std::int32_t>(number) & 0xFF);
 }
 
+// The larger of the two deviations where the entry has no single one; NaN when a deviation
+// it has was not measured.
 double row_deviation(const Json::Value& entry)
 {
-    const double deviation = utility::json_real(entry, "deviation");
+    const double deviation = measurement_results::measured_real(entry, "deviation");
     if (deviation != 0.0)
         return deviation;
-    const double x = utility::json_real(entry, "deviation_x"), y = utility::json_real(entry, "deviation_y");
+    const double x = measurement_results::measured_real(entry, "deviation_x");
+    const double y = measurement_results::measured_real(entry, "deviation_y");
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return std::numeric_limits<double>::quiet_NaN();
     return std::fabs(x) > std::fabs(y) ? x : y;
 }
 
@@ -127,9 +133,9 @@ void draw_row(HDC dc, const table_columns& c, const Json::Value& entry, int y)
     draw_report_text(dc, set_text(attributes, "name"), c.x(2), y, 50);
     draw_report_text_right_aligned(dc, set_text(attributes, "coordinate"), c.x(7), y, 50);
     draw_report_text_right_aligned(dc, set_text(attributes, "measured"), c.x(9), y, 50);
-    draw_report_text_right_aligned(dc, utility::format_number(lower, 4), c.x(10), y, 50);
-    draw_report_text_right_aligned(dc, utility::format_number(upper, 4), c.x(11), y, 50);
-    draw_report_text_right_aligned(dc, utility::format_number(deviation, 4), c.x(12), y, 50);
+    draw_report_text_right_aligned(dc, measurement_results::fixed_text(lower, 4), c.x(10), y, 50);
+    draw_report_text_right_aligned(dc, measurement_results::fixed_text(upper, 4), c.x(11), y, 50);
+    draw_report_text_right_aligned(dc, measurement_results::fixed_text(deviation, 4), c.x(12), y, 50);
     with_object(dc, CreateSolidBrush(RGB(r, g, b)), [&] { Ellipse(dc, c.x(12, 190), y, c.x(12, 260), y + 70); });
     draw_deviation_bar(dc, c.x(14, 80), y, deviation, upper, lower, r, g, b);
 }
@@ -149,6 +155,19 @@ bool page_failed(HDC dc, const wchar_t* text)
     EndDoc(dc);
     return false;
 }
+
+// Ends the page and starts the next; false after a failure, which has been shown.
+bool report_next_page(HDC dc)
+{
+    if (EndPage(dc) <= 0)
+        return page_failed(dc, L"Failed to end page.");
+    if (StartPage(dc) <= 0)
+        return page_failed(dc, L"Failed to start page.");
+    return true;
+}
+
+// Where a continued page's output lines and table begin.
+constexpr int report_page_top = 250;
 
 }  // namespace
 
@@ -237,14 +256,7 @@ bool draw_report_pages(HDC dc, const ReportInput& input)
 
     draw_report_text(dc, settings.header, 1800, 600, 120);
     draw_line(dc, 10, 250, 950, width - 250, 950);
-    const int title_x = with_picture ? 2950 : 250, value_x = with_picture ? 4150 : 1550;
-    int line_y = 1300;
-    for (const ReportOutput& output : settings.outputs) {
-        draw_report_text(dc, output.title, title_x, line_y, 70);
-        draw_report_text(dc, output.value, value_x, line_y, 70);
-        line_y += 120;
-    }
-
+    // The counts stand on the first page, whatever follows.
     Json::Value set;
     if (!input.result_set.empty())
         measurement_results::read_result_set(input.result_set, set);
@@ -262,9 +274,32 @@ bool draw_report_pages(HDC dc, const ReportInput& input)
     draw_report_text(dc, translate(L"No. values out of tolerance"), 2950, count_y + 120, 70);
     draw_report_text(dc, std::to_wstring(out_of_tolerance), count_x, count_y + 120, 70);
 
-    int top = 1700 + 120 * static_cast<int>(settings.outputs.size());
-    if (with_picture)
+    const int title_x = with_picture ? 2950 : 250, value_x = with_picture ? 4150 : 1550;
+    // Output lines that pass the bottom limit go on at the top of the next page.
+    int line_y = 1300;
+    bool first_page = true;
+    for (const ReportOutput& output : settings.outputs) {
+        if (line_y > bottom) {
+            if (!report_next_page(dc))
+                return false;
+            line_y = report_page_top;
+            first_page = false;
+        }
+        draw_report_text(dc, output.title, title_x, line_y, 70);
+        draw_report_text(dc, output.value, value_x, line_y, 70);
+        line_y += 120;
+    }
+
+    // The table 400 below the next output line's place (1700 after n lines on the first page),
+    // on the next page when its first row would pass the bottom limit.
+    int top = line_y + 400;
+    if (with_picture && first_page)
         top = std::max(top, 2800);
+    if (top + 30 + 182 > bottom) {
+        if (!report_next_page(dc))
+            return false;
+        top = report_page_top;
+    }
     const table_columns columns{(width - 250) / 15};
     int heading_y = top + 30;
     draw_heading(dc, columns, heading_y);
@@ -277,12 +312,10 @@ bool draw_report_pages(HDC dc, const ReportInput& input)
             if (y <= bottom)
                 continue;
             close_page(dc, width, top, rows);
-            if (EndPage(dc) <= 0)
-                return page_failed(dc, L"Failed to end page.");
-            if (StartPage(dc) <= 0)
-                return page_failed(dc, L"Failed to start page.");
-            top = 250;
-            heading_y = 280;
+            if (!report_next_page(dc))
+                return false;
+            top = report_page_top;
+            heading_y = top + 30;
             rows = 0;
             draw_heading(dc, columns, heading_y);
         }

@@ -43,12 +43,13 @@ Json::Value annotate_entry(const Json::Value& entry, bool deviation_format, anno
     if (!op || !op->cycle_at(key.second)) return entry;
     op->set_current_cut(key.second);
     probing::clear_temporary_graphics();
+    // The toolpath of this result's cycle alone: its pop-up points at where that cycle starts.
     toolpath path;
-    op->build_toolpath(path);
+    op->build_current_toolpath(path);
     maps.toolpaths[key] = path;
     const auto cycle = op->current_cycle();
     const utility::coordinate_system plane = cam::GetPlaneCoordinateSystem(cycle->plane_id());
-    const utility::vector_3d start = to_world(plane, path.start_point());
+    const utility::vector_3d start = to_world(plane, path.first_display_point());
 
     Json::Value result = entry;
     utility::vector_3d target;

@@ -22,6 +22,7 @@ namespace probing::measurement_results {
 // (op_id, cut_id), ordered by op_id, then cut_id.
 using result_key = std::pair<int, int>;
 
+// The toolpath of each result's cycle, that cycle's sections only.
 using toolpath_map = std::map<result_key, toolpath>;
 using entity_map = std::map<result_key, std::set<int>>;
 
@@ -32,8 +33,8 @@ struct annotation_maps {
 };
 
 // Called for every entry whose operation and cycle were found, in walk order: the key, the
-// pop-up's target (the toolpath's first point in world coordinates for an annotated entry,
-// else the origin) and the entry as stored.
+// pop-up's target (the first display point of the cycle's toolpath in world coordinates for an
+// annotated entry, else the origin) and the entry as stored.
 using popup_request = std::function<void(const result_key& key, const utility::vector_3d& target, const Json::Value& entry)>;
 
 // One entry: the annotated copy, or the entry as it stands when it gets no annotation.

@@ -26,9 +26,36 @@ namespace probing::measurement_results {
 
 using utility::vector_3d;
 
-std::wstring fixed_text(double value, int decimals) { return utility::format_number(value, decimals); }
+namespace {
 
-std::wstring short_text(double value) { return utility::trim_trailing_zeros(utility::format(L"%f", value)); }
+// Past this size a fixed text would run to hundreds of digits: such a value is written with
+// an exponent, its mantissa with four decimals at most.
+constexpr double annotation_fixed_limit = 1e12;
+
+std::wstring annotation_exponent_text(double value)
+{
+    std::wstring text = utility::format(L"%.4e", value);
+    const std::size_t e = text.find(L'e');
+    std::wstring mantissa = utility::trim_trailing_zeros(text.substr(0, e));
+    if (!mantissa.empty() && mantissa.back() == L'.') mantissa.pop_back();
+    return mantissa + text.substr(e);
+}
+
+}  // namespace
+
+std::wstring fixed_text(double value, int decimals)
+{
+    if (!std::isfinite(value)) return missing_value_text;
+    if (std::fabs(value) >= annotation_fixed_limit) return annotation_exponent_text(value);
+    return utility::format_number(value, decimals);
+}
+
+std::wstring short_text(double value)
+{
+    if (!std::isfinite(value)) return missing_value_text;
+    if (std::fabs(value) >= annotation_fixed_limit) return annotation_exponent_text(value);
+    return utility::trim_trailing_zeros(utility::format(L"%f", value));
+}
 
 namespace {
 
@@ -36,7 +63,10 @@ std::wstring f4(double v) { return fixed_text(v, 4); }
 std::wstring f3(double v) { return fixed_text(v, 3); }
 std::wstring s(double v) { return short_text(v); }
 
-double real(const Json::Value& entry, const char* key) { return utility::json_real(entry, key); }
+// A measured value: NaN when the machine gave none, so that its texts show no number.
+double real(const Json::Value& entry, const char* key) { return measured_real(entry, key); }
+// A measured value as a shift of the drawn geometry: a missing one moves nothing.
+double annotation_shift(double v) { return std::isfinite(v) ? v : 0.0; }
 int integer(const Json::Value& entry, const char* key) { return utility::json_int(entry, key); }
 
 // The entry's band and the state of the family's compared values.
@@ -45,7 +75,8 @@ tolerance_state state_of(const Json::Value& entry, int kind, int strategy, int d
 {
     const auto rule = rule_for(kind, strategy, direction);
     if (!rule) return tolerance_state{};
-    return classify(*rule, x, y, real(entry, "upper_tolerance"), real(entry, "lower_tolerance"));
+    return classify(*rule, x, y, utility::json_real(entry, "upper_tolerance"),
+                    utility::json_real(entry, "lower_tolerance"));
 }
 
 vector_3d unit(const vector_3d& v) { return utility::normalized(v); }
@@ -137,7 +168,7 @@ family_result point_one_axis(const Json::Value& entry, Json::Value& geo, geometr
     family_result r{state_of(entry, 1, 2, integer(entry, "direction"), d), {}};
     const vector_3d n = position_of(point);
     point.update();
-    set_position(point, position_of(point) + unit(axis_vector(c.plane_frame, a)) * d);
+    set_position(point, position_of(point) + unit(axis_vector(c.plane_frame, a)) * annotation_shift(d));
     point.fit_to_frame(c.top_frame);
     geo["x"] = point.x();
     geo["y"] = point.y();
@@ -161,7 +192,8 @@ family_result point_at_angle(const Json::Value& entry, Json::Value& geo, geometr
     family_result r{state_of(entry, 1, 3, 0, dx, dy), {}};
     const vector_3d n = position_of(point);
     point.update();
-    set_position(point, position_of(point) + unit(c.plane_frame.x_axis()) * dx + unit(c.plane_frame.y_axis()) * dy);
+    set_position(point, position_of(point) + unit(c.plane_frame.x_axis()) * annotation_shift(dx) +
+                            unit(c.plane_frame.y_axis()) * annotation_shift(dy));
     point.fit_to_frame(c.top_frame);
     geo["x"] = point.x();
     geo["y"] = point.y();
@@ -194,7 +226,7 @@ family_result point_3d(Json::Value& entry, Json::Value& geo, geometry::line& lin
     r.text.deviation = L"X: " + s(d.x()) + L" Y: " + s(d.y()) + L" z: " + s(d.z());
     r.text.deviation_extended = L"L: " + s(l) + L" X: " + s(d.x()) + L" Y: " + f4(d.y()) + L" Z: " + f4(d.z());
     r.text.measured_value = l;
-    geo["line"] = line_json(e, m);
+    geo["line"] = line_json(e, e + vector_3d{annotation_shift(d.x()), annotation_shift(d.y()), annotation_shift(d.z())});
     entry["deviation"] = l;
     entry["direction"] = static_cast<double>(sign);
     return r;
@@ -206,7 +238,7 @@ family_result plane_3_points(const Json::Value& entry, Json::Value& geo, geometr
     const double d = real(entry, "deviation");
     family_result r{state_of(entry, 12, 21, 0, d), {}};
     plane.update();
-    const vector_3d shift = unit(axis_vector(c.plane_frame, integer(entry, "axis"))) * -d;
+    const vector_3d shift = unit(axis_vector(c.plane_frame, integer(entry, "axis"))) * -annotation_shift(d);
     const vector_3d p1 = vector_3d{plane.point_1_x(), plane.point_1_y(), plane.point_1_z()} + shift;
     const vector_3d p2 = vector_3d{plane.point_2_x(), plane.point_2_y(), plane.point_2_z()} + shift;
     const vector_3d p3 = vector_3d{plane.point_3_x(), plane.point_3_y(), plane.point_3_z()} + shift;
@@ -238,7 +270,7 @@ family_result surface_point(const Json::Value& entry, Json::Value& geo, geometry
     const double gamma = c.plane_frame.rotation_angles().z() * 0.017453292519943295;
     const vector_3d u = utility::rotate_about_axis(frame.x_axis(), normal, gamma);
     const vector_3d w = utility::rotate_about_axis(frame.y_axis(), normal, gamma);
-    const vector_3d shift = unit(a == 1 ? u : a == 2 ? w : normal) * -d;
+    const vector_3d shift = unit(a == 1 ? u : a == 2 ? w : normal) * -annotation_shift(d);
     const vector_3d moved = vector_3d{point.x(), point.y(), point.z()} + shift;
     point.set_x(moved.x());
     point.set_y(moved.y());
@@ -260,7 +292,7 @@ family_result edge(const Json::Value& entry, Json::Value& geo, geometry::line& l
     const double d = real(entry, "deviation");
     const int a = integer(entry, "axis");
     family_result r{state_of(entry, 2, 4, 0, d), {}};
-    const vector_3d shift = unit(axis_vector(c.plane_frame, a)) * d;
+    const vector_3d shift = unit(axis_vector(c.plane_frame, a)) * annotation_shift(d);
     line.update();
     const vector_3d start = position_of(line.start_point()), end = position_of(line.end_point());
     geo["line"] = line_json(start + shift, end + shift);
@@ -285,8 +317,9 @@ family_result ridge(const Json::Value& entry, Json::Value& geo, geometry::ridge&
     family_result r{state_of(entry, 4, c.strategy, 0, d), {}};
     const bool at_angle = c.strategy == 7 || c.strategy == 8;
     const int a = integer(entry, "axis");
-    const auto side_1 = at_angle ? ridge.measured_line_1_at_angle(d, w) : ridge.measured_line_1(d, w, a - 1);
-    const auto side_2 = at_angle ? ridge.measured_line_2_at_angle(d, w) : ridge.measured_line_2(d, w, a - 1);
+    const double moved = annotation_shift(d);
+    const auto side_1 = at_angle ? ridge.measured_line_1_at_angle(moved, w) : ridge.measured_line_1(moved, w, a - 1);
+    const auto side_2 = at_angle ? ridge.measured_line_2_at_angle(moved, w) : ridge.measured_line_2(moved, w, a - 1);
     geo["line_1"] = line_json(side_1);
     geo["line_2"] = line_json(side_2);
     r.text.coordinate = L"W: " + f4(w);
@@ -325,7 +358,7 @@ family_result corner(const Json::Value& entry, Json::Value& geo, geometry::corne
     const double pi = 3.14159265358979323846;
     const vector_3d u = (k == 2 || k == 3) ? utility::rotate_about_axis(frame.x_axis(), frame.z_axis(), pi) : frame.x_axis();
     const vector_3d w = (k == 3 || k == 4) ? utility::rotate_about_axis(frame.y_axis(), frame.z_axis(), pi) : frame.y_axis();
-    const vector_3d offset = unit(u) * dx + unit(w) * dy;
+    const vector_3d offset = unit(u) * annotation_shift(dx) + unit(w) * annotation_shift(dy);
     corner.update();
     // The refresh leaves the lines in the corner's own frame (X along its X edge): the drawn
     // lines are taken in the top frame, as the other families' measured lines are.
@@ -365,7 +398,7 @@ family_result rectangle(const Json::Value& entry, Json::Value& geo, Rectangle& r
     rectangle.fit_to_frame(c.top_frame);
     const double dw = real(entry, "deviation_x"), dh = real(entry, "deviation_y");
     family_result r{state_of(entry, kind, c.strategy, 0, dw, dh), {}};
-    write_sides(geo, rectangle, w + dw, h + dh);
+    write_sides(geo, rectangle, w + annotation_shift(dw), h + annotation_shift(dh));
     const vector_3d centre = position_of(rectangle.center);
     if (kind == 6) {
         const double cdx = real(entry, "coordinate_deviation_x"), cdy = real(entry, "coordinate_deviation_y");

@@ -34,12 +34,18 @@ bool is_annotated(int kind, int strategy);
 
 // Writes the common keys and the family's keys into `attributes` (a point measured in 3-D also
 // writes "deviation" and "direction" into `entry`); false, writing nothing, when the
-// combination is not annotated. Non-finite numbers are written as null; `non_finite` counts them.
+// combination is not annotated. A measured value stored as null (the machine gave none) makes
+// the result out of tolerance and its texts show `missing_value_text` for each number it enters;
+// the drawn geometry stays where the others put it. Non-finite numbers are written as null;
+// `non_finite` counts them.
 bool annotate_result(Json::Value& entry, Json::Value& attributes, const std::shared_ptr<geometry::base>& geometry,
                      const annotation_context& context, int* non_finite = nullptr);
 
 // The number texts: fixed with n decimals, trailing zeros and point removed; the short text
-// with six decimals and trailing zeros removed, the point kept ("2.").
+// with six decimals and trailing zeros removed, the point kept ("2."). A value the machine did
+// not give (no number) reads `missing_value_text`; one of 1e12 or more in size is written with
+// an exponent ("1e+308").
+inline constexpr wchar_t missing_value_text[] = L"-";
 std::wstring fixed_text(double value, int decimals);
 std::wstring short_text(double value);
 

@@ -3,6 +3,8 @@
 #include "app/json.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace probing::measurement_results {
 
@@ -63,12 +65,23 @@ bool near_limit(const tolerance_rule& rule, double v, double upper, double lower
 
 }  // namespace
 
+double measured_real(const Json::Value& entry, const char* key)
+{
+    const Json::Value* member = entry.isObject() ? entry.find(key, key + std::strlen(key)) : nullptr;
+    return member && member->isNull() ? std::numeric_limits<double>::quiet_NaN() : utility::json_real(entry, key);
+}
+
 tolerance_state classify(const tolerance_rule& rule, double x, std::optional<double> y, double upper, double lower)
 {
     tolerance_state state;
-    const bool below = x < lower || (y && *y < lower);
-    const bool above = !below && (x > upper || (y && *y > upper));
-    if (below || above) {
+    const bool unmeasured = !std::isfinite(x) || (y && !std::isfinite(*y));
+    const bool below = !unmeasured && (x < lower || (y && *y < lower));
+    const bool above = !unmeasured && !below && (x > upper || (y && *y > upper));
+    if (unmeasured) {
+        state.color = red_color;
+        state.with_in_tolerance = false;
+        state.over_tolerance = false;
+    } else if (below || above) {
         // Blue is out of tolerance on the over side, red on the other.
         const bool blue = below == rule.inside;
         state.color = blue ? blue_color : red_color;
@@ -118,14 +131,14 @@ Json::Value evaluate_tolerance(Json::Value entry, bool deviation_format)
     }
     const double upper = utility::json_real(entry, "upper_tolerance");
     const double lower = utility::json_real(entry, "lower_tolerance");
-    double x = utility::json_real(entry, "deviation");
+    double x = measured_real(entry, "deviation");
     std::optional<double> y;
     if ((kind == 1 && strategy == 3)) {
-        x = utility::json_real(entry, "coordinate_deviation_x");
-        y = utility::json_real(entry, "coordinate_deviation_y");
+        x = measured_real(entry, "coordinate_deviation_x");
+        y = measured_real(entry, "coordinate_deviation_y");
     } else if (kind == 5 || kind == 6 || kind == 7) {
-        x = utility::json_real(entry, "deviation_x");
-        y = utility::json_real(entry, "deviation_y");
+        x = measured_real(entry, "deviation_x");
+        y = measured_real(entry, "deviation_y");
     } else if (kind == 8 && !deviation_format) {
         x -= utility::json_real(geo, "diameter");
     }

@@ -42,8 +42,12 @@ struct tolerance_rule {
 // strategies (1 probes as an inside feature). Empty when the combination has no rule.
 std::optional<tolerance_rule> rule_for(int kind, int strategy, int direction);
 
+// A measured value of an entry: NaN when the machine gave none (the reader stores null),
+// else the number (0.0 when the key is absent or no number).
+double measured_real(const Json::Value& entry, const char* key);
+
 // Classifies one or two compared values against the band [lower, upper]; grey when both
-// limits are 0.
+// limits are 0. A value that is no number was not measured: never within, it is red.
 tolerance_state classify(const tolerance_rule& rule, double x, std::optional<double> y, double upper, double lower);
 
 // Writes the state into `attributes`: "color" {"r", "g", "b", "index"}, "over_tolerance",

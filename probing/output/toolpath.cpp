@@ -35,7 +35,7 @@ void toolpath::to_json(Json::Value& object) const
     }
 }
 
-utility::vector_3d toolpath::start_point() const
+utility::vector_3d toolpath::first_display_point() const
 {
     if (sections.empty())
         return {};

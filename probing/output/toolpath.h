@@ -54,7 +54,7 @@ public:
     void to_json(Json::Value& object) const;
     // The display point of the first section's first entity; (0, 0, 0) without a section, with
     // fewer than two entities in the first or when the first has no plane.
-    utility::vector_3d start_point() const;
+    utility::vector_3d first_display_point() const;
 
     // False, keeping the tool, for a record without a host tool.
     bool set_tool(const probing_cam_tool& probe_tool);

@@ -117,25 +117,33 @@ bool ProbingAppSettings::write_post_element(pugi::xml_node& element)
     remove(element, "ControlLanguage");
     if (!post.control_language.empty())
         append(element, "ControlLanguage", probing::language_name(utility::to_lower(post.control_language)));
-    for (const char* name : {"ToolNameQs330", "ToolNumberQs330", "ToolcallByName", "ToolcallType", "ToolCallType"})
-        remove(element, name);
-    if (post.has_tool_call_type)
+    // A switch is rewritten only when its set flag is on; otherwise the post's own element
+    // (or its absence) stays, so that posting reads the value it read before.
+    if (post.has_tool_call_type) {
+        for (const char* name : {"ToolNameQs330", "ToolNumberQs330", "ToolcallByName", "ToolcallType", "ToolCallType"})
+            remove(element, name);
         append(element, "ToolCallType", choice({L"number", L"name", L"numberasname"}, post.tool_call_type));
-    remove(element, "UsePlaneRelativ");
-    if (post.has_use_plane_relative)
+    }
+    if (post.has_use_plane_relative) {
+        remove(element, "UsePlaneRelativ");
         append(element, "UsePlaneRelativ", yes_no(post.use_plane_relative));
-    remove(element, "UseLabelNumbers");
-    if (post.has_use_label_numbers)
+    }
+    if (post.has_use_label_numbers) {
+        remove(element, "UseLabelNumbers");
         append(element, "UseLabelNumbers", yes_no(post.use_label_numbers));
-    remove(element, "TooltipCenter");
-    if (post.has_tooltip_center)
+    }
+    if (post.has_tooltip_center) {
+        remove(element, "TooltipCenter");
         append(element, "TooltipCenter", yes_no(!post.tooltip_center.is_null() && post.tooltip_center.to_int() != 0));
-    remove(element, "DprintOnProbeCommands");
-    if (post.has_dprint_on_probe_commands)
+    }
+    if (post.has_dprint_on_probe_commands) {
+        remove(element, "DprintOnProbeCommands");
         append(element, "DprintOnProbeCommands", yes_no(post.dprint_on_probe_commands));
-    remove(element, "PrePosition");
-    if (post.has_pre_position)
+    }
+    if (post.has_pre_position) {
+        remove(element, "PrePosition");
         append(element, "PrePosition", choice({L"feed/feed", L"rapid/rapid", L"rapid/feed"}, post.pre_position));
+    }
     return true;
 }
 
@@ -154,9 +162,10 @@ bool ProbingAppSettings::write_to_post()
                     rewritten = true;
                 }
             }
-            remove(settings, "Simulation");
-            if (post.has_simulation)
+            if (post.has_simulation) {
+                remove(settings, "Simulation");
                 append(append(settings, "Simulation"), "MP6140", probing::mp6140_text(simulation_value));
+            }
             remove(settings, "ProbeOn");
             if (has_probe_on)
                 append_output(append(settings, "ProbeOn"), probe_on);

@@ -93,4 +93,85 @@ TEST_F(ReportPdfTest, ThePdfHoldsThePagesTitleTextsAndRightAlignedCells)
     }
 }
 
+// How often `word` stands in `text` (the names below all have four digits: none is part of another).
+int report_pdf_count(const std::string& text, const std::string& word)
+{
+    int count = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++count;
+    return count;
+}
+
+// Many output lines push the table down: lines and rows that do not fit go on over the next
+// pages, the heading repeated; every output line and every entry is printed once, nothing
+// below a page's bottom, and every page with a table closes its frame.
+TEST_F(ReportPdfTest, OutputLinesAndRowsThatDoNotFitGoOnOverTheNextPages)
+{
+    for (const int lines : {0, 10, 45, 200}) {
+        for (const int entries : {3, 300}) {
+            SCOPED_TRACE(std::to_string(lines) + " lines, " + std::to_string(entries) + " entries");
+            Json::Value set(Json::objectValue);
+            set["header"]["GUID"] = "{00000091-0000-0000-0000-0000000000F1}";
+            Json::Value& data = set["data"] = Json::Value(Json::arrayValue);
+            for (int i = 0; i < entries; ++i) {
+                Json::Value entry(Json::objectValue);
+                entry["upper_tolerance"] = 0.1;
+                entry["lower_tolerance"] = -0.1;
+                entry["deviation"] = 0.01;
+                entry["attributes"]["name"] = "Row" + std::to_string(1000 + i);
+                entry["attributes"]["with_in_tolerance"] = true;
+                data.append(entry);
+            }
+            ASSERT_TRUE(probing::measurement_results::write_result_set(set));
+            report::ReportInput input;
+            input.settings.header = L"Long report";
+            for (int i = 0; i < lines; ++i)
+                input.settings.outputs.push_back({L"Line" + std::to_wstring(1000 + i), L"value"});
+            input.result_set = L"{00000091-0000-0000-0000-0000000000F1}";
+            const std::filesystem::path pdf = folder / ("long-" + std::to_string(lines) + "-" + std::to_string(entries) + ".pdf");
+            afx::reset_file_dialogs();
+            afx::script_print_dialog(L"Microsoft Print to PDF");
+            afx::script_file_dialog(pdf.wstring());
+            app().silent = true;
+            ASSERT_TRUE(report::print_report(input));
+            app().silent = false;
+
+            const ui::print_job& job = ui::print_jobs().back();
+            EXPECT_TRUE(job.ended);
+            int headings = 0, frames = 0;
+            for (const auto& page : job.pages) {
+                bool heading = false, frame = false;
+                for (const ui::draw_call& call : page) {
+                    if (call.op == "TextOutW") {
+                        EXPECT_LT(call.rect.top, 7016 - 200) << "drawn below the page: " << utility::to_utf8(call.text);
+                        heading = heading || call.text == L"Op";
+                    }
+                    // The frame's right side: from the table's top down at W - 248.
+                    frame = frame || (call.op == "LineTo" && call.width == 2 && call.rect.left == 4960 - 248 &&
+                                      call.rect.right == 4960 - 248);
+                }
+                headings += heading;
+                frames += heading && frame;
+            }
+            EXPECT_GT(headings, 0);
+            int counts_on_first = 0;
+            for (const ui::draw_call& call : job.pages.front())
+                counts_on_first += call.op == "TextOutW" && (call.text == L"No. measured values" ||
+                                                             call.text == L"No. values out of tolerance");
+            EXPECT_EQ(counts_on_first, 2) << "the counts stand on the first page";
+            EXPECT_EQ(frames, headings) << "a page with a table closes it";
+
+            const std::string text = torvane_test::command_output("pdftotext -layout " + quoted(pdf) + " -");
+            const std::string info = torvane_test::command_output("pdfinfo " + quoted(pdf));
+            EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(job.pages.size()) + "\n")))
+                << info;
+            for (int i = 0; i < lines; ++i)
+                EXPECT_EQ(report_pdf_count(text, "Line" + std::to_string(1000 + i)), 1) << "output line " << i;
+            for (int i = 0; i < entries; ++i)
+                EXPECT_EQ(report_pdf_count(text, "Row" + std::to_string(1000 + i)), 1) << "entry " << i;
+            EXPECT_EQ(report_pdf_count(text, "Nominal Value"), headings);
+        }
+    }
+}
+
 }  // namespace report_pdf_test

@@ -19,6 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
 namespace result_annotations_test {
 
 using namespace probing::measurement_results;
@@ -184,7 +189,8 @@ TEST_F(ResultAnnotations, PointIn3DAlongALine)
     pick_queue again = {ref(add_line({0, 0, 0}, {0, 0, 10}))};
     Json::Value beyond = band(0.1, -0.1);
     beyond["coordinate_deviation_z"] = 0.3;
-    beyond["coordinate_deviation_x"] = Json::Value();
+    beyond["coordinate_deviation_y"] = 0.0;
+    beyond["coordinate_deviation_x"] = 0.0;
     const Json::Value b = annotate(beyond, from(geo::line_from_picks(again)), 27);
     expect_color(b, blue_color, false, true);
     EXPECT_EQ(b["measured"].asString(), "X: 0 Y: 0 Z: 10.3");
@@ -458,6 +464,122 @@ TEST_F(ResultAnnotations, HugeValuesAreWrittenAsNull)
     EXPECT_TRUE(far["deviation"].isNull());
     // Every text still says what the format gives.
     EXPECT_FALSE(attributes["deviation_extended"].asString().empty());
+}
+
+// True when every number under `value` is finite (none stands for a missing one).
+bool all_finite(const Json::Value& value)
+{
+    if (value.isNull()) return false;
+    if (value.isDouble()) return std::isfinite(value.asDouble());
+    if (value.isObject() || value.isArray())
+        for (const Json::Value& member : value)
+            if (!all_finite(member)) return false;
+    return true;
+}
+
+TEST_F(ResultAnnotations, AValueTheMachineDidNotGiveIsNeverWithinAndShowsNoNumber)
+{
+    const auto block = [this] {
+        pick_queue picks = {ref(add_line({0, 0, 0}, {40, 0, 0})), ref(add_line({40, 0, 0}, {40, 25, 0})),
+                            ref(add_line({40, 25, 0}, {0, 25, 0})), ref(add_line({0, 25, 0}, {0, 0, 0}))};
+        return geo::rectangle_from_picks(picks);
+    };
+    const auto rib = [this] {
+        pick_queue picks = {ref(add_line({0, 0, 0}, {30, 0, 0})), ref(add_line({0, 20, 0}, {30, 20, 0}))};
+        return geo::ridge_from_picks(picks, false);
+    };
+    const auto corner = [this] {
+        pick_queue picks = {ref(add_line({0, 5, 6}, {0, 15, 6})), ref(add_line({0, 5, 6}, {0, 5, 16}))};
+        return geo::corner_from_picks(picks);
+    };
+    const auto edge = [this] {
+        pick_queue picks = {ref(add_line({0, 0, 0}, {10, 4, 0}))};
+        return geo::line_from_picks(picks);
+    };
+    const auto pair = [this] {
+        pick_queue picks = {ref(add_arc({0, 0, 0}, 5, 0, 360)), ref(add_arc({30, 0, 0}, 8, 0, 360))};
+        return geo::circle_pair_from_picks(picks);
+    };
+    struct missing_case {
+        const char* name;
+        std::function<std::shared_ptr<geo::base>()> feature;
+        int strategy;
+        std::vector<std::pair<const char*, double>> values;  // the measured values given
+        const char* missing;                                 // the one stored as null
+        const char* measured;
+        const char* deviation;
+    };
+    const missing_case cases[] = {
+        {"point along an axis", [this] { return point_at({10, 20, 5}); }, 2, {{"axis", 2}, {"direction", 1}},
+         "deviation", "Y: -", "Y: -"},
+        {"point at an angle", [this] { return point_at({10, 20, 5}); }, 3, {{"coordinate_deviation_x", 0.01}},
+         "coordinate_deviation_y", nullptr, nullptr},
+        {"edge", edge, 4, {{"axis", 1}}, "deviation", nullptr, "-"},
+        {"ridge", rib, 6, {{"axis", 3}}, "deviation", "W: -", "W: -"},
+        {"corner", corner, 9, {{"deviation_y", 0.2}, {"corner", 1}}, "deviation_x", nullptr, "X: - Y: 0.2"},
+        {"rectangle", block, 11, {{"deviation_x", 0.01}}, "deviation_y", nullptr, "W: 0.01 H: -"},
+        {"circle", [this] { return std::make_shared<geo::circle>(ref(add_arc({3, 4, 0}, 5, 0, 360))); }, 15,
+         {{"coordinate_deviation_x", 0.0}, {"coordinate_deviation_y", 0.0}}, "deviation", "D: -", "D: -"},
+        {"circle pair", pair, 19, {}, "deviation", nullptr, "-"},
+    };
+    for (const missing_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json::Value entry = band(0.1, -0.1);
+        for (const auto& [key, value] : c.values) entry[key] = value;
+        entry[c.missing] = Json::Value();
+        const Json::Value a = annotate(entry, c.feature(), c.strategy);
+        expect_color(a, red_color, false, false);
+        EXPECT_TRUE(a["has_set_tolerance"].asBool());
+        if (c.measured) {
+            EXPECT_EQ(a["measured"].asString(), c.measured);
+        }
+        if (c.deviation) {
+            EXPECT_EQ(a["deviation"].asString(), c.deviation);
+        }
+        for (const char* key : {"coordinate", "coordinate_extended", "measured", "measured_extended", "deviation",
+                                "deviation_extended"}) {
+            const std::string text = a[key].asString();
+            EXPECT_EQ(text.find("nan"), std::string::npos) << key << ": " << text;
+            EXPECT_EQ(text.find("inf"), std::string::npos) << key << ": " << text;
+        }
+        EXPECT_TRUE(all_finite(a["geo"])) << "the drawn feature stays at its nominal place";
+        EXPECT_TRUE(entry[c.missing].isNull()) << "the entry keeps what the reader stored";
+        EXPECT_EQ(evaluate_tolerance(entry, true)["attributes"], a) << "a tolerance edit keeps the state";
+    }
+
+    // Without a band: grey, still not within.
+    Json::Value unbanded = band(0, 0);
+    unbanded["deviation"] = Json::Value();
+    const Json::Value grey = annotate(unbanded, std::make_shared<geo::circle>(ref(add_arc({3, 4, 0}, 5, 0, 360))), 16);
+    expect_color(grey, grey_color, false, false);
+    EXPECT_FALSE(grey["has_set_tolerance"].asBool());
+}
+
+TEST_F(ResultAnnotations, HugeValuesReadInTheShortForm)
+{
+    const struct {
+        double deviation;
+        const char* measured;
+        const char* deviation_text;
+    } cases[] = {
+        {1e308, "D: 1e+308", "D: 1e+308"},
+        {std::numeric_limits<double>::max(), "D: 1.7977e+308", "D: 1.7977e+308"},
+        {-2.5e15, "D: -2.5e+15", "D: -2.5e+15"},
+        {123456.125, "D: 123466.125", "D: 123456.125"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deviation);
+        Json::Value entry = band(0.1, -0.1);
+        entry["deviation"] = c.deviation;
+        const Json::Value a =
+            annotate(entry, std::make_shared<geo::circle>(ref(add_arc({3, 4, 0}, 5, 0, 360))), 15);
+        EXPECT_EQ(a["measured"].asString(), c.measured);
+        EXPECT_EQ(a["deviation"].asString(), c.deviation_text);
+        EXPECT_EQ(a["deviation_extended"].asString(), std::string(c.deviation_text) + " X: 0 Y: 0");
+    }
+    EXPECT_EQ(short_text(1e308), L"1e+308");
+    EXPECT_EQ(short_text(0.05), L"0.05");
+    EXPECT_EQ(fixed_text(std::nan(""), 4), L"-");
 }
 
 }  // namespace result_annotations_test

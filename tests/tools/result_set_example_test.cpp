@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 #include <json/reader.h>
 #include <json/value.h>
+#include <json/writer.h>
 
 #include <utime.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -219,6 +221,147 @@ TEST_F(ResultSetExample, TheReportExamplePrintsAPdfAndListsIt)
     }
     EXPECT_EQ(list, pdf.string() + "|");
     EXPECT_EQ(settings, "{\n   \"header\" : \"Bore check report\",\n   \"logo\" : \"\",\n   \"outputs\" : []\n}\n");
+}
+
+// A result file with every value the machine did not measure (a number out of range, "nan",
+// stars, a line cut short) and a huge one, loaded through the data page and printed: the
+// display's annotations stored with the set mark each unmeasured entry out of tolerance with
+// no number for its value, and the PDF shows the same, counts them out of tolerance and prints
+// the huge value short.
+TEST_F(ResultSetExample, UnmeasuredValuesAreNeverWithinAndHugeOnesPrintShort)
+{
+    std::ofstream(folder / "results" / "heidenhain_hole.txt", std::ios::binary)
+        << "1 1 0 0 1e400 0.1 -0.1\n1 1 0 0 nan 0.1 -0.1\n1 1 0 0 ******* 0.1 -0.1\n1 1 0 0\n"
+           "1 1 0 0 1e308 0.1 -0.1\n1 1 0 0 0.0125 0.1 -0.1\n";
+    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    Json::Value doc = read_json(examples / "heidenhain_report.json");
+    // The header left as it stands: its edit's id depends on how many rows the display made.
+    Json::Value script(Json::arrayValue);
+    for (const Json::Value& step : doc["script"])
+        if (step["kind"].asString() != "type" || step["control"].asInt() == 5027)
+            script.append(step);
+    doc["script"] = script;
+    const std::filesystem::path report_document = folder / "unmeasured.json";
+    std::ofstream(report_document) << doc.toStyledString();
+    const std::filesystem::path saved = folder / "saved_unmeasured.json";
+    const host_output ran = run(report_document, saved);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+
+    Json::Value set;
+    const Json::Value saved_json = read_json(saved);
+    for (const Json::Value& entry : saved_json["data_store"]) {
+        Json::Value parsed;
+        if (Json::Reader().parse(stored_text(entry), parsed) && parsed.isObject() && parsed.isMember("data"))
+            set = parsed;
+    }
+    ASSERT_EQ(set["data"].size(), 6u);
+    struct expected_entry {
+        int index;  // colour
+        bool within;
+        const char* measured;
+        const char* deviation;
+    };
+    const expected_entry expected[] = {
+        {176, false, "D: -", "D: -"},          {176, false, "D: -", "D: -"},
+        {176, false, "D: -", "D: -"},          {8, false, "D: -", "D: -"},  // no band: grey
+        {176, false, "D: 1e+308", "D: 1e+308"}, {10, true, "D: 20.0125", "D: 0.0125"},
+    };
+    for (unsigned i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const Json::Value& a = set["data"][i]["attributes"];
+        EXPECT_EQ(a["color"]["index"].asInt(), expected[i].index);
+        EXPECT_EQ(a["with_in_tolerance"].asBool(), expected[i].within);
+        EXPECT_EQ(a["measured"].asString(), expected[i].measured);
+        EXPECT_EQ(a["deviation"].asString(), expected[i].deviation);
+        EXPECT_EQ(a["measured_extended"].asString(), std::string(expected[i].measured) + " X: 50 Y: 30");
+    }
+
+    const std::string text = torvane_test::command_output("pdftotext -layout '" + (folder / "report.pdf").string() + "' -");
+    EXPECT_TRUE(std::regex_search(text, std::regex("No. measured values +6\n"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("No. values out of tolerance +5\n"))) << text;
+    // Each row: nominal, measured, the band, the deviation.
+    const std::regex row("01\\.01 +TCH PROBE 421 MEASURE HOLE +D: 20 +(D: [^ ]+) +(-?[0-9.]+) +(-?[0-9.]+) +([^ \n]+)\n");
+    std::vector<std::string> rows;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it)
+        rows.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str() + " " + (*it)[4].str());
+    EXPECT_EQ(rows, (std::vector<std::string>{"D: - -0.1 0.1 -", "D: - -0.1 0.1 -", "D: - -0.1 0.1 -", "D: - 0 0 -",
+                                              "D: 1e+308 -0.1 0.1 1e+308", "D: 20.0125 -0.1 0.1 0.0125"}))
+        << text;
+    EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]{20}"))) << "no value runs to hundreds of digits";
+}
+
+// Base64 of the text's UTF-16LE units (ASCII only), as a document's data store holds it.
+std::string result_set_store_bytes(const std::string& text)
+{
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    for (char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        unsigned v = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k)
+            out += k <= n ? digits[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+    return out;
+}
+
+// The report example with 60 output lines in its report settings and a result file of 120
+// lines: the output lines go on over a second page, the rows over the pages after it, the
+// heading repeated; every line and every entry is printed once.
+TEST_F(ResultSetExample, AReportOfManyOutputLinesAndRowsLosesNone)
+{
+    {
+        std::ofstream lines(folder / "results" / "heidenhain_hole.txt", std::ios::binary);
+        for (int i = 0; i < 120; ++i)
+            lines << "1 1 0 0 0.0" << (i % 9) << " 0.1 -0.1\n";
+    }
+    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    Json::Value doc = read_json(examples / "heidenhain_report.json");
+    Json::Value script(Json::arrayValue);
+    for (const Json::Value& step : doc["script"])
+        if (step["kind"].asString() != "type" || step["control"].asInt() == 5027)
+            script.append(step);
+    doc["script"] = script;
+    Json::Value settings(Json::objectValue);
+    settings["header"] = "Long report";
+    settings["logo"] = "";
+    for (int i = 0; i < 60; ++i) {
+        Json::Value output(Json::objectValue);
+        output["title"] = "Line" + std::to_string(1000 + i);
+        output["value"] = "value";
+        settings["outputs"].append(output);
+    }
+    Json::Value stored(Json::objectValue);
+    stored["guid"] = "{CBA6C3D3-F34B-497C-AC8C-825297E68FF4}";
+    stored["bytes"] = result_set_store_bytes(Json::writeString(Json::StreamWriterBuilder(), settings));
+    doc["data_store"].append(stored);
+    const std::filesystem::path report_document = folder / "long_report.json";
+    std::ofstream(report_document) << doc.toStyledString();
+    const host_output ran = run(report_document, folder / "saved_long.json");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+
+    const std::string pdf = "'" + (folder / "report.pdf").string() + "'";
+    const std::string text = torvane_test::command_output("pdftotext -layout " + pdf + " -");
+    const auto count = [&text](const std::string& word) {
+        int n = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_TRUE(std::regex_search(text, std::regex("No. measured values +120\n"))) << text;
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(count("Line" + std::to_string(1000 + i)), 1) << "output line " << i;
+    EXPECT_EQ(count("TCH PROBE 421 MEASURE HOLE"), 120);
+    const int pages = std::stoi(std::regex_replace(torvane_test::command_output("pdfinfo " + pdf),
+                                                   std::regex("(.|\n)*Pages: +([0-9]+)(.|\n)*"), "$2"));
+    EXPECT_EQ(pages, 5) << "the lines over two pages, 28, 38 and 38 rows, then the last 16";
+    EXPECT_EQ(count("Nominal Value"), 4) << "the heading on every page with rows";
 }
 
 }  // namespace

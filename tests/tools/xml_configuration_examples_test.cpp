@@ -5,11 +5,14 @@
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
-namespace {
+namespace xml_configuration_examples_test {
 
 namespace fs = std::filesystem;
 
@@ -46,16 +49,9 @@ std::string crlf_lines(const std::string& text)
     return lines;
 }
 
-// The switches the "Post" page offers for a Heidenhain, as the post left them (or off), and
-// the simulation value.
-const std::string heidenhain_switch_lines = "#\t\t\t<ToolCallType>number</ToolCallType>\r\n"
-                                            "#\t\t\t<UsePlaneRelativ>No</UsePlaneRelativ>\r\n"
-                                            "#\t\t\t<UseLabelNumbers>No</UseLabelNumbers>\r\n"
-                                            "#\t\t\t<TooltipCenter>No</TooltipCenter>\r\n"
-                                            "#\t\t</post>\r\n"
-                                            "#\t\t<Simulation>\r\n"
-                                            "#\t\t\t<MP6140>0.</MP6140>\r\n"
-                                            "#\t\t</Simulation>\r\n";
+// A switch the user did not set is not written: the section ends the post element with the
+// post's own elements.
+const std::string heidenhain_switch_lines = "#\t\t</post>\r\n";
 
 // The written section's lines between the settings' post element and the formats: the lines
 // the writer writes for the record the panel left.
@@ -103,7 +99,7 @@ TEST_F(XmlConfigurationExamples, TheHeidenhainExampleAddsProbeOnLinesAndTwoCoord
     // measuring and clearance heights, the centre tolerances) with two decimals kept, a zero
     // without its integer digit (no integer digits); the other formats as they were.
     const std::string program =
-        "%\n(configured)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X10. Y65. Z17.\n"
+        "%\n(configured)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X10. Y65. Z20.\n"
         "N1 M19\nN2 FN 0: Q1900 = +1\n"
         "N3 TCH PROBE 400 BASIC ROTATION ~\n"
         " Q263  =     +10.00 ;1ST POINT 1ST AXIS ~\n"
@@ -118,7 +114,7 @@ TEST_F(XmlConfigurationExamples, TheHeidenhainExampleAddsProbeOnLinesAndTwoCoord
         " Q301  =        +1. ;MOVE TO CLEARANCE ~\n"
         " Q307  =        +0. ;PRESET BASIC ROTATION ~\n"
         " Q305  =          0 ;NO IN TABLE\n"
-        "G0 X55. Y30. Z17.\n"
+        "G0 X55. Y30. Z20.\n"
         "N4 M19\nN5 FN 0: Q1900 = +1\n"
         "N6 TCH PROBE 421 MEASURE HOLE ~\n"
         " Q273  =     +50.00 ;CENTER IN 1ST AXIS ~\n"
@@ -185,7 +181,7 @@ TEST_F(XmlConfigurationExamples, ThePostPageExampleSwitchesToTheIsoDialect)
     // The TNC640's ISO dialect: G400 and G421 in place of TCH PROBE, four decimals and a
     // trailing point for whole numbers.
     const std::string program =
-        "%\n(iso)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X10. Y65. Z17.\n"
+        "%\n(iso)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X10. Y65. Z20.\n"
         "N1 G400 BASIC ROTATION ~\n"
         " Q263  =   +10.0000 ;1ST POINT 1ST AXIS ~\n"
         " Q264  =   +60.0000 ;1ST POINT 2ND AXIS ~\n"
@@ -199,7 +195,7 @@ TEST_F(XmlConfigurationExamples, ThePostPageExampleSwitchesToTheIsoDialect)
         " Q301  =        +1. ;MOVE TO CLEARANCE ~\n"
         " Q307  =        +0. ;PRESET BASIC ROTATION ~\n"
         " Q305  =          0 ;NO IN TABLE\n"
-        "G0 X55. Y30. Z17.\n"
+        "G0 X55. Y30. Z20.\n"
         "N2 G421 MEASURE HOLE ~\n"
         " Q273  =   +50.0000 ;CENTER IN 1ST AXIS ~\n"
         " Q274  =   +30.0000 ;CENTER IN 2ND AXIS ~\n"
@@ -247,8 +243,6 @@ TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndATo
                   "#\t\t<post>\r\n"
                   "#\t\t\t<ControlName>fanuc_renishaw</ControlName>\r\n"
                   "#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n"
-                  "#\t\t\t<TooltipCenter>No</TooltipCenter>\r\n"
-                  "#\t\t\t<DprintOnProbeCommands>No</DprintOnProbeCommands>\r\n"
                   "#\t\t</post>\r\n"
                   "#\t\t<ToolCalibration>\r\n"
                   "#\t\t\t<Tool>\r\n"
@@ -284,4 +278,128 @@ TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndATo
     EXPECT_EQ(posted.out, "%\n(mill_turn)\n" + host_run::face_mill + "M30\n%\n");
 }
 
-}  // namespace
+
+// The document with its steps replaced: each page's tab chosen in turn, then OK.
+void xml_configuration_bare_script(const fs::path& document, const std::vector<std::string>& tabs,
+                                   const Json::Value& last_steps)
+{
+    Json::Value value;
+    {
+        std::ifstream in(document, std::ios::binary);
+        Json::CharReaderBuilder builder;
+        std::string errors;
+        ASSERT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
+    }
+    Json::Value script(Json::arrayValue);
+    for (const std::string& tab : tabs) {
+        Json::Value step(Json::objectValue);
+        step["control"] = 1599;
+        step["kind"] = "tab";
+        step["text"] = tab;
+        script.append(step);
+    }
+    for (const Json::Value& step : last_steps)
+        script.append(step);
+    Json::Value ok(Json::objectValue);
+    ok["control"] = 4;
+    ok["kind"] = "click";
+    script.append(ok);
+    value["script"] = script;
+    std::ofstream(document, std::ios::binary) << Json::writeString(Json::StreamWriterBuilder(), value);
+}
+
+// The post's text with `elements` put into its post element, before its end.
+void xml_configuration_add_switches(const fs::path& post, const std::string& elements)
+{
+    std::string text = host_run::slurp(post);
+    const std::size_t end = text.find("#    </post>");
+    ASSERT_NE(end, std::string::npos);
+    text.insert(end, elements);
+    std::ofstream(post, std::ios::binary) << text;
+}
+
+TEST_F(XmlConfigurationExamples, ABareOkOnEveryPageLeavesTheNcAsItWas)
+{
+    struct bare_case {
+        const char* example;
+        const char* settings_file;
+        std::vector<std::string> tabs;
+        std::string switches;  // written into the post before the run
+    };
+    const std::string all_switches =
+        "#      <ToolCallType>name</ToolCallType><UsePlaneRelativ>Yes</UsePlaneRelativ>\r\n"
+        "#      <UseLabelNumbers>Yes</UseLabelNumbers><TooltipCenter>Yes</TooltipCenter>\r\n"
+        "#      <DprintOnProbeCommands>Yes</DprintOnProbeCommands><PrePosition>rapid/feed</PrePosition>\r\n";
+    const bare_case cases[] = {
+        {"xml_configuration.json", "posts/Heidenhain TNC640 XML.pst", {"Additional Settings", "Post"}, ""},
+        {"xml_configuration_post.json", "posts/Heidenhain TNC640 ISO XML.pst", {"Additional Settings"}, ""},
+        {"xml_configuration_mill_turn.json", "machines/xml_configuration/Probing.config",
+         {"Additional Settings", "Mill-Turn Settings", "Post"}, ""},
+        {"xml_configuration.json", "posts/Heidenhain TNC640 XML.pst", {"Additional Settings"}, all_switches},
+    };
+    for (const bare_case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + (c.switches.empty() ? "" : " with every switch"));
+        fs::remove_all(folder / "examples");
+        fs::remove_all(folder / "saved");
+        const fs::path example = copy_example(c.example, c.settings_file);
+        if (!c.switches.empty())
+            xml_configuration_add_switches(folder / "examples" / c.settings_file, c.switches);
+        const host_run::host_output before = host("post '" + example.string() + "'");
+        ASSERT_EQ(before.exit_code, 0) << before.err;
+        xml_configuration_bare_script(example, c.tabs, Json::Value(Json::arrayValue));
+        // Saved under the example's own name, so that the program keeps its name.
+        fs::create_directories(folder / "saved");
+        const std::string saved = (folder / "saved" / c.example).string();
+        const host_run::host_output ran =
+            host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved + "'");
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        const std::string section = host_run::slurp(folder / "examples" / c.settings_file);
+        if (c.switches.empty()) {
+            for (const char* name : {"ToolCallType", "UsePlaneRelativ", "UseLabelNumbers", "TooltipCenter",
+                                     "DprintOnProbeCommands", "PrePosition", "Simulation"})
+                EXPECT_EQ(section.find(name), std::string::npos) << name << " written without the user";
+        }
+        const host_run::host_output after = host("post '" + saved + "'");
+        EXPECT_EQ(after.exit_code, 0);
+        EXPECT_EQ(after.out, before.out);
+    }
+}
+
+TEST_F(XmlConfigurationExamples, ASwitchTheUserChoosesIsWrittenAndPosted)
+{
+    const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
+    const fs::path example = copy_example("xml_configuration.json", post_file);
+    const host_run::host_output before = host("post '" + example.string() + "'");
+    ASSERT_EQ(before.exit_code, 0) << before.err;
+    Json::Value steps(Json::arrayValue);
+    Json::Value choose(Json::objectValue);
+    choose["control"] = 1555;
+    choose["kind"] = "choose";
+    choose["text"] = "No";
+    steps.append(choose);
+    xml_configuration_bare_script(example, {}, steps);
+    fs::create_directories(folder / "saved");
+    const std::string saved = (folder / "saved" / "xml_configuration.json").string();
+    const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved + "'");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    const std::string section = host_run::slurp(folder / "examples" / post_file);
+    EXPECT_NE(section.find("#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n"
+                           "#\t\t\t<TooltipCenter>No</TooltipCenter>\r\n"
+                           "#\t\t</post>\r\n"),
+              std::string::npos)
+        << section;
+    EXPECT_EQ(section.find("ToolCallType"), std::string::npos) << "the switches left alone stay absent";
+    // The tip flag on: every probe position lower by the stylus radius 3.
+    const host_run::host_output after = host("post '" + saved + "'");
+    EXPECT_EQ(after.exit_code, 0);
+    std::string expected = before.out;
+    for (const std::string from : {"G0 X10. Y65. Z20.\n", "G0 X55. Y30. Z20.\n"}) {
+        const std::size_t at = expected.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " in\n" << before.out;
+        expected.replace(at + from.size() - 5, 4, "Z17.");
+    }
+    EXPECT_EQ(after.out, expected);
+}
+
+}  // namespace xml_configuration_examples_test

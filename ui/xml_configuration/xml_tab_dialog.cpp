@@ -28,12 +28,8 @@ BEGIN_MESSAGE_MAP(XMLTabDialog, TabDialog)
     ON_CBN_SELENDOK(1527, &XMLTabDialog::OnValueSelected)
     ON_CBN_SELENDOK(1529, &XMLTabDialog::OnValueSelected)
     ON_CBN_SELENDOK(1531, &XMLTabDialog::OnValueSelected)
-    ON_CBN_SELENDOK(1547, &XMLTabDialog::StoreSelection)
-    ON_CBN_SELENDOK(1549, &XMLTabDialog::StoreSelection)
-    ON_CBN_SELENDOK(1551, &XMLTabDialog::StoreSelection)
-    ON_CBN_SELENDOK(1553, &XMLTabDialog::StoreSelection)
-    ON_CBN_SELENDOK(1555, &XMLTabDialog::StoreSelection)
-    ON_CBN_SELENDOK(1660, &XMLTabDialog::StoreSelection)
+    ON_CONTROL_RANGE(CBN_SELENDOK, 1547, 1555, &XMLTabDialog::OnSwitchSelected)
+    ON_CONTROL_RANGE(CBN_SELENDOK, 1660, 1660, &XMLTabDialog::OnSwitchSelected)
     ON_BN_CLICKED(1600, &XMLTabDialog::OnShowCycleProbingInfo)
     ON_BN_CLICKED(1601, &XMLTabDialog::OnShowSurfaceInfo)
     ON_BN_CLICKED(1602, &XMLTabDialog::OnShowCalibrationInfo)
@@ -215,23 +211,19 @@ void XMLTabDialog::LayoutControls()
             place_line(*caption, right);
             place_line(*field, right - s(10));
         }
-    ProbingApplication* app = probing_app();
-    if (app) {
-        const PostSettings& post = app->settings.post;
-        const std::tuple<bool, CWnd*, CWnd*> option_rows[] = {
-            {post.has_tool_call_type, &m_tool_call_caption, &m_tool_call_combo},
-            {post.has_tooltip_center, &m_tooltip_center_caption, &m_tooltip_center_combo},
-            {post.has_pre_position, &m_pre_position_caption, &m_pre_position_combo},
-            {post.has_use_plane_relative, &m_plane_relative_caption, &m_plane_relative_combo},
-            {post.has_use_label_numbers, &m_label_numbers_caption, &m_label_numbers_combo},
-            {post.has_dprint_on_probe_commands, &m_dprnt_caption, &m_dprnt_combo},
-            {post.has_simulation, &m_simulation_caption, &m_simulation_edit}};
-        for (const auto& [offered, caption, field] : option_rows)
-            if (offered) {
-                place_line(*caption, right);
-                place_line(*field, right - s(10));
-            }
-    }
+    const std::tuple<bool, CWnd*, CWnd*> option_rows[] = {
+        {m_offered.tool_call, &m_tool_call_caption, &m_tool_call_combo},
+        {m_offered.tooltip_center, &m_tooltip_center_caption, &m_tooltip_center_combo},
+        {m_offered.pre_position, &m_pre_position_caption, &m_pre_position_combo},
+        {m_offered.plane_relative, &m_plane_relative_caption, &m_plane_relative_combo},
+        {m_offered.label_numbers, &m_label_numbers_caption, &m_label_numbers_combo},
+        {m_offered.dprint, &m_dprnt_caption, &m_dprnt_combo},
+        {m_offered.simulation, &m_simulation_caption, &m_simulation_edit}};
+    for (const auto& [offered, caption, field] : option_rows)
+        if (offered) {
+            place_line(*caption, right);
+            place_line(*field, right - s(10));
+        }
     y += s(10);
     m_separator.MoveWindow(left, y, right, 1);
     y += s(10);
@@ -257,6 +249,9 @@ LRESULT XMLTabDialog::OnValueCommitted(WPARAM code, LPARAM id)
         return 0;
     UpdateData(TRUE);
     if (id >= 0) {
+        if (id == m_simulation_edit.GetDlgCtrlID() && m_offered.simulation)
+            if (ProbingApplication* app = probing_app())
+                app->settings.post.has_simulation = true;
         StoreSelection();
         changed = true;
     }

@@ -63,6 +63,18 @@ public:
     bool m_stored_dprnt = false;
     bool m_stored_tooltip_center = false;
     int m_stored_pre_position = -1;
+    // The switches the chosen make has: they decide which switch rows are shown. Which switches
+    // are written is the record's set flags, set when the user chooses a value.
+    struct offered_switches {
+        bool tool_call = false;
+        bool plane_relative = false;
+        bool label_numbers = false;
+        bool dprint = false;
+        bool tooltip_center = false;
+        bool simulation = false;
+        bool pre_position = false;
+    };
+    offered_switches m_offered;
     WStaticTransparent m_make_caption;
     ComboBoxCtrl m_make_combo{1519};
     WStaticTransparent m_control_caption;
@@ -109,6 +121,8 @@ protected:
     afx_msg void OnSubControlSelected();
     afx_msg void OnControlSelected();
     afx_msg void OnValueSelected();
+    // A switch combo's choice: its set flag on, then the record stored.
+    afx_msg void OnSwitchSelected(UINT id);
     afx_msg void OnAddCustomExtension();
     afx_msg LRESULT OnCustomExtensionChosen(WPARAM, LPARAM);
     afx_msg LRESULT OnRemoveCustomExtension(WPARAM, LPARAM index);

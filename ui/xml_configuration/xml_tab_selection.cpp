@@ -258,24 +258,26 @@ void XMLTabDialog::FillOptionCombos(bool starting)
     struct option_row {
         const char* key;
         bool* offered;
+        bool* set;
         ComboBoxCtrl* combo;
         int initial;
         const char* help;
         bool translated;
     };
     const option_row rows[] = {
-        {"toolCall", &post.has_tool_call_type, &m_tool_call_combo, m_stored_tool_call, "image_tool_call", true},
-        {"planeRelative", &post.has_use_plane_relative, &m_plane_relative_combo, m_stored_plane_relative ? 0 : 1,
-         "image_PlaneRelative", true},
-        {"useLabelNumbers", &post.has_use_label_numbers, &m_label_numbers_combo, m_stored_label_numbers ? 0 : 1,
-         "image_UseLabelNumber", true},
-        {"useDprint", &post.has_dprint_on_probe_commands, &m_dprnt_combo, m_stored_dprnt ? 0 : 1, "image_Dprint",
-         true},
-        {"toolTipCenterOverride", &post.has_tooltip_center, &m_tooltip_center_combo, m_stored_tooltip_center ? 0 : 1,
-         "image_tool_tip_center", true},
-        {"simulation", &post.has_simulation, nullptr, 0, "image_Simulation", false},
-        {"pre_position", &post.has_pre_position, &m_pre_position_combo, m_stored_pre_position, "image_pre_position",
-         false}};
+        {"toolCall", &m_offered.tool_call, &post.has_tool_call_type, &m_tool_call_combo, m_stored_tool_call,
+         "image_tool_call", true},
+        {"planeRelative", &m_offered.plane_relative, &post.has_use_plane_relative, &m_plane_relative_combo,
+         m_stored_plane_relative ? 0 : 1, "image_PlaneRelative", true},
+        {"useLabelNumbers", &m_offered.label_numbers, &post.has_use_label_numbers, &m_label_numbers_combo,
+         m_stored_label_numbers ? 0 : 1, "image_UseLabelNumber", true},
+        {"useDprint", &m_offered.dprint, &post.has_dprint_on_probe_commands, &m_dprnt_combo, m_stored_dprnt ? 0 : 1,
+         "image_Dprint", true},
+        {"toolTipCenterOverride", &m_offered.tooltip_center, &post.has_tooltip_center, &m_tooltip_center_combo,
+         m_stored_tooltip_center ? 0 : 1, "image_tool_tip_center", true},
+        {"simulation", &m_offered.simulation, &post.has_simulation, nullptr, 0, "image_Simulation", false},
+        {"pre_position", &m_offered.pre_position, &post.has_pre_position, &m_pre_position_combo,
+         m_stored_pre_position, "image_pre_position", false}};
     for (const option_row& row : rows) {
         if (row.combo)
             selection_reset(*row.combo);
@@ -305,9 +307,13 @@ void XMLTabDialog::FillOptionCombos(bool starting)
                 row.combo->SetCurSel(index);
         }
     }
-    for (const option_row& row : rows)
+    for (const option_row& row : rows) {
         if (row.combo)
             selection_default(*row.combo);
+        // A switch the make does not have is not written: the post keeps its own.
+        if (!*row.offered)
+            *row.set = false;
+    }
     if (!starting) {
         m_simulation_edit.setValue(0);
         UpdateData(FALSE);
@@ -329,14 +335,13 @@ void XMLTabDialog::UpdateVisibility()
     ProbingApplication* app = probing_app();
     if (!app)
         return;
-    const PostSettings& post = app->settings.post;
-    selection_show(m_tool_call_caption, m_tool_call_combo, post.has_tool_call_type);
-    selection_show(m_tooltip_center_caption, m_tooltip_center_combo, post.has_tooltip_center);
-    selection_show(m_pre_position_caption, m_pre_position_combo, post.has_pre_position);
-    selection_show(m_dprnt_caption, m_dprnt_combo, post.has_dprint_on_probe_commands);
-    selection_show(m_label_numbers_caption, m_label_numbers_combo, post.has_use_label_numbers);
-    selection_show(m_plane_relative_caption, m_plane_relative_combo, post.has_use_plane_relative);
-    selection_show(m_simulation_caption, m_simulation_edit, post.has_simulation);
+    selection_show(m_tool_call_caption, m_tool_call_combo, m_offered.tool_call);
+    selection_show(m_tooltip_center_caption, m_tooltip_center_combo, m_offered.tooltip_center);
+    selection_show(m_pre_position_caption, m_pre_position_combo, m_offered.pre_position);
+    selection_show(m_dprnt_caption, m_dprnt_combo, m_offered.dprint);
+    selection_show(m_label_numbers_caption, m_label_numbers_combo, m_offered.label_numbers);
+    selection_show(m_plane_relative_caption, m_plane_relative_combo, m_offered.plane_relative);
+    selection_show(m_simulation_caption, m_simulation_edit, m_offered.simulation);
 }
 
 void XMLTabDialog::StoreSelection()
@@ -374,14 +379,37 @@ void XMLTabDialog::StoreSelection()
         selection_item(selection_member(make, "MacroVersions"), m_macro_version_combo.GetCurSel()), "MacroVersion"));
     post.control_language = selection_wide(selection_text(
         selection_item(selection_member(m_catalogue, "languages"), m_language_combo.GetCurSel()), "code"));
-    // An index the make does not offer is not written: 0 stands in for none.
-    post.tool_call_type = static_cast<std::uint32_t>(std::max(m_tool_call_combo.GetCurSel(), 0));
-    post.dprint_on_probe_commands = m_dprnt_combo.GetCurSel() == 0;
-    post.pre_position = static_cast<std::uint32_t>(std::max(m_pre_position_combo.GetCurSel(), 0));
-    post.use_label_numbers = m_label_numbers_combo.GetCurSel() == 0;
-    post.use_plane_relative = m_plane_relative_combo.GetCurSel() == 0;
-    post.tooltip_center = utility::variant(m_tooltip_center_combo.GetCurSel() == 0 ? 1 : 0);
-    settings.simulation_value = m_simulation_edit.m_value;
+    // Only the switches the user set: the others keep the values posting reads from the post.
+    if (post.has_tool_call_type)
+        post.tool_call_type = static_cast<std::uint32_t>(std::max(m_tool_call_combo.GetCurSel(), 0));
+    if (post.has_dprint_on_probe_commands)
+        post.dprint_on_probe_commands = m_dprnt_combo.GetCurSel() == 0;
+    if (post.has_pre_position)
+        post.pre_position = static_cast<std::uint32_t>(std::max(m_pre_position_combo.GetCurSel(), 0));
+    if (post.has_use_label_numbers)
+        post.use_label_numbers = m_label_numbers_combo.GetCurSel() == 0;
+    if (post.has_use_plane_relative)
+        post.use_plane_relative = m_plane_relative_combo.GetCurSel() == 0;
+    if (post.has_tooltip_center)
+        post.tooltip_center = utility::variant(m_tooltip_center_combo.GetCurSel() == 0 ? 1 : 0);
+    if (post.has_simulation)
+        settings.simulation_value = m_simulation_edit.m_value;
+}
+
+void XMLTabDialog::OnSwitchSelected(UINT id)
+{
+    ProbingApplication* app = probing_app();
+    if (!app)
+        return;
+    PostSettings& post = app->settings.post;
+    const std::pair<UINT, bool*> switches[] = {
+        {1547, &post.has_tool_call_type},     {1549, &post.has_use_plane_relative},
+        {1551, &post.has_use_label_numbers},  {1553, &post.has_dprint_on_probe_commands},
+        {1555, &post.has_tooltip_center},     {1660, &post.has_pre_position}};
+    for (const auto& [combo, set] : switches)
+        if (combo == id)
+            *set = true;
+    StoreSelection();
 }
 
 void XMLTabDialog::OnMakeSelected()

@@ -25,6 +25,9 @@ struct font_call {
     HFONT result;
 };
 const std::vector<font_call>& font_calls();
+// The CreateFontW call that made `font`, found in constant time; nothing for a handle no
+// recorded call made.
+std::optional<font_call> font_call_of(HFONT font);
 // Every DeleteObject argument that was none of the window layer's brushes, pens and bitmaps
 // (fonts, live or not, and unknown handles), in order.
 const std::vector<HGDIOBJ>& deleted_objects();

@@ -8,12 +8,15 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
 std::mutex mutex;
 std::uintptr_t last_handle = 0x6000;
 std::vector<win32::font_call> fonts_made;
+// Each made font's place in `fonts_made`: a handle is looked up in constant time.
+std::unordered_map<HFONT, std::size_t> font_places;
 std::vector<HGDIOBJ> deletions;
 std::set<HFONT> live_fonts;
 std::map<HICON, win32::icon_size> icons;
@@ -32,6 +35,7 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
     if (font) live_fonts.insert(font);
     fonts_made.push_back({height, width, escapement, orientation, weight, italic, underline, strike_out, char_set,
                           out_precision, clip_precision, quality, pitch_and_family, face ? face : L"", font});
+    if (font) font_places[font] = fonts_made.size() - 1;
     return font;
 }
 
@@ -61,6 +65,13 @@ HICON make_icon(int width, int height) {
 namespace win32 {
 
 const std::vector<font_call>& font_calls() { return fonts_made; }
+
+std::optional<font_call> font_call_of(HFONT font) {
+    std::lock_guard lock(mutex);
+    const auto found = font_places.find(font);
+    if (found == font_places.end()) return std::nullopt;
+    return fonts_made[found->second];
+}
 const std::vector<HGDIOBJ>& deleted_objects() { return deletions; }
 
 void set_drawing_object_release(BOOL (*release)(HGDIOBJ object)) { release_drawing_object = release; }
@@ -78,6 +89,7 @@ void set_font_creation_fails(bool fails) {
 void clear_font_records() {
     std::lock_guard lock(mutex);
     fonts_made.clear();
+    font_places.clear();
     deletions.clear();
     creation_fails = false;
 }

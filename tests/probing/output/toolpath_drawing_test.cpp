@@ -78,7 +78,7 @@ TEST_F(ToolpathDrawing, TheTipFlagLowersTheWholeDrawingByTheRadius)
     section().draw();
     expect_drawn({line({-5, 0, 47}, {-5, 0, -3}, 14), line({-5, 0, -3}, {-3, 0, -3}, 1),
                   line({-3, 0, -3}, {-5, 0, -3}, 1), line({-5, 0, -3}, {-5, 0, 47}, 14)});
-    expect_vector(path.start_point(), {-5, 0, 47}, "start point with the tip flag");
+    expect_vector(path.first_display_point(), {-5, 0, 47}, "start point with the tip flag");
 }
 
 TEST_F(ToolpathDrawing, AnArcAfterATouchUsesTheTransitionColour)

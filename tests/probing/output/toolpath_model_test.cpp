@@ -75,7 +75,7 @@ TEST(ToolpathModel, DisplayAndTipPoints)
 TEST(ToolpathModel, StartPointNeedsTwoEntitiesAndAPlaneInTheFirstSection)
 {
     toolpath path;
-    expect_vector(path.start_point(), {}, "no section");
+    expect_vector(path.first_display_point(), {}, "no section");
 
     toolpath::section& first = path.sections.emplace_back();
     first.plane_id = 1;
@@ -85,13 +85,13 @@ TEST(ToolpathModel, StartPointNeedsTwoEntitiesAndAPlaneInTheFirstSection)
     second.plane_id = 1;
     second.add_entity(std::make_shared<te::rapid>(vector_3d(1, 1, 1)));
     second.add_entity(std::make_shared<te::rapid>(vector_3d(2, 2, 2)));
-    expect_vector(path.start_point(), {}, "one entity in the first section");
+    expect_vector(path.first_display_point(), {}, "one entity in the first section");
 
     path.sections.front().add_entity(std::make_shared<te::rapid>(vector_3d(0, 0, 9)));
-    expect_vector(path.start_point(), {7, 0, 5}, "first entity with the first section's radius");
+    expect_vector(path.first_display_point(), {7, 0, 5}, "first entity with the first section's radius");
 
     path.sections.front().plane_id = -1;
-    expect_vector(path.start_point(), {}, "first section without a plane");
+    expect_vector(path.first_display_point(), {}, "first section without a plane");
 }
 
 TEST(ToolpathModel, CopiesShareTheirEntities)

@@ -68,6 +68,8 @@ TEST_F(SectionWriter, RewritesOnlyTheSectionAsTabIndentedCommentLines)
                                "#\t<settings>\r\n"
                                "#\t\t<post>\r\n"
                                "#\t\t\t<controlname>fanuc</controlname>\r\n"
+                               // A switch whose set flag is clear stays as the post has it.
+                               "#\t\t\t<ToolNameQs330>yes</ToolNameQs330>\r\n"
                                "#\t\t\t<ControlName>fanuc</ControlName>\r\n"
                                "#\t\t</post>\r\n"
                                "#\t\t<OutputFormat>\r\n"
@@ -172,8 +174,10 @@ TEST_F(SectionWriter, OtherSpellingsStayBesideTheWrittenElement)
     const std::string text = read_file(post);
     EXPECT_NE(text.find("<probe_on>"), std::string::npos);
     EXPECT_NE(text.find("<ProbeOn>"), std::string::npos);
-    EXPECT_EQ(text.find("ToolcallType"), std::string::npos);
-    EXPECT_EQ(text.find("ToolCallType"), std::string::npos);  // its set flag is clear
+    // Its set flag is clear: the post's own spelling and value stay, and posting reads them.
+    EXPECT_NE(text.find("<ToolcallType>name</ToolcallType>"), std::string::npos);
+    EXPECT_EQ(text.find("ToolCallType"), std::string::npos);
+    EXPECT_EQ(loaded().post.tool_call_type, 1u);
     EXPECT_EQ(loaded().probe_on, std::vector<std::wstring>{L"NEW"});
 }
 

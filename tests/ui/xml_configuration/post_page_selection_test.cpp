@@ -73,22 +73,31 @@ TEST_F(PostPageSelection, TheUsersChoicesRefillTheCascadeAndReachTheRecord)
         bool dprint;
         int tooltip;
         double simulation;
-        std::vector<bool> offered;  // tool call, plane relative, labels, DPRNT, tooltip, simulation, pre-position
+        // Tool call, plane relative, labels, DPRNT, tooltip, simulation, pre-position: the switches
+        // the make offers (shown), and those the user set (written).
+        std::vector<bool> offered;
+        std::vector<bool> set;
         bool operator==(const record_fields&) const = default;
     };
     const auto shown = [](const record_fields& f) {
-        std::wstring flags;
-        for (bool on : f.offered)
-            flags += on ? L'1' : L'0';
+        const auto flags = [](const std::vector<bool>& list) {
+            std::wstring text;
+            for (bool on : list)
+                text += on ? L'1' : L'0';
+            return text;
+        };
         return f.control + L"|" + f.sub + L"|" + f.machine + L"|" + f.version + L"|" + f.language + L"|" +
                std::to_wstring(f.tool_call) + L"|" + (f.dprint ? L"dprint" : L"-") + L"|" + std::to_wstring(f.tooltip) +
-               L"|" + std::to_wstring(f.simulation) + L"|" + flags;
+               L"|" + std::to_wstring(f.simulation) + L"|" + flags(f.offered) + L"|" + flags(f.set);
     };
     const auto fields = [] {
         const PostSettings& p = settings().post;
+        const XMLTabDialog::offered_switches& o = post_page().m_offered;
         return record_fields{p.control_name, p.control_sub_name, p.machine_type, p.control_version,
                              p.control_language, p.tool_call_type, p.dprint_on_probe_commands,
                              p.tooltip_center.to_int(), settings().simulation_value,
+                             {o.tool_call, o.plane_relative, o.label_numbers, o.dprint, o.tooltip_center, o.simulation,
+                              o.pre_position},
                              {p.has_tool_call_type, p.has_use_plane_relative, p.has_use_label_numbers,
                               p.has_dprint_on_probe_commands, p.has_tooltip_center, p.has_simulation,
                               p.has_pre_position}};
@@ -97,7 +106,7 @@ TEST_F(PostPageSelection, TheUsersChoicesRefillTheCascadeAndReachTheRecord)
     std::vector<std::vector<std::wstring>> lists;
     run_export({[&] {
         XMLTabDialog& page = post_page();
-        seen.push_back(fields());  // opening stores nothing but the make's switches
+        seen.push_back(fields());  // opening stores nothing
         drv::type(page.m_simulation_edit, L"12.5");
         drv::leave(page.m_simulation_edit);
         ui::pump();
@@ -126,15 +135,19 @@ TEST_F(PostPageSelection, TheUsersChoicesRefillTheCascadeAndReachTheRecord)
     }});
     const std::vector<bool> heidenhain = {true, true, true, false, true, true, false};
     const std::vector<bool> renishaw = {false, false, false, true, true, false, false};
+    const std::vector<bool> none(7, false), simulation = {false, false, false, false, false, true, false},
+                            dprint = {false, false, false, true, false, false, false};
+    // The switches keep the post's values (tool call by name, no tooltip centre) until the user
+    // chooses one; a make without the switch clears its set flag, and the post keeps its own.
     const std::vector<record_fields> expected = {
-                        {L"Heidenhain", L"TNC640", L"", L"2018", L"", 1, false, 0, 2, heidenhain},
-                        {L"Heidenhain", L"TNC640", L"", L"2018", L"en", 1, false, 0, 12.5, heidenhain},
-                        {L"Heidenhain", L"iTNC530", L"", L"2011", L"en", 1, false, 0, 12.5, heidenhain},
-                        {L"Siemens_Renishaw", L"Mill", L"", L"", L"en", 0, true, 1, 0, renishaw},
-                        {L"Siemens_Renishaw", L"Lathe", L"Y-Axis - HMI", L"", L"en", 0, false, 1, 0, renishaw},
-                        {L"Brother_Renishaw", L"Mill", L"", L"", L"en", 0, false, 1, 0, renishaw},
-                        {L"Siemens", L"S828D", L"", L"v1_5", L"en", 0, false, 1, 0,
-                         {true, false, true, false, true, false, true}},
+        {L"Heidenhain", L"TNC640", L"", L"2018", L"", 1, false, 0, 2, heidenhain, none},
+        {L"Heidenhain", L"TNC640", L"", L"2018", L"en", 1, false, 0, 12.5, heidenhain, simulation},
+        {L"Heidenhain", L"iTNC530", L"", L"2011", L"en", 1, false, 0, 12.5, heidenhain, simulation},
+        {L"Siemens_Renishaw", L"Mill", L"", L"", L"en", 1, false, 0, 12.5, renishaw, none},
+        {L"Siemens_Renishaw", L"Lathe", L"Y-Axis - HMI", L"", L"en", 1, false, 0, 12.5, renishaw, dprint},
+        {L"Brother_Renishaw", L"Mill", L"", L"", L"en", 1, false, 0, 12.5, renishaw, dprint},
+        {L"Siemens", L"S828D", L"", L"v1_5", L"en", 1, false, 0, 12.5, {true, false, true, false, true, false, true},
+         none},
     };
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t i = 0; i < seen.size(); ++i)

@@ -78,8 +78,7 @@ TEST_F(PostPage, OpensOnTheStoredHeidenhainAndWritesTheUsersRenishawLatheChoice)
                                           "#\t\t\t<ControlSubname>Lathe</ControlSubname>\r\n"
                                           "#\t\t\t<MachineType>Integrex</MachineType>\r\n"
                                           "#\t\t\t<ControlLanguage>Svenska</ControlLanguage>\r\n"
-                                          "#\t\t\t<TooltipCenter>Yes</TooltipCenter>\r\n"
-                                          "#\t\t\t<DprintOnProbeCommands>Yes</DprintOnProbeCommands>\r\n"
+                                          // The make's switches shown, none chosen: none written.
                                           "#\t\t</post>\r\n"
                                           "#\t\t<CustomExtensions>\r\n"
                                           "#\t\t\t<Extension>probe_b</Extension>\r\n"

@@ -11,15 +11,8 @@ namespace {
 using XmlPanel = XmlPanelTest;
 
 // The catalogue has no make "31i": the "Post" page opens on its first make, Heidenhain, whose
-// switches the record then offers, each as the post left it (or off).
-const std::string heidenhain_switch_lines = "#\t\t\t<ToolCallType>number</ToolCallType>\r\n"
-                                            "#\t\t\t<UsePlaneRelativ>No</UsePlaneRelativ>\r\n"
-                                            "#\t\t\t<UseLabelNumbers>No</UseLabelNumbers>\r\n"
-                                            "#\t\t\t<TooltipCenter>No</TooltipCenter>\r\n"
-                                            "#\t\t</post>\r\n"
-                                            "#\t\t<Simulation>\r\n"
-                                            "#\t\t\t<MP6140>0.</MP6140>\r\n"
-                                            "#\t\t</Simulation>\r\n";
+// switches it shows; none is written, the user having set none.
+const std::string heidenhain_switch_lines = "#\t\t</post>\r\n";
 
 // The section as the writer leaves it for the fixture's post, with `inside` after the post
 // element and the formats, the ranges and the deviation switch given.

@@ -19,11 +19,9 @@ namespace {
 // Selects the font of `font` at its cell height in device units; answers its ascent.
 double select_font(cairo_t* cr, HFONT font) {
     int height = 16, weight = FW_NORMAL;
-    const auto& calls = win32::font_calls();
-    const auto found = std::find_if(calls.rbegin(), calls.rend(), [font](const auto& call) { return call.result == font; });
-    if (found != calls.rend()) {
-        height = std::abs(found->height) > 0 ? std::abs(found->height) : 16;
-        weight = found->weight;
+    if (const auto made = win32::font_call_of(font)) {
+        height = std::abs(made->height) > 0 ? std::abs(made->height) : 16;
+        weight = made->weight;
     }
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                            weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
