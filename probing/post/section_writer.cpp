@@ -241,7 +241,7 @@ bool ProbingAppSettings::write_custom_logs_to_post()
             element.append_attribute("category") = utility::to_utf8(utility::join(categories, L",")).c_str();
             element.append_attribute("toolpathstrategy") =
                 utility::to_utf8(utility::join(strategies, L",")).c_str();
-            if (log.name != log.id)
+            if (!log.name.empty() && log.name != log.id)
                 element.append_attribute("name") = utility::to_utf8(log.name).c_str();
             if (!log.cycle_ids.empty())
                 element.append_attribute("cycle_id") = utility::to_utf8(utility::join(log.cycle_ids, L",")).c_str();
