@@ -396,6 +396,39 @@ TEST_F(SectionWriter, EveryByteOutsideTheSectionStaysAndItsLinesEndAsThePostsLin
     EXPECT_EQ(text.substr(text.size() - 20), "\n#</torvane_probing>") << text;
 }
 
+TEST_F(SectionWriter, ASectionNestedDeeperThanAThousandLevelsIsNotRewritten)
+{
+    ASSERT_TRUE(acquire_application(false));
+    // The root and a chain of `chain` elements below it.
+    const auto nested = [](int chain) {
+        std::string line = "#";
+        for (int i = 0; i < chain; ++i)
+            line += "<a>";
+        for (int i = 0; i < chain; ++i)
+            line += "</a>";
+        return post_around("#<settings><post/></settings>\r\n" + line + "\r\n");
+    };
+    post = use_post(nested(999));
+    ProbingAppSettings deepest = loaded();
+    EXPECT_TRUE(deepest.write_to_post());
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_NE(read_file(post).find("#" + std::string(999, '\t') + "<a />\r\n"), std::string::npos);
+
+    for (const int chain : {1000, 20000}) {
+        SCOPED_TRACE(chain);
+        const std::string text = nested(chain);
+        post = use_post(text);
+        ProbingAppSettings settings = loaded();
+        for (const auto write : {&ProbingAppSettings::write_to_post, &ProbingAppSettings::write_custom_logs_to_post}) {
+            win32::clear_message_boxes();
+            ASSERT_FALSE((settings.*write)());
+            expect_one_box(not_written);
+            EXPECT_EQ(read_file(post), text);
+            EXPECT_FALSE(fs::exists(temporary()));
+        }
+    }
+}
+
 TEST_F(SectionWriter, ASectionWithoutAPostElementIsWrittenBackAsParsed)
 {
     use_post(post_around("#<settings/>\r\n"));
