@@ -5,6 +5,7 @@
 #include "app/format.h"
 #include "app/resource_bytes.h"
 #include "app/text.h"
+#include "app/whole_file.h"
 
 #include <afxwin.h>
 #include <json/reader.h>
@@ -114,27 +115,20 @@ bool read_json_file(const std::wstring& path, Json::Value& value) {
 }
 
 bool write_json_file(const std::wstring& path, const Json::Value& value) {
-    std::ofstream file(file_system_path(path), std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) return false;
     // The styled writer is deprecated, but its output is the file format.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     Json::StyledWriter writer;
-    file << writer.write(value);
+    const std::string text = writer.write(value);
 #pragma GCC diagnostic pop
-    return true;
+    return write_whole_file(path, text, L"write_json_file");
 }
 
 bool write_json_file_utf8(const std::wstring& path, const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "    ";
     builder["emitUTF8"] = true;
-    const std::string text = Json::writeString(builder, value);
-    std::ofstream file(file_system_path(path), std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) return false;
-    file << text;
-    file.close();
-    return !file.fail();
+    return write_whole_file(path, Json::writeString(builder, value), L"write_json_file_utf8");
 }
 
 bool variant_to_json(Json::Value& target, const variant& value) {

@@ -31,10 +31,11 @@ const Json::Value& json_member(const Json::Value& object, const char* key);
 // Parses the whole file into `value` with parse_json. False when the file cannot be opened
 // (the value is left alone) or does not parse (the value holds what the reader left).
 bool read_json_file(const std::wstring& path, Json::Value& value);
-// Replaces the file with the styled text of `value`; false, writing nothing, when it cannot be opened.
+// Replaces the file whole with the styled text of `value` (write_whole_file); false, with
+// the old file kept, when it cannot be written.
 bool write_json_file(const std::wstring& path, const Json::Value& value);
-// Replaces the file with the stream writer's text of `value` (four blanks of indentation,
-// UTF-8 output); false when it cannot be opened or written.
+// Replaces the file whole with the stream writer's text of `value` (four blanks of
+// indentation, UTF-8 output); false, with the old file kept, when it cannot be written.
 bool write_json_file_utf8(const std::wstring& path, const Json::Value& value);
 // Doubles, ints and texts are stored (true); null, unsigned and vector values store null (false).
 bool variant_to_json(Json::Value& target, const variant& value);

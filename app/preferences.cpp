@@ -3,7 +3,10 @@
 #include "app/debug_log.h"
 #include "app/files.h"
 #include "app/folders.h"
+#include "app/format.h"
 #include "app/json.h"
+#include "app/message_box.h"
+#include "app/translator.h"
 
 #include <json/value.h>
 
@@ -107,7 +110,8 @@ void save()
         root[entry.key] = entry.value;
     for (const colour& entry : colours)
         root[entry.group][entry.key] = static_cast<int>(entry.value);
-    utility::write_json_file(path, root);
+    if (!utility::write_json_file(path, root))
+        message_box(L"Torvane Probing", utility::format(translate_format(L"Unable to save the preferences '%s'"), path));
 }
 
 }  // namespace probing::preferences

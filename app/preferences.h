@@ -20,7 +20,8 @@ extern std::uint8_t geometry_line;
 // Each key present in the file replaces its value; a missing or unparsable file, or a member
 // that does not convert to the value's kind (or is null), keeps the current value.
 void load();
-// Writes all nine values over the file.
+// Replaces the file whole with all nine values; a write that fails keeps the old file and
+// shows "Unable to save the preferences '<path>'".
 void save();
 
 }  // namespace probing::preferences

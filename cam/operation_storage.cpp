@@ -27,8 +27,7 @@ namespace {
 ::operation& record_of(ent& operation_entity) { return *reinterpret_cast<::operation*>(operation_entity.u.bytes); }
 
 // A record of the layout shared by chunks and geometry records, owned by the operation.
-ent make_stored_record(std::int32_t operation_id, const ent& referenced, const DB_LIST_ENT* referenced_entry,
-                       const ent* operation_entity, std::int16_t kind)
+ent make_stored_record(std::int32_t operation_id, const ent& referenced, const ent* operation_entity, std::int16_t kind)
 {
     ent record;
     std::memset(&record, 0, sizeof record);
@@ -40,7 +39,6 @@ ent make_stored_record(std::int32_t operation_id, const ent& referenced, const D
     data.operation_id = operation_id;
     data.entity_id = referenced.h.id;
     data.entity_type = referenced.h.type;
-    data.entity_entry = const_cast<DB_LIST_ENT*>(referenced_entry);
     if (operation_entity != nullptr)
         std::memcpy(data.operation_bytes, reinterpret_cast<const unsigned char*>(operation_entity) + 32, 8);
     data.record_kind = kind;
@@ -185,7 +183,7 @@ bool cam_operation::SaveOperationData(std::vector<char>& data)
     const std::size_t count = text.size() / chunk_payload_size + 1;
     // One record for every chunk: its header is put back after each store, which gives it an
     // id and an entry, and only the index and the payload change.
-    ent chunk = make_stored_record(id, anchor_record, anchor, &operation_entity, chunk_record_kind);
+    ent chunk = make_stored_record(id, anchor_record, &operation_entity, chunk_record_kind);
     const ent_header chunk_header = chunk.h;
     ChunkRecord& chunk_data = *reinterpret_cast<ChunkRecord*>(chunk.u.bytes);
     for (std::size_t i = 0; i < count; ++i) {
@@ -241,7 +239,7 @@ bool StoreChainGeometry(::operation* record, const std::set<std::int32_t>& entit
                 curves.push_back(entry);
                 continue;
             }
-            ent geometry = make_stored_record(record->op_id, entry->e, entry, retrieved ? &operation_entity : nullptr,
+            ent geometry = make_stored_record(record->op_id, entry->e, retrieved ? &operation_entity : nullptr,
                                               geometry_record_kind);
             if (!store_record(geometry, new_records)) {
                 utility::write_log(L"Operation::SaveOperationData() - Chunk not saved!\n");

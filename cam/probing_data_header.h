@@ -37,7 +37,7 @@ struct ChunkRecord {
     std::int32_t entity_type;     // 12: first int32 of that entity's record
     std::int32_t zero_16;
     unsigned char zero_20[4];
-    DB_LIST_ENT* entity_entry;    // 24: that entity's list entry
+    DB_LIST_ENT* entity_entry;    // 24: zero, never read: a saved record holds no memory address
     unsigned char operation_bytes[8];  // 32: bytes 32 to 39 of the operation's own entity record
     std::int16_t record_kind;     // 40: 36 chunk, 9 geometry
     unsigned char zero_42[22];

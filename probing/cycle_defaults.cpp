@@ -4,7 +4,10 @@
 #include "app/debug_log.h"
 #include "app/files.h"
 #include "app/folders.h"
+#include "app/format.h"
 #include "app/json.h"
+#include "app/message_box.h"
+#include "app/translator.h"
 #include "app/text.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle_json.h"
@@ -71,7 +74,8 @@ void save_cycle_defaults(const probe_cycle* cycle)
         object["saved_as_default"] = parameter->saved_as_default;
         entry["parameters"][utility::wstring_to_string(parameter->key, CP_UTF8)] = object;
     }
-    utility::write_json_file(path, root);
+    if (!utility::write_json_file(path, root))
+        message_box(L"Torvane Probing", utility::format(translate_format(L"Unable to save the cycle defaults '%s'"), path));
 }
 
 void load_cycle_defaults(probe_cycle* cycle)

@@ -26,13 +26,29 @@ file_read read_whole_file(const std::wstring& path, std::string& bytes)
 {
     std::error_code error;
     const auto file_path = utility::file_system_path(path);
-    if (std::filesystem::is_directory(file_path, error))
+    // A link is followed: one to /dev/zero, a FIFO or a device would read forever.
+    if (!std::filesystem::is_regular_file(std::filesystem::status(file_path, error)))
         return file_read::not_opened;
+    const std::uintmax_t size = std::filesystem::file_size(file_path, error);
+    if (error)
+        return file_read::not_opened;
+    if (size > result_file_size_limit)
+        return file_read::not_read;
     std::ifstream file(file_path, std::ios::binary);
     if (!file.is_open())
         return file_read::not_opened;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return file.bad() ? file_read::not_read : file_read::done;
+    // Read up to the limit only, should the file grow meanwhile.
+    std::string read;
+    char block[65536];
+    while (file.read(block, sizeof block) || file.gcount() > 0) {
+        read.append(block, static_cast<std::size_t>(file.gcount()));
+        if (read.size() > result_file_size_limit)
+            return file_read::not_read;
+    }
+    if (file.bad())
+        return file_read::not_read;
+    bytes = std::move(read);
+    return file_read::done;
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n'; }
@@ -262,10 +278,10 @@ std::optional<loaded_set> read_result_file(const std::wstring& path, const std::
     const file_read read = read_result_file_bytes(path, bytes);
     if (outcome)
         *outcome = read;
-    const auto [date, time] = file_time_texts(path);
-    const GUID set_guid = utility::guid_from_string(L"");
     if (read != file_read::done)
         return std::nullopt;
+    const auto [date, time] = file_time_texts(path);
+    const GUID set_guid = utility::guid_from_string(L"");
     const std::string kind = utility::to_utf8(utility::to_lower(extension));
     loaded_set loaded{Json::Value(Json::objectValue), set_guid};
     Json::Value& set = loaded.set;

@@ -7,6 +7,7 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <set>
@@ -16,7 +17,11 @@
 
 namespace probing::measurement_results {
 
-// Reading a whole file: done, not opened (a folder included), or not read to its end.
+// The largest result file that is read: 64 MB.
+constexpr std::uintmax_t result_file_size_limit = 64ull * 1024 * 1024;
+// Reading a whole file: done, not opened (anything but a regular file, after links are
+// followed: a folder, a FIFO, a device), or not read to its end (a read error, or a file above
+// result_file_size_limit).
 enum class file_read { done, not_opened, not_read };
 // Reads the whole file at `path` into `bytes`.
 using result_file_input = file_read (*)(const std::wstring& path, std::string& bytes);

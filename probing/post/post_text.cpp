@@ -10,8 +10,6 @@
 
 namespace probing {
 
-namespace {
-
 std::wstring from_post_bytes(const std::string& bytes)
 {
     if (bytes.empty())
@@ -22,8 +20,6 @@ std::wstring from_post_bytes(const std::string& bytes)
     text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
     return text;
 }
-
-}  // namespace
 
 std::wstring post_file_problem(const std::wstring& path)
 {

@@ -21,6 +21,8 @@ bool open_post_file(const std::wstring& path, std::ifstream& file);
 // The lines of the file at `path`, each with its CR LF or LF removed; false when it cannot be
 // opened as a file.
 bool read_post_lines(const std::wstring& path, std::vector<std::wstring>& lines);
+// The text of Windows-1252 bytes, one character per byte.
+std::wstring from_post_bytes(const std::string& bytes);
 // The Windows-1252 bytes of `text`; a character Windows-1252 cannot hold is written as an XML
 // character reference ("&#8364;" style, decimal).
 std::string to_post_bytes(const std::wstring& text);

@@ -5,6 +5,7 @@
 #include "app/folders.h"
 #include "app/format.h"
 #include "app/text.h"
+#include "app/whole_file.h"
 #include "probing/post/post_file_info.h"
 #include "probing/post/post_text.h"
 #include "probing/post/probing_section.h"
@@ -20,14 +21,13 @@
 
 namespace probing {
 
-namespace {
+namespace section_replacement {
 
 namespace fs = std::filesystem;
 
-bool write_file(const std::wstring& path, const std::string& bytes)
+bool write_post_whole(const std::wstring& path, const std::string& bytes)
 {
-    std::ofstream file(utility::file_system_path(path), std::ios::binary | std::ios::trunc);
-    return file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
+    return utility::write_whole_file(path, bytes, L"replace_probing_section");
 }
 
 // The root element's lines of the temporary XML file, each as "#" and the line; false when
@@ -88,27 +88,82 @@ bool make_backups(const fs::path& post, const std::wstring& folder, const std::w
     return true;
 }
 
+// One line of the post's bytes: its text from `begin` to `body_end`, its line ending ("\n",
+// "\r\n" or none) up to `next`.
+struct post_line {
+    std::size_t begin = 0;
+    std::size_t body_end = 0;
+    std::size_t next = 0;
+};
+
+std::vector<post_line> post_lines_of(const std::string& bytes)
+{
+    std::vector<post_line> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t feed = bytes.find('\n', at);
+        post_line line{at, feed == std::string::npos ? bytes.size() : feed, 0};
+        line.next = feed == std::string::npos ? bytes.size() : feed + 1;
+        if (line.body_end > at && bytes[line.body_end - 1] == '\r')
+            --line.body_end;
+        lines.push_back(line);
+        at = line.next;
+    }
+    return lines;
+}
+
+bool read_post_bytes(const std::wstring& path, std::string& bytes)
+{
+    std::ifstream file;
+    if (!open_post_file(path, file))
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+// The post's bytes with the section between its start and end lines replaced by `section`.
+// Every byte outside stays; the new lines end as the replaced start line ends (else as the
+// post's first ended line, else CR LF), and the last one as the end line did.
+std::string rebuilt_post_bytes(const std::string& post, const std::vector<std::wstring>& section)
+{
+    const std::vector<post_line> lines = post_lines_of(post);
+    const auto body = [&](const post_line& line) {
+        return from_post_bytes(post.substr(line.begin, line.body_end - line.begin));
+    };
+    const auto ending = [&](const post_line& line) { return post.substr(line.body_end, line.next - line.body_end); };
+    auto line = std::find_if(lines.begin(), lines.end(), [&](const post_line& each) {
+        return is_section_start(body(each));
+    });
+    std::string feed = line != lines.end() ? ending(*line) : std::string();
+    for (auto each = lines.begin(); feed.empty() && each != lines.end(); ++each)
+        feed = ending(*each);
+    if (feed.empty())
+        feed = "\r\n";
+
+    std::string bytes = post.substr(0, line != lines.end() ? line->begin : post.size());
+    if (!bytes.empty() && bytes.back() != '\n')
+        bytes += feed;
+    const auto end_line = line == lines.end() ? lines.end() : std::find_if(std::next(line), lines.end(), [&](const post_line& each) {
+        return is_section_end(body(each));
+    });
+    for (const std::wstring& section_line : section)
+        bytes += to_post_bytes(section_line) + feed;
+    if (end_line != lines.end()) {
+        if (end_line->next == end_line->body_end && !section.empty())
+            bytes.resize(bytes.size() - feed.size());  // the post ended on its end line
+        bytes += post.substr(end_line->next);
+    }
+    return bytes;
+}
+
 bool rebuild_post(const PostFileInfo& files, const std::wstring& temporary_path, const std::wstring& backup_folder)
 {
-    std::vector<std::wstring> post;
+    std::string post;
     std::vector<std::wstring> section;
-    if (!read_post_lines(files.post_path, post) || !section_lines(temporary_path, section)) {
+    if (!read_post_bytes(files.post_path, post) || !section_lines(temporary_path, section)) {
         utility::write_log(L"No probing section to write\n");
         return false;
     }
-    std::string bytes;
-    const auto add = [&](const std::wstring& line) { bytes += to_post_bytes(line) + "\r\n"; };
-    auto line = post.begin();
-    for (; line != post.end() && !is_section_start(*line); ++line)
-        add(*line);
-    for (const std::wstring& section_line : section)
-        add(section_line);
-    if (line != post.end())
-        ++line;  // the start line
-    while (line != post.end() && !is_section_end(*line))
-        ++line;
-    if (line != post.end())
-        std::for_each(std::next(line), post.end(), add);
+    const std::string bytes = rebuilt_post_bytes(post, section);
 
     if (backup_folder.empty())
         utility::write_log(L"No shared directory: the post is written without backups\n");
@@ -121,18 +176,18 @@ bool rebuild_post(const PostFileInfo& files, const std::wstring& temporary_path,
     return true;
 }
 
-}  // namespace
+}  // namespace section_replacement
 
-post_file_writer write_post_file = write_file;
+post_file_writer write_post_file = section_replacement::write_post_whole;
 
 bool replace_probing_section(const PostFileInfo& files, const std::wstring& temporary_path,
                              const std::wstring& backup_folder)
 {
     if (files.post_path.empty() || temporary_path.empty())
         return false;
-    const bool written = rebuild_post(files, temporary_path, backup_folder);
+    const bool written = section_replacement::rebuild_post(files, temporary_path, backup_folder);
     std::error_code error;
-    fs::remove(utility::file_system_path(temporary_path), error);
+    std::filesystem::remove(utility::file_system_path(temporary_path), error);
     return written;
 }
 

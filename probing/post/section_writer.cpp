@@ -58,6 +58,34 @@ void append_output(pugi::xml_node node, const std::vector<std::wstring>& lines)
         append(output, "SubString", line);
 }
 
+// The deepest section the writers rewrite: as deep as the JSON readers read. Each level adds
+// a tab to every line within it, so a deeper section would grow with the square of its depth.
+constexpr int section_writer_depth_limit = 1000;
+
+// True when an element of `document` lies more than `limit` levels deep; walked without
+// recursion, and stopped at the first such element.
+bool section_nested_deeper_than(const pugi::xml_document& document, int limit)
+{
+    int depth = 1;  // of `node`: 1 for a top-level node
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element && depth > limit)
+            return true;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+    return false;
+}
+
 // Captures the post's section, edits each probing root, saves it to the temporary file and
 // rebuilds the post around it. False, after one box, when the section was not written.
 bool rewrite_section(const ProbingAppSettings& settings, const std::function<void(pugi::xml_node&)>& edit)
@@ -76,7 +104,8 @@ bool rewrite_section(const ProbingAppSettings& settings, const std::function<voi
         return false;
     }
     pugi::xml_document document;
-    if (!document.load_buffer(section.data(), section.size())) {
+    if (!document.load_buffer(section.data(), section.size()) ||
+        section_nested_deeper_than(document, section_writer_depth_limit)) {
         show_writer_message(L"PostSectionNotWritten");
         return false;
     }
@@ -250,7 +279,7 @@ bool ProbingAppSettings::write_custom_logs_to_post()
             element.append_attribute("category") = utility::to_utf8(utility::join(categories, L",")).c_str();
             element.append_attribute("toolpathstrategy") =
                 utility::to_utf8(utility::join(strategies, L",")).c_str();
-            if (log.name != log.id)
+            if (!log.name.empty() && log.name != log.id)
                 element.append_attribute("name") = utility::to_utf8(log.name).c_str();
             if (!log.cycle_ids.empty())
                 element.append_attribute("cycle_id") = utility::to_utf8(utility::join(log.cycle_ids, L",")).c_str();

@@ -2,6 +2,9 @@
 #include "app/preferences.h"
 #include "app/text.h"
 #include "app_fixture.h"
+#include "support/file_size_limit.h"
+
+#include <win32_standin.h>
 
 namespace preferences_test {
 
@@ -167,6 +170,22 @@ TEST_F(PreferencesTest, SaveWritesAllNineValuesInTheStyledForm)
     prefs::load();
     EXPECT_TRUE(prefs::generate_test_files);
     EXPECT_EQ(prefs::transitioning, 200);
+}
+
+TEST_F(PreferencesTest, ASaveFailingPartWayKeepsTheFileAndShowsItsBox)
+{
+    const std::string old_text = "{\"use_wcs_origin\": false}";
+    write_preferences(old_text);
+    win32::clear_message_boxes();
+    {
+        const torvane_test::file_size_limit limit(64);
+        prefs::save();
+    }
+    EXPECT_EQ(read_file(file()), old_text);
+    EXPECT_FALSE(std::filesystem::exists(file().string() + ".writing"));
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].text, L"Unable to save the preferences '" + file().wstring() + L"'");
+    EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
 }
 
 TEST_F(PreferencesTest, WithoutASharedFolderNothingIsReadOrWritten)

@@ -4,6 +4,9 @@
 #include "cam/operation_manager_fixture.h"
 
 #include "probing/cycle_defaults.h"
+#include "support/file_size_limit.h"
+
+#include <win32_standin.h>
 
 #include <json/json.h>
 
@@ -44,6 +47,25 @@ TEST_F(SaveCurrentCycleDefaults, TheCurrentCycleIsWrittenUnderTheControllersDefa
     EXPECT_TRUE(parameters["clearance_height"]["saved_as_default"].asBool());
     EXPECT_FALSE(parameters["safety_distance"]["saved_as_default"].asBool());
     EXPECT_FALSE(parameters["safety_distance"].isMember("value"));
+}
+
+TEST_F(SaveCurrentCycleDefaults, ASaveFailingPartWayKeepsTheFileAndShowsItsBox)
+{
+    ASSERT_TRUE(manager().create_operation(0));
+    const auto point = probing::testing::double_control::make_cycle(L"double_point");
+    app().current_probing_operation()->insert_cycle(point);
+    EXPECT_TRUE(app().save_current_cycle_defaults());
+    const std::string saved = read_file(defaults_file());
+    point->find_parameter(L"clearance_height")->value = 25.5;
+    win32::clear_message_boxes();
+    {
+        const torvane_test::file_size_limit limit(saved.size() / 2);
+        EXPECT_TRUE(app().save_current_cycle_defaults());
+    }
+    EXPECT_EQ(read_file(defaults_file()), saved);
+    EXPECT_FALSE(std::filesystem::exists(defaults_file().string() + ".writing"));
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].text, L"Unable to save the cycle defaults '" + defaults_file().wstring() + L"'");
 }
 
 TEST_F(SaveCurrentCycleDefaults, AFolderThatCannotBeMadeIsATraceLine)

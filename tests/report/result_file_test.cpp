@@ -10,6 +10,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -275,6 +278,34 @@ TEST_F(ResultFileTest, AFileThatCannotBeReadGivesNoSetAndSaysWhy)
     };
     EXPECT_FALSE(results::read_result_file(write_file("cut.txt", "1 2\n"), L"txt", &outcome));
     EXPECT_EQ(outcome, results::file_read::not_read);
+}
+
+TEST_F(ResultFileTest, OnlyARegularFileWithinTheLimitIsRead)
+{
+    namespace fs = std::filesystem;
+    results::file_read outcome = results::file_read::done;
+    // A device; then a sparse file one byte above the limit (each a stop before the links
+    // and FIFOs that a reader without the checks would never finish).
+    ASSERT_FALSE(results::read_result_file(L"/dev/null", L"txt", &outcome));
+    EXPECT_EQ(outcome, results::file_read::not_opened);
+    const fs::path large = folder / "large.txt";
+    std::ofstream(large, std::ios::binary) << "1 2\n";
+    fs::resize_file(large, results::result_file_size_limit + 1);
+    ASSERT_FALSE(results::read_result_file(large.wstring(), L"txt", &outcome));
+    EXPECT_EQ(outcome, results::file_read::not_read);
+
+    fs::create_symlink("/dev/zero", folder / "zero.txt");
+    ASSERT_EQ(::mkfifo((folder / "fifo.txt").c_str(), 0600), 0);
+    for (const fs::path& path : {folder / "zero.txt", folder / "fifo.txt"}) {
+        SCOPED_TRACE(path.string());
+        outcome = results::file_read::done;
+        EXPECT_FALSE(results::read_result_file(path.wstring(), L"txt", &outcome));
+        EXPECT_EQ(outcome, results::file_read::not_opened);
+    }
+    // A link to a small file is read.
+    fs::create_symlink(write_file("small.txt", "1 2\n"), folder / "link.txt");
+    EXPECT_TRUE(results::read_result_file((folder / "link.txt").wstring(), L"txt", &outcome));
+    EXPECT_EQ(outcome, results::file_read::done);
 }
 
 TEST_F(ResultFileTest, ReadingSetsTheOperationsCutAndPreviewAndWritesNothing)

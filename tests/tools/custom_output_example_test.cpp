@@ -39,44 +39,44 @@ TEST_F(CustomOutputExample, TheScriptWritesTheOutputIntoThePostAndThePostPrintsI
     EXPECT_EQ(ran.out, "0\n");
     EXPECT_EQ(ran.err, "");  // no message box
 
-    // The section as the writer writes it: tab indentation, CR LF, the new output last, its
-    // empty name kept because it differs from the id; the lines outside the section keep their text.
+    // The section as the writer writes it: tab indentation, the post's own LF, the new output
+    // last without a name attribute (it has none); every byte outside the section as it was.
     const std::string section =
-        "#<torvane_probing version=\"2.1\">\r\n"
-        "#\t<settings>\r\n"
-        "#\t\t<post>\r\n"
-        "#\t\t\t<controlname>heidenhain</controlname>\r\n"
-        "#\t\t\t<controlsubname>TNC640</controlsubname>\r\n"
-        "#\t\t\t<controlversion>2018</controlversion>\r\n"
-        "#\t\t\t<controllanguage>en</controllanguage>\r\n"
-        "#\t\t</post>\r\n"
-        "#\t\t<outputformat>\r\n"
-        "#\t\t\t<integer>+1.0</integer>\r\n"
-        "#\t\t\t<coord>+0.4</coord>\r\n"
-        "#\t\t\t<angle>+0.4</angle>\r\n"
-        "#\t\t\t<real>+0.4</real>\r\n"
-        "#\t\t\t<vector>+0.8</vector>\r\n"
-        "#\t\t</outputformat>\r\n"
-        "#\t</settings>\r\n"
-        "#\t<Custom_Log>\r\n"
+        "#<torvane_probing version=\"2.1\">\n"
+        "#\t<settings>\n"
+        "#\t\t<post>\n"
+        "#\t\t\t<controlname>heidenhain</controlname>\n"
+        "#\t\t\t<controlsubname>TNC640</controlsubname>\n"
+        "#\t\t\t<controlversion>2018</controlversion>\n"
+        "#\t\t\t<controllanguage>en</controllanguage>\n"
+        "#\t\t</post>\n"
+        "#\t\t<outputformat>\n"
+        "#\t\t\t<integer>+1.0</integer>\n"
+        "#\t\t\t<coord>+0.4</coord>\n"
+        "#\t\t\t<angle>+0.4</angle>\n"
+        "#\t\t\t<real>+0.4</real>\n"
+        "#\t\t\t<vector>+0.8</vector>\n"
+        "#\t\t</outputformat>\n"
+        "#\t</settings>\n"
+        "#\t<Custom_Log>\n"
         "#\t\t<Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceDatum,WorkpieceInspection\" "
-        "toolpathstrategy=\"Circular_ID\" name=\"\">\r\n"
-        "#\t\t\t<Output>\r\n"
-        "#\t\t\t\t<SubString>; HOLE {op.cut_number} D{result.diameter_actual}</SubString>\r\n"
-        "#\t\t\t</Output>\r\n"
-        "#\t\t\t<Output>\r\n"
-        "#\t\t\t\t<SubString>; OPERATION {op.id}</SubString>\r\n"
-        "#\t\t\t</Output>\r\n"
-        "#\t\t</Log>\r\n"
-        "#\t</Custom_Log>\r\n"
-        "#</torvane_probing>\r\n";
+        "toolpathstrategy=\"Circular_ID\">\n"
+        "#\t\t\t<Output>\n"
+        "#\t\t\t\t<SubString>; HOLE {op.cut_number} D{result.diameter_actual}</SubString>\n"
+        "#\t\t\t</Output>\n"
+        "#\t\t\t<Output>\n"
+        "#\t\t\t\t<SubString>; OPERATION {op.id}</SubString>\n"
+        "#\t\t\t</Output>\n"
+        "#\t\t</Log>\n"
+        "#\t</Custom_Log>\n"
+        "#</torvane_probing>\n";
     const std::string post_after = host_run::slurp(folder / custom_output_post);
     const auto begin = post_before.find("#<torvane_probing");
     ASSERT_NE(begin, std::string::npos);
     std::string head;  // the lines before the section, each ending with CR LF as the writer ends them
     for (const char c : post_before.substr(0, begin))
-        head += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    EXPECT_EQ(post_after, head + section + "fprmt\r\n");
+        head += c == '\n' ? std::string("\n") : std::string(1, c);
+    EXPECT_EQ(post_after, head + section + "fprmt\n");
 
     // After the result line of 421: the two lines without sequence numbers, the cut number 1,
     // the diameter's Q parameter and the operation id 1.

@@ -145,6 +145,65 @@ TEST_F(ShopControlUserDefinition, AStoredValueIsNeverReplacedAndEveryRefusalName
     EXPECT_EQ(post().out, delivered.out);
 }
 
+TEST_F(ShopControlUserDefinition, AMemberOfTheWrongTypeIsRefusedAndTheCycleWritesNoNc)
+{
+    const host_run::host_output delivered = post();
+    ASSERT_EQ(delivered.exit_code, 0);
+    ASSERT_EQ(delivered.err, "");
+    const std::string file =
+        (folder / "shared" / "custom_cycles" / "custom_controls" / "shop_control" / "control_config.json").string();
+    struct wrong_type {
+        const char* name;
+        Json::Value value;
+    };
+    const wrong_type values[] = {{"number", 5},
+                                 {"text", "x"},
+                                 {"array", Json::Value(Json::arrayValue)},
+                                 {"object", Json::Value(Json::objectValue)},
+                                 {"null", Json::Value()},
+                                 {"boolean", true}};
+    struct member_case {
+        const char* member;
+        const char* kind;
+        const char* right;  // the wrong type that is the member's own
+    };
+    const member_case members[] = {{"outputStart", "a text", "text"},       {"validation", "an object", "object"},
+                                   {"meas_results", "a list", "array"},    {"manualEntries", "a list", "array"},
+                                   {"settings", "an object", "object"}};
+    for (const member_case& m : members) {
+        for (const wrong_type& w : values) {
+            if (std::string(w.name) == m.right)
+                continue;
+            SCOPED_TRACE(std::string(m.member) + " " + w.name);
+            const bool of_settings = std::string(m.member) == "settings";
+            write_user_definition([&](Json::Value& d) { (of_settings ? d : point_cycle_of(d))[m.member] = w.value; });
+            const host_run::host_output result = post();
+            const std::string refused = "Torvane Probing: The cycle 'Point Check' writes no NC: the member \"" +
+                                        std::string(m.member) + "\" of its definition " + file + " is not " + m.kind +
+                                        "\ntorvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n";
+            const std::string file_box = of_settings
+                                             ? "Torvane Probing: The custom definition file " + file +
+                                                   " cannot be used: its member \"settings\" is not an object\n"
+                                             : "";
+            EXPECT_EQ(result.err, file_box + refused);
+            EXPECT_EQ(result.exit_code, 1);
+            EXPECT_EQ(result.out.find("P9811"), std::string::npos) << result.out;
+            EXPECT_EQ(result.out.find("G0 X60. Y15. Z23."), std::string::npos) << result.out;
+            if (!of_settings && std::string(m.member) != "meas_results") {
+                EXPECT_EQ(result.out, without_the_cycle(delivered.out));
+            }
+        }
+    }
+
+    // An absent member keeps its default: no manual entries, the call as delivered.
+    write_user_definition([](Json::Value& d) { point_cycle_of(d).removeMember("manualEntries"); });
+    const host_run::host_output absent = post();
+    EXPECT_EQ(absent.err, "");
+    EXPECT_EQ(absent.exit_code, 0);
+    EXPECT_EQ(absent.out.find("(CHECK Z AT"), std::string::npos) << absent.out;
+    EXPECT_NE(absent.out.find("G65 P9811 X60. Y15. Z-5."), std::string::npos) << absent.out;
+}
+
 TEST_F(ShopControlUserDefinition, ABrokenDefinitionFileIsNamedOnceAndTheOperationPostsAgainOnceItIsMended)
 {
     const host_run::host_output delivered = post();

@@ -40,46 +40,37 @@ protected:
     }
 };
 
-// The lines before the section as the writer leaves them: each ends with CR LF.
-std::string crlf_lines(const std::string& text)
-{
-    std::string lines;
-    for (char c : text)
-        lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return lines;
-}
-
 // A switch the user did not set is not written: the section ends the post element with the
 // post's own elements.
-const std::string heidenhain_switch_lines = "#\t\t</post>\r\n";
+const std::string heidenhain_switch_lines = "#\t\t</post>\n";
 
 // The written section's lines between the settings' post element and the formats: the lines
 // the writer writes for the record the panel left.
 const std::string heidenhain_section =
-    "#<torvane_probing version=\"2.1\">\r\n"
-    "#\t<settings>\r\n"
-    "#\t\t<post>\r\n"
-    "#\t\t\t<ControlName>heidenhain</ControlName>\r\n"
-    "#\t\t\t<ControlSubname>TNC640</ControlSubname>\r\n"
-    "#\t\t\t<ControlVersion>2018</ControlVersion>\r\n"
-    "#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n" +
+    "#<torvane_probing version=\"2.1\">\n"
+    "#\t<settings>\n"
+    "#\t\t<post>\n"
+    "#\t\t\t<ControlName>heidenhain</ControlName>\n"
+    "#\t\t\t<ControlSubname>TNC640</ControlSubname>\n"
+    "#\t\t\t<ControlVersion>2018</ControlVersion>\n"
+    "#\t\t\t<ControlLanguage>English</ControlLanguage>\n" +
     heidenhain_switch_lines +
-    "#\t\t<ProbeOn>\r\n"
-    "#\t\t\t<Output>\r\n"
-    "#\t\t\t\t<SubString>M19</SubString>\r\n"
-    "#\t\t\t\t<SubString>FN 0: Q1900 = +1</SubString>\r\n"
-    "#\t\t\t</Output>\r\n"
-    "#\t\t</ProbeOn>\r\n"
-    "#\t\t<OutputFormat>\r\n"
-    "#\t\t\t<Integer>+1.0</Integer>\r\n"
-    "#\t\t\t<Real>+0.4</Real>\r\n"
-    "#\t\t\t<Coord>+0.2t</Coord>\r\n"
-    "#\t\t\t<Angle>+0.4</Angle>\r\n"
-    "#\t\t\t<Vector>+0.8</Vector>\r\n"
-    "#\t\t</OutputFormat>\r\n"
-    "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\r\n"
-    "#\t</settings>\r\n"
-    "#</torvane_probing>\r\n";
+    "#\t\t<ProbeOn>\n"
+    "#\t\t\t<Output>\n"
+    "#\t\t\t\t<SubString>M19</SubString>\n"
+    "#\t\t\t\t<SubString>FN 0: Q1900 = +1</SubString>\n"
+    "#\t\t\t</Output>\n"
+    "#\t\t</ProbeOn>\n"
+    "#\t\t<OutputFormat>\n"
+    "#\t\t\t<Integer>+1.0</Integer>\n"
+    "#\t\t\t<Real>+0.4</Real>\n"
+    "#\t\t\t<Coord>+0.2t</Coord>\n"
+    "#\t\t\t<Angle>+0.4</Angle>\n"
+    "#\t\t\t<Vector>+0.8</Vector>\n"
+    "#\t\t</OutputFormat>\n"
+    "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\n"
+    "#\t</settings>\n"
+    "#</torvane_probing>\n";
 
 TEST_F(XmlConfigurationExamples, TheHeidenhainExampleAddsProbeOnLinesAndTwoCoordinateDecimals)
 {
@@ -91,8 +82,8 @@ TEST_F(XmlConfigurationExamples, TheHeidenhainExampleAddsProbeOnLinesAndTwoCoord
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_EQ(ran.out, "0\n");
     EXPECT_EQ(ran.err, "");
-    const std::string head = crlf_lines(before.substr(0, before.find("#<torvane_probing")));
-    EXPECT_EQ(host_run::slurp(folder / "examples" / post_file), head + heidenhain_section + "fprmt\r\n");
+    const std::string head = before.substr(0, before.find("#<torvane_probing"));
+    EXPECT_EQ(host_run::slurp(folder / "examples" / post_file), head + heidenhain_section + "fprmt\n");
     EXPECT_EQ(source_file(post_file), before) << "the source tree stays as it was";
 
     // The probe-on lines before each block; the coordinates (Q263 to Q266, the centres, the
@@ -154,28 +145,28 @@ TEST_F(XmlConfigurationExamples, ThePostPageExampleSwitchesToTheIsoDialect)
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_EQ(ran.out, "0\n");
     EXPECT_EQ(ran.err, "");
-    const std::string head = crlf_lines(before.substr(0, before.find("#<torvane_probing")));
+    const std::string head = before.substr(0, before.find("#<torvane_probing"));
     EXPECT_EQ(host_run::slurp(folder / "examples" / post_file),
               head +
-                  "#<torvane_probing version=\"2.1\">\r\n"
-                  "#\t<settings>\r\n"
-                  "#\t\t<post>\r\n"
-                  "#\t\t\t<ControlName>Heidenhain</ControlName>\r\n"
-                  "#\t\t\t<ControlSubname>TNC640_ISO</ControlSubname>\r\n"
-                  "#\t\t\t<ControlVersion>2018</ControlVersion>\r\n"
-                  "#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n" +
+                  "#<torvane_probing version=\"2.1\">\n"
+                  "#\t<settings>\n"
+                  "#\t\t<post>\n"
+                  "#\t\t\t<ControlName>Heidenhain</ControlName>\n"
+                  "#\t\t\t<ControlSubname>TNC640_ISO</ControlSubname>\n"
+                  "#\t\t\t<ControlVersion>2018</ControlVersion>\n"
+                  "#\t\t\t<ControlLanguage>English</ControlLanguage>\n" +
                   heidenhain_switch_lines +
-                  "#\t\t<OutputFormat>\r\n"
-                  "#\t\t\t<Integer>+1.0</Integer>\r\n"
-                  "#\t\t\t<Real>+0.4</Real>\r\n"
-                  "#\t\t\t<Coord>+0.4t</Coord>\r\n"
-                  "#\t\t\t<Angle>+0.4</Angle>\r\n"
-                  "#\t\t\t<Vector>+0.8</Vector>\r\n"
-                  "#\t\t</OutputFormat>\r\n"
-                  "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\r\n"
-                  "#\t</settings>\r\n"
-                  "#</torvane_probing>\r\n"
-                  "fprmt\r\n");
+                  "#\t\t<OutputFormat>\n"
+                  "#\t\t\t<Integer>+1.0</Integer>\n"
+                  "#\t\t\t<Real>+0.4</Real>\n"
+                  "#\t\t\t<Coord>+0.4t</Coord>\n"
+                  "#\t\t\t<Angle>+0.4</Angle>\n"
+                  "#\t\t\t<Vector>+0.8</Vector>\n"
+                  "#\t\t</OutputFormat>\n"
+                  "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\n"
+                  "#\t</settings>\n"
+                  "#</torvane_probing>\n"
+                  "fprmt\n");
     EXPECT_EQ(source_file(post_file), before) << "the source tree stays as it was";
 
     // The TNC640's ISO dialect: G400 and G421 in place of TCH PROBE, four decimals and a
@@ -235,42 +226,42 @@ TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndATo
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_EQ(ran.out, "0\n");
     EXPECT_EQ(ran.err, "");
-    const std::string head = crlf_lines(before.substr(0, before.find("#<torvane_probing")));
+    const std::string head = before.substr(0, before.find("#<torvane_probing"));
     EXPECT_EQ(host_run::slurp(folder / "examples" / config),
               head +
-                  "#<torvane_probing version=\"2.1\">\r\n"
-                  "#\t<settings>\r\n"
-                  "#\t\t<post>\r\n"
-                  "#\t\t\t<ControlName>fanuc_renishaw</ControlName>\r\n"
-                  "#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n"
-                  "#\t\t</post>\r\n"
-                  "#\t\t<ToolCalibration>\r\n"
-                  "#\t\t\t<Tool>\r\n"
-                  "#\t\t\t\t<ToolNumber>5</ToolNumber>\r\n"
-                  "#\t\t\t\t<Calibration>2</Calibration>\r\n"
-                  "#\t\t\t</Tool>\r\n"
-                  "#\t\t</ToolCalibration>\r\n"
-                  "#\t\t<AxisCombination>\r\n"
-                  "#\t\t\t<Combination>\r\n"
-                  "#\t\t\t\t<Name>Main spindle</Name>\r\n"
-                  "#\t\t\t\t<WorkOffset>54</WorkOffset>\r\n"
-                  "#\t\t\t</Combination>\r\n"
-                  "#\t\t</AxisCombination>\r\n"
-                  "#\t\t<OutputFormat>\r\n"
-                  "#\t\t\t<Integer>1 0</Integer>\r\n"
-                  "#\t\t\t<Real>1.4</Real>\r\n"
-                  "#\t\t\t<Coord>1.4</Coord>\r\n"
-                  "#\t\t\t<Angle>1.4</Angle>\r\n"
-                  "#\t\t\t<Vector>1.8</Vector>\r\n"
-                  "#\t\t</OutputFormat>\r\n"
-                  "#\t\t<RestartIdRange>\r\n"
-                  "#\t\t\t<min>9000</min>\r\n"
-                  "#\t\t\t<max>9999</max>\r\n"
-                  "#\t\t</RestartIdRange>\r\n"
-                  "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\r\n"
-                  "#\t</settings>\r\n"
-                  "#</torvane_probing>\r\n"
-                  "fprmt\r\n");
+                  "#<torvane_probing version=\"2.1\">\n"
+                  "#\t<settings>\n"
+                  "#\t\t<post>\n"
+                  "#\t\t\t<ControlName>fanuc_renishaw</ControlName>\n"
+                  "#\t\t\t<ControlLanguage>English</ControlLanguage>\n"
+                  "#\t\t</post>\n"
+                  "#\t\t<ToolCalibration>\n"
+                  "#\t\t\t<Tool>\n"
+                  "#\t\t\t\t<ToolNumber>5</ToolNumber>\n"
+                  "#\t\t\t\t<Calibration>2</Calibration>\n"
+                  "#\t\t\t</Tool>\n"
+                  "#\t\t</ToolCalibration>\n"
+                  "#\t\t<AxisCombination>\n"
+                  "#\t\t\t<Combination>\n"
+                  "#\t\t\t\t<Name>Main spindle</Name>\n"
+                  "#\t\t\t\t<WorkOffset>54</WorkOffset>\n"
+                  "#\t\t\t</Combination>\n"
+                  "#\t\t</AxisCombination>\n"
+                  "#\t\t<OutputFormat>\n"
+                  "#\t\t\t<Integer>1 0</Integer>\n"
+                  "#\t\t\t<Real>1.4</Real>\n"
+                  "#\t\t\t<Coord>1.4</Coord>\n"
+                  "#\t\t\t<Angle>1.4</Angle>\n"
+                  "#\t\t\t<Vector>1.8</Vector>\n"
+                  "#\t\t</OutputFormat>\n"
+                  "#\t\t<RestartIdRange>\n"
+                  "#\t\t\t<min>9000</min>\n"
+                  "#\t\t\t<max>9999</max>\n"
+                  "#\t\t</RestartIdRange>\n"
+                  "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\n"
+                  "#\t</settings>\n"
+                  "#</torvane_probing>\n"
+                  "fprmt\n");
     EXPECT_EQ(source_file(config), before);
     const host_run::host_output posted = host("post '" + saved + "'");
     EXPECT_EQ(posted.exit_code, 0);
@@ -384,9 +375,9 @@ TEST_F(XmlConfigurationExamples, ASwitchTheUserChoosesIsWrittenAndPosted)
     const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved + "'");
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     const std::string section = host_run::slurp(folder / "examples" / post_file);
-    EXPECT_NE(section.find("#\t\t\t<ControlLanguage>English</ControlLanguage>\r\n"
-                           "#\t\t\t<TooltipCenter>No</TooltipCenter>\r\n"
-                           "#\t\t</post>\r\n"),
+    EXPECT_NE(section.find("#\t\t\t<ControlLanguage>English</ControlLanguage>\n"
+                           "#\t\t\t<TooltipCenter>No</TooltipCenter>\n"
+                           "#\t\t</post>\n"),
               std::string::npos)
         << section;
     EXPECT_EQ(section.find("ToolCallType"), std::string::npos) << "the switches left alone stay absent";

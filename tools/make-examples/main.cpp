@@ -130,6 +130,8 @@ int main(int argc, char** argv)
         fs::canonical(argc == 3 ? fs::path(argv[2]) : folder / ".." / "tests" / "tools" / "documents");
     const fs::path scratch = fs::temp_directory_path() / ("make-examples-" + std::to_string(getpid()));
     install_folders(scratch);
+    // GUIDs from a counted sequence: two runs on one tree write the same bytes.
+    win32::set_deterministic_guids(true);
     HMODULE module = win32::create_module(L"TorvaneProbing");
     win32::register_resources(module, probing::resources::table_begin(), probing::resources::table_size());
     DllMain(module, DLL_PROCESS_ATTACH, nullptr);

@@ -38,7 +38,7 @@ bool custom_control::initialise()
     const Json::Value& variable = member(definition, "variable");
     variable_prefix = member_is_text(variable, "prefix") ? member_wide_text(variable, "prefix") : std::wstring();
     variable_ranges = {{member_int(variable, "min"), member_int(variable, "max")}};
-    for (auto& made : make_active_cycles(id, definition_object_))
+    for (auto& made : make_active_cycles(definition_kind::control, id, definition_object_))
         cycles.push_back(std::move(made));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/custom_cycles/definition_cycles.h"
 
 #include "app/application.h"
+#include "app/folders.h"
 #include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
@@ -34,18 +35,22 @@ Json::Value cycles_of_category(int category, const Json::Value& definition)
     return cycles;
 }
 
-std::vector<std::shared_ptr<probe_cycle>> make_active_cycles(const std::wstring& id,
+std::vector<std::shared_ptr<probe_cycle>> make_active_cycles(definition_kind kind, const std::wstring& id,
                                                              const std::shared_ptr<const Json::Value>& definition)
 {
     std::vector<std::shared_ptr<probe_cycle>> made;
+    const ProbingApplication* app = probing_app();
+    const std::wstring folder = app ? app->custom_definition_folder() : std::wstring();
+    const std::wstring file = folder.empty() ? folder : join_path(folder, {definition_file_name(kind)});
     // Parts of the definition, kept alive by it.
     const std::shared_ptr<const Json::Value> settings(definition, &member(*definition, "settings"));
+    const bool settings_given = definition->isObject() && definition->isMember("settings");
     const std::vector<const Json::Value*> listed = elements(member(*definition, "cycles"));
     for (int category = 0; category < 3; ++category)
         for (const Json::Value* cycle : listed)
             if (of_category(*cycle, category) && is_active(*cycle))
                 if (auto custom = cycles::custom_cycle::create(id, std::shared_ptr<const Json::Value>(definition, cycle),
-                                                               settings))
+                                                               settings, file, settings_given))
                     made.push_back(std::move(custom));
     return made;
 }

@@ -27,7 +27,7 @@ std::wstring extension::display_name() const
 bool extension::initialise()
 {
     record_definition_folder(definition_kind::extension, id_, definition_folder);
-    for (auto& made : make_active_cycles(id_, definition_object_))
+    for (auto& made : make_active_cycles(definition_kind::extension, id_, definition_object_))
         cycles_.push_back(std::move(made));
     return true;
 }

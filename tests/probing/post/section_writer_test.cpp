@@ -1,6 +1,7 @@
 #include "app/settings.h"
 #include "post_fixture.h"
 #include "probing/post/section_replacement.h"
+#include "support/file_size_limit.h"
 
 #include <torvane/machine_groups.h>
 
@@ -62,8 +63,9 @@ TEST_F(SectionWriter, RewritesOnlyTheSectionAsTabIndentedCommentLines)
 {
     ProbingAppSettings settings = loaded();
     ASSERT_TRUE(settings.write_to_post());
+    // The line outside the section keeps its LF; the section's lines end as its start line.
     EXPECT_EQ(read_file(post), "%\r\n"
-                               "O1000 (caf\xE9)\r\n"
+                               "O1000 (caf\xE9)\n"
                                "#<torvane_probing version=\"2.1\">\r\n"
                                "#\t<settings>\r\n"
                                "#\t\t<post>\r\n"
@@ -240,6 +242,22 @@ TEST_F(SectionWriter, CustomOutputsAreWrittenFromTheWorkingList)
     EXPECT_TRUE(loaded().custom_logs.empty());
 }
 
+TEST_F(SectionWriter, AnOutputWithoutANameGetsNoNameAttribute)
+{
+    ASSERT_TRUE(acquire_application(false));
+    probing_app()->custom_logs = {{L"Flat", L"", {}, {}, {}, {L"A"}, true}};
+    EXPECT_TRUE(probing_app()->settings.write_custom_logs_to_post());
+    const std::string text = read_file(post);
+    EXPECT_NE(text.find("#\t\t<Log id=\"Flat\" use_sequence_number=\"yes\" category=\"\" toolpathstrategy=\"\">\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("name="), std::string::npos) << text;
+    probing_app()->custom_logs.clear();
+    const ProbingAppSettings back = loaded();
+    ASSERT_EQ(back.custom_logs.size(), 1u);
+    EXPECT_EQ(back.custom_logs[0].name, L"Flat");
+}
+
 TEST_F(SectionWriter, StrategiesWithoutAnXmlNameKeepTheirLimit)
 {
     ASSERT_TRUE(acquire_application(false));
@@ -307,6 +325,112 @@ TEST_F(SectionWriter, WithoutASharedDirectoryThePostIsWrittenWithoutBackups)
     EXPECT_FALSE(fs::exists(shared_folder() / "backups"));
     EXPECT_NE(win32::debug_output().find(L"No shared directory: the post is written without backups\n"),
               std::wstring::npos);
+}
+
+// A post of the same lines with the given endings: two lines before the section, its five
+// lines, two after; an empty ending on the last line leaves the post without a final newline.
+struct ending_case {
+    const char* name;
+    std::vector<std::string> endings;  // nine, one a line
+    std::string section_feed;          // what the new section's lines end with
+};
+
+std::string post_with_endings(const std::vector<std::string>& endings, std::size_t& before, std::size_t& after)
+{
+    const char* lines[] = {"%",           "O1000 (caf\xE9)", "#<torvane_probing version=\"2.1\">",
+                           "#<settings>", "#<post><controlname>fanuc</controlname></post>",
+                           "#</settings>", "#</torvane_probing>", "G0 X1.", "M30"};
+    std::string text;
+    for (std::size_t i = 0; i < 9; ++i) {
+        if (i == 2)
+            before = text.size();
+        if (i == 7)
+            after = text.size();
+        text += std::string(lines[i]) + endings[i];
+    }
+    after = text.size() - after;
+    return text;
+}
+
+TEST_F(SectionWriter, EveryByteOutsideTheSectionStaysAndItsLinesEndAsThePostsLines)
+{
+    ASSERT_TRUE(acquire_application(false));
+    const std::string lf = "\n", crlf = "\r\n";
+    const ending_case cases[] = {
+        {"LF", {lf, lf, lf, lf, lf, lf, lf, lf, lf}, lf},
+        {"CR LF", {crlf, crlf, crlf, crlf, crlf, crlf, crlf, crlf, crlf}, crlf},
+        {"mixed, the start line LF", {crlf, lf, lf, crlf, crlf, crlf, crlf, lf, crlf}, lf},
+        {"mixed, the start line CR LF", {lf, lf, crlf, lf, lf, lf, lf, crlf, lf}, crlf},
+        {"LF without a final newline", {lf, lf, lf, lf, lf, lf, lf, lf, ""}, lf},
+        {"CR LF without a final newline", {crlf, crlf, crlf, crlf, crlf, crlf, crlf, crlf, ""}, crlf},
+    };
+    for (const auto write : {&ProbingAppSettings::write_to_post, &ProbingAppSettings::write_custom_logs_to_post}) {
+        for (const ending_case& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::size_t before = 0;
+            std::size_t after = 0;
+            const std::string original = post_with_endings(c.endings, before, after);
+            post = use_post(original);
+            ProbingAppSettings settings = loaded();
+            settings.post.machine_type = L"VMC";
+            (void)(settings.*write)();
+            const std::string text = read_file(post);
+            ASSERT_GT(text.size(), before + after);
+            EXPECT_EQ(text.substr(0, before), original.substr(0, before));
+            EXPECT_EQ(text.substr(text.size() - after), original.substr(original.size() - after));
+            const std::string section = text.substr(before, text.size() - before - after);
+            EXPECT_EQ(section.rfind("#<torvane_probing version=\"2.1\">" + c.section_feed, 0), 0u) << section;
+            const std::string end = "#</torvane_probing>" + c.section_feed;
+            ASSERT_GE(section.size(), end.size());
+            EXPECT_EQ(section.substr(section.size() - end.size()), end);
+            // Every line of the section ends with the one feed.
+            const std::size_t feeds = static_cast<std::size_t>(std::count(section.begin(), section.end(), '\n'));
+            const std::size_t returns = static_cast<std::size_t>(std::count(section.begin(), section.end(), '\r'));
+            EXPECT_EQ(returns, c.section_feed == crlf ? feeds : 0u) << section;
+            EXPECT_GT(feeds, 5u);
+        }
+    }
+
+    // A post that ends on the section's end line keeps ending there, without a newline.
+    post = use_post("%\nO1000\n#<torvane_probing version=\"2.1\">\n#<settings><post/></settings>\n#</torvane_probing>");
+    ProbingAppSettings settings = loaded();
+    ASSERT_TRUE(settings.write_to_post());
+    const std::string text = read_file(post);
+    EXPECT_EQ(text.rfind("%\nO1000\n#<torvane_probing version=\"2.1\">\n#\t<settings>\n", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - 20), "\n#</torvane_probing>") << text;
+}
+
+TEST_F(SectionWriter, ASectionNestedDeeperThanAThousandLevelsIsNotRewritten)
+{
+    ASSERT_TRUE(acquire_application(false));
+    // The root and a chain of `chain` elements below it.
+    const auto nested = [](int chain) {
+        std::string line = "#";
+        for (int i = 0; i < chain; ++i)
+            line += "<a>";
+        for (int i = 0; i < chain; ++i)
+            line += "</a>";
+        return post_around("#<settings><post/></settings>\r\n" + line + "\r\n");
+    };
+    post = use_post(nested(999));
+    ProbingAppSettings deepest = loaded();
+    EXPECT_TRUE(deepest.write_to_post());
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_NE(read_file(post).find("#" + std::string(999, '\t') + "<a />\r\n"), std::string::npos);
+
+    for (const int chain : {1000, 20000}) {
+        SCOPED_TRACE(chain);
+        const std::string text = nested(chain);
+        post = use_post(text);
+        ProbingAppSettings settings = loaded();
+        for (const auto write : {&ProbingAppSettings::write_to_post, &ProbingAppSettings::write_custom_logs_to_post}) {
+            win32::clear_message_boxes();
+            ASSERT_FALSE((settings.*write)());
+            expect_one_box(not_written);
+            EXPECT_EQ(read_file(post), text);
+            EXPECT_FALSE(fs::exists(temporary()));
+        }
+    }
 }
 
 TEST_F(SectionWriter, ASectionWithoutAPostElementIsWrittenBackAsParsed)
@@ -398,6 +522,7 @@ TEST_P(SectionWriterFailure, LeavesThePostShowsOneBoxAndReturnsFalse)
     expect_one_box(not_written);
     EXPECT_EQ(read_file(post), before);
     EXPECT_FALSE(fs::is_regular_file(temporary()));
+    EXPECT_FALSE(fs::exists(folder / "machine.pst.writing"));
     EXPECT_EQ(fs::is_regular_file(backups() / "machine_original.txt"), GetParam().original_copy);
     EXPECT_EQ(fs::is_regular_file(dated("17_12_2026")), GetParam().dated_copy);
     if (GetParam().original_copy) {
@@ -408,9 +533,21 @@ TEST_P(SectionWriterFailure, LeavesThePostShowsOneBoxAndReturnsFalse)
     probing_app()->silent = true;
     EXPECT_FALSE(settings.write_custom_logs_to_post());
     EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_EQ(read_file(post), before);
+    EXPECT_FALSE(fs::exists(folder / "machine.pst.writing"));
 }
 
 using W = const writer_files&;
+
+// The writer the limited one hands the post to.
+probing::post_file_writer writer_under_the_limit = nullptr;
+
+// Writes the post under a file size limit of half its size: the write fails part way.
+bool write_half_of_the_post(const std::wstring& path, const std::string& bytes)
+{
+    const torvane_test::file_size_limit limit(bytes.size() / 2);
+    return writer_under_the_limit(path, bytes);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SectionWriterFailure,
@@ -446,6 +583,12 @@ INSTANTIATE_TEST_SUITE_P(
                      }, true, false},
         failure_case{"PostCannotBeWritten",
                      [](W) { probing::write_post_file = [](const std::wstring&, const std::string&) { return false; }; },
+                     true, true},
+        failure_case{"PostWriteFailsPartWay",
+                     [](W) {
+                         writer_under_the_limit = probing::write_post_file;
+                         probing::write_post_file = write_half_of_the_post;
+                     },
                      true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -72,7 +72,7 @@ TEST_F(CustomLogPanelTest, ANewOutputMadeLikeAUserIsWrittenIntoThePost)
               "#\t\t\t</Output>\r\n"
               "#\t\t</Log>\r\n"
               "#\t\t<Log id=\"Probe\" use_sequence_number=\"no\" category=\"WorkpieceDatum,WorkpieceInspection\" "
-              "toolpathstrategy=\"Circular_ID\" name=\"\">\r\n"
+              "toolpathstrategy=\"Circular_ID\">\r\n"
               "#\t\t\t<Output>\r\n"
               "#\t\t\t\t<SubString>; CUT {op.cut_number}</SubString>\r\n"
               "#\t\t\t</Output>\r\n"

@@ -3,6 +3,7 @@
 #include "builder_fixture.h"
 
 #include "app/exports.h"
+#include "support/file_size_limit.h"
 
 namespace base_settings_test {
 
@@ -393,6 +394,38 @@ TEST_F(BaseSettingsFileTest, ASaveThatCannotWriteKeepsTheBuilderOpenAndARefusedC
                                L"Changes where made, are you sure that you want to continue without saving?"}));
     EXPECT_EQ(read_file(kind_folder(0) / "saved_probe"), "not a folder");
     EXPECT_EQ(panel_traces(), (std::vector<std::wstring>{L"---> Update default options\n", L"---> Cancel\n"}));
+}
+
+TEST_F(BaseSettingsFileTest, ASaveFailingPartWayShowsItsBoxAndKeepsTheSavedDefinition)
+{
+    const std::filesystem::path file = kind_folder(0) / "kept_probe" / "control_config.json";
+    std::string saved;
+    bool open_after_save = false;
+    drv::boxes.answers({IDOK, IDOK});
+    EXPECT_FALSE(run_builder({[] { create(L"Kept Probe"); },
+                              [&] {
+                                  drv::type(field(L"Prefix"), L"#");
+                                  drv::leave(field(L"Prefix"));
+                                  drv::pump();
+                                  drv::click(page().save_button);
+                                  saved = read_file(file);
+                                  drv::type(field(L"Macro Call"), L"G65 P9810");
+                                  drv::leave(field(L"Macro Call"));
+                                  drv::pump();
+                                  {
+                                      const torvane_test::file_size_limit limit(saved.size() / 2);
+                                      drv::click(page().save_button);
+                                  }
+                                  open_after_save = panel().IsWindowVisible();
+                                  drv::click(panel().cancel_button);
+                              }}));
+    EXPECT_TRUE(open_after_save);
+    EXPECT_NE(saved.find("\"prefix\" : \"#\""), std::string::npos) << saved;
+    EXPECT_EQ(read_file(file), saved);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".writing"));
+    EXPECT_EQ(box_texts(), (std::vector<std::wstring>{
+                               L"Unable to save the custom definition '" + file.wstring() + L"'",
+                               L"Changes where made, are you sure that you want to continue without saving?"}));
 }
 
 }  // namespace base_settings_test

@@ -33,9 +33,12 @@ namespace probing::cnc_definition::custom_cycles::cycles {
 class custom_cycle : public probe_cycle {
 public:
     custom_cycle(std::wstring definition_id, Json::Value cycle_object, Json::Value settings_object);
-    // Over shared objects, both non-null.
+    // Over shared objects, both non-null; `definition_file` is named when a member of the
+    // definition has the wrong type; `settings_given` tells a "settings" given as null from
+    // an absent one.
     custom_cycle(std::wstring definition_id, std::shared_ptr<const Json::Value> cycle_object,
-                 std::shared_ptr<const Json::Value> settings_object);
+                 std::shared_ptr<const Json::Value> settings_object, std::wstring definition_file = {},
+                 bool settings_given = false);
     ~custom_cycle() override;
 
     // A new cycle; empty, with a trace line, when "name", "id" or "description" is no JSON
@@ -45,7 +48,8 @@ public:
     // The same over objects the cycle shares (parts of a parsed definition), not copies.
     static std::shared_ptr<custom_cycle> create(std::wstring definition_id,
                                                 std::shared_ptr<const Json::Value> cycle_object,
-                                                std::shared_ptr<const Json::Value> settings_object);
+                                                std::shared_ptr<const Json::Value> settings_object,
+                                                std::wstring definition_file = {}, bool settings_given = false);
     // definition id, "_", cycle id, "_", category key.
     static std::wstring make_key(const std::wstring& definition_id, const std::wstring& cycle_id,
                                  const CycleCategory& category);
@@ -146,6 +150,9 @@ public:
     const Json::Value& cycle_json;
     const Json::Value& settings_json;
     const std::wstring definition_id;
+    // The file the definition was read from; empty when not known.
+    const std::wstring definition_file;
+    const bool settings_given;
 
 private:
     std::shared_ptr<cycle::parameter> parameter_by_id(int parameter_id) const;
