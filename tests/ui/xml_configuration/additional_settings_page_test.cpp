@@ -212,7 +212,7 @@ TEST_F(AdditionalSettings, InfoButtonsCarryTheirTooltips)
                   host::ui::set_function_panel_size(420, 740);
                   drv::select_tab(panel().m_tab, 1);
                   EXPECT_TRUE(panel().m_vscroll.IsWindowVisible()) << "the page is taller than the panel";
-                  ui::snapshot(panel(), "xml_panel_additional_settings", {true});
+                  ui::snapshot(panel(), "xml_panel_additional_settings");
                   press(panel().m_cancel_button);
               }}),
               0);

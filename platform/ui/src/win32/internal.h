@@ -170,13 +170,8 @@ LRESULT command_parent(HWND control, WORD code);
 LRESULT notify_parent(HWND control, NMHDR& header, UINT code);
 HBRUSH control_colour(HWND control, UINT message, HDC dc);
 
-// Text metric: each character ceil(|height| / 2) wide, |height| high; 16 for a font of height 0,
-// an unknown font or none.
-struct text_metric {
-    int width, height;
-};
-text_metric metric_of_font(HFONT font);
-text_metric metric_of_window(HWND handle);
+// The font a window draws with (WM_GETFONT; the system font for none).
+ui::drawn_font font_of_window(HWND handle);
 // Win32's prefix rule: "&&" shows "&", a lone "&" is dropped and underlines what follows.
 std::wstring shown_text(const std::wstring& text, int* underline = nullptr);
 // Copies `text` into a buffer of `size` characters, cut to fit before its terminator; returns
