@@ -162,6 +162,7 @@ bool write_menu_png(const std::string& path) {
 }
 
 void snapshot_menu(const std::string& name) {
+    note_cut_texts(name, cut_menu_texts());
     const char* given = std::getenv("TORVANE_UI_SNAPSHOTS");
     if (!given || !*given || !last_menu()) return;
     const std::filesystem::path folder = given;

@@ -510,6 +510,7 @@ void text(cairo_t* cr, const std::wstring& shown, const RECT& r, UINT format, co
 }
 void replay(cairo_t* cr, const std::vector<draw_call>& list) { ui::replay(cr, list); }
 COLORREF nothing_drawn() { return ui::nothing_drawn; }
+void paint_pending(HWND w) { ui::paint_pending(w); }
 void window(cairo_t* cr, HWND w, POINT origin, const RECT& clip) {
     paint_pending(w);
     if (!IsWindow(w)) return;
