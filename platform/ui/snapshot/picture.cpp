@@ -113,7 +113,7 @@ void replay(cairo_t* cr, const std::vector<draw_call>& list) {
     text_style style;
     for (const draw_call& call : list) {
         if (call.op == "FillRect") {
-            fill(cr, call.rect, call.colour);
+            if (call.object != GetStockObject(NULL_BRUSH)) fill(cr, call.rect, call.colour);  // the null brush paints nothing
         } else if (call.op == "FrameRect") {
             frame(cr, call.rect, call.colour);
         } else if (call.op == "Rectangle") {
@@ -406,9 +406,16 @@ bool is_dialog(HWND window) { return is_class(window, L"#32770"); }
 void draw_content(cairo_t* cr, const look& l) {
     const HWND w = l.window;
     // Owner-drawn controls, and buttons that paint themselves (a colour swatch), as they drew.
-    if ((is_owner_drawn(w) && !is_class(w, L"ComboBox")) || (is_class(w, L"Button") && !paint_list(w).empty())) {
+    if (is_owner_drawn(w) && !is_class(w, L"ComboBox")) {
         replay(cr, erase_list(w));
         replay(cr, paint_list(w));
+    } else if (is_class(w, L"Button") && !paint_list(w).empty()) {
+        replay(cr, erase_list(w));
+        replay(cr, paint_list(w));
+        // A picture button whose paint framed nothing (its icon has no pixels): its outline.
+        const auto& list = paint_list(w);
+        if (std::none_of(list.begin(), list.end(), [](const draw_call& c) { return c.op == "FrameRect" || c.op == "Rectangle"; }))
+            frame(cr, whole(l), push_frame);
     } else if (is_class(w, L"Button")) {
         draw_button(cr, l);
     } else if (is_class(w, L"Static")) {

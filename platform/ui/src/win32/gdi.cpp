@@ -128,6 +128,10 @@ std::vector<ui::draw_call> close_dc(HDC dc) {
     return list;
 }
 
+void select_window_font(HWND handle, HDC dc) {
+    if (const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(handle, WM_GETFONT, 0, 0))) SelectObject(dc, font);
+}
+
 ui::drawn_font font_of_window(HWND handle) {
     return ui::drawn_font_of(reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)));
 }

@@ -172,6 +172,9 @@ HBRUSH control_colour(HWND control, UINT message, HDC dc);
 
 // The font a window draws with (WM_GETFONT; the system font for none).
 ui::drawn_font font_of_window(HWND handle);
+// Selects the control's WM_GETFONT font into its paint DC, as the standard controls do before
+// they draw or ask their owner to (nothing for a control without one).
+void select_window_font(HWND handle, HDC dc);
 // Win32's prefix rule: "&&" shows "&", a lone "&" is dropped and underlines what follows.
 std::wstring shown_text(const std::wstring& text, int* underline = nullptr);
 // Copies `text` into a buffer of `size` characters, cut to fit before its terminator; returns
