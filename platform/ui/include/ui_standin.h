@@ -236,6 +236,8 @@ const std::vector<scroll_call>& scroll_calls();
 // The last erase list (WM_ERASEBKGND) and paint list (BeginPaint) of a window; empty for none.
 const std::vector<draw_call>& erase_list(HWND window);
 const std::vector<draw_call>& paint_list(HWND window);
+// Whether the last paint list is a standard control's own look, not its owner's or subclass's.
+bool painted_by_class(HWND window);
 const std::vector<draw_call>& display_list(HDC dc);
 
 // Rich edit runs: maximal ranges of equal character format.

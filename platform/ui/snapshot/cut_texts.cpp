@@ -62,7 +62,7 @@ void check_window(std::vector<cut_text>& cut, HWND w) {
     const int id = GetDlgCtrlID(w);
     const LONG width = client.right;
     const DWORD style = style_of(w);
-    if ((is_owner_drawn(w) && !is_class(w, L"ComboBox")) || (is_class(w, L"Button") && !paint_list(w).empty())) {
+    if ((is_owner_drawn(w) && !is_class(w, L"ComboBox")) || (is_class(w, L"Button") && !paint_list(w).empty() && !painted_by_class(w))) {
         check_list(cut, id, paint_list(w), width);
     } else if (is_class(w, L"Button")) {
         const DWORD type = style & BS_TYPEMASK;

@@ -409,7 +409,7 @@ void draw_content(cairo_t* cr, const look& l) {
     if (is_owner_drawn(w) && !is_class(w, L"ComboBox")) {
         replay(cr, erase_list(w));
         replay(cr, paint_list(w));
-    } else if (is_class(w, L"Button") && !paint_list(w).empty()) {
+    } else if (is_class(w, L"Button") && !paint_list(w).empty() && !painted_by_class(w)) {
         replay(cr, erase_list(w));
         replay(cr, paint_list(w));
         // A picture button whose paint framed nothing (its icon has no pixels): its outline.

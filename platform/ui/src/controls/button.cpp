@@ -45,6 +45,7 @@ void paint(HWND handle) {
         DrawTextW(dc, text.c_str(), -1, &client, format);
     }
     EndPaint(handle, &ps);
+    if (type != BS_OWNERDRAW) ui::detail::mark_class_paint(handle);
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ std::vector<ui::draw_call> close_dc(HDC dc) {
     return list;
 }
 
+void mark_class_paint(HWND handle) {
+    if (window* w = find(handle)) extras_of(*w).class_paint = true;
+}
+
 void select_window_font(HWND handle, HDC dc) {
     if (const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(handle, WM_GETFONT, 0, 0))) SelectObject(dc, font);
 }

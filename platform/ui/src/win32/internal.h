@@ -32,6 +32,7 @@ struct window_extras {
     HICON big_icon = nullptr, small_icon = nullptr;
     scroll_bar bars[3];  // SB_HORZ, SB_VERT, SB_CTL
     std::vector<ui::draw_call> erase_list, paint_list;
+    bool class_paint = false;  // the last paint list is the standard control's own look
 };
 
 // The fields most calls read come first; a record and its slot fill three cache lines. Records
@@ -172,6 +173,8 @@ HBRUSH control_colour(HWND control, UINT message, HDC dc);
 
 // The font a window draws with (WM_GETFONT; the system font for none).
 ui::drawn_font font_of_window(HWND handle);
+// Marks the last paint of a standard control as drawn by its class (ui::painted_by_class).
+void mark_class_paint(HWND handle);
 // Selects the control's WM_GETFONT font into its paint DC, as the standard controls do before
 // they draw or ask their owner to (nothing for a control without one).
 void select_window_font(HWND handle, HDC dc);
