@@ -39,6 +39,13 @@ TEST_F(drv_report, LoadingAFileStoresTheNamedSetAndReopensThePanelWithTwoRows)
             report_drv::files.next(results);
             report_drv::click(load_dialog().file_button);
             ui::snapshot(load_dialog(), "load_measurement_results_dialog");
+            // OK and Cancel stand below the name edit: the template's 81 units in its own font.
+            CRect edit, ok, cancel;
+            load_dialog().name_edit.GetWindowRect(&edit);
+            load_dialog().ok_button.GetWindowRect(&ok);
+            load_dialog().cancel_button.GetWindowRect(&cancel);
+            EXPECT_GE(ok.top, edit.bottom);
+            EXPECT_GE(cancel.top, edit.bottom);
             win32::clear_message_boxes();
             report_drv::click(load_dialog().ok_button);
             boxes_after_cue_ok = box_texts();
