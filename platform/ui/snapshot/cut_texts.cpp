@@ -77,14 +77,12 @@ void check_window(std::vector<cut_text>& cut, HWND w) {
         if (type != SS_ETCHEDHORZ && type != SS_ICON && type != SS_BITMAP)
             check(cut, id, shown_text(w), window_drawn_font(w), width, style & SS_CENTERIMAGE);
     } else if (is_class(w, L"ComboBox")) {
-        if (is_owner_drawn(w)) {
-            check_list(cut, id, paint_list(w), width);
-        } else {
-            const auto items = combo_items(w);
-            const auto selection = static_cast<int>(SendMessageW(w, CB_GETCURSEL, 0, 0));
-            if (selection >= 0 && selection < static_cast<int>(items.size()))
-                check(cut, id, items[static_cast<std::size_t>(selection)], window_drawn_font(w), width - 17 - 3, true);
-        }
+        // The selected item in the combo's font, in the field left of the arrow less 3 pixels.
+        const auto items = combo_items(w);
+        const auto selection = static_cast<int>(SendMessageW(w, CB_GETCURSEL, 0, 0));
+        if (selection >= 0 && selection < static_cast<int>(items.size()))
+            check(cut, id, items[static_cast<std::size_t>(selection)], window_drawn_font(w),
+                  width - GetSystemMetrics(SM_CXVSCROLL) - 3, true);
     } else if (!is_class(w, L"Edit") && !is_class(w, L"RichEdit20W") && !is_class(w, WC_TABCONTROLW) &&
                !is_class(w, WC_LISTVIEWW) && !is_class(w, WC_TREEVIEWW)) {
         check_list(cut, id, erase_list(w), width);

@@ -44,9 +44,10 @@ bool write_png(window_ref window, const std::string& path, picture_options optio
 void snapshot(window_ref window, const std::string& name, picture_options options = {});
 
 // A text a picture draws wider than its room: a control's client width less the margins its
-// plain look takes (check boxes 17, group boxes 16, push buttons 2, combo boxes their arrow and 3),
-// a DrawTextW rectangle, a menu item less its margins. Each line is measured in the font it is
-// drawn with. Edits, lists, trees and tabs are left out: they scroll or size to their texts.
+// plain look takes (check boxes 17, group boxes 16, push buttons 2; a combo box's selected item,
+// owner-drawn or not, its arrow and 3), a DrawTextW rectangle, a menu item less its margins.
+// Each line is measured in the font it is drawn with. Edits, lists, trees and tabs are left
+// out: they scroll or size to their texts.
 struct cut_text {
     std::string picture;  // the snapshot's name
     int id;               // the control's id, or the menu item's
