@@ -76,7 +76,7 @@ std::vector<std::wstring> lines_of(const std::wstring& text, bool single) {
     return lines;
 }
 
-void select_font(cairo_t* cr, const drawn_font& font) {
+void select_drawn_font(cairo_t* cr, const drawn_font& font) {
     cairo_select_font_face(cr, font.face.c_str(), CAIRO_FONT_SLANT_NORMAL,
                            font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, font.size);
@@ -87,7 +87,7 @@ void draw_text(cairo_t* cr, const std::wstring& text, const RECT& r, UINT format
     if (text.empty()) return;
     cairo_save(cr);
     if (!(format & DT_NOCLIP)) clip_to(cr, r);
-    select_font(cr, style.font);
+    select_drawn_font(cr, style.font);
     set_colour(cr, style.colour);
     const auto lines = lines_of(text, format & DT_SINGLELINE);
     const double line_height = style.font.height;

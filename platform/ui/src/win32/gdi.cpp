@@ -85,7 +85,7 @@ std::wstring text_of(LPCWSTR text, int count) {
 }
 
 // The lines DrawTextW shows: split at line feeds unless single-line, carriage returns dropped.
-std::vector<std::wstring> lines_of(const std::wstring& text, bool single) {
+std::vector<std::wstring> text_lines_of(const std::wstring& text, bool single) {
     std::vector<std::wstring> lines(1);
     for (wchar_t c : text) {
         if (c == L'\r') continue;
@@ -369,7 +369,7 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     int underline = -1;
     const std::wstring shown = (format & DT_NOPREFIX) ? given : ui::detail::shown_text(given, &underline);
     const ui::drawn_font font = font_of_dc(dc);
-    const auto lines = lines_of(shown, format & DT_SINGLELINE);
+    const auto lines = text_lines_of(shown, format & DT_SINGLELINE);
     const LONG height = static_cast<LONG>(lines.size()) * font.height;
     if (format & DT_CALCRECT) {
         int widest = 0;
