@@ -6,7 +6,7 @@ set -euo pipefail
 
 required=(cmake ninja-build g++ libjsoncpp-dev libpugixml-dev zlib1g-dev libminizip-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          pkg-config libcairo2-dev fonts-dejavu-core poppler-utils)
+          pkg-config libcairo2-dev fonts-dejavu-core fonts-liberation poppler-utils)
 optional=(ccache)
 if [ "${1:-}" = clang ]; then
   required+=(clang libclang-rt-14-dev)

@@ -107,7 +107,7 @@ TEST_F(SettingsCommands, AFailedGateShowsNothing) {
     EXPECT_EQ(m_open_about_section(), 0);
     EXPECT_TRUE(host::ui::function_panel_titles().empty());
     EXPECT_EQ(probing_app(), nullptr);
-    EXPECT_EQ(ui::idle_steps_left(), 1u);
+    EXPECT_EQ(ui::drop_idle_steps(), 1u);
 }
 
 TEST_F(SettingsCommands, AnExceptionInsideGivesItsTraceAndZero) {

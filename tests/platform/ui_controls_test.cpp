@@ -464,13 +464,13 @@ TEST_F(UiControls, PaintingRecordsTheEraseAndPaintListsWithSystemColours) {
 
     HDC dc = GetDC(label);
     SIZE size;
-    GetTextExtentPoint32W(dc, L"abc", 3, &size);
-    EXPECT_EQ(size.cx, 24);
+    GetTextExtentPoint32W(dc, L"abc", 3, &size);  // the system font, bold
+    EXPECT_EQ(size.cx, 22);
     EXPECT_EQ(size.cy, 16);
     SelectObject(dc, CreateFontW(-15, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Segoe UI"));
-    GetTextExtentPoint32W(dc, L"abc", 3, &size);
+    GetTextExtentPoint32W(dc, L"abc", 3, &size);  // 15 pixels a character, the cell 20 high
     EXPECT_EQ(size.cx, 24);
-    EXPECT_EQ(size.cy, 15);
+    EXPECT_EQ(size.cy, 20);
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96);
     ReleaseDC(label, dc);
 }

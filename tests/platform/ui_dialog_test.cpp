@@ -68,10 +68,11 @@ TEST_F(UiDialogs, ATemplateMakesItsControlsWithIdsTextsAndPixelRectangles) {
         const wchar_t* text;
         RECT at96, at120;
     };
+    // Dialog units from the template's font: base units 6 × 15 at 96 dpi (11 pixels), 8 × 17 at 120.
     const expected table[] = {
-        {7, L"Static", L"Label", {8, 8, 83, 28}, {9, 10, 103, 34}},
-        {8, L"Button", L"Go", {90, 8, 150, 31}, {113, 10, 188, 38}},
-        {9, L"Edit", L"12", {8, 33, 83, 53}, {9, 41, 103, 65}},
+        {7, L"Static", L"Label", {8, 9, 83, 32}, {10, 11, 110, 37}},
+        {8, L"Button", L"Go", {90, 9, 150, 35}, {120, 11, 200, 41}},
+        {9, L"Edit", L"12", {8, 38, 83, 61}, {10, 43, 110, 69}},
     };
     for (int dpi : {96, 120}) {
         ui::set_dpi(dpi);

@@ -164,7 +164,7 @@ TEST_F(SnapshotTest, ThePictureShowsThePagesBackgroundsAndTheButtonsCaption) {
 
     drv::select_tab(dialog_.tab_, 1);
     ASSERT_FALSE(dialog_.white_.IsWindowVisible());
-    ui::snapshot(dialog_, "sample_dialog_grey", {true});
+    ui::snapshot(dialog_, "sample_dialog_grey");
     const png_image grey = picture("grey");
     const std::uint32_t face = (GetRValue(button_face) << 16) | (GetGValue(button_face) << 8) | GetBValue(button_face);
     EXPECT_EQ(grey.at(background.x, background.y), face);

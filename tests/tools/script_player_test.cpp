@@ -116,11 +116,13 @@ TEST_F(PlayedPicks, APickNoWaitTakesOrNeverPlaysIsNamed)
     EXPECT_EQ(get_event(L"*", &event, event_wake, 0, 0, nullptr, nullptr), 1) << "the wait admits no pick";
     EXPECT_EQ(untaken.verdict(), "no wait of the command took step 1 (pick_entity " + std::to_string(point) + ")");
 
+    ui::drop_idle_steps();  // the play's own steps, left by the wait that took none
     ui::reset();
     events::reset();
     script_player unplayed({pick_position(1.5, -2, 0)});
     unplayed.start();
     EXPECT_EQ(unplayed.verdict(), "the command ended before step 1 (pick_position 1.5 -2 0)");
+    EXPECT_EQ(ui::drop_idle_steps(), 1u);
 }
 
 constexpr UINT scripted_template = 19950;

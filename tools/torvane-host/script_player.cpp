@@ -96,11 +96,10 @@ void play(const player_state& s, std::size_t index)
         return;
     }
     const std::string described = script_player::describe(step, index);
-    try {
-        act_on_window(step, described, s->failure);
-    } catch (const drv::refused& refusal) {
-        s->failure = described + ": " + refusal.what();
-    }
+    // A refusal is the play's failure, which the run reports.
+    const std::string why = drv::refusal([&] { act_on_window(step, described, s->failure); });
+    if (!why.empty())
+        s->failure = described + ": " + why;
 }
 
 // The idle step: plays the next step once the menu choices after it and the idle step of the

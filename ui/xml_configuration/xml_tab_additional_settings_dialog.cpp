@@ -25,11 +25,11 @@ struct additional_format_row {
 
 // Integer, Real, Coord, Angle, Vector.
 constexpr additional_format_row additional_format_rows[XMLTabAdditionalSettingsDialog::format_count] = {
-    {L"Integer", 1557, 1566, 1567, 6, L' '}, {L"Real", 1568, 1569, 1570, 6, L'.'},
+    {L"Integer", 1565, 1566, 1567, 6, L' '}, {L"Real", 1568, 1569, 1570, 6, L'.'},
     {L"Coord", 1571, 1572, 1573, 6, L'.'},   {L"Angle", 1574, 1575, 1576, 9, L'.'},
     {L"Vector", 1577, 1578, 1579, 9, L'.'}};
 
-constexpr int additional_info_button_ids[9] = {1589, 1589, 1591, 1592, 1593, 1594, 1595, 1596, 1597};
+constexpr int additional_info_button_ids[9] = {1589, 1590, 1591, 1592, 1593, 1594, 1595, 1596, 1597};
 
 constexpr const wchar_t* additional_info_keys[9] = {
     L"xml_additional_settings_probe_on",      L"xml_additional_settings_probe_off",

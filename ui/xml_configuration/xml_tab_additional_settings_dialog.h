@@ -58,7 +58,7 @@ public:
     ComboBoxCtrl m_variable_combo;        // 1586
     IntEditCtrl m_variable_first;         // 1584
     IntEditCtrl m_variable_last;          // 1585
-    std::array<InfoButton, 9> m_info_buttons;  // 1589, 1589, 1591 to 1597
+    std::array<InfoButton, 9> m_info_buttons;  // 1589 to 1597
     ManualEntryDialog m_manual_entry;
     StaticHeader m_inspect_header;
     WStaticTransparent m_deviation_label;

@@ -5,6 +5,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace ui::driver::detail {
 
 namespace {
@@ -43,10 +47,17 @@ std::string describe(HWND window) {
     return text;
 }
 
+std::vector<std::string>& unanswered() {
+    static std::vector<std::string> refusals;
+    return refusals;
+}
+
 void refuse(HWND window, const std::string& why) {
     static int count = 0;
     if (IsWindow(window))
-        snapshot(GetAncestor(window, GA_ROOT), "refused-" + std::to_string(getpid()) + "-" + std::to_string(++count));
+        snapshot(GetAncestor(window, GA_ROOT), "refused-" + std::to_string(getpid()) + "-" + std::to_string(++count),
+                 {true});
+    unanswered().push_back(why);
     throw refused(window, why);
 }
 
@@ -95,7 +106,12 @@ std::string ui::driver::refusal(const std::function<void()>& action) {
     try {
         action();
     } catch (const refused& refusal) {
+        auto& pending = detail::unanswered();
+        const auto last = std::find(pending.rbegin(), pending.rend(), refusal.what());
+        if (last != pending.rend()) pending.erase(std::next(last).base());
         return refusal.what();
     }
     return {};
 }
+
+std::vector<std::string> ui::driver::take_unanswered_refusals() { return std::exchange(detail::unanswered(), {}); }

@@ -4,13 +4,17 @@
 #include <ui_driver.h>
 
 #include <string>
+#include <vector>
 
 namespace ui::driver::detail {
 
 // What a user calls a window of this class, in the plural ("buttons", "check boxes").
 std::string noun(HWND window);
 std::string describe(HWND window);  // class, id and shown text
-// Writes a snapshot of the window's top-level window and throws `refused`.
+// The refusals not yet answered by `refusal` (take_unanswered_refusals).
+std::vector<std::string>& unanswered();
+// Writes a snapshot of the window's top-level window (with control ids), keeps the refusal
+// among the unanswered ones and throws `refused`.
 [[noreturn]] void refuse(HWND window, const std::string& why);
 // Refuses a window that is gone, hidden or disabled, or inside a hidden or disabled ancestor.
 // `kind` names the window in the message (noun(window) when empty).

@@ -37,7 +37,11 @@ public:
 };
 
 // The text of the refusal of an action (a call of this driver), empty when it was carried out.
+// A refusal it answers is expected: it is not among the unanswered ones.
 std::string refusal(const std::function<void()>& action);
+// The refusals since the last call that no `refusal` call answered, oldest first: the steps a
+// test meant to play and could not. Each test's end fails on them (tests/support).
+std::vector<std::string> take_unanswered_refusals();
 
 // Find: descendants of `root` (not root itself); null when none matches.
 HWND find(target root, int id);  // the first in creation order

@@ -63,6 +63,10 @@ DWORD clock_ms();
 // nothing else is pending.
 void queue_idle_step(std::function<void()> step);
 std::size_t idle_steps_left();
+// The idle steps a reset of the window layer dropped unplayed since the last call.
+std::size_t take_dropped_idle_steps();
+// Drops the steps still queued, for a test that shows they are never played; their count.
+std::size_t drop_idle_steps();
 // Runs the next idle step (for a waiting loop outside this layer); false when none is left.
 bool run_idle_step();
 
@@ -96,6 +100,24 @@ std::uint64_t creation_order(HWND window);
 void set_dpi(int dpi);
 int dpi();
 void set_monitors(const std::vector<RECT>& monitors);
+
+// The fonts the window layer offers (docs/ui-snapshots.md): each face a font may name is drawn
+// and measured in a free face of close widths, at the em size the font's height gives with the
+// named face's own ascent and descent; a DC without a font has the system font (bold, 16 high).
+// GetTextExtentPoint32W, GetTextMetricsW and DrawTextW's DT_CALCRECT answer from it, and the
+// pictures draw with it, so what a window measures is what its picture shows.
+struct drawn_font {
+    std::string face;  // the fontconfig family drawn
+    double size = 0;   // its em size in pixels
+    bool bold = false;
+    int height = 0, ascent = 0;  // the cell height and ascent, as GetTextMetricsW gives them
+};
+drawn_font drawn_font_of(const std::wstring& face, int height, int weight);
+drawn_font drawn_font_of(HFONT font);  // the system font for none or an unknown handle
+drawn_font system_font();
+drawn_font menu_font();  // the system menu font: "Segoe UI" of 9 points at 96 dpi
+// The advance of one line of text in the font, in whole pixels (rounded up).
+int text_width(const drawn_font& font, const std::wstring& line);
 
 // One entry of a DC's display list. `op` is the GDI call's name: "FillRect", "FrameRect",
 // "Rectangle", "DrawTextW", "TextOutW", "DrawStateW", "BitBlt", "StretchBlt", "SetTextColor",
@@ -214,6 +236,8 @@ const std::vector<scroll_call>& scroll_calls();
 // The last erase list (WM_ERASEBKGND) and paint list (BeginPaint) of a window; empty for none.
 const std::vector<draw_call>& erase_list(HWND window);
 const std::vector<draw_call>& paint_list(HWND window);
+// Whether the last paint list is a standard control's own look, not its owner's or subclass's.
+bool painted_by_class(HWND window);
 const std::vector<draw_call>& display_list(HDC dc);
 
 // Rich edit runs: maximal ranges of equal character format.

@@ -77,10 +77,16 @@ void draw_plain(cairo_t* cr, const menu_item& item, bool hovered) {
                             : (item.flags & (MF_GRAYED | MF_DISABLED)) ? GetSysColor(COLOR_GRAYTEXT)
                                                                          : GetSysColor(COLOR_MENUTEXT);
     const RECT text{item.rect.left + 8, item.rect.top, item.rect.right - 12, item.rect.bottom};
-    painting::text(cr, item.text, text, DT_SINGLELINE | DT_VCENTER, 12, FW_NORMAL, colour);
-    if (item.flags & MF_POPUP)
-        painting::text(cr, L"\u25B8", {item.rect.right - 12, item.rect.top, item.rect.right, item.rect.bottom},
-                       DT_SINGLELINE | DT_VCENTER, 12, FW_NORMAL, colour);
+    painting::text(cr, item.text, text, DT_SINGLELINE | DT_VCENTER, menu_font(), colour);
+    if (item.flags & MF_POPUP) {
+        const double x = item.rect.right - 9, y = (item.rect.top + item.rect.bottom) / 2.0;
+        cairo_set_source_rgb(cr, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
+        cairo_move_to(cr, x, y - 4);
+        cairo_line_to(cr, x + 4, y);
+        cairo_line_to(cr, x, y + 4);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
 }
 
 }  // namespace
@@ -156,6 +162,7 @@ bool write_menu_png(const std::string& path) {
 }
 
 void snapshot_menu(const std::string& name) {
+    note_cut_texts(name, cut_menu_texts());
     const char* given = std::getenv("TORVANE_UI_SNAPSHOTS");
     if (!given || !*given || !last_menu()) return;
     const std::filesystem::path folder = given;

@@ -18,14 +18,13 @@ namespace {
 
 using namespace facts;
 
-constexpr int default_height = 16;  // the window layer's metric for a window without a font
 constexpr COLORREF nothing_drawn = RGB(171, 171, 171);
 constexpr COLORREF push_face = RGB(225, 225, 225);
 constexpr COLORREF push_frame = RGB(173, 173, 173);
 constexpr COLORREF default_frame = RGB(0, 120, 215);
 constexpr COLORREF field_frame = RGB(122, 122, 122);
 constexpr COLORREF thumb_face = RGB(192, 192, 192);
-constexpr int list_header = 24, list_row = 20, tree_row = 18, tree_indent = 19, tab_row = 22, arrow = 17;
+constexpr int list_header = 24, list_row = 20, tree_row = 18, tree_indent = 19, tab_row = 22, tab_arrow = 16, arrow = 17;
 
 void set_colour(cairo_t* cr, COLORREF c) {
     cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
@@ -59,17 +58,12 @@ void clip_to(cairo_t* cr, const RECT& r) {
 }
 
 struct text_style {
-    int height = default_height;
-    int weight = FW_NORMAL;
+    drawn_font font = system_font();
     COLORREF colour = 0;
 };
 
 text_style style_of_font(const std::optional<font>& f, COLORREF colour) {
-    text_style style;
-    if (f && f->height != 0) style.height = std::abs(f->height);
-    if (f && f->weight != 0) style.weight = f->weight;
-    style.colour = colour;
-    return style;
+    return {f ? drawn_font_of(f->face, f->height, f->weight) : system_font(), colour};
 }
 
 std::vector<std::wstring> lines_of(const std::wstring& text, bool single) {
@@ -82,31 +76,32 @@ std::vector<std::wstring> lines_of(const std::wstring& text, bool single) {
     return lines;
 }
 
+void select_drawn_font(cairo_t* cr, const drawn_font& font) {
+    cairo_select_font_face(cr, font.face.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, font.size);
+}
+
 // Text in a rectangle with DrawTextW's alignment flags.
 void draw_text(cairo_t* cr, const std::wstring& text, const RECT& r, UINT format, const text_style& style) {
     if (text.empty()) return;
     cairo_save(cr);
     if (!(format & DT_NOCLIP)) clip_to(cr, r);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           style.weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, style.height);
+    select_drawn_font(cr, style.font);
     set_colour(cr, style.colour);
-    cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
     const auto lines = lines_of(text, format & DT_SINGLELINE);
-    const double line_height = font.ascent + font.descent;
+    const double line_height = style.font.height;
     const double total = line_height * static_cast<double>(lines.size());
     double y = r.top;
     if (format & DT_VCENTER) y = (r.top + r.bottom - total) / 2;
     else if (format & DT_BOTTOM) y = r.bottom - total;
     for (const std::wstring& each : lines) {
         const std::string bytes = utf8(each);
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr, bytes.c_str(), &extents);
+        const int width = text_width(style.font, each);
         double x = r.left;
-        if (format & DT_CENTER) x = (r.left + r.right - extents.x_advance) / 2;
-        else if (format & DT_RIGHT) x = r.right - extents.x_advance;
-        cairo_move_to(cr, std::round(x), std::round(y + font.ascent));
+        if (format & DT_CENTER) x = (r.left + r.right - width) / 2.0;
+        else if (format & DT_RIGHT) x = r.right - width;
+        cairo_move_to(cr, std::round(x), std::round(y + style.font.ascent));
         cairo_show_text(cr, bytes.c_str());
         y += line_height;
     }
@@ -118,7 +113,7 @@ void replay(cairo_t* cr, const std::vector<draw_call>& list) {
     text_style style;
     for (const draw_call& call : list) {
         if (call.op == "FillRect") {
-            fill(cr, call.rect, call.colour);
+            if (call.object != GetStockObject(NULL_BRUSH)) fill(cr, call.rect, call.colour);  // the null brush paints nothing
         } else if (call.op == "FrameRect") {
             frame(cr, call.rect, call.colour);
         } else if (call.op == "Rectangle") {
@@ -179,16 +174,10 @@ void draw_button(cairo_t* cr, const look& l) {
     const std::wstring text = shown_text(l.window);
     const DWORD type = style & BS_TYPEMASK;
     if (type == BS_GROUPBOX) {
-        const int middle = l.text.height / 2;
+        const int middle = l.text.font.height / 2;
         frame(cr, {0, middle, l.size.cx, l.size.cy}, push_frame);
-        cairo_save(cr);
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, l.text.height);
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr, utf8(text).c_str(), &extents);
-        cairo_restore(cr);
-        if (!text.empty()) fill(cr, {6, 0, 10 + static_cast<LONG>(extents.x_advance), l.text.height}, GetSysColor(COLOR_BTNFACE));
-        draw_text(cr, text, {8, 0, l.size.cx, l.text.height}, DT_SINGLELINE, l.text);
+        if (!text.empty()) fill(cr, {6, 0, 10 + text_width(l.text.font, text), l.text.font.height}, GetSysColor(COLOR_BTNFACE));
+        draw_text(cr, text, {8, 0, l.size.cx, l.text.font.height}, DT_SINGLELINE, l.text);
         return;
     }
     if (is_check_button(l.window)) {
@@ -198,10 +187,14 @@ void draw_button(cairo_t* cr, const look& l) {
         draw_text(cr, text, {17, 0, l.size.cx, l.size.cy}, DT_SINGLELINE | DT_VCENTER, l.text);
         return;
     }
+    // A picture button: its outline (the window layer's icons carry no pixels to draw).
+    if (style & (BS_ICON | BS_BITMAP)) {
+        frame(cr, whole(l), push_frame);
+        return;
+    }
     fill(cr, whole(l), push_face);
     frame(cr, whole(l), type == BS_DEFPUSHBUTTON ? default_frame : push_frame);
-    if (!(style & (BS_ICON | BS_BITMAP)))
-        draw_text(cr, text, whole(l), DT_SINGLELINE | DT_VCENTER | DT_CENTER, l.text);
+    draw_text(cr, text, whole(l), DT_SINGLELINE | DT_VCENTER | DT_CENTER, l.text);
 }
 
 void draw_static(cairo_t* cr, const look& l) {
@@ -278,6 +271,26 @@ void draw_tabs(cairo_t* cr, const look& l) {
         }
         draw_text(cr, texts[static_cast<std::size_t>(i)], r, DT_SINGLELINE | DT_VCENTER | DT_CENTER, l.text);
     }
+    // Tabs wider than the control: the two scroll arrows at the right end of the row.
+    RECT first{}, last{};
+    if (!texts.empty()) {
+        SendMessageW(l.window, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+        SendMessageW(l.window, TCM_GETITEMRECT, texts.size() - 1, reinterpret_cast<LPARAM>(&last));
+    }
+    if (first.left < 0 || last.right > l.size.cx) {
+        for (int side = 0; side < 2; ++side) {
+            const RECT box{l.size.cx - (2 - side) * tab_arrow, 0, l.size.cx - (1 - side) * tab_arrow, tab_row};
+            fill(cr, box, push_face);
+            frame(cr, box, push_frame);
+            const double cx = (box.left + box.right) / 2.0, cy = tab_row / 2.0, d = side ? 2 : -2;
+            set_colour(cr, 0);
+            cairo_move_to(cr, cx - d, cy - 4);
+            cairo_line_to(cr, cx + d, cy);
+            cairo_line_to(cr, cx - d, cy + 4);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+    }
 }
 
 void draw_list(cairo_t* cr, const look& l) {
@@ -339,7 +352,7 @@ void draw_tree_level(cairo_t* cr, const look& l, const std::vector<tree_node>& n
             const int left = level * tree_indent;
             text_style text = l.text;
             if (node.selected) {
-                const int width = static_cast<int>(node.text.size()) * ((l.text.height + 1) / 2) + 6;
+                const int width = text_width(l.text.font, node.text) + 6;
                 fill(cr, {left, top, left + width, top + tree_row}, focused ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_BTNFACE));
                 if (focused) text.colour = GetSysColor(COLOR_HIGHLIGHTTEXT);
             }
@@ -392,9 +405,17 @@ bool is_dialog(HWND window) { return is_class(window, L"#32770"); }
 
 void draw_content(cairo_t* cr, const look& l) {
     const HWND w = l.window;
+    // Owner-drawn controls, and buttons that paint themselves (a colour swatch), as they drew.
     if (is_owner_drawn(w) && !is_class(w, L"ComboBox")) {
         replay(cr, erase_list(w));
         replay(cr, paint_list(w));
+    } else if (is_class(w, L"Button") && !paint_list(w).empty() && !painted_by_class(w)) {
+        replay(cr, erase_list(w));
+        replay(cr, paint_list(w));
+        // A picture button whose paint framed nothing (its icon has no pixels): its outline.
+        const auto& list = paint_list(w);
+        if (std::none_of(list.begin(), list.end(), [](const draw_call& c) { return c.op == "FrameRect" || c.op == "Rectangle"; }))
+            frame(cr, whole(l), push_frame);
     } else if (is_class(w, L"Button")) {
         draw_button(cr, l);
     } else if (is_class(w, L"Static")) {
@@ -480,7 +501,7 @@ void draw_window(cairo_t* cr, HWND w, POINT origin, const RECT& clip, const pict
         const std::wstring id = std::to_wstring(GetDlgCtrlID(w));
         const RECT label{window_rect.left, window_rect.top, window_rect.left + 6 * static_cast<LONG>(id.size()) + 2, window_rect.top + 10};
         fill(cr, label, RGB(255, 255, 224));
-        draw_text(cr, id, {label.left + 1, label.top, label.right, label.bottom}, DT_SINGLELINE, {9, FW_NORMAL, RGB(200, 0, 0)});
+        draw_text(cr, id, {label.left + 1, label.top, label.right, label.bottom}, DT_SINGLELINE, {drawn_font_of(L"Arial", -9, FW_NORMAL), RGB(200, 0, 0)});
     }
     cairo_restore(cr);
 }
@@ -491,11 +512,12 @@ namespace painting {
 
 void fill(cairo_t* cr, const RECT& r, COLORREF colour) { ui::fill(cr, r, colour); }
 void frame(cairo_t* cr, const RECT& r, COLORREF colour) { ui::frame(cr, r, colour); }
-void text(cairo_t* cr, const std::wstring& shown, const RECT& r, UINT format, int height, int weight, COLORREF colour) {
-    draw_text(cr, shown, r, format, {height, weight, colour});
+void text(cairo_t* cr, const std::wstring& shown, const RECT& r, UINT format, const drawn_font& font, COLORREF colour) {
+    draw_text(cr, shown, r, format, {font, colour});
 }
 void replay(cairo_t* cr, const std::vector<draw_call>& list) { ui::replay(cr, list); }
 COLORREF nothing_drawn() { return ui::nothing_drawn; }
+void paint_pending(HWND w) { ui::paint_pending(w); }
 void window(cairo_t* cr, HWND w, POINT origin, const RECT& clip) {
     paint_pending(w);
     if (!IsWindow(w)) return;

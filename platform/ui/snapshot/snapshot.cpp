@@ -1,5 +1,7 @@
-// Snapshots into the folder of TORVANE_UI_SNAPSHOTS.
+// Snapshots into the folder of TORVANE_UI_SNAPSHOTS, and the cut texts of every one asked for.
 #include <ui_snapshot.h>
+
+#include "painting.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +10,8 @@
 namespace ui {
 
 void snapshot(window_ref window, const std::string& name, picture_options options) {
+    if (IsWindow(window.hwnd)) painting::paint_pending(window.hwnd);
+    note_cut_texts(name, cut_texts(window));
     const char* given = std::getenv("TORVANE_UI_SNAPSHOTS");
     if (!given || !*given || !IsWindow(window.hwnd)) return;
     const std::filesystem::path folder = given;

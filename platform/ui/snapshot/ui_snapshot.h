@@ -6,7 +6,7 @@
 //   paint pending are painted first (UpdateWindow), as a screen would do. Each visible window is
 //   drawn in creation order, clipped to its parent: a standard control in a plain look of its
 //   class, any other window (and an owner-drawn control) by replaying its last erase and paint
-//   lists. Hidden windows and their descendants are left out. Texts use the DejaVu fonts; the
+//   lists. Hidden windows and their descendants are left out. Texts are drawn in the window layer's fonts (ui_standin.h); the
 //   focus window gets a dashed outline; disabled windows grey text. No picture of the program is
 //   drawn (image lists and icons show as nothing).
 // - snapshot: <name>.json and <name>.png in the folder TORVANE_UI_SNAPSHOTS names; nothing when
@@ -16,6 +16,7 @@
 #include <afxwin.h>
 
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -39,7 +40,25 @@ struct picture_options {
 // False when the window is gone or the file cannot be written.
 bool write_png(window_ref window, const std::string& path, picture_options options = {});
 
+// Also notes the picture's cut texts (below), whether or not it is written.
 void snapshot(window_ref window, const std::string& name, picture_options options = {});
+
+// A text a picture draws wider than its room: a control's client width less the margins its
+// plain look takes (check boxes 17, group boxes 16, push buttons 2; a combo box's selected item,
+// owner-drawn or not, its arrow and 3), a DrawTextW rectangle, a menu item less its margins.
+// Each line is measured in the font it is drawn with. Edits, lists, trees and tabs are left
+// out: they scroll or size to their texts.
+struct cut_text {
+    std::string picture;  // the snapshot's name
+    int id;               // the control's id, or the menu item's
+    std::wstring text;
+    int width, room;
+};
+std::vector<cut_text> cut_texts(window_ref window);
+std::vector<cut_text> cut_menu_texts();  // of the last tracked menu
+// The cut texts of every snapshot and snapshot_menu asked for since the last call.
+std::vector<cut_text> take_snapshot_cut_texts();
+void note_cut_texts(const std::string& picture, std::vector<cut_text> cut);
 
 // The last tracked menu (ui::last_menu): its item tree and the menus it opened as JSON (format
 // in docs/ui-snapshots.md), and a picture of every opened menu at its place: owner-drawn items

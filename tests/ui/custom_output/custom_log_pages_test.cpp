@@ -129,7 +129,7 @@ TEST_F(CustomLogPagesTest, ADuplicateIdIsRefusedAndTheModalStaysOpen)
     EXPECT_EQ(run_export({[&] {
                   drv::click(list_page().add_button);
                   EXPECT_FALSE(new_dialog().options.IsWindowEnabled());
-                  ui::snapshot(new_dialog(), "new_custom_output_dialog", {true});
+                  ui::snapshot(new_dialog(), "new_custom_output_dialog");
                   drv::choose(new_dialog().type, L"Existing");
                   EXPECT_TRUE(new_dialog().options.IsWindowEnabled());
                   drv::choose(new_dialog().options, L"Plain");

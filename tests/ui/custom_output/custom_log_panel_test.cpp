@@ -44,13 +44,13 @@ TEST_F(CustomLogPanelTest, ANewOutputMadeLikeAUserIsWrittenIntoThePost)
                       drv::right_click(settings_page().line_rows[1]->text, {5, 5});
                       ui::pump();
                       inserted = settings_page().line_rows[1]->text.GetWindowTextW();
-                      ui::snapshot(modal(), "custom_output_modal", {true});
+                      ui::snapshot(modal(), "custom_output_modal");
                       drv::click(modal().ok_button);
                   },
                   [&] {
                       EXPECT_FALSE(modal().IsWindowVisible());
                       EXPECT_EQ(row_ids(), (std::vector<std::wstring>{L"Bore", L"Plain", L"Probe"}));
-                      ui::snapshot(panel(), "custom_output_panel", {true});
+                      ui::snapshot(panel(), "custom_output_panel");
                       drv::click(list_page().rows[2]->move_up_button);
                   },
                   [&] {
@@ -159,6 +159,7 @@ TEST_F(CustomLogPanelTest, ARefusedFunctionPanelShowsNothing)
     EXPECT_EQ(m_main_custom_log(), 0);
     EXPECT_TRUE(host::events::waits().empty());
     EXPECT_EQ(host::ui::function_panel_destroys(), 0);
+    EXPECT_EQ(ui::drop_idle_steps(), 1u) << "the step stays unplayed";
 }
 
 TEST_F(CustomLogPanelTest, TheChildClosedWakeReinitialisesTheShownPage)

@@ -36,7 +36,7 @@ TEST_F(BaseSettingsTest, ANewControlIsEditedFieldByFieldAndSavedByOk)
             if (shown(page().rows[i].label))
                 visible_rows.push_back(specs[i].caption);
         created = read_json(definition_file(0, "my_probe"));
-        ui::snapshot(panel(), "custom_cycle_builder_control", {true});
+        ui::snapshot(panel(), "custom_cycle_builder_control");
         drv::type(field(L"Macro Call"), L"G65 P9810");
         drv::leave(field(L"Macro Call"));
         drv::pump();
@@ -225,7 +225,7 @@ TEST_F(BaseSettingsFileTest, AnExtensionCopiedFromAnExistingOneShowsItsRowsAndKe
                                  rows = base_settings_visible_rows(page());
                                  EXPECT_EQ(text_of(field(L"Parent control")), L"Heidenhain");
                                  EXPECT_EQ(text_of(field(L"Macro Call")), L"CYCL DEF");
-                                 ui::snapshot(panel(), "custom_cycle_builder_extension", {true});
+                                 ui::snapshot(panel(), "custom_cycle_builder_extension");
                                  drv::click(panel().ok_button);
                              }}));
     EXPECT_TRUE(drv::boxes.shown().empty()) << box_texts().at(0);

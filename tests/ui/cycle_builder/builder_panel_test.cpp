@@ -22,7 +22,7 @@ TEST_F(BuilderPanelTest, OpensOnTheInformationAndRefusesTheCyclesTabWithoutADefi
         EXPECT_FALSE(page().save_button.IsWindowEnabled());
         for (const auto& row : page().rows)
             EXPECT_FALSE(shown(row.label));
-        ui::snapshot(builder, "custom_cycle_builder_information", {true});
+        ui::snapshot(builder, "custom_cycle_builder_information");
         drv::select_tab(builder.tabs, 1);
         EXPECT_EQ(builder.tabs.GetCurSel(), 0);
         checked = true;
@@ -91,6 +91,7 @@ TEST_F(BuilderPanelTest, ARefusedFunctionPanelShowsNothingAndAThrowInsideTheWait
     EXPECT_FALSE(open_custom_cycle_builder());
     EXPECT_TRUE(host::events::waits().empty());
     EXPECT_EQ(host::ui::function_panel_destroys(), 0);
+    EXPECT_EQ(ui::drop_idle_steps(), 1u) << "the step stays unplayed";
 
     host::ui::reset();
     ui::reset();

@@ -120,14 +120,14 @@ TEST_F(CustomModalsTest, TheListsOfferTheUsersDefinitionsOfTheChosenKindOnly)
         EXPECT_EQ(new_modal().template_list.GetCurSel(), 0);
         drv::choose(new_modal().option_list, 1);
         EXPECT_TRUE(new_modal().template_list.IsWindowEnabled());
-        ui::snapshot(new_modal(), "custom_cycle_builder_new_custom", {true});
+        ui::snapshot(new_modal(), "custom_cycle_builder_new_custom");
         drv::click(new_modal().cancel_button);
         drv::click(page().load_button);
         load_controls = items(load_modal().control_list);
         load_extensions = items(load_modal().extension_list);
         EXPECT_TRUE(shown(load_modal().control_list));
         EXPECT_FALSE(shown(load_modal().extension_list));
-        ui::snapshot(load_modal(), "custom_cycle_builder_load_custom", {true});
+        ui::snapshot(load_modal(), "custom_cycle_builder_load_custom");
         drv::choose(load_modal().type_list, 1);
         EXPECT_FALSE(shown(load_modal().control_list));
         EXPECT_TRUE(shown(load_modal().extension_list));

@@ -76,7 +76,7 @@ TEST_F(CycleOverviewTest, RowShowsItsValuesAndTheStrategyText)
                      CRect frame;
                      rows[0].controls->detail_frame.GetWindowRect(&frame);
                      EXPECT_EQ(frame.Height(), 88);
-                     ui::snapshot(panel(), "custom_cycle_builder_cycles", {true});
+                     ui::snapshot(panel(), "custom_cycle_builder_cycles");
                  });
 }
 
@@ -138,7 +138,7 @@ TEST_F(CycleOverviewTest, NewCycleDialogChecksTheNameAndListsEveryCycle)
                      EXPECT_EQ(add_modal().GetCopySource(), "odd");
                      drv::choose(add_modal().copy_list, 0);
                      EXPECT_EQ(add_modal().strategy_list.GetCount(), 19);
-                     ui::snapshot(add_modal(), "custom_cycle_builder_new_cycle", {true});
+                     ui::snapshot(add_modal(), "custom_cycle_builder_new_cycle");
                      for (const wchar_t* name : {L"", L"BORE CHECK", L"bore_check"}) {
                          drv::type(add_modal().name_edit, name);
                          drv::click(add_modal().ok_button);

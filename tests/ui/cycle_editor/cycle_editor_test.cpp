@@ -113,7 +113,7 @@ TEST_F(CycleEditorTest, ToolpathTabsOnlyForCustomGeometryAndTheTabSurvives)
     editor_run(editor_two_cycles, [&] {
         open_cycle(50002);
         EXPECT_TRUE(shown(settings().icon_list));
-        ui::snapshot(editor(), "cycle_editor_settings_custom_geometry", {true});
+        ui::snapshot(editor(), "cycle_editor_settings_custom_geometry");
         drv::select_tab(editor().tabs, 3);
         EXPECT_EQ(editor().tabs.GetCurSel(), 3);
         EXPECT_TRUE(shown(*editor().pages[3]));
@@ -131,7 +131,7 @@ TEST_F(CycleEditorTest, ToolpathTabsOnlyForCustomGeometryAndTheTabSurvives)
         ASSERT_FALSE(drv::boxes.shown().empty());
         EXPECT_EQ(drv::boxes.shown().back().caption, L"Torvane Probing");
         EXPECT_FALSE(shown(settings().icon_list));
-        ui::snapshot(editor(), "cycle_editor_settings", {true});
+        ui::snapshot(editor(), "cycle_editor_settings");
     });
 }
 

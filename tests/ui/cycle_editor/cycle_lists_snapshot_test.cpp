@@ -23,30 +23,30 @@ const char* const snapshot_cycles = R"json([
 TEST_F(CycleListsSnapshotTest, ThePagesAndTheirDialogs)
 {
     lists_run(snapshot_cycles, 5, [&] {
-        ui::snapshot(editor(), "cycle_results_page", {true});
+        ui::snapshot(editor(), "cycle_results_page");
         press(results().items.items[0]->edit_button);
-        ui::snapshot(results().result_modal, "measurement_result_editor", {true});
+        ui::snapshot(results().result_modal, "measurement_result_editor");
         press(results().result_modal.cancel_button);
         press(results().add_button);
         drv::choose(results().popup.option_list, 1);
-        ui::snapshot(results().popup, "add_popup", {true});
+        ui::snapshot(results().popup, "add_popup");
         drv::click(results().popup.cancel_button);
 
         drv::select_tab(editor().tabs, 6);
         drv::pump();
-        ui::snapshot(editor(), "cycle_moves_page", {true});
+        ui::snapshot(editor(), "cycle_moves_page");
         press(moves().pre_rows.items[0]->edit_button);
-        ui::snapshot(moves().editor, "move_editor", {true});
+        ui::snapshot(moves().editor, "move_editor");
         press(item_page(moves()).condition_rows.items[0]->edit_button);
-        ui::snapshot(item_page(moves()).condition_modal, "condition_dialog", {true});
+        ui::snapshot(item_page(moves()).condition_modal, "condition_dialog");
         press(item_page(moves()).condition_modal.cancel_button);
         press(moves().editor.cancel_button);
 
         drv::select_tab(editor().tabs, 7);
         drv::pump();
-        ui::snapshot(editor(), "cycle_manual_entries_page", {true});
+        ui::snapshot(editor(), "cycle_manual_entries_page");
         press(entries().post_rows.items[0]->edit_button);
-        ui::snapshot(entries().editor, "manual_entry_editor", {true});
+        ui::snapshot(entries().editor, "manual_entry_editor");
         press(entries().editor.cancel_button);
     });
 }

@@ -26,7 +26,7 @@ TEST_F(CycleParamsPageTest, OneCardPerParameterAndTheRequiredOneCannotBeDeleted)
         EXPECT_EQ(page.cards[1].move_down_button->notify_wparam, 0);
         // Card height 88 at 96 dpi, 8 between cards, the first at 12 + 20 + 36.
         EXPECT_EQ(page.content_height, 12 + 56 + 3 * (88 + 8));
-        ui::snapshot(editor(), "cycle_parameters_page", {true});
+        ui::snapshot(editor(), "cycle_parameters_page");
     });
 }
 
@@ -60,7 +60,7 @@ TEST_F(CycleParamsPageTest, ExistingAddsAParameterOfAnotherCycleWithTheNextNumbe
         drv::choose(chooser().type, L"Existing");
         EXPECT_TRUE(chooser().options.IsWindowEnabled());
         EXPECT_EQ(chooser().GetSelectedExistingId(), L"feed");
-        ui::snapshot(chooser(), "new_parameter_chooser", {true});
+        ui::snapshot(chooser(), "new_parameter_chooser");
         drv::click(chooser().m_ok_button);
         drv::pump();
         EXPECT_FALSE(shown(chooser()));

@@ -393,7 +393,7 @@ TEST_F(CyclePreviewTest, PictureWithEverySectionOpen)
         editor().SetWindowPos(nullptr, 0, 0, 1000, 1900, SWP_NOMOVE | SWP_NOZORDER);
         drv::pump();
         drv::scroll(editor().vertical_bar, SB_THUMBPOSITION, 60);
-        ui::snapshot(editor(), "cycle_preview_page", {true});
+        ui::snapshot(editor(), "cycle_preview_page");
     });
 }
 

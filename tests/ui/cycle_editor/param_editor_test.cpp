@@ -28,7 +28,7 @@ TEST_F(ParamEditorTest, ANewDropdownIsSavedWithEveryMemberOfItsType)
         EXPECT_EQ(page.always_combo.GetCurSel(), 0) << "\"Yes\" after a reset";
         EXPECT_EQ(text_of(page.float_min_edit), L"-99999.9999");
         EXPECT_EQ(text_of(page.float_max_edit), L"99999.9999");
-        ui::snapshot(param_modal(), "parameter_editor_float", {true});
+        ui::snapshot(param_modal(), "parameter_editor_float");
 
         commit(page.name_edit, L"Probe Depth");
         EXPECT_EQ(text_of(page.id_edit), L"probe_depth");
@@ -62,7 +62,7 @@ TEST_F(ParamEditorTest, ANewDropdownIsSavedWithEveryMemberOfItsType)
         drv::pump();
         EXPECT_EQ(text_of(page.output_edit), L"[{x1_axis}][{probe_depth}]");
         reveal(page.dropdown_button);
-        ui::snapshot(param_modal(), "parameter_editor_dropdown", {true});
+        ui::snapshot(param_modal(), "parameter_editor_dropdown");
 
         drv::click(param_modal().ok_button);
         drv::pump();

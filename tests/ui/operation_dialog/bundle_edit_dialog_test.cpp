@@ -262,7 +262,7 @@ TEST_F(BundleEdit, TheParameterPageScrollsByWholeRowsAndOnlyWhenTheThumbIsReleas
     ASSERT_EQ(page.rows_height, 20 * 24);
     CRect window;
     page.GetWindowRect(&window);
-    ASSERT_EQ(window.Height(), 193);  // 480 - 193 = 287 below the first page
+    ASSERT_EQ(window.Height(), 290);  // 480 - 290 = 190 below the first page
     const int first_top = [&] {
         CRect label;
         row(0).label->GetWindowRect(&label);
@@ -275,9 +275,9 @@ TEST_F(BundleEdit, TheParameterPageScrollsByWholeRowsAndOnlyWhenTheThumbIsReleas
         int expected;
     };
     const step steps[] = {
-        {SB_LINEDOWN, 0, 24},     {SB_THUMBTRACK, 200, 24}, {SB_THUMBPOSITION, 250, 250},
-        {SB_LINEDOWN, 0, 274},    {SB_LINEDOWN, 0, 287},    {SB_LINEDOWN, 0, 287},
-        {SB_LINEUP, 0, 263},      {SB_PAGEDOWN, 0, 263},    {SB_THUMBPOSITION, 10, 10},
+        {SB_LINEDOWN, 0, 24},     {SB_THUMBTRACK, 100, 24}, {SB_THUMBPOSITION, 150, 150},
+        {SB_LINEDOWN, 0, 174},    {SB_LINEDOWN, 0, 190},    {SB_LINEDOWN, 0, 190},
+        {SB_LINEUP, 0, 166},      {SB_PAGEDOWN, 0, 166},    {SB_THUMBPOSITION, 10, 10},
         {SB_LINEUP, 0, 0},        {SB_LINEUP, 0, 0},
     };
     for (const step& s : steps) {

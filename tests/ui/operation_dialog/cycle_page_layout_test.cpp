@@ -57,7 +57,7 @@ TEST_F(CyclePageTest, PicturesOfThePageAndItsDialogs)
         drv::resize(*host::ui::function_panel(), 420, 2200);
         drv::pump();
         EXPECT_TRUE(shown(*page.rows[7]->input));
-        ui::snapshot(panel(), "operation_panel_cycle_page", {true});
+        ui::snapshot(panel(), "operation_panel_cycle_page");
         drv::click(page.preview_button);
         ui::snapshot(*page.preview, "cycle_page_preview");
         drv::choose(page.validation_rows[0].action, 5);

@@ -37,7 +37,7 @@ TEST_F(SurfacePickTest, TwoPointsAndEnterMakeTwoSurfacePointsAndTheGridGoes)
             shown_during = grid_shown();
             axis_shown = cycle_page().measuring_axis.IsWindowVisible();
             preview_points = cycle_page().grid_points.size();
-            ui::snapshot(cycle_page(), "cycle_page_surface_pick", {true});
+            ui::snapshot(cycle_page(), "cycle_page_surface_pick");
             drv::host.events.push_position(3, 4, 9);
             drv::host.events.push_position(6, 7, 9);
             drv::host.events.push_key(13);

@@ -113,7 +113,7 @@ TEST_F(CyclePreview, EscAndTheCloseBoxOnlyHideIt)
     const std::wstring text = L"%\r\nO0001\r\nG65 P9810 X10. Y0.\r\nG65 P9811 X10. Y0. D20.\r\nM30\r\n%";
     show(text, 10);
     resize_client(dialog, 460, 240);
-    ui::snapshot(dialog, "cycle_preview_dialog", {true});
+    ui::snapshot(dialog, "cycle_preview_dialog");
 
     drv::click(dialog.text_box);
     drv::key(VK_ESCAPE);

@@ -216,7 +216,7 @@ TEST_F(DefaultOptionsDialogTest, APictureWithSomeRowsChecked)
     dialog.ShowWindow(SW_SHOW);
     drv::click_cell(dialog.list, 0, 1);
     drv::click_cell(dialog.list, 3, 1);
-    ui::snapshot(dialog, "default_options_dialog", {true});
+    ui::snapshot(dialog, "default_options_dialog");
 }
 
 }  // namespace default_options_dialog_test

@@ -127,7 +127,7 @@ TEST_F(ManualEntry, EnterMakesANewLineAndOkHandsTheWholeTextBackWithTheFieldsId)
     EXPECT_EQ(dialog.edit.GetWindowTextW(), L"Check the part\r\nand stop");
     EXPECT_TRUE(take_log().empty());
     resize_client(dialog, 460, 420);
-    ui::snapshot(dialog, "manual_entry_dialog", {true});
+    ui::snapshot(dialog, "manual_entry_dialog");
 
     drv::click(button(ManualEntryDialog::ok_id));
     EXPECT_FALSE(shown());

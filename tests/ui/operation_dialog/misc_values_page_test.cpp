@@ -273,7 +273,7 @@ TEST_F(MiscValuesPage, PictureOfTheManualModeInANarrowPanel)
             drv::toggle(misc_page().post_values_box);
             EXPECT_TRUE(panel().vertical_bar.GetStyle() & WS_VISIBLE);
             EXPECT_TRUE(panel().horizontal_bar.GetStyle() & WS_VISIBLE);
-            ui::snapshot(panel(), "operation_panel_misc_values", {true});
+            ui::snapshot(panel(), "operation_panel_misc_values");
             drv::click(panel().cancel_button);
         },
     }));

@@ -321,6 +321,7 @@ TEST_F(OperationPanelTest, ARefusedFunctionPanelShowsNothing)
     EXPECT_FALSE(run_panel({}));
     EXPECT_TRUE(host::events::waits().empty());
     EXPECT_EQ(host::ui::function_panel_destroys(), 0);
+    EXPECT_EQ(ui::drop_idle_steps(), 1u) << "the step stays unplayed";
     EXPECT_TRUE(panel_traces().empty());
 }
 

@@ -119,7 +119,7 @@ TEST_F(AxisCombinationPickerTest, RowsInNameOrderEachForTheLastEntityOfItsName)
     EXPECT_FALSE(panel.IsWindowEnabled()) << "the parent as the system reports it";
     EXPECT_TRUE(drv::boxes.shown().empty());
     drv::select_row(list(), 0);
-    ui::snapshot(picker, "axis_combination_picker", {true});
+    ui::snapshot(picker, "axis_combination_picker");
     drv::click(button(IDOK));
     EXPECT_EQ(operation->mill_turn.axis_combo, 9);
     EXPECT_EQ(operation->mill_turn.axis_offset, 54);

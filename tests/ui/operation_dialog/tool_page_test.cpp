@@ -378,7 +378,7 @@ TEST_F(ToolPage, PictureOfTheToolPageInANarrowPanel)
     EXPECT_FALSE(run_panel({[] {
         host::ui::set_function_panel_size(360, 600);
         EXPECT_TRUE(panel().vertical_bar.GetStyle() & WS_VISIBLE);
-        ui::snapshot(panel(), "operation_panel_tool_page", {true});
+        ui::snapshot(panel(), "operation_panel_tool_page");
         drv::click(panel().cancel_button);
     }}));
 }

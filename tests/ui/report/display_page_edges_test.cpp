@@ -48,6 +48,7 @@ TEST_F(DisplayPageEdgesTest, SetsWithOneHeaderTextAreTwoItemsAndRebuildsKeepExpa
     const std::wstring two = store_entries(entries_of_operations({21, 22}), 2, "Same");
     const std::wstring four = store_entries(entries_of_operations({21, 22, 23, 24}), 3, "Four");
     store_entries(Json::Value(Json::arrayValue), 4, "Empty");
+    host::ui::set_function_panel_size(420, 900);
     run_export({[&] {
         show_display();
         MeasurementDisplayTab& page = display_page();
@@ -58,8 +59,9 @@ TEST_F(DisplayPageEdgesTest, SetsWithOneHeaderTextAreTwoItemsAndRebuildsKeepExpa
         EXPECT_EQ(page.m_report_combo.GetCurSel(), 0);
         ASSERT_EQ(page.m_rows.size(), 3u);
         EXPECT_EQ(text_of(page.m_rows[2].windows->cycle_value), L"Op 23");
-        report_drv::click(page.m_rows[1].windows->expand_button);
+        // The third row first: the second's results, once shown, push it out of the panel.
         report_drv::click(page.m_rows[2].windows->expand_button);
+        report_drv::click(page.m_rows[1].windows->expand_button);
         EXPECT_EQ(expand_states(page), (std::vector<bool>{false, true, true}));
         choose_set(page, 1);
         EXPECT_EQ(expand_states(page), (std::vector<bool>{false, true}));
@@ -331,7 +333,7 @@ TEST_F(DisplayPageEdgesTest, PicturesOfThePageWithTwoOperationsOneExpanded)
         run_export({[&] {
             show_display();
             report_drv::click(display_page().m_rows.at(0).windows->expand_button);
-            ui::snapshot(panel(), name, {true});
+            ui::snapshot(panel(), name);
             report_drv::click(panel().ok_button);
         }});
     }

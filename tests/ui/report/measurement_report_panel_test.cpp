@@ -38,7 +38,14 @@ TEST_F(drv_report, LoadingAFileStoresTheNamedSetAndReopensThePanelWithTwoRows)
             boxes_after_empty_ok = box_texts();
             report_drv::files.next(results);
             report_drv::click(load_dialog().file_button);
-            ui::snapshot(load_dialog(), "load_measurement_results_dialog", {true});
+            ui::snapshot(load_dialog(), "load_measurement_results_dialog");
+            // OK and Cancel stand below the name edit: the template's 81 units in its own font.
+            CRect edit, ok, cancel;
+            load_dialog().name_edit.GetWindowRect(&edit);
+            load_dialog().ok_button.GetWindowRect(&ok);
+            load_dialog().cancel_button.GetWindowRect(&cancel);
+            EXPECT_GE(ok.top, edit.bottom);
+            EXPECT_GE(cancel.top, edit.bottom);
             win32::clear_message_boxes();
             report_drv::click(load_dialog().ok_button);
             boxes_after_cue_ok = box_texts();
@@ -47,7 +54,7 @@ TEST_F(drv_report, LoadingAFileStoresTheNamedSetAndReopensThePanelWithTwoRows)
         },
         [&] {
             second_rows = row_texts();
-            ui::snapshot(panel(), "measurement_report_data_page", {true});
+            ui::snapshot(panel(), "measurement_report_data_page");
             report_drv::click(panel().ok_button);
         },
     });
@@ -214,6 +221,7 @@ TEST_F(drv_report, WithoutADataHandlerAnAcceptedSetIsNotStoredAndSaysSo)
         report_drv::click(panel().ok_button);
     }, [&] { reopened = true; }});
     EXPECT_FALSE(reopened);
+    EXPECT_EQ(ui::drop_idle_steps(), 1u) << "the second step stays unplayed";
     EXPECT_EQ(host::ui::function_panel_titles().size(), 1u);
     EXPECT_EQ(host::data_store(), before);
     EXPECT_EQ(box_texts(), std::vector<std::wstring>{L"Torvane Probing: The result set could not be stored in the document."});

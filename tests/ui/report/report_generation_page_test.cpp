@@ -177,7 +177,7 @@ TEST_F(GenerationPageTest, PrintingFromThePageStoresTheSettingsPrintsTwoPagesAnd
         report_drv::boxes.answers({IDOK});
         report_drv::files.next(pdf);
         report_drv::click(page().print_button);
-        ui::snapshot(panel(), "report_generation_page", {true});
+        ui::snapshot(panel(), "report_generation_page");
         report_drv::click(panel().ok_button);
     }});
     EXPECT_TRUE(picture);

@@ -62,7 +62,7 @@ TEST_F(ViewPageTest, ReportsAreListedSortedOnceWithStemAndDateAndOpenInTheViewer
     run_export({[&] {
         show_page();
         listed = rows();
-        ui::snapshot(panel(), "report_view_page", {true});
+        ui::snapshot(panel(), "report_view_page");
         report_drv::click(page().rows[0]->open_button);
         CWnd* owner = page().viewer.GetParent();
         owner_disabled = owner && !owner->IsWindowEnabled();

@@ -64,7 +64,7 @@ TEST_F(AboutTest, TheVersionLineAndTheSectionTexts) {
         EXPECT_EQ(font["weight"].asInt(), FW_BOLD);
         EXPECT_GT(std::abs(font["height"].asInt()), 0);
         EXPECT_LE(std::abs(font["height"].asInt()), line.Height());
-        ui::snapshot(box, "about_box", {true});
+        ui::snapshot(box, "about_box");
     }});
 }
 

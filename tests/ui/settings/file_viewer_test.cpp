@@ -71,7 +71,7 @@ TEST_F(ViewerParent, AModalViewerShowsAnExistingFileWithTheParentsIconCentred) {
         parent.GetWindowRect(&over);
         EXPECT_LE(std::abs(shown.CenterPoint().x - over.CenterPoint().x), 1);
         EXPECT_LE(std::abs(shown.CenterPoint().y - over.CenterPoint().y), 1);
-        ui::snapshot(viewer, "file_viewer", {true});
+        ui::snapshot(viewer, "file_viewer");
         drv::key(VK_ESCAPE);
     });
     EXPECT_EQ(viewer.DoModal(), IDCANCEL);

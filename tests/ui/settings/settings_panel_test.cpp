@@ -26,9 +26,9 @@ TEST_F(PanelTest, OpensInTheFunctionPanelOnThePreferencesPage) {
         for (int id : {4, 2, 5}) EXPECT_NE(drv::find(shown, id), nullptr) << id;
         EXPECT_EQ(host::events::waits().back().prompt, L"*");
         EXPECT_EQ(host::events::waits().back().mask, event_wake);
-        ui::snapshot(shown, "settings_panel_preferences", {true});
+        ui::snapshot(shown, "settings_panel_preferences");
         drv::select_tab(shown.tabs, 1);
-        ui::snapshot(shown, "settings_panel_language", {true});
+        ui::snapshot(shown, "settings_panel_language");
         checked = true;
     }}));
     EXPECT_TRUE(checked);
@@ -44,6 +44,7 @@ TEST_F(PanelTest, ARefusedFunctionPanelShowsNothing) {
     EXPECT_FALSE(ProbingSettingsPanel::Run(L"Probing Settings"));
     EXPECT_TRUE(host::events::waits().empty());
     EXPECT_EQ(host::ui::function_panel_destroys(), 0);
+    EXPECT_EQ(ui::drop_idle_steps(), 1u) << "the step stays unplayed";
 }
 
 TEST_F(PanelTest, EnterInsideEitherPageMovesTheFocusAndKeepsThePanelOpen) {

@@ -110,7 +110,7 @@ TEST_F(TranslationTest, TheLanguageListAndTheRowsOfTheFirstPage) {
         EXPECT_EQ(CRect(rect_in_parent(first.button)), CRect(316, 216, 364, 252));
         EXPECT_EQ(CRect(rect_in_parent(page.rows.at(1)->translation)).top, 388);
         EXPECT_EQ(page.content_height, 540);
-        ui::snapshot(panel(), "settings_panel_language_rows", {true});
+        ui::snapshot(panel(), "settings_panel_language_rows");
     }}));
 }
 
@@ -197,7 +197,7 @@ TEST_F(TranslationTest, UpdateWorksOnTheVisibleRowsOfAShortPage) {
         drv::type(page.rows.at(4)->translation, L"vier & zwanzig");
         drv::click(page.rows.at(4)->button);
         refusal = drv::refusal([&] { drv::click(page.rows.at(5)->button); });
-        ui::snapshot(panel(), "settings_panel_language_short_page", {true});
+        ui::snapshot(panel(), "settings_panel_language_short_page");
     }}));
     EXPECT_NE(refusal, "");
     EXPECT_EQ(language_file("en", install_folder())["key24"].asString(), "vier & zwanzig");

@@ -368,7 +368,7 @@ TEST_F(FieldTest, ReviewPicture) {
     page.UpdateData(FALSE);
     header.UpdateWindow();
     EXPECT_EQ(header.text_height, 30);
-    EXPECT_EQ(header.text_width, 150);
+    EXPECT_EQ(header.text_width, 119);
     ui::snapshot(page, "toolkit_sample_page");
 }
 

@@ -144,7 +144,7 @@ TEST_F(ArrayValueTest, Snapshot)
     open(group, R"({"num_id":7,"value":"{depth}"})");
     modal.GrowToMinimum();
     drv::pump();
-    ui::snapshot(modal, "array_value_dialog", {true});
+    ui::snapshot(modal, "array_value_dialog");
 }
 
 }  // namespace array_value_modal_test

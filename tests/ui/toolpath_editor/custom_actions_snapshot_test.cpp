@@ -23,12 +23,12 @@ TEST_F(CustomActionsSnapshotTest, ThePageAndTheActionPanelForEachEffect)
 {
     lists_run(snapshot_cycles, 2, [&] {
         CycleActionTab& page = dynamic_cast<CycleActionTab&>(*editor().pages.at(2));
-        ui::snapshot(editor(), "custom_actions_page", {true});
+        ui::snapshot(editor(), "custom_actions_page");
         press(page.actions.cards.items[0]->edit_button);
-        ui::snapshot(page.action_panel, "action_panel_update_parameter", {true});
+        ui::snapshot(page.action_panel, "action_panel_update_parameter");
         press(page.action_panel.cancel_button);
         press(page.actions.cards.items[1]->edit_button);
-        ui::snapshot(page.action_panel, "action_panel_update_state", {true});
+        ui::snapshot(page.action_panel, "action_panel_update_state");
         press(page.action_panel.cancel_button);
     });
 }

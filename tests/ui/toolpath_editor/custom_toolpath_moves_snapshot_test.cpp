@@ -26,10 +26,10 @@ TEST_F(CustomToolpathMovesSnapshotTest, ThePageWithRowsAndItsAddPopup)
         ASSERT_EQ(page.rows.size(), 3u);
         drv::resize(editor(), 900, 700);
         drv::pump();
-        ui::snapshot(editor(), "custom_toolpath_moves_page", {true});
+        ui::snapshot(editor(), "custom_toolpath_moves_page");
         press(page.add_button);
         ASSERT_TRUE(shown(page.popup));
-        ui::snapshot(page.popup, "custom_toolpath_moves_add_popup", {true});
+        ui::snapshot(page.popup, "custom_toolpath_moves_add_popup");
         drv::click(page.popup.cancel_button);
         drv::pump();
     });

@@ -24,23 +24,23 @@ TEST_F(CustomToolpathSettingsSnapshotTest, ThePageItsPanelsAndTheDataMenu)
 {
     lists_run(snapshot_cycles, 3, [&] {
         CustomToolPathSettingsTab& page = dynamic_cast<CustomToolPathSettingsTab&>(*editor().pages.at(3));
-        ui::snapshot(editor(), "custom_toolpath_settings_page", {true});
+        ui::snapshot(editor(), "custom_toolpath_settings_page");
         drv::resize(editor(), 1000, 700);  // short enough to show the vertical bar
         drv::pump();
-        ui::snapshot(editor(), "custom_toolpath_settings_page_scrolled", {true});
+        ui::snapshot(editor(), "custom_toolpath_settings_page_scrolled");
         drv::resize(editor(), 1000, 1900);
         drv::pump();
         press(page.geo_to_param.cards.items[0]->edit_button);
-        ui::snapshot(page.geo_to_param_panel, "geometry_link_geo_to_param_panel", {true});
+        ui::snapshot(page.geo_to_param_panel, "geometry_link_geo_to_param_panel");
         press(page.geo_to_param_panel.cancel_button);
         press(page.param_to_geo.cards.items[0]->edit_button);
-        ui::snapshot(page.param_to_geo_panel, "geometry_link_param_to_geo_panel", {true});
+        ui::snapshot(page.param_to_geo_panel, "geometry_link_param_to_geo_panel");
         press(page.param_to_geo_panel.cancel_button);
         press(page.selection.cards.items[1]->edit_button);
-        ui::snapshot(page.selection_panel, "geometry_selection_panel", {true});
+        ui::snapshot(page.selection_panel, "geometry_selection_panel");
         press(page.selection_panel.cancel_button);
         press(page.on_selection.cards.items[0]->edit_button);
-        ui::snapshot(page.on_selection_panel, "on_selection_panel", {true});
+        ui::snapshot(page.on_selection_panel, "on_selection_panel");
         press(page.on_selection_panel.cancel_button);
         drv::menus.next(drv::menu::hover({L"Generic options"}));
         drv::menus.next(drv::menu::close());

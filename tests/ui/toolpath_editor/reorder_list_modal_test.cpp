@@ -119,7 +119,7 @@ TEST_F(ReorderListTest, ADragMovesTheLineToTheDropIndexAndOKSendsTheNewOrder)
     EXPECT_EQ(calls[calls.size() - 2], "DragLeave");
     EXPECT_EQ(calls.back(), "EndDrag");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "DragMove"), calls.end());
-    ui::snapshot(modal, "reorder_list", {true});
+    ui::snapshot(modal, "reorder_list");
 }
 
 TEST_F(ReorderListTest, LoadingReadsTheCaptionsAndLenientRowsAndCancelSendsNothing)

@@ -606,11 +606,11 @@ TEST_F(GroupEditorTest, Snapshots)
         "conditions":[{"num_id":2,"expression1":"[{depth}]","expression2":"0","equality":">"}],
         "moves":[{"num_id":1,"move_type":"rapid","name":"Approach","position":{"x":"{C1.x1}","y":"{C1.y1}","z":"5"}},
                  {"num_id":2,"move_type":"measure","name":"Touch","position":{"x":"{C1.x1}","y":"{C1.y1}","z":"-[{depth}]"}}]})");
-    ui::snapshot(group_panel, "toolpath_group_panel_array", {true});
+    ui::snapshot(group_panel, "toolpath_group_panel_array");
     open(two_groups, R"({"num_id":5,"name":"Steps down","loop_type":"iterator","constant":"step","initialization":"1",
         "condition":{"operator":"<=","expression1":"{step}","expression2":"[{depth}]"},"increment":{"operator":"+=","value":"1"},
         "moves":[{"num_id":1,"move_type":"linear","name":"","position":{"x":"{P1.x1}","y":"{P1.y1}","z":"-{step}"}}]})");
-    ui::snapshot(group_panel, "toolpath_group_panel_iterator", {true});
+    ui::snapshot(group_panel, "toolpath_group_panel_iterator");
 }
 
 }  // namespace toolpath_group_editor_test

@@ -175,10 +175,10 @@ TEST_F(MoveEditorTest, Snapshots)
 {
     open(R"({"moves":[]})", R"({"num_id":1,"name":"Touch","move_type":"measure","auto_direction":false,
         "position":{"x":"{P1.x1}","y":"{P1.y1}","z":"[{depth}]"},"direction":{"x":"1","y":"0","z":"0"}})");
-    ui::snapshot(panel_window, "toolpath_move_panel_measure", {true});
+    ui::snapshot(panel_window, "toolpath_move_panel_measure");
     open(R"({"moves":[]})", R"({"num_id":2,"name":"Around","move_type":"arc",
         "position":{"x":"{C1.x1}","y":"{C1.y1}","z":"0"},"center":{"x":"{C1.x1}","y":"{C1.y1}","z":"0"},"angle":{"target":"360"}})");
-    ui::snapshot(panel_window, "toolpath_move_panel_arc", {true});
+    ui::snapshot(panel_window, "toolpath_move_panel_arc");
 }
 
 }  // namespace toolpath_move_editor_test

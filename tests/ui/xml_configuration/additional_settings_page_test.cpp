@@ -212,11 +212,19 @@ TEST_F(AdditionalSettings, InfoButtonsCarryTheirTooltips)
                   host::ui::set_function_panel_size(420, 740);
                   drv::select_tab(panel().m_tab, 1);
                   EXPECT_TRUE(panel().m_vscroll.IsWindowVisible()) << "the page is taller than the panel";
-                  ui::snapshot(panel(), "xml_panel_additional_settings", {true});
+                  ui::snapshot(panel(), "xml_panel_additional_settings");
+                  // No two controls of the page share an id.
+                  std::map<int, int> uses;
+                  for (HWND child = ::GetWindow(additional_page().m_hWnd, GW_CHILD); child;
+                       child = ::GetWindow(child, GW_HWNDNEXT))
+                      ++uses[::GetDlgCtrlID(child)];
+                  for (const auto& [id, count] : uses)
+                      EXPECT_EQ(count, 1) << "id " << id;
+                  EXPECT_EQ(::GetDlgItem(additional_page().m_hWnd, 1565), additional_page().m_format_labels[0].m_hWnd);
                   press(panel().m_cancel_button);
               }}),
               0);
-    EXPECT_EQ(ids, (std::vector<int>{1589, 1589, 1591, 1592, 1593, 1594, 1595, 1596, 1597}));
+    EXPECT_EQ(ids, (std::vector<int>{1589, 1590, 1591, 1592, 1593, 1594, 1595, 1596, 1597}));
     EXPECT_EQ(texts, (std::vector<std::wstring>{
                          L"\n\nDefine custom probe on command", L"\n\nDefine custom probe off command ",
                          L"\n\nChange Integer post formatting", L"\n\nChange Real post formatting",

@@ -180,7 +180,7 @@ TEST_F(MillTurnPage, RowLabelsPassTheTranslator)
                                               captions = {text_of(axis.first_caption), text_of(axis.second_caption),
                                                           text_of(tool.first_caption), text_of(tool.second_caption)};
                                               host::ui::set_function_panel_size(400, 600);
-                                              ui::snapshot(panel(), "xml_panel_mill_turn", {true});
+                                              ui::snapshot(panel(), "xml_panel_mill_turn");
                                               press(panel().m_cancel_button);
                                           }}),
               0);

@@ -37,7 +37,7 @@ TEST_F(PostPage, OpensOnTheStoredHeidenhainAndWritesTheUsersRenishawLatheChoice)
                            selected_text(page.m_version_combo), selected_text(page.m_language_combo)};
                   start_fields = shown_fields();
                   post_name = text_of(page.m_current_post_value);
-                  ui::snapshot(panel(), "xml_post_page_heidenhain", {true});
+                  ui::snapshot(panel(), "xml_post_page_heidenhain");
                   drv::choose(page.m_make_combo, L"Renishaw");
                   drv::choose(page.m_control_combo, L"Mazak");
                   drv::choose(page.m_sub_control_combo, L"Lathe");
@@ -52,7 +52,7 @@ TEST_F(PostPage, OpensOnTheStoredHeidenhainAndWritesTheUsersRenishawLatheChoice)
                   drv::choose(page.m_add_extension_modal.m_options_combo, L"Probe B");
                   press(page.m_add_extension_modal.m_ok_button);
                   rows_after_add = row_names();
-                  ui::snapshot(panel(), "xml_post_page_renishaw_lathe", {true});
+                  ui::snapshot(panel(), "xml_post_page_renishaw_lathe");
                   press(page.m_extension_rows.at(0)->remove_button);
                   rows_after_remove = row_names();
                   press(panel().m_ok_button);

@@ -144,7 +144,7 @@ TEST_F(ValuesModal, LaysItsControlsOutFromTheClientAreaAndKeepsAMinimumSize)
                   modal.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
                   drv::type(modal.m_name_edit, L"Main spindle");
                   drv::type(modal.m_value_edit, L"54");
-                  ui::snapshot(modal, "update_values_modal", {true});
+                  ui::snapshot(modal, "update_values_modal");
                   press(modal.m_cancel_button);
                   press(panel().m_cancel_button);
               }}),

@@ -18,6 +18,7 @@ bool is_check_box(DWORD type) {
 void paint(HWND handle) {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(handle, &ps);
+    ui::detail::select_window_font(handle, dc);
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_STYLE));
     const DWORD type = style & BS_TYPEMASK;
     RECT client;
@@ -44,6 +45,7 @@ void paint(HWND handle) {
         DrawTextW(dc, text.c_str(), -1, &client, format);
     }
     EndPaint(handle, &ps);
+    if (type != BS_OWNERDRAW) ui::detail::mark_class_paint(handle);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ void paint_open_list(HWND list) {
     const HWND combo = ui::detail::state_of<list_state>(list).combo;
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(list, &ps);
+    ui::detail::select_window_font(combo, dc);
     auto brush = reinterpret_cast<HBRUSH>(
         SendMessageW(combo, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(list)));
     RECT client;
@@ -113,6 +114,7 @@ void paint_open_list(HWND list) {
 void paint_combo(HWND combo) {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(combo, &ps);
+    ui::detail::select_window_font(combo, dc);
     RECT field;
     GetClientRect(combo, &field);
     field.right = std::max<LONG>(field.left, field.right - GetSystemMetrics(SM_CXVSCROLL));

@@ -96,8 +96,8 @@ LRESULT CALLBACK edit_proc(HWND handle, UINT message, WPARAM wparam, LPARAM lpar
         return TRUE;
     }
     case EM_POSFROMCHAR: {
-        const auto metric = metric_of_window(handle);
-        return MAKELRESULT(static_cast<int>(std::min<std::size_t>(wparam, text_of(handle).size())) * metric.width, 0);
+        const std::wstring before = text_of(handle).substr(0, std::min<std::size_t>(wparam, text_of(handle).size()));
+        return MAKELRESULT(ui::text_width(font_of_window(handle), before), 0);
     }
     case WM_CHAR: type_character(handle, static_cast<wchar_t>(wparam)); return 0;
     case WM_KEYDOWN: {

@@ -10,6 +10,7 @@ struct static_state : ui::detail::control_state {
 void paint(HWND handle) {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(handle, &ps);
+    ui::detail::select_window_font(handle, dc);
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_STYLE));
     RECT client;
     GetClientRect(handle, &client);

@@ -24,12 +24,14 @@ struct tab_state : ui::detail::control_state {
 
 tab_state& tabs_of(HWND handle) { return ui::detail::state_of<tab_state>(handle); }
 
+// A tab's text in the control's font with 6 pixels on either side.
+int tab_width(HWND handle, const tab_item& item) { return ui::text_width(ui::detail::font_of_window(handle), item.text) + 12; }
+
 // Where tab `index` starts when the row is not scrolled.
 int unscrolled_left(HWND handle, int index) {
     const tab_state& state = tabs_of(handle);
-    const int width = ui::detail::metric_of_window(handle).width;
     int left = 0;
-    for (int i = 0; i < index; ++i) left += static_cast<int>(state.items[static_cast<std::size_t>(i)].text.size()) * width + 12;
+    for (int i = 0; i < index; ++i) left += tab_width(handle, state.items[static_cast<std::size_t>(i)]);
     return left;
 }
 
@@ -46,10 +48,9 @@ bool overflows(HWND handle) {
 
 RECT item_rect(HWND handle, int index) {
     const tab_state& state = tabs_of(handle);
-    const int width = ui::detail::metric_of_window(handle).width;
     const int shift = overflows(handle) ? unscrolled_left(handle, state.first) : 0;
     const int left = unscrolled_left(handle, index) - shift;
-    const int right = left + static_cast<int>(state.items[static_cast<std::size_t>(index)].text.size()) * width + 12;
+    const int right = left + tab_width(handle, state.items[static_cast<std::size_t>(index)]);
     return {left, 0, right, row_height};
 }
 

@@ -166,7 +166,7 @@ HTREEITEM hit_test(HWND handle, TVHITTESTINFO& info) {
         }
         x -= icon_width;
     }
-    const int label = static_cast<int>(state.nodes[item].text.size()) * ui::detail::metric_of_window(handle).width;
+    const int label = ui::text_width(ui::detail::font_of_window(handle), state.nodes[item].text);
     info.flags = x < label ? TVHT_ONITEMLABEL : TVHT_ONITEMRIGHT;
     return item;
 }

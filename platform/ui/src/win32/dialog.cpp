@@ -13,10 +13,17 @@ namespace {
 
 using ui::detail::window;
 
+// Dialog units: a quarter of the average letter width and an eighth of the cell height of the
+// dialog's font, in pixels (0 until a template set them: the system dialog font's 6 × 13).
+struct base_units {
+    int x = 0, y = 0;
+};
+
 struct dialog_state : ui::detail::control_state {
     bool modal = false;
     bool ended = false;
     INT_PTR result = 0;
+    base_units units;
 };
 
 struct control_template {
@@ -144,8 +151,19 @@ std::optional<dialog_template> load_template(HMODULE module, LPCWSTR name) {
     return parse(wide);
 }
 
-int units_x(int x) { return MulDiv(x, 6 * ui::dpi(), 4 * 96); }
-int units_y(int y) { return MulDiv(y, 13 * ui::dpi(), 8 * 96); }
+base_units system_units() { return {MulDiv(6, ui::dpi(), 96), MulDiv(13, ui::dpi(), 96)}; }
+
+// The units of a template as the dialog manager finds them from its font: the average width of
+// the 52 letters, rounded as (width / 26 + 1) / 2, and the cell height.
+base_units units_of(const dialog_template& t) {
+    if (!(t.style & DS_SETFONT)) return system_units();
+    const ui::drawn_font font = ui::drawn_font_of(t.face, -MulDiv(t.points, ui::dpi(), 72), FW_NORMAL);
+    const int letters = ui::text_width(font, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {(letters / 26 + 1) / 2, font.height};
+}
+
+int units_x(int x, const base_units& units) { return MulDiv(x, units.x, 4); }
+int units_y(int y, const base_units& units) { return MulDiv(y, units.y, 8); }
 
 bool is_push_button(const window& w) {
     if (w.class_name != L"Button") return false;
@@ -188,10 +206,11 @@ HWND create_dialog(HMODULE module, LPCWSTR name, HWND parent, DLGPROC procedure,
     const auto found = load_template(module, name);
     if (!found) return nullptr;
     const dialog_template& t = *found;
-    RECT rect{0, 0, units_x(t.cx), units_y(t.cy)};
+    const base_units units = units_of(t);
+    RECT rect{0, 0, units_x(t.cx, units), units_y(t.cy, units)};
     AdjustWindowRectEx(&rect, t.style, FALSE, t.ex_style);
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    POINT at{units_x(t.x), units_y(t.y)};
+    POINT at{units_x(t.x, units), units_y(t.y, units)};
     if (!(t.style & WS_CHILD)) {
         const HWND owner = parent ? GetAncestor(parent, GA_ROOT) : nullptr;
         if (t.style & DS_CENTER) {
@@ -206,6 +225,7 @@ HWND create_dialog(HMODULE module, LPCWSTR name, HWND parent, DLGPROC procedure,
                                         width, height, parent, nullptr, module, nullptr);
     if (!dialog) return nullptr;
     SetWindowLongPtrW(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(procedure));
+    ui::detail::state_of<dialog_state>(dialog).units = units;
     HFONT font = nullptr;
     if (t.style & DS_SETFONT) {
         font = CreateFontW(-MulDiv(t.points, ui::dpi(), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0,
@@ -215,8 +235,8 @@ HWND create_dialog(HMODULE module, LPCWSTR name, HWND parent, DLGPROC procedure,
     for (const control_template& c : t.controls) {
         const bool site = c.class_name.starts_with(L"{");
         const HWND control = CreateWindowExW(c.ex_style, site ? L"ControlSite" : c.class_name.c_str(), c.text.c_str(),
-                                             c.style | WS_CHILD, units_x(c.x), units_y(c.y), units_x(c.cx),
-                                             units_y(c.cy), dialog, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(c.id)),
+                                             c.style | WS_CHILD, units_x(c.x, units), units_y(c.y, units),
+                                             units_x(c.cx, units), units_y(c.cy, units), dialog, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(c.id)),
                                              module, site ? const_cast<wchar_t*>(c.class_name.c_str()) : nullptr);
         if (!control) {
             DestroyWindow(dialog);
@@ -316,11 +336,15 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
 
 BOOL MapDialogRect(HWND dialog, LPRECT rect) {
     if (!IsWindow(dialog) || !rect) return FALSE;
-    *rect = {units_x(rect->left), units_y(rect->top), units_x(rect->right), units_y(rect->bottom)};
+    base_units units = ui::detail::is_dialog(*ui::detail::find(dialog)) ? ui::detail::state_of<dialog_state>(dialog).units
+                                                                         : base_units{};
+    if (units.x == 0) units = system_units();
+    *rect = {units_x(rect->left, units), units_y(rect->top, units), units_x(rect->right, units),
+             units_y(rect->bottom, units)};
     return TRUE;
 }
 
-LONG GetDialogBaseUnits() { return MAKELONG(MulDiv(6, ui::dpi(), 96), MulDiv(13, ui::dpi(), 96)); }
+LONG GetDialogBaseUnits() { return MAKELONG(system_units().x, system_units().y); }
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     return neighbour_tab_stop(dialog, control, previous != FALSE);

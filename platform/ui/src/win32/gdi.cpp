@@ -1,10 +1,11 @@
-// Recording DCs, brushes, pens and bitmaps, and the fixed text metric.
+// Recording DCs, brushes, pens and bitmaps, and text measured in the DC's font.
 #include "internal.h"
 
 #include <gdiplus.h>
 #include <win32_gdi_standin.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -83,9 +84,20 @@ std::wstring text_of(LPCWSTR text, int count) {
     return count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
 }
 
-ui::detail::text_metric metric_of_dc(HDC dc) {
+// The lines DrawTextW shows: split at line feeds unless single-line, carriage returns dropped.
+std::vector<std::wstring> text_lines_of(const std::wstring& text, bool single) {
+    std::vector<std::wstring> lines(1);
+    for (wchar_t c : text) {
+        if (c == L'\r') continue;
+        if (c == L'\n' && !single) lines.emplace_back();
+        else lines.back() += c;
+    }
+    return lines;
+}
+
+ui::drawn_font font_of_dc(HDC dc) {
     const dc_record* record = dc_of(dc);
-    return ui::detail::metric_of_font(record ? static_cast<HFONT>(record->font) : nullptr);
+    return ui::drawn_font_of(record ? static_cast<HFONT>(record->font) : nullptr);
 }
 
 }  // namespace
@@ -116,19 +128,16 @@ std::vector<ui::draw_call> close_dc(HDC dc) {
     return list;
 }
 
-text_metric metric_of_font(HFONT font) {
-    int height = 0;
-    if (font) {
-        const auto& calls = win32::font_calls();
-        auto found = std::find_if(calls.rbegin(), calls.rend(), [font](const auto& call) { return call.result == font; });
-        if (found != calls.rend()) height = std::abs(found->height);
-    }
-    if (height == 0) height = 16;
-    return {(height + 1) / 2, height};
+void mark_class_paint(HWND handle) {
+    if (window* w = find(handle)) extras_of(*w).class_paint = true;
 }
 
-text_metric metric_of_window(HWND handle) {
-    return metric_of_font(reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)));
+void select_window_font(HWND handle, HDC dc) {
+    if (const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(handle, WM_GETFONT, 0, 0))) SelectObject(dc, font);
+}
+
+ui::drawn_font font_of_window(HWND handle) {
+    return ui::drawn_font_of(reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)));
 }
 
 std::wstring shown_text(const std::wstring& text, int* underline) {
@@ -359,20 +368,15 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     const std::wstring given = text_of(text, count);
     int underline = -1;
     const std::wstring shown = (format & DT_NOPREFIX) ? given : ui::detail::shown_text(given, &underline);
-    const auto metric = metric_of_dc(dc);
+    const ui::drawn_font font = font_of_dc(dc);
+    const auto lines = text_lines_of(shown, format & DT_SINGLELINE);
+    const LONG height = static_cast<LONG>(lines.size()) * font.height;
     if (format & DT_CALCRECT) {
-        std::size_t widest = 0, lines = 1, length = 0;
-        for (wchar_t c : shown) {
-            if (c == L'\n' && !(format & DT_SINGLELINE)) {
-                ++lines;
-                length = 0;
-            } else {
-                widest = std::max(widest, ++length);
-            }
-        }
-        rect->right = rect->left + static_cast<LONG>(widest) * metric.width;
-        rect->bottom = rect->top + static_cast<LONG>(lines) * metric.height;
-        return rect->bottom - rect->top;
+        int widest = 0;
+        for (const std::wstring& line : lines) widest = std::max(widest, ui::text_width(font, line));
+        rect->right = rect->left + widest;
+        rect->bottom = rect->top + height;
+        return height;
     }
     auto& call = ::record(*record, "DrawTextW");
     call.rect = *rect;
@@ -381,7 +385,7 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     call.colour = record->text;
     call.object = record->font;
     call.underline = underline;
-    return metric.height;
+    return height;
 }
 
 BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count) {
@@ -428,18 +432,19 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size) {
         *size = ui::detail::printer_text_extent(ui::detail::selected_font(dc), text_of(text, count));
         return TRUE;
     }
-    const auto metric = metric_of_dc(dc);
-    const std::wstring given = text_of(text, count);
-    size->cx = static_cast<LONG>(given.size()) * metric.width;
-    size->cy = metric.height;
+    const ui::drawn_font font = font_of_dc(dc);
+    size->cx = ui::text_width(font, text_of(text, count));
+    size->cy = font.height;
     return TRUE;
 }
 
 BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics) {
     if (!metrics) return FALSE;
-    const auto metric = metric_of_dc(dc);
-    const LONG ascent = metric.height * 4 / 5;
-    *metrics = TEXTMETRICW{metric.height, ascent, metric.height - ascent, 0, 0, metric.width, metric.width, FW_NORMAL};
+    const ui::drawn_font font = font_of_dc(dc);
+    const LONG letters = ui::text_width(font, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    *metrics = TEXTMETRICW{font.height, font.ascent, font.height - font.ascent,
+                           font.height - static_cast<LONG>(std::lround(font.size)), 0, (letters / 26 + 1) / 2,
+                           ui::text_width(font, L"W"), font.bold ? FW_BOLD : FW_NORMAL};
     return TRUE;
 }
 

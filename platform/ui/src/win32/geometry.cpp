@@ -31,8 +31,10 @@ frame nonclient(const window& w) {
     if (w.style & WS_BORDER) all(1);
     if (w.style & WS_THICKFRAME) all(frame_width);
     if ((w.style & WS_CAPTION) == WS_CAPTION) f.top += caption_height;
-    if (w.style & WS_VSCROLL) f.right += bar_width;
-    if (w.style & WS_HSCROLL) f.bottom += bar_width;
+    // A combo box's scroll bar styles are its drop-down list's: its field keeps the whole width.
+    const bool combo = w.class_name == L"ComboBox";
+    if ((w.style & WS_VSCROLL) && !combo) f.right += bar_width;
+    if ((w.style & WS_HSCROLL) && !combo) f.bottom += bar_width;
     return f;
 }
 

@@ -32,6 +32,7 @@ struct window_extras {
     HICON big_icon = nullptr, small_icon = nullptr;
     scroll_bar bars[3];  // SB_HORZ, SB_VERT, SB_CTL
     std::vector<ui::draw_call> erase_list, paint_list;
+    bool class_paint = false;  // the last paint list is the standard control's own look
 };
 
 // The fields most calls read come first; a record and its slot fill three cache lines. Records
@@ -170,13 +171,13 @@ LRESULT command_parent(HWND control, WORD code);
 LRESULT notify_parent(HWND control, NMHDR& header, UINT code);
 HBRUSH control_colour(HWND control, UINT message, HDC dc);
 
-// Text metric: each character ceil(|height| / 2) wide, |height| high; 16 for a font of height 0,
-// an unknown font or none.
-struct text_metric {
-    int width, height;
-};
-text_metric metric_of_font(HFONT font);
-text_metric metric_of_window(HWND handle);
+// The font a window draws with (WM_GETFONT; the system font for none).
+ui::drawn_font font_of_window(HWND handle);
+// Marks the last paint of a standard control as drawn by its class (ui::painted_by_class).
+void mark_class_paint(HWND handle);
+// Selects the control's WM_GETFONT font into its paint DC, as the standard controls do before
+// they draw or ask their owner to (nothing for a control without one).
+void select_window_font(HWND handle, HDC dc);
 // Win32's prefix rule: "&&" shows "&", a lone "&" is dropped and underlines what follows.
 std::wstring shown_text(const std::wstring& text, int* underline = nullptr);
 // Copies `text` into a buffer of `size` characters, cut to fit before its terminator; returns

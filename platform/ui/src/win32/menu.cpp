@@ -83,7 +83,9 @@ public:
         menu_record* m = menu_of(menu);
         if (!m) return;
         for (item& i : m->items) {
-            SIZE size{static_cast<LONG>(text_of(i).size()) * 8 + 16, 20};
+            // A plain item: its text in the menu font, 8 pixels before it and 16 after (the
+            // submenu arrow's room).
+            SIZE size{ui::text_width(ui::menu_font(), text_of(i)) + 24, 20};
             if (i.flags & MF_SEPARATOR) size = {0, 8};
             if (i.flags & MF_OWNERDRAW) {
                 MEASUREITEMSTRUCT measure{ODT_MENU, 0, static_cast<UINT>(i.id), 0, 0, i.data};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,7 @@ struct posted_message {
 std::deque<posted_message> posted;
 std::uint64_t current_stamp = 0;
 std::deque<std::function<void()>> idle_steps;
+std::size_t dropped_idle_steps = 0;
 std::function<BOOL(MSG*)> pre_translate_hook;
 std::vector<ui::timeout_send> timeout_calls;
 constexpr std::size_t timeout_calls_kept = 512;  // the log keeps between this and twice this many
@@ -92,6 +94,7 @@ HWND root_dialog(HWND handle) {
 void reset_queue() {
     posted.clear();
     current_stamp = 0;
+    dropped_idle_steps += idle_steps.size();
     idle_steps.clear();
     pre_translate_hook = nullptr;
     timeout_calls.clear();
@@ -288,6 +291,8 @@ void pump() {
 
 void queue_idle_step(std::function<void()> step) { idle_steps.push_back(std::move(step)); }
 std::size_t idle_steps_left() { return idle_steps.size(); }
+std::size_t take_dropped_idle_steps() { return std::exchange(dropped_idle_steps, 0); }
+std::size_t drop_idle_steps() { return std::exchange(idle_steps, {}).size(); }
 bool run_idle_step() { return detail::run_idle_step(); }
 void set_pre_translate_hook(std::function<BOOL(MSG*)> hook) { pre_translate_hook = std::move(hook); }
 const std::vector<timeout_send>& timeout_sends() { return timeout_calls; }

@@ -83,7 +83,10 @@ BOOL EndPaint(HWND handle, const PAINTSTRUCT* paint) {
     auto list = ui::detail::close_dc(paint->hdc);
     ui::detail::window* w = ui::detail::find(handle);
     if (!w) return FALSE;
-    if (!list.empty() || w->extras) ui::detail::extras_of(*w).paint_list = std::move(list);
+    if (!list.empty() || w->extras) {
+        ui::detail::extras_of(*w).paint_list = std::move(list);
+        ui::detail::extras_of(*w).class_paint = false;
+    }
     return TRUE;
 }
 
@@ -131,6 +134,11 @@ const std::vector<draw_call>& erase_list(HWND handle) {
     static const std::vector<draw_call> none;
     const detail::window* w = detail::find(handle);
     return w && w->extras ? w->extras->erase_list : none;
+}
+
+bool painted_by_class(HWND handle) {
+    const detail::window* w = detail::find(handle);
+    return w && w->extras && w->extras->class_paint;
 }
 
 const std::vector<draw_call>& paint_list(HWND handle) {
