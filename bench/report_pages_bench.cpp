@@ -51,6 +51,22 @@ std::wstring report_bench_set(int entries)
     return key;
 }
 
+// Prints the report on the named printer (into `output` where it writes a file) and gives its
+// page count.
+std::size_t print_report(const probing::report::ReportInput& input, const wchar_t* printer, const wchar_t* output)
+{
+    ui::set_printers({{printer}});
+    const HDC dc = ui::create_printer_dc(printer);
+    const DOCINFOW info{sizeof(DOCINFOW), L"bench", output, nullptr, 0};
+    if (StartDocW(dc, &info) <= 0 || !probing::report::draw_report_pages(dc, input) || EndPage(dc) <= 0
+        || EndDoc(dc) <= 0)
+        throw std::runtime_error("the report was not printed");
+    DeleteDC(dc);
+    const std::size_t pages = ui::print_jobs().back().pages.size();
+    ui::reset();
+    return pages;
+}
+
 void BM_DrawReportPages(benchmark::State& state)
 {
     const int entries = static_cast<int>(state.range(0));
@@ -58,17 +74,8 @@ void BM_DrawReportPages(benchmark::State& state)
     input.settings = {L"Bench report", L"", {{L"Part", L"F-7"}, {L"Machine", L"DMU 50"}}};
     input.result_set = report_bench_set(entries);
     std::size_t pages = 0;
-    for (auto _ : state) {
-        ui::set_printers({{L"Recorder"}});
-        const HDC dc = ui::create_printer_dc(L"Recorder");
-        const DOCINFOW info{sizeof(DOCINFOW), L"bench", nullptr, nullptr, 0};
-        if (StartDocW(dc, &info) <= 0 || !probing::report::draw_report_pages(dc, input) || EndPage(dc) <= 0
-            || EndDoc(dc) <= 0)
-            throw std::runtime_error("the report was not printed");
-        DeleteDC(dc);
-        pages = ui::print_jobs().back().pages.size();
-        ui::reset();
-    }
+    for (auto _ : state)
+        pages = print_report(input, L"Recorder", nullptr);
     state.counters["pages"] = static_cast<double>(pages);
     bench::report_per_item(state, "rows", "row_time", entries);
 }
@@ -84,17 +91,8 @@ void BM_PrintReportPdf(benchmark::State& state)
     input.result_set = report_bench_set(28 + 39 * (wanted - 2) + 20);
     const std::wstring output = (bench::scratch() / "bench-report.pdf").wstring();
     std::size_t pages = 0;
-    for (auto _ : state) {
-        ui::set_printers({{L"Microsoft Print to PDF"}});
-        const HDC dc = ui::create_printer_dc(L"Microsoft Print to PDF");
-        const DOCINFOW info{sizeof(DOCINFOW), L"bench", output.c_str(), nullptr, 0};
-        if (StartDocW(dc, &info) <= 0 || !probing::report::draw_report_pages(dc, input) || EndPage(dc) <= 0
-            || EndDoc(dc) <= 0)
-            throw std::runtime_error("the report was not printed");
-        DeleteDC(dc);
-        pages = ui::print_jobs().back().pages.size();
-        ui::reset();
-    }
+    for (auto _ : state)
+        pages = print_report(input, L"Microsoft Print to PDF", output.c_str());
     if (pages != static_cast<std::size_t>(wanted))
         throw std::runtime_error("the report has " + std::to_string(pages) + " pages");
     bench::report_per_item(state, "pages", "page_time", static_cast<double>(pages));

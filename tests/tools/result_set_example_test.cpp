@@ -55,6 +55,19 @@ protected:
         EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
         return value;
     }
+    // The report example with its header left as it stands: the header edit's id depends on how
+    // many rows the display made.
+    static Json::Value report_example_without_header()
+    {
+        Json::Value doc =
+            read_json(std::filesystem::path(torvane_test::source_dir()) / "examples" / "heidenhain_report.json");
+        Json::Value script(Json::arrayValue);
+        for (const Json::Value& step : doc["script"])
+            if (step["kind"].asString() != "type" || step["control"].asInt() == 5027)
+                script.append(step);
+        doc["script"] = script;
+        return doc;
+    }
     static std::string stored_text(const Json::Value& entry) { return host_run::data_store_text(entry["bytes"].asString()); }
     static std::string masked(const std::string& text) { return host_run::masked_guids(text); }
 };
@@ -233,14 +246,7 @@ TEST_F(ResultSetExample, UnmeasuredValuesAreNeverWithinAndHugeOnesPrintShort)
     std::ofstream(folder / "results" / "heidenhain_hole.txt", std::ios::binary)
         << "1 1 0 0 1e400 0.1 -0.1\n1 1 0 0 nan 0.1 -0.1\n1 1 0 0 ******* 0.1 -0.1\n1 1 0 0\n"
            "1 1 0 0 1e308 0.1 -0.1\n1 1 0 0 0.0125 0.1 -0.1\n";
-    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
-    Json::Value doc = read_json(examples / "heidenhain_report.json");
-    // The header left as it stands: its edit's id depends on how many rows the display made.
-    Json::Value script(Json::arrayValue);
-    for (const Json::Value& step : doc["script"])
-        if (step["kind"].asString() != "type" || step["control"].asInt() == 5027)
-            script.append(step);
-    doc["script"] = script;
+    Json::Value doc = report_example_without_header();
     const std::filesystem::path report_document = folder / "unmeasured.json";
     std::ofstream(report_document) << doc.toStyledString();
     const std::filesystem::path saved = folder / "saved_unmeasured.json";
@@ -321,13 +327,7 @@ TEST_F(ResultSetExample, AReportOfManyOutputLinesAndRowsLosesNone)
         for (int i = 0; i < 120; ++i)
             lines << "1 1 0 0 0.0" << (i % 9) << " 0.1 -0.1\n";
     }
-    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
-    Json::Value doc = read_json(examples / "heidenhain_report.json");
-    Json::Value script(Json::arrayValue);
-    for (const Json::Value& step : doc["script"])
-        if (step["kind"].asString() != "type" || step["control"].asInt() == 5027)
-            script.append(step);
-    doc["script"] = script;
+    Json::Value doc = report_example_without_header();
     Json::Value settings(Json::objectValue);
     settings["header"] = "Long report";
     settings["logo"] = "";

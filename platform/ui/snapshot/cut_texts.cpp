@@ -19,23 +19,13 @@ std::vector<cut_text>& cut_seen() {
     return texts;
 }
 
-std::vector<std::wstring> cut_lines(const std::wstring& text, bool single) {
-    std::vector<std::wstring> lines(1);
-    for (wchar_t c : text) {
-        if (c == L'\r') continue;
-        if (c == L'\n' && !single) lines.emplace_back();
-        else lines.back() += c;
-    }
-    return lines;
-}
-
 drawn_font cut_font_of(HWND window) {
     const auto f = window_font(window);
     return f ? drawn_font_of(f->face, f->height, f->weight) : system_font();
 }
 
 void check_text(std::vector<cut_text>& cut, int id, const std::wstring& text, const drawn_font& font, int room, bool single) {
-    for (const std::wstring& line : cut_lines(text, single)) {
+    for (const std::wstring& line : ui::text_lines(text, single)) {
         const int width = text_width(font, line);
         if (!line.empty() && width > room) cut.push_back({{}, id, line, width, room});
     }

@@ -66,16 +66,6 @@ text_style style_of_font(const std::optional<font>& f, COLORREF colour) {
     return {f ? drawn_font_of(f->face, f->height, f->weight) : system_font(), colour};
 }
 
-std::vector<std::wstring> lines_of(const std::wstring& text, bool single) {
-    std::vector<std::wstring> lines(1);
-    for (wchar_t c : text) {
-        if (c == L'\r') continue;
-        if (c == L'\n' && !single) lines.emplace_back();
-        else lines.back() += c;
-    }
-    return lines;
-}
-
 void select_drawn_font(cairo_t* cr, const drawn_font& font) {
     cairo_select_font_face(cr, font.face.c_str(), CAIRO_FONT_SLANT_NORMAL,
                            font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -89,7 +79,7 @@ void draw_text(cairo_t* cr, const std::wstring& text, const RECT& r, UINT format
     if (!(format & DT_NOCLIP)) clip_to(cr, r);
     select_drawn_font(cr, style.font);
     set_colour(cr, style.colour);
-    const auto lines = lines_of(text, format & DT_SINGLELINE);
+    const auto lines = ui::text_lines(text, format & DT_SINGLELINE);
     const double line_height = style.font.height;
     const double total = line_height * static_cast<double>(lines.size());
     double y = r.top;

@@ -87,4 +87,14 @@ int text_width(const drawn_font& font, const std::wstring& line) {
     return static_cast<int>(std::ceil(extents.x_advance - 1e-9));
 }
 
+std::vector<std::wstring> text_lines(const std::wstring& text, bool single) {
+    std::vector<std::wstring> lines(1);
+    for (wchar_t c : text) {
+        if (c == L'\r') continue;
+        if (c == L'\n' && !single) lines.emplace_back();
+        else lines.back() += c;
+    }
+    return lines;
+}
+
 }  // namespace ui

@@ -84,17 +84,6 @@ std::wstring text_of(LPCWSTR text, int count) {
     return count < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(count));
 }
 
-// The lines DrawTextW shows: split at line feeds unless single-line, carriage returns dropped.
-std::vector<std::wstring> text_lines_of(const std::wstring& text, bool single) {
-    std::vector<std::wstring> lines(1);
-    for (wchar_t c : text) {
-        if (c == L'\r') continue;
-        if (c == L'\n' && !single) lines.emplace_back();
-        else lines.back() += c;
-    }
-    return lines;
-}
-
 ui::drawn_font font_of_dc(HDC dc) {
     const dc_record* record = dc_of(dc);
     return ui::drawn_font_of(record ? static_cast<HFONT>(record->font) : nullptr);
@@ -369,7 +358,7 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) {
     int underline = -1;
     const std::wstring shown = (format & DT_NOPREFIX) ? given : ui::detail::shown_text(given, &underline);
     const ui::drawn_font font = font_of_dc(dc);
-    const auto lines = text_lines_of(shown, format & DT_SINGLELINE);
+    const auto lines = ui::text_lines(shown, format & DT_SINGLELINE);
     const LONG height = static_cast<LONG>(lines.size()) * font.height;
     if (format & DT_CALCRECT) {
         int widest = 0;
