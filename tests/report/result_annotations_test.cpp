@@ -479,24 +479,24 @@ bool all_finite(const Json::Value& value)
 
 TEST_F(ResultAnnotations, AValueTheMachineDidNotGiveIsNeverWithinAndShowsNoNumber)
 {
-    const auto block = [this] {
+    const auto block = [] {
         pick_queue picks = {ref(add_line({0, 0, 0}, {40, 0, 0})), ref(add_line({40, 0, 0}, {40, 25, 0})),
                             ref(add_line({40, 25, 0}, {0, 25, 0})), ref(add_line({0, 25, 0}, {0, 0, 0}))};
         return geo::rectangle_from_picks(picks);
     };
-    const auto rib = [this] {
+    const auto rib = [] {
         pick_queue picks = {ref(add_line({0, 0, 0}, {30, 0, 0})), ref(add_line({0, 20, 0}, {30, 20, 0}))};
         return geo::ridge_from_picks(picks, false);
     };
-    const auto corner = [this] {
+    const auto corner = [] {
         pick_queue picks = {ref(add_line({0, 5, 6}, {0, 15, 6})), ref(add_line({0, 5, 6}, {0, 5, 16}))};
         return geo::corner_from_picks(picks);
     };
-    const auto edge = [this] {
+    const auto edge = [] {
         pick_queue picks = {ref(add_line({0, 0, 0}, {10, 4, 0}))};
         return geo::line_from_picks(picks);
     };
-    const auto pair = [this] {
+    const auto pair = [] {
         pick_queue picks = {ref(add_arc({0, 0, 0}, 5, 0, 360)), ref(add_arc({30, 0, 0}, 8, 0, 360))};
         return geo::circle_pair_from_picks(picks);
     };
@@ -518,7 +518,7 @@ TEST_F(ResultAnnotations, AValueTheMachineDidNotGiveIsNeverWithinAndShowsNoNumbe
         {"ridge", rib, 6, {{"axis", 3}}, "deviation", "W: -", "W: -"},
         {"corner", corner, 9, {{"deviation_y", 0.2}, {"corner", 1}}, "deviation_x", nullptr, "X: - Y: 0.2"},
         {"rectangle", block, 11, {{"deviation_x", 0.01}}, "deviation_y", nullptr, "W: 0.01 H: -"},
-        {"circle", [this] { return std::make_shared<geo::circle>(ref(add_arc({3, 4, 0}, 5, 0, 360))); }, 15,
+        {"circle", [] { return std::make_shared<geo::circle>(ref(add_arc({3, 4, 0}, 5, 0, 360))); }, 15,
          {{"coordinate_deviation_x", 0.0}, {"coordinate_deviation_y", 0.0}}, "deviation", "D: -", "D: -"},
         {"circle pair", pair, 19, {}, "deviation", nullptr, "-"},
     };
