@@ -3,6 +3,8 @@
 // for draws a text cut that docs/ui-snapshots.md does not name as the windows' own geometry.
 #include "support/test_paths.h"
 
+#include "app/text.h"
+
 #include <ui_driver.h>
 #include <ui_snapshot.h>
 #include <ui_standin.h>
@@ -37,25 +39,6 @@ std::set<std::pair<std::string, std::string>> named_cut_texts()
     return named;
 }
 
-std::string utf8(const std::wstring& text)
-{
-    std::string bytes;
-    for (wchar_t c : text) {
-        const auto u = static_cast<unsigned>(c);
-        if (u < 0x80) {
-            bytes += static_cast<char>(u);
-        } else if (u < 0x800) {
-            bytes += static_cast<char>(0xC0 | (u >> 6));
-            bytes += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xE0 | (u >> 12));
-            bytes += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return bytes;
-}
-
 class unplayed_steps : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override
     {
@@ -75,8 +58,8 @@ class unplayed_steps : public testing::EmptyTestEventListener {
             return;
         static const auto named = named_cut_texts();
         for (const ui::cut_text& each : cut)
-            if (each.picture.rfind("refused-", 0) != 0 && !named.count({each.picture, utf8(each.text)}))
-                ADD_FAILURE() << "picture " << each.picture << ": the text \"" << utf8(each.text) << "\" of " << each.id
+            if (each.picture.rfind("refused-", 0) != 0 && !named.count({each.picture, utility::to_utf8(each.text)}))
+                ADD_FAILURE() << "picture " << each.picture << ": the text \"" << utility::to_utf8(each.text) << "\" of " << each.id
                               << " is " << each.width << " pixels wide in " << each.room;
     }
 };

@@ -65,11 +65,9 @@ bool is_owner_drawn(HWND window) {
 }
 
 std::optional<font> font_of(HFONT handle) {
-    if (!handle) return std::nullopt;
-    const auto& calls = win32::font_calls();
-    auto found = std::find_if(calls.rbegin(), calls.rend(), [handle](const auto& call) { return call.result == handle; });
-    if (found == calls.rend()) return std::nullopt;
-    return font{found->face, found->height, found->weight};
+    const auto made = win32::font_call_of(handle);
+    if (!made) return std::nullopt;
+    return font{made->face, made->height, made->weight};
 }
 
 std::optional<font> window_font(HWND window) {

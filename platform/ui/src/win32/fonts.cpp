@@ -68,11 +68,7 @@ drawn_font system_font() { return {drawn_family, 13, true, 16, 13}; }
 drawn_font menu_font() { return drawn_font_of(L"Segoe UI", -12, FW_NORMAL); }
 
 drawn_font drawn_font_of(HFONT font) {
-    if (font) {
-        const auto& calls = win32::font_calls();
-        const auto found = std::find_if(calls.rbegin(), calls.rend(), [font](const auto& call) { return call.result == font; });
-        if (found != calls.rend()) return drawn_font_of(found->face, found->height, found->weight);
-    }
+    if (const auto made = win32::font_call_of(font)) return drawn_font_of(made->face, made->height, made->weight);
     return system_font();
 }
 
