@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -54,13 +55,14 @@ std::string call_file(const std::string& records, const std::string& call)
     return records.substr(begin, records.find("\n== ", begin) - begin);
 }
 
+const std::string base64_alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 std::string base64_bytes(const std::string& text)
 {
-    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string bytes;
     int bits = 0, value = 0;
     for (const char c : text) {
-        const auto at = alphabet.find(c);
+        const auto at = base64_alphabet.find(c);
         if (at == std::string::npos)
             continue;
         value = (value << 6) | static_cast<int>(at);
@@ -80,6 +82,25 @@ std::string data_store_text(const std::string& base64)
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
         text.push_back(bytes[i]);
     return text;
+}
+
+std::string data_store_bytes(const std::string& text)
+{
+    std::string bytes;
+    for (char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        unsigned v = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k)
+            out += k <= n ? base64_alphabet[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+    return out;
 }
 
 std::string masked_guids(const std::string& text)

@@ -44,6 +44,8 @@ std::string base64_bytes(const std::string& text);
 // The text of a saved document's data store entry from its "bytes" (base64 of UTF-16LE; ASCII
 // only: each unit's low byte).
 std::string data_store_text(const std::string& base64);
+// The "bytes" of a data store entry holding `text` (ASCII only): base64 of its UTF-16LE units.
+std::string data_store_bytes(const std::string& text);
 // The text with every braced GUID written as "{GUID}".
 std::string masked_guids(const std::string& text);
 

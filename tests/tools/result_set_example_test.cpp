@@ -296,27 +296,6 @@ TEST_F(ResultSetExample, UnmeasuredValuesAreNeverWithinAndHugeOnesPrintShort)
     EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]{20}"))) << "no value runs to hundreds of digits";
 }
 
-// Base64 of the text's UTF-16LE units (ASCII only), as a document's data store holds it.
-std::string result_set_store_bytes(const std::string& text)
-{
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string bytes;
-    for (char c : text) {
-        bytes += c;
-        bytes += '\0';
-    }
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        unsigned v = 0;
-        for (std::size_t k = 0; k < 3; ++k)
-            v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-        for (std::size_t k = 0; k < 4; ++k)
-            out += k <= n ? digits[(v >> (18 - 6 * k)) & 63] : '=';
-    }
-    return out;
-}
-
 // The report example with 60 output lines in its report settings and a result file of 120
 // lines: the output lines go on over a second page, the rows over the pages after it, the
 // heading repeated; every line and every entry is printed once.
@@ -339,7 +318,7 @@ TEST_F(ResultSetExample, AReportOfManyOutputLinesAndRowsLosesNone)
     }
     Json::Value stored(Json::objectValue);
     stored["guid"] = "{CBA6C3D3-F34B-497C-AC8C-825297E68FF4}";
-    stored["bytes"] = result_set_store_bytes(Json::writeString(Json::StreamWriterBuilder(), settings));
+    stored["bytes"] = host_run::data_store_bytes(Json::writeString(Json::StreamWriterBuilder(), settings));
     doc["data_store"].append(stored);
     const std::filesystem::path report_document = folder / "long_report.json";
     std::ofstream(report_document) << doc.toStyledString();

@@ -118,6 +118,8 @@ drawn_font system_font();
 drawn_font menu_font();  // the system menu font: "Segoe UI" of 9 points at 96 dpi
 // The advance of one line of text in the font, in whole pixels (rounded up).
 int text_width(const drawn_font& font, const std::wstring& line);
+// The average letter width as GDI gives it: the 52 letters' width w as (w / 26 + 1) / 2.
+int average_letter_width(const drawn_font& font);
 // The lines DrawTextW shows: split at line feeds unless single-line, carriage returns dropped.
 std::vector<std::wstring> text_lines(const std::wstring& text, bool single);
 

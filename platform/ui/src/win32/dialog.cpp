@@ -153,13 +153,12 @@ std::optional<dialog_template> load_template(HMODULE module, LPCWSTR name) {
 
 base_units system_units() { return {MulDiv(6, ui::dpi(), 96), MulDiv(13, ui::dpi(), 96)}; }
 
-// The units of a template as the dialog manager finds them from its font: the average width of
-// the 52 letters, rounded as (width / 26 + 1) / 2, and the cell height.
+// The units of a template as the dialog manager finds them from its font: the average letter
+// width and the cell height.
 base_units units_of(const dialog_template& t) {
     if (!(t.style & DS_SETFONT)) return system_units();
     const ui::drawn_font font = ui::drawn_font_of(t.face, -MulDiv(t.points, ui::dpi(), 72), FW_NORMAL);
-    const int letters = ui::text_width(font, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    return {(letters / 26 + 1) / 2, font.height};
+    return {ui::average_letter_width(font), font.height};
 }
 
 int units_x(int x, const base_units& units) { return MulDiv(x, units.x, 4); }

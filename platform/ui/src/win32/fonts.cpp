@@ -83,6 +83,10 @@ int text_width(const drawn_font& font, const std::wstring& line) {
     return static_cast<int>(std::ceil(extents.x_advance - 1e-9));
 }
 
+int average_letter_width(const drawn_font& font) {
+    return (text_width(font, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+}
+
 std::vector<std::wstring> text_lines(const std::wstring& text, bool single) {
     std::vector<std::wstring> lines(1);
     for (wchar_t c : text) {

@@ -430,9 +430,8 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size) {
 BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics) {
     if (!metrics) return FALSE;
     const ui::drawn_font font = font_of_dc(dc);
-    const LONG letters = ui::text_width(font, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     *metrics = TEXTMETRICW{font.height, font.ascent, font.height - font.ascent,
-                           font.height - static_cast<LONG>(std::lround(font.size)), 0, (letters / 26 + 1) / 2,
+                           font.height - static_cast<LONG>(std::lround(font.size)), 0, ui::average_letter_width(font),
                            ui::text_width(font, L"W"), font.bold ? FW_BOLD : FW_NORMAL};
     return TRUE;
 }
