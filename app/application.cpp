@@ -1,13 +1,13 @@
 #include "app/application.h"
 
-#include "app/debug_log.h"
-#include "app/files.h"
-#include "app/format.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/format.h"
 #include "app/folders.h"
 #include "app/gate_controller.h"
 #include "app/operation_settings.h"
 #include "app/preferences.h"
-#include "app/text.h"
+#include "utility/text.h"
 #include "app/translator.h"
 #include "cam/cam_operation.h"
 #include "cam/operation_data.h"
@@ -15,8 +15,6 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle_defaults.h"
 #include "probing/output/output_generation.h"
-#include "ui/settings/about_box.h"
-#include "ui/toolkit/image_tool_tip.h"
 
 #include <afxwin.h>
 #include <torvane/machine_groups.h>

@@ -176,8 +176,8 @@ public:
     VariableRegistry variables;
     probing::label_pool labels;  // reset from the restart-id range by initialise
     std::unique_ptr<probing::output_generation> posting_context;
-    std::unique_ptr<ImageToolTip> info_popup;
-    std::unique_ptr<AboutBox> about_box;
+    std::shared_ptr<ImageToolTip> info_popup;
+    std::shared_ptr<AboutBox> about_box;
     std::vector<int> posting_operation_ids;
     bool mill_turn = false;
     int m_unique_id = 294960000;

@@ -1,8 +1,8 @@
 #include "app/browser.h"
 
 #include "app/application.h"
-#include "app/registry_read.h"
 #include "app/translator.h"
+#include "utility/registry_read.h"
 
 #include <windows.h>
 

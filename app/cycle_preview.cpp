@@ -1,11 +1,11 @@
 // The preview operation of the cycle editor and the deletions it queues.
 #include "app/application.h"
 
-#include "app/debug_log.h"
 #include "cam/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/custom_cycles/cycle_operations.h"
 #include "probing/registry.h"
+#include "utility/debug_log.h"
 
 #include <json/value.h>
 

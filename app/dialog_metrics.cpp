@@ -1,6 +1,6 @@
 #include "app/dialog_metrics.h"
 
-#include "app/font.h"
+#include "utility/font.h"
 
 void DialogMetrics::set_dpi(int dpi) {
     const double s = (dpi + 4) / 100.0;

@@ -1,9 +1,9 @@
 #include "app/folders.h"
 
-#include "app/debug_log.h"
-#include "app/files.h"
-#include "app/format.h"
-#include "app/registry.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/format.h"
+#include "utility/registry.h"
 
 #include <windows.h>
 

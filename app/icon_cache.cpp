@@ -1,8 +1,8 @@
 // The icon cache of the application object.
 #include "app/application.h"
 
-#include "app/icons.h"
 #include "app/module.h"
+#include "utility/icons.h"
 
 HICON ProbingApplication::get_icon(int id) {
     if (auto found = icons.find(id); found != icons.end()) return found->second;

@@ -1,9 +1,9 @@
 #include "app/operation_settings.h"
 
-#include "app/debug_log.h"
-#include "app/json.h"
 #include "app/settings.h"
-#include "app/text.h"
+#include "utility/debug_log.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

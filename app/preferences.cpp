@@ -1,12 +1,12 @@
 #include "app/preferences.h"
 
-#include "app/debug_log.h"
-#include "app/files.h"
 #include "app/folders.h"
-#include "app/format.h"
-#include "app/json.h"
 #include "app/message_box.h"
 #include "app/translator.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/format.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 

@@ -1,7 +1,7 @@
 // The caches of the measurement display.
 #include "app/application.h"
 
-#include "app/guid.h"
+#include "utility/guid.h"
 
 GUID ProbingApplication::result_sets_key() const { return utility::guid_from_string(result_sets_guid); }
 

@@ -1,9 +1,9 @@
 // Everything the add-in takes from the current machine group's post processor.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/custom_log.h"
 #include "probing/post/post_file_info.h"
+#include "utility/variant.h"
 
 #include <cstdint>
 #include <map>

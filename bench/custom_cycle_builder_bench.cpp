@@ -5,11 +5,11 @@
 #include "bench/counters.h"
 
 #include "app/application.h"
-#include "app/json.h"
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/definition_folders.h"
 #include "ui/cycle_builder/load_custom_modal.h"
 #include "ui/cycle_builder/new_custom_modal.h"
+#include "utility/json.h"
 
 #include <torvane/document.h>
 

@@ -13,7 +13,7 @@
 #include "probing/cnc_definition/custom_cycles/expression_check.h"
 #include "probing/cnc_definition/custom_cycles/store.h"
 
-#include "app/json.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 

@@ -6,13 +6,13 @@
 #include "bench/counters.h"
 
 #include "app/application.h"
-#include "app/guid.h"
 #include "app/resource_switch.h"
-#include "app/text.h"
 #include "report/result_sets.h"
 #include "ui/report/info_popup.h"
 #include "ui/report/measurement_display_tab.h"
 #include "ui/toolkit/messages.h"
+#include "utility/guid.h"
+#include "utility/text.h"
 
 #include <torvane/event.h>
 #include <torvane/function_panel.h>

@@ -3,7 +3,7 @@
 #include "bench/bench_host.h"
 #include "bench/counters.h"
 
-#include "app/host_events.h"
+#include "commands/host_events.h"
 
 #include <torvane/data_store.h>
 #include <torvane/document.h>

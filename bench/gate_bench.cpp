@@ -5,8 +5,8 @@
 
 #include "app/application.h"
 #include "app/folders.h"
-#include "app/text.h"
 #include "app/translator.h"
+#include "utility/text.h"
 
 #include <torvane/document.h>
 #include <torvane/host_standin.h>

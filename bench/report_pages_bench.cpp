@@ -6,13 +6,13 @@
 #include "bench/counters.h"
 
 #include "app/application.h"
-#include "app/guid.h"
 #include "app/resource_switch.h"
-#include "app/text.h"
 #include "report/report_pages.h"
 #include "report/report_settings.h"
 #include "report/result_sets.h"
 #include "ui/report/measurement_report_view_tab.h"
+#include "utility/guid.h"
+#include "utility/text.h"
 
 #include <benchmark/benchmark.h>
 #include <json/value.h>

@@ -5,12 +5,12 @@
 #include "bench/counters.h"
 
 #include "app/application.h"
-#include "app/guid.h"
 #include "app/resource_switch.h"
-#include "app/text.h"
 #include "report/result_sets.h"
 #include "ui/report/info_popup.h"
 #include "ui/report/measurement_display_tab.h"
+#include "utility/guid.h"
+#include "utility/text.h"
 
 #include <benchmark/benchmark.h>
 

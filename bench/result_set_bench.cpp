@@ -4,12 +4,12 @@
 #include "bench/counters.h"
 
 #include "app/application.h"
-#include "app/guid.h"
 #include "app/resource_switch.h"
-#include "app/text.h"
 #include "report/result_file.h"
 #include "report/result_sets.h"
 #include "ui/report/measurement_data_tab.h"
+#include "utility/guid.h"
+#include "utility/text.h"
 
 #include <torvane/data_store.h>
 #include <torvane/op_list.h>

@@ -5,7 +5,7 @@
 #include "ui/operation_dialog/holder_list_ctrl.h"
 #include "ui/operation_dialog/tool_list_ctrl.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "bench/counters.h"
 
 #include "app/application.h"
-#include "app/json.h"
+#include "utility/json.h"
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/cycle_templates.h"
 #include "ui/xml_configuration/xml_tab_dialog.h"

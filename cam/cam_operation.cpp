@@ -1,7 +1,6 @@
 #include "cam/cam_operation.h"
 #include "cam/operation_creation.h"
 
-#include "app/debug_log.h"
 #include "app/translator.h"
 #include "cam/entity_ref.h"
 #include "cam/host_tools.h"
@@ -9,6 +8,7 @@
 #include "cam/operation_kind.h"
 #include "legacy/legacy_operation_data.h"
 #include "probing/output/probe_position.h"
+#include "utility/debug_log.h"
 
 #include <torvane/entities.h>
 #include <torvane/op_list.h>

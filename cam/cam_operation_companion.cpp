@@ -2,12 +2,12 @@
 #include "cam/cam_operation.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
 #include "cam/axis_combinations.h"
 #include "cam/operation_creation.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_link.h"
 #include "cam/probing_operation.h"
+#include "utility/debug_log.h"
 
 #include <torvane/entities.h>
 #include <torvane/op_list.h>

@@ -1,7 +1,7 @@
 // Coordinates taken from the host's geometry and given back to it.
 #pragma once
 
-#include "app/vector_3d.h"
+#include "utility/vector_3d.h"
 
 namespace probing::cam {
 

@@ -1,7 +1,5 @@
 #include "cam/companion.h"
 
-#include "app/coordinate_system.h"
-#include "app/geometry_functions.h"
 #include "cam/entity_ref.h"
 #include "cam/host_planes.h"
 #include "cam/operation_groups.h"
@@ -9,6 +7,8 @@
 #include "cam/probing_operation.h"
 #include "probing/output/probe_position.h"
 #include "probing/output/toolpath.h"
+#include "utility/coordinate_system.h"
+#include "utility/geometry_functions.h"
 
 #include <torvane/entities.h>
 #include <torvane/op_list.h>

@@ -1,8 +1,8 @@
 // Storing points, lines and full circles as host entities, and deleting referenced entities.
 #pragma once
 
-#include "app/vector_3d.h"
 #include "cam/entity_ref.h"
+#include "utility/vector_3d.h"
 
 #include <torvane/records.h>
 

@@ -1,10 +1,10 @@
 #include "cam/host_planes.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
 #include "cam/current_probing_operation.h"
 #include "cam/operation_creation.h"
 #include "cam/operation_groups.h"
+#include "utility/debug_log.h"
 
 #include <torvane/op_list.h>
 #include <torvane/planes.h>

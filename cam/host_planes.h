@@ -2,7 +2,7 @@
 // operation record.
 #pragma once
 
-#include "app/coordinate_system.h"
+#include "utility/coordinate_system.h"
 
 #include <torvane/p3d.h>
 

@@ -1,11 +1,11 @@
 #include "cam/nci_toolpath.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
 #include "cam/current_probing_operation.h"
 #include "cam/host_planes.h"
 #include "probing/output/probe_position.h"
 #include "probing/output/toolpath.h"
+#include "utility/debug_log.h"
 
 #include <torvane/planes.h>
 #include <torvane/record_fields.h>

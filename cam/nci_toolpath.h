@@ -2,7 +2,7 @@
 // section plane, followed by one move record per toolpath entity.
 #pragma once
 
-#include "app/vector_3d.h"
+#include "utility/vector_3d.h"
 
 #include <torvane/nci.h>
 

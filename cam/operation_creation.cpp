@@ -1,11 +1,11 @@
 #include "cam/operation_creation.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
 #include "cam/cam_operation.h"
 #include "cam/entity_ref.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_link.h"
+#include "utility/debug_log.h"
 
 #include <torvane/op_list.h>
 #include <torvane/record_fields.h>

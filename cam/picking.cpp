@@ -1,10 +1,10 @@
 #include "cam/picking.h"
 
-#include "app/format.h"
 #include "app/translator.h"
 #include "cam/entity_readers.h"
 #include "cam/entity_storage.h"
 #include "cam/host_planes.h"
+#include "utility/format.h"
 
 #include <torvane/entities.h>
 #include <torvane/event.h>

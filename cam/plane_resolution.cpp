@@ -1,11 +1,11 @@
 #include "cam/plane_resolution.h"
 
 #include "app/application.h"
-#include "app/format.h"
 #include "app/preferences.h"
 #include "cam/current_probing_operation.h"
 #include "cam/host_planes.h"
 #include "cam/host_tools.h"
+#include "utility/format.h"
 
 #include <torvane/plane_dialogs.h>
 #include <torvane/planes.h>

@@ -9,8 +9,8 @@
 // is no candidate, unless it is the current plane.
 #pragma once
 
-#include "app/coordinate_system.h"
-#include "app/vector_2d.h"
+#include "utility/coordinate_system.h"
+#include "utility/vector_2d.h"
 
 namespace probing::cam {
 

@@ -1,7 +1,7 @@
 #include "cam/probing_operation.h"
 
 #include "app/application.h"
-#include "app/new_operation_commands.h"
+#include "app/cycle_menu.h"
 #include "app/translator.h"
 #include "cam/holders.h"
 #include "cam/host_planes.h"

@@ -5,11 +5,11 @@
 // mill-turn values, so the next cut number steps from 999 straight to 1001.
 #pragma once
 
-#include "app/variant.h"
 #include "cam/cam_operation.h"
 #include "probing/cycle_json.h"
 #include "probing/mill_turn_values.h"
 #include "probing/probe_cycle.h"
+#include "utility/variant.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // Temporary lines and arcs given in a plane's coordinates.
 #pragma once
 
-#include "app/vector_3d.h"
+#include "utility/vector_3d.h"
 
 namespace probing::cam {
 

@@ -1,15 +1,15 @@
 #include "cam/test_copy.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
-#include "app/files.h"
 #include "app/preferences.h"
-#include "app/text.h"
 #include "cam/probing_operation.h"
 #include "probing/json_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/tool_json.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/text.h"
 
 #include <torvane/machine_groups.h>
 

@@ -1,6 +1,6 @@
 #include "cam/third_party_string.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 
 #include <torvane/data_store.h>
 #include <torvane/record_fields.h>

@@ -3,7 +3,7 @@
 // share the variable of the first registered one.
 #pragma once
 
-#include "app/variant.h"
+#include "utility/variant.h"
 
 #include <cstdint>
 #include <memory>

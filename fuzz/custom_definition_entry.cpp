@@ -3,9 +3,9 @@
 // control comes after the built-in makes with the file's "name" and "id" (as the file reads)
 // when both are texts of an object, else with empty texts, and the extension is listed the
 // same way.
-#include "app/json.h"
 #include "support/session.h"
 #include "ui/xml_configuration/control_catalogue.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 

@@ -5,7 +5,6 @@
 // popup is confirmed with each option and the reorder lists loaded and confirmed. Entries a step
 // did not target must stay as they were, and an add never holds a "name_id" twice.
 #include "app/application.h"
-#include "app/json.h"
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
@@ -16,6 +15,7 @@
 #include "ui/cycle_editor/cycle_meas_results_tab.h"
 #include "ui/cycle_editor/move_tab.h"
 #include "ui/toolkit/messages.h"
+#include "utility/json.h"
 
 #include <ui_standin.h>
 

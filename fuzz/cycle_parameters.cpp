@@ -5,13 +5,13 @@
 // every other entry of "params" must stay as it was, and a confirmed reorder of a list of
 // numbered objects that nobody dragged leaves the list as it was.
 #include "app/application.h"
-#include "app/json.h"
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "support/session.h"
 #include "ui/cycle_builder/custom_cycle_builder_overview_tab.h"
 #include "ui/cycle_editor/cycle_params_tab.h"
+#include "utility/json.h"
 
 #include <ui_standin.h>
 

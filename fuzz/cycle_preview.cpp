@@ -5,7 +5,6 @@
 // document holds the operations it held before and the application's controller is the one it
 // had.
 #include "app/application.h"
-#include "app/json.h"
 #include "app/resource_switch.h"
 #include "support/session.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
@@ -14,6 +13,7 @@
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/parameter_field.h"
+#include "utility/json.h"
 
 #include <torvane/op_list.h>
 #include <torvane/records.h>

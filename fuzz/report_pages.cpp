@@ -1,9 +1,9 @@
 // The printed report: the input stored as the chosen result set's text and drawn by the page
 // drawing onto a printer that only records; every page started must be ended and the document
 // ended once.
-#include "app/guid.h"
 #include "report/report_pages.h"
 #include "support/session.h"
+#include "utility/guid.h"
 
 #include <torvane/data_store.h>
 #include <ui_standin.h>

@@ -2,9 +2,9 @@
 // generation page loads it, stored and loaded again (the same record); and the same input stored
 // as the report list text and listed as the view page lists it.
 #include "app/application.h"
-#include "app/guid.h"
 #include "report/report_settings.h"
 #include "support/session.h"
+#include "utility/guid.h"
 
 #include <torvane/data_store.h>
 

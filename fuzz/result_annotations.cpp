@@ -4,9 +4,9 @@
 // one timer tick and the page hidden. A set that reads must read back as an object with as
 // many entries; one that does not must stay as it was.
 #include "app/application.h"
-#include "app/guid.h"
-#include "app/json.h"
-#include "app/text.h"
+#include "utility/guid.h"
+#include "utility/json.h"
+#include "utility/text.h"
 #include "report/result_annotation_builder.h"
 #include "report/result_sets.h"
 #include "app/resource_switch.h"

@@ -1,10 +1,10 @@
 // A machine result file: the input written as a ".txt" file and read on the Heidenhain example
 // document with its probing and tool-setting operations; the set's styled text must read back
 // as the same set.
-#include "app/json.h"
 #include "report/result_file.h"
 #include "report/result_sets.h"
 #include "support/session.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 

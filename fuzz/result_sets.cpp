@@ -2,11 +2,11 @@
 // read as the data page's row reads it, its entries grouped by operation, and the snapshot
 // taken and written back, which must leave a text that does not read as it was.
 #include "app/application.h"
-#include "app/guid.h"
-#include "app/json.h"
 #include "report/result_sets.h"
 #include "support/session.h"
 #include "ui/report/measurement_data_tab.h"
+#include "utility/guid.h"
+#include "utility/json.h"
 
 #include <torvane/data_store.h>
 

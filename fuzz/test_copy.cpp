@@ -1,6 +1,6 @@
 // A test copy replayed by ProbingTest_TestOperationJson, as torvane-host test-operation hands
 // it over: an empty host document whose user folder is the session's.
-#include "app/test_entry.h"
+#include "commands/test_entry.h"
 #include "support/session.h"
 
 #include <torvane/document.h>

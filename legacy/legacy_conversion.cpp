@@ -1,8 +1,8 @@
 #include "legacy/legacy_conversion.h"
 
-#include "app/text.h"
 #include "cam/host_tools.h"
 #include "legacy/legacy_cycle_maps.h"
+#include "utility/text.h"
 
 namespace legacy {
 

@@ -1,15 +1,15 @@
 #include "legacy/legacy_operation_data.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
-#include "app/format.h"
-#include "app/text.h"
 #include "cam/operation_groups.h"
 #include "legacy/legacy_ancient.h"
 #include "legacy/legacy_archive.h"
 #include "legacy/legacy_blobs.h"
 #include "legacy/legacy_conversion.h"
 #include "probing/json_text.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 #include <json/reader.h>
 #include <json/value.h>

@@ -1,8 +1,8 @@
 #include "legacy/legacy_values.h"
 
-#include "app/debug_log.h"
-#include "app/format.h"
-#include "app/text.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

@@ -1,9 +1,6 @@
 #include "probing/cycle_json.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
-#include "app/format.h"
-#include "app/text.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/geometry/factory.h"
 #include "probing/json_text.h"
@@ -13,6 +10,9 @@
 #include "probing/registry.h"
 #include "probing/stored_real_bound.h"
 #include "probing/validation_json.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 #include <windows.h>

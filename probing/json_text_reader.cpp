@@ -4,8 +4,8 @@
 // which accepts or refuses it.
 #include "probing/json_text.h"
 
-#include "app/json.h"
 #include "probing/stored_real_bound.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 

@@ -1,7 +1,7 @@
 #include "probing/log_format.h"
 
-#include "app/debug_log.h"
-#include "app/format.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
 
 namespace probing {
 

@@ -1,7 +1,7 @@
 // Address words of a macro call, collected by a cycle for its argument writer.
 #pragma once
 
-#include "app/variant.h"
+#include "utility/variant.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "probing/measure_type.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 
 namespace probing {
 

@@ -1,7 +1,7 @@
 // One value a cycle measures and the machine keeps in a controller variable.
 #pragma once
 
-#include "app/variant.h"
+#include "utility/variant.h"
 
 #include <memory>
 #include <string>

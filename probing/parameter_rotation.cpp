@@ -1,7 +1,7 @@
 #include "probing/parameter_rotation.h"
 
-#include "app/vector_2d.h"
 #include "probing/angle_units.h"
+#include "utility/vector_2d.h"
 
 #include <cmath>
 #include <functional>

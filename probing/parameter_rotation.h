@@ -3,8 +3,8 @@
 // skipped) and run no cycle hook; each returns false, changing nothing, for an empty pointer.
 #pragma once
 
-#include "app/vector_3d.h"
 #include "probing/cycle/parameter.h"
+#include "utility/vector_3d.h"
 
 namespace utility {
 

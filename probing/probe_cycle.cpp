@@ -1,11 +1,11 @@
 #include "probing/probe_cycle.h"
 
-#include "app/debug_log.h"
-#include "app/format.h"
 #include "cam/host_planes.h"
 #include "probing/cycle_defaults.h"
 #include "probing/geometry/base.h"
 #include "probing/geometry/kind.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
 
 #include <cmath>
 

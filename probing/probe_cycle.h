@@ -10,14 +10,14 @@
 // working cycle's lifetime, and `clone` hands them on.
 #pragma once
 
-#include "app/variant.h"
-#include "app/vector_3d.h"
 #include "cam/probing_cam_tool.h"
 #include "probing/cycle/parameter.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/cycle_category.h"
 #include "probing/measure_type.h"
 #include "probing/measurement_result.h"
+#include "utility/variant.h"
+#include "utility/vector_3d.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "probing/registry.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
-#include "app/format.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
 #include "app/settings.h"
-#include "app/text.h"
+#include "utility/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/brother.h"
 #include "probing/cnc_definition/custom_cycles/custom_control.h"

@@ -1,8 +1,8 @@
 // The post settings member of test documents.
-#include "app/files.h"
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/json_text.h"
+#include "utility/files.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 #include <windows.h>

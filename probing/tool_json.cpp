@@ -1,8 +1,8 @@
 #include "probing/tool_json.h"
 
-#include "app/text.h"
 #include "cam/probing_cam_tool.h"
 #include "probing/json_text.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 #include <windows.h>

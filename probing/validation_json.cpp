@@ -1,7 +1,7 @@
 #include "probing/validation_json.h"
 
-#include "app/text.h"
 #include "probing/cycle/validation_block.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 #include <windows.h>

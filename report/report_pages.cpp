@@ -2,14 +2,14 @@
 
 #include "app/application.h"
 #include "app/dialog_metrics.h"
-#include "app/icons.h"
-#include "app/json.h"
 #include "app/module.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "report/result_annotations.h"
 #include "report/result_sets.h"
 #include "report/tolerance_state.h"
+#include "utility/icons.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <afxdlgs.h>
 #include <gdiplus.h>

@@ -1,16 +1,16 @@
 #include "report/report_settings.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
-#include "app/files.h"
-#include "app/format.h"
-#include "app/guid.h"
-#include "app/json.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "cam/third_party_string.h"
 #include "report/result_file.h"
 #include "report/result_sets.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/format.h"
+#include "utility/guid.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

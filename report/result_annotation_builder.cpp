@@ -4,16 +4,16 @@
 #include "report/result_sets.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
-#include "app/guid.h"
-#include "app/json.h"
-#include "app/text.h"
 #include "cam/cam_operation.h"
 #include "cam/host_planes.h"
 #include "cam/operation_groups.h"
 #include "cam/probing_operation.h"
 #include "cam/third_party_string.h"
 #include "probing/geometry/base.h"
+#include "utility/debug_log.h"
+#include "utility/guid.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 namespace probing::measurement_results {
 

@@ -3,8 +3,8 @@
 // pop-up; every readable set is written back. The pop-ups are the caller's.
 #pragma once
 
-#include "app/vector_3d.h"
 #include "probing/output/toolpath.h"
+#include "utility/vector_3d.h"
 
 #include <json/value.h>
 

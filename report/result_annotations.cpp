@@ -2,11 +2,6 @@
 
 #include "report/tolerance_state.h"
 
-#include "app/format.h"
-#include "app/json.h"
-#include "app/number_format.h"
-#include "app/text.h"
-#include "app/vector_3d.h"
 #include "probing/geometry/base.h"
 #include "probing/geometry/circle.h"
 #include "probing/geometry/circle_pair.h"
@@ -18,6 +13,11 @@
 #include "probing/geometry/rectangle_at_angle.h"
 #include "probing/geometry/ridge.h"
 #include "probing/geometry/surface_point.h"
+#include "utility/format.h"
+#include "utility/json.h"
+#include "utility/number_format.h"
+#include "utility/text.h"
+#include "utility/vector_3d.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // operation; the annotation moves it to the measured position.
 #pragma once
 
-#include "app/coordinate_system.h"
+#include "utility/coordinate_system.h"
 
 #include <json/value.h>
 

@@ -1,14 +1,14 @@
 #include "report/result_file.h"
 
 #include "app/application.h"
-#include "app/files.h"
-#include "app/guid.h"
-#include "app/json.h"
-#include "app/text.h"
 #include "cam/cam_operation.h"
 #include "cam/operation_manager.h"
 #include "cam/probing_operation.h"
 #include "probing/probe_cycle.h"
+#include "utility/files.h"
+#include "utility/guid.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <cerrno>
 #include <cmath>

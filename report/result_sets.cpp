@@ -1,11 +1,11 @@
 #include "report/result_sets.h"
 
 #include "app/application.h"
-#include "app/guid.h"
-#include "app/json.h"
-#include "app/text.h"
 #include "cam/third_party_string.h"
 #include "probing/json_text.h"
+#include "utility/guid.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <json/writer.h>
 

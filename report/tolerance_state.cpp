@@ -1,6 +1,6 @@
 #include "report/tolerance_state.h"
 
-#include "app/json.h"
+#include "utility/json.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "support/session.h"
 
 #include "app/application.h"
-#include "app/exports.h"
 #include "app/module.h"
 #include "app/resources.h"
 #include "app/translator.h"
+#include "commands/exports.h"
 
 #include <afx_standin.h>
 #include <torvane/addin_registry.h>

@@ -1,11 +1,11 @@
 #include "probing/cnc_definition/base.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/cycle/parameter.h"
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
+#include "utility/text.h"
 
 namespace probing::cnc_definition {
 

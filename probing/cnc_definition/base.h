@@ -7,10 +7,10 @@
 // weakly (the registry sets those references).
 #pragma once
 
-#include "app/variant.h"
 #include "probing/custom_log.h"
 #include "probing/cycle/parameter.h"
 #include "probing/macro_argument.h"
+#include "utility/variant.h"
 
 #include <memory>
 #include <string>

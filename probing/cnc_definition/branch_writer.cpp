@@ -1,12 +1,12 @@
 #include "probing/cnc_definition/branch_writer.h"
 
-#include "app/text.h"
 #include "cam/operation_groups.h"
 #include "probing/cnc_definition/fanuc_labels.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
 
 #include <torvane/machine_groups.h>
 

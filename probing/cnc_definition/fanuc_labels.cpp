@@ -1,10 +1,10 @@
 #include "probing/cnc_definition/fanuc_labels.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
 
 namespace probing::cnc_definition::fanuc_detail {
 

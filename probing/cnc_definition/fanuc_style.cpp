@@ -1,7 +1,7 @@
 #include "probing/cnc_definition/fanuc_style.h"
 
-#include "app/format.h"
 #include "app/translator.h"
+#include "utility/format.h"
 
 #include <iterator>
 

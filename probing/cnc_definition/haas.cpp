@@ -1,10 +1,10 @@
 #include "probing/cnc_definition/haas.h"
 
-#include "app/format.h"
 #include "probing/cnc_definition/fanuc_branches.h"
 #include "probing/cnc_definition/fanuc_labels.h"
 #include "probing/cnc_definition/fanuc_style.h"
 #include "probing/cnc_definition/fanuc_work_offset.h"
+#include "utility/format.h"
 
 #include <utility>
 #include <vector>

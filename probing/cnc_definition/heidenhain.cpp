@@ -1,7 +1,7 @@
 #include "probing/cnc_definition/heidenhain.h"
 
 #include "app/settings.h"
-#include "app/text.h"
+#include "utility/text.h"
 #include "probing/cnc_definition/heidenhain/cycle_table.h"
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/log_format.h"

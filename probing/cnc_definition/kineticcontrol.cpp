@@ -1,12 +1,12 @@
 #include "probing/cnc_definition/kineticcontrol.h"
 
-#include "app/format.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/fanuc_branches.h"
 #include "probing/cnc_definition/fanuc_labels.h"
 #include "probing/cnc_definition/fanuc_work_offset.h"
 #include "probing/cnc_definition/kinetic_control/catalogue.h"
 #include "probing/cycle_category.h"
+#include "utility/format.h"
 
 namespace probing::cnc_definition {
 

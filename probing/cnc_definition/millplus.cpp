@@ -1,11 +1,11 @@
 #include "probing/cnc_definition/millplus.h"
 
-#include "app/format.h"
 #include "app/settings.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/millplus/catalogue.h"
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/log_format.h"
+#include "utility/format.h"
 
 namespace probing::cnc_definition {
 

@@ -1,7 +1,7 @@
 #include "probing/cnc_definition/roeders.h"
 
 #include "app/settings.h"
-#include "app/text.h"
+#include "utility/text.h"
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/roeders/branch_action.h"
 #include "probing/cnc_definition/roeders/cycle_probe_point3d.h"

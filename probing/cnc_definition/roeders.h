@@ -3,9 +3,9 @@
 // controller. Its helpers are free functions of the namespace `roeders` below.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle_category.h"
+#include "utility/variant.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,5 @@
 #include "probing/cnc_definition/siemens.h"
 
-#include "app/format.h"
 #include "app/settings.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/fanuc_work_offset.h"
@@ -9,6 +8,7 @@
 #include "probing/cnc_definition/siemens/branches.h"
 #include "probing/cnc_definition/siemens/catalogue.h"
 #include "probing/log_format.h"
+#include "utility/format.h"
 
 namespace probing::cnc_definition {
 

@@ -1,8 +1,8 @@
 // Cycle parameters: a value with either a closed list of choices or a numeric range.
 #pragma once
 
-#include "app/shared_text.h"
-#include "app/variant.h"
+#include "utility/shared_text.h"
+#include "utility/variant.h"
 
 #include <memory>
 #include <optional>

@@ -6,11 +6,11 @@
 // change only the relative value.
 #pragma once
 
-#include "app/coordinate_system.h"
-#include "app/vector_2d.h"
-#include "app/vector_3d.h"
 #include "cam/entity_ref.h"
 #include "probing/geometry/kind.h"
+#include "utility/coordinate_system.h"
+#include "utility/vector_2d.h"
+#include "utility/vector_3d.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,5 @@
 #include "probing/geometry/circle.h"
 
-#include "app/geometry_functions.h"
 #include "cam/entity_readers.h"
 #include "probing/angle_units.h"
 #include "probing/geometry/detection_json.h"
@@ -8,6 +7,7 @@
 #include "probing/geometry/json_fields.h"
 #include "probing/json_text.h"
 #include "probing/parameter_rotation.h"
+#include "utility/geometry_functions.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // plane from its x axis about its z axis.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/geometry/point.h"
+#include "utility/variant.h"
 
 #include <vector>
 

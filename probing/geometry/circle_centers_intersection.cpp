@@ -1,7 +1,7 @@
 #include "probing/geometry/circle_centers_intersection.h"
 
-#include "app/geometry_functions.h"
 #include "probing/geometry/json_fields.h"
+#include "utility/geometry_functions.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "probing/geometry/corner.h"
 
-#include "app/geometry_functions.h"
 #include "probing/geometry/display_number.h"
 #include "probing/geometry/json_fields.h"
+#include "utility/geometry_functions.h"
 
 #include <algorithm>
 #include <cmath>

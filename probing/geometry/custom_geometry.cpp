@@ -1,6 +1,5 @@
 #include "probing/geometry/custom_geometry.h"
 
-#include "app/text.h"
 #include "cam/entity_readers.h"
 #include "cam/host_planes.h"
 #include "probing/geometry/circle.h"
@@ -8,6 +7,7 @@
 #include "probing/geometry/factory.h"
 #include "probing/geometry/json_fields.h"
 #include "probing/geometry/line.h"
+#include "utility/text.h"
 
 #include <torvane/planes.h>
 #include <windows.h>

@@ -3,8 +3,8 @@
 // display text made from a template with {id.value} placeholders.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/geometry/outline_helpers.h"
+#include "utility/variant.h"
 
 #include <map>
 #include <string>

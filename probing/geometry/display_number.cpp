@@ -1,7 +1,7 @@
 #include "probing/geometry/display_number.h"
 
-#include "app/format.h"
-#include "app/text.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 namespace probing::geometry {
 

@@ -1,9 +1,9 @@
 #include "probing/geometry/json_fields.h"
 
-#include "app/text.h"
 #include "probing/geometry/detection_json.h"
 #include "probing/geometry/kind.h"
 #include "probing/json_text.h"
+#include "utility/text.h"
 
 namespace probing::geometry {
 namespace {

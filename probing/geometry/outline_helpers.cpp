@@ -1,11 +1,11 @@
 #include "probing/geometry/outline_helpers.h"
 
-#include "app/geometry_functions.h"
-#include "app/text.h"
 #include "probing/geometry/circle.h"
 #include "probing/geometry/factory.h"
 #include "probing/geometry/json_fields.h"
 #include "probing/geometry/line.h"
+#include "utility/geometry_functions.h"
+#include "utility/text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,11 @@
 // crossings, and the plane, box, outline and JSON list of an outline's members.
 #pragma once
 
-#include "app/coordinate_system.h"
-#include "app/vector_2d.h"
-#include "app/vector_3d.h"
 #include "probing/geometry/base.h"
 #include "probing/geometry/pick_queue.h"
+#include "utility/coordinate_system.h"
+#include "utility/vector_2d.h"
+#include "utility/vector_3d.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 // A point picked in the host: one position (actual + relative), an angle and detection points.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/geometry/base.h"
+#include "utility/variant.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 // edges, centre and sizes are in the rectangle's own plane, whose x axis runs along the sides.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/geometry/line.h"
 #include "probing/geometry/rectangle_members.h"
+#include "utility/variant.h"
 
 namespace probing::geometry {
 

@@ -2,8 +2,8 @@
 // machine axis. Position and direction are plain values, without a relative part.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/geometry/base.h"
+#include "utility/variant.h"
 
 namespace probing::geometry {
 

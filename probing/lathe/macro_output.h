@@ -2,8 +2,8 @@
 // output call and never outlives its writer.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/cycle_category.h"
+#include "utility/variant.h"
 
 #include <cstdint>
 #include <memory>

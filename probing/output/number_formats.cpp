@@ -2,9 +2,9 @@
 
 #include "probing/output/format_counts.h"
 
-#include "app/format.h"
-#include "app/number_text.h"
-#include "app/text.h"
+#include "utility/format.h"
+#include "utility/number_text.h"
+#include "utility/text.h"
 
 #include <cmath>
 

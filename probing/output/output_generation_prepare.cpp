@@ -1,13 +1,13 @@
 #include "probing/output/output_generation.h"
 
 #include "app/application.h"
-#include "app/format.h"
 #include "app/message_box.h"
 #include "app/translator.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_manager.h"
 #include "cam/probing_operation.h"
 #include "probing/probe_cycle.h"
+#include "utility/format.h"
 
 #include <torvane/machine_groups.h>
 #include <torvane/record_fields.h>

@@ -1,7 +1,7 @@
 #include "probing/output/post_arguments.h"
 
-#include "app/format.h"
 #include "app/message_box.h"
+#include "utility/format.h"
 
 #include <climits>
 #include <cstdint>

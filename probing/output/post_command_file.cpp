@@ -1,8 +1,8 @@
 #include "probing/output/post_command_file.h"
 
-#include "app/files.h"
-#include "app/number_text.h"
 #include "probing/output/post_arguments.h"
+#include "utility/files.h"
+#include "utility/number_text.h"
 
 #include <fstream>
 #include <iterator>

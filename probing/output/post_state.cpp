@@ -19,17 +19,17 @@
 #include "probing/stored_real_bound.h"
 
 #include "app/application.h"
-#include "app/coordinate_system.h"
-#include "app/debug_log.h"
-#include "app/files.h"
 #include "app/folders.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "cam/host_folders.h"
 #include "cam/host_planes.h"
 #include "probing/angle_units.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
+#include "utility/coordinate_system.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/text.h"
 
 #include <array>
 #include <cmath>

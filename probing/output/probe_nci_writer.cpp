@@ -1,12 +1,12 @@
 #include "probing/output/probe_nci_writer.h"
 
 #include "app/application.h"
-#include "app/files.h"
 #include "app/folders.h"
-#include "app/format.h"
 #include "cam/host_folders.h"
 #include "probing/output/probe_nci_code.h"
 #include "probing/probe_cycle.h"
+#include "utility/files.h"
+#include "utility/format.h"
 
 #include <string>
 

@@ -13,8 +13,8 @@
 #pragma once
 
 #include "app/translator.h"
-#include "app/variant.h"
 #include "probing/output/number_formats.h"
+#include "utility/variant.h"
 
 #include <array>
 #include <fstream>

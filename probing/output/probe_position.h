@@ -1,7 +1,7 @@
 // Where the probe is drawn and written for a stylus-centre position.
 #pragma once
 
-#include "app/vector_3d.h"
+#include "utility/vector_3d.h"
 
 namespace probing::cam {
 

@@ -7,9 +7,9 @@
 // plane, a touch holding its target point and unit direction instead.
 #pragma once
 
-#include "app/vector_3d.h"
 #include "cam/probing_cam_tool.h"
 #include "probing/output/toolpath_entity.h"
+#include "utility/vector_3d.h"
 
 #include <array>
 #include <cstdint>

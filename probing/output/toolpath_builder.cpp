@@ -1,7 +1,7 @@
 // Tool, feedrates and the four basic moves.
 #include "probing/output/toolpath.h"
 
-#include "app/debug_log.h"
+#include "utility/debug_log.h"
 
 #include <torvane/machine_groups.h>
 

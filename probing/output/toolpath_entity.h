@@ -2,7 +2,7 @@
 // except that a touch holds its target point and its unit direction.
 #pragma once
 
-#include "app/vector_3d.h"
+#include "utility/vector_3d.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "probing/output/touch_steps.h"
 
-#include "app/debug_log.h"
+#include "utility/debug_log.h"
 
 #include <cmath>
 

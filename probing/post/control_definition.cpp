@@ -1,12 +1,12 @@
 #include "probing/post/control_definition.h"
 
-#include "app/files.h"
-#include "app/text.h"
 #include "cam/machine_group.h"
 #include "probing/post/decimal_text.h"
 #include "probing/post/machine_entry.h"
 #include "probing/post/post_text.h"
 #include "probing/post/xml_text.h"
+#include "utility/files.h"
+#include "utility/text.h"
 
 #include <torvane/control_definition_flags.h>
 #include <torvane/machine_groups.h>

@@ -1,7 +1,7 @@
 #include "probing/post/decimal_text.h"
 
-#include "app/c_locale.h"
-#include "app/format.h"
+#include "utility/c_locale.h"
+#include "utility/format.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,12 +1,12 @@
 #include "probing/post/post_file_info.h"
 
 #include "app/application.h"
-#include "app/files.h"
-#include "app/text.h"
 #include "cam/machine_group.h"
 #include "probing/post/control_definition.h"
 #include "probing/post/decimal_text.h"
 #include "probing/post/machine_entry.h"
+#include "utility/files.h"
+#include "utility/text.h"
 
 #include <torvane/machine_groups.h>
 #include <torvane/record_fields.h>

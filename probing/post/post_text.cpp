@@ -1,8 +1,8 @@
 #include "probing/post/post_text.h"
 
-#include "app/files.h"
-#include "app/format.h"
-#include "app/text.h"
+#include "utility/files.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 #include "probing/post/probing_section.h"
 
-#include "app/text.h"
 #include "probing/post/post_file_info.h"
 #include "probing/post/post_text.h"
+#include "utility/text.h"
 
 #include <vector>
 

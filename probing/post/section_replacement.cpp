@@ -1,14 +1,14 @@
 #include "probing/post/section_replacement.h"
 
-#include "app/debug_log.h"
-#include "app/files.h"
 #include "app/folders.h"
-#include "app/format.h"
-#include "app/text.h"
-#include "app/whole_file.h"
 #include "probing/post/post_file_info.h"
 #include "probing/post/post_text.h"
 #include "probing/post/probing_section.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/format.h"
+#include "utility/text.h"
+#include "utility/whole_file.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 #include "app/application.h"
-#include "app/format.h"
 #include "app/settings.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/post/post_text.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "probing/post/xml_text.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "app/application.h"
-#include "app/debug_log.h"
 #include "app/module.h"
 #include "app/preferences.h"
 #include "app/resources.h"
+#include "utility/debug_log.h"
 
 #include <afx_standin.h>
 #include <torvane/host_standin.h>

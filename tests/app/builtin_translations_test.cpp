@@ -1,6 +1,6 @@
-#include "app/exports.h"
 #include "app/translator.h"
 #include "app_fixture.h"
+#include "commands/exports.h"
 
 namespace builtin_translations_test {
 

@@ -1,5 +1,5 @@
 #include "app/dialog_metrics.h"
-#include "app/font.h"
+#include "utility/font.h"
 
 #include <win32_gdi_standin.h>
 

@@ -1,7 +1,7 @@
 // The post processor's three ways into the add-in: m_main in post mode, m_main_api and
 // m_mill_turn_post with its command file.
 #include "app/app_fixture.h"
-#include "app/exports_post.h"
+#include "commands/exports_post.h"
 #include "probing/output/output_generation.h"
 
 #include <torvane/document.h>

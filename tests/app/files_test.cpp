@@ -1,4 +1,4 @@
-#include "app/files.h"
+#include "utility/files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/exports.h"
 #include "app/translator.h"
 #include "app_fixture.h"
+#include "commands/exports.h"
 #include "probing/cnc_definition/base.h"
 
 #include <algorithm>

@@ -1,16 +1,16 @@
 // A test copy of a Heidenhain operation with an active tolerance branch, written while the
 // operations are rebuilt for posting, replays to the same toolpath and NC text.
-#include "app/test_entry.h"
+#include "commands/test_entry.h"
 #include "support/test_paths.h"
 
-#include "app/exports.h"
-#include "app/files.h"
 #include "app/preferences.h"
-#include "app/text.h"
 #include "app_fixture.h"
 #include "cam/probing_operation.h"
 #include "cam/test_copy.h"
+#include "commands/exports.h"
 #include "probing/json_text.h"
+#include "utility/files.h"
+#include "utility/text.h"
 
 #include <torvane/addin_registry.h>
 #include <torvane/document.h>

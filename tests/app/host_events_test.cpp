@@ -1,9 +1,9 @@
 // m_notify's event table, posting brackets and the one-time migration of a document.
 #include "app/app_fixture.h"
-#include "app/guid.h"
-#include "app/exports_post.h"
-#include "app/files.h"
-#include "app/host_events.h"
+#include "utility/guid.h"
+#include "commands/exports_post.h"
+#include "utility/files.h"
+#include "commands/host_events.h"
 #include "cam/third_party_string.h"
 #include "probing/output/output_generation.h"
 

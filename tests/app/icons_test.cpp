@@ -1,4 +1,4 @@
-#include "app/icons.h"
+#include "utility/icons.h"
 
 #include <win32_gdi_standin.h>
 #include <win32_standin.h>

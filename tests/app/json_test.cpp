@@ -1,4 +1,4 @@
-#include "app/json.h"
+#include "utility/json.h"
 
 #include <afxwin.h>
 #include <win32_standin.h>

@@ -1,7 +1,7 @@
-#include "app/export_guard.h"
-#include "app/exports.h"
 #include "app/resource_switch.h"
 #include "app_fixture.h"
+#include "commands/export_guard.h"
+#include "commands/exports.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 // The commands that make a new probing operation, through their exports, driven like a user:
 // the cycle menu's choice, the end of the operation dialog, and what stays in the host document.
-#include "app/exports_post.h"
+#include "commands/exports_post.h"
 #include "ui/operation_dialog/operation_panel_fixture.h"
 
 #include <torvane/function_panel.h>

@@ -1,8 +1,8 @@
 #include "app/folders.h"
 #include "app/preferences.h"
-#include "app/text.h"
 #include "app_fixture.h"
 #include "support/file_size_limit.h"
+#include "utility/text.h"
 
 #include <win32_standin.h>
 

@@ -1,7 +1,7 @@
 #include "app/browser.h"
-#include "app/registry.h"
 #include "app/translator.h"
 #include "app_fixture.h"
+#include "utility/registry.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "app/exports.h"
 #include "app_fixture.h"
+#include "commands/exports.h"
 
 #include <torvane/ribbon.h>
 

@@ -1,6 +1,6 @@
 // The exports of the probing settings panel and the About box, driven like a user.
-#include "app/exports.h"
 #include "cam/cam_operation.h"
+#include "commands/exports.h"
 
 #include <algorithm>
 #include "ui/settings/about_box.h"

@@ -1,4 +1,4 @@
-#include "app/shared_text.h"
+#include "utility/shared_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // document's planes stay as they were; a real value set to 1e308 in it is refused on load.
 #include "support/test_paths.h"
 
-#include "app/exports.h"
+#include "commands/exports.h"
 #include "app_fixture.h"
 #include "cam/cam_operation.h"
 #include "cam/probing_operation.h"
-#include "app/json.h"
+#include "utility/json.h"
 #include "probing/json_text.h"
 
 #include <torvane/addin_registry.h>

@@ -1,11 +1,11 @@
-#include "app/test_entry.h"
+#include "commands/test_entry.h"
 
 #include "cam/operation_manager_fixture.h"
 
-#include "app/files.h"
 #include "app/preferences.h"
 #include "cam/test_copy.h"
 #include "probing/json_text.h"
+#include "utility/files.h"
 
 #include <torvane/machine_groups.h>
 

@@ -1,6 +1,6 @@
-#include "app/guid.h"
-#include "app/number_format.h"
-#include "app/text.h"
+#include "utility/guid.h"
+#include "utility/number_format.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

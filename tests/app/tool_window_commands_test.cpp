@@ -1,8 +1,8 @@
 // The exports of the tool windows: the command frame around each launcher, the titles their
 // panels receive and the custom definition folders the builder's command makes.
 #include "app/app_fixture.h"
-#include "app/exports.h"
 #include "app/translator.h"
+#include "commands/exports.h"
 
 #include <torvane/function_panel.h>
 

@@ -1,4 +1,4 @@
-#include "app/variant.h"
+#include "utility/variant.h"
 
 #include <gtest/gtest.h>
 

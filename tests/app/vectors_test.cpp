@@ -1,8 +1,8 @@
-#include "app/coordinate_system.h"
-#include "app/geometry_functions.h"
-#include "app/vector_2d.h"
-#include "app/vector_3d.h"
 #include "cam/cam_vector3d.h"
+#include "utility/coordinate_system.h"
+#include "utility/geometry_functions.h"
+#include "utility/vector_2d.h"
+#include "utility/vector_3d.h"
 
 #include <gtest/gtest.h>
 

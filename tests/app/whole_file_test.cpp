@@ -1,6 +1,6 @@
-#include "app/json.h"
-#include "app/whole_file.h"
 #include "support/file_size_limit.h"
+#include "utility/json.h"
+#include "utility/whole_file.h"
 
 #include <win32_standin.h>
 

@@ -1,7 +1,7 @@
-#include "app/debug_log.h"
 #include "app/preferences.h"
 #include "cam/host_planes.h"
 #include "cam/plane_resolution.h"
+#include "utility/debug_log.h"
 
 #include <torvane/geometry_standin.h>
 #include <torvane/host_standin.h>

@@ -2,9 +2,9 @@
 // refresh, load back, edit, regenerate, delete; and abandoning a new operation.
 #include "cam/operation_manager_fixture.h"
 
-#include "app/commands.h"
 #include "app/preferences.h"
 #include "app/translator.h"
+#include "commands/commands.h"
 #include "doubles/picked_geometry.h"
 #include "probing/output/toolpath.h"
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "app/app_fixture.h"
-#include "app/exports.h"
 #include "app/preferences.h"
 #include "cam/machine_group.h"
 #include "cam/probing_operation.h"
+#include "commands/exports.h"
 #include "doubles/double_control.h"
 #include "doubles/probe_tools.h"
 #include "probing/registry.h"

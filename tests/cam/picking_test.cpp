@@ -1,8 +1,8 @@
 #include "cam/picking.h"
 
-#include "app/format.h"
 #include "app/translator.h"
 #include "cam/host_document_fixture.h"
+#include "utility/format.h"
 
 #include <torvane/event.h>
 #include <torvane/geometry_standin.h>

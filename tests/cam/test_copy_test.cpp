@@ -2,14 +2,14 @@
 
 #include "cam/operation_manager_fixture.h"
 
-#include "app/files.h"
 #include "app/preferences.h"
-#include "app/text.h"
 #include "cam/entity_ref.h"
 #include "doubles/double_control_detail.h"
 #include "doubles/picked_geometry.h"
 #include "probing/json_text.h"
 #include "probing/output/toolpath.h"
+#include "utility/files.h"
+#include "utility/text.h"
 
 #include <torvane/machine_groups.h>
 

@@ -1,6 +1,6 @@
-#include "app/guid.h"
-#include "app/text.h"
 #include "cam/third_party_string.h"
+#include "utility/guid.h"
+#include "utility/text.h"
 
 #include <torvane/data_store.h>
 #include <torvane/host_standin.h>

@@ -2,7 +2,7 @@
 // bundled example of that controller.
 #include "app/app_fixture.h"
 #include "support/test_paths.h"
-#include "app/text.h"
+#include "utility/text.h"
 #include "legacy_map_rows.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"

@@ -1,6 +1,6 @@
 #include "app/settings.h"
 #include "tests/probing/settings_for.h"
-#include "app/text.h"
+#include "utility/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/brother.h"
 #include "probing/cnc_definition/doosan.h"

@@ -1,9 +1,9 @@
 #include "probing/cycle_defaults.h"
 
 #include "app/app_fixture.h"
-#include "app/files.h"
 #include "doubles/definition_doubles.h"
 #include "probing/registry.h"
+#include "utility/files.h"
 
 #include <json/reader.h>
 #include <json/value.h>

@@ -8,11 +8,11 @@
 #include "tests/probing/heidenhain/touch_moves.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/ridge.h"
 #include "probing/registry.h"
+#include "utility/text.h"
 
 #include <initializer_list>
 #include <memory>

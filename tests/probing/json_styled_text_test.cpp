@@ -2,8 +2,8 @@
 // truly whether the text reads back as exactly that value.
 #include "probing/json_text.h"
 
-#include "app/json.h"
 #include "tests/probing/json_test_values.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 #include <json/writer.h>

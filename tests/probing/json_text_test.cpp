@@ -2,8 +2,8 @@
 // reads into the value jsoncpp's reader gives (or is refused as it refuses it).
 #include "probing/json_text.h"
 
-#include "app/json.h"
 #include "tests/probing/json_test_values.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 #include <json/writer.h>

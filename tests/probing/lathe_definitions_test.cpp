@@ -1,4 +1,4 @@
-#include "app/variant.h"
+#include "utility/variant.h"
 #include "probing/lathe/keys.h"
 #include "probing/lathe/macro_output.h"
 #include "probing/lathe/parameters.h"

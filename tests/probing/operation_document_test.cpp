@@ -11,7 +11,7 @@
 #include "probing/mill_turn_values.h"
 #include "probing/option_lists.h"
 #include "probing/registry.h"
-#include "app/text.h"
+#include "utility/text.h"
 #include "probing/tool_json.h"
 #include "probing/validation_json.h"
 

@@ -1,6 +1,6 @@
 #include "probing/probe_cycle.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 #include "platform/host_geometry_fixture.h"
 #include "doubles/definition_doubles.h"
 #include "probing/cnc_definition/base.h"

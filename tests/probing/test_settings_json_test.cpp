@@ -1,8 +1,8 @@
 #include "app/settings.h"
 
 #include "app/app_fixture.h"
-#include "app/files.h"
 #include "probing/json_text.h"
+#include "utility/files.h"
 
 #include <json/reader.h>
 #include <json/value.h>

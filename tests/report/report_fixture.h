@@ -6,9 +6,9 @@
 
 #include "cam/operation_manager_fixture.h"
 
-#include "app/guid.h"
 #include "cam/third_party_string.h"
 #include "doubles/picked_geometry.h"
+#include "utility/guid.h"
 
 #include <torvane/data_store.h>
 #include <win32_standin.h>

@@ -2,9 +2,9 @@
 // from a stored set, the page break, and the print command's boxes and report list.
 #include "report_fixture.h"
 
-#include "app/text.h"
 #include "report/report_pages.h"
 #include "report/result_sets.h"
+#include "utility/text.h"
 
 #include <afx_standin.h>
 #include <afxdlgs.h>

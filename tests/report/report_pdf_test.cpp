@@ -3,10 +3,10 @@
 #include "report_fixture.h"
 #include "support/command_output.h"
 
-#include "app/text.h"
 #include "platform/png_reader.h"
 #include "report/report_pages.h"
 #include "report/result_sets.h"
+#include "utility/text.h"
 
 #include <afx_standin.h>
 #include <json/value.h>

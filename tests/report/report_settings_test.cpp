@@ -2,8 +2,8 @@
 // the report list (appending, adding, removing, listing for display, paths from the document).
 #include "report_fixture.h"
 
-#include "app/text.h"
 #include "report/report_settings.h"
+#include "utility/text.h"
 
 #include <sys/stat.h>
 

@@ -5,8 +5,8 @@
 #include "report/result_sets.h"
 
 #include "app/application.h"
-#include "app/json.h"
-#include "app/text.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <gtest/gtest.h>
 

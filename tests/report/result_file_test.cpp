@@ -2,9 +2,9 @@
 // the sets they give, file times and files that cannot be read.
 #include "report_fixture.h"
 
-#include "app/json.h"
 #include "report/result_file.h"
 #include "report/result_sets.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 

@@ -3,10 +3,10 @@
 #include "report_fixture.h"
 
 #include "app/application.h"
-#include "app/json.h"
-#include "app/text.h"
 #include "report/result_file.h"
 #include "report/result_sets.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

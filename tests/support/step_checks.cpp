@@ -3,7 +3,7 @@
 // for draws a text cut that docs/ui-snapshots.md does not name as the windows' own geometry.
 #include "support/test_paths.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 
 #include <ui_driver.h>
 #include <ui_snapshot.h>

@@ -6,15 +6,15 @@
 // builder run wrote: a document made through the add-in with an operation of the run's cycle,
 // posted with the run's shared folder.
 #include "app/app_fixture.h"
-#include "app/exports.h"
-#include "app/text.h"
 #include "builder_run.h"
 #include "cam/entity_ref.h"
 #include "cam/probing_operation.h"
+#include "commands/exports.h"
 #include "host_run.h"
 #include "probing/geometry/point.h"
 #include "probing/registry.h"
 #include "support/test_paths.h"
+#include "utility/text.h"
 
 #include <torvane/addin_registry.h>
 #include <torvane/document.h>

@@ -1,4 +1,4 @@
-// The model and the operations include nothing from the windows.
+// The rooms include one way: the windows and the commands at the top, utility/ at the ground.
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ namespace include_direction_test {
 
 namespace fs = std::filesystem;
 
-// Every "#include \"ui/...\"" line under `folder`, as "file: line".
-std::vector<std::string> window_includes(const fs::path& folder)
+// Every "#include \"<room>/...\"" line under `folder` for one of the rooms, as "file: line".
+std::vector<std::string> includes_of(const fs::path& folder, const std::vector<std::string>& rooms)
 {
     std::vector<std::string> found;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -22,11 +22,14 @@ std::vector<std::string> window_includes(const fs::path& folder)
             continue;
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);)
-            if (line.rfind("#include \"ui/", 0) == 0)
-                found.push_back(entry.path().string() + ": " + line);
+            for (const std::string& room : rooms)
+                if (line.rfind("#include \"" + room + "/", 0) == 0)
+                    found.push_back(entry.path().string() + ": " + line);
     }
     return found;
 }
+
+std::vector<std::string> window_includes(const fs::path& folder) { return includes_of(folder, {"ui"}); }
 
 TEST(IncludeDirection, ProbingLegacyAndCamIncludeNoWindowHeader)
 {
@@ -36,6 +39,25 @@ TEST(IncludeDirection, ProbingLegacyAndCamIncludeNoWindowHeader)
         ASSERT_TRUE(fs::is_directory(source / folder));
         EXPECT_EQ(window_includes(source / folder), std::vector<std::string>{});
     }
+}
+
+TEST(IncludeDirection, OnlyTheCommandsAndTheWindowsIncludeTheWindowsOrTheCommands)
+{
+    const fs::path source = torvane_test::source_dir();
+    for (const char* folder : {"utility", "app", "cam", "probing", "report", "legacy"}) {
+        SCOPED_TRACE(folder);
+        ASSERT_TRUE(fs::is_directory(source / folder));
+        EXPECT_EQ(includes_of(source / folder, {"ui", "commands"}), std::vector<std::string>{});
+    }
+    EXPECT_EQ(includes_of(source / "ui", {"commands"}), std::vector<std::string>{});
+}
+
+TEST(IncludeDirection, UtilityStandsOnThePlatformAlone)
+{
+    const fs::path source = torvane_test::source_dir();
+    ASSERT_TRUE(fs::is_directory(source / "utility"));
+    EXPECT_EQ(includes_of(source / "utility", {"app", "cam", "probing", "report", "legacy", "commands", "ui"}),
+              std::vector<std::string>{});
 }
 
 }  // namespace include_direction_test

@@ -2,8 +2,8 @@
 #include "cam/operation_manager_fixture.h"
 #include "support/test_paths.h"
 
-#include "app/files.h"
 #include "cam/test_copy.h"
+#include "utility/files.h"
 
 #include "host_run.h"
 

@@ -62,7 +62,7 @@ TEST(TorvaneHostTest, RibbonPrintsTheXmlAndOneLineFeed)
 TEST(ExportTableTest, TheLibraryExportsExactlyTheListedNames)
 {
     std::set<std::string> listed;
-    std::ifstream list(std::string(torvane_test::source_dir()) + "/app/exports.txt");
+    std::ifstream list(std::string(torvane_test::source_dir()) + "/commands/exports.txt");
     for (std::string name; std::getline(list, name);)
         if (!name.empty())
             listed.insert(name);

@@ -4,7 +4,7 @@
 
 #include "toolkit_fixture.h"
 
-#include "app/json.h"
+#include "utility/json.h"
 
 #include <afx_standin.h>
 #include <torvane/function_panel.h>

@@ -1,7 +1,6 @@
 #include "tools/make-examples/example_document.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "cam/entity_ref.h"
 #include "cam/probing_operation.h"
 #include "probing/geometry/circle.h"
@@ -11,6 +10,7 @@
 #include "probing/geometry/ridge.h"
 #include "probing/geometry/surface_point.h"
 #include "probing/registry.h"
+#include "utility/text.h"
 
 #include <torvane/document.h>
 #include <torvane/host_standin.h>

@@ -2,7 +2,7 @@
 // through the add-in, and saving it with the paths inside the examples folder made relative.
 #pragma once
 
-#include "app/variant.h"
+#include "utility/variant.h"
 
 #include <filesystem>
 #include <functional>

@@ -5,7 +5,7 @@
 // (EXAMPLES_DIR/../tests/tools/documents by default). Paths inside a folder are written
 // relative to it.
 #include "app/application.h"
-#include "app/exports.h"
+#include "commands/exports.h"
 #include "app/module.h"
 #include "app/resources.h"
 #include "cam/probing_operation.h"

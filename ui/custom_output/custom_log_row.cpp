@@ -1,10 +1,10 @@
 #include "ui/custom_output/custom_log_row.h"
 
-#include "app/text.h"
 #include "probing/custom_log_choices.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/text.h"
 
 namespace {
 

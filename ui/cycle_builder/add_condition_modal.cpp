@@ -1,7 +1,6 @@
 #include "ui/cycle_builder/add_condition_modal.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
@@ -11,6 +10,7 @@
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

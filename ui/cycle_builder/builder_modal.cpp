@@ -1,9 +1,9 @@
 #include "ui/cycle_builder/builder_modal.h"
 
-#include "app/text.h"
 #include "app/translator.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

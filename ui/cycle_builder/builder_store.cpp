@@ -1,10 +1,10 @@
 #include "ui/cycle_builder/builder_store.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

@@ -1,9 +1,6 @@
 #include "ui/cycle_builder/custom_cycle_builder_base_settings_tab.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
-#include "app/format.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "ui/cycle_builder/builder_messages.h"
@@ -12,6 +9,9 @@
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

@@ -1,10 +1,10 @@
 #include "ui/cycle_builder/cycle_overview_row.h"
 
-#include "app/text.h"
 #include "ui/cycle_builder/builder_messages.h"
 #include "ui/cycle_builder/cycle_strategies.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

@@ -1,10 +1,10 @@
 #include "ui/cycle_builder/load_custom_modal.h"
 
-#include "app/text.h"
 #include "app/translator.h"
 #include "ui/cycle_builder/builder_messages.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/text.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "ui/cycle_builder/new_custom_modal.h"
 
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "probing/measure_type.h"
@@ -8,6 +7,7 @@
 #include "ui/cycle_builder/builder_store.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

@@ -1,7 +1,6 @@
 #include "ui/cycle_editor/cycle_base_settings_tab.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/cycle_checks.h"
 #include "probing/cnc_definition/custom_cycles/expression_check.h"
@@ -12,6 +11,7 @@
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

@@ -3,7 +3,6 @@
 #include "app/application.h"
 #include "app/browser.h"
 #include "app/folders.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/cycle_operations.h"
 #include "ui/cycle_editor/cycle_base_settings_tab.h"
@@ -19,6 +18,7 @@
 #include "ui/toolpath_editor/custom_tool_path_settings_tab.h"
 #include "ui/toolpath_editor/custom_toolpath_moves_tab.h"
 #include "ui/toolpath_editor/cycle_action_tab.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

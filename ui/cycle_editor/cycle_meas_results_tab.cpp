@@ -1,7 +1,6 @@
 #include "ui/cycle_editor/cycle_meas_results_tab.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/cycle_references.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
@@ -13,6 +12,7 @@
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

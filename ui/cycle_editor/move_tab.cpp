@@ -1,7 +1,6 @@
 #include "ui/cycle_editor/move_tab.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
 #include "probing/cnc_definition/custom_cycles/expression_check.h"
@@ -14,6 +13,7 @@
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

@@ -1,7 +1,6 @@
 #include "ui/cycle_editor/new_param_modal.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/cycle_references.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
@@ -11,6 +10,7 @@
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/small_modal.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

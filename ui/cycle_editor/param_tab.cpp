@@ -1,7 +1,7 @@
 #include "ui/cycle_editor/param_tab.h"
 
 #include "app/application.h"
-#include "app/text.h"
+#include "utility/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/cycle_checks.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"

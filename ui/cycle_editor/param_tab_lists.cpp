@@ -2,12 +2,12 @@
 #include "ui/cycle_editor/param_tab.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
 #include "probing/cnc_definition/custom_cycles/entry_templates.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/messages.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

@@ -1,10 +1,10 @@
 #include "ui/menus/image_selection_menu.h"
 
 #include "app/application.h"
-#include "app/files.h"
 #include "app/folders.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "utility/files.h"
 
 #include <json/value.h>
 

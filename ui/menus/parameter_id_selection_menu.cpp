@@ -1,9 +1,9 @@
 #include "ui/menus/parameter_id_selection_menu.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/expression_vocabulary.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

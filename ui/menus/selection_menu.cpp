@@ -2,10 +2,10 @@
 
 #include "app/application.h"
 #include "app/dialog_metrics.h"
-#include "app/icons.h"
 #include "app/module.h"
-#include "app/text.h"
 #include "app/translator.h"
+#include "utility/icons.h"
+#include "utility/text.h"
 
 #include <json/json.h>
 #include <torvane/function_panel.h>

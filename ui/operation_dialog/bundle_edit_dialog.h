@@ -5,12 +5,12 @@
 // once, hidden, owns it and refreshes it with RefreshContents.
 #pragma once
 
-#include "app/variant.h"
 #include "ui/operation_dialog/bundle_edit_param_dialog.h"
 #include "ui/operation_dialog/cycle_custom_log_list_ctrl.h"
 #include "ui/operation_dialog/cycle_result_list_ctrl.h"
 #include "ui/operation_dialog/geometry_list_ctrl.h"
 #include "ui/operation_dialog/resizable_help_dialog.h"
+#include "utility/variant.h"
 
 #include <afxbutton.h>
 

@@ -1,9 +1,9 @@
 #include "ui/operation_dialog/default_options_list_ctrl.h"
 
-#include "app/format.h"
 #include "cam/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "ui/menus/selection_menu.h"
+#include "utility/format.h"
 
 namespace default_options_list_ctrl_local {
 

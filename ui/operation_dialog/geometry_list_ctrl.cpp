@@ -1,10 +1,10 @@
 #include "ui/operation_dialog/geometry_list_ctrl.h"
 
-#include "app/format.h"
 #include "cam/host_planes.h"
 #include "cam/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "ui/menus/selection_menu.h"
+#include "utility/format.h"
 
 namespace geometry_list_ctrl_local {
 

@@ -1,11 +1,11 @@
 #include "ui/operation_dialog/geometry_tree_ctrl.h"
 
 #include "app/application.h"
-#include "app/format.h"
 #include "app/translator.h"
 #include "cam/host_planes.h"
 #include "cam/probing_operation.h"
 #include "probing/probe_cycle.h"
+#include "utility/format.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "ui/operation_dialog/holder_list_ctrl.h"
 
-#include "app/format.h"
 #include "app/translator.h"
 #include "ui/toolkit/change_notice.h"
 #include "ui/toolkit/report_columns.h"
+#include "utility/format.h"
 
 namespace {
 

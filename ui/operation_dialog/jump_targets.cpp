@@ -1,7 +1,6 @@
 #include "ui/operation_dialog/jump_targets.h"
 
 #include "app/application.h"
-#include "app/format.h"
 #include "app/translator.h"
 #include "cam/machine_group.h"
 #include "cam/operation_groups.h"
@@ -9,6 +8,7 @@
 #include "cam/probing_operation.h"
 #include "ui/toolkit/combo_box_ctrl.h"
 #include "ui/toolkit/dialog_layout.h"
+#include "utility/format.h"
 
 #include <torvane/machine_groups.h>
 #include <torvane/operation.h>

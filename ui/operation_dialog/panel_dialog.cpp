@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/browser.h"
-#include "app/debug_log.h"
+#include "utility/debug_log.h"
 #include "app/dialog_metrics.h"
 #include "app/folders.h"
 #include "app/preferences.h"

@@ -2,7 +2,7 @@
 // the plane and WCS that the first of its group resolves.
 #pragma once
 
-#include "app/coordinate_system.h"
+#include "utility/coordinate_system.h"
 
 #include <cstdint>
 #include <memory>

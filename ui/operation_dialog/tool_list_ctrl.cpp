@@ -1,10 +1,10 @@
 #include "ui/operation_dialog/tool_list_ctrl.h"
 
-#include "app/format.h"
 #include "app/translator.h"
 #include "cam/host_tools.h"
 #include "ui/toolkit/change_notice.h"
 #include "ui/toolkit/report_columns.h"
+#include "utility/format.h"
 
 #include <torvane/tool_system.h>
 

@@ -1,9 +1,9 @@
 #include "ui/report/info_popup.h"
 
 #include "app/dialog_metrics.h"
-#include "app/json.h"
-#include "app/text.h"
 #include "ui/toolkit/messages.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <torvane/graphics_view.h>
 

@@ -3,9 +3,9 @@
 // deviation. Its owner (the display tab) hears of moves and clicks by posted messages.
 #pragma once
 
-#include "app/vector_2d.h"
-#include "app/vector_3d.h"
 #include "ui/toolkit/static_controls.h"
+#include "utility/vector_2d.h"
+#include "utility/vector_3d.h"
 
 #include <afxwin.h>
 

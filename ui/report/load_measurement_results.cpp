@@ -2,14 +2,14 @@
 
 #include "app/application.h"
 #include "app/dialog_metrics.h"
-#include "app/format.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "report/result_file.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/small_modal.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 #include <afxdlgs.h>
 

@@ -1,16 +1,16 @@
 #include "ui/report/measurement_data_tab.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
-#include "app/format.h"
-#include "app/guid.h"
-#include "app/json.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "report/result_sets.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
+#include "utility/guid.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <torvane/event.h>
 

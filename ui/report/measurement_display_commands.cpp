@@ -8,8 +8,8 @@
 #include "ui/report/info_popup.h"
 #include "ui/report/tolerance_selection_menu.h"
 
-#include "app/json.h"
-#include "app/text.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <torvane/graphics_view.h>
 #include <torvane/machine_groups.h>

@@ -7,9 +7,7 @@
 
 #include "app/application.h"
 #include "app/dialog_metrics.h"
-#include "app/json.h"
 #include "app/preferences.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "cam/cam_operation.h"
 #include "cam/entity_storage.h"
@@ -17,6 +15,8 @@
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <torvane/event.h>
 #include <torvane/graphics_view.h>

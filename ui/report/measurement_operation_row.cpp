@@ -1,8 +1,8 @@
 #include "ui/report/measurement_operation_row.h"
 
-#include "app/json.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
+#include "utility/json.h"
 
 #include <tv_gui_base.h>
 

@@ -2,9 +2,6 @@
 
 #include "app/application.h"
 #include "app/dialog_metrics.h"
-#include "app/files.h"
-#include "app/json.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "report/report_pages.h"
 #include "report/result_sets.h"
@@ -12,6 +9,9 @@
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/files.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <afxdlgs.h>
 #include <json/value.h>

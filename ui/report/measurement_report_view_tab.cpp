@@ -1,12 +1,12 @@
 #include "ui/report/measurement_report_view_tab.h"
 
 #include "app/application.h"
-#include "app/files.h"
 #include "app/translator.h"
 #include "report/report_settings.h"
 #include "ui/report/measurement_report_generation_tab.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
+#include "utility/files.h"
 
 #include <afxdlgs.h>
 

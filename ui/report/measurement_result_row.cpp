@@ -1,9 +1,9 @@
 #include "ui/report/measurement_result_row.h"
 
-#include "app/json.h"
-#include "app/text.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <tv_gui_base.h>
 

@@ -2,13 +2,13 @@
 
 #include "app/dialog_metrics.h"
 #include "app/folders.h"
-#include "app/icons.h"
 #include "app/module.h"
 #include "app/resource_switch.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "ui/settings/file_viewer.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/icons.h"
+#include "utility/text.h"
 
 #include <gdiplus.h>
 

@@ -1,8 +1,8 @@
 #include "ui/settings/file_viewer.h"
 
-#include "app/files.h"
-#include "app/text.h"
 #include "ui/toolkit/dialog_layout.h"
+#include "utility/files.h"
+#include "utility/text.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/browser.h"
-#include "app/debug_log.h"
+#include "utility/debug_log.h"
 #include "app/folders.h"
 #include "app/translator.h"
 #include "ui/settings/general_settings_tab.h"

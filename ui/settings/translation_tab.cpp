@@ -1,14 +1,14 @@
 #include "ui/settings/translation_tab.h"
 
 #include "app/folders.h"
-#include "app/format.h"
-#include "app/json.h"
 #include "app/message_box.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "ui/settings/settings_grid.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/format.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

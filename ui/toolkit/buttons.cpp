@@ -1,12 +1,12 @@
 #include "ui/toolkit/buttons.h"
 
 #include "app/application.h"
-#include "app/icons.h"
 #include "app/module.h"
 #include "ui/toolkit/change_notice.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/hover_tooltip.h"
 #include "ui/toolkit/messages.h"
+#include "utility/icons.h"
 
 namespace {
 

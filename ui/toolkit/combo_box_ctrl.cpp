@@ -1,9 +1,9 @@
 #include "ui/toolkit/combo_box_ctrl.h"
 
-#include "app/debug_log.h"
 #include "ui/toolkit/change_notice.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/hover_tooltip.h"
+#include "utility/debug_log.h"
 
 #include <algorithm>
 

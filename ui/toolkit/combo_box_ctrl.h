@@ -1,8 +1,8 @@
 // An owner-drawn drop-down list whose items carry typed values and tooltips.
 #pragma once
 
-#include "app/variant.h"
 #include "ui/toolkit/rich_tooltip.h"
+#include "utility/variant.h"
 
 #include <afxwin.h>
 

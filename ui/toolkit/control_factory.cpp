@@ -2,8 +2,8 @@
 
 #include "app/application.h"
 #include "app/dialog_metrics.h"
-#include "app/text.h"
 #include "app/translator.h"
+#include "utility/text.h"
 
 #include <afxbutton.h>
 #include <json/value.h>

@@ -1,7 +1,7 @@
 #include "ui/toolkit/function_panel_run.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
+#include "utility/debug_log.h"
 
 #include <torvane/event.h>
 #include <torvane/function_panel.h>

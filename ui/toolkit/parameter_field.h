@@ -1,8 +1,8 @@
 // One row of a cycle parameter: label, input by value type, on/off switch and "Automatic" text.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/cycle/parameter.h"
+#include "utility/variant.h"
 
 #include <afxwin.h>
 

@@ -1,8 +1,8 @@
 #include "ui/toolkit/rich_tooltip.h"
 
-#include "app/icons.h"
 #include "app/resource_switch.h"
-#include "app/text.h"
+#include "utility/icons.h"
+#include "utility/text.h"
 
 #include <afxwin.h>
 #include <gdiplus.h>

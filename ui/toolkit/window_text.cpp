@@ -1,6 +1,6 @@
 #include "ui/toolkit/window_text.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 
 void SetWindowTextLiteral(CWnd& window, const std::wstring& text) {
     std::wstring literal;

@@ -1,7 +1,6 @@
 #include "ui/toolpath_editor/custom_tool_path_settings_tab.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
 #include "probing/cnc_definition/custom_cycles/geometry_picks.h"
@@ -14,6 +13,7 @@
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
 #include "ui/toolpath_editor/toolpath_editor_messages.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

@@ -1,7 +1,6 @@
 #include "ui/toolpath_editor/custom_toolpath_build_move_tab.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
@@ -11,6 +10,7 @@
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
 #include "ui/toolpath_editor/toolpath_editor_messages.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

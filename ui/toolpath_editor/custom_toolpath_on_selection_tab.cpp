@@ -1,11 +1,11 @@
 #include "ui/toolpath_editor/custom_toolpath_on_selection_tab.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
 #include "probing/cnc_definition/custom_cycles/geometry_picks.h"
 #include "ui/cycle_editor/edit_insertions.h"
 #include "ui/toolpath_editor/toolpath_editor_messages.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

@@ -1,7 +1,6 @@
 #include "ui/toolpath_editor/element_editor_tab.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/geometry_picks.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
@@ -9,6 +8,7 @@
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

@@ -1,11 +1,11 @@
 #include "ui/toolpath_editor/generic_popup_modal.h"
 
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "ui/cycle_editor/stored_text.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

@@ -1,12 +1,12 @@
 #include "ui/xml_configuration/control_catalogue.h"
 
-#include "app/debug_log.h"
-#include "app/files.h"
-#include "app/json.h"
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/definition_folders.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "ui/toolkit/control_factory.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <exception>
 #include <initializer_list>

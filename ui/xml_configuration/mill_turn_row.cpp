@@ -1,8 +1,8 @@
 #include "ui/xml_configuration/mill_turn_row.h"
 
-#include "app/text.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
+#include "utility/text.h"
 
 namespace {
 

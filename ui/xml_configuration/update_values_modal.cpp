@@ -1,11 +1,11 @@
 #include "ui/xml_configuration/update_values_modal.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/text.h"
 
 namespace {
 

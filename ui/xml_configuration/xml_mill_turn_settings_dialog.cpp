@@ -1,11 +1,11 @@
 #include "ui/xml_configuration/xml_mill_turn_settings_dialog.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/post/decimal_text.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/text.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "ui/xml_configuration/xml_tab_additional_settings_dialog.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/output/format_counts.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

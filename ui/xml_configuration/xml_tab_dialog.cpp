@@ -1,12 +1,12 @@
 #include "ui/xml_configuration/xml_tab_dialog.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/post/xml_names.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/text.h"
 
 #include <algorithm>
 

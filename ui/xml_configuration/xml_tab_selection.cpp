@@ -3,8 +3,8 @@
 #include "ui/xml_configuration/xml_tab_dialog.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "app/translator.h"
+#include "utility/text.h"
 
 namespace {
 

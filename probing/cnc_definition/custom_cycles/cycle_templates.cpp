@@ -1,9 +1,9 @@
 #include "probing/cnc_definition/custom_cycles/cycle_templates.h"
 
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/cycle_operations.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/parameter_templates.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

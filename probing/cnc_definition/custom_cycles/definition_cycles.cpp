@@ -2,9 +2,9 @@
 
 #include "app/application.h"
 #include "app/folders.h"
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
+#include "utility/text.h"
 
 namespace probing::cnc_definition::custom_cycles {
 

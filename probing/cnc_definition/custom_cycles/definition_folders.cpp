@@ -1,9 +1,9 @@
 #include "probing/cnc_definition/custom_cycles/definition_folders.h"
 
-#include "app/debug_log.h"
-#include "app/files.h"
 #include "app/folders.h"
-#include "app/text.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

@@ -1,14 +1,14 @@
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 
-#include "app/debug_log.h"
-#include "app/files.h"
 #include "app/folders.h"
-#include "app/format.h"
-#include "app/json.h"
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/picture_path.h"
 #include "probing/measure_type.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/format.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

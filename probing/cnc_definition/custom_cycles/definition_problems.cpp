@@ -1,9 +1,9 @@
 #include "probing/cnc_definition/custom_cycles/definition_problems.h"
 
 #include "app/application.h"
-#include "app/files.h"
-#include "app/format.h"
 #include "app/translator.h"
+#include "utility/files.h"
+#include "utility/format.h"
 
 #include <windows.h>
 

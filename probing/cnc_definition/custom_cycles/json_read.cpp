@@ -1,6 +1,6 @@
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 #include <windows.h>

@@ -1,17 +1,17 @@
 #include "probing/cnc_definition/custom_cycles/store.h"
 
-#include "app/debug_log.h"
-#include "app/files.h"
 #include "app/folders.h"
-#include "app/format.h"
-#include "app/json.h"
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/custom_control.h"
 #include "probing/cnc_definition/custom_cycles/definition_folders.h"
 #include "probing/cnc_definition/custom_cycles/definition_problems.h"
 #include "probing/cnc_definition/custom_cycles/extension.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/registry.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/format.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

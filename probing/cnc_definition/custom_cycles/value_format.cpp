@@ -1,8 +1,8 @@
 #include "probing/cnc_definition/custom_cycles/value_format.h"
 
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/number_scan.h"
 #include "probing/post/decimal_text.h"
+#include "utility/text.h"
 
 #include <charconv>
 #include <cmath>

@@ -10,7 +10,7 @@
 // Any other "%" sequence, a second conversion or another kind makes it not fit.
 #pragma once
 
-#include "app/variant.h"
+#include "utility/variant.h"
 
 #include <string>
 

@@ -2,13 +2,13 @@
 // post messages, probe-off lines and the tolerance branch; and the smaller block writers.
 #include "probing/cnc_definition/heidenhain.h"
 
-#include "app/format.h"
 #include "app/settings.h"
-#include "app/vector_3d.h"
 #include "probing/cnc_definition/heidenhain/output_support.h"
 #include "probing/log_format.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
+#include "utility/format.h"
+#include "utility/vector_3d.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_414.h"
 
-#include "app/debug_log.h"
-#include "app/geometry_functions.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
 #include "probing/geometry/corner.h"
 #include "probing/output/toolpath.h"
+#include "utility/debug_log.h"
+#include "utility/geometry_functions.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cycle/parameter.h"
 
-#include "app/vector_3d.h"
+#include "utility/vector_3d.h"
 
 #include <vector>
 

@@ -3,13 +3,13 @@
 #include "probing/cnc_definition/heidenhain.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "cam/operation_groups.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/heidenhain/output_support.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
 
 namespace probing::cnc_definition {
 

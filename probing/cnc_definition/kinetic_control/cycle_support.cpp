@@ -1,12 +1,12 @@
 #include "probing/cnc_definition/kinetic_control/cycle_support.h"
 
-#include "app/vector_2d.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/kinetic_control/parameters.h"
 #include "probing/cnc_definition/kinetic_control/writers.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
+#include "utility/vector_2d.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "probing/cnc_definition/kinetic_control/writers.h"
 
-#include "app/format.h"
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/measurement_result.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // 3 angle and 4 real.
 #pragma once
 
-#include "app/variant.h"
+#include "utility/variant.h"
 
 #include <memory>
 #include <string>

@@ -2,13 +2,13 @@
 // actions, and the operation and program-end labels.
 #include "probing/cnc_definition/millplus.h"
 
-#include "app/text.h"
 #include "cam/operation_groups.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
 
 namespace probing::cnc_definition {
 

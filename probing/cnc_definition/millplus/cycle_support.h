@@ -2,11 +2,11 @@
 // the origin shift, the frame of the G6xx block and the conditions of the tolerance branch.
 #pragma once
 
-#include "app/variant.h"
-#include "app/vector_3d.h"
 #include "probing/cycle/parameter.h"
 #include "probing/cycle_category.h"
 #include "probing/measure_type.h"
+#include "utility/variant.h"
+#include "utility/vector_3d.h"
 
 #include <initializer_list>
 #include <string>

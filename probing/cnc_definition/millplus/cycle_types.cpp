@@ -1,8 +1,8 @@
 // The MillPlus versions and the keys and ids of its cycle types.
 #include "probing/cnc_definition/millplus.h"
 
-#include "app/text.h"
 #include "probing/cycle_category.h"
+#include "utility/text.h"
 
 #include <map>
 

@@ -1,12 +1,12 @@
 #include "probing/cnc_definition/okuma/measure_angle.h"
 
-#include "app/text.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/geometry/line.h"
 #include "probing/measurement_result.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
+#include "utility/text.h"
 
 #include <cmath>
 

@@ -4,10 +4,10 @@
 // lines of one cycle's NC text.
 #pragma once
 
-#include "app/vector_3d.h"
 #include "probing/cycle/parameter.h"
 #include "probing/cycle_category.h"
 #include "probing/measure_type.h"
+#include "utility/vector_3d.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // Three coordinate parameters of a Roeders cycle and the geometry point they follow.
 #pragma once
 
-#include "app/vector_3d.h"
 #include "probing/cycle/parameter.h"
+#include "utility/vector_3d.h"
 
 #include <array>
 #include <tuple>

@@ -1,12 +1,12 @@
 #include "probing/cnc_definition/siemens/branch_actions.h"
 
-#include "app/text.h"
 #include "cam/operation_groups.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/post/text_lists.h"
+#include "utility/text.h"
 
 namespace probing::siemens_detail {
 

@@ -3,7 +3,6 @@
 #include "probing/cnc_definition/siemens/branches.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "cam/operation_groups.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/posting_services.h"
@@ -12,6 +11,7 @@
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
 
 namespace probing::siemens_detail {
 

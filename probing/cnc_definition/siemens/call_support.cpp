@@ -1,8 +1,8 @@
 #include "probing/cnc_definition/siemens/call_support.h"
 
-#include "app/format.h"
 #include "probing/cnc_definition/siemens.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/format.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // text and the named blocks that several calls write alike.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/cnc_definition/siemens/cycle_writer.h"
+#include "utility/variant.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 #include "probing/cnc_definition/siemens/call_support.h"
 #include "probing/cnc_definition/siemens/cycle_writer.h"
 
-#include "app/format.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/format.h"
 
 #include <utility>
 

@@ -6,8 +6,8 @@
 // not given leaves its position empty.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/cnc_definition/siemens.h"
+#include "utility/variant.h"
 
 namespace probing {
 class probe_nci_writer;

@@ -2,10 +2,10 @@
 #include "probing/cnc_definition/siemens.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
 
 namespace probing::cnc_definition {
 

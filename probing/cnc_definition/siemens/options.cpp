@@ -2,7 +2,7 @@
 // and reversed orders are the controller's.
 #include "probing/cnc_definition/siemens.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 
 #include <initializer_list>
 #include <utility>

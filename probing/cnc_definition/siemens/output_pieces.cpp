@@ -1,10 +1,10 @@
 #include "probing/cnc_definition/siemens/output_pieces.h"
 
-#include "app/geometry_functions.h"
 #include "app/settings.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/probe_cycle.h"
+#include "utility/geometry_functions.h"
 
 namespace probing::siemens_detail {
 

@@ -1,7 +1,7 @@
 // The Siemens software versions; indexes above 2 are the new generation.
 #include "probing/cnc_definition/siemens.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 
 #include <array>
 

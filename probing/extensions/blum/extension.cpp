@@ -1,7 +1,5 @@
 #include "probing/extensions/blum/extension.h"
 
-#include "app/debug_log.h"
-#include "app/format.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/extensions/blum/cycles/measure_angle.h"
 #include "probing/extensions/blum/cycles/measure_circle_segment.h"
@@ -11,6 +9,8 @@
 #include "probing/extensions/blum/cycles/measure_point.h"
 #include "probing/extensions/blum/cycles/measure_width.h"
 #include "probing/extensions/blum/identity.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
 
 namespace probing::third_party::blum {
 

@@ -1,11 +1,11 @@
 #include "probing/extensions/blum/identity.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/milling_results.h"
 #include "probing/probing_extension/base.h"
+#include "utility/text.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 // The Blum positioning and measuring call lines.
 #include "probing/extensions/blum/macro_output.h"
 
-#include "app/vector_3d.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
+#include "utility/vector_3d.h"
 
 #include <array>
 #include <cmath>

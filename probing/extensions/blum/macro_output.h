@@ -5,9 +5,9 @@
 // Made on the stack of one cycle output; it owns nothing.
 #pragma once
 
-#include "app/variant.h"
-#include "app/vector_2d.h"
 #include "probing/measurement_result.h"
+#include "utility/variant.h"
+#include "utility/vector_2d.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,5 @@
 #include "probing/extensions/dmg_mori/extension.h"
 
-#include "app/debug_log.h"
-#include "app/format.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/extensions/dmg_mori/hh_cycles/cycl_def_393_measure_center_of_rotation.h"
 #include "probing/extensions/dmg_mori/iso_cycles/measure_circle_segment.h"
@@ -9,6 +7,8 @@
 #include "probing/extensions/dmg_mori/iso_cycles/measure_point.h"
 #include "probing/extensions/dmg_mori/iso_cycles/measure_rectangle.h"
 #include "probing/extensions/dmg_mori/iso_cycles/measure_width.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
 
 #include <cwctype>
 

@@ -1,10 +1,10 @@
 #include "probing/extensions/dmg_mori/output_helpers.h"
 
-#include "app/format.h"
 #include "app/settings.h"
 #include "probing/cnc_definition/fanuc_work_offset.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/format.h"
 
 #include <cwctype>
 #include <optional>

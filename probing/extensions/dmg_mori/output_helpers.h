@@ -2,10 +2,10 @@
 // shift, and the result lines that copy the measuring cycles' variables #135 to #144.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/cycle/parameter.h"
 #include "probing/macro_argument.h"
 #include "probing/measurement_result.h"
+#include "utility/variant.h"
 
 #include <memory>
 #include <string>

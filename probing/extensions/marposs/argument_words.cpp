@@ -1,4 +1,4 @@
-#include "app/format.h"
+#include "utility/format.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/extensions/marposs/macro_writer.h"
 

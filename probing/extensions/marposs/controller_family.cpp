@@ -1,8 +1,8 @@
 #include "probing/extensions/marposs/controller_family.h"
 
-#include "app/text.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/probing_extension/base.h"
+#include "utility/text.h"
 
 #include <map>
 #include <utility>

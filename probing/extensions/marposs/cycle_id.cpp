@@ -1,6 +1,6 @@
 #include "probing/extensions/marposs/cycle_id.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 
 namespace probing::third_party::marposs {
 

@@ -1,6 +1,6 @@
 #include "probing/extensions/marposs/cycle_identity.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/extensions/marposs/controller_family.h"

@@ -3,9 +3,9 @@
 // the touches and the NC output.
 #pragma once
 
-#include "app/vector_3d.h"
 #include "probing/cycle/parameter.h"
 #include "probing/extensions/marposs/cycle_identity.h"
+#include "utility/vector_3d.h"
 
 class toolpath;
 

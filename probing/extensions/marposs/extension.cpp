@@ -1,7 +1,5 @@
 #include "probing/extensions/marposs/extension.h"
 
-#include "app/debug_log.h"
-#include "app/format.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/extensions/marposs/controller_family.h"
 #include "probing/extensions/marposs/cycles/bore.h"
@@ -11,6 +9,8 @@
 #include "probing/extensions/marposs/cycles/pocket.h"
 #include "probing/extensions/marposs/cycles/point.h"
 #include "probing/extensions/marposs/cycles/web.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
 
 namespace probing::third_party::marposs {
 

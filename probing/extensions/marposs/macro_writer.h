@@ -6,12 +6,12 @@
 // lines. A null value writes no word; a family outside the four writes no call and no word.
 #pragma once
 
-#include "app/variant.h"
-#include "app/vector_3d.h"
 #include "probing/cycle/parameter.h"
 #include "probing/cycle_category.h"
 #include "probing/lathe/macro_output.h"
 #include "probing/measurement_result.h"
+#include "utility/variant.h"
+#include "utility/vector_3d.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "probing/extensions/marposs/offset_shift_and_branch.h"
 
-#include "app/vector_2d.h"
+#include "utility/vector_2d.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle_values.h"
 #include "probing/lathe/parameters.h"

@@ -1,4 +1,4 @@
-#include "app/text.h"
+#include "utility/text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/extensions/marposs/macro_writer.h"
 

@@ -1,7 +1,7 @@
 #include "probing/extensions/renishaw/macro_call_writer.h"
 
-#include "app/format.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/format.h"
 
 #include <torvane/planes.h>
 

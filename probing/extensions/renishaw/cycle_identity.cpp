@@ -1,8 +1,8 @@
 #include "probing/extensions/renishaw/cycle_identity.h"
 
-#include "app/format.h"
 #include "app/translator.h"
 #include "probing/probe_cycle.h"
+#include "utility/format.h"
 
 #include <map>
 

@@ -1,7 +1,5 @@
 #include "probing/extensions/renishaw/extension.h"
 
-#include "app/debug_log.h"
-#include "app/format.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/extensions/renishaw/controller_codes.h"
 #include "probing/extensions/renishaw/cycle_identity.h"
@@ -27,6 +25,8 @@
 #include "probing/extensions/renishaw/cycles/tool_setter_diameter.h"
 #include "probing/extensions/renishaw/cycles/tool_setter_diameter_extended.h"
 #include "probing/extensions/renishaw/default_custom_logs.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
 
 #include <initializer_list>
 

@@ -3,9 +3,9 @@
 // NC text through it; the record owns nothing.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/cycle/parameter.h"
 #include "probing/measurement_result.h"
+#include "utility/variant.h"
 
 #include <memory>
 #include <string>

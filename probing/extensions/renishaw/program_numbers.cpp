@@ -1,6 +1,6 @@
 #include "probing/extensions/renishaw/program_numbers.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 
 namespace probing::third_party::renishaw {
 

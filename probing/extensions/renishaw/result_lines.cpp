@@ -1,9 +1,9 @@
 #include "probing/extensions/renishaw/macro_call_writer.h"
 
-#include "app/debug_log.h"
-#include "app/format.h"
-#include "app/text.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 #include <optional>
 

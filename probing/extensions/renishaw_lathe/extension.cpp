@@ -1,7 +1,5 @@
 #include "probing/extensions/renishaw_lathe/extension.h"
 
-#include "app/debug_log.h"
-#include "app/format.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/extensions/renishaw_lathe/cycles/bore.h"
 #include "probing/extensions/renishaw_lathe/cycles/bore_3_point.h"
@@ -21,6 +19,8 @@
 #include "probing/extensions/renishaw_lathe/cycles/web.h"
 #include "probing/extensions/renishaw_lathe/cycles/web_angle.h"
 #include "probing/extensions/renishaw_lathe/support.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
 
 namespace probing::third_party::renishaw_lathe {
 

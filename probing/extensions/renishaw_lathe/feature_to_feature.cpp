@@ -2,7 +2,7 @@
 // output and the full call with the distances and angles to the feature posted before it.
 #include "probing/lathe/macro_output.h"
 
-#include "app/vector_3d.h"
+#include "utility/vector_3d.h"
 #include "probing/cycle/parameter.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"

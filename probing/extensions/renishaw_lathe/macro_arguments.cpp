@@ -1,7 +1,7 @@
 // The argument words of the lathe macro output.
 #include "probing/lathe/macro_output.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/extensions/renishaw_lathe/output_settings.h"
 #include "probing/extensions/renishaw_lathe/support.h"

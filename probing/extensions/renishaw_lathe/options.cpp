@@ -1,6 +1,6 @@
 #include "probing/extensions/renishaw_lathe/options.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/probing_extension/base.h"

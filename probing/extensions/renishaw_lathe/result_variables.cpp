@@ -1,7 +1,7 @@
 // The machine variables of the lathe macros' results and the result assignment blocks.
 #include "probing/lathe/macro_output.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 #include "probing/measurement_result.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/extensions/renishaw_lathe/support.h"

@@ -1,10 +1,10 @@
 #include "probing/extensions/renishaw_lathe/support.h"
 
 #include "app/application.h"
-#include "app/format.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/probing_extension/base.h"
+#include "utility/format.h"
 
 #include <cwctype>
 #include <map>

@@ -5,7 +5,7 @@
 #include "probing/iso/pinned_iso_fixture.h"
 
 #include "probing/cnc_definition/okuma.h"
-#include "app/text.h"
+#include "utility/text.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
 #include "tests/probing/output/toolpath_fixture.h"

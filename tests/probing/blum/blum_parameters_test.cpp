@@ -1,8 +1,8 @@
 #include "probing/extensions/blum/option_lists.h"
-#include "app/text.h"
+#include "utility/text.h"
 #include "probing/extensions/blum/parameter_catalogue.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 
 #include <gtest/gtest.h>
 

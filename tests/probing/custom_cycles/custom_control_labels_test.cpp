@@ -1,7 +1,7 @@
 #include "probing/iso/iso_fixture.h"
 
-#include "app/json.h"
 #include "probing/cnc_definition/custom_cycles/custom_control.h"
+#include "utility/json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // JSON values written as text in the tests of the definition's edit operations.
 #pragma once
 
-#include "app/json.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 

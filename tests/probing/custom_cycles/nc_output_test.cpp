@@ -3,12 +3,12 @@
 #include "hooks_fixture.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "cam/machine_group.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/custom_cycles/custom_control.h"
 #include "probing/cnc_definition/custom_cycles/cycles/tolerance_branch.h"
 #include "probing/cnc_definition/posting_services.h"
+#include "utility/text.h"
 
 #include <torvane/machine_groups.h>
 #include <torvane/op_list.h>

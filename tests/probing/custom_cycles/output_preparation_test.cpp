@@ -2,8 +2,8 @@
 // the plane check of its strategy.
 #include "hooks_fixture.h"
 
-#include "app/text.h"
 #include "cam/operation_manager_fixture.h"
+#include "utility/text.h"
 
 #include <cmath>
 #include <cstring>

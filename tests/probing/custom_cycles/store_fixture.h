@@ -2,12 +2,12 @@
 #pragma once
 
 #include "app/app_fixture.h"
-#include "app/json.h"
 #include "app/settings.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/custom_cycles/definition_folders.h"
 #include "probing/registry.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 #include <win32_standin.h>

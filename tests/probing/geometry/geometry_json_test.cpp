@@ -1,7 +1,7 @@
 // Writing each geometry and reading it into a default object gives the same object.
 #include "geometry_fixture.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 #include "probing/geometry/bolt_hole.h"
 #include "probing/geometry/contour.h"
 #include "probing/geometry/factory.h"

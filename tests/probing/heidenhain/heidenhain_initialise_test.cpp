@@ -1,11 +1,11 @@
 #include "probing/cnc_definition/heidenhain.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/cnc_definition/heidenhain/cycle_table.h"
 #include "probing/probe_cycle.h"
 #include "tests/probing/heidenhain/prototype_access.h"
 #include "tests/probing/initialise_capture.h"
+#include "utility/text.h"
 
 #include <gtest/gtest.h>
 

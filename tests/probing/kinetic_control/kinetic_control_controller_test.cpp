@@ -1,7 +1,6 @@
 #include "probing/iso/iso_fixture.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/kinetic_control/catalogue.h"
 #include "probing/cnc_definition/kinetic_control/measure_circle_segment.h"
@@ -15,6 +14,7 @@
 #include "probing/cycle_category.h"
 #include "probing/macro_argument.h"
 #include "probing/registry.h"
+#include "utility/text.h"
 
 #include <gtest/gtest.h>
 #include <win32_standin.h>

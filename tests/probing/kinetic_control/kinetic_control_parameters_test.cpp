@@ -1,6 +1,6 @@
 #include "probing/cnc_definition/kinetic_control/parameters.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "tests/probing/makino/makino_fixture.h"
 
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/makino/measure_4th_axis.h"
 #include "probing/cnc_definition/makino/measure_angle.h"
@@ -10,6 +9,7 @@
 #include "probing/cnc_definition/makino/measure_rectangle.h"
 #include "probing/cnc_definition/makino/measure_width.h"
 #include "probing/output/label_pool.h"
+#include "utility/text.h"
 
 #include <functional>
 

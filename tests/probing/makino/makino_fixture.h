@@ -6,11 +6,11 @@
 #include "tests/probing/cycle_output_fixture.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/cnc_definition/makino.h"
 #include "probing/cnc_definition/makino/cycle_support.h"
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/registry.h"
+#include "utility/text.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "tests/probing/iso/iso_fixture.h"
 
 #include "app/application.h"
-#include "app/text.h"
+#include "utility/text.h"
 #include "app/settings.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/okuma.h"

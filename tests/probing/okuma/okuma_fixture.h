@@ -6,12 +6,12 @@
 #include "tests/probing/cycle_output_fixture.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/okuma/cycle_support.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/registry.h"
+#include "utility/text.h"
 
 #include <memory>
 #include <string>

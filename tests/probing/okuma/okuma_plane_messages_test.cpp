@@ -4,11 +4,11 @@
 
 #include "app/application.h"
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
+#include "utility/text.h"
 
 #include <win32_standin.h>
 

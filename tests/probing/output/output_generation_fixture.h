@@ -3,7 +3,6 @@
 // that hand back the intermediate file they wrote.
 #pragma once
 
-#include "app/text.h"
 #include "cam/operation_manager.h"
 #include "cam/probing_operation.h"
 #include "doubles/double_control.h"
@@ -13,6 +12,7 @@
 #include "doubles/probe_tools.h"
 #include "nci_writer_fixture.h"
 #include "probing/output/output_generation.h"
+#include "utility/text.h"
 
 #include <torvane/op_list.h>
 #include <torvane/record_fields.h>

@@ -1,6 +1,6 @@
-#include "app/text.h"
 #include "probing/post/decimal_text.h"
 #include "probing/post/text_lists.h"
+#include "utility/text.h"
 
 #include <gtest/gtest.h>
 

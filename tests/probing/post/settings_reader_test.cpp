@@ -1,5 +1,5 @@
 #include "app/settings.h"
-#include "app/text.h"
+#include "utility/text.h"
 
 #include <win32_standin.h>
 #include <windows.h>

@@ -6,9 +6,9 @@
 #include "renishaw_fixture.h"
 #include "renishaw_writer_fixture.h"
 
-#include "app/text.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
+#include "utility/text.h"
 
 #include <win32_standin.h>
 

@@ -6,10 +6,10 @@
 #include "tests/probing/siemens/siemens_output_fixture.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
+#include "utility/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/probing/siemens/siemens_fixture.h"
 
-#include "app/format.h"
 #include "probing/probe_cycle.h"
 #include "probing/registry.h"
+#include "utility/format.h"
 
 #include <gtest/gtest.h>
 

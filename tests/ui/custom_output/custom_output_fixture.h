@@ -5,7 +5,7 @@
 
 #include "app/app_fixture.h"
 #include "app/dialog_metrics.h"
-#include "app/exports.h"
+#include "commands/exports.h"
 #include "ui/custom_output/custom_log_modal.h"
 #include "ui/custom_output/custom_log_panel.h"
 #include "ui/custom_output/custom_log_tab.h"

@@ -3,9 +3,9 @@
 #include "../list_dialog_fixture.h"
 
 #include "app/application.h"
-#include "app/json.h"
 #include "ui/cycle_builder/add_condition_modal.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 

@@ -2,7 +2,7 @@
 // again, an extension copied from an existing one, and hand-edited definition files.
 #include "builder_fixture.h"
 
-#include "app/exports.h"
+#include "commands/exports.h"
 #include "support/file_size_limit.h"
 
 namespace base_settings_test {

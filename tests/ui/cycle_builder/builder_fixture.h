@@ -5,12 +5,12 @@
 
 #include "app/app_fixture.h"
 #include "app/dialog_metrics.h"
-#include "app/json.h"
-#include "app/tool_window_commands.h"
 #include "app/translator.h"
+#include "commands/tool_window_commands.h"
 #include "ui/cycle_builder/custom_cycle_builder_base_settings_tab.h"
 #include "ui/cycle_builder/custom_cycle_builder_panel.h"
 #include "ui/function_panel_driving.h"
+#include "utility/json.h"
 
 #include <torvane/event.h>
 #include <ui_driver.h>

@@ -2,8 +2,8 @@
 // the wheel.
 #include "builder_fixture.h"
 
-#include "app/exports.h"
 #include "app/folders.h"
+#include "commands/exports.h"
 #include "ui/cycle_builder/run_custom_cycle_builder_panel.h"
 
 namespace builder_panel_test {

@@ -2,7 +2,7 @@
 // the cycle editor's Settings page, saved with the panel's OK.
 #include "cycle_fixture.h"
 
-#include "app/exports.h"
+#include "commands/exports.h"
 #include "probing/cnc_definition/custom_cycles/cycle_templates.h"
 
 namespace cycle_builder_run_test {

@@ -2,8 +2,8 @@
 // dialog's checks and copy-source list.
 #include "cycle_fixture.h"
 
-#include "app/exports.h"
-#include "app/json.h"
+#include "commands/exports.h"
+#include "utility/json.h"
 
 namespace cycle_overview_test {
 

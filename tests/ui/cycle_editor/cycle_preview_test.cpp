@@ -4,11 +4,11 @@
 // operations that stay in the document.
 #include "cycle_preview_fixture.h"
 
-#include "app/json.h"
-#include "app/text.h"
 #include "probing/cnc_definition/base.h"
 #include "support/test_paths.h"
 #include "ui/operation_dialog/manual_entry_dialog.h"
+#include "utility/json.h"
+#include "utility/text.h"
 
 #include <fstream>
 #include <sstream>

@@ -4,7 +4,6 @@
 #include "../menu_fixture.h"
 #include "../operation_dialog/operation_page_fixture.h"
 
-#include "app/files.h"
 #include "app/translator.h"
 #include "cam/probing_operation.h"
 #include "doubles/double_control.h"
@@ -14,6 +13,7 @@
 #include "ui/menus/image_selection_menu.h"
 #include "ui/menus/parameter_id_selection_menu.h"
 #include "ui/menus/translation_selection_menu.h"
+#include "utility/files.h"
 
 #include <json/json.h>
 

@@ -2,7 +2,7 @@
 // which a section stores its choices, and collapsing and expanding sections.
 #include "cycle_page_fixture.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 
 #include <torvane/record_fields.h>
 

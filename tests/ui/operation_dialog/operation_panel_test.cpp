@@ -2,8 +2,8 @@
 // failed saves, the tear-down, the exports that open it, help, the bars and the wheel.
 #include "operation_panel_fixture.h"
 
-#include "app/exports.h"
-#include "app/operation_dialog.h"
+#include "commands/exports.h"
+#include "commands/operation_dialog.h"
 #include "cam/operation_link.h"
 #include "ui/toolkit/messages.h"
 #include "ui/operation_dialog/cycle_parameter_tab_dialog.h"

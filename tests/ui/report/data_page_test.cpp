@@ -2,7 +2,7 @@
 // rows and their positions, the dialog's name edit, choice and sizes.
 #include "report_panel_fixture.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 
 #include <torvane/data_store.h>
 

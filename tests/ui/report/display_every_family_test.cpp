@@ -10,11 +10,11 @@
 #include "ui/report/info_popup.h"
 #include "ui/report/measurement_display_tab.h"
 
-#include "app/json.h"
 #include "doubles/double_control_feature_cycle.h"
 #include "probing/geometry/factory.h"
 #include "probing/geometry/pick_queue.h"
 #include "probing/geometry/surface_point.h"
+#include "utility/json.h"
 
 #include <torvane/geometry_standin.h>
 #include <torvane/graphics_view.h>

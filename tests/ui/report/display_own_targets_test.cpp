@@ -6,8 +6,8 @@
 #include "ui/function_panel_driving.h"
 
 #include "app/dialog_metrics.h"
-#include "app/exports.h"
 #include "cam/host_planes.h"
+#include "commands/exports.h"
 #include "support/test_paths.h"
 #include "ui/report/info_popup.h"
 #include "ui/report/measurement_display_tab.h"

@@ -3,7 +3,7 @@
 #include "report_panel_fixture.h"
 
 #include "app/folders.h"
-#include "app/text.h"
+#include "utility/text.h"
 
 #include <afxdlgs.h>
 

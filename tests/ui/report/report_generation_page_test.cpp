@@ -2,9 +2,9 @@
 // defaults, the output rows, the logo, the capture switch, the result set list and printing.
 #include "report_panel_fixture.h"
 
-#include "app/text.h"
 #include "report/report_settings.h"
 #include "ui/report/measurement_report_generation_tab.h"
+#include "utility/text.h"
 
 #include <afxdlgs.h>
 #include <torvane/graphics_view.h>

@@ -7,7 +7,7 @@
 
 #include "app/application.h"
 #include "app/dialog_metrics.h"
-#include "app/exports.h"
+#include "commands/exports.h"
 #include "report/result_file.h"
 #include "report/result_sets.h"
 #include "ui/report/load_measurement_results.h"

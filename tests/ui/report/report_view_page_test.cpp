@@ -2,7 +2,7 @@
 // with their stems and creation dates, opening one in the viewer, removing and adding reports.
 #include "report_panel_fixture.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 #include "report/report_settings.h"
 #include "ui/settings/file_viewer.h"
 #include "ui/report/measurement_report_view_tab.h"

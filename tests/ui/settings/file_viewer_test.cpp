@@ -3,8 +3,8 @@
 #include "settings_fixture.h"
 #include "../toolkit_fixture.h"
 
-#include "app/icons.h"
 #include "ui/settings/file_viewer.h"
+#include "utility/icons.h"
 
 namespace file_viewer_test {
 

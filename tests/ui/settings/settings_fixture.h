@@ -4,13 +4,13 @@
 
 #include "app/app_fixture.h"
 #include "app/dialog_metrics.h"
-#include "app/json.h"
 #include "app/preferences.h"
 #include "app/resource_switch.h"
 #include "app/translator.h"
 #include "ui/settings/general_settings_tab.h"
 #include "ui/settings/probing_settings_panel.h"
 #include "ui/settings/translation_tab.h"
+#include "utility/json.h"
 
 #include <torvane/event.h>
 #include <torvane/function_panel.h>

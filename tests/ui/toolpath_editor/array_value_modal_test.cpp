@@ -3,8 +3,8 @@
 #include "../list_dialog_fixture.h"
 
 #include "app/application.h"
-#include "app/json.h"
 #include "ui/toolpath_editor/custom_toolpath_build_move_add_array_value_modal.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 #include <ui_snapshot.h>

@@ -2,8 +2,8 @@
 // buttons send, where they lie, and that they leave no window behind.
 #include "../list_dialog_fixture.h"
 
-#include "app/json.h"
 #include "ui/toolpath_editor/editable_list_row.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 

@@ -2,9 +2,9 @@
 // of an empty list and the reply it posts.
 #include "../list_dialog_fixture.h"
 
-#include "app/json.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolpath_editor/generic_popup_modal.h"
+#include "utility/json.h"
 
 #include <json/value.h>
 

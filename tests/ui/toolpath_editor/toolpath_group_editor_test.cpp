@@ -5,11 +5,11 @@
 #include "../list_dialog_fixture.h"
 
 #include "app/application.h"
-#include "app/text.h"
 #include "ui/toolpath_editor/custom_toolpath_build_move_tab.h"
 #include "ui/toolpath_editor/custom_toolpath_build_moves_panel.h"
 #include "ui/toolpath_editor/custom_toolpath_build_moves_tab.h"
 #include "ui/toolpath_editor/toolpath_editor_messages.h"
+#include "utility/text.h"
 
 #include <ui_snapshot.h>
 

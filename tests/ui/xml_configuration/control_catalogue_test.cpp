@@ -3,8 +3,8 @@
 // be read.
 #include "post_page_fixture.h"
 
-#include "app/text.h"
 #include "ui/xml_configuration/control_catalogue.h"
+#include "utility/text.h"
 
 #include <json/writer.h>
 

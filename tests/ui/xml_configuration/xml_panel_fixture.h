@@ -5,7 +5,7 @@
 
 #include "app/app_fixture.h"
 #include "app/dialog_metrics.h"
-#include "app/exports.h"
+#include "commands/exports.h"
 #include "app/resource_switch.h"
 #include "app/translator.h"
 #include "probing/post/section_replacement.h"

@@ -1,7 +1,7 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
-#include "app/debug_log.h"
-#include "app/text.h"
+#include "utility/debug_log.h"
+#include "utility/text.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "probing/cnc_definition/custom_cycles/number_scan.h"

@@ -1,11 +1,11 @@
 #include "probing/cnc_definition/custom_cycles/cycles/builtin_variables.h"
 
-#include "app/number_format.h"
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/number_format.h"
+#include "utility/text.h"
 
 #include <numbers>
 

@@ -1,13 +1,13 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
 #include "app/application.h"
-#include "app/debug_log.h"
-#include "app/format.h"
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/picture_path.h"
 #include "probing/cycle_category.h"
 #include "probing/measure_type.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

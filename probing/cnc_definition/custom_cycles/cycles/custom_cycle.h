@@ -11,8 +11,8 @@
 // when a text placeholder took part. "\]" writes "]" and "\[" writes "[".
 #pragma once
 
-#include "app/variant.h"
 #include "probing/probe_cycle.h"
+#include "utility/variant.h"
 
 #include <json/value.h>
 

@@ -1,7 +1,5 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
-#include "app/debug_log.h"
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "probing/geometry/circle.h"
@@ -14,6 +12,8 @@
 #include "probing/geometry/rectangle.h"
 #include "probing/geometry/ridge.h"
 #include "probing/parameter_rotation.h"
+#include "utility/debug_log.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

@@ -1,12 +1,12 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
-#include "app/text.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/custom_cycles/cycles/output_composer.h"
 #include "probing/cnc_definition/custom_cycles/cycles/tolerance_branch.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

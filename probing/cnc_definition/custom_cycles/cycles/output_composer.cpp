@@ -1,11 +1,11 @@
 #include "probing/cnc_definition/custom_cycles/cycles/output_composer.h"
 
 #include "app/settings.h"
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/measurement_result.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

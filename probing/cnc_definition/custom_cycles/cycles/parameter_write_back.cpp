@@ -1,6 +1,5 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
-#include "app/text.h"
 #include "probing/geometry/circle.h"
 #include "probing/geometry/circle_pair.h"
 #include "probing/geometry/corner.h"
@@ -10,6 +9,7 @@
 #include "probing/geometry/point.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/geometry/ridge.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

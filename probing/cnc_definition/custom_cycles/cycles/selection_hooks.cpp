@@ -1,8 +1,8 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/geometry/custom_geometry.h"
+#include "utility/text.h"
 
 #include <windows.h>
 

@@ -1,13 +1,13 @@
 #include "probing/cnc_definition/custom_cycles/cycles/template_expansion.h"
 
-#include "app/debug_log.h"
-#include "app/text.h"
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/custom_cycles/expression_evaluator.h"
 #include "probing/cnc_definition/custom_cycles/number_scan.h"
 #include "probing/cnc_definition/custom_cycles/template_text.h"
 #include "probing/geometry/custom_geometry.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/debug_log.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 #include <windows.h>

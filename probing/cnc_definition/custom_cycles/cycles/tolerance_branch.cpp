@@ -1,6 +1,5 @@
 #include "probing/cnc_definition/custom_cycles/cycles/tolerance_branch.h"
 
-#include "app/text.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/label_lines.h"
@@ -8,6 +7,7 @@
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 

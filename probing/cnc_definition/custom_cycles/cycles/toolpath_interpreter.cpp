@@ -1,8 +1,6 @@
 #include "probing/cnc_definition/custom_cycles/cycles/toolpath_interpreter.h"
 
-#include "app/debug_log.h"
 #include "app/message_box.h"
-#include "app/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
@@ -10,6 +8,8 @@
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
+#include "utility/debug_log.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 #include <windows.h>

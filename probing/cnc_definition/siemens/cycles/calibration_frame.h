@@ -2,9 +2,9 @@
 // geometry hooks, the point toolpath, and the output around the calibration call.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/cycle/parameter.h"
+#include "utility/variant.h"
 
 #include <initializer_list>
 #include <memory>

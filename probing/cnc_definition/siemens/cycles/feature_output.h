@@ -4,11 +4,11 @@
 // branch and the result lines.
 #pragma once
 
-#include "app/variant.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/cnc_definition/siemens/cycle_writer.h"
 #include "probing/cnc_definition/siemens/cycles/feature_parameters.h"
 #include "probing/output/toolpath.h"
+#include "utility/variant.h"
 
 #include <functional>
 

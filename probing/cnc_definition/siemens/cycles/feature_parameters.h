@@ -3,9 +3,9 @@
 // parameter the cycle's list does not hold stays empty, and every rule skips it.
 #pragma once
 
-#include "app/vector_3d.h"
 #include "probing/cycle/parameter.h"
 #include "probing/probe_cycle.h"
+#include "utility/vector_3d.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,6 @@
 #include "probing/cnc_definition/siemens/cycles/measure_contour.h"
 
 #include "app/application.h"
-#include "app/geometry_functions.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
@@ -13,6 +12,7 @@
 #include "probing/geometry/contour.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
+#include "utility/geometry_functions.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "probing/extensions/dmg_mori/iso_cycles/circle_bodies.h"
 
-#include "app/vector_2d.h"
+#include "utility/vector_2d.h"
 #include "probing/cnc_definition/makino/cycle_support.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/probe_nci_writer.h"

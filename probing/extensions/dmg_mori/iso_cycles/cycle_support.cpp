@@ -1,6 +1,6 @@
 #include "probing/extensions/dmg_mori/iso_cycles/cycle_support.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/output/probe_nci_writer.h"

@@ -1,6 +1,6 @@
 #include "probing/extensions/dmg_mori/iso_cycles/measure_point.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 #include "probing/cnc_definition/makino/point_bodies.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/surface_point.h"

@@ -1,7 +1,7 @@
 #include "probing/extensions/dmg_mori/iso_cycles/measure_rectangle.h"
 
-#include "app/format.h"
-#include "app/vector_2d.h"
+#include "utility/format.h"
+#include "utility/vector_2d.h"
 #include "probing/cnc_definition/makino/cycle_support.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/output/probe_nci_writer.h"

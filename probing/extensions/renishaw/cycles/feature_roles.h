@@ -2,8 +2,8 @@
 // parameters plays which part, filled once by the cycle, and the rules written over it.
 #pragma once
 
-#include "app/vector_3d.h"
 #include "probing/cycle/parameter.h"
+#include "utility/vector_3d.h"
 
 #include <array>
 

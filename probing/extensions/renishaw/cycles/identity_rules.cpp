@@ -1,6 +1,6 @@
 #include "probing/extensions/renishaw/cycles/identity_rules.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 #include "probing/probe_cycle.h"
 #include "probing/extensions/renishaw/controller_codes.h"
 #include "probing/extensions/renishaw/program_numbers.h"

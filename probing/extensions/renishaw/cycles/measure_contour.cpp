@@ -1,6 +1,6 @@
 #include "probing/extensions/renishaw/cycles/measure_contour.h"
 
-#include "app/geometry_functions.h"
+#include "utility/geometry_functions.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/contour.h"
 #include "probing/output/probe_nci_writer.h"

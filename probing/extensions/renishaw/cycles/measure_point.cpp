@@ -1,6 +1,6 @@
 #include "probing/extensions/renishaw/cycles/measure_point.h"
 
-#include "app/text.h"
+#include "utility/text.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/surface_point.h"

@@ -1,9 +1,9 @@
 #include "probing/extensions/renishaw/cycles/output_helpers.h"
 
-#include "app/geometry_functions.h"
+#include "utility/geometry_functions.h"
 #include "app/message_box.h"
 #include "app/translator.h"
-#include "app/vector_2d.h"
+#include "utility/vector_2d.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cycle_values.h"

@@ -1,6 +1,6 @@
 #include "probing/extensions/renishaw/cycles/tool_setter_diameter.h"
 
-#include "app/format.h"
+#include "utility/format.h"
 #include "probing/cycle_values.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/extensions/renishaw/controller_codes.h"

@@ -11,7 +11,7 @@
 #include "probing/extensions/renishaw_lathe/output_settings.h"
 #include "probing/extensions/renishaw_lathe/support.h"
 
-#include "app/vector_2d.h"
+#include "utility/vector_2d.h"
 
 #include <vector>
 #include <cmath>

@@ -4,8 +4,8 @@
 // a role skips what uses it.
 #pragma once
 
-#include "app/vector_3d.h"
 #include "probing/cycle/parameter.h"
+#include "utility/vector_3d.h"
 
 #include <string>
 #include <vector>

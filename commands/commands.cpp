@@ -1,0 +1,71 @@
+#include "commands/commands.h"
+
+#include "app/application.h"
+#include "commands/operation_dialog.h"
+#include "app/message_box.h"
+#include "app/preferences.h"
+#include "app/translator.h"
+#include "cam/cam_operation.h"
+#include "cam/nci_toolpath.h"
+#include "cam/probing_operation.h"
+#include "probing/output/toolpath.h"
+
+#include <torvane/operation.h>
+
+namespace {
+
+// Clears the busy flag and refreshes the list also when the work throws.
+class busy_scope {
+public:
+    explicit busy_scope(OperationManager& manager) : manager_(manager) { manager_.busy = true; }
+    ~busy_scope()
+    {
+        manager_.busy = false;
+        manager_.refresh(false);
+    }
+
+private:
+    OperationManager& manager_;
+};
+
+}  // namespace
+
+bool run_command(bool take_settings_from_operation, const std::function<bool()>& work)
+{
+    if (!acquire_application(take_settings_from_operation))
+        return false;
+    busy_scope busy(probing_app()->operation_manager);
+    return work();
+}
+
+void edit_current_operation()
+{
+    run_command(probing::preferences::load_settings_from_op, [] {
+        ProbingApplication& app = *probing_app();
+        app.operation_manager.current_id = cur_op.op_id;
+        if (!app.operation_manager.load_current_operation())
+            return false;
+        return open_operation_dialog(app.current_operation_kind());
+    });
+}
+
+bool regenerate_current_operation()
+{
+    return run_command(probing::preferences::load_settings_from_op, [] {
+        ProbingApplication& app = *probing_app();
+        app.operation_manager.current_id = cur_op.op_id;
+        const auto operation = app.current_probing_operation();
+        if (!operation || !probing::cam::is_probing_kind(operation->operation_kind))
+            return false;
+        if (operation->load_failed) {
+            probing::message_box(L"Torvane Probing", probing::translate(L"UnableToLoadOperationData") +
+                                                         app.operation_manager.operation_title_suffix(operation->id));
+            return false;
+        }
+        toolpath path;
+        const bool built = operation->build_toolpath(path) && probing::cam::WriteProbingNci(operation->id, path);
+        if (app.mill_turn)
+            operation->regenerate_companion();
+        return built;
+    });
+}

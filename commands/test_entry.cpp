@@ -1,0 +1,94 @@
+#include "commands/test_entry.h"
+
+#include "app/application.h"
+#include "cam/probing_operation.h"
+#include "cam/test_copy.h"
+#include "commands/export_guard.h"
+#include "probing/json_text.h"
+#include "probing/output/toolpath.h"
+#include "probing/registry.h"
+
+#include <json/value.h>
+#include <json/writer.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// Clears the application's silent flag when the call ends, however it ends.
+struct silent_call {
+    explicit silent_call(ProbingApplication& app) : app_(app) { app_.silent = true; }
+    ~silent_call() { app_.silent = false; }
+    ProbingApplication& app_;
+};
+
+// `step` follows the status a failure at this point gives, for the exception guard.
+int test_operation_json(const char* path, unsigned char* flags, int& step)
+{
+    flags[0] = 0;
+    step = 1;
+    std::ifstream file(path);
+    if (!file.is_open())
+        return 1;
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    file.close();
+
+    // The old object goes first: its destructor clears the log path the new one sets.
+    destroy_application();
+    ProbingApplication& app = install_application();
+    const silent_call silent(app);
+    step = 2;
+    app.settings.files.clear();
+    if (!app.settings.read_test_json(bytes))
+        return 2;
+    step = 3;
+    if (!probing::create_cnc_definition(app.settings, app.controller))
+        return 3;
+    app.operation_manager.refresh(false);
+    app.variables.renumber();
+    app.labels.reset(app.settings.restart_id_min, app.settings.restart_id_max);
+
+    step = 4;
+    probing::operation op(-1);
+    std::string expected_toolpath;
+    std::string expected_nc;
+    if (!op.load_test_data(bytes, expected_toolpath, expected_nc))
+        return 4;
+    step = 5;
+    toolpath path_now;
+    if (!op.build_toolpath(path_now))
+        return 5;
+    const std::string nc_now = probing::cycles_nc_text(op);
+
+    step = 6;
+    Json::Value output;
+    path_now.to_json(output["probing_toolpath"]);
+    output["probing_nc_output"] = nc_now;
+    std::ofstream out(std::string(path) + "_output");
+    if (!out.is_open())
+        return 6;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    Json::StyledStreamWriter("\t").write(out, output);  // right margin 74, final line feed
+#pragma GCC diagnostic pop
+    out.close();
+
+    const std::vector<char> toolpath_now = probing::compact_json_text(output["probing_toolpath"]);
+    flags[0] = 1;
+    flags[1] = std::string(toolpath_now.begin(), toolpath_now.end()) == expected_toolpath ? 1 : 0;
+    flags[2] = nc_now == expected_nc ? 1 : 0;
+    return 0;
+}
+
+}  // namespace
+
+int ProbingTest_TestOperationJson(const char* path, unsigned char* flags)
+{
+    if (path == nullptr || flags == nullptr)
+        return 7;
+    int step = 1;
+    const int status = guarded_export("ProbingTest_TestOperationJson", -1,
+                                      [&] { return test_operation_json(path, flags, step); });
+    return status < 0 ? step : status;
+}
