@@ -4,7 +4,7 @@
 #include "support/test_paths.h"
 
 #include "app/preferences.h"
-#include "app_fixture.h"
+#include "app/app_fixture.h"
 #include "cam/probing_operation.h"
 #include "cam/test_copy.h"
 #include "commands/exports.h"
