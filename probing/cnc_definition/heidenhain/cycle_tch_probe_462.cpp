@@ -9,7 +9,8 @@ namespace probing::cnc_definition {
 
 heidenhain::Cycle_TCH_PROBE_462::Cycle_TCH_PROBE_462(std::uint64_t parameter_count, bool iso_dialect)
     : ring_calibration_cycle({cycle_number, L"CALIBRATE TS RADIUS INSIDE", &CycleCategory::tool_calibration,
-                              {measure_type::circle_id, L"circle_id"}, 2002, L"generic_462_CALIBRATE_TS_RADIUS_INSIDE"},
+                              {measure_type::circle_id, L"circle_id"}, 2002,
+                              L"generic_462_CALIBRATE_TS_RADIUS_INSIDE"},
                              parameter_count, iso_dialect, false)
 {
     help_image = L"generic_calibration_circle_inside_display_image";

@@ -20,7 +20,8 @@ double pass_height(const probe_cycle& cycle, const heidenhain_detail::ring_membe
 
 heidenhain::Cycle_TCH_PROBE_463::Cycle_TCH_PROBE_463(std::uint64_t parameter_count, bool iso_dialect)
     : ring_calibration_cycle({cycle_number, L"CALIBRATE TS RADIUS OUTSIDE", &CycleCategory::tool_calibration,
-                              {measure_type::circle_od, L"circle_od"}, 2004, L"generic_463_CALIBRATE_TS_RADIUS_OUTSIDE"},
+                              {measure_type::circle_od, L"circle_od"}, 2004,
+                              L"generic_463_CALIBRATE_TS_RADIUS_OUTSIDE"},
                              parameter_count, iso_dialect, true)
 {
     help_image = L"generic_calibration_circle_outside_display_image";
