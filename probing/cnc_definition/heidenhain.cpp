@@ -196,21 +196,4 @@ bool heidenhain::initialise()
     return true;
 }
 
-bool heidenhain::output_probe_triggered_branch(probe_nci_writer&, int, int, const cycle::validation_block&,
-                                               const std::wstring&, const std::wstring&)
-{
-    return false;
-}
-
-bool heidenhain::output_tool_tolerance_branch(probe_nci_writer&, int, int, const cycle::validation_block&,
-                                              const std::wstring&, const std::wstring&)
-{
-    return false;
-}
-
-bool heidenhain::output_work_offset_shift(probe_nci_writer&, bool, const utility::variant&, const cycle::macro_arguments&)
-{
-    return false;
-}
-
 }  // namespace probing::cnc_definition

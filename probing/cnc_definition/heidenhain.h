@@ -3,7 +3,7 @@
 // block, the validation branches and the labels.
 #pragma once
 
-#include "probing/cnc_definition/base.h"
+#include "probing/cnc_definition/heidenhain_style.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,7 @@ struct validation_entry;
 
 namespace probing::cnc_definition {
 
-class heidenhain : public base {
+class heidenhain : public heidenhain_style {
 public:
     class Cycle_TCH_PROBE_400;
     class Cycle_TCH_PROBE_401;
@@ -79,19 +79,8 @@ public:
     bool output_tolerance_branch(probe_nci_writer& writer, int operation_id, int cut_number,
                                  const cycle::validation_block& block, const std::wstring& condition,
                                  const std::wstring& second_condition) override;
-    // Slots 5, 6 and 8 write nothing and answer false.
-    bool output_probe_triggered_branch(probe_nci_writer& writer, int operation_id, int cut_number,
-                                       const cycle::validation_block& block, const std::wstring& condition,
-                                       const std::wstring& second_condition) override;
-    bool output_tool_tolerance_branch(probe_nci_writer& writer, int operation_id, int cut_number,
-                                      const cycle::validation_block& block, const std::wstring& condition,
-                                      const std::wstring& second_condition) override;
     bool output_goto_option_branch(probe_nci_writer& writer, int operation_id, int cut_number,
                                    const cycle::validation_block& block) override;
-    bool output_work_offset_shift(probe_nci_writer& writer, bool flag, const utility::variant& work_offset,
-                                  const cycle::macro_arguments& axes) override;
-    bool output_operation_label(int operation_id, int operation_number, probe_nci_writer& writer) override;
-    bool output_operation_end_label(probe_nci_writer& writer) override;
 
     // The model number of a model key (ASCII letters lower-cased, whole key); -1 when unknown.
     static int model_number(const std::wstring& key);

@@ -90,36 +90,9 @@ bool Roeders::output_tolerance_branch(probe_nci_writer& writer, int operation_id
         });
 }
 
-bool Roeders::output_probe_triggered_branch(probe_nci_writer&, int, int, const cycle::validation_block&,
-                                            const std::wstring&, const std::wstring&)
-{
-    return false;
-}
-
-bool Roeders::output_tool_tolerance_branch(probe_nci_writer&, int, int, const cycle::validation_block&,
-                                           const std::wstring&, const std::wstring&)
-{
-    return false;
-}
-
 bool Roeders::output_goto_option_branch(probe_nci_writer&, int, int, const cycle::validation_block&)
 {
     return false;
-}
-
-bool Roeders::output_work_offset_shift(probe_nci_writer&, bool, const utility::variant&, const cycle::macro_arguments&)
-{
-    return false;
-}
-
-bool Roeders::output_operation_label(int operation_id, int operation_number, probe_nci_writer& writer)
-{
-    return heidenhain::write_operation_label(operation_id, operation_number, writer);
-}
-
-bool Roeders::output_operation_end_label(probe_nci_writer& writer)
-{
-    return heidenhain::write_operation_end_label(writer);
 }
 
 }  // namespace probing::cnc_definition

@@ -3,7 +3,7 @@
 // controller. Its helpers are free functions of the namespace `roeders` below.
 #pragma once
 
-#include "probing/cnc_definition/base.h"
+#include "probing/cnc_definition/heidenhain_style.h"
 #include "probing/cycle_category.h"
 #include "utility/variant.h"
 
@@ -12,7 +12,7 @@
 
 namespace probing::cnc_definition {
 
-class Roeders : public base {
+class Roeders : public heidenhain_style {
 public:
     class Cycle_PROBE_SPOINT;
     class Cycle_PROBE_SLINE;
@@ -34,21 +34,9 @@ public:
     bool output_tolerance_branch(probe_nci_writer& writer, int operation_id, int cut_number,
                                  const cycle::validation_block& block, const std::wstring& condition,
                                  const std::wstring& second_condition) override;
-    // The probe-triggered, tool-tolerance and goto-option branches and the work-offset shift
-    // write nothing and answer false.
-    bool output_probe_triggered_branch(probe_nci_writer& writer, int operation_id, int cut_number,
-                                       const cycle::validation_block& block, const std::wstring& condition,
-                                       const std::wstring& second_condition) override;
-    bool output_tool_tolerance_branch(probe_nci_writer& writer, int operation_id, int cut_number,
-                                      const cycle::validation_block& block, const std::wstring& condition,
-                                      const std::wstring& second_condition) override;
+    // Writes nothing and answers false.
     bool output_goto_option_branch(probe_nci_writer& writer, int operation_id, int cut_number,
                                    const cycle::validation_block& block) override;
-    bool output_work_offset_shift(probe_nci_writer& writer, bool flag, const utility::variant& work_offset,
-                                  const cycle::macro_arguments& axes) override;
-    // The Heidenhain controller's labels.
-    bool output_operation_label(int operation_id, int operation_number, probe_nci_writer& writer) override;
-    bool output_operation_end_label(probe_nci_writer& writer) override;
 
     static std::shared_ptr<Cycle_PROBE_SPOINT> make_cycle_probe_spoint(const CycleCategory& category);
     static std::shared_ptr<Cycle_PROBE_SLINE> make_cycle_probe_sline(const CycleCategory& category);

@@ -2,36 +2,21 @@
 #pragma once
 
 #include "probing/cnc_definition/heidenhain.h"
-#include "probing/cnc_definition/heidenhain/circle_measure_bodies.h"
-#include "probing/probe_cycle.h"
+#include "probing/cnc_definition/heidenhain/measure_sibling_cycles.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace probing::cnc_definition {
 
-class heidenhain::Cycle_TCH_PROBE_421 : public probe_cycle {
+class heidenhain::Cycle_TCH_PROBE_421 : public heidenhain_detail::circle_measure_cycle {
 public:
     static constexpr int cycle_number = 421;
     static constexpr std::uint64_t parameter_list_length = 20;
 
     Cycle_TCH_PROBE_421(std::uint64_t parameter_count, bool iso_dialect);
 
-    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
-                          int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
-    void on_tool_list_tool_selected(int index) override;
-    void on_validation_changed(int condition, int action) override;
-    void on_parameters_updated() override;
-    void on_parameter_input(int id, const std::wstring& key) override;
-    void on_geometry_updated(bool new_pick) override;
-    bool on_generate_toolpath(toolpath& path) override;
-    bool on_prepare_output() override;
-    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
-
-    std::uint64_t parameter_count;
-    bool iso_dialect;
-    heidenhain_detail::circle_members circle;
 };
 
 }  // namespace probing::cnc_definition

@@ -8,39 +8,18 @@
 namespace probing::cnc_definition {
 
 heidenhain::Cycle_TCH_PROBE_462::Cycle_TCH_PROBE_462(std::uint64_t parameter_count, bool iso_dialect)
-    : parameter_count(parameter_count), iso_dialect(iso_dialect)
+    : ring_calibration_cycle({cycle_number, L"CALIBRATE TS RADIUS INSIDE", &CycleCategory::tool_calibration,
+                              {measure_type::circle_id, L"circle_id"}, 2002,
+                              L"generic_462_CALIBRATE_TS_RADIUS_INSIDE"},
+                             parameter_count, iso_dialect, false)
 {
-    heidenhain_detail::apply_identity(*this,
-                                      {cycle_number, L"CALIBRATE TS RADIUS INSIDE", &CycleCategory::tool_calibration,
-                                       {measure_type::circle_id, L"circle_id"}, 2002,
-                                       L"generic_462_CALIBRATE_TS_RADIUS_INSIDE"},
-                                      iso_dialect);
     help_image = L"generic_calibration_circle_inside_display_image";
-}
-
-bool heidenhain::Cycle_TCH_PROBE_462::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
-{
-    ring = heidenhain_detail::build_ring_cycle(*this, parameter_count, false);
-    return true;
 }
 
 std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_462::create_instance() const
 {
     return make_cycle_tch_probe_462(parameter_count, iso_dialect);
 }
-
-void heidenhain::Cycle_TCH_PROBE_462::on_tool_list_tool_selected(int) {}
-
-void heidenhain::Cycle_TCH_PROBE_462::on_validation_changed(int, int) {}
-
-void heidenhain::Cycle_TCH_PROBE_462::on_parameters_updated() { heidenhain_detail::ring_follow_update(*this, ring); }
-
-void heidenhain::Cycle_TCH_PROBE_462::on_parameter_input(int id, const std::wstring&)
-{
-    heidenhain_detail::ring_follow_input(*this, ring, id);
-}
-
-void heidenhain::Cycle_TCH_PROBE_462::on_geometry_updated(bool) { heidenhain_detail::ring_pick(*this, ring); }
 
 bool heidenhain::Cycle_TCH_PROBE_462::on_generate_toolpath(toolpath& path)
 {
@@ -52,12 +31,6 @@ bool heidenhain::Cycle_TCH_PROBE_462::on_generate_toolpath(toolpath& path)
                                heidenhain_detail::touch_safety_distance(*this, ring.setup_clearance),
                                ring.clearance_height->value.to_double(), ring.rise_between->value.to_int() == 0,
                                false, true, false);
-}
-
-bool heidenhain::Cycle_TCH_PROBE_462::on_prepare_output()
-{
-    heidenhain_detail::prepare_ring_output(*this, ring);
-    return true;
 }
 
 bool heidenhain::Cycle_TCH_PROBE_462::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)

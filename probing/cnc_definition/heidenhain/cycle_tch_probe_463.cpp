@@ -7,7 +7,7 @@
 
 namespace probing::cnc_definition {
 
-namespace {
+namespace cycle_tch_probe_463_local {
 
 // The height at which the probe passes over the pin: Q261 + Q407 + the safety distance.
 double pass_height(const probe_cycle& cycle, const heidenhain_detail::ring_members& ring)
@@ -16,23 +16,15 @@ double pass_height(const probe_cycle& cycle, const heidenhain_detail::ring_membe
            heidenhain_detail::touch_safety_distance(cycle, ring.setup_clearance);
 }
 
-}  // namespace
+}  // namespace cycle_tch_probe_463_local
 
 heidenhain::Cycle_TCH_PROBE_463::Cycle_TCH_PROBE_463(std::uint64_t parameter_count, bool iso_dialect)
-    : parameter_count(parameter_count), iso_dialect(iso_dialect)
+    : ring_calibration_cycle({cycle_number, L"CALIBRATE TS RADIUS OUTSIDE", &CycleCategory::tool_calibration,
+                              {measure_type::circle_od, L"circle_od"}, 2004,
+                              L"generic_463_CALIBRATE_TS_RADIUS_OUTSIDE"},
+                             parameter_count, iso_dialect, true)
 {
-    heidenhain_detail::apply_identity(*this,
-                                      {cycle_number, L"CALIBRATE TS RADIUS OUTSIDE", &CycleCategory::tool_calibration,
-                                       {measure_type::circle_od, L"circle_od"}, 2004,
-                                       L"generic_463_CALIBRATE_TS_RADIUS_OUTSIDE"},
-                                      iso_dialect);
     help_image = L"generic_calibration_circle_outside_display_image";
-}
-
-bool heidenhain::Cycle_TCH_PROBE_463::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
-{
-    ring = heidenhain_detail::build_ring_cycle(*this, parameter_count, true);
-    return true;
 }
 
 std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_463::create_instance() const
@@ -40,25 +32,12 @@ std::shared_ptr<probe_cycle> heidenhain::Cycle_TCH_PROBE_463::create_instance() 
     return make_cycle_tch_probe_463(parameter_count, iso_dialect);
 }
 
-void heidenhain::Cycle_TCH_PROBE_463::on_tool_list_tool_selected(int) {}
-
-void heidenhain::Cycle_TCH_PROBE_463::on_validation_changed(int, int) {}
-
-void heidenhain::Cycle_TCH_PROBE_463::on_parameters_updated() { heidenhain_detail::ring_follow_update(*this, ring); }
-
-void heidenhain::Cycle_TCH_PROBE_463::on_parameter_input(int id, const std::wstring&)
-{
-    heidenhain_detail::ring_follow_input(*this, ring, id);
-}
-
-void heidenhain::Cycle_TCH_PROBE_463::on_geometry_updated(bool) { heidenhain_detail::ring_pick(*this, ring); }
-
 bool heidenhain::Cycle_TCH_PROBE_463::on_generate_toolpath(toolpath& path)
 {
     if (!heidenhain_detail::clearance_above(ring.measuring_height, ring.clearance_height))
         return false;
     const std::vector<double> angles = heidenhain_detail::ring_angles(ring);
-    const double height = pass_height(*this, ring);
+    const double height = cycle_tch_probe_463_local::pass_height(*this, ring);
     const double clearance = ring.clearance_height->value.to_double();
     if (!(clearance >= height))
         return false;
@@ -73,15 +52,10 @@ bool heidenhain::Cycle_TCH_PROBE_463::on_generate_toolpath(toolpath& path)
     return touched;
 }
 
-bool heidenhain::Cycle_TCH_PROBE_463::on_prepare_output()
-{
-    heidenhain_detail::prepare_ring_output(*this, ring);
-    return true;
-}
-
 bool heidenhain::Cycle_TCH_PROBE_463::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
-    return heidenhain_detail::write_ring_output(*this, ring, writer, utility::variant(pass_height(*this, ring)));
+    return heidenhain_detail::write_ring_output(*this, ring, writer,
+                                                utility::variant(cycle_tch_probe_463_local::pass_height(*this, ring)));
 }
 
 }  // namespace probing::cnc_definition

@@ -1,6 +1,8 @@
 #include "probing/cnc_definition/heidenhain/datum_sibling_cycles.h"
 
 #include "probing/cnc_definition/heidenhain.h"
+#include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_frame.h"
 
 #include <utility>
 
@@ -23,6 +25,36 @@ void datum_pair_cycle::build_list(const std::vector<list_entry>& entries)
 bool datum_pair_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
     return cnc_definition::heidenhain::write_cycle_block(*this, writer);
+}
+
+bool circle_datum_cycle::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+{
+    circle = build_circle_datum_cycle(*this, parameter_count);
+    return true;
+}
+
+void circle_datum_cycle::on_parameters_updated() { circle_datum_update(*this, circle); }
+
+void circle_datum_cycle::on_parameter_input(int id, const std::wstring&) { circle_datum_input(*this, circle, id); }
+
+void circle_datum_cycle::on_geometry_updated(bool) { circle_datum_pick(*this, circle); }
+
+void circle_datum_cycle::on_meas_top_geometry_updated(bool picked) { follow_top_point(*this, circle.top, picked); }
+
+bool circle_datum_cycle::on_generate_toolpath(toolpath& path)
+{
+    return circle_datum_touches(*this, circle, path, outside_);
+}
+
+bool circle_datum_cycle::on_prepare_output()
+{
+    shift_circle_datum(*this, circle);
+    if (!outside_) {
+        const auto& m = circle.circle;
+        fit_safety_distance(m.setup_clearance, touch_safety_distance(*this, m.setup_clearance),
+                            m.diameter->value.to_double() * 0.5);
+    }
+    return true;
 }
 
 bool rectangle_datum_cycle::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)

@@ -1,8 +1,10 @@
 // The bodies of the datum cycles that come in pairs, one touched from inside and one from
-// outside: rectangles (pocket and stud) and centre lines (slot and ridge). A cycle of a pair
-// gives its identity, its side and, for the centre lines, its own parameters.
+// outside: circles (bore and boss), rectangles (pocket and stud) and centre lines (slot and
+// ridge). A cycle of a pair gives its identity, its side and, for the centre lines, its own
+// parameters.
 #pragma once
 
+#include "probing/cnc_definition/heidenhain/circle_datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/probe_cycle.h"
@@ -27,6 +29,24 @@ protected:
     void build_list(const std::vector<list_entry>& entries);
 
     bool outside_;
+};
+
+class circle_datum_cycle : public datum_pair_cycle {
+public:
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
+                          int app_type) override;
+    void on_parameters_updated() override;
+    void on_parameter_input(int id, const std::wstring& key) override;
+    void on_geometry_updated(bool new_pick) override;
+    void on_meas_top_geometry_updated(bool picked) override;
+    bool on_generate_toolpath(toolpath& path) override;
+    // From inside, the safety distance is also fitted into the bore.
+    bool on_prepare_output() override;
+
+    circle_datum_members circle;
+
+protected:
+    using datum_pair_cycle::datum_pair_cycle;
 };
 
 class rectangle_datum_cycle : public datum_pair_cycle {

@@ -166,16 +166,6 @@ void heidenhain::write_action(const action_context& context, int action, int got
     }
 }
 
-bool heidenhain::output_operation_label(int operation_id, int operation_number, probe_nci_writer& writer)
-{
-    return write_operation_label(operation_id, operation_number, writer);
-}
-
-bool heidenhain::output_operation_end_label(probe_nci_writer& writer)
-{
-    return write_operation_end_label(writer);
-}
-
 bool heidenhain::write_operation_label(int operation_id, int operation_number, probe_nci_writer& writer)
 {
     if (heidenhain_detail::posting_settings().post.use_label_numbers) {

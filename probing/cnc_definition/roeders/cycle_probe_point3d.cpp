@@ -9,11 +9,9 @@
 namespace probing::cnc_definition {
 
 Roeders::Cycle_PROBE_POINT3D::Cycle_PROBE_POINT3D(const CycleCategory& category)
+    : point_cycle(category, {L"POINT3D", {measure_type::point_3d, L"point_3d"}, L"SPOINT", 1972})
 {
-    roeders::apply_identity(*this, category, {L"POINT3D", {measure_type::point_3d, L"point_3d"}, L"SPOINT", 1972});
 }
-
-Roeders::Cycle_PROBE_POINT3D::~Cycle_PROBE_POINT3D() = default;
 
 std::shared_ptr<Roeders::Cycle_PROBE_POINT3D> Roeders::make_cycle_probe_point3d(const CycleCategory& category)
 {
@@ -37,20 +35,22 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_POINT3D::create_instance() con
     return make_cycle_probe_point3d(CycleCategory(category));
 }
 
-void Roeders::Cycle_PROBE_POINT3D::on_parameters_updated()
+std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_POINT3D::picked_points()
 {
-    if (const auto line = geometry::as_line(geometry_)) {
-        roeders::give_point({x1, y1, z1}, line->start_point());
-        roeders::give_point({x2, y2, z2}, line->end_point());
-    }
+    if (const auto line = geometry::as_line(geometry_))
+        return {{{x1, y1, z1}, &line->start_point()}, {{x2, y2, z2}, &line->end_point()}};
+    return {};
 }
 
-void Roeders::Cycle_PROBE_POINT3D::on_parameter_input(int id, const std::wstring&)
+void Roeders::Cycle_PROBE_POINT3D::follow_pick(bool)
+{
+    positioning_offset->set_value(utility::length(roeders::position({x2, y2, z2}) - roeders::position({x1, y1, z1})));
+}
+
+void Roeders::Cycle_PROBE_POINT3D::on_parameter_input(int id, const std::wstring& key)
 {
     const auto line = geometry::as_line(geometry_);
-    if (!line)
-        return;
-    if (id == positioning_offset->id) {
+    if (line && id == positioning_offset->id) {
         // The start point moves along the line to the offset's distance from the target.
         const utility::vector_3d target = roeders::position({x2, y2, z2});
         const utility::vector_3d start =
@@ -61,18 +61,7 @@ void Roeders::Cycle_PROBE_POINT3D::on_parameter_input(int id, const std::wstring
         point.set_z(start.z());
         return;
     }
-    roeders::give_coordinate({x1, y1, z1}, line->start_point(), id);
-    roeders::give_coordinate({x2, y2, z2}, line->end_point(), id - 3);
-}
-
-void Roeders::Cycle_PROBE_POINT3D::on_geometry_updated(bool)
-{
-    const auto line = geometry::as_line(geometry_);
-    if (!line)
-        return;
-    roeders::take_point({x1, y1, z1}, line->start_point());
-    roeders::take_point({x2, y2, z2}, line->end_point());
-    positioning_offset->set_value(utility::length(roeders::position({x2, y2, z2}) - roeders::position({x1, y1, z1})));
+    point_cycle::on_parameter_input(id, key);
 }
 
 bool Roeders::Cycle_PROBE_POINT3D::on_generate_toolpath(toolpath& path)

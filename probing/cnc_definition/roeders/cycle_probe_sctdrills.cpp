@@ -9,12 +9,9 @@
 namespace probing::cnc_definition {
 
 Roeders::Cycle_PROBE_SCTDRILLS::Cycle_PROBE_SCTDRILLS(const CycleCategory& category)
+    : point_cycle(category, {L"SCTDRILLS", {measure_type::circle_pair_id, L"circle_pair_id"}, L"SCTDRILLS", 2019})
 {
-    roeders::apply_identity(*this, category,
-                            {L"SCTDRILLS", {measure_type::circle_pair_id, L"circle_pair_id"}, L"SCTDRILLS", 2019});
 }
-
-Roeders::Cycle_PROBE_SCTDRILLS::~Cycle_PROBE_SCTDRILLS() = default;
 
 std::shared_ptr<Roeders::Cycle_PROBE_SCTDRILLS> Roeders::make_cycle_probe_sctdrills(const CycleCategory& category)
 {
@@ -38,39 +35,11 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SCTDRILLS::create_instance() c
     return make_cycle_probe_sctdrills(CycleCategory(category));
 }
 
-void Roeders::Cycle_PROBE_SCTDRILLS::on_parameters_updated()
+std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_SCTDRILLS::picked_points()
 {
-    const auto pair = geometry::as_circle_pair(geometry_);
-    if (!pair)
-        return;
-    const roeders::coordinates first{x1, y1, z1}, second{x2, y2, z2};
-    for (const int axis : {0, 1})
-        roeders::give_coordinate(first, pair->circle_1.center, axis);
-    for (const int axis : {0, 1})
-        roeders::give_coordinate(second, pair->circle_2.center, axis);
-    roeders::give_coordinate(first, pair->circle_1.center, 2);
-    roeders::give_coordinate(second, pair->circle_2.center, 2);
-}
-
-void Roeders::Cycle_PROBE_SCTDRILLS::on_parameter_input(int id, const std::wstring&)
-{
-    if (const auto pair = geometry::as_circle_pair(geometry_)) {
-        roeders::give_coordinate({x1, y1, z1}, pair->circle_1.center, id);
-        roeders::give_coordinate({x2, y2, z2}, pair->circle_2.center, id - 3);
-    }
-}
-
-void Roeders::Cycle_PROBE_SCTDRILLS::on_geometry_updated(bool)
-{
-    const auto pair = geometry::as_circle_pair(geometry_);
-    if (!pair)
-        return;
-    x1->set_value(pair->circle_1.center_x());
-    y1->set_value(pair->circle_1.center_y());
-    x2->set_value(pair->circle_2.center_x());
-    y2->set_value(pair->circle_2.center_y());
-    z1->set_value(pair->circle_1.center_z());
-    z2->set_value(pair->circle_2.center_z());
+    if (const auto pair = geometry::as_circle_pair(geometry_))
+        return {{{x1, y1, z1}, &pair->circle_1.center}, {{x2, y2, z2}, &pair->circle_2.center}};
+    return {};
 }
 
 bool Roeders::Cycle_PROBE_SCTDRILLS::on_generate_toolpath(toolpath& path)

@@ -11,11 +11,9 @@
 namespace probing::cnc_definition {
 
 Roeders::Cycle_PROBE_SLINE::Cycle_PROBE_SLINE(const CycleCategory& category)
+    : point_cycle(category, {L"SLINE", {measure_type::edge_one_axis, L"edge_one_axis"}, L"SLINE", 1974})
 {
-    roeders::apply_identity(*this, category, {L"SLINE", {measure_type::edge_one_axis, L"edge_one_axis"}, L"SLINE", 1974});
 }
-
-Roeders::Cycle_PROBE_SLINE::~Cycle_PROBE_SLINE() = default;
 
 std::shared_ptr<Roeders::Cycle_PROBE_SLINE> Roeders::make_cycle_probe_sline(const CycleCategory& category)
 {
@@ -42,31 +40,18 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SLINE::create_instance() const
     return make_cycle_probe_sline(CycleCategory(category));
 }
 
-void Roeders::Cycle_PROBE_SLINE::on_parameters_updated()
+std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_SLINE::picked_points()
 {
-    if (const auto line = geometry::as_line(geometry_)) {
-        roeders::give_point({x1, y1, z1}, line->start_point());
-        roeders::give_point({x2, y2, z2}, line->end_point());
-    }
+    if (const auto line = geometry::as_line(geometry_))
+        return {{{x1, y1, z1}, &line->start_point()}, {{x2, y2, z2}, &line->end_point()}};
+    return {};
 }
 
-void Roeders::Cycle_PROBE_SLINE::on_parameter_input(int id, const std::wstring&)
+void Roeders::Cycle_PROBE_SLINE::follow_pick(bool new_pick)
 {
-    if (const auto line = geometry::as_line(geometry_)) {
-        roeders::give_coordinate({x1, y1, z1}, line->start_point(), id);
-        roeders::give_coordinate({x2, y2, z2}, line->end_point(), id - 3);
-    }
-}
-
-void Roeders::Cycle_PROBE_SLINE::on_geometry_updated(bool new_pick)
-{
-    const auto line = geometry::as_line(geometry_);
-    if (!line)
-        return;
-    roeders::take_point({x1, y1, z1}, line->start_point());
-    roeders::take_point({x2, y2, z2}, line->end_point());
     if (!new_pick)
         return;
+    const auto line = geometry::as_line(geometry_);
     // Measured across the line: a line mainly along Y is touched along X.
     const bool along_y = std::fabs(line->start_x() - line->end_x()) < std::fabs(line->start_y() - line->end_y());
     measuring_axis->set_value(along_y ? 1 : 2);

@@ -27,11 +27,9 @@ std::vector<std::shared_ptr<measurement_result>> plane_results()
 }  // namespace
 
 Roeders::Cycle_PROBE_SPLANE::Cycle_PROBE_SPLANE(const CycleCategory& category)
+    : point_cycle(category, {L"SPLANE", {measure_type::plane_3_points, L"plane_3_points"}, L"SPLANE", 1970})
 {
-    roeders::apply_identity(*this, category, {L"SPLANE", {measure_type::plane_3_points, L"plane_3_points"}, L"SPLANE", 1970});
 }
-
-Roeders::Cycle_PROBE_SPLANE::~Cycle_PROBE_SPLANE() = default;
 
 std::shared_ptr<Roeders::Cycle_PROBE_SPLANE> Roeders::make_cycle_probe_splane(const CycleCategory& category)
 {
@@ -62,22 +60,11 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SPLANE::create_instance() cons
     return make_cycle_probe_splane(CycleCategory(category));
 }
 
-void Roeders::Cycle_PROBE_SPLANE::on_parameters_updated()
+std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_SPLANE::picked_points()
 {
-    if (const auto plane = geometry::as_plane_points(geometry_)) {
-        roeders::give_point({x1, y1, z1}, plane->point_1);
-        roeders::give_point({x2, y2, z2}, plane->point_2);
-        roeders::give_point({x3, y3, z3}, plane->point_3);
-    }
-}
-
-void Roeders::Cycle_PROBE_SPLANE::on_parameter_input(int id, const std::wstring&)
-{
-    if (const auto plane = geometry::as_plane_points(geometry_)) {
-        roeders::give_coordinate({x1, y1, z1}, plane->point_1, id);
-        roeders::give_coordinate({x2, y2, z2}, plane->point_2, id - 3);
-        roeders::give_coordinate({x3, y3, z3}, plane->point_3, id - 6);
-    }
+    if (const auto plane = geometry::as_plane_points(geometry_))
+        return {{{x1, y1, z1}, &plane->point_1}, {{x2, y2, z2}, &plane->point_2}, {{x3, y3, z3}, &plane->point_3}};
+    return {};
 }
 
 void Roeders::Cycle_PROBE_SPLANE::on_geometry_updated(bool)

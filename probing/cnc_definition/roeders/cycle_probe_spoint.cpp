@@ -9,11 +9,9 @@
 namespace probing::cnc_definition {
 
 Roeders::Cycle_PROBE_SPOINT::Cycle_PROBE_SPOINT(const CycleCategory& category)
+    : point_cycle(category, {L"SPOINT", {measure_type::point_one_axis, L"point_one_axis"}, L"SPOINT", 1972})
 {
-    roeders::apply_identity(*this, category, {L"SPOINT", {measure_type::point_one_axis, L"point_one_axis"}, L"SPOINT", 1972});
 }
-
-Roeders::Cycle_PROBE_SPOINT::~Cycle_PROBE_SPOINT() = default;
 
 std::shared_ptr<Roeders::Cycle_PROBE_SPOINT> Roeders::make_cycle_probe_spoint(const CycleCategory& category)
 {
@@ -42,22 +40,11 @@ std::shared_ptr<probe_cycle> Roeders::Cycle_PROBE_SPOINT::create_instance() cons
     return make_cycle_probe_spoint(CycleCategory(category));
 }
 
-void Roeders::Cycle_PROBE_SPOINT::on_parameters_updated()
+std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_SPOINT::picked_points()
 {
     if (const auto point = geometry::as_point(geometry_))
-        roeders::give_point({x1, y1, z1}, *point);
-}
-
-void Roeders::Cycle_PROBE_SPOINT::on_parameter_input(int id, const std::wstring&)
-{
-    if (const auto point = geometry::as_point(geometry_))
-        roeders::give_coordinate({x1, y1, z1}, *point, id);
-}
-
-void Roeders::Cycle_PROBE_SPOINT::on_geometry_updated(bool)
-{
-    if (const auto point = geometry::as_point(geometry_))
-        roeders::take_point({x1, y1, z1}, *point);
+        return {{{x1, y1, z1}, point.get()}};
+    return {};
 }
 
 bool Roeders::Cycle_PROBE_SPOINT::on_generate_toolpath(toolpath& path)
