@@ -6,9 +6,9 @@
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
 #include "probing/output/toolpath.h"
-#include "probing/probe_cycle.h"
 #include "probing/extensions/marposs/macro_writer.h"
 #include "probing/extensions/marposs/offset_shift_and_branch.h"
+#include "probing/extensions/marposs/ridge_hooks.h"
 
 namespace probing::third_party::marposs {
 
@@ -230,6 +230,67 @@ bool diameter_toolpath(const probe_cycle& cycle, toolpath& path, const diameter_
     return path.measure_circle({real(roles.x_axis_1st), real(roles.y_axis_1st), real(roles.meas_height)},
                                real(roles.diameter), angles, approach, real(roles.clearance_height) + r, !safety_on,
                                outside, true, false);
+}
+
+diameter_cycle::diameter_cycle(CycleCategory category, int variant, bool outside) : outside_(outside)
+{
+    cycle_variant = variant;
+    set_cycle_identity(*this, category, diameter_identity(variant, outside));
+}
+
+std::wstring diameter_cycle::display_name() const
+{
+    return diameter_display_name(*this);
+}
+
+bool diameter_cycle::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+{
+    build_diameter_parameters(*this, roles, outside_);
+    return true;
+}
+
+void diameter_cycle::on_tool_list_tool_selected(int)
+{
+    take_tool_list_offset(*this, roles.tool_adjust_offset_number);
+}
+
+void diameter_cycle::on_validation_changed(int, int) {}
+
+void diameter_cycle::on_parameters_updated()
+{
+    circle_follows_parameters(*this, roles);
+}
+
+void diameter_cycle::on_parameter_input(int id, const std::wstring&)
+{
+    circle_follows_parameter_input(*this, roles, id);
+}
+
+void diameter_cycle::on_geometry_updated(bool)
+{
+    parameters_follow_circle(*this, roles);
+}
+
+bool diameter_cycle::on_generate_toolpath(toolpath& path)
+{
+    return diameter_toolpath(*this, path, roles, outside_);
+}
+
+bool diameter_cycle::on_prepare_output()
+{
+    return shift_to_output_origin(*this, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height,
+                                  roles.clearance_height);
+}
+
+bool diameter_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
+{
+    return write_diameter_output(*this, roles, writer, probe_on, probe_off, outside_);
+}
+
+bool diameter_cycle::on_enabled_feature_to_feature(utility::vector_3d* position)
+{
+    return feature_position(roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, roles.feature_to_feature_mode,
+                            position);
 }
 
 }  // namespace probing::third_party::marposs

@@ -5,7 +5,9 @@
 #include "probing/geometry/point.h"
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
-#include "probing/probe_cycle.h"
+#include "probing/extensions/marposs/cycle_identity.h"
+#include "probing/extensions/marposs/diameter_cycle.h"
+#include "probing/extensions/marposs/macro_writer.h"
 #include "probing/extensions/marposs/ridge_hooks.h"
 
 namespace probing::third_party::marposs {
@@ -91,6 +93,43 @@ bool shift_point_to_output_origin(const probe_cycle& cycle, const point_roles& r
 {
     return shift_to_output_origin(cycle, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height,
                                   roles.clearance_height);
+}
+
+std::wstring single_touch_cycle::display_name() const
+{
+    return make_program_title(display_name_, program_text(program_number()));
+}
+
+void single_touch_cycle::on_validation_changed(int, int) {}
+
+void single_touch_cycle::on_parameters_updated()
+{
+    point_follows_parameters(*this, roles);
+}
+
+void single_touch_cycle::on_parameter_input(int id, const std::wstring&)
+{
+    point_follows_parameter_input(*this, roles, id);
+}
+
+void single_touch_cycle::on_geometry_updated(bool)
+{
+    parameters_follow_point(*this, roles);
+}
+
+bool single_touch_cycle::on_generate_toolpath(toolpath& path)
+{
+    return point_toolpath(*this, path, roles);
+}
+
+bool single_touch_cycle::on_prepare_output()
+{
+    return shift_point_to_output_origin(*this, roles);
+}
+
+bool single_touch_cycle::on_enabled_feature_to_feature(utility::vector_3d* position)
+{
+    return feature_position(roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, nullptr, position);
 }
 
 }  // namespace probing::third_party::marposs

@@ -5,7 +5,6 @@
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
 #include "probing/output/probe_nci_writer.h"
-#include "probing/probe_cycle.h"
 #include "probing/extensions/marposs/cycle_identity.h"
 #include "probing/extensions/marposs/macro_writer.h"
 #include "probing/extensions/marposs/offset_shift_and_branch.h"
@@ -197,6 +196,67 @@ bool write_width_output(probe_cycle& cycle, const width_roles& roles, probe_nci_
     write_tolerance_branch(cycle, roles.tool_tolerance_zone_value, ctx);
     write_result_assignments(ctx, cycle.measurement_results, value(across_y ? 2 : 1));
     return true;
+}
+
+std::wstring width_cycle::display_name() const
+{
+    return width_display_name(*this);
+}
+
+bool width_cycle::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+{
+    build_width_parameters(*this, roles, outside_);
+    return true;
+}
+
+void width_cycle::on_tool_list_tool_selected(int)
+{
+    take_tool_list_offset(*this, roles.tool_adjust_offset_number);
+}
+
+void width_cycle::on_validation_changed(int, int) {}
+
+void width_cycle::on_parameters_updated()
+{
+    ridge_follows_parameters(*this, roles.ridge);
+}
+
+void width_cycle::on_parameter_input(int id, const std::wstring&)
+{
+    ridge_follows_parameter_input(*this, roles.ridge, id);
+}
+
+void width_cycle::on_geometry_updated(bool fresh_pick)
+{
+    parameters_follow_ridge(*this, roles.ridge, fresh_pick);
+}
+
+bool width_cycle::on_generate_toolpath(toolpath& path)
+{
+    return outside_ ? web_toolpath(*this, path, roles.ridge) : pocket_toolpath(*this, path, roles.ridge);
+}
+
+bool width_cycle::on_prepare_output()
+{
+    if (outside_)
+        return shift_and_turn_to_output_plane(*this, roles.ridge);
+    return shift_to_output_origin(*this, roles.ridge.x_axis_1st, roles.ridge.y_axis_1st, roles.ridge.meas_height,
+                                  roles.ridge.clearance_height);
+}
+
+bool width_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
+{
+    return write_width_output(*this, roles, writer, probe_on, probe_off, outside_);
+}
+
+bool width_cycle::on_enabled_feature_to_feature(utility::vector_3d*)
+{
+    return false;
+}
+
+int width_cycle::program_number() const
+{
+    return width_program_number(*this);
 }
 
 }  // namespace probing::third_party::marposs
