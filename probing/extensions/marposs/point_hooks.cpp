@@ -12,7 +12,7 @@
 
 namespace probing::third_party::marposs {
 
-namespace {
+namespace point_hooks_local {
 
 makino_detail::point_slots slots_of(const point_roles& r)
 {
@@ -25,7 +25,7 @@ bool complete(const point_roles& r)
     return r.x_axis_1st && r.y_axis_1st && r.meas_height && r.clearance_height;
 }
 
-}  // namespace
+}  // namespace point_hooks_local
 
 void make_point_geometry(probe_cycle& cycle, point_roles& r)
 {
@@ -58,7 +58,7 @@ std::vector<std::shared_ptr<measurement_result>> make_point_results()
 void parameters_follow_point(const probe_cycle& cycle, const point_roles& roles)
 {
     const auto point = geometry::as_point(cycle.geometry());
-    if (!point || !complete(roles))
+    if (!point || !point_hooks_local::complete(roles))
         return;
     cycle::set(roles.x_axis_1st, point->x());
     cycle::set(roles.y_axis_1st, point->y());
@@ -67,14 +67,14 @@ void parameters_follow_point(const probe_cycle& cycle, const point_roles& roles)
 
 void point_follows_parameters(const probe_cycle& cycle, const point_roles& roles)
 {
-    if (complete(roles))
-        makino_detail::point_follows_parameters(cycle, slots_of(roles));
+    if (point_hooks_local::complete(roles))
+        makino_detail::point_follows_parameters(cycle, point_hooks_local::slots_of(roles));
 }
 
 void point_follows_parameter_input(const probe_cycle& cycle, const point_roles& roles, int parameter_number)
 {
     const auto point = geometry::as_point(cycle.geometry());
-    if (!point || !complete(roles))
+    if (!point || !point_hooks_local::complete(roles))
         return;
     if (parameter_number == 0)
         point->set_x(roles.x_axis_1st->value);
@@ -86,7 +86,7 @@ void point_follows_parameter_input(const probe_cycle& cycle, const point_roles& 
 
 bool point_toolpath(const probe_cycle& cycle, toolpath& path, const point_roles& roles)
 {
-    return makino_detail::point_toolpath(cycle, slots_of(roles), path);
+    return makino_detail::point_toolpath(cycle, point_hooks_local::slots_of(roles), path);
 }
 
 bool shift_point_to_output_origin(const probe_cycle& cycle, const point_roles& roles)

@@ -12,7 +12,7 @@
 
 namespace probing::third_party::marposs {
 
-namespace {
+namespace width_cycle_local {
 
 using cycle::parameter_ptr;
 using cycle::real;
@@ -59,13 +59,13 @@ void make_tolerances(probe_cycle& cycle, width_roles& roles, bool additional, bo
         cycle.parameters.push_back(p);
 }
 
-}  // namespace
+}  // namespace width_cycle_local
 
 void make_ridge_parameters(probe_cycle& cycle, ridge_roles& r, const std::wstring& help_word, bool width_first,
                            bool optional_safety)
 {
     const std::wstring orientation = cycle.category.orientation == 1 ? L"vertical" : L"horizontal";
-    const help_keys keys{help_word + L"_" + orientation + L"_"};
+    const width_cycle_local::help_keys keys{help_word + L"_" + orientation + L"_"};
     r.x_axis_1st = lathe::make_parameter_x_axis_1st(keys.image(L"x1"), keys.text(L"x1"));
     r.y_axis_1st = lathe::make_parameter_y_axis_1st(keys.image(L"y1"), keys.text(L"y1"));
     r.width = lathe::make_parameter_width(keys.image(L"width"), keys.text(L"width"));
@@ -75,9 +75,9 @@ void make_ridge_parameters(probe_cycle& cycle, ridge_roles& r, const std::wstrin
                             ? lathe::make_parameter_safety_distance_optional(keys.image(L"safety"), keys.text(L"safety"))
                             : lathe::make_parameter_safety_distance(keys.image(L"safety"), keys.text(L"safety"));
     r.clearance_height = lathe::make_parameter_clearance_height(keys.image(L"clearance"), keys.text(L"clearance"));
-    const parameter_ptr first_size = width_first ? r.width : r.meas_axis_2d;
-    const parameter_ptr second_size = width_first ? r.meas_axis_2d : r.width;
-    for (const parameter_ptr& p : {r.x_axis_1st, r.y_axis_1st, first_size, second_size, r.meas_height,
+    const cycle::parameter_ptr first_size = width_first ? r.width : r.meas_axis_2d;
+    const cycle::parameter_ptr second_size = width_first ? r.meas_axis_2d : r.width;
+    for (const cycle::parameter_ptr& p : {r.x_axis_1st, r.y_axis_1st, first_size, second_size, r.meas_height,
                                    r.safety_distance, r.clearance_height})
         cycle.parameters.push_back(p);
 }
@@ -107,9 +107,9 @@ void build_width_parameters(probe_cycle& cycle, width_roles& roles, bool outside
     if (is_datum(cycle))
         make_datum_parameters(cycle, roles.work_offset, roles.datum_setpoint);
     if (inspection)
-        make_tolerances(cycle, roles, false, true);
+        width_cycle_local::make_tolerances(cycle, roles, false, true);
     else if (is_alignment(cycle) || is_datum(cycle))
-        make_tolerances(cycle, roles, true, false);
+        width_cycle_local::make_tolerances(cycle, roles, true, false);
 }
 
 int width_program_number(const probe_cycle& cycle)
@@ -140,19 +140,19 @@ bool write_width_output(probe_cycle& cycle, const width_roles& roles, probe_nci_
     const bool vertical = orientation == 1;
     const bool horizontal = orientation == 0;
     const double radius = cycle.operation_tool.effective_radius();
-    const value x(real(r.x_axis_1st));
-    const value y(real(r.y_axis_1st));
-    const value h(real(r.meas_height));
-    const value w(real(r.width));
-    const value c(real(r.clearance_height) + radius);
+    const value x(cycle::real(r.x_axis_1st));
+    const value y(cycle::real(r.y_axis_1st));
+    const value h(cycle::real(r.meas_height));
+    const value w(cycle::real(r.width));
+    const value c(cycle::real(r.clearance_height) + radius);
     const value f(cycle.operation_tool.feedrate_transitioning);
     const int axis = cycle::integer(r.meas_axis_2d);
     const bool safety_on = outside || (r.safety_distance && r.safety_distance->enabled);
-    const double s = real(r.safety_distance) + radius;
+    const double s = cycle::real(r.safety_distance) + radius;
 
     write_probe_on(ctx, probe_on);
     if (vertical)
-        write_protected_move(ctx, cycle.category, c, value(-real(r.y_axis_1st)), x, f);
+        write_protected_move(ctx, cycle.category, c, value(-cycle::real(r.y_axis_1st)), x, f);
     else if (horizontal)
         write_protected_move(ctx, cycle.category, x, y, c, f);
     if (!safety_on) {
