@@ -1,0 +1,26 @@
+#include "probing/cnc_definition/millplus/point_pattern_cycle.h"
+
+namespace probing::millplus_detail {
+
+void point_pattern_cycle::on_parameters_updated()
+{
+    const std::vector<geometry::point*> points = picked_points();
+    if (!points.empty())
+        move_points(points, point_rows());
+}
+
+void point_pattern_cycle::on_parameter_input(int id, const std::wstring&)
+{
+    const std::vector<geometry::point*> points = picked_points();
+    if (!points.empty())
+        move_point_coordinate(points, point_rows(), id);
+}
+
+void point_pattern_cycle::on_geometry_updated(bool)
+{
+    const std::vector<geometry::point*> points = picked_points();
+    if (!points.empty())
+        take_points(point_rows(), points);
+}
+
+}  // namespace probing::millplus_detail
