@@ -90,16 +90,7 @@ bool millplus::cycles::measure_3_surface_points::on_generate_toolpath(toolpath& 
 
 bool millplus::cycles::measure_3_surface_points::on_prepare_output()
 {
-    millplus_detail::apply_origin_shift(*this, {{x_axis_1st, 0},
-                                                {y_axis_1st, 1},
-                                                {z_axis_1st, 2},
-                                                {x_axis_2nd, 0},
-                                                {y_axis_2nd, 1},
-                                                {z_axis_2nd, 2},
-                                                {x_axis_3rd, 0},
-                                                {y_axis_3rd, 1},
-                                                {z_axis_3rd, 2},
-                                                {clearance_height, 2}});
+    shift_pattern(clearance_height);
     return true;
 }
 
@@ -112,26 +103,17 @@ bool millplus::cycles::measure_3_surface_points::on_output_after_coordinates(pro
     const utility::vector_3d p1 = millplus_detail::position_of(points[0]) + offset,
                              p2 = millplus_detail::position_of(points[1]) + offset,
                              p3 = millplus_detail::position_of(points[2]) + offset;
-    millplus_detail::write_cycle_output(
-        writer, p1.x(), p1.y(), c, L"G631",
-        {{L"I1=", meas_axis_3d->value.to_int() * meas_direction->value.to_int(), 1},
-         {L"X", p1.x(), 2},
-         {L"Y", p1.y(), 2},
-         {L"Z", p1.z(), 2},
-         {L"X1=", p2.x(), 2},
-         {L"Y1=", p2.y(), 2},
-         {L"Z1=", p2.z(), 2},
-         {L"X2=", p3.x(), 2},
-         {L"Y2=", p3.y(), 2},
-         {L"Z2=", p3.z(), 2},
-         {L"O1=", measured_value_1->value.to_double(), 2},
-         {L"O2=", measured_value_2->value.to_double(), 2},
-         {L"O3=", measured_value_3->value.to_double(), 2},
-         {L"C1=", probe_overtravel->value.to_double() + s, 2},
-         {L"L2=", c - z_axis_1st->value.to_double(), 2},
-         {L"I3=", retract_to_clearance->value.to_int() == 1 ? 1 : 0, 1},
-         {L"F2=", measuring_feed->value, 0}},
-        true);
+    std::vector<millplus_detail::nc_word> words = {
+        {L"I1=", meas_axis_3d->value.to_int() * meas_direction->value.to_int(), 1}};
+    millplus_detail::append_point_words(words, {p1, p2, p3});
+    words.insert(words.end(), {{L"O1=", measured_value_1->value.to_double(), 2},
+                               {L"O2=", measured_value_2->value.to_double(), 2},
+                               {L"O3=", measured_value_3->value.to_double(), 2},
+                               {L"C1=", probe_overtravel->value.to_double() + s, 2},
+                               {L"L2=", c - z_axis_1st->value.to_double(), 2},
+                               {L"I3=", retract_to_clearance->value.to_int() == 1 ? 1 : 0, 1},
+                               {L"F2=", measuring_feed->value, 0}});
+    millplus_detail::write_cycle_output(writer, p1.x(), p1.y(), c, L"G631", words, true);
     // The plane of the measured spatial angles.
     write_line(writer, {L"G7", L"A5=E" + measured_value_1->value.to_wstring(),
                         L"B5=E" + measured_value_2->value.to_wstring(), L"C5=E" + measured_value_3->value.to_wstring(),

@@ -125,11 +125,7 @@ bool millplus::cycles::measure_center_4_holes::on_generate_toolpath(toolpath& pa
 bool millplus::cycles::measure_center_4_holes::on_prepare_output()
 {
     // The target centre stays where the user set it.
-    millplus_detail::apply_origin_shift(*this, {{x_axis_1st, 0}, {y_axis_1st, 1}, {z_axis_1st, 2},
-                                                {x_axis_2nd, 0}, {y_axis_2nd, 1}, {z_axis_2nd, 2},
-                                                {x_axis_3rd, 0}, {y_axis_3rd, 1}, {z_axis_3rd, 2},
-                                                {x_axis_4th, 0}, {y_axis_4th, 1}, {z_axis_4th, 2},
-                                                {clearance_height, 2}});
+    shift_pattern(clearance_height);
     return true;
 }
 
@@ -141,31 +137,20 @@ bool millplus::cycles::measure_center_4_holes::on_output_after_coordinates(probe
                              p3 = millplus_detail::position_of(centres[2]),
                              p4 = millplus_detail::position_of(centres[3]);
     const double c = clearance_height->value.to_double();
-    millplus_detail::write_cycle_output(
-        writer, p1.x(), p1.y(), c, L"G634",
-        {{L"X", p1.x(), 2},
-         {L"Y", p1.y(), 2},
-         {L"Z", p1.z(), 2},
-         {L"X1=", p2.x(), 2},
-         {L"Y1=", p2.y(), 2},
-         {L"Z1=", p2.z(), 2},
-         {L"X2=", p3.x(), 2},
-         {L"Y2=", p3.y(), 2},
-         {L"Z2=", p3.z(), 2},
-         {L"X3=", p4.x(), 2},
-         {L"Y3=", p4.y(), 2},
-         {L"Z3=", p4.z(), 2},
-         {L"C1=", probe_overtravel->value.to_double() + safety_distance->value.to_double(), 2},
-         {L"L2=", c - p1.z(), 2},
-         {L"I2=", 0, 1},
-         {L"I5=", target_offset_linear ? target_offset_linear->value.to_int() : 0, 1},
-         {L"X4=", target_setpoint_1->value.to_double(), 2},
-         {L"Y4=", target_setpoint_2->value.to_double(), 2},
-         {L"Z4=", target_setpoint_3->value.to_double(), 2},
-         {L"O1=", measured_value_1->value.to_double(), 2},
-         {L"O2=", measured_value_2->value.to_double(), 2},
-         {L"F2=", measuring_feed->value, 0}},
-        true);
+    std::vector<millplus_detail::nc_word> words;
+    millplus_detail::append_point_words(words, {p1, p2, p3, p4});
+    words.insert(words.end(),
+                 {{L"C1=", probe_overtravel->value.to_double() + safety_distance->value.to_double(), 2},
+                  {L"L2=", c - p1.z(), 2},
+                  {L"I2=", 0, 1},
+                  {L"I5=", target_offset_linear ? target_offset_linear->value.to_int() : 0, 1},
+                  {L"X4=", target_setpoint_1->value.to_double(), 2},
+                  {L"Y4=", target_setpoint_2->value.to_double(), 2},
+                  {L"Z4=", target_setpoint_3->value.to_double(), 2},
+                  {L"O1=", measured_value_1->value.to_double(), 2},
+                  {L"O2=", measured_value_2->value.to_double(), 2},
+                  {L"F2=", measuring_feed->value, 0}});
+    millplus_detail::write_cycle_output(writer, p1.x(), p1.y(), c, L"G634", words, true);
     millplus_detail::write_target_tolerances(*this, writer, *this);
     return true;
 }

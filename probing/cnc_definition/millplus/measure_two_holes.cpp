@@ -70,35 +70,26 @@ bool millplus::cycles::measure_two_holes::on_generate_toolpath(toolpath& path)
 
 bool millplus::cycles::measure_two_holes::on_prepare_output()
 {
-    millplus_detail::apply_origin_shift(*this, {{x_axis_1st, 0},
-                                                {y_axis_1st, 1},
-                                                {z_axis_1st, 2},
-                                                {x_axis_2nd, 0},
-                                                {y_axis_2nd, 1},
-                                                {z_axis_2nd, 2},
-                                                {clearance_height, 2}});
+    shift_pattern(clearance_height);
     return true;
 }
 
 bool millplus::cycles::measure_two_holes::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
-    const double x1 = x_axis_1st->value.to_double(), y1 = y_axis_1st->value.to_double();
-    const double z1 = z_axis_1st->value.to_double(), c = clearance_height->value.to_double();
-    millplus_detail::write_cycle_output(
-        writer, x1, y1, c, L"G633",
-        {{L"X", x1, 2},
-         {L"Y", y1, 2},
-         {L"Z", z1, 2},
-         {L"X1=", x_axis_2nd->value.to_double(), 2},
-         {L"Y1=", y_axis_2nd->value.to_double(), 2},
-         {L"Z1=", z_axis_2nd->value.to_double(), 2},
-         {L"C1=", probe_overtravel->value.to_double() + safety_distance->value.to_double(), 2},
-         {L"L2=", c - z1, 2},
-         {L"I5=", target_offset ? target_offset->value.to_int() : 0, 1},
-         {L"A1=", angle_setpoint->value.to_double(), 3},
-         {L"O3=", measured_value_3->value.to_int(), 1},
-         {L"F2=", measuring_feed->value.to_double(), 4}},
-        false);
+    const auto centres = point_rows();
+    const utility::vector_3d p1 = millplus_detail::position_of(centres[0]),
+                             p2 = millplus_detail::position_of(centres[1]);
+    const double c = clearance_height->value.to_double();
+    std::vector<millplus_detail::nc_word> words;
+    millplus_detail::append_point_words(words, {p1, p2});
+    words.insert(words.end(),
+                 {{L"C1=", probe_overtravel->value.to_double() + safety_distance->value.to_double(), 2},
+                  {L"L2=", c - p1.z(), 2},
+                  {L"I5=", target_offset ? target_offset->value.to_int() : 0, 1},
+                  {L"A1=", angle_setpoint->value.to_double(), 3},
+                  {L"O3=", measured_value_3->value.to_int(), 1},
+                  {L"F2=", measuring_feed->value.to_double(), 4}});
+    millplus_detail::write_cycle_output(writer, p1.x(), p1.y(), c, L"G633", words, false);
     millplus_detail::write_tolerance_branch(*this, writer, {{measured_value_3, angle_setpoint->value.to_double()}},
                                             upper_tolerance, lower_tolerance);
     return true;

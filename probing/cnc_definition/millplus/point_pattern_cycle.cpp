@@ -23,4 +23,11 @@ void point_pattern_cycle::on_geometry_updated(bool)
         take_points(point_rows(), points);
 }
 
+void point_pattern_cycle::shift_pattern(const cycle::parameter_ptr& clearance_height) const
+{
+    for (const point_parameters& point : point_rows())
+        apply_origin_shift(*this, {{point.x, 0}, {point.y, 1}, {point.z, 2}});
+    apply_origin_shift(*this, {{clearance_height, 2}});
+}
+
 }  // namespace probing::millplus_detail

@@ -25,6 +25,8 @@ public:
     cycle::parameter_ptr z_axis_2nd;
 
 protected:
+    // on_prepare_output: the origin shift added to every point's rows and to the clearance height.
+    void shift_pattern(const cycle::parameter_ptr& clearance_height) const;
     // The x, y and z rows of each point, in the pattern's order.
     virtual std::vector<point_parameters> point_rows() const = 0;
     // The picked pattern's points in the same order; none without a pick of the cycle's kind.
