@@ -10,6 +10,7 @@
 #include "probing/probe_cycle.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace probing::millplus_detail {
 
@@ -195,6 +196,16 @@ void write_tolerance_branch(probe_cycle& cycle, probe_nci_writer& writer, const 
     }
     controller->output_tolerance_branch(writer, cycle.operation_id(), cycle.cut_number, cycle.validation, scrap,
                                         remachining);
+}
+
+void append_point_words(std::vector<nc_word>& words, const std::vector<utility::vector_3d>& positions)
+{
+    static constexpr const wchar_t* addresses[][3] = {
+        {L"X", L"Y", L"Z"}, {L"X1=", L"Y1=", L"Z1="}, {L"X2=", L"Y2=", L"Z2="}, {L"X3=", L"Y3=", L"Z3="}};
+    for (std::size_t i = 0; i < positions.size() && i < std::size(addresses); ++i)
+        words.insert(words.end(), {{addresses[i][0], positions[i].x(), 2},
+                                   {addresses[i][1], positions[i].y(), 2},
+                                   {addresses[i][2], positions[i].z(), 2}});
 }
 
 void append_target_words(std::vector<nc_word>& words, const target_settings& settings,

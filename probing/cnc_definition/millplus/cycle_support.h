@@ -139,6 +139,9 @@ struct target_settings {
     cycle::parameter_ptr target_offset_linear;  // datum only
 };
 
+// "X", "Y", "Z" of the first position, then "X1=", "Y1=", "Z1=" of the second and so on (four
+// positions at the most), in format 2.
+void append_point_words(std::vector<nc_word>& words, const std::vector<utility::vector_3d>& positions);
 // "C1=" the overtravel beyond the safety distance, "L2=" `gap`, "I2=0", "I3=" the retract, "I5="
 // the offset (0 without it), "X1=", "Y1=", "Z1=" the setpoints and "O1=", "O2=" the first two
 // measured values.

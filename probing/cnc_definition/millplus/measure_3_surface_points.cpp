@@ -7,13 +7,11 @@
 
 namespace probing::cnc_definition {
 
-using namespace millplus_detail;
-
 millplus::cycles::measure_3_surface_points::measure_3_surface_points(const CycleCategory& category)
 {
-    apply_identity(*this, category,
-                   {L"3_surface_points", L"G631 Obliqueness Measurement", L"IDB_TCH_MILLPLUS_G631", 6261,
-                    {measure_type::select_3_points, L"select_3_points"}});
+    millplus_detail::apply_identity(*this, category,
+                                    {L"3_surface_points", L"G631 Obliqueness Measurement", L"IDB_TCH_MILLPLUS_G631",
+                                     6261, {measure_type::select_3_points, L"select_3_points"}});
 }
 
 bool millplus::cycles::measure_3_surface_points::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
@@ -53,46 +51,28 @@ std::shared_ptr<probe_cycle> millplus::cycles::measure_3_surface_points::create_
     return std::make_shared<measure_3_surface_points>(category);
 }
 
-namespace {
-
-std::vector<point_parameters> points_of(const millplus::cycles::measure_3_surface_points& cycle)
+std::vector<millplus_detail::point_parameters> millplus::cycles::measure_3_surface_points::point_rows() const
 {
-    return {{cycle.x_axis_1st, cycle.y_axis_1st, cycle.z_axis_1st},
-            {cycle.x_axis_2nd, cycle.y_axis_2nd, cycle.z_axis_2nd},
-            {cycle.x_axis_3rd, cycle.y_axis_3rd, cycle.z_axis_3rd}};
+    return {{x_axis_1st, y_axis_1st, z_axis_1st},
+            {x_axis_2nd, y_axis_2nd, z_axis_2nd},
+            {x_axis_3rd, y_axis_3rd, z_axis_3rd}};
 }
 
-}  // namespace
-
-void millplus::cycles::measure_3_surface_points::on_parameters_updated()
+std::vector<geometry::point*> millplus::cycles::measure_3_surface_points::picked_points() const
 {
     const auto surface = geometry::as_surface_3_points(geometry_);
     if (!surface)
-        return;
-    move_points({&surface->point_1, &surface->point_2, &surface->point_3}, points_of(*this));
-}
-
-void millplus::cycles::measure_3_surface_points::on_parameter_input(int id, const std::wstring&)
-{
-    if (const auto surface = geometry::as_surface_3_points(geometry_))
-        move_point_coordinate({&surface->point_1, &surface->point_2, &surface->point_3}, points_of(*this), id);
-}
-
-void millplus::cycles::measure_3_surface_points::on_geometry_updated(bool)
-{
-    const auto surface = geometry::as_surface_3_points(geometry_);
-    if (!surface)
-        return;
-    take_points(points_of(*this), {&surface->point_1, &surface->point_2, &surface->point_3});
+        return {};
+    return {&surface->point_1, &surface->point_2, &surface->point_3};
 }
 
 bool millplus::cycles::measure_3_surface_points::on_generate_toolpath(toolpath& path)
 {
-    const auto points = points_of(*this);
-    if (!clears_all(clearance_height, points))
+    const auto points = point_rows();
+    if (!millplus_detail::clears_all(clearance_height, points))
         return false;
     const utility::vector_3d direction =
-        axis_direction(meas_axis_3d->value.to_int(), meas_direction->value.to_int() == 1 ? 1 : -1);
+        millplus_detail::axis_direction(meas_axis_3d->value.to_int(), meas_direction->value.to_int() == 1 ? 1 : -1);
     const double distance = safety_distance->value.to_double() + operation_tool.effective_radius();
     const double clearance = clearance_height->value.to_double();
     // Between the touches the probe rises only when it retracts to the clearance height.
@@ -101,7 +81,8 @@ bool millplus::cycles::measure_3_surface_points::on_generate_toolpath(toolpath& 
     const bool retract[] = {rise, rise, true};
     for (std::size_t i = 0; i < points.size(); ++i) {
         utility::vector_3d touch = direction;
-        if (!path.measure_point_with_options(position_of(points[i]), touch, distance, clearance, approach[i], retract[i]))
+        if (!path.measure_point_with_options(millplus_detail::position_of(points[i]), touch, distance, clearance,
+                                             approach[i], retract[i]))
             return false;
     }
     return true;
@@ -109,45 +90,30 @@ bool millplus::cycles::measure_3_surface_points::on_generate_toolpath(toolpath& 
 
 bool millplus::cycles::measure_3_surface_points::on_prepare_output()
 {
-    apply_origin_shift(*this, {{x_axis_1st, 0},
-                               {y_axis_1st, 1},
-                               {z_axis_1st, 2},
-                               {x_axis_2nd, 0},
-                               {y_axis_2nd, 1},
-                               {z_axis_2nd, 2},
-                               {x_axis_3rd, 0},
-                               {y_axis_3rd, 1},
-                               {z_axis_3rd, 2},
-                               {clearance_height, 2}});
+    shift_pattern(clearance_height);
     return true;
 }
 
 bool millplus::cycles::measure_3_surface_points::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
     const double s = safety_distance->value.to_double(), c = clearance_height->value.to_double();
-    const utility::vector_3d offset = start_offset(meas_axis_3d->value.to_int(), meas_direction->value.to_int(), s);
-    const auto points = points_of(*this);
-    const utility::vector_3d p1 = position_of(points[0]) + offset, p2 = position_of(points[1]) + offset,
-                             p3 = position_of(points[2]) + offset;
-    write_cycle_output(writer, p1.x(), p1.y(), c, L"G631",
-                       {{L"I1=", meas_axis_3d->value.to_int() * meas_direction->value.to_int(), 1},
-                        {L"X", p1.x(), 2},
-                        {L"Y", p1.y(), 2},
-                        {L"Z", p1.z(), 2},
-                        {L"X1=", p2.x(), 2},
-                        {L"Y1=", p2.y(), 2},
-                        {L"Z1=", p2.z(), 2},
-                        {L"X2=", p3.x(), 2},
-                        {L"Y2=", p3.y(), 2},
-                        {L"Z2=", p3.z(), 2},
-                        {L"O1=", measured_value_1->value.to_double(), 2},
-                        {L"O2=", measured_value_2->value.to_double(), 2},
-                        {L"O3=", measured_value_3->value.to_double(), 2},
-                        {L"C1=", probe_overtravel->value.to_double() + s, 2},
-                        {L"L2=", c - z_axis_1st->value.to_double(), 2},
-                        {L"I3=", retract_to_clearance->value.to_int() == 1 ? 1 : 0, 1},
-                        {L"F2=", measuring_feed->value, 0}},
-                       true);
+    const utility::vector_3d offset =
+        millplus_detail::start_offset(meas_axis_3d->value.to_int(), meas_direction->value.to_int(), s);
+    const auto points = point_rows();
+    const utility::vector_3d p1 = millplus_detail::position_of(points[0]) + offset,
+                             p2 = millplus_detail::position_of(points[1]) + offset,
+                             p3 = millplus_detail::position_of(points[2]) + offset;
+    std::vector<millplus_detail::nc_word> words = {
+        {L"I1=", meas_axis_3d->value.to_int() * meas_direction->value.to_int(), 1}};
+    millplus_detail::append_point_words(words, {p1, p2, p3});
+    words.insert(words.end(), {{L"O1=", measured_value_1->value.to_double(), 2},
+                               {L"O2=", measured_value_2->value.to_double(), 2},
+                               {L"O3=", measured_value_3->value.to_double(), 2},
+                               {L"C1=", probe_overtravel->value.to_double() + s, 2},
+                               {L"L2=", c - z_axis_1st->value.to_double(), 2},
+                               {L"I3=", retract_to_clearance->value.to_int() == 1 ? 1 : 0, 1},
+                               {L"F2=", measuring_feed->value, 0}});
+    millplus_detail::write_cycle_output(writer, p1.x(), p1.y(), c, L"G631", words, true);
     // The plane of the measured spatial angles.
     write_line(writer, {L"G7", L"A5=E" + measured_value_1->value.to_wstring(),
                         L"B5=E" + measured_value_2->value.to_wstring(), L"C5=E" + measured_value_3->value.to_wstring(),

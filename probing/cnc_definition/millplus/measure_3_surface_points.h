@@ -3,30 +3,21 @@
 #pragma once
 
 #include "probing/cnc_definition/millplus.h"
-#include "probing/probe_cycle.h"
+#include "probing/cnc_definition/millplus/point_pattern_cycle.h"
 
 namespace probing::cnc_definition {
 
-class millplus::cycles::measure_3_surface_points : public probe_cycle {
+class millplus::cycles::measure_3_surface_points : public millplus_detail::point_pattern_cycle {
 public:
     explicit measure_3_surface_points(const CycleCategory& category);
 
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
-    void on_parameters_updated() override;
-    void on_parameter_input(int id, const std::wstring& key) override;
-    void on_geometry_updated(bool new_pick) override;
     bool on_generate_toolpath(toolpath& path) override;
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 
-    cycle::parameter_ptr x_axis_1st;
-    cycle::parameter_ptr y_axis_1st;
-    cycle::parameter_ptr z_axis_1st;
-    cycle::parameter_ptr x_axis_2nd;
-    cycle::parameter_ptr y_axis_2nd;
-    cycle::parameter_ptr z_axis_2nd;
     cycle::parameter_ptr x_axis_3rd;
     cycle::parameter_ptr y_axis_3rd;
     cycle::parameter_ptr z_axis_3rd;
@@ -40,6 +31,10 @@ public:
     cycle::parameter_ptr measured_value_1;
     cycle::parameter_ptr measured_value_2;
     cycle::parameter_ptr measured_value_3;
+
+private:
+    std::vector<millplus_detail::point_parameters> point_rows() const override;
+    std::vector<geometry::point*> picked_points() const override;
 };
 
 }  // namespace probing::cnc_definition

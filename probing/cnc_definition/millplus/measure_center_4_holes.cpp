@@ -8,18 +8,17 @@
 
 namespace probing::cnc_definition {
 
-using namespace millplus_detail;
-
 millplus::cycles::measure_center_4_holes::measure_center_4_holes(const CycleCategory& category)
 {
-    apply_identity(*this, category,
-                   {L"measure_center_4_holes", L"G634 Measurement Center 4 Holes", L"IDB_TCH_MILLPLUS_G634", 1983,
-                    {measure_type::intersection_4_circles_id, L"intersection_4_circles_id"}});
+    millplus_detail::apply_identity(*this, category,
+                                    {L"measure_center_4_holes", L"G634 Measurement Center 4 Holes",
+                                     L"IDB_TCH_MILLPLUS_G634", 1983,
+                                     {measure_type::intersection_4_circles_id, L"intersection_4_circles_id"}});
 }
 
 bool millplus::cycles::measure_center_4_holes::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
 {
-    set_cycle_flags(*this);
+    millplus_detail::set_cycle_flags(*this);
     const std::wstring none = keys::empty();
     x_axis_1st = make_parameter_x_axis_1st(none, L"millplus_generic_starting_point_x");
     y_axis_1st = make_parameter_y_axis_1st(none, L"millplus_generic_starting_point_y");
@@ -47,8 +46,8 @@ bool millplus::cycles::measure_center_4_holes::build_parameters(const cnc_defini
                   y_axis_4th,        z_axis_4th,        safety_distance,  clearance_height, measuring_feed,
                   probe_overtravel,  target_setpoint_1, target_setpoint_2, target_setpoint_3, measured_value_1,
                   measured_value_2};
-    append_tolerances(*this, upper_tolerance, lower_tolerance);
-    append_linear_offset(*this, target_offset_linear);
+    millplus_detail::append_tolerances(*this, upper_tolerance, lower_tolerance);
+    millplus_detail::append_linear_offset(*this, target_offset_linear);
     return true;
 }
 
@@ -57,56 +56,42 @@ std::shared_ptr<probe_cycle> millplus::cycles::measure_center_4_holes::create_in
     return std::make_shared<measure_center_4_holes>(category);
 }
 
-namespace {
-
-std::vector<point_parameters> centres_of(const millplus::cycles::measure_center_4_holes& cycle)
-{
-    return {{cycle.x_axis_1st, cycle.y_axis_1st, cycle.z_axis_1st},
-            {cycle.x_axis_2nd, cycle.y_axis_2nd, cycle.z_axis_2nd},
-            {cycle.x_axis_3rd, cycle.y_axis_3rd, cycle.z_axis_3rd},
-            {cycle.x_axis_4th, cycle.y_axis_4th, cycle.z_axis_4th}};
-}
+namespace measure_center_4_holes_local {
 
 std::vector<geometry::circle*> circles_of(geometry::circle_centers_intersection& pattern)
 {
     return {&pattern.circle_1, &pattern.circle_2, &pattern.circle_3, &pattern.circle_4};
 }
 
-std::vector<geometry::point*> hole_centres(geometry::circle_centers_intersection& pattern)
+}  // namespace measure_center_4_holes_local
+
+std::vector<millplus_detail::point_parameters> millplus::cycles::measure_center_4_holes::point_rows() const
 {
-    return {&pattern.circle_1.center, &pattern.circle_2.center, &pattern.circle_3.center, &pattern.circle_4.center};
+    return {{x_axis_1st, y_axis_1st, z_axis_1st},
+            {x_axis_2nd, y_axis_2nd, z_axis_2nd},
+            {x_axis_3rd, y_axis_3rd, z_axis_3rd},
+            {x_axis_4th, y_axis_4th, z_axis_4th}};
 }
 
-}  // namespace
-
-void millplus::cycles::measure_center_4_holes::on_parameters_updated()
+std::vector<geometry::point*> millplus::cycles::measure_center_4_holes::picked_points() const
 {
     const auto pattern = geometry::as_circle_centers_intersection(geometry_);
     if (!pattern)
-        return;
-    move_points(hole_centres(*pattern), centres_of(*this));
-}
-
-void millplus::cycles::measure_center_4_holes::on_parameter_input(int id, const std::wstring&)
-{
-    const auto pattern = geometry::as_circle_centers_intersection(geometry_);
-    if (!pattern)
-        return;
-    move_point_coordinate(hole_centres(*pattern), centres_of(*this), id);
+        return {};
+    return {&pattern->circle_1.center, &pattern->circle_2.center, &pattern->circle_3.center, &pattern->circle_4.center};
 }
 
 void millplus::cycles::measure_center_4_holes::on_geometry_updated(bool new_pick)
 {
-    const auto pattern = geometry::as_circle_centers_intersection(geometry_);
-    if (!pattern)
+    point_pattern_cycle::on_geometry_updated(new_pick);
+    if (!new_pick || picked_points().empty())
         return;
-    const auto centres = centres_of(*this);
-    take_points(centres, hole_centres(*pattern));
-    if (!new_pick)
-        return;
+    const auto centres = point_rows();
     // Where the line through holes 1 and 3 crosses the line through holes 2 and 4.
-    const utility::vector_3d p1 = position_of(centres[0]), p2 = position_of(centres[1]), p3 = position_of(centres[2]),
-                             p4 = position_of(centres[3]);
+    const utility::vector_3d p1 = millplus_detail::position_of(centres[0]),
+                             p2 = millplus_detail::position_of(centres[1]),
+                             p3 = millplus_detail::position_of(centres[2]),
+                             p4 = millplus_detail::position_of(centres[3]);
     const double q = p1.x() * p3.y() - p1.y() * p3.x();
     const double w = p2.x() * p4.y() - p2.y() * p4.x();
     const double nx = q * (p2.x() - p4.x()) - (p1.x() - p3.x()) * w;
@@ -123,60 +108,50 @@ void millplus::cycles::measure_center_4_holes::on_geometry_updated(bool new_pick
 
 bool millplus::cycles::measure_center_4_holes::on_generate_toolpath(toolpath& path)
 {
-    const auto centres = centres_of(*this);
-    if (!clears_all(clearance_height, centres))
+    const auto centres = point_rows();
+    if (!millplus_detail::clears_all(clearance_height, centres))
         return false;
     const double r = operation_tool.effective_radius();
     // Without a picked pattern every hole is drawn four stylus radii wide.
     const auto pattern = geometry::as_circle_centers_intersection(geometry_);
-    std::vector<hole> holes;
+    std::vector<millplus_detail::hole> holes;
     for (std::size_t i = 0; i < centres.size(); ++i)
-        holes.push_back({position_of(centres[i]), pattern ? circles_of(*pattern)[i]->diameter() : 4 * r});
-    return touch_holes(path, holes, safety_distance->value.to_double() + r, clearance_height->value.to_double());
+        holes.push_back({millplus_detail::position_of(centres[i]),
+                         pattern ? measure_center_4_holes_local::circles_of(*pattern)[i]->diameter() : 4 * r});
+    return millplus_detail::touch_holes(path, holes, safety_distance->value.to_double() + r,
+                                        clearance_height->value.to_double());
 }
 
 bool millplus::cycles::measure_center_4_holes::on_prepare_output()
 {
     // The target centre stays where the user set it.
-    apply_origin_shift(*this, {{x_axis_1st, 0}, {y_axis_1st, 1}, {z_axis_1st, 2},
-                               {x_axis_2nd, 0}, {y_axis_2nd, 1}, {z_axis_2nd, 2},
-                               {x_axis_3rd, 0}, {y_axis_3rd, 1}, {z_axis_3rd, 2},
-                               {x_axis_4th, 0}, {y_axis_4th, 1}, {z_axis_4th, 2},
-                               {clearance_height, 2}});
+    shift_pattern(clearance_height);
     return true;
 }
 
 bool millplus::cycles::measure_center_4_holes::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
-    const auto centres = centres_of(*this);
-    const utility::vector_3d p1 = position_of(centres[0]), p2 = position_of(centres[1]), p3 = position_of(centres[2]),
-                             p4 = position_of(centres[3]);
+    const auto centres = point_rows();
+    const utility::vector_3d p1 = millplus_detail::position_of(centres[0]),
+                             p2 = millplus_detail::position_of(centres[1]),
+                             p3 = millplus_detail::position_of(centres[2]),
+                             p4 = millplus_detail::position_of(centres[3]);
     const double c = clearance_height->value.to_double();
-    write_cycle_output(writer, p1.x(), p1.y(), c, L"G634",
-                       {{L"X", p1.x(), 2},
-                        {L"Y", p1.y(), 2},
-                        {L"Z", p1.z(), 2},
-                        {L"X1=", p2.x(), 2},
-                        {L"Y1=", p2.y(), 2},
-                        {L"Z1=", p2.z(), 2},
-                        {L"X2=", p3.x(), 2},
-                        {L"Y2=", p3.y(), 2},
-                        {L"Z2=", p3.z(), 2},
-                        {L"X3=", p4.x(), 2},
-                        {L"Y3=", p4.y(), 2},
-                        {L"Z3=", p4.z(), 2},
-                        {L"C1=", probe_overtravel->value.to_double() + safety_distance->value.to_double(), 2},
-                        {L"L2=", c - p1.z(), 2},
-                        {L"I2=", 0, 1},
-                        {L"I5=", target_offset_linear ? target_offset_linear->value.to_int() : 0, 1},
-                        {L"X4=", target_setpoint_1->value.to_double(), 2},
-                        {L"Y4=", target_setpoint_2->value.to_double(), 2},
-                        {L"Z4=", target_setpoint_3->value.to_double(), 2},
-                        {L"O1=", measured_value_1->value.to_double(), 2},
-                        {L"O2=", measured_value_2->value.to_double(), 2},
-                        {L"F2=", measuring_feed->value, 0}},
-                       true);
-    write_target_tolerances(*this, writer, *this);
+    std::vector<millplus_detail::nc_word> words;
+    millplus_detail::append_point_words(words, {p1, p2, p3, p4});
+    words.insert(words.end(),
+                 {{L"C1=", probe_overtravel->value.to_double() + safety_distance->value.to_double(), 2},
+                  {L"L2=", c - p1.z(), 2},
+                  {L"I2=", 0, 1},
+                  {L"I5=", target_offset_linear ? target_offset_linear->value.to_int() : 0, 1},
+                  {L"X4=", target_setpoint_1->value.to_double(), 2},
+                  {L"Y4=", target_setpoint_2->value.to_double(), 2},
+                  {L"Z4=", target_setpoint_3->value.to_double(), 2},
+                  {L"O1=", measured_value_1->value.to_double(), 2},
+                  {L"O2=", measured_value_2->value.to_double(), 2},
+                  {L"F2=", measuring_feed->value, 0}});
+    millplus_detail::write_cycle_output(writer, p1.x(), p1.y(), c, L"G634", words, true);
+    millplus_detail::write_target_tolerances(*this, writer, *this);
     return true;
 }
 

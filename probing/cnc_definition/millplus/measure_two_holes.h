@@ -3,30 +3,21 @@
 #pragma once
 
 #include "probing/cnc_definition/millplus.h"
-#include "probing/probe_cycle.h"
+#include "probing/cnc_definition/millplus/point_pattern_cycle.h"
 
 namespace probing::cnc_definition {
 
-class millplus::cycles::measure_two_holes : public probe_cycle {
+class millplus::cycles::measure_two_holes : public millplus_detail::point_pattern_cycle {
 public:
     explicit measure_two_holes(const CycleCategory& category);
 
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
-    void on_parameters_updated() override;
-    void on_parameter_input(int id, const std::wstring& key) override;
-    void on_geometry_updated(bool new_pick) override;
     bool on_generate_toolpath(toolpath& path) override;
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 
-    cycle::parameter_ptr x_axis_1st;
-    cycle::parameter_ptr y_axis_1st;
-    cycle::parameter_ptr z_axis_1st;
-    cycle::parameter_ptr x_axis_2nd;
-    cycle::parameter_ptr y_axis_2nd;
-    cycle::parameter_ptr z_axis_2nd;
     cycle::parameter_ptr safety_distance;
     cycle::parameter_ptr clearance_height;
     cycle::parameter_ptr measuring_feed;
@@ -36,6 +27,10 @@ public:
     cycle::parameter_ptr target_offset;    // alignment only
     cycle::parameter_ptr upper_tolerance;  // inspection only
     cycle::parameter_ptr lower_tolerance;  // inspection only
+
+private:
+    std::vector<millplus_detail::point_parameters> point_rows() const override;
+    std::vector<geometry::point*> picked_points() const override;
 };
 
 }  // namespace probing::cnc_definition

@@ -6,13 +6,13 @@
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
 #include "probing/output/toolpath.h"
-#include "probing/probe_cycle.h"
 #include "probing/extensions/marposs/macro_writer.h"
 #include "probing/extensions/marposs/offset_shift_and_branch.h"
+#include "probing/extensions/marposs/ridge_hooks.h"
 
 namespace probing::third_party::marposs {
 
-namespace {
+namespace diameter_cycle_local {
 
 using cycle::parameter_ptr;
 using cycle::real;
@@ -50,7 +50,7 @@ void make_geometry(probe_cycle& cycle, diameter_roles& r, bool outside)
         cycle.parameters.push_back(p);
 }
 
-}  // namespace
+}  // namespace diameter_cycle_local
 
 cycle_identity diameter_identity(int variant, bool outside)
 {
@@ -148,7 +148,7 @@ void build_diameter_parameters(probe_cycle& cycle, diameter_roles& roles, bool o
                               lathe::make_result_ftf_position_error(), lathe::make_result_ftf_metal_condition(),
                               lathe::make_result_ftf_out_of_tolerance(), lathe::make_result_ftf_probe_error()})
             cycle.measurement_results.push_back(result);
-    make_geometry(cycle, roles, outside);
+    diameter_cycle_local::make_geometry(cycle, roles, outside);
     roles.print_data = lathe::make_parameter_print_data(L"print_data_generic_image", L"print_data_generic_text");
     cycle.parameters.push_back(roles.print_data);
     if (datum) {
@@ -157,7 +157,7 @@ void build_diameter_parameters(probe_cycle& cycle, diameter_roles& roles, bool o
                                                                         L"datum_setpoint_x_generic_text");
         roles.datum_setpoint_y = lathe::make_parameter_datum_setpoint_y(L"datum_setpoint_y_generic_image",
                                                                         L"datum_setpoint_y_generic_text");
-        for (const parameter_ptr& p : {roles.work_offset, roles.datum_setpoint_x, roles.datum_setpoint_y})
+        for (const cycle::parameter_ptr& p : {roles.work_offset, roles.datum_setpoint_x, roles.datum_setpoint_y})
             cycle.parameters.push_back(p);
     }
     if (inspection) {
@@ -168,7 +168,7 @@ void build_diameter_parameters(probe_cycle& cycle, diameter_roles& roles, bool o
             L"width_dimension_tolerance_generic_image", L"width_dimension_tolerance_generic_text", false);
         roles.tool_tolerance_zone_value = lathe::make_parameter_tool_tolerance_zone_value(
             L"remaching_tolerance_value_generic_image", L"remaching_tolerance_value_generic_text");
-        for (const parameter_ptr& p :
+        for (const cycle::parameter_ptr& p :
              {roles.tool_adjust_offset_number, roles.dimension_tolerance, roles.tool_tolerance_zone_value})
             cycle.parameters.push_back(p);
     }
@@ -189,20 +189,20 @@ void build_diameter_parameters(probe_cycle& cycle, diameter_roles& roles, bool o
 
 void parameters_follow_circle(const probe_cycle& cycle, const diameter_roles& roles)
 {
-    if (complete(roles))
-        makino_detail::circle_to_parameters(cycle, slots_of(roles));
+    if (diameter_cycle_local::complete(roles))
+        makino_detail::circle_to_parameters(cycle, diameter_cycle_local::slots_of(roles));
 }
 
 void circle_follows_parameters(const probe_cycle& cycle, const diameter_roles& roles)
 {
-    if (complete(roles))
-        makino_detail::parameters_to_circle(cycle, slots_of(roles));
+    if (diameter_cycle_local::complete(roles))
+        makino_detail::parameters_to_circle(cycle, diameter_cycle_local::slots_of(roles));
 }
 
 void circle_follows_parameter_input(const probe_cycle& cycle, const diameter_roles& roles, int parameter_number)
 {
     const auto circle = geometry::as_circle(cycle.geometry());
-    if (!circle || !complete(roles))
+    if (!circle || !diameter_cycle_local::complete(roles))
         return;
     switch (parameter_number) {
     case 0: circle->center.set_x(roles.x_axis_1st->value); break;
@@ -215,7 +215,7 @@ void circle_follows_parameter_input(const probe_cycle& cycle, const diameter_rol
 
 bool diameter_toolpath(const probe_cycle& cycle, toolpath& path, const diameter_roles& roles, bool outside)
 {
-    if (!complete(roles) || !cycle::clearance_above(roles.meas_height, roles.clearance_height))
+    if (!diameter_cycle_local::complete(roles) || !cycle::clearance_above(roles.meas_height, roles.clearance_height))
         return false;
     std::vector<double> angles;
     switch (cycle.cycle_variant) {
@@ -226,10 +226,72 @@ bool diameter_toolpath(const probe_cycle& cycle, toolpath& path, const diameter_
     const double r = cycle.operation_tool.effective_radius();
     // The bore without its safety distance goes down over the centre and feeds out.
     const bool safety_on = outside || (roles.safety_distance && roles.safety_distance->enabled);
-    const double approach = safety_on ? real(roles.safety_distance) + r : 0.49 * real(roles.diameter);
-    return path.measure_circle({real(roles.x_axis_1st), real(roles.y_axis_1st), real(roles.meas_height)},
-                               real(roles.diameter), angles, approach, real(roles.clearance_height) + r, !safety_on,
-                               outside, true, false);
+    const double approach = safety_on ? cycle::real(roles.safety_distance) + r : 0.49 * cycle::real(roles.diameter);
+    return path.measure_circle(
+        {cycle::real(roles.x_axis_1st), cycle::real(roles.y_axis_1st), cycle::real(roles.meas_height)},
+        cycle::real(roles.diameter), angles, approach, cycle::real(roles.clearance_height) + r, !safety_on, outside,
+        true, false);
+}
+
+diameter_cycle::diameter_cycle(CycleCategory category, int variant, bool outside) : outside_(outside)
+{
+    cycle_variant = variant;
+    set_cycle_identity(*this, category, diameter_identity(variant, outside));
+}
+
+std::wstring diameter_cycle::display_name() const
+{
+    return diameter_display_name(*this);
+}
+
+bool diameter_cycle::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+{
+    build_diameter_parameters(*this, roles, outside_);
+    return true;
+}
+
+void diameter_cycle::on_tool_list_tool_selected(int)
+{
+    take_tool_list_offset(*this, roles.tool_adjust_offset_number);
+}
+
+void diameter_cycle::on_validation_changed(int, int) {}
+
+void diameter_cycle::on_parameters_updated()
+{
+    circle_follows_parameters(*this, roles);
+}
+
+void diameter_cycle::on_parameter_input(int id, const std::wstring&)
+{
+    circle_follows_parameter_input(*this, roles, id);
+}
+
+void diameter_cycle::on_geometry_updated(bool)
+{
+    parameters_follow_circle(*this, roles);
+}
+
+bool diameter_cycle::on_generate_toolpath(toolpath& path)
+{
+    return diameter_toolpath(*this, path, roles, outside_);
+}
+
+bool diameter_cycle::on_prepare_output()
+{
+    return shift_to_output_origin(*this, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height,
+                                  roles.clearance_height);
+}
+
+bool diameter_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
+{
+    return write_diameter_output(*this, roles, writer, probe_on, probe_off, outside_);
+}
+
+bool diameter_cycle::on_enabled_feature_to_feature(utility::vector_3d* position)
+{
+    return feature_position(roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, roles.feature_to_feature_mode,
+                            position);
 }
 
 }  // namespace probing::third_party::marposs

@@ -4,14 +4,9 @@
 #pragma once
 
 #include "probing/cycle/parameter.h"
+#include "probing/probe_cycle.h"
 #include "probing/extensions/marposs/cycle_identity.h"
 #include "utility/vector_3d.h"
-
-class toolpath;
-
-namespace probing {
-class probe_nci_writer;
-}
 
 namespace probing::third_party::marposs {
 
@@ -57,5 +52,31 @@ bool diameter_toolpath(const probe_cycle& cycle, toolpath& path, const diameter_
 // feature-to-feature line.
 bool write_diameter_output(probe_cycle& cycle, const diameter_roles& roles, probe_nci_writer& writer, bool probe_on,
                            bool probe_off, bool outside);
+
+// The bore and the boss: every hook but create_instance, over the bodies above.
+class diameter_cycle : public probe_cycle {
+public:
+    std::wstring display_name() const override;
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
+                          int app_type) override;
+    void on_tool_list_tool_selected(int index) override;
+    void on_validation_changed(int condition, int action) override;
+    void on_parameters_updated() override;
+    void on_parameter_input(int id, const std::wstring& key) override;
+    void on_geometry_updated(bool fresh_pick) override;
+    bool on_generate_toolpath(toolpath& path) override;
+    bool on_prepare_output() override;
+    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
+    bool on_enabled_feature_to_feature(utility::vector_3d* position) override;
+
+    diameter_roles roles;
+
+protected:
+    // The identity of the variant; `outside` for the boss.
+    diameter_cycle(CycleCategory category, int variant, bool outside);
+
+private:
+    bool outside_;
+};
 
 }  // namespace probing::third_party::marposs

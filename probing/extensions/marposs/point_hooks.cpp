@@ -5,12 +5,14 @@
 #include "probing/geometry/point.h"
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
-#include "probing/probe_cycle.h"
+#include "probing/extensions/marposs/cycle_identity.h"
+#include "probing/extensions/marposs/diameter_cycle.h"
+#include "probing/extensions/marposs/macro_writer.h"
 #include "probing/extensions/marposs/ridge_hooks.h"
 
 namespace probing::third_party::marposs {
 
-namespace {
+namespace point_hooks_local {
 
 makino_detail::point_slots slots_of(const point_roles& r)
 {
@@ -23,7 +25,7 @@ bool complete(const point_roles& r)
     return r.x_axis_1st && r.y_axis_1st && r.meas_height && r.clearance_height;
 }
 
-}  // namespace
+}  // namespace point_hooks_local
 
 void make_point_geometry(probe_cycle& cycle, point_roles& r)
 {
@@ -56,7 +58,7 @@ std::vector<std::shared_ptr<measurement_result>> make_point_results()
 void parameters_follow_point(const probe_cycle& cycle, const point_roles& roles)
 {
     const auto point = geometry::as_point(cycle.geometry());
-    if (!point || !complete(roles))
+    if (!point || !point_hooks_local::complete(roles))
         return;
     cycle::set(roles.x_axis_1st, point->x());
     cycle::set(roles.y_axis_1st, point->y());
@@ -65,14 +67,14 @@ void parameters_follow_point(const probe_cycle& cycle, const point_roles& roles)
 
 void point_follows_parameters(const probe_cycle& cycle, const point_roles& roles)
 {
-    if (complete(roles))
-        makino_detail::point_follows_parameters(cycle, slots_of(roles));
+    if (point_hooks_local::complete(roles))
+        makino_detail::point_follows_parameters(cycle, point_hooks_local::slots_of(roles));
 }
 
 void point_follows_parameter_input(const probe_cycle& cycle, const point_roles& roles, int parameter_number)
 {
     const auto point = geometry::as_point(cycle.geometry());
-    if (!point || !complete(roles))
+    if (!point || !point_hooks_local::complete(roles))
         return;
     if (parameter_number == 0)
         point->set_x(roles.x_axis_1st->value);
@@ -84,13 +86,50 @@ void point_follows_parameter_input(const probe_cycle& cycle, const point_roles& 
 
 bool point_toolpath(const probe_cycle& cycle, toolpath& path, const point_roles& roles)
 {
-    return makino_detail::point_toolpath(cycle, slots_of(roles), path);
+    return makino_detail::point_toolpath(cycle, point_hooks_local::slots_of(roles), path);
 }
 
 bool shift_point_to_output_origin(const probe_cycle& cycle, const point_roles& roles)
 {
     return shift_to_output_origin(cycle, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height,
                                   roles.clearance_height);
+}
+
+std::wstring single_touch_cycle::display_name() const
+{
+    return make_program_title(display_name_, program_text(program_number()));
+}
+
+void single_touch_cycle::on_validation_changed(int, int) {}
+
+void single_touch_cycle::on_parameters_updated()
+{
+    point_follows_parameters(*this, roles);
+}
+
+void single_touch_cycle::on_parameter_input(int id, const std::wstring&)
+{
+    point_follows_parameter_input(*this, roles, id);
+}
+
+void single_touch_cycle::on_geometry_updated(bool)
+{
+    parameters_follow_point(*this, roles);
+}
+
+bool single_touch_cycle::on_generate_toolpath(toolpath& path)
+{
+    return point_toolpath(*this, path, roles);
+}
+
+bool single_touch_cycle::on_prepare_output()
+{
+    return shift_point_to_output_origin(*this, roles);
+}
+
+bool single_touch_cycle::on_enabled_feature_to_feature(utility::vector_3d* position)
+{
+    return feature_position(roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, nullptr, position);
 }
 
 }  // namespace probing::third_party::marposs

@@ -3,16 +3,10 @@
 #pragma once
 
 #include "probing/cycle/parameter.h"
+#include "probing/probe_cycle.h"
 
 #include <memory>
 #include <vector>
-
-class toolpath;
-
-namespace probing {
-class probe_cycle;
-struct measurement_result;
-}  // namespace probing
 
 namespace probing::third_party::marposs {
 
@@ -40,5 +34,25 @@ void point_follows_parameter_input(const probe_cycle& cycle, const point_roles& 
 bool point_toolpath(const probe_cycle& cycle, toolpath& path, const point_roles& roles);
 // on_prepare_output: x, y, the measuring and the clearance height moved by the output origin.
 bool shift_point_to_output_origin(const probe_cycle& cycle, const point_roles& roles);
+
+// The point and the point calibration: the hooks that follow and touch the picked point, over
+// the bodies above; a cycle of the pair builds its lists, writes its call and names its program.
+class single_touch_cycle : public probe_cycle {
+public:
+    // "<translated name> (O<program>)".
+    std::wstring display_name() const override;
+    void on_validation_changed(int condition, int action) override;
+    void on_parameters_updated() override;
+    void on_parameter_input(int id, const std::wstring& key) override;
+    void on_geometry_updated(bool fresh_pick) override;
+    bool on_generate_toolpath(toolpath& path) override;
+    bool on_prepare_output() override;
+    // The position from x, y and the measuring height; never a feature-to-feature mode.
+    bool on_enabled_feature_to_feature(utility::vector_3d* position) override;
+
+    virtual int program_number() const = 0;
+
+    point_roles roles;
+};
 
 }  // namespace probing::third_party::marposs

@@ -5,7 +5,6 @@
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
 #include "probing/output/probe_nci_writer.h"
-#include "probing/probe_cycle.h"
 #include "probing/extensions/marposs/cycle_identity.h"
 #include "probing/extensions/marposs/macro_writer.h"
 #include "probing/extensions/marposs/offset_shift_and_branch.h"
@@ -13,7 +12,7 @@
 
 namespace probing::third_party::marposs {
 
-namespace {
+namespace width_cycle_local {
 
 using cycle::parameter_ptr;
 using cycle::real;
@@ -60,13 +59,13 @@ void make_tolerances(probe_cycle& cycle, width_roles& roles, bool additional, bo
         cycle.parameters.push_back(p);
 }
 
-}  // namespace
+}  // namespace width_cycle_local
 
 void make_ridge_parameters(probe_cycle& cycle, ridge_roles& r, const std::wstring& help_word, bool width_first,
                            bool optional_safety)
 {
     const std::wstring orientation = cycle.category.orientation == 1 ? L"vertical" : L"horizontal";
-    const help_keys keys{help_word + L"_" + orientation + L"_"};
+    const width_cycle_local::help_keys keys{help_word + L"_" + orientation + L"_"};
     r.x_axis_1st = lathe::make_parameter_x_axis_1st(keys.image(L"x1"), keys.text(L"x1"));
     r.y_axis_1st = lathe::make_parameter_y_axis_1st(keys.image(L"y1"), keys.text(L"y1"));
     r.width = lathe::make_parameter_width(keys.image(L"width"), keys.text(L"width"));
@@ -76,9 +75,9 @@ void make_ridge_parameters(probe_cycle& cycle, ridge_roles& r, const std::wstrin
                             ? lathe::make_parameter_safety_distance_optional(keys.image(L"safety"), keys.text(L"safety"))
                             : lathe::make_parameter_safety_distance(keys.image(L"safety"), keys.text(L"safety"));
     r.clearance_height = lathe::make_parameter_clearance_height(keys.image(L"clearance"), keys.text(L"clearance"));
-    const parameter_ptr first_size = width_first ? r.width : r.meas_axis_2d;
-    const parameter_ptr second_size = width_first ? r.meas_axis_2d : r.width;
-    for (const parameter_ptr& p : {r.x_axis_1st, r.y_axis_1st, first_size, second_size, r.meas_height,
+    const cycle::parameter_ptr first_size = width_first ? r.width : r.meas_axis_2d;
+    const cycle::parameter_ptr second_size = width_first ? r.meas_axis_2d : r.width;
+    for (const cycle::parameter_ptr& p : {r.x_axis_1st, r.y_axis_1st, first_size, second_size, r.meas_height,
                                    r.safety_distance, r.clearance_height})
         cycle.parameters.push_back(p);
 }
@@ -108,9 +107,9 @@ void build_width_parameters(probe_cycle& cycle, width_roles& roles, bool outside
     if (is_datum(cycle))
         make_datum_parameters(cycle, roles.work_offset, roles.datum_setpoint);
     if (inspection)
-        make_tolerances(cycle, roles, false, true);
+        width_cycle_local::make_tolerances(cycle, roles, false, true);
     else if (is_alignment(cycle) || is_datum(cycle))
-        make_tolerances(cycle, roles, true, false);
+        width_cycle_local::make_tolerances(cycle, roles, true, false);
 }
 
 int width_program_number(const probe_cycle& cycle)
@@ -141,19 +140,19 @@ bool write_width_output(probe_cycle& cycle, const width_roles& roles, probe_nci_
     const bool vertical = orientation == 1;
     const bool horizontal = orientation == 0;
     const double radius = cycle.operation_tool.effective_radius();
-    const value x(real(r.x_axis_1st));
-    const value y(real(r.y_axis_1st));
-    const value h(real(r.meas_height));
-    const value w(real(r.width));
-    const value c(real(r.clearance_height) + radius);
+    const value x(cycle::real(r.x_axis_1st));
+    const value y(cycle::real(r.y_axis_1st));
+    const value h(cycle::real(r.meas_height));
+    const value w(cycle::real(r.width));
+    const value c(cycle::real(r.clearance_height) + radius);
     const value f(cycle.operation_tool.feedrate_transitioning);
     const int axis = cycle::integer(r.meas_axis_2d);
     const bool safety_on = outside || (r.safety_distance && r.safety_distance->enabled);
-    const double s = real(r.safety_distance) + radius;
+    const double s = cycle::real(r.safety_distance) + radius;
 
     write_probe_on(ctx, probe_on);
     if (vertical)
-        write_protected_move(ctx, cycle.category, c, value(-real(r.y_axis_1st)), x, f);
+        write_protected_move(ctx, cycle.category, c, value(-cycle::real(r.y_axis_1st)), x, f);
     else if (horizontal)
         write_protected_move(ctx, cycle.category, x, y, c, f);
     if (!safety_on) {
@@ -197,6 +196,67 @@ bool write_width_output(probe_cycle& cycle, const width_roles& roles, probe_nci_
     write_tolerance_branch(cycle, roles.tool_tolerance_zone_value, ctx);
     write_result_assignments(ctx, cycle.measurement_results, value(across_y ? 2 : 1));
     return true;
+}
+
+std::wstring width_cycle::display_name() const
+{
+    return width_display_name(*this);
+}
+
+bool width_cycle::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
+{
+    build_width_parameters(*this, roles, outside_);
+    return true;
+}
+
+void width_cycle::on_tool_list_tool_selected(int)
+{
+    take_tool_list_offset(*this, roles.tool_adjust_offset_number);
+}
+
+void width_cycle::on_validation_changed(int, int) {}
+
+void width_cycle::on_parameters_updated()
+{
+    ridge_follows_parameters(*this, roles.ridge);
+}
+
+void width_cycle::on_parameter_input(int id, const std::wstring&)
+{
+    ridge_follows_parameter_input(*this, roles.ridge, id);
+}
+
+void width_cycle::on_geometry_updated(bool fresh_pick)
+{
+    parameters_follow_ridge(*this, roles.ridge, fresh_pick);
+}
+
+bool width_cycle::on_generate_toolpath(toolpath& path)
+{
+    return outside_ ? web_toolpath(*this, path, roles.ridge) : pocket_toolpath(*this, path, roles.ridge);
+}
+
+bool width_cycle::on_prepare_output()
+{
+    if (outside_)
+        return shift_and_turn_to_output_plane(*this, roles.ridge);
+    return shift_to_output_origin(*this, roles.ridge.x_axis_1st, roles.ridge.y_axis_1st, roles.ridge.meas_height,
+                                  roles.ridge.clearance_height);
+}
+
+bool width_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
+{
+    return write_width_output(*this, roles, writer, probe_on, probe_off, outside_);
+}
+
+bool width_cycle::on_enabled_feature_to_feature(utility::vector_3d*)
+{
+    return false;
+}
+
+int width_cycle::program_number() const
+{
+    return width_program_number(*this);
 }
 
 }  // namespace probing::third_party::marposs

@@ -2,14 +2,10 @@
 // lists, the program number and the NC output (one G65 or CALL line between protected moves).
 #pragma once
 
+#include "probing/probe_cycle.h"
 #include "probing/extensions/marposs/ridge_hooks.h"
 
 #include <string>
-
-namespace probing {
-class probe_cycle;
-class probe_nci_writer;
-}  // namespace probing
 
 namespace probing::third_party::marposs {
 
@@ -33,5 +29,34 @@ int width_program_number(const probe_cycle& cycle);
 std::wstring width_display_name(const probe_cycle& cycle);
 bool write_width_output(probe_cycle& cycle, const width_roles& roles, probe_nci_writer& writer, bool probe_on,
                         bool probe_off, bool outside);
+
+// The pocket and the web: every hook but create_instance, over the bodies above and the ridge
+// hooks; the web touches from outside and turns its centre with the output rotation.
+class width_cycle : public probe_cycle {
+public:
+    std::wstring display_name() const override;
+    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
+                          int app_type) override;
+    void on_tool_list_tool_selected(int index) override;
+    void on_validation_changed(int condition, int action) override;
+    void on_parameters_updated() override;
+    void on_parameter_input(int id, const std::wstring& key) override;
+    void on_geometry_updated(bool fresh_pick) override;
+    bool on_generate_toolpath(toolpath& path) override;
+    bool on_prepare_output() override;
+    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
+    bool on_enabled_feature_to_feature(utility::vector_3d* position) override;
+
+    int program_number() const;
+
+    width_roles roles;
+
+protected:
+    // `outside` for the web.
+    explicit width_cycle(bool outside) : outside_(outside) {}
+
+private:
+    bool outside_;
+};
 
 }  // namespace probing::third_party::marposs

@@ -2,67 +2,16 @@
 
 namespace probing::third_party::blum::cycles {
 
-using namespace detail;
-
-measure_corner_3d::measure_corner_3d(const CycleCategory& category)
+measure_corner_3d::measure_corner_3d(const CycleCategory& category) : corner_cycle(true)
 {
-    apply_identity(*this, category,
-                   {L"corner_3d", L"Corner in 3 axes", L"Corner in 3 axes", 1999, L"generic_corner_outside_display_image",
-                    L"generic_corner_outside_display_text"});
-}
-
-measure_corner_3d::~measure_corner_3d()
-{
-    release_corner_slots(slots());
-}
-
-corner_slots measure_corner_3d::slots()
-{
-    return {x_axis_corner,     y_axis_corner,    z_axis_corner,    corner, safety_distance, clearance_height,
-            work_offset,       datum_setpoint_x, datum_setpoint_y, &datum_setpoint_z, position_tolerance};
-}
-
-bool measure_corner_3d::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
-{
-    build_corner_parameters(*this, slots());
-    return true;
+    detail::apply_identity(*this, category,
+                           {L"corner_3d", L"Corner in 3 axes", L"Corner in 3 axes", 1999,
+                            L"generic_corner_outside_display_image", L"generic_corner_outside_display_text"});
 }
 
 std::shared_ptr<probe_cycle> measure_corner_3d::create_instance() const
 {
     return std::make_shared<measure_corner_3d>(category);
-}
-
-void measure_corner_3d::on_parameters_updated()
-{
-    corner_follows_parameters(*this, slots());
-}
-
-void measure_corner_3d::on_parameter_input(int id, const std::wstring&)
-{
-    corner_follows_input(*this, slots(), id);
-}
-
-void measure_corner_3d::on_geometry_updated(bool changed_by_user)
-{
-    parameters_follow_corner(*this, slots(), changed_by_user);
-}
-
-bool measure_corner_3d::on_generate_toolpath(toolpath& path)
-{
-    return corner_touches(*this, slots(), path);
-}
-
-bool measure_corner_3d::on_prepare_output()
-{
-    prepare_corner(*this, slots());
-    return true;
-}
-
-bool measure_corner_3d::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
-{
-    write_corner(*this, writer, slots());
-    return true;
 }
 
 }  // namespace probing::third_party::blum::cycles

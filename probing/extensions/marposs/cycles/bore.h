@@ -1,30 +1,15 @@
 // A bore of a turned part, measured across X (variant 1), Y (2) or both (3).
 #pragma once
 
-#include "probing/probe_cycle.h"
 #include "probing/extensions/marposs/diameter_cycle.h"
 
 namespace probing::third_party::marposs::cycles {
 
-class bore : public probe_cycle {
+class bore : public diameter_cycle {
 public:
     bore(CycleCategory category, int variant);
 
-    std::wstring display_name() const override;
-    bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
-                          int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
-    void on_tool_list_tool_selected(int index) override;
-    void on_validation_changed(int condition, int action) override;
-    void on_parameters_updated() override;
-    void on_parameter_input(int id, const std::wstring& key) override;
-    void on_geometry_updated(bool fresh_pick) override;
-    bool on_generate_toolpath(toolpath& path) override;
-    bool on_prepare_output() override;
-    bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
-    bool on_enabled_feature_to_feature(utility::vector_3d* position) override;
-
-    diameter_roles roles;
 };
 
 }  // namespace probing::third_party::marposs::cycles

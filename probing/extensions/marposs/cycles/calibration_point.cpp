@@ -3,7 +3,6 @@
 #include "probing/cycle_values.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/extensions/marposs/cycle_identity.h"
-#include "probing/extensions/marposs/diameter_cycle.h"
 #include "probing/extensions/marposs/macro_writer.h"
 #include "probing/extensions/marposs/point_output.h"
 
@@ -16,11 +15,6 @@ calibration_point::calibration_point(CycleCategory category)
                        {L"point", L"Calibrating the Z axis", L"", 1972,
                         horizontal ? L"generic_lathe_z_horizontal_image" : L"",
                         horizontal ? L"generic_lathe_z_horizontal_text" : L"", measure_type::point_one_axis});
-}
-
-std::wstring calibration_point::display_name() const
-{
-    return make_program_title(display_name_, program_text(program_number()));
 }
 
 bool calibration_point::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
@@ -45,33 +39,6 @@ std::shared_ptr<probe_cycle> calibration_point::create_instance() const
 
 void calibration_point::on_tool_list_tool_selected(int) {}
 
-void calibration_point::on_validation_changed(int, int) {}
-
-void calibration_point::on_parameters_updated()
-{
-    point_follows_parameters(*this, roles);
-}
-
-void calibration_point::on_parameter_input(int id, const std::wstring&)
-{
-    point_follows_parameter_input(*this, roles, id);
-}
-
-void calibration_point::on_geometry_updated(bool)
-{
-    parameters_follow_point(*this, roles);
-}
-
-bool calibration_point::on_generate_toolpath(toolpath& path)
-{
-    return point_toolpath(*this, path, roles);
-}
-
-bool calibration_point::on_prepare_output()
-{
-    return shift_point_to_output_origin(*this, roles);
-}
-
 bool calibration_point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
     LatheMacroOutput ctx(&writer, family_of(*this), macro_variable_dialect(), category);
@@ -80,11 +47,6 @@ bool calibration_point::on_output_after_coordinates(probe_nci_writer& writer, bo
     write_point_retract(ctx, *this, roles, probe_off);
     write_result_assignments(ctx, measurement_results, value(cycle::integer(roles.meas_axis_3d)));
     return true;
-}
-
-bool calibration_point::on_enabled_feature_to_feature(utility::vector_3d* position)
-{
-    return feature_position(roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, nullptr, position);
 }
 
 int calibration_point::program_number() const

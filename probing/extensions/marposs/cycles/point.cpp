@@ -4,7 +4,6 @@
 #include "probing/lathe/parameters.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/extensions/marposs/cycle_identity.h"
-#include "probing/extensions/marposs/diameter_cycle.h"
 #include "probing/extensions/marposs/macro_writer.h"
 #include "probing/extensions/marposs/offset_shift_and_branch.h"
 #include "probing/extensions/marposs/point_output.h"
@@ -47,11 +46,6 @@ point::point(CycleCategory category, int variant)
 {
     cycle_variant = variant;
     set_cycle_identity(*this, category, point_local::point_identity(category, variant));
-}
-
-std::wstring point::display_name() const
-{
-    return make_program_title(display_name_, program_text(program_number()));
 }
 
 bool point::build_parameters(const cnc_definition_ptr&, const extension_ptr&, int)
@@ -108,33 +102,6 @@ void point::on_tool_list_tool_selected(int)
     take_tool_list_offset(*this, tool_adjust_offset_number);
 }
 
-void point::on_validation_changed(int, int) {}
-
-void point::on_parameters_updated()
-{
-    point_follows_parameters(*this, roles);
-}
-
-void point::on_parameter_input(int id, const std::wstring&)
-{
-    point_follows_parameter_input(*this, roles, id);
-}
-
-void point::on_geometry_updated(bool)
-{
-    parameters_follow_point(*this, roles);
-}
-
-bool point::on_generate_toolpath(toolpath& path)
-{
-    return point_toolpath(*this, path, roles);
-}
-
-bool point::on_prepare_output()
-{
-    return shift_point_to_output_origin(*this, roles);
-}
-
 bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
     LatheMacroOutput ctx(&writer, family_of(*this), macro_variable_dialect(), category);
@@ -152,11 +119,6 @@ bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
         write_tolerance_branch(*this, tool_tolerance_zone_value, ctx);
     write_result_assignments(ctx, measurement_results, value(axis));
     return true;
-}
-
-bool point::on_enabled_feature_to_feature(utility::vector_3d* position)
-{
-    return feature_position(roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, nullptr, position);
 }
 
 int point::program_number() const

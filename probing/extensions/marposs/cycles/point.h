@@ -1,32 +1,22 @@
 // A single touch along one axis: vertical in Z, horizontal in Z (variant 0), X (1) or Y (2).
 #pragma once
 
-#include "probing/probe_cycle.h"
 #include "probing/extensions/marposs/point_hooks.h"
 
 namespace probing::third_party::marposs::cycles {
 
-class point : public probe_cycle {
+class point : public single_touch_cycle {
 public:
     point(CycleCategory category, int variant);
 
-    std::wstring display_name() const override;
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension,
                           int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
     void on_tool_list_tool_selected(int index) override;
-    void on_validation_changed(int condition, int action) override;
-    void on_parameters_updated() override;
-    void on_parameter_input(int id, const std::wstring& key) override;
-    void on_geometry_updated(bool fresh_pick) override;
-    bool on_generate_toolpath(toolpath& path) override;
-    bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
-    bool on_enabled_feature_to_feature(utility::vector_3d* position) override;
 
-    int program_number() const;
+    int program_number() const override;
 
-    point_roles roles;
     cycle::parameter_ptr dimension_tolerance, tool_tolerance_zone_value, work_offset, datum_setpoint,
         tool_adjust_offset_number, print_data;
 };

@@ -4,7 +4,6 @@
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
-#include "probing/extensions/renishaw/controller_codes.h"
 #include "probing/extensions/renishaw/cycle_identity.h"
 #include "probing/extensions/renishaw/cycles/cycle_rows.h"
 #include "probing/extensions/renishaw/cycles/output_helpers.h"
@@ -12,11 +11,10 @@
 #include "probing/extensions/renishaw/parameter_catalogue.h"
 #include "probing/extensions/renishaw/program_numbers.h"
 #include "probing/extensions/renishaw/result_makers.h"
-#include "probing/extensions/renishaw/work_offset_check.h"
 
 namespace probing::third_party::renishaw::cycles {
 
-namespace {
+namespace measure_5_point_rectangle_local {
 
 // The side of the two touches: 11 +X, 12 +Y, 13 -X, 14 -Y; any other value +X.
 int face_code(int face)
@@ -24,9 +22,10 @@ int face_code(int face)
     return face >= 11 && face <= 14 ? face - 11 : 0;
 }
 
-}  // namespace
+}  // namespace measure_5_point_rectangle_local
 
 measure_5_point_rectangle::measure_5_point_rectangle(const CycleCategory& category, bool outside)
+    : rectangle_cycle(family_5_point_rectangle)
 {
     set_cycle_identity(*this, category,
                        outside ? cycle_identity{L"rectangle_5_point_outside", L"Rectangle 5 Point Outside", L"", 2014,
@@ -35,24 +34,9 @@ measure_5_point_rectangle::measure_5_point_rectangle(const CycleCategory& catego
                                                 L"", L"", measure_type::rectangle_id});
 }
 
-std::wstring measure_5_point_rectangle::display_name() const
-{
-    return display_name_with_program(display_name_, program_number(controller_kind(*this), family_5_point_rectangle));
-}
-
 std::shared_ptr<probe_cycle> measure_5_point_rectangle::create_instance() const
 {
     return std::make_shared<measure_5_point_rectangle>(category, outside());
-}
-
-bool measure_5_point_rectangle::outside() const
-{
-    return strategy_.first == measure_type::rectangle_od;
-}
-
-rectangle_handles measure_5_point_rectangle::handles()
-{
-    return {x_axis, y_axis, width, height, meas_height, safety_distance, clearance_height};
 }
 
 bool measure_5_point_rectangle::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
@@ -119,29 +103,6 @@ void measure_5_point_rectangle::on_tool_list_tool_selected(int)
 
 void measure_5_point_rectangle::on_validation_changed(int, int) {}
 
-void measure_5_point_rectangle::on_parameters_updated()
-{
-    rectangle_follows_parameters(*this, handles());
-}
-
-void measure_5_point_rectangle::on_parameter_input(int id, const std::wstring&)
-{
-    rectangle_follows_input(*this, handles(), id);
-    if (id == 90)
-        apply_feature_to_feature_mode(roles_);
-}
-
-bool measure_5_point_rectangle::on_parameter_enabled(int id, const std::wstring&, bool)
-{
-    return check_feature_to_feature_option(roles_, id);
-}
-
-void measure_5_point_rectangle::on_geometry_updated(bool)
-{
-    check_automatic_work_offset(work_offset, plane_id());
-    parameters_follow_rectangle(*this, handles());
-}
-
 bool measure_5_point_rectangle::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(meas_height, clearance_height))
@@ -152,7 +113,8 @@ bool measure_5_point_rectangle::on_generate_toolpath(toolpath& path)
         out || cycle::is_active(*safety_distance) ? cycle::real(safety_distance) + r : 1.5 * r;
     return path.measure_rectangle_5_point(
         utility::vector_3d(cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height)), {0, 1, 2, 3},
-        cycle::real(width), cycle::real(height), face_code(cycle::integer(measuring_face)),
+        cycle::real(width), cycle::real(height),
+        measure_5_point_rectangle_local::face_code(cycle::integer(measuring_face)),
         cycle::real(position_p2_p4), cycle::real(position_p1_p3), cycle::real(position_p4_p5),
         cycle::is_active(*position_p2_p4), cycle::is_active(*position_p1_p3), cycle::is_active(*position_p4_p5),
         approach, cycle::real(clearance_height) + r, !out, out);
@@ -201,11 +163,6 @@ bool measure_5_point_rectangle::on_output_after_coordinates(probe_nci_writer& wr
     out.assign_result_variables(measurement_results, none, false);
     close_output(out, *this, roles_, custom_tool_number);
     return true;
-}
-
-bool measure_5_point_rectangle::on_enabled_feature_to_feature(utility::vector_3d* position)
-{
-    return feature_position(roles_, position);
 }
 
 }  // namespace probing::third_party::renishaw::cycles

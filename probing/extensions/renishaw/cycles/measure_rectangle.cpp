@@ -5,7 +5,6 @@
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/remachining_tool_offset.h"
-#include "probing/extensions/renishaw/controller_codes.h"
 #include "probing/extensions/renishaw/cycle_identity.h"
 #include "probing/extensions/renishaw/cycles/cycle_rows.h"
 #include "probing/extensions/renishaw/cycles/identity_rules.h"
@@ -14,13 +13,13 @@
 #include "probing/extensions/renishaw/parameter_catalogue.h"
 #include "probing/extensions/renishaw/program_numbers.h"
 #include "probing/extensions/renishaw/result_makers.h"
-#include "probing/extensions/renishaw/work_offset_check.h"
 
 #include <cmath>
 
 namespace probing::third_party::renishaw::cycles {
 
 measure_rectangle::measure_rectangle(const CycleCategory& category, bool outside)
+    : rectangle_cycle(family_width)
 {
     set_cycle_identity(*this, category,
                        outside ? cycle_identity{L"rectangle_outside", L"Rectangle Outside", L"", 2014,
@@ -31,24 +30,9 @@ measure_rectangle::measure_rectangle(const CycleCategory& category, bool outside
                                                 L"Cycle Rectangle Inside (O9812)", measure_type::rectangle_id});
 }
 
-std::wstring measure_rectangle::display_name() const
-{
-    return display_name_with_program(display_name_, program_number(controller_kind(*this), family_width));
-}
-
 std::shared_ptr<probe_cycle> measure_rectangle::create_instance() const
 {
     return std::make_shared<measure_rectangle>(category, outside());
-}
-
-bool measure_rectangle::outside() const
-{
-    return strategy_.first == measure_type::rectangle_od;
-}
-
-rectangle_handles measure_rectangle::handles()
-{
-    return {x_axis, y_axis, width, height, meas_height, safety_distance, clearance_height};
 }
 
 bool measure_rectangle::build_parameters(const cnc_definition_ptr& definition, const extension_ptr&, int)
@@ -129,29 +113,11 @@ void measure_rectangle::on_validation_changed(int condition, int)
     mark_automatic_tool_offset(*this, roles_, condition);
 }
 
-void measure_rectangle::on_parameters_updated()
+void measure_rectangle::on_parameter_input(int id, const std::wstring& key)
 {
-    rectangle_follows_parameters(*this, handles());
-}
-
-void measure_rectangle::on_parameter_input(int id, const std::wstring&)
-{
-    rectangle_follows_input(*this, handles(), id);
+    rectangle_cycle::on_parameter_input(id, key);
     if (id == 70)
         clear_tool_list_tool(*this);
-    else if (id == 90)
-        apply_feature_to_feature_mode(roles_);
-}
-
-bool measure_rectangle::on_parameter_enabled(int id, const std::wstring&, bool)
-{
-    return check_feature_to_feature_option(roles_, id);
-}
-
-void measure_rectangle::on_geometry_updated(bool)
-{
-    check_automatic_work_offset(work_offset, plane_id());
-    parameters_follow_rectangle(*this, handles());
 }
 
 bool measure_rectangle::on_generate_toolpath(toolpath& path)
@@ -218,11 +184,6 @@ bool measure_rectangle::on_output_after_coordinates(probe_nci_writer& writer, bo
     out.assign_result_variables(measurement_results, 2, true);
     close_output(out, *this, roles_, custom_tool_number);
     return true;
-}
-
-bool measure_rectangle::on_enabled_feature_to_feature(utility::vector_3d* position)
-{
-    return feature_position(roles_, position);
 }
 
 }  // namespace probing::third_party::renishaw::cycles

@@ -1,9 +1,7 @@
 // A rectangular boss or pocket by two runs of the web and pocket program.
 #pragma once
 
-#include "probing/probe_cycle.h"
-#include "probing/extensions/renishaw/cycles/feature_roles.h"
-#include "probing/extensions/renishaw/cycles/rectangle_body.h"
+#include "probing/extensions/renishaw/cycles/rectangle_cycle.h"
 
 namespace probing::third_party::renishaw {
 class macro_call_writer;
@@ -11,59 +9,33 @@ class macro_call_writer;
 
 namespace probing::third_party::renishaw::cycles {
 
-class measure_rectangle : public probe_cycle {
+class measure_rectangle : public rectangle_cycle {
 public:
     measure_rectangle(const CycleCategory& category, bool outside);
 
-    std::wstring display_name() const override;
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
     void on_tool_list_tool_selected(int index) override;
     void on_validation_changed(int condition, int action) override;
-    void on_parameters_updated() override;
+    // 70 also clears the tool list's tool.
     void on_parameter_input(int id, const std::wstring& key) override;
-    bool on_parameter_enabled(int id, const std::wstring& key, bool enabled) override;
-    void on_geometry_updated(bool changed_by_user) override;
     bool on_generate_toolpath(toolpath& path) override;
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
-    bool on_enabled_feature_to_feature(utility::vector_3d* position = nullptr) override;
 
-    parameter_ptr x_axis;
-    parameter_ptr y_axis;
-    parameter_ptr width;
-    parameter_ptr height;
-    parameter_ptr meas_height;
-    parameter_ptr safety_distance;
-    parameter_ptr clearance_height;
-    parameter_ptr probe_overtravel;
-    parameter_ptr print_data;
-    parameter_ptr work_offset;
-    parameter_ptr datum_setpoint_x;
-    parameter_ptr datum_setpoint_y;
     parameter_ptr width_tolerance;
     parameter_ptr width_upper_tolerance;
     parameter_ptr height_tolerance;
     parameter_ptr height_upper_tolerance;
-    parameter_ptr center_tolerance;
     parameter_ptr tool_adjust_offset_number;
     parameter_ptr tool_adjust_feedback;
     parameter_ptr tool_tolerance_zone;
     parameter_ptr tool_tolerance_zone_value;
-    parameter_ptr feature_to_feature_mode;
-    parameter_ptr custom_tool_number;
-    parameter_ptr f2f_angle_tolerance;
-    std::array<parameter_ptr, 8> f2f_tolerances;  // E, F, H, M, S, T, U, V
-    parameter_ptr f2f_print_data;
 
 private:
-    bool outside() const;
-    rectangle_handles handles();
     // One run across a side pair: the size on X, or on Y when `along_y`, with its tolerances.
     void write_measuring_block(const macro_call_writer& out, bool along_y, double size, const parameter_ptr& dimension,
                                const parameter_ptr& upper) const;
-
-    feature_roles roles_;
 };
 
 }  // namespace probing::third_party::renishaw::cycles
