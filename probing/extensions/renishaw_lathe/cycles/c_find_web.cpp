@@ -1,81 +1,27 @@
 #include "probing/extensions/renishaw_lathe/cycles/c_find_web.h"
 
-#include "probing/extensions/renishaw_lathe/cycles/frame.h"
-#include "probing/extensions/renishaw_lathe/cycles/identity_body.h"
-
 namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
 namespace c_find_web_local {
 
-const cycle_identity identity{L"c_find_web", L"C Find Width Outside", L"C Find Width Outside", {measure_type::ridge_od, L"ridge_od"}, 2025, L"web", L"web"};
+const cycle_constants constants{
+    .identity = {L"c_find_web", L"C Find Width Outside", L"C Find Width Outside", {measure_type::ridge_od, L"ridge_od"}, 2025, L"web", L"web"},
+    .common = {9650, 9850},
+    .haas = {9410, 9510}};
 constexpr bool outside = true;
-constexpr program_pair programs{9650, 9850};
-constexpr program_pair haas_programs = {9410, 9510};
 
 }  // namespace c_find_web_local
 
 c_find_web::c_find_web(const CycleCategory& category)
+    : c_find_cycle(category, c_find_web_local::constants, c_find_web_local::outside)
 {
-    set_identity(*this, category, c_find_web_local::identity);
-}
-
-std::wstring c_find_web::display_name() const
-{
-    return program_title(*this, {program_number(false), program_number(true)});
-}
-
-bool c_find_web::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
-{
-    build_c_find(*this, slots, c_find_web_local::outside, definition, extension);
-    return true;
 }
 
 std::shared_ptr<probe_cycle> c_find_web::create_instance() const
 {
     return make_c_find_web(category);
-}
-
-void c_find_web::on_parameters_updated()
-{
-    marposs::ridge_follows_parameters(*this, slots.ridge);
-}
-
-void c_find_web::on_parameter_input(int id, const std::wstring&)
-{
-    width_parameter_input(*this, slots.ridge, id);
-}
-
-void c_find_web::on_geometry_updated(bool changed_by_user)
-{
-    marposs::parameters_follow_ridge(*this, slots.ridge, changed_by_user);
-}
-
-bool c_find_web::on_generate_toolpath(toolpath& path)
-{
-    return c_find_toolpath(*this, slots, c_find_web_local::outside, path);
-}
-
-bool c_find_web::on_prepare_output()
-{
-    return prepare_output(*this);
-}
-
-bool c_find_web::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
-{
-    return c_find_output(*this, slots, c_find_web_local::outside, program_number(width_sides(*this).horizontal), writer, probe_on,
-                         probe_off);
-}
-
-bool c_find_web::on_enabled_feature_to_feature(utility::vector_3d*)
-{
-    return false;
-}
-
-int c_find_web::program_number(bool horizontal) const
-{
-    return program_number_of(*this, horizontal, c_find_web_local::programs, c_find_web_local::haas_programs);
 }
 
 }  // namespace cycles

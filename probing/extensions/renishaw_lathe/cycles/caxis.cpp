@@ -9,7 +9,6 @@
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
-#include "probing/extensions/renishaw_lathe/cycles/identity_body.h"
 #include "probing/extensions/renishaw_lathe/help_keys.h"
 #include "probing/extensions/renishaw_lathe/options.h"
 #include "probing/extensions/renishaw_lathe/output_settings.h"
@@ -28,9 +27,10 @@ using utility::variant;
 
 namespace caxis_local {
 
-const cycle_identity identity{L"caxis", L"C-Axis Measurement", L"C-Axis Measurement", {measure_type::edge_one_axis, L"edge_one_axis"}, 2009, L"caxis", L"caxis"};
-constexpr program_pair programs{9618, 9818};
-constexpr program_pair haas_programs = {9418, 9518};
+const cycle_constants constants{
+    .identity = {L"caxis", L"C-Axis Measurement", L"C-Axis Measurement", {measure_type::edge_one_axis, L"edge_one_axis"}, 2009, L"caxis", L"caxis"},
+    .common = {9618, 9818},
+    .haas = {9418, 9518}};
 
 
 cycle::parameter_ptr added(probe_cycle& cycle, cycle::parameter_ptr parameter)
@@ -41,14 +41,8 @@ cycle::parameter_ptr added(probe_cycle& cycle, cycle::parameter_ptr parameter)
 
 }  // namespace caxis_local
 
-CAxis::CAxis(const CycleCategory& category)
+CAxis::CAxis(const CycleCategory& category) : lathe_cycle(category, caxis_local::constants)
 {
-    set_identity(*this, category, caxis_local::identity);
-}
-
-std::wstring CAxis::display_name() const
-{
-    return program_title(*this, {program_number(false), program_number(true)});
 }
 
 bool CAxis::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
@@ -170,11 +164,6 @@ bool CAxis::on_generate_toolpath(toolpath& path)
     return true;
 }
 
-bool CAxis::on_prepare_output()
-{
-    return prepare_output(*this);
-}
-
 bool CAxis::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
     const bool horizontal = output_horizontal(*this);
@@ -242,11 +231,6 @@ bool CAxis::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
 bool CAxis::on_enabled_feature_to_feature(utility::vector_3d*)
 {
     return false;
-}
-
-int CAxis::program_number(bool horizontal) const
-{
-    return program_number_of(*this, horizontal, caxis_local::programs, caxis_local::haas_programs);
 }
 
 }  // namespace cycles

@@ -2,18 +2,16 @@
 #pragma once
 
 #include "probing/cycle/parameter.h"
-#include "probing/probe_cycle.h"
+#include "probing/extensions/renishaw_lathe/cycles/lathe_cycle.h"
 
 namespace probing::third_party::renishaw_lathe {
 
 namespace cycles {
 
-class CAxis : public probe_cycle {
+class CAxis : public lathe_cycle {
 public:
     explicit CAxis(const CycleCategory& category);
 
-    // The name with the measuring macro's program.
-    std::wstring display_name() const override;
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
     void on_parameters_updated() override;
@@ -23,14 +21,9 @@ public:
     // clearance does not lie beyond the measuring height (vertical) or the first X
     // (horizontal).
     bool on_generate_toolpath(toolpath& path) override;
-    bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
     // Always false, with the vector left alone.
     bool on_enabled_feature_to_feature(utility::vector_3d* reference = nullptr) override;
-
-    // The measuring macro's program for the family of the cycle's extension; -1 when the
-    // family has none.
-    int program_number(bool horizontal) const;
 
     cycle::parameter_ptr x_axis_1st, y_axis_1st, y_axis_2nd, meas_height, clearance_height, work_offset;
     cycle::parameter_ptr angle_tolerance, overtravel, print_data;

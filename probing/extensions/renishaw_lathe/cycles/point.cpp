@@ -9,7 +9,6 @@
 #include "probing/parameter_rotation.h"
 #include "probing/plane_adaptation.h"
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
-#include "probing/extensions/renishaw_lathe/cycles/identity_body.h"
 #include "probing/extensions/renishaw_lathe/cycles/point_body.h"
 #include "probing/extensions/renishaw_lathe/parameters.h"
 #include "probing/extensions/renishaw_lathe/support.h"
@@ -25,9 +24,10 @@ using utility::variant;
 
 namespace point_local {
 
-const cycle_identity identity{L"point", L"Point One Axis", L"Point One Axis", {measure_type::point_one_axis, L"point_one_axis"}, 1972, L"point", L"point"};
-constexpr program_pair programs{9611, 9811};
-constexpr program_pair haas_programs = {9413, 9513};
+const cycle_constants constants{
+    .identity = {L"point", L"Point One Axis", L"Point One Axis", {measure_type::point_one_axis, L"point_one_axis"}, 1972, L"point", L"point"},
+    .common = {9611, 9811},
+    .haas = {9413, 9513}};
 
 
 // The measuring axis (1 X, 2 Y, 3 Z) and direction (1 positive, -1 negative) as integers.
@@ -43,14 +43,8 @@ bool positive(const circle_slots& slots)
 
 }  // namespace point_local
 
-point::point(const CycleCategory& category)
+point::point(const CycleCategory& category) : point_cycle(category, point_local::constants)
 {
-    set_identity(*this, category, point_local::identity);
-}
-
-std::wstring point::display_name() const
-{
-    return program_title(*this, {program_number(false), program_number(true)});
 }
 
 bool point::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
@@ -83,30 +77,9 @@ std::shared_ptr<probe_cycle> point::create_instance() const
     return make_point(category);
 }
 
-void point::on_tool_list_tool_selected(int index)
-{
-    if (index)
-        circle_tool_selected(*this, slots);
-}
-
 void point::on_validation_changed(int condition, int)
 {
     point_validation_changed(*this, slots, condition, point_local::positive(slots));
-}
-
-void point::on_parameters_updated()
-{
-    point_parameters_updated(*this, slots);
-}
-
-void point::on_parameter_input(int id, const std::wstring&)
-{
-    point_parameter_input(*this, slots, id);
-}
-
-void point::on_geometry_updated(bool)
-{
-    point_geometry_updated(*this, slots);
 }
 
 bool point::on_generate_toolpath(toolpath& path)
@@ -174,16 +147,6 @@ bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
     write_point_output(*this, slots, out, writer, horizontal, static_cast<unsigned>(program_number(horizontal)),
                        probe_on, probe_off, parts);
     return true;
-}
-
-bool point::on_enabled_feature_to_feature(utility::vector_3d* reference)
-{
-    return feature_to_feature_enabled(*this, reference);
-}
-
-int point::program_number(bool horizontal) const
-{
-    return program_number_of(*this, horizontal, point_local::programs, point_local::haas_programs);
 }
 
 }  // namespace cycles

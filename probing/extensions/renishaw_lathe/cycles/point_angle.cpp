@@ -7,7 +7,6 @@
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
-#include "probing/extensions/renishaw_lathe/cycles/identity_body.h"
 #include "probing/extensions/renishaw_lathe/cycles/point_body.h"
 #include "probing/extensions/renishaw_lathe/parameters.h"
 #include "probing/extensions/renishaw_lathe/support.h"
@@ -23,22 +22,17 @@ using utility::variant;
 
 namespace point_angle_local {
 
-const cycle_identity identity{L"point_angle", L"Point At Angle", L"Point At Angle", {measure_type::point_one_axis, L"point_one_axis"}, 2031, L"point_angle", L"point_angle"};
-constexpr program_pair programs{9621, 9821};
-constexpr program_pair haas_programs = no_program;
+const cycle_constants constants{
+    .identity = {L"point_angle", L"Point At Angle", L"Point At Angle", {measure_type::point_one_axis, L"point_one_axis"}, 2031, L"point_angle", L"point_angle"},
+    .common = {9621, 9821},
+    .haas = no_program};
 constexpr double radians_per_degree = 0.017453292519943295;
 
 
 }  // namespace point_angle_local
 
-point_angle::point_angle(const CycleCategory& category)
+point_angle::point_angle(const CycleCategory& category) : point_cycle(category, point_angle_local::constants)
 {
-    set_identity(*this, category, point_angle_local::identity);
-}
-
-std::wstring point_angle::display_name() const
-{
-    return program_title(*this, {program_number(false), program_number(true)});
 }
 
 bool point_angle::build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int)
@@ -75,30 +69,9 @@ std::shared_ptr<probe_cycle> point_angle::create_instance() const
     return make_point_angle(category);
 }
 
-void point_angle::on_tool_list_tool_selected(int index)
-{
-    if (index)
-        circle_tool_selected(*this, slots);
-}
-
 void point_angle::on_validation_changed(int condition, int)
 {
     point_validation_changed(*this, slots, condition, false);
-}
-
-void point_angle::on_parameters_updated()
-{
-    point_parameters_updated(*this, slots);
-}
-
-void point_angle::on_parameter_input(int id, const std::wstring&)
-{
-    point_parameter_input(*this, slots, id);
-}
-
-void point_angle::on_geometry_updated(bool)
-{
-    point_geometry_updated(*this, slots);
 }
 
 bool point_angle::on_generate_toolpath(toolpath& path)
@@ -116,11 +89,6 @@ bool point_angle::on_generate_toolpath(toolpath& path)
     return path.measure_point(
         utility::vector_3d(cycle::real(slots.x_axis_1st), cycle::real(slots.y_axis_1st), cycle::real(slots.meas_height)),
         direction, cycle::real(slots.safety_distance) + r, cycle::real(slots.clearance_height) + r);
-}
-
-bool point_angle::on_prepare_output()
-{
-    return prepare_output(*this);
 }
 
 bool point_angle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
@@ -155,16 +123,6 @@ bool point_angle::on_output_after_coordinates(probe_nci_writer& writer, bool pro
     write_point_output(*this, slots, out, writer, horizontal, static_cast<unsigned>(program_number(horizontal)),
                        probe_on, probe_off, parts);
     return true;
-}
-
-bool point_angle::on_enabled_feature_to_feature(utility::vector_3d* reference)
-{
-    return feature_to_feature_enabled(*this, reference);
-}
-
-int point_angle::program_number(bool horizontal) const
-{
-    return program_number_of(*this, horizontal, point_angle_local::programs, point_angle_local::haas_programs);
 }
 
 }  // namespace cycles
