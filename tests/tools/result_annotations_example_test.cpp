@@ -394,11 +394,12 @@ TEST_F(ResultAnnotationsExample, StoredValuesThatAreNoNumbersAreNotMeasuredAnywh
     ASSERT_TRUE(Json::Reader().parse(host_run::data_store_text(stored["bytes"].asString()), set));
     Json::Value& data = set["data"];
     ASSERT_EQ(data.size(), 4u);
-    data[0]["deviation"] = "*******";                 // the hole
-    data[1]["deviation"] = true;                      // the edge
-    data[2]["deviation_x"] = Json::Value(Json::objectValue);  // the pocket
+    // The hole, the edge, the pocket (both its deviations) and the point.
+    data[0]["deviation"] = "*******";
+    data[1]["deviation"] = true;
+    data[2]["deviation_x"] = Json::Value(Json::objectValue);
     data[2]["deviation_y"] = "0.015";
-    data[3]["deviation"] = "";                        // the point
+    data[3]["deviation"] = "";
     stored["bytes"] = host_run::data_store_bytes(set.toStyledString());
     Json::Value script(Json::arrayValue);
     for (const char* step : {R"({"kind": "print_dialog", "text": "Microsoft Print to PDF"})",
