@@ -288,15 +288,17 @@ std::optional<loaded_set> read_result_file(const std::wstring& path, const std::
     set["header"] = make_header(date, time, set_guid);
     Json::Value data(Json::arrayValue);
     std::set<int> operation_ids;
+    // Lines end at a line feed, a carriage return, or the pair of both; one at the very end of
+    // the file starts no further line.
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
+        std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = bytes.size();
         Json::Value entry = parse_result_line(bytes.substr(start, end - start), kind, utility::guid_from_string(L""));
         operation_ids.insert(utility::json_int(entry, "op_id"));
         data.append(std::move(entry));
-        start = end + 1;
+        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     set["data"] = std::move(data);
     set["global"] = make_global(operation_ids);

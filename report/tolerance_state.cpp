@@ -68,7 +68,10 @@ bool near_limit(const tolerance_rule& rule, double v, double upper, double lower
 double measured_real(const Json::Value& entry, const char* key)
 {
     const Json::Value* member = entry.isObject() ? entry.find(key, key + std::strlen(key)) : nullptr;
-    return member && member->isNull() ? std::numeric_limits<double>::quiet_NaN() : utility::json_real(entry, key);
+    if (!member)
+        return 0.0;
+    // Null, a text ("*******"), a boolean, an array or an object: the machine gave no number.
+    return member->isNumeric() && !member->isBool() ? member->asDouble() : std::numeric_limits<double>::quiet_NaN();
 }
 
 tolerance_state classify(const tolerance_rule& rule, double x, std::optional<double> y, double upper, double lower)

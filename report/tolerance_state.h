@@ -42,8 +42,9 @@ struct tolerance_rule {
 // strategies (1 probes as an inside feature). Empty when the combination has no rule.
 std::optional<tolerance_rule> rule_for(int kind, int strategy, int direction);
 
-// A measured value of an entry: NaN when the machine gave none (the reader stores null),
-// else the number (0.0 when the key is absent or no number).
+// A measured value of an entry: NaN when the machine gave none (the reader stores null; a
+// stored value of any other kind than a number reads the same), else the number (0.0 when the
+// key is absent).
 double measured_real(const Json::Value& entry, const char* key);
 
 // Classifies one or two compared values against the band [lower, upper]; grey when both

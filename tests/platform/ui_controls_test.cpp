@@ -1,6 +1,10 @@
 // Notification orders of the standard controls.
+#include "png_reader.h"
 #include "ui_fixture.h"
 
+#include <ui_snapshot.h>
+
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -308,6 +312,40 @@ TEST_F(UiControls, ACancelledComboListRestoresTheSelectionAndTheWheelStepsOneIte
     SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 18);
     EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), 22);
     EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), 18);
+}
+
+// An owner-drawn list's field is drawn selected only while the list has the focus: taking the
+// focus away paints it plain again, so a picture taken then shows no highlight.
+TEST_F(UiControls, AnOwnerDrawnComboFieldIsSelectedOnlyWhileFocused) {
+    HWND combo = make_control(L"ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, {10, 10, 110, 30}, 6);
+    HWND other = make_control(L"Edit", 0, {10, 50, 110, 70}, 7);
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"A"));
+    SendMessageW(combo, CB_SETCURSEL, 0, 0);
+    std::vector<UINT> field_states;
+    on_message = [&](UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
+        if (message != WM_DRAWITEM) return std::nullopt;
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+        if (item->itemState & ODS_COMBOBOXEDIT) field_states.push_back(item->itemState & (ODS_SELECTED | ODS_FOCUS));
+        FillRect(item->hDC, &item->rcItem, GetSysColorBrush((item->itemState & ODS_SELECTED) ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        return TRUE;
+    };
+    const auto field_pixel = [&] {
+        const std::string path = testing::TempDir() + "combo_focus.png";
+        EXPECT_TRUE(ui::write_png(parent, path));
+        const png_image picture = read_png(path);
+        std::remove(path.c_str());
+        return picture.at(20, 20);
+    };
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const std::uint32_t highlight_pixel = (GetRValue(highlight) << 16) | (GetGValue(highlight) << 8) | GetBValue(highlight);
+    SetFocus(combo);
+    EXPECT_EQ(field_pixel(), highlight_pixel);
+    SetFocus(other);
+    EXPECT_EQ(field_pixel(), 0xFFFFFFu);
+    EXPECT_EQ(field_states.back(), 0u);
+    SetFocus(combo);
+    EXPECT_EQ(field_pixel(), highlight_pixel);
+    EXPECT_EQ(field_states.back(), static_cast<UINT>(ODS_SELECTED | ODS_FOCUS));
 }
 
 TEST_F(UiControls, ATabChangeRefusedBySelChangingKeepsTheSelection) {

@@ -522,29 +522,35 @@ TEST_F(ResultAnnotations, AValueTheMachineDidNotGiveIsNeverWithinAndShowsNoNumbe
          {{"coordinate_deviation_x", 0.0}, {"coordinate_deviation_y", 0.0}}, "deviation", "D: -", "D: -"},
         {"circle pair", pair, 19, {}, "deviation", nullptr, "-"},
     };
+    // What a machine that gave no number leaves (null), and what a hand-edited or damaged set
+    // holds instead of a number: each reads as not measured.
+    const Json::Value not_numbers[] = {Json::Value(), Json::Value("*******"), Json::Value("0.05"), Json::Value(true),
+                                       Json::Value(Json::objectValue), Json::Value(Json::arrayValue)};
     for (const missing_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Json::Value entry = band(0.1, -0.1);
-        for (const auto& [key, value] : c.values) entry[key] = value;
-        entry[c.missing] = Json::Value();
-        const Json::Value a = annotate(entry, c.feature(), c.strategy);
-        expect_color(a, red_color, false, false);
-        EXPECT_TRUE(a["has_set_tolerance"].asBool());
-        if (c.measured) {
-            EXPECT_EQ(a["measured"].asString(), c.measured);
+        for (const Json::Value& stored : not_numbers) {
+            SCOPED_TRACE(std::string(c.name) + " " + stored.toStyledString());
+            Json::Value entry = band(0.1, -0.1);
+            for (const auto& [key, value] : c.values) entry[key] = value;
+            entry[c.missing] = stored;
+            const Json::Value a = annotate(entry, c.feature(), c.strategy);
+            expect_color(a, red_color, false, false);
+            EXPECT_TRUE(a["has_set_tolerance"].asBool());
+            if (c.measured) {
+                EXPECT_EQ(a["measured"].asString(), c.measured);
+            }
+            if (c.deviation) {
+                EXPECT_EQ(a["deviation"].asString(), c.deviation);
+            }
+            for (const char* key : {"coordinate", "coordinate_extended", "measured", "measured_extended", "deviation",
+                                    "deviation_extended"}) {
+                const std::string text = a[key].asString();
+                EXPECT_EQ(text.find("nan"), std::string::npos) << key << ": " << text;
+                EXPECT_EQ(text.find("inf"), std::string::npos) << key << ": " << text;
+            }
+            EXPECT_TRUE(all_finite(a["geo"])) << "the drawn feature stays at its nominal place";
+            EXPECT_EQ(entry[c.missing], stored) << "the entry keeps what was stored";
+            EXPECT_EQ(evaluate_tolerance(entry, true)["attributes"], a) << "a tolerance edit keeps the state";
         }
-        if (c.deviation) {
-            EXPECT_EQ(a["deviation"].asString(), c.deviation);
-        }
-        for (const char* key : {"coordinate", "coordinate_extended", "measured", "measured_extended", "deviation",
-                                "deviation_extended"}) {
-            const std::string text = a[key].asString();
-            EXPECT_EQ(text.find("nan"), std::string::npos) << key << ": " << text;
-            EXPECT_EQ(text.find("inf"), std::string::npos) << key << ": " << text;
-        }
-        EXPECT_TRUE(all_finite(a["geo"])) << "the drawn feature stays at its nominal place";
-        EXPECT_TRUE(entry[c.missing].isNull()) << "the entry keeps what the reader stored";
-        EXPECT_EQ(evaluate_tolerance(entry, true)["attributes"], a) << "a tolerance edit keeps the state";
     }
 
     // Without a band: grey, still not within.

@@ -206,10 +206,15 @@ TEST_F(ResultFileTest, FilesAgainstTheEntriesTheyGive)
         {"final line feed adds none", op + " 1 2\n", 1, {cycle_op}},
         {"without final line feed", op + " 1 2", 1, {cycle_op}},
         {"two line feeds enclose an empty line", op + " 1 2\n\n" + op + " 2 0\n", 3, {0, cycle_op}},
-        {"carriage returns only", op + " 1 2\r" + op + " 2 0\r", 1, {cycle_op}},
+        {"carriage returns only", op + " 1 2\r" + op + " 2 0\r", 2, {cycle_op}},
+        {"a carriage return and a line feed end one line", op + " 1 2\r\n" + op + " 2 0\r\n", 2, {cycle_op}},
+        {"two carriage returns enclose an empty line", op + " 1 2\r\r" + op + " 2 0", 3, {0, cycle_op}},
+        {"a line feed before a carriage return encloses one", op + " 1 2\n\r" + op + " 2 0", 3, {0, cycle_op}},
+        {"line ends mixed", op + " 1 2\n" + op + " 2 0\r" + op + " 3 0\r\n" + op + " 4 0", 4, {cycle_op}},
+        {"one carriage return", "\r", 1, {0}},
         {"blanks only", "   \n\t\n", 2, {0}},
         {"bytes 0", std::string("\0\0\n", 3) + op + std::string(" 1\0 2\n", 6), 2, {0, cycle_op}},
-        {"a picture", png, 3, {0}},
+        {"a picture", png, 4, {0}},
         {"ascending ids", "9 1\n4 1\n\n", 3, {0, 4, 9}},
     };
     for (const auto& c : cases) {
@@ -224,8 +229,17 @@ TEST_F(ResultFileTest, FilesAgainstTheEntriesTheyGive)
             EXPECT_EQ(record["highlighted"], true);
         }
     }
-    const Json::Value crs = read(op + " 1 2 1 -0.5\r" + op + " 2 0\r");
-    EXPECT_EQ(crs["data"][0]["deviation"].asDouble(), -0.5) << "one line; the surplus is ignored";
+    // Each line of a file of carriage returns reads as the same line ending in a line feed.
+    for (const char* end : {"\r", "\r\n", "\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        const Json::Value lines = read(op + " 1 2 1 -0.5" + end + op + " 2 2 -1 0.25 0.1 -0.1" + end);
+        ASSERT_EQ(lines["data"].size(), 2u);
+        EXPECT_EQ(lines["data"][0]["deviation"].asDouble(), -0.5);
+        EXPECT_EQ(lines["data"][1]["cut_id"].asInt(), 2);
+        EXPECT_EQ(lines["data"][1]["coordinate_deviation_y"].asDouble(), -1.0);  // the bore of cut 2
+        EXPECT_EQ(lines["data"][1]["deviation"].asDouble(), 0.25);
+        EXPECT_EQ(lines["data"][1]["lower_tolerance"].asDouble(), -0.1);
+    }
 }
 
 TEST_F(ResultFileTest, TheHeaderCarriesTheSetGuidAndTheFilesLastWriteInLocalTime)

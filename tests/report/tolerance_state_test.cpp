@@ -172,7 +172,8 @@ TEST(ToleranceEvaluation, BadlyTypedEntriesNeverThrow)
     Json::Value text_values = entry_of(8, 15, Json::Value(Json::objectValue));
     text_values["deviation"] = "0.3";
     text_values["upper_tolerance"] = Json::Value(Json::arrayValue);
-    expect_state(evaluate_tolerance(text_values, true), {grey_color, false, true, true}, "texts read 0");
+    expect_state(evaluate_tolerance(text_values, true), {grey_color, false, false, false},
+                 "a text is not measured, a band of no number reads 0");
 
     Json::Value huge = entry_of(1, 2, single(0, 0.1, -0.1));
     huge["direction"] = 1e300;

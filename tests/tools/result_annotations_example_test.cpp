@@ -5,6 +5,7 @@
 // band, a point above its upper limit), each entry with its pop-up's place at its slot (stored
 // when the page is hidden as the panel closes), and its operations as they were.
 #include "host_run.h"
+#include "support/command_output.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 namespace result_annotations_example_test {
@@ -377,6 +379,66 @@ TEST_F(ResultAnnotationsExample, OpeningTheDisplayPageAnnotatesTheStoredSetAndKe
         now.replace(4288, 8, 8, '\0');
         EXPECT_TRUE(now == was) << "operation " << i << " changed beyond its change stamp";
     }
+}
+
+// The example with its measured values replaced by what a hand-edited or damaged document
+// holds (stars, a boolean, an object, a text of digits, an empty text), its display page
+// opened and its report printed: no result passes. Each reads as not measured: red, out of
+// tolerance, "-" for the value in the stored texts the rows and pop-ups show, and out of
+// tolerance in the printed counts, its deviation printed "-".
+TEST_F(ResultAnnotationsExample, StoredValuesThatAreNoNumbersAreNotMeasuredAnywhere)
+{
+    Json::Value doc = read_json(document());
+    Json::Value& stored = doc["data_store"][0];
+    Json::Value set;
+    ASSERT_TRUE(Json::Reader().parse(host_run::data_store_text(stored["bytes"].asString()), set));
+    Json::Value& data = set["data"];
+    ASSERT_EQ(data.size(), 4u);
+    // The hole, the edge, the pocket (both its deviations) and the point.
+    data[0]["deviation"] = "*******";
+    data[1]["deviation"] = true;
+    data[2]["deviation_x"] = Json::Value(Json::objectValue);
+    data[2]["deviation_y"] = "0.015";
+    data[3]["deviation"] = "";
+    stored["bytes"] = host_run::data_store_bytes(set.toStyledString());
+    Json::Value script(Json::arrayValue);
+    for (const char* step : {R"({"kind": "print_dialog", "text": "Microsoft Print to PDF"})",
+                             R"({"kind": "file_dialog", "text": "report.pdf"})", R"({"kind": "message_box", "number": 7})",
+                             R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})",
+                             R"({"kind": "tab", "control": 1599, "text": "Measurement Report Generation"})",
+                             R"({"kind": "click", "control": 5026})", R"({"kind": "click", "control": 4})"}) {
+        Json::Value parsed;
+        ASSERT_TRUE(Json::Reader().parse(step, parsed));
+        script.append(parsed);
+    }
+    doc["script"] = script;
+    std::ofstream(document()) << doc.toStyledString();
+
+    const std::filesystem::path saved = folder / "saved.json";
+    const host_output ran = run(saved);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    const Json::Value after = read_json(saved);
+    EXPECT_FALSE(after.isMember("script")) << "every step was used";
+    Json::Value annotated;
+    for (const Json::Value& entry : after["data_store"])
+        if (entry["guid"] == doc["data_store"][0]["guid"])
+            ASSERT_TRUE(Json::Reader().parse(host_run::data_store_text(entry["bytes"].asString()), annotated));
+    const char* const deviations[] = {"D: -", "-", "W: - H: -", "Z: -"};
+    for (Json::ArrayIndex i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Json::Value& a = annotated["data"][i]["attributes"];
+        EXPECT_EQ(a["color"]["index"].asInt(), 176);
+        EXPECT_FALSE(a["with_in_tolerance"].asBool());
+        EXPECT_TRUE(a["has_set_tolerance"].asBool());
+        EXPECT_EQ(a["deviation"].asString(), deviations[i]);
+        EXPECT_EQ(annotated["data"][i]["popup"]["width"].asInt(), 240) << "its pop-up was shown";
+    }
+    const std::string pdf = torvane_test::command_output("pdftotext -layout '" + (folder / "report.pdf").string() + "' -");
+    EXPECT_TRUE(std::regex_search(pdf, std::regex("No. measured values +4\n"))) << pdf;
+    EXPECT_TRUE(std::regex_search(pdf, std::regex("No. values out of tolerance +4\n"))) << pdf;
+    // Each row's deviation, its last column, is no number.
+    const std::regex row("\n01\\.0[1-4] [^\n]* -\n");
+    EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), row), std::sregex_iterator()), 4) << pdf;
 }
 
 }  // namespace result_annotations_example_test

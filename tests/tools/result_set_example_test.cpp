@@ -296,6 +296,34 @@ TEST_F(ResultSetExample, UnmeasuredValuesAreNeverWithinAndHugeOnesPrintShort)
     EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]{20}"))) << "no value runs to hundreds of digits";
 }
 
+// A machine result file whose lines end in carriage returns alone, loaded through the data page
+// and printed: every line is a result, and the second one, out of its band, is counted so.
+TEST_F(ResultSetExample, AResultFileOfCarriageReturnsKeepsEveryResult)
+{
+    std::ofstream(folder / "results" / "heidenhain_hole.txt", std::ios::binary)
+        << "1 1 0 0 0.042 0.1 -0.1\r1 1 0 0 0.15 0.1 -0.1\r1 1 0.01 0 0.05 0.1 -0.1\r";
+    const std::filesystem::path report_document = folder / "carriage_returns.json";
+    std::ofstream(report_document) << report_example_without_header().toStyledString();
+    const host_output ran = run(report_document, folder / "saved_carriage_returns.json");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+
+    Json::Value set;
+    const Json::Value saved = read_json(folder / "saved_carriage_returns.json");
+    for (const Json::Value& entry : saved["data_store"]) {
+        Json::Value parsed;
+        if (Json::Reader().parse(stored_text(entry), parsed) && parsed.isObject() && parsed.isMember("data"))
+            set = parsed;
+    }
+    ASSERT_EQ(set["data"].size(), 3u);
+    EXPECT_EQ(set["data"][1]["deviation"].asDouble(), 0.15);
+    EXPECT_EQ(set["data"][2]["coordinate_deviation_x"].asDouble(), 0.01);
+    EXPECT_EQ(set["data"][1]["attributes"]["with_in_tolerance"].asBool(), false);
+    const std::string text = torvane_test::command_output("pdftotext -layout '" + (folder / "report.pdf").string() + "' -");
+    EXPECT_TRUE(std::regex_search(text, std::regex("No. measured values +3\n"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("No. values out of tolerance +1\n"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("D: 20.15 +-0.1 +0.1 +0.15\n"))) << text;
+}
+
 // The report example with 60 output lines in its report settings and a result file of 120
 // lines: the output lines go on over a second page, the rows over the pages after it, the
 // heading repeated; every line and every entry is printed once.

@@ -63,7 +63,8 @@ probing::report::ReportOutput ReportOutputRow::Texts() const
 int ReportOutputRow::Height()
 {
     const auto t = generation_scaled;
-    return std::max(3 * (t(20) + t(4)), t(8) + 2 * t(20)) + 2 * static_cast<int>(4 * dialog_metrics().scale);
+    // Three lines of a control and a small gap, or a line gap and two buttons (36 high).
+    return std::max(3 * (t(20) + t(4)), t(8) + 2 * t(36)) + 2 * static_cast<int>(4 * dialog_metrics().scale);
 }
 
 int ReportOutputRow::Layout(const CRect& area)
@@ -348,7 +349,8 @@ void MeasurementReportGenerationTab::LayoutControls()
     const CRect area(grid.x, grid.y, grid.R - t(8), grid.y + t(20));
     MoveToSlot(outputs_header, DialogLayout::GetControlRect(area, none, 47));
     MoveToSlot(add_output_button, DialogLayout::GetControlRect(area, none, 48));
-    int y = grid.y + t(20) + t(8);
+    // The rows begin a line gap below the add button, the taller of the header and its button.
+    int y = grid.y + std::max(t(20), t(36)) + t(8);
     for (const auto& row : rows)
         y += row->Layout(CRect(grid.x, y, grid.R - t(8), y)) + t(8);
     grid.Finish(*this, y);

@@ -106,6 +106,42 @@ TEST_F(DisplayPageTest, ShowingThePageDrawsTheChosenSetAndHidingItPutsEverything
     }
 }
 
+// A stored set whose point holds a text where its deviation belongs (a hand-edited document):
+// the point is not measured, as for null, in its result row, its pop-up, the page's counts and
+// its highlight; the bore beside it stays as it was.
+TEST_F(DisplayPageTest, AStoredTextIsNotMeasuredInTheRowsThePopUpsAndTheCounts)
+{
+    const std::wstring key = store_run();
+    Json::Value set;
+    ASSERT_TRUE(probing::measurement_results::read_result_set(key, set));
+    set["data"][0]["deviation"] = "*******";
+    probing::measurement_results::write_result_set(set);
+    std::vector<std::wstring> counts, deviations, popup_texts;
+    std::vector<bool> within;
+    std::vector<stored_entity> drawn;
+    run_export({[&] {
+        MeasurementDisplayTab& page = display_page();
+        show_display();
+        counts = {text_of(page.m_measured_count_value), text_of(page.m_out_of_tolerance_value)};
+        ASSERT_EQ(page.m_rows.size(), 1u);
+        for (const MeasurementResultRow& result : page.m_rows[0].results) {
+            within.push_back(result.within);
+            deviations.push_back(text_of(result.windows->deviation_value));
+        }
+        for (const auto& [k, popup] : page.m_popups)
+            popup_texts.push_back(text_of(popup->m_deviation_value));
+        drawn = entities_of(page.m_highlight_entities);
+        report_drv::click(panel().ok_button);
+    }});
+    EXPECT_EQ(counts, (std::vector<std::wstring>{L"2", L"2"}));
+    EXPECT_EQ(within, (std::vector<bool>{false, false}));
+    EXPECT_EQ(deviations, (std::vector<std::wstring>{L"Y: -", L"D: 0.3 X: 0.01 Y: -0.02"}));
+    EXPECT_EQ(popup_texts, (std::vector<std::wstring>{L"Y: -", L"D: 0.3"}));
+    const int displayed = probing::cam::GetDisplayedGeometryLevel();
+    EXPECT_EQ(drawn, (std::vector<stored_entity>{{host::entity_point, 176, displayed, 4.0, 1},
+                                                 {host::entity_arc, 176, displayed, 4.0, 1}}));
+}
+
 TEST_F(DisplayPageTest, OpeningThePanelAgainPlacesEachPopUpAtItsStoredRectangle)
 {
     const std::wstring key = store_run();

@@ -54,6 +54,12 @@ protected:
         return key;
     }
     int stored_sets = 0;
+    static CRect window_rect(const CWnd& window)
+    {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        return rect;
+    }
 };
 
 TEST_F(GenerationPageTest, CaptureDefaultsFollowTheGraphicsViewAndNeverGoBelowZero)
@@ -92,6 +98,7 @@ TEST_F(GenerationPageTest, RowsAreDeletedAndAddedKeepingTheTypedTexts)
 {
     probing::report::store_report_settings({L"Stored", L"", {{L"A", L"1"}, {L"B", L"2"}, {L"C", L"3"}}});
     std::vector<std::wstring> loaded, after_delete, after_add;
+    std::vector<CRect> frames;
     run_export({
         [&] {
             show_page();
@@ -103,9 +110,18 @@ TEST_F(GenerationPageTest, RowsAreDeletedAndAddedKeepingTheTypedTexts)
             after_delete = row_texts();
             report_drv::click(page().add_output_button);
             after_add = row_texts();
+            frames = {window_rect(page().add_output_button)};
+            for (const auto& row : page().rows)
+                frames.push_back(window_rect(row->frame));
             report_drv::click(panel().ok_button);
         },
     });
+    // The add button stands above the first row's frame, each row a line gap below the one before.
+    ASSERT_EQ(frames.size(), 4u);
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(frames[i].top, frames[i - 1].bottom + 8);
+    }
     EXPECT_EQ(loaded, (std::vector<std::wstring>{L"0:A=1", L"1:B=2", L"2:C=3"}));
     EXPECT_EQ(after_delete, (std::vector<std::wstring>{L"0:A=1", L"1:C=3 typed"}));
     EXPECT_EQ(after_add, (std::vector<std::wstring>{L"0:A=1", L"1:C=3 typed", L"2:="}));

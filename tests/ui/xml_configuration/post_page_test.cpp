@@ -31,6 +31,13 @@ TEST_F(PostPage, OpensOnTheStoredHeidenhainAndWritesTheUsersRenishawLatheChoice)
     std::vector<int> start_fields;
     std::wstring post_name;
     std::vector<std::wstring> offered, rows_after_add, rows_after_remove;
+    std::vector<bool> highlighted;
+    const auto drawn_highlighted = [](const CWnd& window) {
+        const auto& painted = ui::paint_list(window.m_hWnd);
+        return std::any_of(painted.begin(), painted.end(), [](const ui::draw_call& call) {
+            return call.op == "FillRect" && call.colour == GetSysColor(COLOR_HIGHLIGHT);
+        });
+    };
     EXPECT_EQ(run_export({[&] {
                   XMLTabDialog& page = post_page();
                   start = {selected_text(page.m_make_combo), selected_text(page.m_sub_control_combo),
@@ -53,6 +60,11 @@ TEST_F(PostPage, OpensOnTheStoredHeidenhainAndWritesTheUsersRenishawLatheChoice)
                   press(page.m_add_extension_modal.m_ok_button);
                   rows_after_add = row_names();
                   ui::snapshot(panel(), "xml_post_page_renishaw_lathe");
+                  // The picture painted what was pending: a list without the focus shows its
+                  // choice plain.
+                  for (CComboBox* combo : {&page.m_make_combo, &page.m_control_combo, &page.m_sub_control_combo,
+                                           &page.m_machine_type_combo, &page.m_language_combo})
+                      highlighted.push_back(combo->m_hWnd != GetFocus() && drawn_highlighted(*combo));
                   press(page.m_extension_rows.at(0)->remove_button);
                   rows_after_remove = row_names();
                   press(panel().m_ok_button);
@@ -64,6 +76,7 @@ TEST_F(PostPage, OpensOnTheStoredHeidenhainAndWritesTheUsersRenishawLatheChoice)
     EXPECT_EQ(offered, (std::vector<std::wstring>{L"Probe A", L"Probe B", L"Shop Extension"}));
     EXPECT_EQ(rows_after_add, (std::vector<std::wstring>{L"Probe A", L"Probe B"}));
     EXPECT_EQ(rows_after_remove, (std::vector<std::wstring>{L"Probe B"}));
+    EXPECT_EQ(highlighted, std::vector<bool>(5, false));
     const PostSettings& post = settings().post;
     EXPECT_EQ(post.control_name, L"Mazak_Renishaw");
     EXPECT_EQ(post.control_sub_name, L"Lathe");

@@ -240,10 +240,17 @@ LRESULT CALLBACK combo_box_proc(HWND handle, UINT message, WPARAM wparam, LPARAM
             open_list(handle);
         }
         return 0;
-    case WM_SETFOCUS: command_parent(handle, CBN_SETFOCUS); return 0;
+    // The selected text is highlighted only while the list has the focus: a focus change
+    // paints the field again.
+    case WM_SETFOCUS:
+        ui::detail::invalidate(handle, true);
+        command_parent(handle, CBN_SETFOCUS);
+        return 0;
     case WM_KILLFOCUS:
         close_list(handle, close_kind::cancel);
-        if (IsWindow(handle)) command_parent(handle, CBN_KILLFOCUS);
+        if (!IsWindow(handle)) return 0;
+        ui::detail::invalidate(handle, true);
+        command_parent(handle, CBN_KILLFOCUS);
         return 0;
     case WM_GETDLGCODE:
         if (state.list && (wparam == VK_RETURN || wparam == VK_ESCAPE)) return DLGC_WANTMESSAGE;
