@@ -3,10 +3,10 @@
 // the document, its post and every file it writes byte for byte as the example alone does.
 #include "host_run.h"
 #include "support/test_paths.h"
+#include "utility/json.h"
 
 #include <gtest/gtest.h>
 
-#include <json/reader.h>
 #include <json/value.h>
 
 #include <filesystem>
@@ -22,10 +22,7 @@ namespace fs = std::filesystem;
 Json::Value refusal_parse(const fs::path& file)
 {
     Json::Value value;
-    std::ifstream in(file, std::ios::binary);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
+    EXPECT_TRUE(utility::read_json_file(file.wstring(), value)) << file;
     return value;
 }
 
