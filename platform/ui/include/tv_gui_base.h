@@ -14,8 +14,8 @@
 //   - a range is set by Init when min < max; a value outside it is not taken, unless it is
 //     the value the edit holds;
 //   - a value the edit takes is stored as typed. A text the edit showed itself and left
-//     alone keeps the value (an empty edit never shown, a stored value outside the range).
-//     Any other text is refused: the edit shows its value again, AfxMessageBox (warning
+//     alone is never refused: holding no value it takes, it keeps the value (an empty edit
+//     never shown, a stored value outside the range). Any other text is refused: the edit shows its value again, AfxMessageBox (warning
 //     icon, the application's name as caption) says what it takes ("Please enter an integer
 //     between 0 and 6.", "Please enter a number.": the bounds as the edit shows values), and
 //     UpdateData answers FALSE with the value unchanged.
