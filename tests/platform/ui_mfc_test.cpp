@@ -5,7 +5,9 @@
 #include <afxcmn.h>
 #include <afxdlgs.h>
 #include <tv_gui_base.h>
+#include <win32_standin.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,48 +263,97 @@ TEST_F(UiMfcTest, OwnerDrawnMenuItemsReachTheTrackedMenuOrTheirSubmenu) {
     EXPECT_EQ(trace, (std::vector<std::string>{"top measures 1", "own measures 2", "top measures 3", "top draws 1"}));
 }
 
-struct exchange_case {
-    std::wstring text;
-    double min, max, before, after;
+// A dialog exchanging one integer and one real edit.
+class TypedEditDialog : public CDialog {
+public:
+    TypedEditDialog() : CDialog(102) {}
+    void DoDataExchange(CDataExchange* exchange) override {
+        DDX_ProcessEditInt(exchange, 30, integer);
+        DDX_ProcessEditReal(exchange, 31, real);
+        ++exchanged;  // reached only when both edits took their texts
+    }
+    TvInt integer;
+    TvReal real;
+    int exchanged = 0;
 };
 
-TEST_F(UiMfcTest, TypedEditsParseClampAndKeepTheValue) {
+struct exchange_case {
+    std::wstring text;
+    double min, max, before;
+    std::optional<double> taken;  // nothing: refused
+};
+
+// What each edit takes is stored as typed; anything else is refused with a box saying what the
+// edit takes, the stored value shown again and the exchange failed.
+TEST_F(UiMfcTest, TypedEditsStoreWhatTheyTakeAndRefuseTheRest) {
     add_template(102, "DIALOG 0 0 100 50\nSTYLE 0x10C00000\nCONTROL \"Edit\" 30 \"\" 5 5 60 12 0x50010080\n"
                       "CONTROL \"Edit\" 31 \"\" 5 20 60 12 0x50010080\n");
     const exchange_case cases[] = {
-        {L"7", 0, 10, 1, 7}, {L"-3", 0, 10, 1, 0}, {L"42", 0, 10, 1, 10}, {L"abc", 0, 10, 5, 5},
-        {L" +8 ", 0, 10, 1, 8}, {L"12x", 0, 0, 4, 4}, {L"123", 0, 0, 4, 123},
-        // Text that is no finite number keeps the value.
-        {L"nan", 0, 0, 4, 4}, {L"inf", 0, 0, 4, 4}, {L"1e999", 0, 0, 4, 4},
+        {L"7", 0, 10, 1, 7}, {L" +8 ", 0, 10, 1, 8}, {L"0", 0, 10, 1, 0}, {L"10", 0, 10, 1, 10}, {L"123", 0, 0, 4, 123},
+        // Outside the range: refused, not clamped.
+        {L"-3", 0, 10, 1, {}}, {L"42", 0, 10, 1, {}},
+        // No number in the edit's syntax.
+        {L"abc", 0, 10, 5, {}}, {L"1,5", 0, 10, 5, {}}, {L"", 0, 10, 5, {}}, {L"12x", 0, 0, 4, {}},
+        {L"nan", 0, 0, 4, {}}, {L"inf", 0, 0, 4, {}}, {L"1e400", 0, 0, 4, {}}, {L"1e2", 0, 0, 4, {}},
+        // The value the edit holds is no change, even outside the range.
+        {L"+12", 0, 10, 12, 12},
     };
     for (const auto& c : cases) {
-        CDialog dialog(102);
-        ASSERT_TRUE(dialog.Create(102));
-        TvInt integer;
-        integer.Init(static_cast<int>(c.before), static_cast<int>(c.min), static_cast<int>(c.max));
-        TvReal real;
-        real.Init(c.before, c.min, c.max, 3);
-        CDataExchange save(&dialog, TRUE);
-        SetDlgItemTextW(dialog.m_hWnd, 30, c.text.c_str());
-        SetDlgItemTextW(dialog.m_hWnd, 31, (c.text == L"7" ? std::wstring(L"7.25") : c.text).c_str());
-        DDX_ProcessEditInt(&save, 30, integer);
-        DDX_ProcessEditReal(&save, 31, real);
-        EXPECT_EQ(integer.m_value, static_cast<int>(c.after)) << c.text;
-        EXPECT_DOUBLE_EQ(real.m_value, c.text == L"7" ? 7.25 : c.after) << c.text;
-        dialog.DestroyWindow();
+        for (const bool real : {false, true}) {
+            SCOPED_TRACE((real ? "real " : "integer ") + std::string(c.text.begin(), c.text.end()));
+            TypedEditDialog dialog;
+            ASSERT_TRUE(dialog.Create(102));
+            dialog.integer.Init(static_cast<int>(c.before), static_cast<int>(c.min), static_cast<int>(c.max));
+            dialog.real.Init(c.before, c.min, c.max, 3);
+            ASSERT_TRUE(dialog.UpdateData(FALSE));
+            win32::clear_message_boxes();
+            dialog.exchanged = 0;
+            SetDlgItemTextW(dialog.m_hWnd, real ? 31 : 30, c.text.c_str());
+            const BOOL exchanged = dialog.UpdateData(TRUE);
+            const double value = real ? dialog.real.m_value : dialog.integer.m_value;
+            wchar_t shown[32];
+            GetDlgItemTextW(dialog.m_hWnd, real ? 31 : 30, shown, 32);
+            if (c.taken) {
+                EXPECT_TRUE(exchanged);
+                EXPECT_EQ(dialog.exchanged, 1);
+                EXPECT_DOUBLE_EQ(value, *c.taken);
+                EXPECT_EQ(std::wstring(shown), c.text) << "shown as typed";
+                EXPECT_TRUE(win32::message_boxes().empty());
+            } else {
+                EXPECT_FALSE(exchanged);
+                EXPECT_EQ(dialog.exchanged, 0) << "the exchange ended at the refused edit";
+                EXPECT_DOUBLE_EQ(value, c.before);
+                EXPECT_EQ(std::wstring(shown), real ? tv::format_real(c.before) : std::to_wstring(static_cast<int>(c.before)));
+                ASSERT_EQ(win32::message_boxes().size(), 1u);
+                const std::wstring kind = real ? L"a number" : L"an integer";
+                const std::wstring range = c.min < c.max ? L" between 0 and 10" : L"";
+                EXPECT_EQ(win32::message_boxes()[0].text, L"Please enter " + kind + range + L".");
+                EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane");
+                EXPECT_EQ(win32::message_boxes()[0].style, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+                // What the edit shows now is its own: the next exchange takes it without a box.
+                EXPECT_TRUE(dialog.UpdateData(TRUE));
+                EXPECT_EQ(win32::message_boxes().size(), 1u);
+            }
+            dialog.DestroyWindow();
+        }
     }
-    const std::pair<double, std::wstring> reals[] = {{12.5, L"12.5"}, {0.1, L"0.1"}, {100, L"100"}, {-0.0, L"0"},
-                                                     {1.0 / 3, L"0.3333333333333333"}, {2.50, L"2.5"}};
-    for (const auto& [value, text] : reals) EXPECT_EQ(tv::format_real(value), text);
-    CDialog dialog(102);
+    // A real range's bounds as the edit shows values.
+    TypedEditDialog dialog;
     ASSERT_TRUE(dialog.Create(102));
-    TvInt integer;
-    integer.Init(-17, 0, 0);
-    CDataExchange load(&dialog, FALSE);
-    DDX_ProcessEditInt(&load, 30, integer);
+    dialog.integer.Init(-17, 0, 0);
+    dialog.real.Init(2.5, -99999.9999, 120.5, 4);
+    ASSERT_TRUE(dialog.UpdateData(FALSE));
     wchar_t shown[32];
     GetDlgItemTextW(dialog.m_hWnd, 30, shown, 32);
     EXPECT_EQ(std::wstring(shown), L"-17");
+    win32::clear_message_boxes();
+    SetDlgItemTextW(dialog.m_hWnd, 31, L"200");
+    EXPECT_FALSE(dialog.UpdateData(TRUE));
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].text, L"Please enter a number between -99999.9999 and 120.5.");
+    const std::pair<double, std::wstring> reals[] = {{12.5, L"12.5"}, {0.1, L"0.1"}, {100, L"100"}, {-0.0, L"0"},
+                                                     {1.0 / 3, L"0.3333333333333333"}, {2.50, L"2.5"}};
+    for (const auto& [value, text] : reals) EXPECT_EQ(tv::format_real(value), text);
 }
 
 TEST_F(UiMfcTest, FileDialogsTakeTheirScriptedAnswersUntilTheLayerIsReset) {

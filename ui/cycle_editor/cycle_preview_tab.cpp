@@ -201,8 +201,7 @@ LRESULT CyclePreviewTab::OnPageCommand(WPARAM code, LPARAM value)
 
 void CyclePreviewTab::on_committed_edit(LPARAM value)
 {
-    UpdateData(TRUE);
-    if (value < 0)
+    if (!UpdateData(TRUE) || value < 0)
         return;
     for (std::size_t i = 0; i < validation_rows.size(); ++i)
         if (value == validation_rows[i].comment_id) {

@@ -85,7 +85,8 @@ LRESULT CycleParameterTabDialog::OnPageCommand(WPARAM code, LPARAM value)
 {
     switch (code) {
     case toolkit::code_value_changed: {
-        UpdateData(TRUE);
+        if (!UpdateData(TRUE))
+            break;
         if (value < 0) {
             UpdateGridPreview();
         } else if (ValidationRow* row = row_of_comment(static_cast<int>(value))) {

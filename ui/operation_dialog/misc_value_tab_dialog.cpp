@@ -145,7 +145,8 @@ void MiscValueTabDialog::OnPostValues()
 LRESULT MiscValueTabDialog::OnPageCommand(WPARAM code, LPARAM)
 {
     if (code == toolkit::code_value_changed) {
-        UpdateData(TRUE);
+        if (!UpdateData(TRUE))
+            return 0;
         if (!automatic)
             StoreValues();
         changed = true;

@@ -176,7 +176,8 @@ void ToolTabDialog::OnHolderChanged(NMHDR* header, LRESULT* result)
 LRESULT ToolTabDialog::OnPageCommand(WPARAM code, LPARAM value)
 {
     if (code == toolkit::code_value_changed) {
-        UpdateData(TRUE);
+        if (!UpdateData(TRUE))
+            return 0;
         changed = true;
         if (value == comment_id)
             if (const auto operation = current_probing_operation())

@@ -5,13 +5,14 @@
 
 namespace toolkit {
 
-void update_parent_data(CWnd& control, BOOL save) {
+bool update_parent_data(CWnd& control, BOOL save) {
     if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(::GetParent(control.m_hWnd))))
-        dialog->UpdateData(save);
+        return dialog->UpdateData(save) != FALSE;
+    return true;
 }
 
 void notify_change(CWnd& control, int tag) {
-    update_parent_data(control, TRUE);
+    if (!update_parent_data(control, TRUE)) return;
     ::PostMessageW(::GetParent(control.m_hWnd), WM_PAGE_COMMAND, code_value_changed, tag);
 }
 

@@ -37,7 +37,10 @@ BOOL IntEditCtrl::CreateControl(CWnd* parent, int id) { return create_edit(*this
 BOOL IntEditCtrl::OnMouseWheel(UINT flags, short delta, CPoint point) {
     toolkit::close_popup();
     hover_suppress = 2;
-    m_value += delta > 0 ? 1 : -1;
+    // A step never leaves the edit's range.
+    const int stepped = m_value + (delta > 0 ? 1 : -1);
+    if (!InRange(stepped)) return static_cast<BOOL>(Default());
+    m_value = stepped;
     UpdateData(FALSE);
     toolkit::update_parent_data(*this, FALSE);
     toolkit::notify_change(*this, tag);
@@ -85,7 +88,9 @@ BOOL RealEditCtrl::CreateUntabbedControl(CWnd* parent, int id) { return create_e
 BOOL RealEditCtrl::OnMouseWheel(UINT flags, short delta, CPoint point) {
     toolkit::close_popup();
     hover_suppress = 2;
-    setValue(m_value + (delta > 0 ? wheel_step : -wheel_step));
+    const double stepped = m_value + (delta > 0 ? wheel_step : -wheel_step);
+    if (!InRange(stepped)) return static_cast<BOOL>(Default());
+    setValue(stepped);
     UpdateData(FALSE);
     toolkit::update_parent_data(*this, FALSE);
     toolkit::notify_change(*this, tag);

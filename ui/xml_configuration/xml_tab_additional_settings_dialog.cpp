@@ -119,8 +119,20 @@ void XMLTabAdditionalSettingsDialog::DoDataExchange(CDataExchange* exchange)
     }
     DDX_ProcessEditInt(exchange, 1581, m_restart_min);
     DDX_ProcessEditInt(exchange, 1582, m_restart_max);
+    const int first = m_variable_first.m_value, last = m_variable_last.m_value;
     DDX_ProcessEditInt(exchange, 1584, m_variable_first);
     DDX_ProcessEditInt(exchange, 1585, m_variable_last);
+    // A changed variable range whose first id lies above its last is refused as a whole.
+    const bool changed_pair = first != m_variable_first.m_value || last != m_variable_last.m_value;
+    if (exchange->m_bSaveAndValidate && changed_pair && m_variable_first.m_value > m_variable_last.m_value) {
+        m_variable_first.setValue(first);
+        m_variable_last.setValue(last);
+        m_variable_first.UpdateData(FALSE);
+        m_variable_last.UpdateData(FALSE);
+        show_message_box(L"Torvane Probing", probing::translate(L"The first variable ID must not be above the last."),
+                         MB_OK | MB_ICONWARNING);
+        exchange->Fail();
+    }
 }
 
 BOOL XMLTabAdditionalSettingsDialog::OnInitDialog()
@@ -253,13 +265,11 @@ void XMLTabAdditionalSettingsDialog::StoreFormatCount(int id)
             continue;
         const bool decimals = id == row.decimals_id;
         IntEditCtrl& edit = decimals ? m_format_decimals[i] : m_format_digits[i];
-        // What the edit shows, before its range clamps it: a count shown beyond the range and
-        // left alone is no change.
-        const std::optional<int> typed = tv::parse_int(edit.GetWindowTextW());
+        // A count shown beyond the edit's range and left alone is no change.
         const probing::format_counts held = probing::read_format_counts(*texts[i]);
         const std::optional<int> count = decimals ? held.decimals : held.digits;
         int& shown = shown_counts_[i][decimals ? 1 : 0];
-        if (!typed || *typed == (count ? *count : shown))
+        if (edit.m_value == (count ? *count : shown))
             continue;
         *texts[i] = probing::replace_format_count(*texts[i], decimals, edit.m_value, m_format_digits[i].m_value,
                                                   m_format_decimals[i].m_value, row.separator);
@@ -270,7 +280,8 @@ void XMLTabAdditionalSettingsDialog::StoreFormatCount(int id)
 LRESULT XMLTabAdditionalSettingsDialog::OnPageMessage(WPARAM code, LPARAM id)
 {
     if (code == toolkit::code_value_changed) {
-        UpdateData(TRUE);
+        if (!UpdateData(TRUE))
+            return 0;
         if (id >= 0) {
             StoreFormatCount(static_cast<int>(id));
             StoreSettings();

@@ -245,9 +245,8 @@ LRESULT XMLTabDialog::OnValueCommitted(WPARAM code, LPARAM id)
         extensions_changed();
         return 0;
     }
-    if (code != toolkit::code_value_changed)
+    if (code != toolkit::code_value_changed || !UpdateData(TRUE))
         return 0;
-    UpdateData(TRUE);
     if (id >= 0) {
         if (id == m_simulation_edit.GetDlgCtrlID() && m_offered.simulation)
             if (ProbingApplication* app = probing_app())

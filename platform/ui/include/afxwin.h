@@ -506,6 +506,9 @@ class CDataExchange {
 public:
     CDataExchange(CWnd* dialog, BOOL save) : m_bSaveAndValidate(save), m_pDlgWnd(dialog) {}
     HWND PrepareCtrl(int id);  // the control's window; null when missing
+    // Ends the exchange at once: the dialog's UpdateData answers FALSE. The exchange routine
+    // that calls it has told the user why.
+    [[noreturn]] void Fail();
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
 };
@@ -527,8 +530,9 @@ public:
     virtual INT_PTR DoModal();
     void EndDialog(int result);
     BOOL OnInitDialog() override;  // UpdateData(FALSE); TRUE
-    virtual void OnOK();      // UpdateData(TRUE), then EndDialog(IDOK)
+    virtual void OnOK();      // UpdateData(TRUE), then EndDialog(IDOK) unless the exchange failed
     virtual void OnCancel();  // EndDialog(IDCANCEL)
+    // DoDataExchange in the direction asked; FALSE when the exchange failed (CDataExchange::Fail).
     BOOL UpdateData(BOOL save = TRUE);
     virtual void DoDataExchange(CDataExchange* exchange) {}
     BOOL PreTranslateMessage(MSG* msg) override;  // IsDialogMessageW for its own window

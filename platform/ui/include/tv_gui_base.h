@@ -9,11 +9,19 @@
 //   - integers are written as "%d"; a real is written as the shortest fixed-point text that
 //     reads back as the same value (no exponent, no trailing zeros, "-0" written "0");
 //   - reading ignores the locale: the whole text, spaces around it and a leading '+' allowed,
-//     must be a decimal number ('.' as decimal point; an integer edit takes integers only);
-//     otherwise the value stays as it was;
-//   - a range is set by Init when min < max; a value read is then clamped into [min, max].
+//     must be a decimal number ('.' as decimal point, no exponent; an integer edit takes
+//     integers only);
+//   - a range is set by Init when min < max; a value outside it is not taken, unless it is
+//     the value the edit holds;
+//   - a value the edit takes is stored as typed. A text the edit showed itself and left
+//     alone is never refused: holding no value it takes, it keeps the value (an empty edit
+//     never shown, a stored value outside the range). Any other text is refused: the edit shows its value again, AfxMessageBox (warning
+//     icon, the application's name as caption) says what it takes ("Please enter an integer
+//     between 0 and 6.", "Please enter a number.": the bounds as the edit shows values), and
+//     UpdateData answers FALSE with the value unchanged.
 //   DDX_ProcessEditInt / Real / String attach the edit like DDX_Control, then run the edit's
-//   UpdateData with the exchange's direction.
+//   UpdateData with the exchange's direction; a refused value fails the exchange
+//   (CDataExchange::Fail), so the dialog's UpdateData answers FALSE.
 // - The option setters only store their values.
 #pragma once
 
@@ -55,6 +63,10 @@ public:
     bool m_selcue_suspended = false;
 
 protected:
+    // Shows the text and remembers it as the edit's own.
+    void Show(const std::wstring& text);
+    // The text the edit last showed or took.
+    std::wstring m_shown;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -63,6 +75,8 @@ public:
     void Init(int value, int min, int max);
     void setValue(int value) { m_value = value; }
     BOOL UpdateData(BOOL save = TRUE) override;
+    // Within the range, or any value while the edit has none.
+    bool InRange(int value) const { return m_min >= m_max || (m_min <= value && value <= m_max); }
     int m_value = 0;
     int m_min = 0, m_max = 0;
 };
@@ -72,6 +86,7 @@ public:
     void Init(double value, double min, double max, int decimals);
     void setValue(double value) { m_value = value; }
     BOOL UpdateData(BOOL save = TRUE) override;
+    bool InRange(double value) const { return m_min >= m_max || (m_min <= value && value <= m_max); }
     double m_value = 0;
     double m_min = 0, m_max = 0;
     int m_decimals = 0;

@@ -7,7 +7,10 @@
 #include "ui/operation_dialog/manual_entry_dialog.h"
 #include "ui/toolkit/buttons.h"
 
+#include <win32_standin.h>
+
 #include <algorithm>
+#include <cwchar>
 #include <filesystem>
 
 namespace cycle_page_commands_test {
@@ -45,6 +48,42 @@ TEST_F(CyclePageTest, ATypedValueThatDiffersAndPassesRefreshesAndAsksForTheDefau
         EXPECT_EQ(cycle->find_parameter(L"probe_mode")->value.to_int(), 2);
         EXPECT_EQ(repeats.GetWindowTextW(), L"2") << "refreshed from the model";
         EXPECT_EQ(count_of(queued_wakes(), 1512), 2);
+    }});
+}
+
+// A value a row's edit does not take never reaches the cycle: a box says what the edit takes,
+// the edit shows the cycle's value again, and nothing is refreshed or asked for.
+TEST_F(CyclePageTest, AValueTheRowsEditDoesNotTakeIsRefusedBeforeTheCycleSeesIt)
+{
+    const auto cycle = add_page_cycle();
+    struct refusal {
+        int row;
+        const wchar_t* typed;
+        const wchar_t* shown;
+        const wchar_t* box;
+    };
+    const refusal cases[] = {
+        {0, L"123456", L"10", L"Please enter a number between -99999.9999 and 99999.9999."},
+        {0, L"1,5", L"10", L"Please enter a number between -99999.9999 and 99999.9999."},
+        {3, L"12", L"2", L"Please enter an integer between 1 and 9."},
+        {3, L"abc", L"2", L"Please enter an integer between 1 and 9."},
+    };
+    on_cycle_page({[&](CycleParameterTabDialog& page) {
+        for (const refusal& c : cases) {
+            SCOPED_TRACE(std::to_string(c.row) + ": " + std::string(c.typed, c.typed + std::wcslen(c.typed)));
+            win32::clear_message_boxes();
+            CWnd& input = *page.rows[static_cast<std::size_t>(c.row)]->input;
+            drv::type(input, c.typed);
+            drv::leave(input);
+            drv::pump();
+            EXPECT_EQ(input.GetWindowTextW(), c.shown);
+            ASSERT_EQ(win32::message_boxes().size(), 1u);
+            EXPECT_EQ(win32::message_boxes()[0].text, c.box);
+        }
+        EXPECT_EQ(cycle->find_parameter(L"clearance_height")->value.to_double(), 10);
+        EXPECT_EQ(cycle->find_parameter(L"repeats")->value.to_int(), 2);
+        EXPECT_EQ(cycle->count(L"on_parameter_input"), 0);
+        EXPECT_EQ(count_of(queued_wakes(), 1512), 0);
     }});
 }
 

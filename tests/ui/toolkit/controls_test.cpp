@@ -87,6 +87,34 @@ TEST_F(NoticeTest, RealEditWheelStepFollowsTheUnits) {
     }
 }
 
+// A wheel step that would leave the edit's range does nothing: no value, no text, no notice.
+TEST_F(NoticeTest, TheWheelStopsAtTheEditsRange) {
+    host::settings().metric = true;
+    IntEditCtrl integer;
+    RealEditCtrl real(3);
+    ASSERT_TRUE(integer.CreateControl(&page));
+    ASSERT_TRUE(real.CreateControl(&page));
+    integer.MoveWindow(10, 10, 100, 20);
+    real.MoveWindow(10, 40, 100, 20);
+    integer.Init(6, 0, 6);
+    real.Init(99.5, -100, 100, -1);
+    integer.UpdateData(FALSE);
+    real.UpdateData(FALSE);
+    take_log();
+    ui::wheel(at(integer, 5, 5), WHEEL_DELTA);
+    ui::wheel(at(real, 5, 5), WHEEL_DELTA);
+    ui::pump();
+    EXPECT_EQ(integer.m_value, 6);
+    EXPECT_EQ(integer.GetWindowTextW(), L"6");
+    EXPECT_DOUBLE_EQ(real.m_value, 99.5);
+    EXPECT_EQ(real.GetWindowTextW(), L"99.5");
+    EXPECT_TRUE(take_log().empty());
+    ui::wheel(at(integer, 5, 5), -WHEEL_DELTA);
+    ui::pump();
+    EXPECT_EQ(integer.m_value, 5);
+    EXPECT_EQ(integer.GetWindowTextW(), L"5");
+}
+
 TEST_F(NoticeTest, RightPressThenLeavingGivesOneNotice) {
     RealEditCtrl edit(4), other(5);
     ASSERT_TRUE(edit.CreateControl(&page));

@@ -164,18 +164,57 @@ TEST_F(AdditionalSettings, YesOnAnEmptyVariableListMakesOnePairFromTheEdits)
     EXPECT_EQ(run_export({[&] {
                   drv::select_tab(panel().m_tab, 1);
                   XMLTabAdditionalSettingsDialog& page = additional_page();
-                  drv::type(page.m_variable_first, L"500");
-                  drv::leave(page.m_variable_first);
-                  drv::type(page.m_variable_last, L"400");
+                  drv::type(page.m_variable_last, L"500");
                   drv::leave(page.m_variable_last);
+                  drv::type(page.m_variable_first, L"400");
+                  drv::leave(page.m_variable_first);
                   drv::choose(page.m_variable_combo, L"Yes");
                   press(panel().m_cancel_button);
               }}),
               0);
     ASSERT_EQ(settings().variable_ranges.size(), 1u);
-    EXPECT_EQ(settings().variable_ranges[0].min, 500);
-    EXPECT_EQ(settings().variable_ranges[0].max, 400) << "bounds in either order";
+    EXPECT_EQ(settings().variable_ranges[0].min, 400);
+    EXPECT_EQ(settings().variable_ranges[0].max, 500);
     EXPECT_TRUE(settings().has_variable_range);
+    EXPECT_TRUE(win32::message_boxes().empty());
+}
+
+// A value an edit of the page does not take, and a variable range typed out of order: a box
+// each, the edits show what the record holds, and the record keeps it.
+TEST_F(AdditionalSettings, RefusedValuesLeaveTheEditsShowingTheRecord)
+{
+    const std::string lines = "#<OutputFormat><Coord>+0.4</Coord></OutputFormat>\r\n"
+                              "#<VariableRange><min>1600</min><max>1699</max></VariableRange>\r\n";
+    use_machine_with_post(post_head + additional_section(lines) + post_tail);
+    std::vector<std::wstring> shown;
+    EXPECT_EQ(run_export({[&] {
+                  drv::select_tab(panel().m_tab, 1);
+                  XMLTabAdditionalSettingsDialog& page = additional_page();
+                  drv::choose(page.m_variable_combo, L"Yes");
+                  drv::type(page.m_format_decimals[2], L"-1");
+                  drv::leave(page.m_format_decimals[2]);
+                  drv::type(page.m_variable_first, L"1799");
+                  drv::leave(page.m_variable_first);
+                  shown = {text_of(page.m_format_decimals[2]), text_of(page.m_variable_first),
+                           text_of(page.m_variable_last)};
+                  ui::snapshot(panel(), "xml_additional_settings_refused");
+                  press(panel().m_ok_button);
+              }}),
+              0);
+    EXPECT_EQ(shown, (std::vector<std::wstring>{L"4", L"1600", L"1699"}));
+    std::vector<std::pair<std::wstring, std::wstring>> boxes;
+    for (const auto& box : win32::message_boxes())
+        boxes.emplace_back(box.caption, box.text);
+    EXPECT_EQ(boxes, (std::vector<std::pair<std::wstring, std::wstring>>{
+                         {L"Torvane", L"Please enter an integer between 0 and 6."},
+                         {L"Torvane Probing", L"The first variable ID must not be above the last."}}));
+    EXPECT_EQ(settings().formats.coordinate, L"+0.4");
+    ASSERT_EQ(settings().variable_ranges.size(), 1u);
+    EXPECT_EQ(settings().variable_ranges[0].min, 1600);
+    EXPECT_EQ(settings().variable_ranges[0].max, 1699);
+    const std::string post = read_file(post_path());
+    EXPECT_NE(post.find("<Coord>+0.4</Coord>"), std::string::npos) << post;
+    EXPECT_NE(post.find("<min>1600</min>"), std::string::npos) << post;
 }
 
 TEST_F(AdditionalSettings, PageMessagesWithoutAControlOnlyReadTheEdits)

@@ -11,6 +11,9 @@ INT_PTR CALLBACK dialog_proc(HWND dialog, UINT message, WPARAM, LPARAM) {
 
 HWND parent_of(CWnd* parent) { return parent ? parent->m_hWnd : nullptr; }
 
+// Thrown by CDataExchange::Fail, caught by the UpdateData that runs the exchange.
+struct exchange_failed {};
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -54,7 +57,11 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::UpdateData(BOOL save) {
     CDataExchange exchange(this, save);
-    DoDataExchange(&exchange);
+    try {
+        DoDataExchange(&exchange);
+    } catch (const exchange_failed&) {
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -65,6 +72,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
 }
 
 HWND CDataExchange::PrepareCtrl(int id) { return ::GetDlgItem(m_pDlgWnd->m_hWnd, id); }
+
+void CDataExchange::Fail() { throw exchange_failed{}; }
 
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control) {
     if (control.m_hWnd) return;

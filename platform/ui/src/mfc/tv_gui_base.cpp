@@ -1,7 +1,6 @@
 // The host's dialog class and typed edits.
 #include <tv_gui_base.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cwctype>
@@ -23,10 +22,24 @@ std::optional<std::string> plain(const std::wstring& text) {
     return result;
 }
 
-template <class T>
-T clamp_to(T value, T min, T max) {
-    return min < max ? std::clamp(value, min, max) : value;
+// Reads the edit's text into its value, or refuses it (see the header).
+template <class Edit, class Parse, class Format>
+BOOL read_value(Edit& edit, const std::wstring& text, const std::wstring& shown, Parse parse, Format format,
+                const wchar_t* kind) {
+    const auto value = parse(text);
+    if (value && (*value == edit.m_value || edit.InRange(*value))) {
+        edit.m_value = *value;
+        return TRUE;
+    }
+    if (text == shown) return TRUE;
+    std::wstring takes = std::wstring(L"Please enter ") + kind;
+    if (edit.m_min < edit.m_max) takes += L" between " + format(edit.m_min) + L" and " + format(edit.m_max);
+    edit.UpdateData(FALSE);
+    AfxMessageBox((takes + L".").c_str(), MB_OK | MB_ICONWARNING);
+    return FALSE;
 }
+
+std::wstring format_int(int value) { return std::to_wstring(value); }
 
 }  // namespace
 
@@ -93,12 +106,19 @@ void TvInt::Init(int value, int min, int max) {
     m_max = max;
 }
 
+void TvValueEdit::Show(const std::wstring& text) {
+    SetWindowTextW(text);
+    m_shown = text;
+}
+
 BOOL TvInt::UpdateData(BOOL save) {
     if (!save) {
-        SetWindowTextW(std::to_wstring(m_value));
+        Show(format_int(m_value));
         return TRUE;
     }
-    if (const auto value = tv::parse_int(GetWindowTextW())) m_value = clamp_to(*value, m_min, m_max);
+    const std::wstring text = GetWindowTextW();
+    if (!read_value(*this, text, m_shown, tv::parse_int, format_int, L"an integer")) return FALSE;
+    m_shown = text;
     return TRUE;
 }
 
@@ -111,10 +131,12 @@ void TvReal::Init(double value, double min, double max, int decimals) {
 
 BOOL TvReal::UpdateData(BOOL save) {
     if (!save) {
-        SetWindowTextW(tv::format_real(m_value));
+        Show(tv::format_real(m_value));
         return TRUE;
     }
-    if (const auto value = tv::parse_real(GetWindowTextW())) m_value = clamp_to(*value, m_min, m_max);
+    const std::wstring text = GetWindowTextW();
+    if (!read_value(*this, text, m_shown, tv::parse_real, tv::format_real, L"a number")) return FALSE;
+    m_shown = text;
     return TRUE;
 }
 
@@ -133,7 +155,7 @@ BOOL TvString::UpdateData(BOOL save) {
 namespace {
 void exchange_edit(CDataExchange* exchange, int id, TvValueEdit& edit) {
     DDX_Control(exchange, id, edit);
-    if (edit.m_hWnd) edit.UpdateData(exchange->m_bSaveAndValidate);
+    if (edit.m_hWnd && !edit.UpdateData(exchange->m_bSaveAndValidate)) exchange->Fail();
 }
 }  // namespace
 
