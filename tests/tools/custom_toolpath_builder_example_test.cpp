@@ -115,6 +115,18 @@ Json::Value toolpath_example_file(const std::filesystem::path& file)
     return toolpath_example_parse(in);
 }
 
+// The two files of a definition the run wrote are the delivered toolpath_cells, byte for byte.
+void expect_delivered_files(const std::filesystem::path& made)
+{
+    const std::filesystem::path delivered =
+        std::filesystem::path(torvane_test::source_dir()) / "data" / "content" / "custom_cycles" / "custom_controls" /
+        "toolpath_cells";
+    for (const char* file : {"control_config.json", "custom_translations.json"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(toolpath_example_bytes(made / file), toolpath_example_bytes(delivered / file));
+    }
+}
+
 class CustomToolpathBuilderExample : public host_run::folder_test {};
 
 TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheDeliveredDefinition)
@@ -129,13 +141,7 @@ TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheDeliveredDefinition)
     const std::filesystem::path config = made / "control_config.json";
     ASSERT_TRUE(std::filesystem::exists(config));
     // The run writes exactly the delivered definition's two files.
-    const std::filesystem::path delivered =
-        std::filesystem::path(torvane_test::source_dir()) / "data" / "content" / "custom_cycles" / "custom_controls" /
-        "toolpath_cells";
-    for (const char* file : {"control_config.json", "custom_translations.json"}) {
-        SCOPED_TRACE(file);
-        EXPECT_EQ(toolpath_example_bytes(made / file), toolpath_example_bytes(delivered / file));
-    }
+    expect_delivered_files(made);
     const Json::Value definition = toolpath_example_file(config);
     ASSERT_EQ(definition["cycles"].size(), 2u);
     const Json::Value cycle = definition["cycles"][0];
@@ -246,13 +252,7 @@ TEST_F(CustomToolpathBuilderExample, TextsThatCanGiveNoNumberAreRefusedAndStoreN
     if (HasFatalFailure())
         return;
     const std::filesystem::path made = shared / "custom_cycles" / "custom_controls" / "toolpath_cells";
-    const std::filesystem::path delivered =
-        std::filesystem::path(torvane_test::source_dir()) / "data" / "content" / "custom_cycles" / "custom_controls" /
-        "toolpath_cells";
-    for (const char* file : {"control_config.json", "custom_translations.json"}) {
-        SCOPED_TRACE(file);
-        EXPECT_EQ(toolpath_example_bytes(made / file), toolpath_example_bytes(delivered / file));
-    }
+    expect_delivered_files(made);
 }
 
 }  // namespace custom_toolpath_builder_example_test
