@@ -6,7 +6,6 @@
 #include "probing/cnc_definition/custom_cycles/cycles/template_expansion.h"
 #include "probing/cnc_definition/custom_cycles/definition_problems.h"
 #include "probing/cnc_definition/custom_cycles/expression_check.h"
-#include "probing/cnc_definition/custom_cycles/expression_evaluator.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/number_scan.h"
 #include "probing/output/probe_nci_writer.h"
@@ -20,7 +19,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <exception>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -119,8 +117,7 @@ public:
 
     void run_entry(const Json::Value& entry)
     {
-        check_conditions(entry);
-        if (!custom_cycle::value_conditions_hold(member(entry, "conditions"), writer_, true, cycle_, true))
+        if (!entry_conditions_hold(entry))
             return;
         const std::wstring constant = member_wide_text(entry, "constant");
         const cycle::parameter_ptr variable = cycle_.find_parameter(constant);
@@ -152,27 +149,25 @@ private:
         problems_.push_back(L"its cycle \"" + member_wide_text(cycle_.cycle_json, "name") + L"\" " + what);
     }
 
-    // A condition side the evaluator refuses still counts as 0, as the conditions read it; the
-    // user is told which one.
-    void check_conditions(const Json::Value& entry)
+    // The entry's conditions as value_conditions_hold tests them; a side the evaluator refuses
+    // reads 0 there too, and the user is told which one.
+    bool entry_conditions_hold(const Json::Value& entry)
     {
-        for (const Json::Value* condition : elements(member(entry, "conditions")))
-            for (const auto& [key, label] : {std::pair{"expression1", L"First Expression"},
-                                             std::pair{"expression2", L"Second Expression"}}) {
-                try {
-                    evaluate_expression(expand_template(member_text(*condition, key), writer_, 2, cycle_, 1,
-                                                        expansion_twin::value),
-                                        true);
-                } catch (const std::exception&) {
-                    const std::wstring text = member_wide_text(*condition, key);
-                    trace_group(cycle_, entry,
-                                L"condition " + std::to_wstring(member_int(*condition, "num_id")) + L" \"" +
-                                    utility::to_wstring(key, CP_UTF8) + L"\" \"" + text + L"\" does not read; it reads 0");
-                    add_problem(L"reads 0 for the " + std::wstring(label) + L" \"" + text + L"\" of " +
-                                named(L"the condition", *condition) + L" of " + named(L"the group", entry) +
-                                L", as it yields no number");
-                }
-            }
+        std::vector<refused_side> refused;
+        const bool hold =
+            conditions_hold(member(entry, "conditions"), writer_, true, cycle_, true, 1, expansion_twin::value, &refused);
+        for (const refused_side& side : refused) {
+            const std::wstring text = member_wide_text(*side.condition, side.key);
+            trace_group(cycle_, entry,
+                        L"condition " + std::to_wstring(member_int(*side.condition, "num_id")) + L" \"" +
+                            utility::to_wstring(side.key, CP_UTF8) + L"\" \"" + text + L"\" does not read; it reads 0");
+            const bool first = std::string(side.key) == "expression1";
+            const wchar_t* label = first ? L"First Expression" : L"Second Expression";
+            add_problem(L"reads 0 for the " + std::wstring(label) + L" \"" + text + L"\" of " +
+                        named(L"the condition", *side.condition) + L" of " + named(L"the group", entry) +
+                        L", as it yields no number");
+        }
+        return hold;
     }
 
     // The number of a text of the group, or a trace line naming its key and what is given up,
