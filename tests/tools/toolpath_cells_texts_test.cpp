@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 
@@ -124,7 +125,9 @@ struct move_case {
 };
 
 // Each field of each move type, with a word, nothing, a number out of range, "nan", a
-// closing bracket without its opening, or an expression the evaluator refuses.
+// closing bracket without its opening, or an expression the evaluator refuses; every row through
+// regen, one row of each move type also through post (the hook's own tests take every field with
+// every text).
 TEST_F(ToolpathCellsTexts, AMoveTextThatYieldsNoNumberMakesNoMoveAndIsNamedInOneBox)
 {
     const move_case cases[] = {
@@ -152,7 +155,8 @@ TEST_F(ToolpathCellsTexts, AMoveTextThatYieldsNoNumberMakesNoMoveAndIsNamedInOne
         {"Bore Ring", 2, "center", "z", "1e400", "Center Z \"1e400\" of the move \"Around\" in the group \"Bore Ring\""},
         {"Bore Ring", 2, "angle", "target", "nan", "Target Angle \"nan\" of the move \"Around\" in the group \"Bore Ring\""},
     };
-    for (const move_case& c : cases) {
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const move_case& c = cases[row];
         SCOPED_TRACE(std::string(c.group) + " " + std::to_string(c.move) + " " + c.object + "." + c.key + " \"" + c.text +
                      "\"");
         write_definition([&](Json::Value& d) {
@@ -172,6 +176,8 @@ TEST_F(ToolpathCellsTexts, AMoveTextThatYieldsNoNumberMakesNoMoveAndIsNamedInOne
         EXPECT_EQ(regen.exit_code, 1);
         EXPECT_EQ(regen.out, "");
         EXPECT_EQ(regen.err, named + "torvane-host: operation 2 does not regenerate\n");
+        if (row % 5 != 0)
+            continue;
         const host_output post = host("post");
         EXPECT_EQ(post.exit_code, 1);
         EXPECT_EQ(post.err, named + "torvane-host: operation 2 does not regenerate; posted without it\n");
