@@ -135,7 +135,8 @@ void through_moves_page(CustomToolpathMovesTab& page)
 }
 
 // The cycle's toolpath groups, values and moves as rows on `parent`, and each value through the
-// array value dialog: an empty value is refused, a saved one is in its group.
+// array value dialog: an empty value and one without a number are refused, a saved one is in
+// its group.
 void through_toolpath_rows(const Json::Value& cycle, CWnd& parent, CustomToolpathBuildMoveAddArrayValueModal& dialog,
                            CustomToolpathBuildMovePanel& move_editor)
 {
@@ -151,7 +152,9 @@ void through_toolpath_rows(const Json::Value& cycle, CWnd& parent, CustomToolpat
             move_editor.LoadMove(*move);
             move_editor.OnOK();
             const Json::Value saved = probing_app()->toolpath_moves();
-            fuzz::check(!group->isObject() || saved["moves"].isArray(), "a saved move left no moves list");
+            // A move with a text its type cannot read is refused and leaves the group as it was.
+            fuzz::check(saved == *group || !group->isObject() || saved["moves"].isArray(),
+                        "a saved move left no moves list");
         }
         const auto values = custom::elements(custom::member(*group, "values"));
         bool copy = false;
@@ -167,10 +170,13 @@ void through_toolpath_rows(const Json::Value& cycle, CWnd& parent, CustomToolpat
             fuzz::check(probing_app()->toolpath_moves() == *group, "an empty value was written");
             dialog.value_edit.SetWindowTextW(L"{x}");
             dialog.OnOK();
+            fuzz::check(probing_app()->toolpath_moves() == *group, "a value without a number was written");
+            dialog.value_edit.SetWindowTextW(L"[{x}]");
+            dialog.OnOK();
             bool stored = false;
             const Json::Value saved = probing_app()->toolpath_moves();
             for (const Json::Value* entry : custom::elements(custom::member(saved, "values")))
-                stored = stored || custom::member_text(*entry, "value") == "{x}";
+                stored = stored || custom::member_text(*entry, "value") == "[{x}]";
             fuzz::check(stored, "a saved value is not in its group");
         }
     }

@@ -115,6 +115,18 @@ Json::Value toolpath_example_file(const std::filesystem::path& file)
     return toolpath_example_parse(in);
 }
 
+// The two files of a definition the run wrote are the delivered toolpath_cells, byte for byte.
+void expect_delivered_files(const std::filesystem::path& made)
+{
+    const std::filesystem::path delivered =
+        std::filesystem::path(torvane_test::source_dir()) / "data" / "content" / "custom_cycles" / "custom_controls" /
+        "toolpath_cells";
+    for (const char* file : {"control_config.json", "custom_translations.json"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(toolpath_example_bytes(made / file), toolpath_example_bytes(delivered / file));
+    }
+}
+
 class CustomToolpathBuilderExample : public host_run::folder_test {};
 
 TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheDeliveredDefinition)
@@ -129,13 +141,7 @@ TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheDeliveredDefinition)
     const std::filesystem::path config = made / "control_config.json";
     ASSERT_TRUE(std::filesystem::exists(config));
     // The run writes exactly the delivered definition's two files.
-    const std::filesystem::path delivered =
-        std::filesystem::path(torvane_test::source_dir()) / "data" / "content" / "custom_cycles" / "custom_controls" /
-        "toolpath_cells";
-    for (const char* file : {"control_config.json", "custom_translations.json"}) {
-        SCOPED_TRACE(file);
-        EXPECT_EQ(toolpath_example_bytes(made / file), toolpath_example_bytes(delivered / file));
-    }
+    expect_delivered_files(made);
     const Json::Value definition = toolpath_example_file(config);
     ASSERT_EQ(definition["cycles"].size(), 2u);
     const Json::Value cycle = definition["cycles"][0];
@@ -199,6 +205,54 @@ TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheDeliveredDefinition)
     const Json::Value document = toolpath_example_file(saved);
     for (const Json::Value& group : document["groups"])
         EXPECT_TRUE(group["operations"].empty());
+}
+
+// The example's script on a scratch copy with two refused OKs: "abc" as the first array value and
+// "1e400" as the rapid's Position X, each box answered, then the texts the example types. The
+// refused OKs store nothing, so the run still writes the delivered definition byte for byte.
+TEST_F(CustomToolpathBuilderExample, TextsThatCanGiveNoNumberAreRefusedAndStoreNothing)
+{
+    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    Json::Value document = toolpath_example_file(examples / "custom_toolpath_builder.json");
+    Json::Value& script = document["script"];
+    ASSERT_EQ(script[85]["text"].asString(), "-2");
+    ASSERT_EQ(script[98]["text"].asString(), "[&{C1.x1}]");
+    const auto refused_ok = [](int control, const char* text, int ok) {
+        Json::Value steps(Json::arrayValue);
+        steps.append(Json::Value(Json::objectValue));
+        steps[0]["control"] = control;
+        steps[0]["kind"] = "type";
+        steps[0]["text"] = text;
+        steps.append(Json::Value(Json::objectValue));
+        steps[1]["control"] = ok;
+        steps[1]["kind"] = "click";
+        return steps;
+    };
+    Json::Value changed(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < script.size(); ++i) {
+        const Json::Value inserted = i == 85 ? refused_ok(294960270, "abc", 4)
+                                     : i == 98 ? refused_ok(294960248, "1e400", 3523)
+                                               : Json::Value(Json::arrayValue);
+        for (const Json::Value& step : inserted)
+            changed.append(step);
+        changed.append(script[i]);
+    }
+    script = changed;
+    std::filesystem::create_directories(folder / "posts");
+    std::filesystem::copy_file(examples / "posts" / "Heidenhain TNC640.pst", folder / "posts" / "Heidenhain TNC640.pst");
+    const std::filesystem::path example = folder / "custom_toolpath_builder.json";
+    std::ofstream(example, std::ios::binary) << document.toStyledString();
+
+    const std::filesystem::path shared = folder / "shared";
+    builder_run::run_builder_example(
+        example, shared, folder / "toolpath_document.json", folder,
+        std::string("Invalid: Value: \"abc\" is neither a number nor a bracketed expression\n"
+                    "Invalid: Position X: \"1e400\" is neither a number nor a bracketed expression\n") +
+            copied_parameters_box);
+    if (HasFatalFailure())
+        return;
+    const std::filesystem::path made = shared / "custom_cycles" / "custom_controls" / "toolpath_cells";
+    expect_delivered_files(made);
 }
 
 }  // namespace custom_toolpath_builder_example_test

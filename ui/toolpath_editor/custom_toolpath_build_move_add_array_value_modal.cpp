@@ -7,6 +7,7 @@
 #include "ui/cycle_editor/stored_text.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/window_text.h"
+#include "ui/toolpath_editor/toolpath_text_refusal.h"
 
 #include <json/value.h>
 
@@ -48,6 +49,10 @@ void CustomToolpathBuildMoveAddArrayValueModal::OnOK()
     const std::string text = GetWindowTextUtf8(value_edit);
     if (text.empty()) {
         show_error_message(probing::translate(L"Invalid"), probing::translate(L"Value Empty"));
+        value_edit.SetFocus();
+        return;
+    }
+    if (toolpath_editor::refuse_toolpath_text(L"Value", text)) {
         value_edit.SetFocus();
         return;
     }

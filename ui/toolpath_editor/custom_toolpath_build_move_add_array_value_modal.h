@@ -1,5 +1,6 @@
-// The "Array Value" dialog: one element of a toolpath group's "values". On OK it writes the
-// value into the application's toolpath group and posts WM_ARRAY_VALUE_SAVED to its notify window.
+// The "Array Value" dialog: one element of a toolpath group's "values". On OK a text that is
+// empty or can give no number is refused with a box; any other is written as typed into the
+// application's toolpath group, and WM_ARRAY_VALUE_SAVED is posted to its notify window.
 #pragma once
 
 #include "ui/cycle_builder/builder_modal.h"

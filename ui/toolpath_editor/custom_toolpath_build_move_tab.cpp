@@ -10,6 +10,7 @@
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
 #include "ui/toolpath_editor/toolpath_editor_messages.h"
+#include "ui/toolpath_editor/toolpath_text_refusal.h"
 #include "utility/text.h"
 
 #include <json/value.h>
@@ -46,6 +47,16 @@ constexpr move_row rows[tab::row_count] = {
 
 constexpr const wchar_t* move_types[][2] = {
     {L"Linear", L"linear"}, {L"Rapid", L"rapid"}, {L"Measure", L"measure"}, {L"Arc", L"arc"}};
+
+// Whether the toolpath reads the row's text for a move of this type.
+bool read_for(std::size_t r, const std::wstring& type, bool automatic)
+{
+    if (r >= tab::position_x_row && r <= tab::position_z_row)
+        return true;
+    if (r >= tab::direction_x_row && r <= tab::direction_z_row)
+        return type == L"measure" && !automatic;
+    return r >= tab::center_x_row && type == L"arc";
+}
 
 std::wstring stored_text(const Json::Value& move, const move_row& row)
 {
@@ -163,6 +174,15 @@ void CustomToolpathBuildMoveTab::SaveMove()
     ProbingApplication* app = probing_app();
     if (!app || !edits[name_row])
         return;
+    const std::wstring type =
+        move_type_list.GetCurSel() < 0 ? std::wstring() : move_type_list.GetSelectedValue().to_wstring();
+    const bool automatic = auto_direction_list.GetCurSel() >= 0 && auto_direction_list.GetSelectedValue().to_int() == 1;
+    for (std::size_t r = 0; r < row_count; ++r)
+        if (edits[r] && d::read_for(r, type, automatic) &&
+            toolpath_editor::refuse_toolpath_text(d::rows[r].label, GetWindowTextUtf8(*edits[r]))) {
+            edits[r]->SetFocus();
+            return;
+        }
     const Json::Value group = app->toolpath_moves();
     Json::Value move = app->edited_toolpath_move();
     if (!move.isObject())
@@ -180,9 +200,8 @@ void CustomToolpathBuildMoveTab::SaveMove()
         else
             move[d::rows[r].key] = text;
     }
-    move["move_type"] = move_type_list.GetCurSel() < 0 ? std::string()
-                                                       : utility::to_utf8(move_type_list.GetSelectedValue().to_wstring());
-    move["auto_direction"] = auto_direction_list.GetCurSel() >= 0 && auto_direction_list.GetSelectedValue().to_int() == 1;
+    move["move_type"] = utility::to_utf8(type);
+    move["auto_direction"] = automatic;
     app->set_toolpath_moves(d::custom::upsert_toolpath_move(move, group));
     QueryParent(static_cast<int>(toolpath_editor::code_move_saved));
 }

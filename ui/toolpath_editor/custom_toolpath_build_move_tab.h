@@ -1,6 +1,7 @@
 // The "Build Move" page: one move of the toolpath group under edit. Its name, position and type,
 // the measuring direction of a measure move and the centre and angle of an arc, all texts stored
-// as typed; on OK the move is upserted into the group.
+// as typed; on OK the move is upserted into the group, unless a text its type reads can give no
+// number.
 #pragma once
 
 #include "ui/toolkit/combo_box_ctrl.h"
@@ -26,7 +27,8 @@ public:
 
     // The application's edited move (null: a new one) into the rows; a duplicate draws its number.
     void LoadMove();
-    // Every key from the rows into the move, upserted into the group, then the saved report.
+    // Every key from the rows into the move, upserted into the group, then the saved report; a
+    // text the move's type reads that can give no number is refused with a box, nothing stored.
     void SaveMove();
     // The rows the move type needs shown, then a layout and the extent report.
     void OnMoveTypeChanged();

@@ -7,6 +7,7 @@
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath_fixture.h"
 #include "probing/parameter_rotation.h"
+#include "utility/text.h"
 
 #include <functional>
 #include <numbers>
@@ -243,6 +244,8 @@ struct interpreter_case {
     std::vector<toolpath_testing::move> moves;
     double loop_variable_after;
     bool iterator_box = false;
+    // The box of a text left out, after "The custom definition file defs cannot be used: ".
+    const wchar_t* definition_box = nullptr;
 };
 
 }  // namespace
@@ -254,7 +257,8 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
         {"array: a value without a number is left out",
          R"([{"loop_type": "array", "constant": "i", "values": [{"value": "1"}, {"value": "abc"}, {"value": "2.5mm"}],
               "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": 0, "z": "-1"}}]}])",
-         {F(1, 0, -1), F(2.5, 0, -1)}, 2.5},
+         {F(1, 0, -1), F(2.5, 0, -1)}, 2.5, false,
+         L"its cycle \"Cycle\" leaves out the array value 0 of the group 0, as its text \"abc\" yields no number"},
         {"array: a refused value leaves the variable",
          R"([{"loop_type": "array", "constant": "i", "values": [{"value": "1"}, {"value": "4"}],
               "moves": [{"move_type": "rapid", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]}])",
@@ -300,20 +304,22 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
               "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "3"},
               "increment": {"operator": "*=", "value": "2"},
               "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": "1", "z": "0"}}]}])",
-         {F(1, 1, 0)}, 1},
+         {F(1, 1, 0)}, 1, false,
+         L"its cycle \"Cycle\" runs no pass of the group 0, as its Initialization \"x\" yields no number"},
         {"braces outside a group do not parse",
          R"([{"loop_type": "iterator", "constant": "i", "initialization": "0",
               "condition": {"operator": "<", "expression1": "{i}", "expression2": "3"},
               "increment": {"operator": "++", "value": "1"}, "moves": [{"move_type": "linear"}]}])",
-         {}, 0},
+         {}, 0, false,
+         L"its cycle \"Cycle\" ends the loop of the group 0, as its First Expression \"{i}\" yields no number"},
         {"conditions, unknown loop and move types",
          R"([{"loop_type": "none", "conditions": [{"expression1": "1", "equality": ">", "expression2": "2"}],
               "moves": [{"move_type": "linear"}]},
              {"loop_type": "repeat", "moves": [{"move_type": "linear"}]},
              {"loop_type": "none", "conditions": [{"expression1": "1", "equality": "<", "expression2": "2"}],
               "moves": [{"move_type": "helix", "position": {"x": "9"}}, {"move_type": "Linear"},
-                        {"move_type": "linear", "position": {"x": "4", "y": "abc", "z": "7"}}]}])",
-         {F(4, 0, 0)}, 0},
+                        {"move_type": "linear", "position": {"x": "4", "y": "0", "z": "7"}}]}])",
+         {F(4, 0, 7)}, 0},
         {"arcs: senses, degenerate arcs, the previous position",
          R"([{"loop_type": "none", "moves": [
               {"move_type": "arc", "position": {"x": "10", "y": "10", "z": "0"}, "center": {"x": "10", "y": "0", "z": "0"},
@@ -326,23 +332,23 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
                "angle": {"target": "-90"}},
               {"move_type": "rapid", "position": {"x": "0", "y": "-10", "z": "0"}},
               {"move_type": "arc", "position": {"x": "10", "y": "0", "z": "0"}, "center": {"x": "0", "y": "0", "z": "0"},
-               "angle": {"target": "x"}},
+               "angle": {"target": "0"}},
               {"move_type": "arc", "position": {"x": "10", "y": "0", "z": "0"}, "center": {"x": "5", "y": "5", "z": "0"},
                "angle": {"target": "90"}},
               {"move_type": "arc", "position": {"x": "3", "y": "3", "z": "0"}, "center": {"x": "3", "y": "3", "z": "0"},
                "angle": {"target": "90"}},
               {"move_type": "measure", "auto_direction": true, "position": {"x": "3", "y": "3", "z": "-4"}}]}])",
-         // A failed target reads 0: from -90 that turns counter-clockwise.
+         // From -90 the target 0 turns counter-clockwise.
          {A(10, 10, 0, 10, 0, 0, false), R(10, 0, 0), A(0, 10, 0, 0, 0, 0, true), R(10, 0, 0),
           A(0, 10, 0, 0, 0, 0, false), R(0, -10, 0), A(10, 0, 0, 0, 0, 0, true), T(3, 3, -4, 0, 0, -1)},
          0},
-        {"touches: auto direction to the same point, given direction, a failed middle value",
+        {"touches: auto direction to the same point, given direction",
          R"([{"loop_type": "none", "moves": [
               {"move_type": "measure", "auto_direction": true, "position": {"x": "0", "y": "0", "z": "0"}},
               {"move_type": "measure", "auto_direction": true, "position": {"x": "0", "y": "8", "z": "0"},
                "direction": {"x": "1", "y": "0", "z": "0"}},
               {"move_type": "measure", "position": {"x": "2", "y": "8", "z": "0"},
-               "direction": {"x": "1", "y": "-", "z": "1"}}]}])",
+               "direction": {"x": "1", "y": "0", "z": "0"}}]}])",
          {T(0, 0, 0, 0, 0, 0), T(0, 8, 0, 0, 1, 0), T(2, 8, 0, 1, 0, 0)}, 0},
     };
     for (const interpreter_case& c : cases) {
@@ -360,6 +366,10 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
             EXPECT_EQ(win32::message_boxes()[0].caption, L"Iterator error");
             EXPECT_EQ(win32::message_boxes()[0].text, L"Check the custom toolpath iterator, loop is running infinite!");
             EXPECT_EQ(win32::message_boxes()[0].style, static_cast<UINT>(MB_ICONERROR));
+        } else if (c.definition_box) {
+            ASSERT_EQ(win32::message_boxes().size(), 1u);
+            EXPECT_EQ(win32::message_boxes()[0].text,
+                      L"The custom definition file defs cannot be used: " + std::wstring(c.definition_box));
         } else {
             EXPECT_TRUE(win32::message_boxes().empty());
         }
@@ -399,40 +409,25 @@ struct trace_case {
     const char* toolpath_json;
     std::vector<toolpath_testing::move> moves;
     const wchar_t* trace;
+    const wchar_t* box;  // after "The custom definition file defs cannot be used: "; none when null
 };
+
+const std::wstring definition_box = L"The custom definition file defs cannot be used: ";
 
 }  // namespace
 
-TEST_F(CustomToolpath, TextsThatDoNotReadLeaveOneTraceLineAndTheRunGoesOn)
+TEST_F(CustomToolpath, TextsLeftOutLeaveATraceLineAndOneBoxAndTheRunGoesOn)
 {
     const std::vector<trace_case> cases = {
-        {"a move value: it and the later ones read 0, the next move reads again",
-         R"([{"name": "Ring", "loop_type": "none", "moves": [
-              {"num_id": 4, "move_type": "linear", "position": {"x": "5", "y": "abc", "z": "zz"}},
-              {"num_id": 5, "move_type": "rapid", "position": {"x": "1", "y": "2", "z": "3"}}]}])",
-         {F(5, 0, 0), R(1, 2, 3)},
-         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Ring\": move 4 \"position.y\" \"abc\" "
-         L"does not read; it and the move's later values read 0\n"},
-        {"an arc's angle, a measure's direction",
-         R"([{"name": "Bore", "loop_type": "none", "moves": [
-              {"num_id": 2, "move_type": "rapid", "position": {"x": "10", "y": "0", "z": "0"}},
-              {"num_id": 3, "move_type": "arc", "position": {"x": "0", "y": "10", "z": "0"},
-               "center": {"x": "0", "y": "0", "z": "0"}, "angle": {"target": "ninety"}},
-              {"num_id": 6, "move_type": "measure", "position": {"x": "0", "y": "12", "z": "0"},
-               "direction": {"x": "0", "y": "+", "z": "0"}}]}])",
-         // The failed target reads 0, the start angle: no turn counter-clockwise.
-         {R(10, 0, 0), A(0, 10, 0, 0, 0, 0, false), T(0, 12, 0, 0, 0, 0)},
-         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Bore\": move 3 \"angle.target\" \"ninety\" "
-         L"does not read; it and the move's later values read 0\n"
-         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Bore\": move 6 \"direction.y\" \"+\" "
-         L"does not read; it and the move's later values read 0\n"},
         {"an array value is skipped",
          R"([{"name": "Steps", "loop_type": "array", "constant": "i",
               "values": [{"num_id": 1, "value": "1"}, {"num_id": 2, "value": "one"}, {"num_id": 3, "value": "2"}],
               "moves": [{"num_id": 1, "move_type": "linear", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]}])",
          {F(1, 0, 0), F(2, 0, 0)},
          L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Steps\": array value 2 \"one\" "
-         L"does not read; value skipped\n"},
+         L"does not read; value skipped\n",
+         L"its cycle \"Cycle\" leaves out the array value 2 of the group \"Steps\", as its text \"one\" yields no "
+         L"number"},
         {"an iterator's start, step and condition",
          R"([{"name": "A", "loop_type": "iterator", "constant": "i", "initialization": "start",
               "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "3"},
@@ -449,7 +444,30 @@ TEST_F(CustomToolpath, TextsThatDoNotReadLeaveOneTraceLineAndTheRunGoesOn)
          L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"B\": \"increment.value\" \"step\" "
          L"does not read; group skipped\n"
          L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"C\": \"condition.expression2\" \"{i}\" "
-         L"does not read; loop ended\n"},
+         L"does not read; loop ended\n",
+         L"its cycle \"Cycle\" runs no pass of the group \"A\", as its Initialization \"start\" yields no number; "
+         L"its cycle \"Cycle\" runs no pass of the group \"B\", as its increment Value \"step\" yields no number; "
+         L"its cycle \"Cycle\" ends the loop of the group \"C\", as its Second Expression \"{i}\" yields no number"},
+        {"an iterator's first expression after two passes",
+         R"([{"name": "D", "loop_type": "iterator", "constant": "i", "initialization": "0",
+              "condition": {"operator": "<", "expression1": "[4/(2-{i})]", "expression2": "10"},
+              "increment": {"operator": "+=", "value": "1"},
+              "moves": [{"move_type": "rapid", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]}])",
+         {R(0, 0, 0), R(1, 0, 0)},
+         L"custom_cycle::expand_value() - Expression is not a finite number: '[4/(2-{i})]'\n"
+         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"D\": \"condition.expression1\" "
+         L"\"[4/(2-{i})]\" does not read; loop ended\n",
+         L"its cycle \"Cycle\" ends the loop of the group \"D\", as its First Expression \"[4/(2-{i})]\" yields no "
+         L"number"},
+        {"a condition side the evaluator refuses reads 0",
+         R"([{"name": "Gate", "loop_type": "none",
+              "conditions": [{"num_id": 2, "expression1": "(1", "equality": "<", "expression2": "1"}],
+              "moves": [{"move_type": "rapid", "position": {"x": "5", "y": "5", "z": "5"}}]}])",
+         {R(5, 5, 5)},
+         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Gate\": condition 2 \"expression1\" "
+         L"\"(1\" does not read; it reads 0\n",
+         L"its cycle \"Cycle\" reads 0 for the First Expression \"(1\" of the condition 2 of the group \"Gate\", "
+         L"as it yields no number"},
         {"a loop variable that names no parameter; none for a plain group or an empty name",
          R"([{"name": "Twice", "loop_type": "array", "constant": "k", "values": [{"value": "1"}, {"value": "2"}],
               "moves": [{"move_type": "rapid", "position": {"x": "1", "y": "1", "z": "1"}}]},
@@ -459,11 +477,13 @@ TEST_F(CustomToolpath, TextsThatDoNotReadLeaveOneTraceLineAndTheRunGoesOn)
               "moves": [{"move_type": "rapid", "position": {"x": "3", "y": "3", "z": "3"}}]}])",
          {R(1, 1, 1), R(1, 1, 1), R(2, 2, 2), R(3, 3, 3)},
          L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Twice\": \"constant\" \"k\" "
-         L"names no parameter of the cycle\n"},
+         L"names no parameter of the cycle\n",
+         nullptr},
     };
     for (const trace_case& c : cases) {
         SCOPED_TRACE(c.name);
         win32::clear_debug_output();
+        win32::clear_message_boxes();
         Json::Value object;
         object["toolpath"] = parsed(c.toolpath_json);
         auto cycle = cycle_of("custom_geometry", {real_entry("i", 0, 0, 3)}, object);
@@ -471,8 +491,121 @@ TEST_F(CustomToolpath, TextsThatDoNotReadLeaveOneTraceLineAndTheRunGoesOn)
         EXPECT_TRUE(cycle->on_generate_toolpath(actual));
         toolpath_testing::expect_moves(actual.sections.back(), c.moves);
         EXPECT_EQ(win32::debug_output(), c.trace);
-        EXPECT_TRUE(win32::message_boxes().empty());
+        if (!c.box) {
+            EXPECT_TRUE(win32::message_boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+        EXPECT_EQ(win32::message_boxes()[0].text, definition_box + c.box);
     }
+}
+
+namespace {
+
+struct failed_text_case {
+    const char* move_type;
+    const char* object;  // "position", "direction", "center" or "angle"
+    const char* key;
+    const wchar_t* field;
+};
+
+}  // namespace
+
+// No move is made with a value a text does not give: the run ends, the section keeps none of its
+// moves (also those of earlier groups and passes), and one box names the move and its field.
+TEST_F(CustomToolpath, AMoveTextThatYieldsNoNumberEndsTheRunWithoutAMove)
+{
+    const failed_text_case fields[] = {
+        {"rapid", "position", "x", L"Position X"},      {"rapid", "position", "z", L"Position Z"},
+        {"linear", "position", "y", L"Position Y"},     {"measure", "position", "x", L"Position X"},
+        {"measure", "direction", "x", L"Measuring Direction X"},
+        {"measure", "direction", "z", L"Measuring Direction Z"},
+        {"arc", "position", "y", L"Position Y"},        {"arc", "center", "x", L"Center X"},
+        {"arc", "center", "z", L"Center Z"},            {"arc", "angle", "target", L"Target Angle"},
+    };
+    // Words, nothing, out of range, no decimal number, an unbalanced bracket or parenthesis, an
+    // expression the evaluator refuses, a reference outside a group.
+    const char* const texts[] = {"abc", "", "1e400", "nan", "-", "{i}]", "]", "[(1]", "[{i}+]", "{i}"};
+    const std::vector<Json::Value> parameters = {real_entry("i", 0, 0, 3)};
+    for (const failed_text_case& f : fields) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(f.move_type) + " " + f.object + "." + f.key + " \"" + text + "\"");
+            Json::Value move = parsed(R"({"num_id": 7, "name": "Wall", "auto_direction": false,
+                "position": {"x": "40", "y": "20", "z": "-2"}, "direction": {"x": "1", "y": "0", "z": "0"},
+                "center": {"x": "30", "y": "20", "z": "-2"}, "angle": {"target": "90"}})");
+            move["move_type"] = f.move_type;
+            move[f.object][f.key] = text;
+            Json::Value toolpath_json = parsed(R"([
+                {"name": "Approach", "loop_type": "none",
+                 "moves": [{"move_type": "rapid", "position": {"x": "1", "y": "2", "z": "3"}}]},
+                {"name": "Bore Ring", "loop_type": "array", "constant": "i", "values": [{"value": "1"}, {"value": "2"}],
+                 "moves": [{"move_type": "rapid", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]},
+                {"name": "Never", "loop_type": "none",
+                 "moves": [{"move_type": "rapid", "position": {"x": "9", "y": "9", "z": "9"}}]}])");
+            toolpath_json[1]["moves"].append(move);
+            Json::Value object;
+            object["toolpath"] = toolpath_json;
+            auto cycle = cycle_of("custom_geometry", parameters, object);
+            toolpath actual = empty_path();
+            actual.add_rapid({5, 5, 5});  // a move of an earlier cycle stays
+            win32::clear_debug_output();
+            win32::clear_message_boxes();
+            EXPECT_FALSE(cycle->on_generate_toolpath(actual));
+            toolpath_testing::expect_moves(actual.sections.back(), {R(5, 5, 5)});
+            // The first pass stopped the run: the loop variable holds its first value.
+            EXPECT_EQ(value(*cycle, L"i"), 1);
+            const std::wstring typed = utility::to_wstring(text, CP_UTF8);
+            EXPECT_EQ(win32::debug_output(),
+                      L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Bore Ring\": move 7 \"" +
+                          utility::to_wstring(std::string(f.object) + "." + f.key, CP_UTF8) + L"\" \"" + typed +
+                          L"\" does not read; the cycle builds no toolpath\n");
+            EXPECT_EQ(win32::message_boxes().size(), 1u);
+            if (win32::message_boxes().size() != 1)
+                continue;
+            EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+            EXPECT_EQ(win32::message_boxes()[0].text,
+                      definition_box + L"its cycle \"Cycle\" builds no toolpath, as " + f.field + L" \"" + typed +
+                          L"\" of the move \"Wall\" in the group \"Bore Ring\" yields no number");
+        }
+    }
+}
+
+// The texts a move's type does not read stop nothing; a move without a name is named by its
+// number; under the silent flag only the trace line tells.
+TEST_F(CustomToolpath, OnlyTheTextsAMoveReadsCountAndSilentRunsTellByTheTraceLine)
+{
+    Json::Value object;
+    object["toolpath"] = parsed(R"([{"name": "G", "loop_type": "none", "moves": [
+        {"num_id": 1, "move_type": "rapid", "position": {"x": "1", "y": "2", "z": "3"},
+         "direction": {"x": "abc"}, "center": {"x": ""}, "angle": {"target": "nan"}},
+        {"num_id": 2, "move_type": "measure", "auto_direction": true, "position": {"x": "1", "y": "2", "z": "0"},
+         "direction": {"x": "abc", "y": "", "z": "nan"}}]}])");
+    auto cycle = cycle_of("custom_geometry", {}, object);
+    toolpath actual = empty_path();
+    EXPECT_TRUE(cycle->on_generate_toolpath(actual));
+    toolpath_testing::expect_moves(actual.sections.back(), {R(1, 2, 3), T(1, 2, 0, 0, 0, -1)});
+    EXPECT_TRUE(win32::message_boxes().empty());
+
+    object["toolpath"][0]["moves"][1]["name"] = "";
+    object["toolpath"][0]["moves"][1]["position"]["y"] = "two";
+    cycle = cycle_of("custom_geometry", {}, object);
+    probing_app()->silent = true;
+    actual = empty_path();
+    win32::clear_debug_output();
+    EXPECT_FALSE(cycle->on_generate_toolpath(actual));
+    probing_app()->silent = false;
+    EXPECT_TRUE(actual.sections.back().entities.empty());
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_EQ(win32::debug_output(), L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"G\": move 2 "
+                                     L"\"position.y\" \"two\" does not read; the cycle builds no toolpath\n");
+    // Not silent, the box names the move by its number.
+    actual = empty_path();
+    EXPECT_FALSE(cycle->on_generate_toolpath(actual));
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].text, definition_box + L"its cycle \"Cycle\" builds no toolpath, as Position "
+                                                               L"Y \"two\" of the move 2 in the group \"G\" yields no "
+                                                               L"number");
 }
 
 }  // namespace custom_cycles_test

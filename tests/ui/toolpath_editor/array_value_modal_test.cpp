@@ -1,5 +1,6 @@
 // The array value dialog on its own: the numbering of new, edited and copied values, the value
-// written into the group under edit, its refusal of an empty value and its report.
+// written into the group under edit, its refusal of an empty value and of one that can give no
+// number, and its report.
 #include "../list_dialog_fixture.h"
 
 #include "app/application.h"
@@ -46,17 +47,17 @@ TEST_F(ArrayValueTest, NewEditedAndCopiedValuesAreNumberedAndWrittenIntoTheGroup
     } cases[] = {
         {"the first value of an empty list", R"({"name":"g","values":[]})", "null", false, true, -1, L"", L"1.5",
          R"([{"num_id":1,"value":"1.5"}])"},
-        {"a group without values", R"({"name":"g"})", "null", true, true, -1, L"", L"a",
-         R"([{"num_id":1,"value":"a"}])"},
-        {"new, after the highest number", group, "null", false, true, -1, L"", L"{x} \u00e4",
-         R"([{"num_id":2,"value":"5"},{"num_id":7,"value":"{depth}","extra":1},{"num_id":8,"value":"{x} \u00e4"}])"},
+        {"a group without values", R"({"name":"g"})", "null", true, true, -1, L"", L"[{a}]",
+         R"([{"num_id":1,"value":"[{a}]"}])"},
+        {"new, after the highest number", group, "null", false, true, -1, L"", L"[{x}] \u00e4",
+         R"([{"num_id":2,"value":"5"},{"num_id":7,"value":"{depth}","extra":1},{"num_id":8,"value":"[{x}] \u00e4"}])"},
         {"an edit keeps its number and place and drops other keys", group, R"({"num_id":7,"value":"{depth}","extra":1})",
-         false, false, 7, L"{depth}", L"  ",
-         R"([{"num_id":2,"value":"5"},{"num_id":7,"value":"  "}])"},
+         false, false, 7, L"{depth}", L"  2 ",
+         R"([{"num_id":2,"value":"5"},{"num_id":7,"value":"  2 "}])"},
         {"a copy gets the next number at open and is appended", group, R"({"num_id":2,"value":"5"})", true, false, 8,
          L"5", L"0", R"([{"num_id":2,"value":"5"},{"num_id":7,"value":"{depth}","extra":1},{"num_id":8,"value":"0"}])"},
-        {"a mistyped value shows empty and its number reads 0", group, R"({"num_id":"3","value":4})", false, false, 0, L"", L"x",
-         R"([{"num_id":2,"value":"5"},{"num_id":7,"value":"{depth}","extra":1},{"num_id":0,"value":"x"}])"},
+        {"a mistyped value shows empty and its number reads 0", group, R"({"num_id":"3","value":4})", false, false, 0, L"", L"2mm",
+         R"([{"num_id":2,"value":"5"},{"num_id":7,"value":"{depth}","extra":1},{"num_id":0,"value":"2mm"}])"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,6 +112,28 @@ TEST_F(ArrayValueTest, AnEmptyValueIsRefusedAndCancelWritesNothing)
         EXPECT_TRUE(panel.IsWindowEnabled());
         EXPECT_TRUE(take_received().empty());
         EXPECT_EQ(probing_app()->toolpath_moves(), parse(group));
+    }
+}
+
+// A text the toolpath could read no number from is refused like an empty one, with a box
+// naming the field; the group under edit stays as it was.
+TEST_F(ArrayValueTest, AValueThatCanGiveNoNumberIsRefused)
+{
+    for (const wchar_t* text : {L"abc", L"  ", L"nan", L"1e400", L"{depth}", L"[1", L"[2*(]", L"{d}]"}) {
+        SCOPED_TRACE(text);
+        win32::clear_message_boxes();
+        open(group, R"({"num_id":2,"value":"5"})");
+        modal.value_edit.SetWindowTextW(text);
+        drv::click(modal.ok_button);
+        ASSERT_EQ(drv::boxes.shown().size(), 1u);
+        EXPECT_EQ(drv::boxes.shown()[0].text,
+                  L"Value: \"" + std::wstring(text) + L"\" is neither a number nor a bracketed expression");
+        EXPECT_EQ(drv::boxes.shown()[0].caption, L"Invalid");
+        EXPECT_EQ(::GetFocus(), modal.value_edit.m_hWnd);
+        EXPECT_TRUE(shown());
+        EXPECT_TRUE(take_received().empty());
+        EXPECT_EQ(probing_app()->toolpath_moves(), parse(group));
+        modal.OnCancel();
     }
 }
 

@@ -137,7 +137,7 @@ TEST_F(CustomToolpathRunTest, AToolpathBuiltThroughTheDriverReachesTheDefinition
         drv::type(*group_page().edit(CustomToolpathBuildMovesTab::name_line), L"Ring");
         drv::choose(group_page().loop_type_list, L"Array");
         add_value(L"0");
-        add_value(L"{depth} / 2");
+        add_value(L"[{depth} / 2]");
         press(group_page().conditions.add_button);
         ASSERT_TRUE(shown(group_page().condition_modal));
         drv::type(group_page().condition_modal.first_edit, L"{depth}");
@@ -146,20 +146,20 @@ TEST_F(CustomToolpathRunTest, AToolpathBuiltThroughTheDriverReachesTheDefinition
         press(group_page().condition_modal.ok_button);
 
         press(group_page().moves_header.add_button);
-        fill_move(L"Rapid", {{row::name_row, L"Lift"}, {row::position_x_row, L"{P1.x1}"}, {row::position_y_row, L"{P1.y1}"}});
+        fill_move(L"Rapid", {{row::name_row, L"Lift"}, {row::position_x_row, L"[&{P1.x1}]"}, {row::position_y_row, L"[&{P1.y1}]"}});
         pick_parameter(row::position_z_row, L"Depth");
         press(group_page().move_panel.ok_button);
         press(group_page().moves_header.add_button);
-        fill_move(L"Measure", {{row::name_row, L"Touch"}, {row::position_x_row, L"{P1.x1} + 5"},
-                               {row::position_y_row, L"{P1.y1}"}, {row::position_z_row, L"-2"}});
+        fill_move(L"Measure", {{row::name_row, L"Touch"}, {row::position_x_row, L"[&{P1.x1} + 5]"},
+                               {row::position_y_row, L"[&{P1.y1}]"}, {row::position_z_row, L"-2"}});
         drv::choose(move_page().auto_direction_list, L"False");
         drv::type(*move_page().edit(row::direction_x_row), L"1");
         drv::type(*move_page().edit(row::direction_y_row), L"0");
         drv::type(*move_page().edit(row::direction_z_row), L"0");
         press(group_page().move_panel.ok_button);
         press(group_page().moves_header.add_button);
-        fill_move(L"Arc", {{row::name_row, L"Around"}, {row::position_x_row, L"{C1.x1}"}, {row::position_y_row, L"{C1.y1}"},
-                           {row::position_z_row, L"-2"}, {row::center_x_row, L"{C1.x1}"}, {row::center_y_row, L"{C1.y1}"},
+        fill_move(L"Arc", {{row::name_row, L"Around"}, {row::position_x_row, L"[&{C1.x1}]"}, {row::position_y_row, L"[&{C1.y1}]"},
+                           {row::position_z_row, L"-2"}, {row::center_x_row, L"[&{C1.x1}]"}, {row::center_y_row, L"[&{C1.y1}]"},
                            {row::center_z_row, L"-2"}, {row::angle_row, L"360"}});
         press(group_page().move_panel.ok_button);
         ASSERT_EQ(group_page().move_rows.size(), 3u);
@@ -183,18 +183,18 @@ TEST_F(CustomToolpathRunTest, AToolpathBuiltThroughTheDriverReachesTheDefinition
         press(group_panel().ok_button);
         EXPECT_FALSE(shown(group_panel()));
 
-        const std::string lift = move_json(1, "Lift", "rapid", R"({"x":"{P1.x1}","y":"{P1.y1}","z":"[{depth}]"})", true,
+        const std::string lift = move_json(1, "Lift", "rapid", R"({"x":"[&{P1.x1}]","y":"[&{P1.y1}]","z":"[{depth}]"})", true,
                                            empty_point, empty_point, "");
         Json::Value lift_copy = parse_json_text(lift);
         lift_copy["num_id"] = 4;
         const std::string expected_group = R"({"num_id":1,"name":"Ring","loop_type":"array","constant":"","initialization":"",
             "condition":{"operator":"=","expression1":"","expression2":""},"increment":{"operator":"+=","value":""},
-            "values":[{"num_id":1,"value":"0"},{"num_id":2,"value":"{depth} / 2"}],
+            "values":[{"num_id":1,"value":"0"},{"num_id":2,"value":"[{depth} / 2]"}],
             "conditions":[{"num_id":2,"expression1":"{depth}","expression2":"0","equality":">"}],
-            "moves":[)" + move_json(3, "Around", "arc", R"({"x":"{C1.x1}","y":"{C1.y1}","z":"-2"})", true, empty_point,
-                                    R"({"x":"{C1.x1}","y":"{C1.y1}","z":"-2"})", "360") +
+            "moves":[)" + move_json(3, "Around", "arc", R"({"x":"[&{C1.x1}]","y":"[&{C1.y1}]","z":"-2"})", true, empty_point,
+                                    R"({"x":"[&{C1.x1}]","y":"[&{C1.y1}]","z":"-2"})", "360") +
                                            "," + lift + "," +
-                                           move_json(2, "Touch", "measure", R"({"x":"{P1.x1} + 5","y":"{P1.y1}","z":"-2"})",
+                                           move_json(2, "Touch", "measure", R"({"x":"[&{P1.x1} + 5]","y":"[&{P1.y1}]","z":"-2"})",
                                                      false, R"({"x":"-1","y":"0","z":"0"})", empty_point, "") +
                                            "," + lift_copy.toStyledString() + "]}";
         EXPECT_EQ(edited()["toolpath"], parse_json_text("[" + expected_group + "]"));

@@ -25,6 +25,8 @@ Json::Value parse(const std::string& text)
     return value;
 }
 
+using tab_row = CustomToolpathBuildMoveTab;
+
 class GroupEditorTest : public ListDialogTest {
 protected:
     void SetUp() override
@@ -34,6 +36,13 @@ protected:
         owner.CreateEx(0, nullptr, L"cycle editor", WS_POPUP | WS_VISIBLE, 20, 20, 1000, 900, nullptr, nullptr);
         ASSERT_TRUE(group_panel.Create(toolpath_editor::group_panel_template, &owner));
         group_panel.ShowWindow(SW_HIDE);
+    }
+    // The texts of the move editor's rows, as typed: a move its type cannot read is refused.
+    void move_texts(std::initializer_list<std::pair<CustomToolpathBuildMoveTab::row, const wchar_t*>> texts)
+    {
+        auto& move_page = dynamic_cast<CustomToolpathBuildMoveTab&>(*page().move_panel.pages.at(0));
+        for (const auto& [r, text] : texts)
+            move_page.edit(r)->SetWindowTextW(text);
     }
     void TearDown() override
     {
@@ -262,6 +271,7 @@ TEST_F(GroupEditorTest, NewCopiedAndCancelledGroupsAreNumberedOrLeftAlone)
     drv::type(page().value_modal.value_edit, L"9");
     press(page().value_modal.ok_button);
     press(page().moves_header.add_button);
+    move_texts({{tab_row::position_x_row, L"0"}, {tab_row::position_y_row, L"0"}, {tab_row::position_z_row, L"0"}});
     press(page().move_panel.ok_button);
     press(page().conditions.add_button);
     drv::type(page().condition_modal.first_edit, L"a");
@@ -284,7 +294,7 @@ TEST_F(GroupEditorTest, ValuesGoThroughTheArrayValueDialogAndTheirRows)
 {
     open(two_groups, R"({"num_id":3,"name":"first","loop_type":"array","moves":[]})");
     EXPECT_TRUE(page().value_rows.empty());
-    for (const wchar_t* value : {L"1.5", L"{depth}", L"-2"}) {
+    for (const wchar_t* value : {L"1.5", L"[{depth}]", L"-2"}) {
         press(page().values_header.add_button);
         ASSERT_TRUE(page().value_modal.IsWindowVisible());
         EXPECT_FALSE(group_panel.IsWindowEnabled()) << "the dialog disables the group panel";
@@ -292,17 +302,17 @@ TEST_F(GroupEditorTest, ValuesGoThroughTheArrayValueDialogAndTheirRows)
         press(page().value_modal.ok_button);
     }
     EXPECT_TRUE(group_panel.IsWindowEnabled());
-    EXPECT_EQ(row_texts(page().value_rows), L"1.5; {depth}; -2");
+    EXPECT_EQ(row_texts(page().value_rows), L"1.5; [{depth}]; -2");
     EXPECT_EQ(page().value_rows[1].lines[0].caption->GetWindowTextW(), L"Value");
 
     press(*page().value_rows[1].edit_button);
-    EXPECT_EQ(page().value_modal.value_edit.GetWindowTextW(), L"{depth}");
-    drv::type(page().value_modal.value_edit, L"{depth}/2");
+    EXPECT_EQ(page().value_modal.value_edit.GetWindowTextW(), L"[{depth}]");
+    drv::type(page().value_modal.value_edit, L"[{depth}/2]");
     press(page().value_modal.ok_button);
     press(*page().value_rows[0].duplicate_button);
     EXPECT_EQ(page().value_modal.num_id, 4);
     press(page().value_modal.ok_button);
-    EXPECT_EQ(row_texts(page().value_rows), L"1.5; {depth}/2; -2; 1.5");
+    EXPECT_EQ(row_texts(page().value_rows), L"1.5; [{depth}/2]; -2; 1.5");
 
     // The rows' own buttons: each rebuilds every row, its own included, after its click.
     press(*page().value_rows[3].move_up_button);
@@ -310,7 +320,7 @@ TEST_F(GroupEditorTest, ValuesGoThroughTheArrayValueDialogAndTheirRows)
     press(*page().value_rows[3].move_down_button);
     page().SendMessage(toolpath_editor::WM_MOVE_ARRAY_VALUE, 7, 3);
     drv::pump();
-    EXPECT_EQ(row_texts(page().value_rows), L"1.5; {depth}/2; 1.5; -2") << "the ends, and a direction neither up nor down";
+    EXPECT_EQ(row_texts(page().value_rows), L"1.5; [{depth}/2]; 1.5; -2") << "the ends, and a direction neither up nor down";
     press(*page().value_rows[1].delete_button);
     EXPECT_EQ(row_texts(page().value_rows), L"1.5; 1.5; -2");
     EXPECT_TRUE(page().value_rows[2].move_up_button->IsWindowVisible());
@@ -332,7 +342,7 @@ TEST_F(GroupEditorTest, MovesGoThroughTheMovePanelAndTheirRows)
         const wchar_t* name;
         const wchar_t* type;
         const wchar_t* x;
-    } added[] = {{L"", L"Rapid", L"{P1.x1}"}, {L"touch", L"Measure", L"[{depth}]"}, {L"around", L"Arc", L"0"}};
+    } added[] = {{L"", L"Rapid", L"[&{P1.x1}]"}, {L"touch", L"Measure", L"[{depth}]"}, {L"around", L"Arc", L"0"}};
     for (const auto& move : added) {
         press(page().moves_header.add_button);
         auto& move_page = dynamic_cast<CustomToolpathBuildMoveTab&>(*page().move_panel.pages.at(0));
@@ -341,33 +351,35 @@ TEST_F(GroupEditorTest, MovesGoThroughTheMovePanelAndTheirRows)
         drv::type(*move_page.edit(CustomToolpathBuildMoveTab::name_row), move.name);
         drv::type(*move_page.edit(CustomToolpathBuildMoveTab::position_x_row), move.x);
         drv::choose(move_page.move_type_list, move.type);
+        move_texts({{tab_row::position_y_row, L"1"}, {tab_row::position_z_row, L"2"}, {tab_row::center_x_row, L"0"},
+                    {tab_row::center_y_row, L"0"}, {tab_row::center_z_row, L"0"}, {tab_row::angle_row, L"90"}});
         press(page().move_panel.ok_button);
         EXPECT_TRUE(group_panel.IsWindowEnabled());
     }
-    EXPECT_EQ(row_texts(page().move_rows), L"rapid|Empty|{P1.x1}||; measure|touch|[{depth}]||; arc|around|0||");
+    EXPECT_EQ(row_texts(page().move_rows), L"rapid|Empty|[&{P1.x1}]|1|2; measure|touch|[{depth}]|1|2; arc|around|0|1|2");
     EXPECT_EQ(page().move_rows[0].lines[4].caption->GetWindowTextW(), L"Position Z");
     EXPECT_EQ(working()["moves"][0]["name"], "") << "the row shows Empty, the JSON keeps the empty text";
 
     press(*page().move_rows[1].edit_button);
     auto& move_page = dynamic_cast<CustomToolpathBuildMoveTab&>(*page().move_panel.pages.at(0));
     EXPECT_EQ(move_page.edit(CustomToolpathBuildMoveTab::name_row)->GetWindowTextW(), L"touch");
-    drv::type(*move_page.edit(CustomToolpathBuildMoveTab::position_y_row), L"{P1.y1}");
+    drv::type(*move_page.edit(CustomToolpathBuildMoveTab::position_y_row), L"[&{P1.y1}]");
     press(page().move_panel.ok_button);
     press(*page().move_rows[1].duplicate_button);
     press(page().move_panel.ok_button);
     EXPECT_EQ(row_texts(page().move_rows),
-              L"rapid|Empty|{P1.x1}||; measure|touch|[{depth}]|{P1.y1}|; arc|around|0||; measure|touch|[{depth}]|{P1.y1}|");
+              L"rapid|Empty|[&{P1.x1}]|1|2; measure|touch|[{depth}]|[&{P1.y1}]|2; arc|around|0|1|2; measure|touch|[{depth}]|[&{P1.y1}]|2");
     EXPECT_EQ(working()["moves"][3]["num_id"], 4);
 
     press(*page().move_rows[3].move_up_button);
     press(*page().move_rows[0].move_down_button);
     EXPECT_EQ(row_texts(page().move_rows),
-              L"measure|touch|[{depth}]|{P1.y1}|; rapid|Empty|{P1.x1}||; measure|touch|[{depth}]|{P1.y1}|; arc|around|0||");
+              L"measure|touch|[{depth}]|[&{P1.y1}]|2; rapid|Empty|[&{P1.x1}]|1|2; measure|touch|[{depth}]|[&{P1.y1}]|2; arc|around|0|1|2");
     press(*page().move_rows[2].delete_button);
     press(page().moves_header.reorder_button);
-    EXPECT_EQ(page().reorder_modal.GetItems()[0].column_2, L"{P1.y1}");
+    EXPECT_EQ(page().reorder_modal.GetItems()[0].column_2, L"[&{P1.y1}]");
     reorder_first_to_last();
-    EXPECT_EQ(row_texts(page().move_rows), L"rapid|Empty|{P1.x1}||; arc|around|0||; measure|touch|[{depth}]|{P1.y1}|");
+    EXPECT_EQ(row_texts(page().move_rows), L"rapid|Empty|[&{P1.x1}]|1|2; arc|around|0|1|2; measure|touch|[{depth}]|[&{P1.y1}]|2");
     CRect first_at, second_at;
     page().move_rows[0].frame->GetWindowRect(&first_at);
     page().move_rows[1].frame->GetWindowRect(&second_at);
@@ -378,7 +390,7 @@ TEST_F(GroupEditorTest, MovesGoThroughTheMovePanelAndTheirRows)
     for (const Json::Value& move : moves)
         ids.push_back(move["num_id"].asInt());
     EXPECT_EQ(ids, (std::vector<int>{1, 3, 2}));
-    EXPECT_EQ(toolpath()[0]["moves"][2]["position"], parse(R"({"x":"[{depth}]","y":"{P1.y1}","z":""})"));
+    EXPECT_EQ(toolpath()[0]["moves"][2]["position"], parse(R"({"x":"[{depth}]","y":"[&{P1.y1}]","z":"2"})"));
 }
 
 TEST_F(GroupEditorTest, ConditionCardsAreNumberedAndUpdatedOneByOne)
@@ -429,13 +441,14 @@ TEST_F(GroupEditorTest, ACopyOfAnElementNoLongerListedOpensAsNew)
     press(*page().value_rows[0].duplicate_button);
     EXPECT_FALSE(probing_app()->item_changed);
     EXPECT_TRUE(page().value_modal.new_value);
-    drv::type(page().value_modal.value_edit, L"b");
+    drv::type(page().value_modal.value_edit, L"2");
     press(page().value_modal.ok_button);
     EXPECT_FALSE(page().value_modal.IsWindowVisible());
     EXPECT_TRUE(group_panel.IsWindowEnabled());
     press(*page().move_rows[0].duplicate_button);
     EXPECT_FALSE(probing_app()->item_changed);
     EXPECT_TRUE(page().move_panel.IsWindowVisible());
+    move_texts({{tab_row::position_x_row, L"0"}, {tab_row::position_y_row, L"0"}, {tab_row::position_z_row, L"0"}});
     press(page().move_panel.ok_button);
     press(page().conditions.cards.items[0]->new_button);
     EXPECT_FALSE(probing_app()->item_changed);
@@ -443,7 +456,7 @@ TEST_F(GroupEditorTest, ACopyOfAnElementNoLongerListedOpensAsNew)
     drv::type(page().condition_modal.first_edit, L"p");
     drv::type(page().condition_modal.second_edit, L"q");
     press(page().condition_modal.ok_button);
-    EXPECT_EQ(working()["values"], parse(R"([{"num_id":1,"value":"b"}])"));
+    EXPECT_EQ(working()["values"], parse(R"([{"num_id":1,"value":"2"}])"));
     EXPECT_EQ(working()["moves"][0]["num_id"], 1);
     EXPECT_EQ(working()["conditions"], parse(R"([{"num_id":2,"expression1":"p","expression2":"q","equality":"="}])"));
 }
@@ -594,9 +607,10 @@ TEST_F(GroupEditorTest, MistypedElementKeysShowEmptyAndAreKeptAsStored)
     group["moves"][0]["position"] = "p";
     open_on(two_groups, group);
     press(*page().move_rows[0].edit_button);
+    move_texts({{tab_row::position_x_row, L"1"}, {tab_row::position_y_row, L"2"}, {tab_row::position_z_row, L"3"}});
     ASSERT_NO_THROW(press(page().move_panel.ok_button));
-    EXPECT_EQ(working()["moves"][0]["position"], parse(R"({"x":"","y":"","z":""})"));
-    EXPECT_EQ(row_texts(page().move_rows), L"rapid|m|||");
+    EXPECT_EQ(working()["moves"][0]["position"], parse(R"({"x":"1","y":"2","z":"3"})"));
+    EXPECT_EQ(row_texts(page().move_rows), L"rapid|m|1|2|3");
 }
 
 TEST_F(GroupEditorTest, Snapshots)

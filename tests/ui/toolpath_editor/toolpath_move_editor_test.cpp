@@ -1,6 +1,7 @@
 // The move editor panel and its Build Move page: the rows each move type shows, the direction
 // edits by the automatic flag, every key saved for every type with the group's numbering, the
-// report to the owner, Cancel, and the parameter pick.
+// report to the owner, Cancel, the refusal of a text that can give no number, and the parameter
+// pick.
 #include "../list_dialog_fixture.h"
 
 #include "app/application.h"
@@ -120,24 +121,30 @@ TEST_F(MoveEditorTest, EveryKeyIsSavedForEveryTypeWithTheGroupsNumbering)
         std::string moves;  // after OK
     } cases[] = {
         {"the first move of an empty list", R"({"name":"g","moves":[]})", "null", false, L"Rapid",
-         R"([{"num_id":1,"name":"N","move_type":"rapid","position":{"x":"{P1.x1}","y":"2","z":""},"auto_direction":true,
-              "direction":{"x":"","y":"","z":""},"center":{"x":"","y":"","z":""},"angle":{"target":""}}])"},
+         R"([{"num_id":1,"name":"N","move_type":"rapid","position":{"x":"[&{P1.x1}]","y":"2","z":"-1"},"auto_direction":true,
+              "direction":{"x":"1","y":"0","z":"0"},"center":{"x":"","y":"0","z":"0"},"angle":{"target":"90"}}])"},
         {"an edit keeps its place and other keys; a text position becomes an object", group,
          R"({"num_id":5,"name":"b","extra":1,"position":"p","auto_direction":"yes"})", false, L"Measure",
-         R"([{"num_id":2,"name":"a"},{"num_id":5,"name":"N","extra":1,"move_type":"measure","position":{"x":"{P1.x1}","y":"2","z":""},
-              "auto_direction":false,"direction":{"x":"","y":"","z":""},"center":{"x":"","y":"","z":""},"angle":{"target":""}}])"},
+         R"([{"num_id":2,"name":"a"},{"num_id":5,"name":"N","extra":1,"move_type":"measure","position":{"x":"[&{P1.x1}]","y":"2","z":"-1"},
+              "auto_direction":false,"direction":{"x":"1","y":"0","z":"0"},"center":{"x":"","y":"0","z":"0"},"angle":{"target":"90"}}])"},
         {"a copy is appended with the next number", group, R"({"num_id":2,"name":"a","center":{"x":"7"}})", true, L"Arc",
          R"([{"num_id":2,"name":"a"},{"num_id":5,"name":"b","extra":1},{"num_id":6,"name":"N","move_type":"arc",
-              "position":{"x":"{P1.x1}","y":"2","z":""},"auto_direction":false,"direction":{"x":"","y":"","z":""},
-              "center":{"x":"7","y":"","z":""},"angle":{"target":""}}])"},
+              "position":{"x":"[&{P1.x1}]","y":"2","z":"-1"},"auto_direction":false,"direction":{"x":"1","y":"0","z":"0"},
+              "center":{"x":"7","y":"0","z":"0"},"angle":{"target":"90"}}])"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.group, c.move, c.copy);
         EXPECT_FALSE(probing_app()->item_changed);
         drv::type(*page().edit(tab::name_row), L"N");
-        drv::type(*page().edit(tab::position_x_row), L"{P1.x1}");
+        drv::type(*page().edit(tab::position_x_row), L"[&{P1.x1}]");
         drv::type(*page().edit(tab::position_y_row), L"2");
+        drv::type(*page().edit(tab::position_z_row), L"-1");
+        // The texts of the hidden rows, which a move of another type reads.
+        for (const auto& [r, text] : {std::pair{tab::direction_x_row, L"1"}, {tab::direction_y_row, L"0"},
+                                     {tab::direction_z_row, L"0"}, {tab::center_y_row, L"0"},
+                                     {tab::center_z_row, L"0"}, {tab::angle_row, L"90"}})
+            page().edit(r)->SetWindowTextW(text);
         drv::choose(page().move_type_list, c.type);
         take_owner();
         drv::click(panel_window.ok_button);
@@ -153,6 +160,63 @@ TEST_F(MoveEditorTest, EveryKeyIsSavedForEveryTypeWithTheGroupsNumbering)
     EXPECT_FALSE(panel_window.IsWindowVisible());
     EXPECT_EQ(probing_app()->toolpath_moves(), parse(group)) << "Cancel writes nothing";
     EXPECT_TRUE(take_owner().empty());
+}
+
+// On OK each text the move's type reads must start with a number or hold a bracketed expression
+// the bracket check passes; the first that does not is refused with a box naming its field, the
+// focus goes to it, the panel stays open and the group stays as it was. Texts the type does not
+// read are stored as typed.
+TEST_F(MoveEditorTest, ATextTheMoveReadsThatCanGiveNoNumberIsRefused)
+{
+    const char* group = R"({"name":"g","moves":[{"num_id":2,"name":"a"}]})";
+    const char* move = R"({"num_id":2,"name":"a","move_type":"arc","auto_direction":false,
+        "position":{"x":"40","y":"[{y}]","z":"-2"},"direction":{"x":"1","y":"0","z":"0"},
+        "center":{"x":"30","y":"20","z":"-2"},"angle":{"target":"90"}})";
+    const struct {
+        const wchar_t* type;
+        tab::row row;
+    } fields[] = {{L"Rapid", tab::position_x_row},  {L"Linear", tab::position_z_row},
+                  {L"Measure", tab::position_y_row}, {L"Measure", tab::direction_x_row},
+                  {L"Measure", tab::direction_z_row}, {L"Arc", tab::position_x_row},
+                  {L"Arc", tab::center_y_row},       {L"Arc", tab::angle_row}};
+    for (const auto& f : fields) {
+        for (const wchar_t* text : {L"abc", L"", L"1e400", L"nan", L"[1", L"{y}", L"[(]"}) {
+            SCOPED_TRACE(std::wstring(f.type) + L" " + page().labels[f.row]->GetWindowTextW() + L" " + text);
+            win32::clear_message_boxes();
+            open(group, move);
+            drv::choose(page().move_type_list, f.type);  // the direction stays "False", as loaded
+            page().edit(f.row)->SetWindowTextW(text);
+            take_owner();
+            drv::click(panel_window.ok_button);
+            ASSERT_EQ(drv::boxes.shown().size(), 1u);
+            EXPECT_EQ(drv::boxes.shown()[0].caption, L"Invalid");
+            EXPECT_EQ(drv::boxes.shown()[0].text, page().labels[f.row]->GetWindowTextW() + L": \"" + text +
+                                                      L"\" is neither a number nor a bracketed expression");
+            EXPECT_EQ(::GetFocus(), page().edit(f.row)->m_hWnd);
+            EXPECT_TRUE(panel_window.IsWindowVisible());
+            EXPECT_TRUE(take_owner().empty());
+            EXPECT_EQ(probing_app()->toolpath_moves(), parse(group));
+            drv::click(panel_window.cancel_button);
+        }
+    }
+    // An automatic direction, and the centre and angle of a move that is no arc, are not read.
+    for (const wchar_t* type : {L"Measure", L"Rapid"}) {
+        SCOPED_TRACE(type);
+        win32::clear_message_boxes();
+        open(group, move);
+        drv::choose(page().move_type_list, type);
+        if (std::wstring(type) == L"Measure")
+            drv::choose(page().auto_direction_list, L"True");
+        for (const tab::row r : {tab::direction_x_row, tab::center_x_row, tab::angle_row})
+            page().edit(r)->SetWindowTextW(L"abc");
+        drv::click(panel_window.ok_button);
+        EXPECT_TRUE(drv::boxes.shown().empty());
+        EXPECT_FALSE(panel_window.IsWindowVisible());
+        const Json::Value saved = probing_app()->toolpath_moves()["moves"][0];
+        EXPECT_EQ(saved["direction"]["x"].asString(), "abc");
+        EXPECT_EQ(saved["angle"]["target"].asString(), "abc");
+        EXPECT_EQ(saved["position"]["y"].asString(), "[{y}]");
+    }
 }
 
 TEST_F(MoveEditorTest, TheParameterMenuInsertsItsPickInEveryEdit)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <optional>
 
 namespace probing::cnc_definition::custom_cycles::cycles {
@@ -38,7 +39,8 @@ std::optional<bool> compare(const std::string& equality, double a, double b)
 }  // namespace
 
 bool conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bool empty_result,
-                     const probe_cycle& cycle, bool all_must_hold, int depth, expansion_twin twin)
+                     const probe_cycle& cycle, bool all_must_hold, int depth, expansion_twin twin,
+                     std::vector<refused_side>* refused)
 {
     if (!(conditions.isArray() || conditions.isObject()) || conditions.empty())
         return empty_result;
@@ -46,8 +48,15 @@ bool conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bo
     bool any = false;
     for (const Json::Value& entry : conditions) {
         const auto side = [&](const char* key) {
-            return evaluate_expression(
-                expand_template(member_text(entry, key), writer, 2, cycle, depth, twin), false);
+            const std::string expanded = expand_template(member_text(entry, key), writer, 2, cycle, depth, twin);
+            if (!refused)
+                return evaluate_expression(expanded, false);
+            try {
+                return evaluate_expression(expanded, true);
+            } catch (const std::exception&) {
+                refused->push_back({&entry, key});
+                return 0.0;
+            }
         };
         const double a = side("expression1");
         const double b = side("expression2");

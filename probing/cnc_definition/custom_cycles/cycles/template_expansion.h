@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Json {
 class Value;
@@ -23,7 +24,13 @@ std::string expand_template(const std::string& text, probe_nci_writer& writer, i
 // Expressions are expanded with `depth`: 1 for a list tested on its own, and never more
 // than the depth left under the ${name} whose conditions are tested, so that conditions
 // that name their own parameter cannot recurse without end.
+// A side the evaluator refuses reads 0; when `refused` is given, it also receives that side.
+struct refused_side {
+    const Json::Value* condition;
+    const char* key;  // "expression1" or "expression2"
+};
 bool conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bool empty_result,
-                     const probe_cycle& cycle, bool all_must_hold, int depth, expansion_twin twin);
+                     const probe_cycle& cycle, bool all_must_hold, int depth, expansion_twin twin,
+                     std::vector<refused_side>* refused = nullptr);
 
 }  // namespace probing::cnc_definition::custom_cycles::cycles

@@ -183,10 +183,8 @@ bool built_in_toolpath(const custom_cycle& cycle, toolpath& path)
 
 bool custom_cycle::on_generate_toolpath(toolpath& path)
 {
-    if (strategy_.first == measure_type::custom_geometry) {
-        run_custom_toolpath(*this, path);
-        return true;
-    }
+    if (strategy_.first == measure_type::custom_geometry)
+        return run_custom_toolpath(*this, path);
     return built_in_toolpath(*this, path);
 }
 

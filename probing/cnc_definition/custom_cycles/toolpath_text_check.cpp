@@ -1,0 +1,18 @@
+#include "probing/cnc_definition/custom_cycles/toolpath_text_check.h"
+
+#include "probing/cnc_definition/custom_cycles/expression_check.h"
+#include "probing/cnc_definition/custom_cycles/number_scan.h"
+
+namespace probing::cnc_definition::custom_cycles {
+
+bool toolpath_text_may_read(const std::string& text)
+{
+    double ignored = 0.0;
+    if (read_leading_number(text, ignored))
+        return true;
+    const std::size_t open = text.find('[');
+    return open != std::string::npos && text.find(']', open) != std::string::npos &&
+           check_bracketed_expressions(text);
+}
+
+}  // namespace probing::cnc_definition::custom_cycles
