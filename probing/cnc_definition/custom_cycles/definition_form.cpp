@@ -408,18 +408,9 @@ std::wstring cycle_member_refusal(const Json::Value& cycle, const std::wstring& 
     return {};
 }
 
-std::optional<std::wstring> definition_form_problem(const Json::Value& definition)
+std::optional<std::wstring> cycles_form_problem(const Json::Value& definition)
 {
     using namespace definition_form_local;
-    if (std::optional<std::wstring> problem = definition_file_problem(definition))
-        return problem;
-    std::optional<misfit> found = first_misfit(definition, definition_members, "");
-    if (!found && variable_inverted(definition))
-        return std::wstring(L"its member \"variable\" has its minimum above its maximum");
-    if (!found && definition.isMember("settings"))
-        found = misfit_of(settings_form, definition["settings"], "settings", nullptr);
-    if (found)
-        return file_problem_text(*found);
     const Json::Value& cycles = member(definition, "cycles");
     for (Json::ArrayIndex i = 0; cycles.isArray() && i < cycles.size(); ++i) {
         const Json::Value& cycle = cycles[i];

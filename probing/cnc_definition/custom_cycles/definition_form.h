@@ -29,12 +29,12 @@ std::wstring settings_member_refusal(const Json::Value& settings, bool given, co
 // above its maximum is named as the parameter's reader names it.
 std::wstring cycle_member_refusal(const Json::Value& cycle, const std::wstring& file);
 
-// The first member of the whole definition of a type its form does not admit, as the
-// builder names it in the box of a file it cannot use: definition_file_problem, else
-// "its member \"PATH\" is not KIND" for a member outside the cycles and "its member \"PATH\" of
-// the cycle 'NAME' is not KIND" for one of a cycle (a parameter's limit and "variable" as
-// their readers name them); nothing when the whole definition has its form.
-std::optional<std::wstring> definition_form_problem(const Json::Value& definition);
+// The first member of the definition's cycles of a type their form does not admit, as the
+// builder names it in the box of a file it does not open: "its member \"PATH\" of the cycle
+// 'NAME' is not KIND" (the path from "cycles" for a cycle whose name is no text; a
+// parameter's limit as its reader names it); nothing when every cycle has its form. The
+// builder's own rows read the members outside the cycles.
+std::optional<std::wstring> cycles_form_problem(const Json::Value& definition);
 
 // Why the "limit" of a "params" entry does not read for a "float" or "int" value: it is no
 // object of "min" and "max", an end is no number (no integer for "int") or the minimum lies
