@@ -215,8 +215,9 @@ bool custom_cycle::build_parameters(const cnc_definition_ptr& definition, const 
         work_offset->options = definition->work_offsets;
         work_offset->set_value(definition->default_work_offset);
     }
+    // A cycle refused for a member of the wrong type names that member, not what it lacks.
     std::wstring missing;
-    if (check_required_parameters(strategy_.first, missing))
+    if (!output_refusal.empty() || check_required_parameters(strategy_.first, missing))
         return true;
     show_error_message(translate(L"Cycle Builder"), translate(L"Missing Param:" + missing));
     return false;
