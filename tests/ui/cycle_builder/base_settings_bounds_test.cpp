@@ -7,45 +7,50 @@
 
 namespace base_settings_bounds_test {
 
-using BaseSettingsBoundsTest = BuilderTest;
+class BaseSettingsBoundsTest : public BuilderTest {
+protected:
+    // Types the text into the row's field and leaves it.
+    static void enter(const wchar_t* caption, const wchar_t* text)
+    {
+        drv::type(field(caption), text);
+        drv::leave(field(caption));
+        drv::pump();
+    }
+};
+
+// What the page holds after a pair of entries.
+struct entered {
+    std::vector<std::wstring> boxes;
+    Json::Value definition;
+    std::wstring shown;  // the text of the field entered second
+};
 
 TEST_F(BaseSettingsBoundsTest, AMinAboveItsMaxIsRefusedWithABoxAndNeverStored)
 {
-    std::vector<std::wstring> boxes_after_max, boxes_after_min;
-    Json::Value after_max, after_min;
-    std::wstring max_shown, min_shown;
+    std::vector<entered> results;
+    const auto pair = [&](const wchar_t* first, const wchar_t* first_text, const wchar_t* second,
+                          const wchar_t* second_text) {
+        win32::clear_message_boxes();
+        enter(first, first_text);
+        enter(second, second_text);
+        results.push_back({box_texts(), builder_definition(), text_of(field(second))});
+    };
     EXPECT_TRUE(run_builder({[] { create(L"Bound Probe"); },
                              [&] {
-                                 win32::clear_message_boxes();
-                                 drv::type(field(L"Min"), L"599");
-                                 drv::leave(field(L"Min"));
-                                 drv::pump();
-                                 drv::type(field(L"Max"), L"-5");
-                                 drv::leave(field(L"Max"));
-                                 drv::pump();
-                                 boxes_after_max = box_texts();
-                                 after_max = builder_definition();
-                                 max_shown = text_of(field(L"Max"));
-                                 win32::clear_message_boxes();
-                                 drv::type(field(L"Max"), L"600");
-                                 drv::leave(field(L"Max"));
-                                 drv::type(field(L"Min"), L"601");
-                                 drv::leave(field(L"Min"));
-                                 drv::pump();
-                                 boxes_after_min = box_texts();
-                                 after_min = builder_definition();
-                                 min_shown = text_of(field(L"Min"));
+                                 pair(L"Min", L"599", L"Max", L"-5");
+                                 pair(L"Max", L"600", L"Min", L"601");
                                  win32::clear_message_boxes();
                                  drv::click(panel().ok_button);
                              }}));
-    EXPECT_EQ(boxes_after_max, std::vector<std::wstring>{L"Min must not be greater than Max"});
-    EXPECT_EQ(after_max["variable"]["min"], Json::Value(599));
-    EXPECT_EQ(after_max["variable"]["max"], Json::Value(11000)) << "the stored Max stays";
-    EXPECT_EQ(max_shown, L"11000") << "the field shows what is stored";
-    EXPECT_EQ(boxes_after_min, std::vector<std::wstring>{L"Min must not be greater than Max"});
-    EXPECT_EQ(after_min["variable"]["min"], Json::Value(599));
-    EXPECT_EQ(after_min["variable"]["max"], Json::Value(600));
-    EXPECT_EQ(min_shown, L"599");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].boxes, std::vector<std::wstring>{L"Min must not be greater than Max"});
+    EXPECT_EQ(results[0].definition["variable"]["min"], Json::Value(599));
+    EXPECT_EQ(results[0].definition["variable"]["max"], Json::Value(11000)) << "the stored Max stays";
+    EXPECT_EQ(results[0].shown, L"11000") << "the field shows what is stored";
+    EXPECT_EQ(results[1].boxes, std::vector<std::wstring>{L"Min must not be greater than Max"});
+    EXPECT_EQ(results[1].definition["variable"]["min"], Json::Value(599));
+    EXPECT_EQ(results[1].definition["variable"]["max"], Json::Value(600));
+    EXPECT_EQ(results[1].shown, L"599");
     EXPECT_TRUE(drv::boxes.shown().empty());
     const Json::Value saved = read_json(definition_file(0, "bound_probe"));
     EXPECT_EQ(saved["variable"]["min"], Json::Value(599));
