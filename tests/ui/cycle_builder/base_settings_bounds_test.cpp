@@ -38,6 +38,7 @@ TEST_F(BaseSettingsBoundsTest, AMinAboveItsMaxIsRefusedWithABoxAndNeverStored)
     EXPECT_TRUE(run_builder({[] { create(L"Bound Probe"); },
                              [&] {
                                  pair(L"Min", L"599", L"Max", L"-5");
+                                 ui::snapshot(panel(), "custom_cycle_builder_bounds");
                                  pair(L"Max", L"600", L"Min", L"601");
                                  win32::clear_message_boxes();
                                  drv::click(panel().ok_button);
