@@ -13,7 +13,6 @@
 
 #include <windows.h>
 
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
