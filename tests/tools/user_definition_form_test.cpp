@@ -98,7 +98,8 @@ TEST_F(UserDefinitionForm, AMemberOfTheWrongTypeNamesItsPathAndTheCycleWritesNot
     };
     const form_case cases[] = {
         {"shop_control", "shop_control_point.json", "Point Check",
-         [](Json::Value& d) { d["settings"]["nc_output"] = "G65"; }, "\"settings.nc_output\" of its definition % is not an object"},
+         [](Json::Value& d) { d["settings"]["nc_output"] = "G65"; },
+         "\"settings.nc_output\" of its definition % is not an object"},
         {"shop_control", "shop_control_point.json", "Point Check",
          [](Json::Value& d) { d["settings"]["nc_output"] = Json::Value(Json::arrayValue); },
          "\"settings.nc_output\" of its definition % is not an object"},

@@ -204,15 +204,22 @@ constexpr member_form definition_members[] = {leaf("version", text), leaf("corre
 constexpr member_form file_members[] = {leaf("id", text), leaf("name", text), leaf("type", text),
                                         leaf("cycles", list), leaf("settings", object)};
 
+// The member when it is a text, else the empty text.
+std::string text_of(const Json::Value& object, const char* key)
+{
+    return member_is_text(object, key) ? member_text(object, key) : std::string();
+}
+
 // Why the "limit" of a "params" entry does not read; `of_cycle` follows the parameter's name.
 std::optional<std::wstring> limit_problem(const Json::Value& entry, const std::wstring& of_cycle)
 {
-    const std::string type = member_is_text(entry, "valueType") ? member_text(entry, "valueType") : "";
+    const std::string type = text_of(entry, "valueType");
     if ((type != "float" && type != "int") || !entry.isMember("limit"))
         return std::nullopt;
     const Json::Value& limit = entry["limit"];
     const auto problem = [&](const wchar_t* why) {
-        return utility::format(L"the limit of the parameter '%s'%s %s", member_wide_text(entry, "name_id"), of_cycle, why);
+        return utility::format(L"the limit of the parameter '%s'%s %s", member_wide_text(entry, "name_id"), of_cycle,
+                               why);
     };
     if (!limit.isObject())
         return problem(L"is not an object of \"min\" and \"max\"");
@@ -227,7 +234,6 @@ std::optional<std::wstring> limit_problem(const Json::Value& entry, const std::w
     return std::nullopt;
 }
 
-
 // The first member found of a type the form does not admit: its path and what it should be,
 // or the reason its own reader gives.
 struct misfit {
@@ -237,11 +243,9 @@ struct misfit {
     const Json::Value* limited = nullptr;
 };
 
-bool is_integer(const Json::Value& value) { return value.isInt(); }
-
 bool admits(unsigned kinds, const Json::Value& value)
 {
-    return ((kinds & text) && value.isString()) || ((kinds & integer) && is_integer(value)) ||
+    return ((kinds & text) && value.isString()) || ((kinds & integer) && value.isInt()) ||
            ((kinds & number) && value.isNumeric()) || ((kinds & boolean) && value.isBool()) ||
            ((kinds & object) && value.isObject()) || ((kinds & list) && value.isArray()) ||
            ((kinds & nothing) && value.isNull());
@@ -263,9 +267,9 @@ unsigned resolved(unsigned kinds, const Json::Value* parameter)
 {
     if (!parameter)
         return kinds & ~(of_value_type | of_value_formatting);
-    const std::string formatting = member_is_text(*parameter, "valueFormatting") ? member_text(*parameter, "valueFormatting") : "";
+    const std::string formatting = text_of(*parameter, "valueFormatting");
     if (kinds & of_value_type) {
-        const std::string type = member_is_text(*parameter, "valueType") ? member_text(*parameter, "valueType") : "";
+        const std::string type = text_of(*parameter, "valueType");
         // A vector drop-down names its default by the option's index.
         if (type == "dropdown")
             return formatting == "vector" ? unsigned(integer) : kinds_of_value(formatting, number | text);
