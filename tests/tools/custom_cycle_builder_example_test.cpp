@@ -132,6 +132,22 @@ TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
     EXPECT_TRUE(after["entities"] == before["entities"]);
 }
 
+// A Min typed above its Max: the box, and the control written with the stored Max.
+TEST_F(CustomCycleBuilderExample, TheBoundsScriptIsRefusedAMinAboveItsMax)
+{
+    const std::filesystem::path example =
+        std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_control_bounds.json";
+    const std::filesystem::path shared = folder / "shared";
+    builder_run::run_builder_example(example, shared, folder / "bounds_document.json", folder,
+                                     "Torvane Probing: Min must not be greater than Max\n");
+    if (HasFatalFailure())
+        return;
+    const Json::Value made =
+        custom_builder_parse(shared / "custom_cycles" / "custom_controls" / "bound_probe" / "control_config.json");
+    EXPECT_EQ(made["variable"]["min"], Json::Value(599));
+    EXPECT_EQ(made["variable"]["max"], Json::Value(11000));
+}
+
 // The control with a cycle: the run writes exactly the delivered definition's two files.
 TEST_F(CustomCycleBuilderExample, TheCycleScriptWritesTheDeliveredControl)
 {

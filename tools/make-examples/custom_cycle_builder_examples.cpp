@@ -134,6 +134,16 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
               on_builder_control("click", ok_button)})
             host::queue_user_step(step);
     });
+    // No operation: the script makes the control "Bound Probe" (id bound_probe), types the
+    // Min 599 and then the Max -5, which the page refuses with a box, and saves it with OK.
+    make_document(folder, "sources/heidenhain.base.json", "custom_control_bounds.json", [] {
+        for (const host::user_step& step :
+             {on_builder_control("click", new_button),
+              on_builder_control("type", new_custom_name_field, L"Bound Probe"),
+              on_builder_control("click", ok_button), on_builder_control("type", min_field, L"599"),
+              on_builder_control("type", max_field, L"-5"), on_builder_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
     // No operation: the script makes the control "Gauge Cell Cycles" (id gauge_cell_cycles)
     // with one inspection cycle "Bore Depth" of the strategy "point_one_axis".
     make_document(folder, "sources/heidenhain.base.json", "custom_cycle_builder.json", [] {

@@ -2,7 +2,9 @@
 
 #include "app/application.h"
 #include "app/translator.h"
+#include "probing/cnc_definition/custom_cycles/definition_form.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "probing/cnc_definition/custom_cycles/definition_problems.h"
 #include "ui/cycle_builder/builder_messages.h"
 #include "ui/cycle_builder/builder_store.h"
 #include "ui/toolkit/control_factory.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -48,6 +51,11 @@ std::wstring base_settings_folder_text(custom::definition_kind kind, const std::
     const std::wstring kind_folder = custom::user_kind_folder(kind, L"CustomCycleBuilderBaseSettingsTab");
     const std::wstring folder = custom::definition_folder_in(kind_folder, id);
     return folder.empty() ? kind_folder + utility::to_wstring(id, CP_UTF8) : folder;
+}
+
+bool base_settings_is_variable_bound(const cycle_builder::settings_row& spec)
+{
+    return spec.section == settings_section::variables && spec.kind == row_kind::integer;
 }
 
 void base_settings_show(CWnd& window, bool shown)
@@ -307,9 +315,14 @@ bool CustomCycleBuilderBaseSettingsTab::OnDefinitionLoaded()
     const std::string id = load_modal.GetSelectedId();
     const custom::definition_kind kind = base_settings_kind_of_type(type);
     Json::Value definition = custom::load_definition(kind, id);
+    const std::wstring file = base_settings_folder_text(kind, id) + custom::definition_file_name(kind);
     if (definition.isNull()) {
-        cycle_builder::show_store_error(L"Unable to load the custom definition",
-                                        base_settings_folder_text(kind, id) + custom::definition_file_name(kind));
+        cycle_builder::show_store_error(L"Unable to load the custom definition", file);
+        return false;
+    }
+    // A cycle member of the wrong type is never edited, nor written back as if it were right.
+    if (const std::optional<std::wstring> problem = custom::cycles_form_problem(definition)) {
+        custom::show_broken_definition(file, *problem);
         return false;
     }
     // The definition is saved where it came from, whatever its own "id" and "type" say.
@@ -390,13 +403,31 @@ void CustomCycleBuilderBaseSettingsTab::WriteRows(bool parent_control_only)
         return;
     Json::Value definition = app->builder_definition();
     const auto& specs = cycle_builder::settings_rows();
+    // A Min above its Max is never stored: both keep what the definition holds.
+    const bool inverted = !parent_control_only && VariablesInverted();
     for (std::size_t i = 0; i < specs.size(); ++i) {
         const bool wanted = parent_control_only ? specs[i].kind == row_kind::parent_control
                                                 : !specs[i].path.empty() && base_settings_is_shown(*rows[i].control());
-        if (wanted)
+        if (wanted && !(inverted && base_settings_is_variable_bound(specs[i])))
             cycle_builder::write_row(definition, specs[i], ValueOf(rows[i], specs[i]));
     }
     app->set_builder_definition(definition);
+    if (!inverted)
+        return;
+    show_error_message(probing::translate(L"Torvane Probing"), probing::translate(L"Min must not be greater than Max"));
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        if (base_settings_is_variable_bound(specs[i]))
+            if (const auto stored = cycle_builder::read_row(definition, specs[i]))
+                ShowValue(rows[i], specs[i], *stored);
+}
+
+bool CustomCycleBuilderBaseSettingsTab::VariablesInverted()
+{
+    Row& min = RowOf(L"Min");
+    Row& max = RowOf(L"Max");
+    if (!base_settings_is_shown(*min.control()) || !base_settings_is_shown(*max.control()))
+        return false;
+    return min.integer->m_value > max.integer->m_value;
 }
 
 void CustomCycleBuilderBaseSettingsTab::WriteDefinition()

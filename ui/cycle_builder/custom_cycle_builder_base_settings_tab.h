@@ -83,4 +83,6 @@ private:
     // The visible rows (or only Parent control) into a copy of the builder definition, which
     // then replaces it.
     void WriteRows(bool parent_control_only);
+    // Both variable bounds shown, Min above Max.
+    bool VariablesInverted();
 };

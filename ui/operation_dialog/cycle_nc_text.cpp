@@ -1,8 +1,10 @@
 #include "ui/operation_dialog/cycle_nc_text.h"
 
 #include "app/application.h"
+#include "app/translator.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
+#include "utility/format.h"
 
 #include <algorithm>
 
@@ -12,6 +14,12 @@ cycle_nc_text make_cycle_nc_text(probing::probe_cycle& cycle)
     ProbingApplication* app = probing_app();
     if (!app)
         return made;
+    // A refused cycle posts nothing, so its preview shows why in place of the NC.
+    if (!cycle.output_refusal.empty()) {
+        made.text = utility::format(probing::translate_format(L"The cycle '%s' writes no NC: %s"),
+                                    cycle.display_name(), cycle.output_refusal);
+        return made;
+    }
     app->labels.reset(0, 999999999);
     app->labels.next = 0;
     probing::probe_nci_writer writer;

@@ -1,11 +1,14 @@
 #include "probing/cnc_definition/custom_cycles/custom_control.h"
 
 #include "probing/cnc_definition/custom_cycles/definition_cycles.h"
+#include "probing/cnc_definition/custom_cycles/definition_form.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/label_lines.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/output/label_pool.h"
 #include "probing/output/probe_nci_writer.h"
+#include "utility/debug_log.h"
+#include "utility/format.h"
 
 namespace probing::cnc_definition::custom_cycles {
 
@@ -43,8 +46,22 @@ bool custom_control::initialise()
     return true;
 }
 
+bool custom_control::labels_written(const wchar_t* caller) const
+{
+    std::wstring refusal = definition_member_refusal(definition, {});
+    if (refusal.empty())
+        refusal = settings_member_refusal(member(definition, "settings"),
+                                          definition.isObject() && definition.isMember("settings"), {});
+    if (refusal.empty())
+        return true;
+    utility::write_log(utility::format(L"%s - '%s' writes no label: %s\n", std::wstring(caller), id, refusal));
+    return false;
+}
+
 bool custom_control::output_operation_label(int operation_id, int, probe_nci_writer& writer)
 {
+    if (!labels_written(L"custom_control::output_operation_label()"))
+        return false;
     write_label_comment(writer, validation_of(definition), "restart_label");
     write_label_line(writer, validation_of(definition), posting_labels().label_for(std::to_wstring(operation_id)));
     return true;
@@ -52,6 +69,8 @@ bool custom_control::output_operation_label(int operation_id, int, probe_nci_wri
 
 bool custom_control::output_operation_end_label(probe_nci_writer& writer)
 {
+    if (!labels_written(L"custom_control::output_operation_end_label()"))
+        return false;
     write_label_comment(writer, validation_of(definition), "end_label");
     write_label_line(writer, validation_of(definition), posting_labels().upper);
     return true;

@@ -36,12 +36,16 @@ public:
                                   const cycle::macro_arguments& axes) override;
     // The "restart_label" line (when not empty), then the "validation_goto" word (after a
     // sequence number when "validation_goto_use_sequence_number") and the operation's label
-    // number directly after it. Always true.
+    // number directly after it. True; false, writing nothing, when a member of the definition
+    // outside its cycles has the wrong type (its cycles write no NC either).
     bool output_operation_label(int operation_id, int operation_number, probe_nci_writer& writer) override;
     // The same with "end_label" and the label pool's upper bound.
     bool output_operation_end_label(probe_nci_writer& writer) override;
 
 private:
+    // Whether the labels may be written; a trace line when not.
+    bool labels_written(const wchar_t* caller) const;
+
     std::shared_ptr<const Json::Value> definition_object_;
 
 public:

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/folders.h"
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+#include "probing/cnc_definition/custom_cycles/definition_form.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "utility/text.h"
 
@@ -45,12 +46,13 @@ std::vector<std::shared_ptr<probe_cycle>> make_active_cycles(definition_kind kin
     // Parts of the definition, kept alive by it.
     const std::shared_ptr<const Json::Value> settings(definition, &member(*definition, "settings"));
     const bool settings_given = definition->isObject() && definition->isMember("settings");
+    const std::wstring refusal = definition_member_refusal(*definition, file);
     const std::vector<const Json::Value*> listed = elements(member(*definition, "cycles"));
     for (int category = 0; category < 3; ++category)
         for (const Json::Value* cycle : listed)
             if (of_category(*cycle, category) && is_active(*cycle))
                 if (auto custom = cycles::custom_cycle::create(id, std::shared_ptr<const Json::Value>(definition, cycle),
-                                                               settings, file, settings_given))
+                                                               settings, file, settings_given, refusal))
                     made.push_back(std::move(custom));
     return made;
 }

@@ -23,7 +23,8 @@ Json::Value cycles_of_category(int category, const Json::Value& definition);
 // The active alignment, then datum, then inspection cycles, each made by custom_cycle::create
 // with the id and the definition's "settings"; a cycle it refuses is skipped. "active" is
 // true, or a non-zero number. The cycles share their objects with `definition` (non-null) and
-// name the definition file of `kind` in the application's definition folder (record it first).
+// name the definition file of `kind` in the application's definition folder (record it first);
+// a member of the wrong type outside the cycles refuses every one (definition_member_refusal).
 std::vector<std::shared_ptr<probe_cycle>> make_active_cycles(definition_kind kind, const std::wstring& id,
                                                              const std::shared_ptr<const Json::Value>& definition);
 

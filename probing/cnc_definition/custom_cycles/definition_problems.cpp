@@ -30,6 +30,13 @@ void report_broken_definition(const std::wstring& file, const std::wstring& reas
     if (const auto found = reported.find(file); found != reported.end() && found->second == state)
         return;
     reported[file] = std::move(state);
+    show_broken_definition(file, reason);
+}
+
+void show_broken_definition(const std::wstring& file, const std::wstring& reason)
+{
+    if (const ProbingApplication* app = probing_app(); app && app->silent)
+        return;
     show_message_box(L"Torvane Probing",
                      utility::format(translate_format(L"The custom definition file %s cannot be used: %s"), file, reason),
                      MB_OK);

@@ -10,5 +10,8 @@ namespace probing::cnc_definition::custom_cycles {
 // file many times shows it once and a file mended and broken again shows it again. Nothing
 // is shown, or remembered, while the application object is silent.
 void report_broken_definition(const std::wstring& file, const std::wstring& reason);
+// The same box each time it is called (a file the user asked to open); nothing while the
+// application object is silent.
+void show_broken_definition(const std::wstring& file, const std::wstring& reason);
 
 }  // namespace probing::cnc_definition::custom_cycles

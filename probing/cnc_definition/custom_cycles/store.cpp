@@ -3,6 +3,7 @@
 #include "app/folders.h"
 #include "probing/cnc_definition/custom_cycles/custom_control.h"
 #include "probing/cnc_definition/custom_cycles/definition_folders.h"
+#include "probing/cnc_definition/custom_cycles/definition_form.h"
 #include "probing/cnc_definition/custom_cycles/definition_problems.h"
 #include "probing/cnc_definition/custom_cycles/extension.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
@@ -147,22 +148,6 @@ std::shared_ptr<const Json::Value> read_definition_file(const std::wstring& file
     return entry.definition;
 }
 
-// Why a parsed definition cannot be used: a root or a member of the wrong type.
-std::optional<std::wstring> wrong_member(const Json::Value& definition)
-{
-    if (!definition.isObject())
-        return std::wstring(L"it is not a JSON object");
-    for (const char* key : {"id", "name", "type"})
-        if (definition.isMember(key) && !definition[key].isString())
-            return utility::format(L"its member \"%s\" is not a text", utility::to_wstring(key, CP_UTF8));
-    const char* list = "cycles";
-    if (definition.isMember(list) && !definition[list].isArray())
-        return utility::format(L"its member \"%s\" is not a list", utility::to_wstring(list, CP_UTF8));
-    if (definition.isMember("settings") && !definition["settings"].isObject())
-        return std::wstring(L"its member \"settings\" is not an object");
-    return std::nullopt;
-}
-
 // The definition of the first folder of the index named exactly `id`, the user's before the
 // delivered ones; false when none is or its definition file is missing.
 bool find_definition(definition_kind kind, const std::wstring& id, const wchar_t* caller, found_definition& found)
@@ -187,7 +172,7 @@ bool find_definition(definition_kind kind, const std::wstring& id, const wchar_t
                 utility::write_log(utility::format(L"%s - '%s' does not parse\n", std::wstring(caller), file));
                 found.definition = std::make_shared<const Json::Value>();
                 report_broken_definition(file, empty_file(file) ? L"it is empty" : L"it is not valid JSON");
-            } else if (const std::optional<std::wstring> wrong = wrong_member(*found.definition)) {
+            } else if (const std::optional<std::wstring> wrong = definition_file_problem(*found.definition)) {
                 utility::write_log(utility::format(L"%s - '%s': %s\n", std::wstring(caller), file, *wrong));
                 report_broken_definition(file, *wrong);
             }
@@ -232,7 +217,7 @@ bool definition_unchanged(definition_kind kind, const std::wstring& id, const st
     if (folder.empty() || resolved_folder(kind, id) != folder)
         return false;
     const auto read = read_definition_file(join_path(folder, {definition_file_name(kind)}));
-    return read.get() == &definition && !wrong_member(definition);
+    return read.get() == &definition && !definition_file_problem(definition);
 }
 
 }  // namespace

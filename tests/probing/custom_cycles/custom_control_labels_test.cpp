@@ -55,10 +55,12 @@ TEST_F(CustomControlLabels, SettingsChangeTheCommentTheWordAndTheSequenceNumber)
          {str(""), no_space, str("1999000"), eol, str(""), no_space, str("1999999"), eol}},
         {R"({"restart_label": "", "end_label": "", "validation_goto_use_sequence_number": true})",
          {seq, str("N"), no_space, str("1999000"), eol, seq, str("N"), no_space, str("1999999"), eol}},
-        // Wrongly typed texts read as their text form, a wrongly typed flag as false.
+        // A member of the wrong type writes no label at all, as the definition's cycles write
+        // no NC: a number as the label word would read as a label number of its own.
         {R"({"restart_label": 5, "end_label": null, "validation_goto": "L", )"
          R"("validation_goto_use_sequence_number": "yes"})",
-         {seq, str("5"), eol, str("L"), no_space, str("1999000"), eol, str("L"), no_space, str("1999999"), eol}},
+         {}},
+        {R"({"restart_label": "", "end_label": "", "validation_goto": 5})", {}},
     };
     for (const label_case& item : cases) {
         SCOPED_TRACE(item.changes);

@@ -101,6 +101,28 @@ TEST_F(CyclePreviewTest, ADeliveredCycleShowsTheLineItsPostedProgramHolds)
     });
 }
 
+TEST_F(CyclePreviewTest, ACycleWithAMemberOfTheWrongTypeShowsWhyItWritesNoNc)
+{
+    Json::Value delivered;
+    ASSERT_TRUE(utility::parse_json(
+        file_text(std::filesystem::path(torvane_test::source_dir()) / "data" / "content" / "custom_cycles" /
+                  "custom_controls" / "gauge_cell_cycles" / "control_config.json"),
+        delivered));
+    delivered["cycles"][0]["outputEnd"] = 1;
+    run_with_cycles(L"Delivered Control", delivered["cycles"], [&] {
+        open_cycle(delivered["cycles"][0]["num_id"].asInt());
+        show_preview();
+        ASSERT_NE(preview().operation, nullptr);
+        const std::wstring text = output_text();
+        EXPECT_TRUE(text.starts_with(L"The cycle 'Bore Depth' writes no NC: the member \"outputEnd\" of its "
+                                     L"definition "))
+            << utility::to_utf8(text);
+        EXPECT_TRUE(text.ends_with(L"/control_config.json is not a text")) << utility::to_utf8(text);
+        // The only box is the Settings page's own, for the field it cannot show.
+        EXPECT_EQ(box_texts(), std::vector<std::wstring>{L"[outputEnd]"});
+    });
+}
+
 TEST_F(CyclePreviewTest, EditsRegenerateTheTextAndATargetAloneDoesNot)
 {
     preview_run(preview_cycle_text, 50001, [&] {

@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
 #include "app/application.h"
+#include "probing/cnc_definition/custom_cycles/definition_form.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/picture_path.h"
 #include "probing/cycle_category.h"
@@ -28,38 +29,6 @@ CycleCategory category_of_type(const std::string& type)
     return CycleCategory::none();
 }
 
-// A member of the cycle object (or the definition's "settings") that is present with
-// another type would change the cycle's NC without a word; absent, it keeps its default.
-struct construction_member_type {
-    const char* key;
-    bool (Json::Value::*expected)() const;
-    const wchar_t* kind;
-};
-
-const construction_member_type construction_cycle_members[] = {
-    {"strategy", &Json::Value::isString, L"a text"},   {"outputStart", &Json::Value::isString, L"a text"},
-    {"validation", &Json::Value::isObject, L"an object"}, {"meas_results", &Json::Value::isArray, L"a list"},
-    {"manualEntries", &Json::Value::isArray, L"a list"},
-};
-
-std::wstring mistyped_member_refusal(const Json::Value& cycle, const Json::Value& settings, bool settings_given,
-                                     const std::wstring& file)
-{
-    const auto refusal = [&](const char* key, const wchar_t* kind) {
-        const std::wstring where = file.empty() ? L"its definition" : L"its definition " + file;
-        return utility::format(L"the member \"%s\" of %s is not %s", utility::to_wstring(key, CP_UTF8), where,
-                               std::wstring(kind));
-    };
-    if (cycle.isObject())
-        for (const construction_member_type& member : construction_cycle_members)
-            if (cycle.isMember(member.key) && !(cycle[member.key].*member.expected)())
-                return refusal(member.key, member.kind);
-    // The definition's "settings", read as null when absent.
-    if ((settings_given || !settings.isNull()) && !settings.isObject())
-        return refusal("settings", L"an object");
-    return {};
-}
-
 }  // namespace
 
 custom_cycle::custom_cycle(std::wstring definition, Json::Value cycle_object, Json::Value settings_object)
@@ -70,10 +39,11 @@ custom_cycle::custom_cycle(std::wstring definition, Json::Value cycle_object, Js
 
 custom_cycle::custom_cycle(std::wstring definition, std::shared_ptr<const Json::Value> cycle_object,
                            std::shared_ptr<const Json::Value> settings_object, std::wstring file,
-                           bool given)
+                           bool given, std::wstring refusal_of_definition)
     : cycle_object_(std::move(cycle_object)), settings_object_(std::move(settings_object)),
       cycle_json(*cycle_object_), settings_json(*settings_object_), definition_id(std::move(definition)),
-      definition_file(std::move(file)), settings_given(given)
+      definition_file(std::move(file)), settings_given(given),
+      definition_refusal(std::move(refusal_of_definition))
 {
     category = category_of_type(member_text(cycle_json, "type"));
     display_name_ = member_wide_text(cycle_json, "name");
@@ -83,7 +53,12 @@ custom_cycle::custom_cycle(std::wstring definition, std::shared_ptr<const Json::
         help_image = picture_path(app->custom_definition_folder(), member_wide_text(cycle_json, "image"));
     help_text = member_wide_text(cycle_json, "description");
     full_name_ = category_cycle_name(display_name_, category);
-    output_refusal = mistyped_member_refusal(cycle_json, settings_json, settings_given, definition_file);
+    // A member of the wrong type would change the cycle's NC without a word.
+    output_refusal = cycle_member_refusal(cycle_json, definition_file);
+    if (output_refusal.empty())
+        output_refusal = settings_member_refusal(settings_json, settings_given, definition_file);
+    if (output_refusal.empty())
+        output_refusal = definition_refusal;
     const std::wstring strategy_key = member_wide_text(cycle_json, "strategy");
     const measure_type type = measure_type_of_key(strategy_key);
     strategy_ = {type, measure_type_key(type)};
@@ -105,7 +80,8 @@ std::shared_ptr<custom_cycle> custom_cycle::create(std::wstring definition_id, J
 std::shared_ptr<custom_cycle> custom_cycle::create(std::wstring definition_id,
                                                    std::shared_ptr<const Json::Value> cycle_object,
                                                    std::shared_ptr<const Json::Value> settings_object,
-                                                   std::wstring definition_file, bool settings_given)
+                                                   std::wstring definition_file, bool settings_given,
+                                                   std::wstring definition_refusal)
 {
     for (const char* key : {"name", "id", "description"}) {
         if (!member_is_text(*cycle_object, key)) {
@@ -115,7 +91,8 @@ std::shared_ptr<custom_cycle> custom_cycle::create(std::wstring definition_id,
         }
     }
     return std::make_shared<custom_cycle>(std::move(definition_id), std::move(cycle_object),
-                                          std::move(settings_object), std::move(definition_file), settings_given);
+                                          std::move(settings_object), std::move(definition_file), settings_given,
+                                          std::move(definition_refusal));
 }
 
 std::wstring custom_cycle::make_key(const std::wstring& definition_id, const std::wstring& cycle_id,
@@ -126,7 +103,7 @@ std::wstring custom_cycle::make_key(const std::wstring& definition_id, const std
 
 std::shared_ptr<probe_cycle> custom_cycle::create_instance() const
 {
-    return create(definition_id, cycle_object_, settings_object_, definition_file, settings_given);
+    return create(definition_id, cycle_object_, settings_object_, definition_file, settings_given, definition_refusal);
 }
 
 }  // namespace probing::cnc_definition::custom_cycles::cycles

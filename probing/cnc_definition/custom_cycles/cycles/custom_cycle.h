@@ -29,16 +29,18 @@ namespace probing::cnc_definition::custom_cycles::cycles {
 // Everything the cycle is and offers comes from its cycle object, read leniently: a missing
 // or mistyped member reads as the empty text, 0 or false. Only the texts a cycle cannot do
 // without ("name", "id", "description"; the texts of parameter, option and result entries)
-// must be JSON texts, else the cycle is not made.
+// must be JSON texts, else the cycle is not made. A member of the wrong type anywhere in its
+// definition's form (definition_form.h) makes it write no NC (output_refusal).
 class custom_cycle : public probe_cycle {
 public:
     custom_cycle(std::wstring definition_id, Json::Value cycle_object, Json::Value settings_object);
     // Over shared objects, both non-null; `definition_file` is named when a member of the
     // definition has the wrong type; `settings_given` tells a "settings" given as null from
-    // an absent one.
+    // an absent one; `definition_refusal` refuses the cycle for a member of its definition
+    // outside "cycles" and "settings" (definition_member_refusal).
     custom_cycle(std::wstring definition_id, std::shared_ptr<const Json::Value> cycle_object,
                  std::shared_ptr<const Json::Value> settings_object, std::wstring definition_file = {},
-                 bool settings_given = false);
+                 bool settings_given = false, std::wstring definition_refusal = {});
     ~custom_cycle() override;
 
     // A new cycle; empty, with a trace line, when "name", "id" or "description" is no JSON
@@ -49,7 +51,8 @@ public:
     static std::shared_ptr<custom_cycle> create(std::wstring definition_id,
                                                 std::shared_ptr<const Json::Value> cycle_object,
                                                 std::shared_ptr<const Json::Value> settings_object,
-                                                std::wstring definition_file = {}, bool settings_given = false);
+                                                std::wstring definition_file = {}, bool settings_given = false,
+                                                std::wstring definition_refusal = {});
     // definition id, "_", cycle id, "_", category key.
     static std::wstring make_key(const std::wstring& definition_id, const std::wstring& cycle_id,
                                  const CycleCategory& category);
@@ -153,6 +156,7 @@ public:
     // The file the definition was read from; empty when not known.
     const std::wstring definition_file;
     const bool settings_given;
+    const std::wstring definition_refusal;
 
 private:
     std::shared_ptr<cycle::parameter> parameter_by_id(int parameter_id) const;

@@ -4,6 +4,7 @@
 #include "app/message_box.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/base.h"
+#include "probing/cnc_definition/custom_cycles/definition_form.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/picture_path.h"
 #include "utility/debug_log.h"
@@ -12,7 +13,6 @@
 
 #include <windows.h>
 
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -104,28 +104,6 @@ std::optional<std::string> missing_result_text(const Json::Value& entry)
     return std::nullopt;
 }
 
-// Why the "limit" of a real or integer parameter does not read; nothing when it reads or is
-// missing.
-std::optional<std::wstring> limit_problem(const Json::Value& entry, int kind)
-{
-    if (kind == 6 || !entry.isObject() || !entry.isMember("limit"))
-        return std::nullopt;
-    const Json::Value& limit = entry["limit"];
-    const auto problem = [&](const wchar_t* why) {
-        return utility::format(L"the limit of the parameter '%s' %s", member_wide_text(entry, "name_id"), why);
-    };
-    if (!limit.isObject())
-        return problem(L"is not an object of \"min\" and \"max\"");
-    for (const char* key : {"min", "max"}) {
-        const Json::Value& end = limit[key];
-        if (limit.isMember(key) && (!end.isNumeric() || (kind == 1 && !end.isInt()) || !std::isfinite(end.asDouble())))
-            return problem(L"is not a number");
-    }
-    if (limit.isMember("min") && limit.isMember("max") && limit["max"].asDouble() < limit["min"].asDouble())
-        return problem(L"has its minimum above its maximum");
-    return std::nullopt;
-}
-
 // The parameter's limits; a missing limit, or a missing end of one, bounds nothing, and so
 // does a limit that does not read (the cycle then writes no NC).
 cycle::limits limits_of(const Json::Value& entry, int kind)
@@ -134,7 +112,7 @@ cycle::limits limits_of(const Json::Value& entry, int kind)
                                         : utility::variant(std::numeric_limits<double>::lowest());
     utility::variant highest = kind == 1 ? utility::variant(std::numeric_limits<int>::max())
                                          : utility::variant(std::numeric_limits<double>::max());
-    if (limit_problem(entry, kind) || !entry.isObject() || !entry["limit"].isObject())
+    if (parameter_limit_problem(entry) || !entry.isObject() || !entry["limit"].isObject())
         return {lowest, highest};
     const Json::Value& limit = entry["limit"];
     if (limit.isMember("min"))
@@ -225,12 +203,6 @@ bool custom_cycle::build_parameters(const cnc_definition_ptr& definition, const 
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (const std::optional<std::string> key = missing_parameter_text(*entries[i]))
             return refuse("params", i, *key);
-        if (const std::optional<int> kind = value_kind_of(member_text(*entries[i], "valueType")))
-            if (const std::optional<std::wstring> problem = limit_problem(*entries[i], *kind)) {
-                utility::write_log(L"custom_cycle::build_parameters() - '" + id + L"': " + *problem + L"\n");
-                if (output_refusal.empty())
-                    output_refusal = *problem;
-            }
         if (std::shared_ptr<cycle::parameter> p = make_parameter(*entries[i]))
             parameters.push_back(std::move(p));
         else
@@ -242,8 +214,9 @@ bool custom_cycle::build_parameters(const cnc_definition_ptr& definition, const 
         work_offset->options = definition->work_offsets;
         work_offset->set_value(definition->default_work_offset);
     }
+    // A cycle refused for a member of the wrong type names that member, not what it lacks.
     std::wstring missing;
-    if (check_required_parameters(strategy_.first, missing))
+    if (!output_refusal.empty() || check_required_parameters(strategy_.first, missing))
         return true;
     show_error_message(translate(L"Cycle Builder"), translate(L"Missing Param:" + missing));
     return false;
