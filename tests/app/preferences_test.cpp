@@ -1,7 +1,9 @@
 #include "app/folders.h"
 #include "app/preferences.h"
 #include "app_fixture.h"
+#include "support/child_check.h"
 #include "support/file_size_limit.h"
+#include "support/whole_file_temporaries.h"
 #include "utility/text.h"
 
 #include <win32_standin.h>
@@ -182,10 +184,34 @@ TEST_F(PreferencesTest, ASaveFailingPartWayKeepsTheFileAndShowsItsBox)
         prefs::save();
     }
     EXPECT_EQ(read_file(file()), old_text);
-    EXPECT_FALSE(std::filesystem::exists(file().string() + ".writing"));
+    EXPECT_TRUE(torvane_test::whole_file_temporaries(file()).empty());
     ASSERT_EQ(win32::message_boxes().size(), 1u);
     EXPECT_EQ(win32::message_boxes()[0].text, L"Unable to save the preferences '" + file().wstring() + L"'");
     EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+}
+
+// A preferences file the user may not write (read-only) is refused with the box and kept, as an
+// ordinary user meets it (root writes any file).
+TEST_F(PreferencesTest, AReadOnlyFileKeepsItsBytesAndShowsTheBox)
+{
+    const std::string old_text = "{\"use_wcs_origin\": false}";
+    write_preferences(old_text);
+    std::filesystem::permissions(shared_folder(), std::filesystem::perms::all);
+    std::filesystem::permissions(file(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    const int result = torvane_test::check_in_child(
+        [&] {
+            win32::clear_message_boxes();
+            prefs::save();
+            return win32::message_boxes().size() == 1 &&
+                           win32::message_boxes()[0].text == L"Unable to save the preferences '" + file().wstring() + L"'"
+                       ? 0
+                       : 1;
+        },
+        true);
+    EXPECT_EQ(result, 0) << "not the one box";
+    EXPECT_EQ(read_file(file()), old_text);
+    EXPECT_TRUE(torvane_test::whole_file_temporaries(file()).empty());
 }
 
 TEST_F(PreferencesTest, WithoutASharedFolderNothingIsReadOrWritten)

@@ -4,7 +4,9 @@
 #include "cam/operation_manager_fixture.h"
 
 #include "probing/cycle_defaults.h"
+#include "support/child_check.h"
 #include "support/file_size_limit.h"
+#include "support/whole_file_temporaries.h"
 
 #include <win32_standin.h>
 
@@ -63,9 +65,39 @@ TEST_F(SaveCurrentCycleDefaults, ASaveFailingPartWayKeepsTheFileAndShowsItsBox)
         EXPECT_TRUE(app().save_current_cycle_defaults());
     }
     EXPECT_EQ(read_file(defaults_file()), saved);
-    EXPECT_FALSE(std::filesystem::exists(defaults_file().string() + ".writing"));
+    EXPECT_TRUE(torvane_test::whole_file_temporaries(defaults_file()).empty());
     ASSERT_EQ(win32::message_boxes().size(), 1u);
     EXPECT_EQ(win32::message_boxes()[0].text, L"Unable to save the cycle defaults '" + defaults_file().wstring() + L"'");
+}
+
+// A defaults file the user may not write (read-only) is refused with the box and kept, as an
+// ordinary user meets it (root writes any file).
+TEST_F(SaveCurrentCycleDefaults, AReadOnlyFileKeepsItsBytesAndShowsTheBox)
+{
+    ASSERT_TRUE(manager().create_operation(0));
+    const auto point = probing::testing::double_control::make_cycle(L"double_point");
+    app().current_probing_operation()->insert_cycle(point);
+    EXPECT_TRUE(app().save_current_cycle_defaults());
+    const std::string saved = read_file(defaults_file());
+    std::filesystem::permissions(defaults_folder(), std::filesystem::perms::all);
+    std::filesystem::permissions(defaults_file(), std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::group_read |
+                                                      std::filesystem::perms::others_read);
+    point->find_parameter(L"clearance_height")->value = 25.5;
+    const int result = torvane_test::check_in_child(
+        [&] {
+            win32::clear_message_boxes();
+            app().save_current_cycle_defaults();
+            return win32::message_boxes().size() == 1 &&
+                           win32::message_boxes()[0].text ==
+                               L"Unable to save the cycle defaults '" + defaults_file().wstring() + L"'"
+                       ? 0
+                       : 1;
+        },
+        true);
+    EXPECT_EQ(result, 0) << "not the one box";
+    EXPECT_EQ(read_file(defaults_file()), saved);
+    EXPECT_TRUE(torvane_test::whole_file_temporaries(defaults_file()).empty());
 }
 
 TEST_F(SaveCurrentCycleDefaults, AFolderThatCannotBeMadeIsATraceLine)

@@ -3,6 +3,7 @@
 #include "probing/post/section_replacement.h"
 #include "support/child_check.h"
 #include "support/file_size_limit.h"
+#include "support/whole_file_temporaries.h"
 
 #include <torvane/machine_groups.h>
 
@@ -51,14 +52,7 @@ protected:
     fs::path dated(const char* date) const { return backups() / ("machine_backup_" + std::string(date) + ".txt"); }
     fs::path temporary() const { return folder / "machine.pst-temporary"; }
     // The whole-file writer's temporaries of the post left in its folder.
-    std::vector<std::string> post_temporaries() const
-    {
-        std::vector<std::string> found;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            if (entry.path().filename().string().rfind("machine.pst.writing", 0) == 0)
-                found.push_back(entry.path().filename().string());
-        return found;
-    }
+    std::vector<std::string> post_temporaries() const { return torvane_test::whole_file_temporaries(post); }
     // True when exactly one box of `text` was shown, as expect_one_box checks it.
     static bool one_box(const std::wstring& text)
     {
