@@ -183,7 +183,8 @@ void install()
     const wchar_t* key = probing::app_registry_key;
     win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"Directory",
                               utility::path_text(fs::path(TORVANE_BIN_DIR) / "data") + L"/");
-    win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"SharedDirectory", utility::path_text(run.scratch / "shared") + L"/");
+    win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"SharedDirectory",
+                              utility::path_text(run.scratch / "shared") + L"/");
     win32::set_temp_path(utility::path_text(run.scratch / "temp"));
     run.module = win32::create_module(L"TorvaneProbing");
     win32::register_resources(run.module, probing::resources::table_begin(), probing::resources::table_size());

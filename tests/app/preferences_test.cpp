@@ -203,10 +203,8 @@ TEST_F(PreferencesTest, AReadOnlyFileKeepsItsBytesAndShowsTheBox)
         [&] {
             win32::clear_message_boxes();
             prefs::save();
-            return win32::message_boxes().size() == 1 &&
-                           win32::message_boxes()[0].text == L"Unable to save the preferences '" + file().wstring() + L"'"
-                       ? 0
-                       : 1;
+            const std::wstring box = L"Unable to save the preferences '" + file().wstring() + L"'";
+            return win32::message_boxes().size() == 1 && win32::message_boxes()[0].text == box ? 0 : 1;
         },
         true);
     EXPECT_EQ(result, 0) << "not the one box";

@@ -69,28 +69,24 @@ protected:
     const fs::path source = torvane_test::source_dir();
 };
 
+// The second run lies in folders named with letters outside ASCII, its temp folder too: paths
+// are UTF-8 whatever the locale.
 TEST_F(MakeExamples, TwoRunsWriteTheCommittedFilesByteForByte)
 {
-    for (const char* run : {"first", "second"}) {
+    const fs::path temp = folder / "tmp \u00fc";
+    fs::create_directories(temp);
+    for (const auto& [run, run_temp] : {std::pair{"first", fs::path()}, std::pair{"second \u00fc", temp}}) {
         SCOPED_TRACE(run);
         const fs::path made = folder / run;
         fs::create_directories(made);
-        make(made);
+        make(made, run_temp);
         expect_committed(made);
     }
 }
 
-// Paths are UTF-8 whatever the locale: folders named with letters outside ASCII make the same
-// files; a temp folder whose name is not UTF-8 ends with a message, not an abort.
-TEST_F(MakeExamples, FoldersNamedOutsideAsciiMakeTheCommittedFiles)
+// A temp folder whose name is not UTF-8 ends with a message, not an abort.
+TEST_F(MakeExamples, ATempFolderNotNamedInUtf8EndsWithAMessage)
 {
-    const fs::path made = folder / "Beispiele \u00fc";
-    const fs::path temp = folder / "tmp \u00fc";
-    fs::create_directories(made);
-    fs::create_directories(temp);
-    make(made, temp);
-    expect_committed(made);
-
     const fs::path not_utf8 = folder / "tmp \xfc";
     fs::create_directories(not_utf8);
     fs::create_directories(folder / "refused");

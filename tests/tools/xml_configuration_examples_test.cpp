@@ -301,8 +301,8 @@ TEST_F(XmlConfigurationExamples, ThePanelsTemporaryFollowsNoLinkAndWaitsOnNoFifo
         const fs::path temporary = root / "examples" / (post_file + "-temporary");
         std::ofstream(victim, std::ios::binary | std::ios::trunc) << "victim";
         c.plant(temporary);
-        const host_run::host_output ran =
-            host("run '" + example.string() + "' m_main_xml_configuration --save '" + (root / "saved.json").string() + "'");
+        const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" +
+                                               (root / "saved.json").string() + "'");
         EXPECT_EQ(ran.exit_code, 0) << "124: it waited";
         EXPECT_EQ(ran.out, "0\n");
         EXPECT_EQ(ran.err, "Torvane Probing: The probing section could not be written to the post processor file\n");

@@ -208,7 +208,8 @@ TEST_F(WholeFile, AFileAnotherWriterHoldsLockedIsRefused)
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     EXPECT_FALSE(utility::write_whole_file(file.wstring(), "second writer's", L"test"));
     EXPECT_EQ(read(file), "first writer's");
-    EXPECT_NE(win32::debug_output().find(L"test - Cannot write '" + file.wstring() + L"': Resource temporarily unavailable\n"),
+    EXPECT_NE(win32::debug_output().find(L"test - Cannot write '" + file.wstring() +
+                                         L"': Resource temporarily unavailable\n"),
               std::wstring::npos)
         << win32::debug_output();
     EXPECT_EQ(names(), (std::vector<std::string>{"custom_translations.json", "linked.json"}));

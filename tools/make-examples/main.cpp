@@ -205,7 +205,9 @@ int main(int argc, char** argv)
     }
     try {
         const fs::path folder = fs::canonical(argv[1]);
-        return make_all(folder, fs::canonical(argc == 3 ? fs::path(argv[2]) : folder / ".." / "tests" / "tools" / "documents"));
+        const fs::path test_folder =
+            fs::canonical(argc == 3 ? fs::path(argv[2]) : folder / ".." / "tests" / "tools" / "documents");
+        return make_all(folder, test_folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";
         return 1;

@@ -17,7 +17,8 @@ scratch_user_folder::scratch_user_folder()
 {
     if (host::settings().user_folder)
         return;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("torvane-host-" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("torvane-host-" + std::to_string(getpid()));
     const std::wstring text = wide_path(folder) + L"/";
     std::filesystem::create_directories(folder);
     folder_ = folder;
