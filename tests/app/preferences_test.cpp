@@ -1,8 +1,8 @@
 #include "app/folders.h"
 #include "app/preferences.h"
 #include "app_fixture.h"
-#include "support/child_check.h"
 #include "support/file_size_limit.h"
+#include "support/read_only_refusal.h"
 #include "support/whole_file_temporaries.h"
 #include "utility/text.h"
 
@@ -194,22 +194,9 @@ TEST_F(PreferencesTest, ASaveFailingPartWayKeepsTheFileAndShowsItsBox)
 // ordinary user meets it (root writes any file).
 TEST_F(PreferencesTest, AReadOnlyFileKeepsItsBytesAndShowsTheBox)
 {
-    const std::string old_text = "{\"use_wcs_origin\": false}";
-    write_preferences(old_text);
-    std::filesystem::permissions(shared_folder(), std::filesystem::perms::all);
-    std::filesystem::permissions(file(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                             std::filesystem::perms::others_read);
-    const int result = torvane_test::check_in_child(
-        [&] {
-            win32::clear_message_boxes();
-            prefs::save();
-            const std::wstring box = L"Unable to save the preferences '" + file().wstring() + L"'";
-            return win32::message_boxes().size() == 1 && win32::message_boxes()[0].text == box ? 0 : 1;
-        },
-        true);
-    EXPECT_EQ(result, 0) << "not the one box";
-    EXPECT_EQ(read_file(file()), old_text);
-    EXPECT_TRUE(torvane_test::whole_file_temporaries(file()).empty());
+    write_preferences("{\"use_wcs_origin\": false}");
+    torvane_test::expect_read_only_refused(
+        file(), [] { prefs::save(); }, L"Unable to save the preferences '" + file().wstring() + L"'");
 }
 
 TEST_F(PreferencesTest, WithoutASharedFolderNothingIsReadOrWritten)

@@ -4,8 +4,8 @@
 #include "cam/operation_manager_fixture.h"
 
 #include "probing/cycle_defaults.h"
-#include "support/child_check.h"
 #include "support/file_size_limit.h"
+#include "support/read_only_refusal.h"
 #include "support/whole_file_temporaries.h"
 
 #include <win32_standin.h>
@@ -18,6 +18,20 @@ class SaveCurrentCycleDefaults : public ManagerFixture {
 protected:
     std::filesystem::path defaults_folder() const { return shared_folder() / "defaults"; }
     std::filesystem::path defaults_file() const { return defaults_folder() / "double_control.json"; }
+    // A point cycle in a new current operation, its defaults saved once, then changed: the text
+    // saved, empty when it was not saved.
+    std::string save_then_change_point()
+    {
+        if (!manager().create_operation(0))
+            return {};
+        const auto point = probing::testing::double_control::make_cycle(L"double_point");
+        app().current_probing_operation()->insert_cycle(point);
+        if (!app().save_current_cycle_defaults())
+            return {};
+        const std::string saved = read_file(defaults_file());
+        point->find_parameter(L"clearance_height")->value = 25.5;
+        return saved;
+    }
 };
 
 TEST_F(SaveCurrentCycleDefaults, NothingIsWrittenWithoutAnOperationOrACycle)
@@ -53,12 +67,8 @@ TEST_F(SaveCurrentCycleDefaults, TheCurrentCycleIsWrittenUnderTheControllersDefa
 
 TEST_F(SaveCurrentCycleDefaults, ASaveFailingPartWayKeepsTheFileAndShowsItsBox)
 {
-    ASSERT_TRUE(manager().create_operation(0));
-    const auto point = probing::testing::double_control::make_cycle(L"double_point");
-    app().current_probing_operation()->insert_cycle(point);
-    EXPECT_TRUE(app().save_current_cycle_defaults());
-    const std::string saved = read_file(defaults_file());
-    point->find_parameter(L"clearance_height")->value = 25.5;
+    const std::string saved = save_then_change_point();
+    ASSERT_FALSE(saved.empty());
     win32::clear_message_boxes();
     {
         const torvane_test::file_size_limit limit(saved.size() / 2);
@@ -74,30 +84,10 @@ TEST_F(SaveCurrentCycleDefaults, ASaveFailingPartWayKeepsTheFileAndShowsItsBox)
 // ordinary user meets it (root writes any file).
 TEST_F(SaveCurrentCycleDefaults, AReadOnlyFileKeepsItsBytesAndShowsTheBox)
 {
-    ASSERT_TRUE(manager().create_operation(0));
-    const auto point = probing::testing::double_control::make_cycle(L"double_point");
-    app().current_probing_operation()->insert_cycle(point);
-    EXPECT_TRUE(app().save_current_cycle_defaults());
-    const std::string saved = read_file(defaults_file());
-    std::filesystem::permissions(defaults_folder(), std::filesystem::perms::all);
-    std::filesystem::permissions(defaults_file(), std::filesystem::perms::owner_read |
-                                                      std::filesystem::perms::group_read |
-                                                      std::filesystem::perms::others_read);
-    point->find_parameter(L"clearance_height")->value = 25.5;
-    const int result = torvane_test::check_in_child(
-        [&] {
-            win32::clear_message_boxes();
-            app().save_current_cycle_defaults();
-            return win32::message_boxes().size() == 1 &&
-                           win32::message_boxes()[0].text ==
-                               L"Unable to save the cycle defaults '" + defaults_file().wstring() + L"'"
-                       ? 0
-                       : 1;
-        },
-        true);
-    EXPECT_EQ(result, 0) << "not the one box";
-    EXPECT_EQ(read_file(defaults_file()), saved);
-    EXPECT_TRUE(torvane_test::whole_file_temporaries(defaults_file()).empty());
+    ASSERT_FALSE(save_then_change_point().empty());
+    torvane_test::expect_read_only_refused(
+        defaults_file(), [&] { app().save_current_cycle_defaults(); },
+        L"Unable to save the cycle defaults '" + defaults_file().wstring() + L"'");
 }
 
 TEST_F(SaveCurrentCycleDefaults, AFolderThatCannotBeMadeIsATraceLine)
