@@ -8,6 +8,8 @@
 
 #include <win32_standin.h>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,12 +33,15 @@ inline void expect_read_only_refused(const std::filesystem::path& file, const st
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const int result = check_in_child(
         [&] {
+            // The folder is the user's to write: only the file's mode may refuse the save.
+            if (::access(file.parent_path().c_str(), W_OK | X_OK) != 0)
+                return 2;
             win32::clear_message_boxes();
             save();
             return win32::message_boxes().size() == 1 && win32::message_boxes()[0].text == box ? 0 : 1;
         },
         true);
-    EXPECT_EQ(result, 0) << "not the one box";
+    EXPECT_EQ(result, 0) << "1: not the one box, 2: the folder is not the user's to write";
     EXPECT_EQ(bytes(), before);
     EXPECT_TRUE(whole_file_temporaries(file).empty());
 }
