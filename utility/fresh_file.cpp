@@ -16,33 +16,10 @@
 
 namespace utility {
 
-namespace fresh_file {
-
-file_identity identity_of(const struct stat& status)
+int create_exclusive_file(const std::filesystem::path& path, bool read_back)
 {
-    return {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino)};
-}
-
-// Opens `path` for reading without following a link or waiting on a FIFO; -1 unless it is
-// the regular file `made`.
-int open_own_file(const std::filesystem::path& path, const file_identity& made)
-{
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return -1;
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || !(identity_of(status) == made)) {
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
-}
-
-}  // namespace fresh_file
-
-int create_exclusive_file(const std::filesystem::path& path)
-{
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    return ::open(path.c_str(), (read_back ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                  0666);
 }
 
 bool write_all(int descriptor, std::string_view bytes, int& failure)
@@ -66,7 +43,7 @@ void log_write_failure(const wchar_t* caller, const std::wstring& path, int fail
                      string_to_wstring(std::generic_category().message(failure), CP_UTF8)));
 }
 
-std::optional<file_identity> write_fresh_file(const std::wstring& path, std::string_view bytes, const wchar_t* caller)
+fresh_file::fresh_file(const std::wstring& path, std::string_view bytes, const wchar_t* caller) : path_(path)
 {
     const std::filesystem::path file = file_system_path(path);
     struct stat status {};
@@ -74,54 +51,51 @@ std::optional<file_identity> write_fresh_file(const std::wstring& path, std::str
     if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::unlink(file.c_str()) != 0 &&
         errno != ENOENT) {
         log_write_failure(caller, path, errno);
-        return std::nullopt;
+        return;
     }
-    const int descriptor = create_exclusive_file(file);
-    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+    descriptor_ = create_exclusive_file(file, true);
+    if (descriptor_ < 0) {
         log_write_failure(caller, path, errno);
-        if (descriptor >= 0)
-            ::close(descriptor);
-        return std::nullopt;
+        return;
     }
-    const file_identity made = fresh_file::identity_of(status);
-    int failure = 0;
-    bool written = write_all(descriptor, bytes, failure);
-    if (::close(descriptor) != 0 && written) {
-        failure = errno;
-        written = false;
-    }
-    if (!written) {
-        remove_own_file(path, made);
+    if (int failure = 0; !write_all(descriptor_, bytes, failure)) {
+        remove();
+        ::close(descriptor_);
+        descriptor_ = -1;
         log_write_failure(caller, path, failure);
-        return std::nullopt;
     }
-    return made;
 }
 
-bool read_own_file(const std::wstring& path, const file_identity& made, std::string& bytes)
+fresh_file::~fresh_file()
 {
-    const int descriptor = fresh_file::open_own_file(file_system_path(path), made);
-    if (descriptor < 0)
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+bool fresh_file::read(std::string& bytes) const
+{
+    if (descriptor_ < 0)
         return false;
     bytes.clear();
     char buffer[65536];
-    for (;;) {
-        const ssize_t read = ::read(descriptor, buffer, sizeof(buffer));
+    for (off_t at = 0;;) {
+        const ssize_t read = ::pread(descriptor_, buffer, sizeof(buffer), at);
         if (read < 0 && errno == EINTR)
             continue;
-        if (read <= 0) {
-            ::close(descriptor);
+        if (read <= 0)
             return read == 0;
-        }
         bytes.append(buffer, static_cast<std::size_t>(read));
+        at += read;
     }
 }
 
-void remove_own_file(const std::wstring& path, const file_identity& made)
+void fresh_file::remove() const
 {
-    const std::filesystem::path file = file_system_path(path);
-    struct stat status {};
-    if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && fresh_file::identity_of(status) == made)
+    struct stat own {}, named {};
+    const std::filesystem::path file = file_system_path(path_);
+    // While this descriptor is open, no other file on the device has its inode number.
+    if (descriptor_ >= 0 && ::fstat(descriptor_, &own) == 0 && ::lstat(file.c_str(), &named) == 0 &&
+        own.st_dev == named.st_dev && own.st_ino == named.st_ino)
         ::unlink(file.c_str());
 }
 

@@ -1,26 +1,18 @@
 // Files made afresh beside a user's file (temporaries). Each is created exclusively, so that
-// a link planted under its name is never followed and a FIFO never waited on, and it is read
-// back or removed only while its name still holds the file made.
+// a link planted under its name is never followed and a FIFO never waited on; it is read back
+// through the writer's own descriptor, and removed only while its name still holds it.
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace utility {
 
-// A file on its device.
-struct file_identity {
-    unsigned long long device = 0;
-    unsigned long long inode = 0;
-    bool operator==(const file_identity&) const = default;
-};
-
-// A new file opened for writing: created exclusively (never through a link, never opening a
-// FIFO or a device), mode 0666 less the umask. -1, with errno set, when `path` exists or
-// cannot be made.
-int create_exclusive_file(const std::filesystem::path& path);
+// A new file opened for writing (and reading, with `read_back`): created exclusively (never
+// through a link, never opening a FIFO or a device), mode 0666 less the umask. -1, with errno
+// set, when `path` exists or cannot be made.
+int create_exclusive_file(const std::filesystem::path& path, bool read_back = false);
 
 // Writes all of `bytes` from the descriptor's offset; false, with `failure` the error number,
 // when a write fails.
@@ -29,16 +21,29 @@ bool write_all(int descriptor, std::string_view bytes, int& failure);
 // The trace line of a failed write: "<caller> - Cannot write '<path>': <reason of failure>".
 void log_write_failure(const wchar_t* caller, const std::wstring& path, int failure);
 
-// Makes `path` afresh holding `bytes`. A regular file of that name (a stale temporary) is
-// removed first; anything else there (a link, a FIFO, a folder) refuses. Nothing, with a
-// trace line naming `caller`, when the file cannot be made or written (a file made is removed).
-std::optional<file_identity> write_fresh_file(const std::wstring& path, std::string_view bytes, const wchar_t* caller);
+// A file made afresh at `path` holding `bytes`, kept open while the object lives (so that no
+// other file can take its place on the device). A regular file of that name (a stale temporary)
+// is removed first; anything else there (a link, a FIFO, a folder) refuses. When the file
+// cannot be made or written, `made()` is false after a trace line naming `caller` (a file made
+// is removed).
+class fresh_file {
+public:
+    fresh_file(const std::wstring& path, std::string_view bytes, const wchar_t* caller);
+    ~fresh_file();
+    fresh_file(const fresh_file&) = delete;
+    fresh_file& operator=(const fresh_file&) = delete;
 
-// The bytes of `path` while it is still the file `made`, opened without following a link or
-// waiting on a FIFO; false when it is another file or cannot be read.
-bool read_own_file(const std::wstring& path, const file_identity& made, std::string& bytes);
+    bool made() const { return descriptor_ >= 0; }
+    const std::wstring& path() const { return path_; }
+    // The file's bytes, read through this writer's own descriptor whatever its name now holds;
+    // false when nothing was made or a read fails.
+    bool read(std::string& bytes) const;
+    // Removes the name when it still holds the file made.
+    void remove() const;
 
-// Removes `path` when it still names the file `made`.
-void remove_own_file(const std::wstring& path, const file_identity& made);
+private:
+    std::wstring path_;
+    int descriptor_ = -1;
+};
 
 }  // namespace utility

@@ -20,7 +20,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -119,13 +118,12 @@ bool rewrite_section(const ProbingAppSettings& settings, const std::function<voi
     const std::wstring temporary = settings.files.post_path + L"-temporary";
     std::ostringstream xml;
     document.save(xml, "\t");
-    const std::optional<utility::file_identity> made =
-        utility::write_fresh_file(temporary, xml.str(), L"rewrite_section");
-    if (!made) {
+    const utility::fresh_file made(temporary, xml.str(), L"rewrite_section");
+    if (!made.made()) {
         show_writer_message(L"PostSectionNotWritten");
         return false;
     }
-    if (!probing::replace_probing_section(settings.files, temporary, *made, settings.backup_folder())) {
+    if (!probing::replace_probing_section(settings.files, made, settings.backup_folder())) {
         show_writer_message(L"PostSectionNotWritten");
         return false;
     }
