@@ -1,6 +1,7 @@
 #include "support/child_check.h"
 #include "support/file_size_limit.h"
 #include "utility/json.h"
+#include "utility/fresh_file.h"
 #include "utility/whole_file.h"
 
 #include <win32_standin.h>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -280,6 +282,41 @@ TEST_F(WholeFile, AFifoOrALinkUnderTheOldTemporaryNameIsLeftAlone)
         EXPECT_EQ(fs::symlink_status(planted).type(), c.type);
         fs::remove(planted);
     }
+}
+
+// Two writers of one temporary name: the second removes the first's file as stale and makes
+// its own. Each reads back its own bytes, and the first's removal leaves the second's file.
+TEST_F(WholeFile, AFreshFileOfEachWriterReadsItsOwnBytesAndRemovesOnlyItsOwnFile)
+{
+    const fs::path file = folder / "machine.pst-temporary";
+    const utility::fresh_file first(file.wstring(), "first", L"test");
+    ASSERT_TRUE(first.made());
+    const utility::fresh_file second(file.wstring(), "second", L"test");
+    ASSERT_TRUE(second.made());
+    std::string bytes;
+    ASSERT_TRUE(first.read(bytes));
+    EXPECT_EQ(bytes, "first");
+    first.remove();
+    ASSERT_TRUE(fs::exists(file));
+    ASSERT_TRUE(second.read(bytes));
+    EXPECT_EQ(bytes, "second");
+    std::ifstream named(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(named), std::istreambuf_iterator<char>()), "second");
+    second.remove();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(win32::debug_output().empty());
+}
+
+TEST_F(WholeFile, AFreshFileRefusesAFolderUnderItsName)
+{
+    const fs::path file = folder / "machine.pst-temporary";
+    fs::create_directories(file);
+    const utility::fresh_file refused(file.wstring(), "bytes", L"caller");
+    EXPECT_FALSE(refused.made());
+    std::string bytes;
+    EXPECT_FALSE(refused.read(bytes));
+    EXPECT_EQ(win32::debug_output(), L"caller - Cannot write '" + file.wstring() + L"': File exists\n");
+    EXPECT_TRUE(fs::is_directory(file));
 }
 
 }  // namespace whole_file_test
