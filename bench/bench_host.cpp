@@ -12,6 +12,7 @@
 #include "probing/geometry/contour.h"
 #include "tools/make-examples/example_document.h"
 #include "tools/torvane-host/addin.h"
+#include "utility/files.h"
 
 #include <torvane/document.h>
 #include <torvane/geometry_standin.h>
@@ -105,7 +106,7 @@ void build_on_base(const std::function<void()>& add_operations)
 {
     host::reset();
     host::load_document(fs::path(TORVANE_SOURCE_DIR) / "examples" / "sources" / "heidenhain.base.json");
-    host::settings().user_folder = (scratch() / "user").wstring() + L"/";
+    host::settings().user_folder = utility::path_text(scratch() / "user") + L"/";
     if (!acquire_application(false))
         throw std::runtime_error("the add-in refused the machine group");
     add_operations();
@@ -181,9 +182,10 @@ void install()
     fs::create_directories(run.scratch / "user");
     const wchar_t* key = probing::app_registry_key;
     win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"Directory",
-                              (fs::path(TORVANE_BIN_DIR) / "data").wstring() + L"/");
-    win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"SharedDirectory", (run.scratch / "shared").wstring() + L"/");
-    win32::set_temp_path((run.scratch / "temp").wstring());
+                              utility::path_text(fs::path(TORVANE_BIN_DIR) / "data") + L"/");
+    win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"SharedDirectory",
+                              utility::path_text(run.scratch / "shared") + L"/");
+    win32::set_temp_path(utility::path_text(run.scratch / "temp"));
     run.module = win32::create_module(L"TorvaneProbing");
     win32::register_resources(run.module, probing::resources::table_begin(), probing::resources::table_size());
     DllMain(run.module, DLL_PROCESS_ATTACH, nullptr);

@@ -10,6 +10,7 @@
 #include "ui/cycle_builder/load_custom_modal.h"
 #include "ui/cycle_builder/new_custom_modal.h"
 #include "utility/json.h"
+#include "utility/files.h"
 
 #include <torvane/document.h>
 
@@ -34,7 +35,7 @@ void make_builder_folders(int folders)
             fs::create_directories(folder);
             Json::Value definition(Json::objectValue);
             definition["id"] = folder.filename().string();
-            if (!utility::write_json_file((folder / "control_config.json").wstring(), definition))
+            if (!utility::write_json_file(utility::path_text(folder / "control_config.json"), definition))
                 throw std::runtime_error("a definition file is not written");
         }
 }

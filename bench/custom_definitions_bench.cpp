@@ -14,6 +14,7 @@
 #include "probing/cnc_definition/custom_cycles/store.h"
 
 #include "utility/json.h"
+#include "utility/files.h"
 
 #include <json/value.h>
 
@@ -56,7 +57,7 @@ fs::path make_control_folders(int folders)
     for (int i = 0; i < folders; ++i) {
         const fs::path folder = root / ("control_" + std::to_string(i));
         fs::create_directories(folder);
-        if (!utility::write_json_file((folder / "control_config.json").wstring(), definition))
+        if (!utility::write_json_file(utility::path_text(folder / "control_config.json"), definition))
             throw std::runtime_error("a definition file is not written");
     }
     return root;
@@ -68,7 +69,7 @@ fs::path bench::write_custom_control(const std::string& id, int cycles)
 {
     const fs::path folder = bench::scratch() / "shared" / "custom_cycles" / "custom_controls" / id;
     fs::create_directories(folder);
-    if (!utility::write_json_file((folder / "control_config.json").wstring(), definition_of(cycles)))
+    if (!utility::write_json_file(utility::path_text(folder / "control_config.json"), definition_of(cycles)))
         throw std::runtime_error("a definition file is not written");
     return folder;
 }

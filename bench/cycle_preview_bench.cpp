@@ -10,6 +10,7 @@
 #include "ui/cycle_editor/cycle_preview_tab.h"
 #include "ui/operation_dialog/jump_targets.h"
 #include "ui/toolkit/combo_box_ctrl.h"
+#include "utility/files.h"
 
 #include <torvane/document.h>
 
@@ -69,7 +70,7 @@ void BM_CyclePreviewShow(benchmark::State& state)
     bench::forget_loaded_document();
     // Each page-show rewrites Probing.PrbNci in the NCI folder: the scratch folder's.
     std::filesystem::create_directories(bench::scratch() / "user" / "Mill" / "NCI");
-    host::settings().user_folder = (bench::scratch() / "user").wstring() + L"/";
+    host::settings().user_folder = utility::path_text(bench::scratch() / "user") + L"/";
     if (!acquire_application(false))
         throw std::runtime_error("the add-in refused the machine group");
     ProbingApplication& app = *probing_app();

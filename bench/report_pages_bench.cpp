@@ -13,6 +13,7 @@
 #include "ui/report/measurement_report_view_tab.h"
 #include "utility/guid.h"
 #include "utility/text.h"
+#include "utility/files.h"
 
 #include <benchmark/benchmark.h>
 #include <json/value.h>
@@ -89,7 +90,7 @@ void BM_PrintReportPdf(benchmark::State& state)
     probing::report::ReportInput input;
     input.settings = {L"Bench report", L"", {{L"Part", L"F-7"}, {L"Machine", L"DMU 50"}}};
     input.result_set = report_bench_set(28 + 39 * (wanted - 2) + 20);
-    const std::wstring output = (bench::scratch() / "bench-report.pdf").wstring();
+    const std::wstring output = utility::path_text(bench::scratch() / "bench-report.pdf");
     std::size_t pages = 0;
     for (auto _ : state)
         pages = print_report(input, L"Microsoft Print to PDF", output.c_str());
@@ -111,7 +112,7 @@ void BM_ReportViewRows(benchmark::State& state)
     for (int i = 0; i < reports; ++i) {
         const auto file = bench::scratch() / ("report-" + std::to_string(i) + ".pdf");
         std::ofstream(file, std::ios::binary) << "%PDF-1.4\n";
-        paths.push_back(file.wstring());
+        paths.push_back(utility::path_text(file));
     }
     probing::report::store_report_list(paths);
     resource_handle_switch resources;

@@ -10,6 +10,7 @@
 #include "ui/report/measurement_data_tab.h"
 #include "utility/guid.h"
 #include "utility/text.h"
+#include "utility/files.h"
 
 #include <torvane/data_store.h>
 #include <torvane/op_list.h>
@@ -50,7 +51,7 @@ void BM_ReadResultFile(benchmark::State& state)
     }
     std::size_t entries = 0;
     for (auto _ : state) {
-        const auto loaded = probing::measurement_results::read_result_file(file.wstring(), L"txt");
+        const auto loaded = probing::measurement_results::read_result_file(utility::path_text(file), L"txt");
         if (!loaded)
             throw std::runtime_error("the result file was not read");
         entries = loaded->set["data"].size();
@@ -75,7 +76,7 @@ void BM_ResultSetRows(benchmark::State& state)
         for (int i = 0; i < 10; ++i)
             out << ids[static_cast<std::size_t>(i) % ids.size()] << " 1 0.0125 -0.008 0.042 0.1 -0.1\n";
     }
-    const auto loaded = probing::measurement_results::read_result_file(file.wstring(), L"txt");
+    const auto loaded = probing::measurement_results::read_result_file(utility::path_text(file), L"txt");
     if (!loaded)
         throw std::runtime_error("the result file was not read");
     std::vector<std::wstring> keys;

@@ -5,6 +5,7 @@
 #include "bench/counters.h"
 
 #include "app/application.h"
+#include "utility/files.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,7 @@ void BM_RewriteProbingSection(benchmark::State& state)
         throw std::runtime_error("the add-in refused the machine group");
     ProbingApplication& app = *probing_app();
     const fs::path post = bench::scratch() / "section_rewrite.pst";
-    app.settings.files.post_path = post.wstring();
+    app.settings.files.post_path = utility::path_text(post);
     app.settings.files.post_name = L"section_rewrite";
     const std::string text = nested_section_post(depth);
     const bool refused = depth + 1 > 1000;

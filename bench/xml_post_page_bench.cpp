@@ -10,6 +10,7 @@
 #include "probing/cnc_definition/custom_cycles/cycle_templates.h"
 #include "ui/xml_configuration/xml_tab_dialog.h"
 #include "ui/xml_configuration/xml_cycle_info.h"
+#include "utility/files.h"
 
 #include <json/value.h>
 
@@ -29,7 +30,7 @@ fs::path post_page_custom_root() { return bench::scratch() / "shared" / "custom_
 void write_post_page_definition(const fs::path& folder, const char* file, const Json::Value& definition)
 {
     fs::create_directories(folder);
-    if (!utility::write_json_file((folder / file).wstring(), definition))
+    if (!utility::write_json_file(utility::path_text(folder / file), definition))
         throw std::runtime_error("a definition file is not written");
 }
 

@@ -6,6 +6,7 @@
 #include "support/session.h"
 #include "ui/xml_configuration/control_catalogue.h"
 #include "utility/json.h"
+#include "utility/files.h"
 
 #include <json/value.h>
 
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Json::Value document;
     // As a JSON file reads (malformed UTF-8 as replacement characters).
     const bool readable =
-        utility::read_json_file((root / "custom_controls" / entry_folder / "control_config.json").wstring(), document) &&
+        utility::read_json_file(utility::path_text(root / "custom_controls" / entry_folder / "control_config.json"),
+                                document) &&
         document.isObject() && document["name"].isString() && document["id"].isString();
     const std::string name = readable ? document["name"].asString() : std::string();
     const std::string id = readable ? document["id"].asString() : std::string();

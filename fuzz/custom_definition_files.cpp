@@ -8,6 +8,7 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/registry.h"
 #include "support/session.h"
+#include "utility/files.h"
 
 #include <filesystem>
 #include <string>
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     probing::create_cnc_definition(settings, controller);
     probing::translator translator;
     translator.language = L"en";
-    if (translator.load_custom_translations((files.control / "custom_translations.json").wstring()))
+    if (translator.load_custom_translations(utility::path_text(files.control / "custom_translations.json")))
         translator.translate(L"Point Check");
     // What the input left in the stand-ins goes with it, so that libFuzzer sees its memory freed.
     fuzz::next_input();

@@ -1,6 +1,7 @@
 // The mill-turn post's command file, Probing.PrbCmd.
 #include "probing/output/post_command_file.h"
 #include "support/session.h"
+#include "utility/files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -9,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_file(file, data, size);
     int mode = 0, operation_id = 0, misc = 0;
     std::vector<int> operations;
-    probing::read_post_command_file(file.wstring(), mode, operation_id, misc, operations);
+    probing::read_post_command_file(utility::path_text(file), mode, operation_id, misc, operations);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "cam/host_folders.h"
 #include "probing/output/output_generation.h"
 #include "support/session.h"
+#include "utility/files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     app.posting_context->last_posted_operation = -1;
     app.posting_context->last_posted_misc = -1;
-    fuzz::write_file(std::filesystem::path(probing::cam::GetNciFolder()) / "Probing.PrbCfg", data, size);
+    fuzz::write_file(utility::file_system_path(probing::cam::GetNciFolder()) / "Probing.PrbCfg", data, size);
     if (app.dispatch_post_call(4, id, 1))
         app.dispatch_post_call(1, id, 1);
     // What the input left in the stand-ins goes with it, so that libFuzzer sees its memory freed.

@@ -5,6 +5,7 @@
 #include "report/result_sets.h"
 #include "support/session.h"
 #include "utility/json.h"
+#include "utility/files.h"
 
 #include <json/value.h>
 
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::example_result_operations();
     const std::filesystem::path file = fuzz::folder() / "results.txt";
     fuzz::write_file(file, data, size);
-    const auto loaded = probing::measurement_results::read_result_file(file.wstring(), L"txt");
+    const auto loaded = probing::measurement_results::read_result_file(utility::path_text(file), L"txt");
     fuzz::check(loaded.has_value(), "a written result file does not read");
     Json::Value back;
     fuzz::check(utility::parse_json(probing::measurement_results::styled_text(loaded->set), back) &&

@@ -2,6 +2,7 @@
 // it over: an empty host document whose user folder is the session's.
 #include "commands/test_entry.h"
 #include "support/session.h"
+#include "utility/files.h"
 
 #include <torvane/document.h>
 
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_file(copy, data, size);
     std::filesystem::create_directories(fuzz::folder() / "user");
     host::reset_document();
-    host::settings().user_folder = (fuzz::folder() / "user").wstring() + L"/";
+    host::settings().user_folder = utility::path_text(fuzz::folder() / "user") + L"/";
     unsigned char flags[3] = {0, 0, 0};
     ProbingTest_TestOperationJson(copy.string().c_str(), flags);
     return 0;

@@ -20,7 +20,7 @@ std::vector<std::wstring> list_entries(const std::wstring& folder, entry_kind ki
     if (!std::filesystem::is_directory(root, error)) return names;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(root)) {
         bool wanted = kind == entry_kind::directory ? entry.is_directory() : entry.is_regular_file();
-        if (wanted) names.push_back(string_to_wstring(entry.path().filename().string(), CP_UTF8));
+        if (wanted) names.push_back(path_text(entry.path().filename()));
     }
     return names;
 }
@@ -32,6 +32,8 @@ std::filesystem::path file_system_path(const std::wstring& path) {
     std::replace(bytes.begin(), bytes.end(), '\\', '/');
     return std::filesystem::path(bytes);
 }
+
+std::wstring path_text(const std::filesystem::path& path) { return string_to_wstring(path.string(), CP_UTF8); }
 
 bool regular_file_found(const std::wstring& path) {
     const std::filesystem::path file_path = file_system_path(path);

@@ -10,6 +10,10 @@ namespace utility {
 
 // The file-system path of a path text: UTF-8, with every backslash turned into a slash.
 std::filesystem::path file_system_path(const std::wstring& path);
+// The wide text of a file-system path, its bytes read as UTF-8 whatever the process locale
+// (path::wstring() converts through the locale and throws on a letter outside ASCII). A byte
+// that is no part of a UTF-8 sequence gives U+FFFD.
+std::wstring path_text(const std::filesystem::path& path);
 
 // True when the file can be opened for reading.
 bool file_exists(const std::wstring& path);

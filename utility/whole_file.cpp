@@ -3,15 +3,17 @@
 #include "utility/debug_log.h"
 #include "utility/files.h"
 #include "utility/format.h"
-#include "utility/text.h"
+#include "utility/fresh_file.h"
 
-#include <windows.h>
-
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace utility {
@@ -20,20 +22,8 @@ namespace whole_file {
 
 namespace fs = std::filesystem;
 
-bool write_all(int descriptor, std::string_view bytes, int& failure)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            failure = written < 0 ? errno : EIO;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
+// Tries before a write gives up on finding a free temporary name.
+constexpr int temporary_name_tries = 100;
 
 // The renamed entry reaches the disk with its folder.
 void sync_folder(const fs::path& folder)
@@ -43,6 +33,68 @@ void sync_folder(const fs::path& folder)
         ::fsync(descriptor);
         ::close(descriptor);
     }
+}
+
+// A temporary of this write's own beside `target`: "<target>.writing-<process>-<count>",
+// created exclusively. -1, with errno set, when none can be made.
+int create_temporary(const fs::path& target, fs::path& temporary)
+{
+    static std::atomic<unsigned> count{0};
+    for (int tries = 0; tries < temporary_name_tries; ++tries) {
+        temporary = target;
+        temporary += ".writing-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+        const int descriptor = create_exclusive_file(temporary);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+bool sync_and_close(int descriptor, bool written, int& failure)
+{
+    if (written && ::fsync(descriptor) != 0) {
+        failure = errno;
+        written = false;
+    }
+    if (::close(descriptor) != 0 && written) {
+        failure = errno;
+        written = false;
+    }
+    return written;
+}
+
+// Writes `bytes` into the file `target` itself, which must still be the file `old` names,
+// under an exclusive lock that another writer may not hold. `started` tells whether a byte of
+// the file may have changed.
+bool write_in_place(const fs::path& target, const struct stat& old, std::string_view bytes, int& failure,
+                    bool& started)
+{
+    started = false;
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        failure = errno;
+        return false;
+    }
+    struct stat now {};
+    bool written = ::fstat(descriptor, &now) == 0;
+    if (!written)
+        failure = errno;
+    else if (!S_ISREG(now.st_mode) || now.st_dev != old.st_dev || now.st_ino != old.st_ino) {
+        failure = EAGAIN;  // replaced since it was looked at
+        written = false;
+    } else if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        failure = errno;
+        written = false;
+    }
+    if (written) {
+        started = true;
+        written = write_all(descriptor, bytes, failure);
+        if (written && ::ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0) {
+            failure = errno;
+            written = false;
+        }
+    }
+    return sync_and_close(descriptor, written, failure);
 }
 
 }  // namespace whole_file
@@ -55,30 +107,40 @@ bool write_whole_file(const std::wstring& path, std::string_view bytes, const wc
     if (fs::is_symlink(target, error))
         if (fs::path resolved = fs::canonical(target, error); !error)
             target = resolved;
-    fs::path temporary = target;
-    temporary += ".writing";
+
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    // The user must be able to write the file itself, as an in-place write would need.
+    if (existed && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        log_write_failure(caller, path, errno);
+        return false;
+    }
 
     int failure = 0;
-    bool written = false;
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    fs::path temporary;
+    const int descriptor = whole_file::create_temporary(target, temporary);
     if (descriptor < 0) {
-        failure = errno;
-    } else {
-        written = whole_file::write_all(descriptor, bytes, failure);
-        if (written && ::fsync(descriptor) != 0) {
-            failure = errno;
-            written = false;
-        }
-        if (::close(descriptor) != 0 && written) {
-            failure = errno;
-            written = false;
-        }
+        log_write_failure(caller, path, errno);
+        return false;
     }
-    if (written) {
-        const fs::file_status old = fs::status(target, error);
-        if (fs::exists(old))
-            fs::permissions(temporary, old.permissions(), error);
-        error.clear();
+    bool written = write_all(descriptor, bytes, failure);
+    struct stat made {};
+    if (written && existed && ::fchmod(descriptor, old.st_mode & 07777) != 0) {
+        failure = errno;
+        written = false;
+    }
+    if (written && ::fstat(descriptor, &made) != 0) {
+        failure = errno;
+        written = false;
+    }
+    written = whole_file::sync_and_close(descriptor, written, failure);
+
+    // A rename would give the file a new owner or group, or part it from its other names.
+    const bool in_place = existed && (old.st_nlink > 1 || old.st_uid != made.st_uid || old.st_gid != made.st_gid);
+    bool started = false;
+    if (written && in_place) {
+        written = whole_file::write_in_place(target, old, bytes, failure, started);
+    } else if (written) {
         fs::rename(temporary, target, error);
         if (error) {
             failure = error.value();
@@ -86,12 +148,16 @@ bool write_whole_file(const std::wstring& path, std::string_view bytes, const wc
         }
     }
     if (!written) {
-        if (descriptor >= 0)
+        log_write_failure(caller, path, failure);
+        // A file cut part way keeps the whole new bytes beside it.
+        if (started)
+            write_log(format(L"%s - The new bytes stay in '%s'\n", std::wstring(caller), path_text(temporary)));
+        else
             fs::remove(temporary, error);
-        write_log(format(L"%s - Cannot write '%s': %s\n", std::wstring(caller), path,
-                         string_to_wstring(std::generic_category().message(failure), CP_UTF8)));
         return false;
     }
+    if (in_place)
+        fs::remove(temporary, error);
     whole_file::sync_folder(target.parent_path());
     return true;
 }

@@ -5,6 +5,7 @@
 #include "app/resources.h"
 #include "app/translator.h"
 #include "commands/exports.h"
+#include "utility/files.h"
 
 #include <afx_standin.h>
 #include <torvane/addin_registry.h>
@@ -45,13 +46,13 @@ struct session {
         path = scratch_root() / ("torvane-fuzz-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path / "temp");
-        win32::set_temp_path((path / "temp").wstring());
+        win32::set_temp_path(utility::path_text(path / "temp"));
         std::filesystem::create_directories(path / "install" / "translation");
         std::filesystem::create_directories(path / "shared");
         std::ofstream(path / "install" / "translation" / "en.json", std::ios::binary) << "{}";
         const wchar_t* key = L"SOFTWARE\\Vandrel\\Torvane Probing 2026";
-        win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"Directory", (path / "install").wstring() + L"/");
-        win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"SharedDirectory", (path / "shared").wstring());
+        win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"Directory", utility::path_text(path / "install") + L"/");
+        win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"SharedDirectory", utility::path_text(path / "shared"));
         module = win32::create_module(L"TorvaneProbing");
         win32::register_resources(module, probing::resources::table_begin(), probing::resources::table_size());
         DllMain(module, DLL_PROCESS_ATTACH, nullptr);
@@ -114,7 +115,7 @@ void use_machine_with_post(const std::filesystem::path& post)
     group.name = L"Machine Group-1";
     group.machine_type = host::machine_mill;
     group.product_number = 0;
-    group.post_file = post.wstring();
+    group.post_file = utility::path_text(post);
     group.machine_definition_path = L"C:\\machines\\Mill 3X.mmd";
     group.control_definition_path = L"C:\\controls\\Fanuc.control";
     group.description = L"Three axis mill";
@@ -128,7 +129,7 @@ int example_probing_operation()
             return name == "m_regen" ? &m_regen : nullptr;
         });
         host::load_document(source_folder() / "examples" / "heidenhain_rotation.json");
-        host::settings().user_folder = (folder() / "user").wstring() + L"/";
+        host::settings().user_folder = utility::path_text(folder() / "user") + L"/";
         std::filesystem::create_directories(folder() / "user" / "Mill" / "NCI");
         check(acquire_application(false), "the example document does not start the add-in");
         ProbingApplication& app = *probing_app();

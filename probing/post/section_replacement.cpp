@@ -32,12 +32,11 @@ bool write_post_whole(const std::wstring& path, const std::string& bytes)
 
 // The root element's lines of the temporary XML file, each as "#" and the line; false when
 // the file cannot be read or holds no root start tag.
-bool section_lines(const std::wstring& temporary_path, std::vector<std::wstring>& section)
+bool section_lines(const utility::fresh_file& temporary, std::vector<std::wstring>& section)
 {
-    std::ifstream file(utility::file_system_path(temporary_path), std::ios::binary);
-    if (!file)
+    std::string bytes;
+    if (!temporary.read(bytes))
         return false;
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const std::wstring text = utility::to_wstring(bytes, CP_UTF8);
     bool inside = false;
     for (std::size_t start = 0; start < text.size();) {
@@ -155,11 +154,11 @@ std::string rebuilt_post_bytes(const std::string& post, const std::vector<std::w
     return bytes;
 }
 
-bool rebuild_post(const PostFileInfo& files, const std::wstring& temporary_path, const std::wstring& backup_folder)
+bool rebuild_post(const PostFileInfo& files, const utility::fresh_file& temporary, const std::wstring& backup_folder)
 {
     std::string post;
     std::vector<std::wstring> section;
-    if (!read_post_bytes(files.post_path, post) || !section_lines(temporary_path, section)) {
+    if (!read_post_bytes(files.post_path, post) || !section_lines(temporary, section)) {
         utility::write_log(L"No probing section to write\n");
         return false;
     }
@@ -180,14 +179,13 @@ bool rebuild_post(const PostFileInfo& files, const std::wstring& temporary_path,
 
 post_file_writer write_post_file = section_replacement::write_post_whole;
 
-bool replace_probing_section(const PostFileInfo& files, const std::wstring& temporary_path,
+bool replace_probing_section(const PostFileInfo& files, const utility::fresh_file& temporary,
                              const std::wstring& backup_folder)
 {
-    if (files.post_path.empty() || temporary_path.empty())
+    if (files.post_path.empty() || temporary.path().empty())
         return false;
-    const bool written = section_replacement::rebuild_post(files, temporary_path, backup_folder);
-    std::error_code error;
-    std::filesystem::remove(utility::file_system_path(temporary_path), error);
+    const bool written = section_replacement::rebuild_post(files, temporary, backup_folder);
+    temporary.remove();
     return written;
 }
 

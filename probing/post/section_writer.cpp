@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "utility/files.h"
+#include "utility/fresh_file.h"
 #include "app/folders.h"
 #include "app/settings.h"
 #include "utility/text.h"
@@ -19,6 +20,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -112,16 +114,16 @@ bool rewrite_section(const ProbingAppSettings& settings, const std::function<voi
     for (pugi::xml_node root : document.children())
         if (root.type() == pugi::node_element && probing::is_probing_root_name(probing::lower_name(root)))
             edit(root);
+    // The temporary is made afresh: a link or a FIFO planted under its name refuses the write.
     const std::wstring temporary = settings.files.post_path + L"-temporary";
-    const std::filesystem::path temporary_path = utility::file_system_path(temporary);
-    if (!document.save_file(temporary_path.c_str(), "\t")) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(temporary_path, error))
-            std::filesystem::remove(temporary_path, error);
+    std::ostringstream xml;
+    document.save(xml, "\t");
+    const utility::fresh_file made(temporary, xml.str(), L"rewrite_section");
+    if (!made.made()) {
         show_writer_message(L"PostSectionNotWritten");
         return false;
     }
-    if (!probing::replace_probing_section(settings.files, temporary, settings.backup_folder())) {
+    if (!probing::replace_probing_section(settings.files, made, settings.backup_folder())) {
         show_writer_message(L"PostSectionNotWritten");
         return false;
     }

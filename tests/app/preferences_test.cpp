@@ -2,6 +2,8 @@
 #include "app/preferences.h"
 #include "app_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/read_only_refusal.h"
+#include "support/whole_file_temporaries.h"
 #include "utility/text.h"
 
 #include <win32_standin.h>
@@ -182,10 +184,19 @@ TEST_F(PreferencesTest, ASaveFailingPartWayKeepsTheFileAndShowsItsBox)
         prefs::save();
     }
     EXPECT_EQ(read_file(file()), old_text);
-    EXPECT_FALSE(std::filesystem::exists(file().string() + ".writing"));
+    EXPECT_TRUE(torvane_test::whole_file_temporaries(file()).empty());
     ASSERT_EQ(win32::message_boxes().size(), 1u);
     EXPECT_EQ(win32::message_boxes()[0].text, L"Unable to save the preferences '" + file().wstring() + L"'");
     EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+}
+
+// A preferences file the user may not write (read-only) is refused with the box and kept, as an
+// ordinary user meets it (root writes any file).
+TEST_F(PreferencesTest, AReadOnlyFileKeepsItsBytesAndShowsTheBox)
+{
+    write_preferences("{\"use_wcs_origin\": false}");
+    torvane_test::expect_read_only_refused(
+        file(), [] { prefs::save(); }, L"Unable to save the preferences '" + file().wstring() + L"'");
 }
 
 TEST_F(PreferencesTest, WithoutASharedFolderNothingIsReadOrWritten)

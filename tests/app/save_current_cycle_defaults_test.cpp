@@ -5,6 +5,8 @@
 
 #include "probing/cycle_defaults.h"
 #include "support/file_size_limit.h"
+#include "support/read_only_refusal.h"
+#include "support/whole_file_temporaries.h"
 
 #include <win32_standin.h>
 
@@ -16,6 +18,20 @@ class SaveCurrentCycleDefaults : public ManagerFixture {
 protected:
     std::filesystem::path defaults_folder() const { return shared_folder() / "defaults"; }
     std::filesystem::path defaults_file() const { return defaults_folder() / "double_control.json"; }
+    // A point cycle in a new current operation, its defaults saved once, then changed: the text
+    // saved, empty when it was not saved.
+    std::string save_then_change_point()
+    {
+        if (!manager().create_operation(0))
+            return {};
+        const auto point = probing::testing::double_control::make_cycle(L"double_point");
+        app().current_probing_operation()->insert_cycle(point);
+        if (!app().save_current_cycle_defaults())
+            return {};
+        const std::string saved = read_file(defaults_file());
+        point->find_parameter(L"clearance_height")->value = 25.5;
+        return saved;
+    }
 };
 
 TEST_F(SaveCurrentCycleDefaults, NothingIsWrittenWithoutAnOperationOrACycle)
@@ -51,21 +67,27 @@ TEST_F(SaveCurrentCycleDefaults, TheCurrentCycleIsWrittenUnderTheControllersDefa
 
 TEST_F(SaveCurrentCycleDefaults, ASaveFailingPartWayKeepsTheFileAndShowsItsBox)
 {
-    ASSERT_TRUE(manager().create_operation(0));
-    const auto point = probing::testing::double_control::make_cycle(L"double_point");
-    app().current_probing_operation()->insert_cycle(point);
-    EXPECT_TRUE(app().save_current_cycle_defaults());
-    const std::string saved = read_file(defaults_file());
-    point->find_parameter(L"clearance_height")->value = 25.5;
+    const std::string saved = save_then_change_point();
+    ASSERT_FALSE(saved.empty());
     win32::clear_message_boxes();
     {
         const torvane_test::file_size_limit limit(saved.size() / 2);
         EXPECT_TRUE(app().save_current_cycle_defaults());
     }
     EXPECT_EQ(read_file(defaults_file()), saved);
-    EXPECT_FALSE(std::filesystem::exists(defaults_file().string() + ".writing"));
+    EXPECT_TRUE(torvane_test::whole_file_temporaries(defaults_file()).empty());
     ASSERT_EQ(win32::message_boxes().size(), 1u);
     EXPECT_EQ(win32::message_boxes()[0].text, L"Unable to save the cycle defaults '" + defaults_file().wstring() + L"'");
+}
+
+// A defaults file the user may not write (read-only) is refused with the box and kept, as an
+// ordinary user meets it (root writes any file).
+TEST_F(SaveCurrentCycleDefaults, AReadOnlyFileKeepsItsBytesAndShowsTheBox)
+{
+    ASSERT_FALSE(save_then_change_point().empty());
+    torvane_test::expect_read_only_refused(
+        defaults_file(), [&] { app().save_current_cycle_defaults(); },
+        L"Unable to save the cycle defaults '" + defaults_file().wstring() + L"'");
 }
 
 TEST_F(SaveCurrentCycleDefaults, AFolderThatCannotBeMadeIsATraceLine)

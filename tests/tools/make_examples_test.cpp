@@ -28,30 +28,28 @@ std::map<std::string, std::string> files_under(const fs::path& root)
 
 class MakeExamples : public host_run::folder_test {
 protected:
-    // make-examples into `run` (copies of examples/ and tests/tools/documents).
-    void make(const fs::path& run) const
+    // make-examples into `run` (copies of examples/ and tests/tools/documents), its temp folder
+    // `temp` (the system's when empty).
+    host_run::host_output make_in(const fs::path& run, const fs::path& temp = {}) const
     {
         fs::copy(source / "examples", run / "examples", fs::copy_options::recursive);
         fs::copy(source / "tests" / "tools" / "documents", run / "documents", fs::copy_options::recursive);
         const host_run::host_output made = host_run::run_captured(
-            "'" + std::string(torvane_test::bin_dir()) + "/make-examples' '" + (run / "examples").string() + "' '" +
-                (run / "documents").string() + "'",
+            (temp.empty() ? "" : "TMPDIR='" + temp.string() + "' ") + "'" + std::string(torvane_test::bin_dir()) +
+                "/make-examples' '" + (run / "examples").string() + "' '" + (run / "documents").string() + "'",
             run);
-        ASSERT_EQ(made.exit_code, 0) << made.err;
         fs::remove(run / "out.txt");
         fs::remove(run / "err.txt");
+        return made;
     }
-
-    const fs::path source = torvane_test::source_dir();
-};
-
-TEST_F(MakeExamples, TwoRunsWriteTheCommittedFilesByteForByte)
-{
-    for (const char* run : {"first", "second"}) {
-        SCOPED_TRACE(run);
-        const fs::path made = folder / run;
-        fs::create_directories(made);
-        make(made);
+    void make(const fs::path& run, const fs::path& temp = {}) const
+    {
+        const host_run::host_output made = make_in(run, temp);
+        ASSERT_EQ(made.exit_code, 0) << made.err;
+    }
+    // The files written in `made` are the committed ones, byte for byte.
+    void expect_committed(const fs::path& made) const
+    {
         for (const auto& [part, committed] : {std::pair{"examples", source / "examples"},
                                               std::pair{"documents", source / "tests" / "tools" / "documents"}}) {
             const std::map<std::string, std::string> expected = files_under(committed);
@@ -67,6 +65,36 @@ TEST_F(MakeExamples, TwoRunsWriteTheCommittedFilesByteForByte)
             EXPECT_EQ(written.size(), expected.size()) << part;
         }
     }
+
+    const fs::path source = torvane_test::source_dir();
+};
+
+// The second run lies in folders named with letters outside ASCII, its temp folder too: paths
+// are UTF-8 whatever the locale.
+TEST_F(MakeExamples, TwoRunsWriteTheCommittedFilesByteForByte)
+{
+    const fs::path temp = folder / "tmp \u00fc";
+    fs::create_directories(temp);
+    for (const auto& [run, run_temp] : {std::pair{"first", fs::path()}, std::pair{"second \u00fc", temp}}) {
+        SCOPED_TRACE(run);
+        const fs::path made = folder / run;
+        fs::create_directories(made);
+        make(made, run_temp);
+        expect_committed(made);
+    }
+}
+
+// A temp folder whose name is not UTF-8 ends with a message, not an abort.
+TEST_F(MakeExamples, ATempFolderNotNamedInUtf8EndsWithAMessage)
+{
+    const fs::path not_utf8 = folder / "tmp \xfc";
+    fs::create_directories(not_utf8);
+    fs::create_directories(folder / "refused");
+    const host_run::host_output refused = make_in(folder / "refused", not_utf8);
+    EXPECT_EQ(refused.exit_code, 1);
+    const std::string start = "make-examples: the path '" + not_utf8.string() + "/make-examples-";
+    EXPECT_EQ(refused.err.substr(0, start.size()), start) << refused.err;
+    EXPECT_NE(refused.err.find("/shared' is not UTF-8\n"), std::string::npos) << refused.err;
 }
 
 TEST_F(MakeExamples, AStoredRecordHoldsNoMemoryAddress)

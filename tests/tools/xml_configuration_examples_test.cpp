@@ -2,6 +2,7 @@
 // `torvane-host run ... m_main_xml_configuration --save` rewrites the copy's probing section,
 // and the saved document posts with the new settings.
 #include "host_run.h"
+#include "support/child_check.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace xml_configuration_examples_test {
 
@@ -18,19 +22,24 @@ namespace fs = std::filesystem;
 
 class XmlConfigurationExamples : public host_run::folder_test {
 protected:
-    // The example and the files it names, copied into the test's folder as they lie in examples/.
-    fs::path copy_example(const std::string& name, const std::string& settings_file)
+    // The example and the files it names, copied into `root` (the test's folder when empty) as
+    // they lie in examples/.
+    fs::path copy_example(const std::string& name, const std::string& settings_file, fs::path root = {})
     {
+        if (root.empty())
+            root = folder;
         const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
         for (const std::string& file : {name, settings_file}) {
-            fs::create_directories((folder / "examples" / file).parent_path());
-            fs::copy_file(examples / file, folder / "examples" / file);
+            fs::create_directories((root / "examples" / file).parent_path());
+            fs::copy_file(examples / file, root / "examples" / file);
         }
-        return folder / "examples" / name;
+        return root / "examples" / name;
     }
-    host_run::host_output host(const std::string& arguments) const
+    host_run::host_output host(const std::string& arguments) const { return host(arguments, folder / "shared"); }
+    // torvane-host with `shared` as its shared folder, in at most 30 seconds.
+    host_run::host_output host(const std::string& arguments, const fs::path& shared) const
     {
-        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + shared.string() + "' timeout 30 '" +
                                           std::string(torvane_test::bin_dir()) + "/torvane-host' " + arguments,
                                       folder);
     }
@@ -269,6 +278,113 @@ TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndATo
     EXPECT_EQ(posted.out, "%\n(mill_turn)\n" + host_run::face_mill + "M30\n%\n");
 }
 
+
+// The panel's OK on a post whose temporary's name holds a link or a FIFO (planted by anyone who
+// may write the posts folder): the writer's box, the post and the link's target as they were,
+// no wait.
+TEST_F(XmlConfigurationExamples, ThePanelsTemporaryFollowsNoLinkAndWaitsOnNoFifo)
+{
+    const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
+    const fs::path victim = folder / "victim.txt";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        fs::file_type type;
+    } cases[] = {
+        {"a link", [&](const fs::path& at) { fs::create_symlink(victim, at); }, fs::file_type::symlink},
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0666), 0); }, fs::file_type::fifo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path root = folder / c.name;
+        const fs::path example = copy_example("xml_configuration.json", post_file, root);
+        const fs::path temporary = root / "examples" / (post_file + "-temporary");
+        std::ofstream(victim, std::ios::binary | std::ios::trunc) << "victim";
+        c.plant(temporary);
+        const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" +
+                                               (root / "saved.json").string() + "'");
+        EXPECT_EQ(ran.exit_code, 0) << "124: it waited";
+        EXPECT_EQ(ran.out, "0\n");
+        EXPECT_EQ(ran.err, "Torvane Probing: The probing section could not be written to the post processor file\n");
+        EXPECT_EQ(host_run::slurp(root / "examples" / post_file), source_file(post_file));
+        EXPECT_EQ(host_run::slurp(victim), "victim");
+        EXPECT_EQ(fs::symlink_status(temporary).type(), c.type);
+    }
+}
+
+// A read-only post in a folder the user may write, confirmed by an ordinary user (root writes
+// any file): the box, and the post byte for byte.
+TEST_F(XmlConfigurationExamples, APostTheUserMayNotWriteIsRefusedWithTheBox)
+{
+    const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
+    const fs::path example = copy_example("xml_configuration.json", post_file);
+    const fs::path post = folder / "examples" / post_file;
+    fs::create_directories(folder / "shared");
+    for (const fs::path& open : {folder, folder / "examples", post.parent_path(), folder / "shared"})
+        fs::permissions(open, fs::perms::all);
+    fs::permissions(post, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int result = torvane_test::check_in_child(
+        [&] { return host("run '" + example.string() + "' m_main_xml_configuration").exit_code; }, true, 40);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(host_run::slurp(folder / "out.txt"), "0\n");
+    EXPECT_EQ(host_run::slurp(folder / "err.txt"),
+              "Torvane Probing: The probing section could not be written to the post processor file\n");
+    EXPECT_EQ(host_run::slurp(post), source_file(post_file));
+    EXPECT_FALSE(fs::exists(post.string() + "-temporary"));
+}
+
+// A post with a second name (a team's folder) is written into itself: both names hold it.
+TEST_F(XmlConfigurationExamples, AHardLinkedPostGetsTheNewSectionUnderBothNames)
+{
+    const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
+    const fs::path example = copy_example("xml_configuration.json", post_file);
+    const fs::path post = folder / "examples" / post_file;
+    const fs::path team = folder / "team.pst";
+    fs::create_hard_link(post, team);
+    const std::string before = source_file(post_file);
+    const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, "");
+    const std::string head = before.substr(0, before.find("#<torvane_probing"));
+    EXPECT_EQ(host_run::slurp(post), head + heidenhain_section + "fprmt\n");
+    EXPECT_EQ(host_run::slurp(team), host_run::slurp(post));
+    EXPECT_TRUE(fs::equivalent(post, team));
+}
+
+// Paths are UTF-8 whatever the locale: a shared folder and a document folder with letters
+// outside ASCII run and post; a path that is not UTF-8 ends with a message, not an abort.
+TEST_F(XmlConfigurationExamples, FoldersNamedOutsideAsciiRunAndPost)
+{
+    const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
+    const fs::path documents = folder / "Dokumente \u00fc";
+    const fs::path shared = folder / "geteilt \u00fc";
+    const fs::path example = copy_example("xml_configuration.json", post_file, documents);
+    const host_run::host_output posted_before = host("post '" + example.string() + "'", shared);
+    ASSERT_EQ(posted_before.exit_code, 0) << posted_before.err;
+    EXPECT_EQ(posted_before.err, "");
+    const fs::path saved = documents / "configured.json";
+    const host_run::host_output ran =
+        host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved.string() + "'", shared);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.err, "");
+    const std::string before = source_file(post_file);
+    const std::string head = before.substr(0, before.find("#<torvane_probing"));
+    EXPECT_EQ(host_run::slurp(documents / "examples" / post_file), head + heidenhain_section + "fprmt\n");
+    EXPECT_EQ(host_run::slurp(shared / "backups" / "Heidenhain TNC640 XML" / "2026" /
+                              "Heidenhain TNC640 XML_original.txt"),
+              before);
+    const host_run::host_output posted = host("post '" + saved.string() + "'", shared);
+    EXPECT_EQ(posted.exit_code, 0);
+    EXPECT_EQ(posted.err, "");
+    EXPECT_NE(posted.out.find("\nN1 M19\nN2 FN 0: Q1900 = +1\n"), std::string::npos) << posted.out;
+
+    const fs::path not_utf8 = folder / "geteilt \xfc";
+    const host_run::host_output refused = host("post '" + example.string() + "'", not_utf8);
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "torvane-host: the path '" + not_utf8.string() + "' is not UTF-8\n");
+}
 
 // The document with its steps replaced: each page's tab chosen in turn, then OK.
 void xml_configuration_bare_script(const fs::path& document, const std::vector<std::string>& tabs,

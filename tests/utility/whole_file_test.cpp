@@ -1,5 +1,7 @@
+#include "support/child_check.h"
 #include "support/file_size_limit.h"
 #include "utility/json.h"
+#include "utility/fresh_file.h"
 #include "utility/whole_file.h"
 
 #include <win32_standin.h>
@@ -8,12 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 
 namespace whole_file_test {
@@ -116,6 +123,200 @@ TEST_F(WholeFile, AFileThatCannotBeMadeIsReportedAndNothingIsLeft)
               std::wstring::npos)
         << win32::debug_output();
     EXPECT_TRUE(names().empty());
+}
+
+// The new bytes of every writer start with its `written_start`.
+bool holds_new_bytes(const std::string& bytes, const writer_case& writer)
+{
+    return bytes.size() >= 20000 && bytes.substr(0, 4) == writer.written_start;
+}
+
+TEST_F(WholeFile, AFileTheUserMayNotWriteIsRefusedAndKeptByteForByte)
+{
+    fs::permissions(folder, fs::perms::all);  // the folder is the user's to write
+    const fs::path file = folder / "extension_config.json";
+    for (const writer_case& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << "read only";
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const int result = torvane_test::check_in_child(
+            [&] {
+                win32::clear_debug_output();
+                const bool written = writer.write(file.wstring());
+                const bool reported =
+                    win32::debug_output().find(L" - Cannot write '" + file.wstring() + L"': Permission denied\n") !=
+                    std::wstring::npos;
+                return (written ? 1 : 0) | (reported ? 0 : 2);
+            },
+            true);
+        EXPECT_EQ(result, 0) << "1: written, 2: not reported";
+        EXPECT_EQ(read(file), "read only");
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(names(), std::vector<std::string>{"extension_config.json"});
+        fs::remove(file);
+    }
+}
+
+TEST_F(WholeFile, AHardLinkedFileGetsTheNewBytesUnderEveryName)
+{
+    const fs::path file = folder / "control_config.json";
+    const fs::path other = folder / "team.json";
+    for (const writer_case& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        fs::remove(file);
+        fs::remove(other);
+        std::ofstream(file, std::ios::binary) << std::string(30000, 'o');
+        fs::create_hard_link(file, other);
+        ASSERT_TRUE(writer.write(file.wstring()));
+        EXPECT_TRUE(holds_new_bytes(read(file), writer));
+        EXPECT_EQ(read(other), read(file));
+        EXPECT_TRUE(fs::equivalent(file, other));
+        EXPECT_EQ(fs::hard_link_count(file), 2u);
+        EXPECT_EQ(names(), (std::vector<std::string>{"control_config.json", "team.json"}));
+    }
+}
+
+TEST_F(WholeFile, AFileOfAnotherOwnerKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const fs::path file = folder / "preferences.json";
+    for (const writer_case& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << "theirs";
+        ASSERT_EQ(::chown(file.c_str(), torvane_test::nobody, torvane_test::nobody), 0);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        ASSERT_TRUE(writer.write(file.wstring()));
+        EXPECT_TRUE(holds_new_bytes(read(file), writer));
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, torvane_test::nobody);
+        EXPECT_EQ(status.st_gid, torvane_test::nobody);
+        EXPECT_EQ(status.st_mode & 07777, 0640u);
+        EXPECT_EQ(names(), std::vector<std::string>{"preferences.json"});
+    }
+}
+
+// A file written in place is locked while it is written; a second writer meeting the lock is
+// refused instead of mixing its bytes into the first one's.
+TEST_F(WholeFile, AFileAnotherWriterHoldsLockedIsRefused)
+{
+    const fs::path file = folder / "custom_translations.json";
+    std::ofstream(file, std::ios::binary) << "first writer's";
+    fs::create_hard_link(file, folder / "linked.json");
+    const int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_FALSE(utility::write_whole_file(file.wstring(), "second writer's", L"test"));
+    EXPECT_EQ(read(file), "first writer's");
+    EXPECT_NE(win32::debug_output().find(L"test - Cannot write '" + file.wstring() +
+                                         L"': Resource temporarily unavailable\n"),
+              std::wstring::npos)
+        << win32::debug_output();
+    EXPECT_EQ(names(), (std::vector<std::string>{"custom_translations.json", "linked.json"}));
+    ::close(held);
+    EXPECT_TRUE(utility::write_whole_file(file.wstring(), "second writer's", L"test"));
+    EXPECT_EQ(read(folder / "linked.json"), "second writer's");
+}
+
+// Two processes rewrite one file over and over while a third reads it: every read meets the
+// old bytes or one writer's bytes whole, and every write succeeds.
+TEST_F(WholeFile, OverlappingWritersLeaveOneWritersBytesWhole)
+{
+    const fs::path file = folder / "cycle_defaults.json";
+    const std::string old_bytes = "old";
+    const std::string first(300000, 'a');
+    const std::string second(200000, 'b');
+    std::ofstream(file, std::ios::binary) << old_bytes;
+    const auto writer = [&](const std::string& bytes) {
+        return [&file, &bytes] {
+            int failed = 0;
+            for (int i = 0; i < 40; ++i)
+                failed += utility::write_whole_file(file.wstring(), bytes, L"test") ? 0 : 1;
+            return failed;
+        };
+    };
+    const pid_t children[] = {torvane_test::start_child(writer(first), false),
+                              torvane_test::start_child(writer(second), false)};
+    std::set<std::string> seen;
+    while (torvane_test::child_running(children[0]) || torvane_test::child_running(children[1])) {
+        const std::string bytes = read(file);
+        if (bytes != old_bytes && bytes != first && bytes != second)
+            seen.insert(bytes.substr(0, 8) + "... of " + std::to_string(bytes.size()) + " bytes");
+    }
+    const int results[] = {torvane_test::child_result(children[0]), torvane_test::child_result(children[1])};
+    EXPECT_EQ(results[0], 0) << "writes of the first writer failed";
+    EXPECT_EQ(results[1], 0) << "writes of the second writer failed";
+    EXPECT_TRUE(seen.empty()) << *seen.begin();
+    const std::string last = read(file);
+    EXPECT_TRUE(last == first || last == second);
+    EXPECT_EQ(names(), std::vector<std::string>{"cycle_defaults.json"});
+}
+
+// What lies under the name the temporary once had, "<file>.writing", is not the writer's: a
+// FIFO is never waited on, a link never followed.
+TEST_F(WholeFile, AFifoOrALinkUnderTheOldTemporaryNameIsLeftAlone)
+{
+    const fs::path file = folder / "control_config.json";
+    const fs::path planted = folder / "control_config.json.writing";
+    const fs::path target = folder / "target.txt";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        fs::file_type type;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(planted.c_str(), 0666), 0); }, fs::file_type::fifo},
+        {"a link", [&] { fs::create_symlink(target, planted); }, fs::file_type::symlink},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << "old";
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << "target";
+        c.plant();
+        const int result = torvane_test::check_in_child(
+            [&] { return utility::write_whole_file(file.wstring(), "new", L"test") ? 0 : 1; }, false);
+        EXPECT_EQ(result, 0) << "1: not written, " << torvane_test::child_did_not_end << ": waited";
+        EXPECT_EQ(read(file), "new");
+        EXPECT_EQ(read(target), "target");
+        EXPECT_EQ(fs::symlink_status(planted).type(), c.type);
+        fs::remove(planted);
+    }
+}
+
+// Two writers of one temporary name: the second removes the first's file as stale and makes
+// its own. Each reads back its own bytes, and the first's removal leaves the second's file.
+TEST_F(WholeFile, AFreshFileOfEachWriterReadsItsOwnBytesAndRemovesOnlyItsOwnFile)
+{
+    const fs::path file = folder / "machine.pst-temporary";
+    const utility::fresh_file first(file.wstring(), "first", L"test");
+    ASSERT_TRUE(first.made());
+    const utility::fresh_file second(file.wstring(), "second", L"test");
+    ASSERT_TRUE(second.made());
+    std::string bytes;
+    ASSERT_TRUE(first.read(bytes));
+    EXPECT_EQ(bytes, "first");
+    first.remove();
+    ASSERT_TRUE(fs::exists(file));
+    ASSERT_TRUE(second.read(bytes));
+    EXPECT_EQ(bytes, "second");
+    std::ifstream named(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(named), std::istreambuf_iterator<char>()), "second");
+    second.remove();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(win32::debug_output().empty());
+}
+
+TEST_F(WholeFile, AFreshFileRefusesAFolderUnderItsName)
+{
+    const fs::path file = folder / "machine.pst-temporary";
+    fs::create_directories(file);
+    const utility::fresh_file refused(file.wstring(), "bytes", L"caller");
+    EXPECT_FALSE(refused.made());
+    std::string bytes;
+    EXPECT_FALSE(refused.read(bytes));
+    EXPECT_EQ(win32::debug_output(), L"caller - Cannot write '" + file.wstring() + L"': File exists\n");
+    EXPECT_TRUE(fs::is_directory(file));
 }
 
 }  // namespace whole_file_test

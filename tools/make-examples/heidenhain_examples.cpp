@@ -6,6 +6,7 @@
 #include "report/result_file.h"
 #include "report/result_sets.h"
 #include "utility/guid.h"
+#include "utility/files.h"
 #include "utility/text.h"
 
 #include <torvane/op_list.h>
@@ -233,7 +234,7 @@ void make_heidenhain_measurement_display_example(const fs::path& folder)
             results << hole->id << " 1 0.0125 -0.0080 0.0420 0.1 -0.1\r\n"
                     << edge->id << " 1 2 1 0.0600 0.05 -0.05\r\n";
         }
-        auto loaded = probing::measurement_results::read_result_file(file.wstring(), L"txt");
+        auto loaded = probing::measurement_results::read_result_file(utility::path_text(file), L"txt");
         if (!loaded)
             throw std::runtime_error("the display example's results do not read");
         Json::Value set = loaded->set;
@@ -294,7 +295,7 @@ void make_result_annotations_document(const fs::path& folder, const char* name,
         const std::string saved_zone = zone ? zone : "";
         ::setenv("TZ", "UTC", 1);
         ::tzset();
-        auto loaded = probing::measurement_results::read_result_file(file.wstring(), L"txt");
+        auto loaded = probing::measurement_results::read_result_file(utility::path_text(file), L"txt");
         zone ? ::setenv("TZ", saved_zone.c_str(), 1) : ::unsetenv("TZ");
         ::tzset();
         if (!loaded)

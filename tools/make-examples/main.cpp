@@ -32,6 +32,8 @@
 #include "tools/make-examples/xml_configuration_examples.h"
 #include "tools/make-examples/gauge_cell_cycles_examples.h"
 #include "tools/make-examples/toolpath_cells_examples.h"
+#include "utility/files.h"
+#include "utility/text.h"
 
 #include <torvane/addin_registry.h>
 #include <win32_standin.h>
@@ -40,6 +42,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -74,13 +77,26 @@ fs::path executable_folder()
                       : fs::current_path();
 }
 
+// A folder's wide text, read as UTF-8 whatever the process locale; throws when its bytes are
+// not UTF-8 (no wide text would name it).
+std::wstring folder_text(const fs::path& folder)
+{
+    const std::wstring text = utility::path_text(folder);
+    if (utility::to_utf8(text) != folder.native())
+        throw std::runtime_error("the path '" + folder.string() + "' is not UTF-8");
+    return text;
+}
+
 void install_folders(const fs::path& scratch)
 {
+    const std::wstring data = folder_text(executable_folder() / "data") + L"/";
+    const std::wstring shared = folder_text(scratch / "shared") + L"/";
+    const std::wstring temp = folder_text(scratch / "temp");
     const wchar_t* key = L"SOFTWARE\\Vandrel\\Torvane Probing 2026";
-    win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"Directory", (executable_folder() / "data").wstring() + L"/");
-    win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"SharedDirectory", (scratch / "shared").wstring() + L"/");
+    win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"Directory", data);
+    win32::set_registry_value(HKEY_LOCAL_MACHINE, key, L"SharedDirectory", shared);
     fs::create_directories(scratch / "shared");
-    win32::set_temp_path((scratch / "temp").wstring());
+    win32::set_temp_path(temp);
     fs::create_directories(scratch / "temp");
 }
 
@@ -117,17 +133,9 @@ void make(const example& recipe, const fs::path& folder)
     });
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Makes every example and test document; 1 after a message when one cannot be made.
+int make_all(const fs::path& folder, const fs::path& test_folder)
 {
-    if (argc != 2 && argc != 3) {
-        std::cerr << "usage: make-examples EXAMPLES_DIR [TEST_DOCUMENTS_DIR]\n";
-        return 2;
-    }
-    const fs::path folder = fs::canonical(argv[1]);
-    const fs::path test_folder =
-        fs::canonical(argc == 3 ? fs::path(argv[2]) : folder / ".." / "tests" / "tools" / "documents");
     const fs::path scratch = fs::temp_directory_path() / ("make-examples-" + std::to_string(getpid()));
     install_folders(scratch);
     // GUIDs from a counted sequence: two runs on one tree write the same bytes.
@@ -177,8 +185,7 @@ int main(int argc, char** argv)
         make_examples::make_gauge_cell_cycles_examples(folder);
         make_examples::make_toolpath_cells_examples(folder);
     } catch (const std::exception& error) {
-        std::cerr << "make-examples: " << error.what() << "\n";
-        std::wcerr << win32::debug_output() << L"\n";
+        std::cerr << "make-examples: " << error.what() << "\n" << utility::to_utf8(win32::debug_output()) << "\n";
         result = 1;
     }
     destroy_application();
@@ -186,4 +193,23 @@ int main(int argc, char** argv)
     std::error_code ignored;
     fs::remove_all(scratch, ignored);
     return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: make-examples EXAMPLES_DIR [TEST_DOCUMENTS_DIR]\n";
+        return 2;
+    }
+    try {
+        const fs::path folder = fs::canonical(argv[1]);
+        const fs::path test_folder =
+            fs::canonical(argc == 3 ? fs::path(argv[2]) : folder / ".." / "tests" / "tools" / "documents");
+        return make_all(folder, test_folder);
+    } catch (const std::exception& error) {
+        std::cerr << "make-examples: " << error.what() << "\n";
+        return 1;
+    }
 }

@@ -1,5 +1,7 @@
 #include "addin.h"
 
+#include "utf8_out.h"
+
 #include <torvane/addin_registry.h>
 
 #include <climits>
@@ -10,7 +12,7 @@ namespace {
 const wchar_t* const addin_file_name = L"TorvaneProbing.dll";
 }  // namespace
 
-loaded_addin::loaded_addin(const std::filesystem::path& file) : module_(LoadLibraryW(file.wstring().c_str()))
+loaded_addin::loaded_addin(const std::filesystem::path& file) : module_(LoadLibraryW(wide_path(file).c_str()))
 {
     if (module_)
         register_exports([module = module_](const std::string& name) {

@@ -1,5 +1,7 @@
 #include "document_session.h"
 
+#include "utf8_out.h"
+
 #include <afx_standin.h>
 #include <torvane/document.h>
 #include <torvane/script.h>
@@ -15,9 +17,12 @@ scratch_user_folder::scratch_user_folder()
 {
     if (host::settings().user_folder)
         return;
-    folder_ = std::filesystem::temp_directory_path() / ("torvane-host-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    host::settings().user_folder = folder_.wstring() + L"/";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("torvane-host-" + std::to_string(getpid()));
+    const std::wstring text = wide_path(folder) + L"/";
+    std::filesystem::create_directories(folder);
+    folder_ = folder;
+    host::settings().user_folder = text;
 }
 
 scratch_user_folder::~scratch_user_folder()

@@ -51,7 +51,7 @@ void print_tools_and_holders()
     for (const std::wstring& path : libraries) {
         ToolLibrarySystem library;
         std::vector<std::shared_ptr<TlHolder>> holders;
-        const bool exists = std::filesystem::exists(host::document_path(path));
+        const bool exists = std::filesystem::exists(file_path(host::document_path(path)));
         if (!library.OpenLibrary(path, true, true) || !library.GetAllTlHolders(holders)) {
             std::cout << "  " << quoted(path) << ": not a holder library\n";
             continue;

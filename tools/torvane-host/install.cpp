@@ -1,6 +1,7 @@
 #include "install.h"
 
 #include "addin.h"
+#include "utf8_out.h"
 
 #include <windows.h>
 
@@ -33,7 +34,7 @@ std::filesystem::path shared_folder()
 // A folder as the registry holds it: native, with a final separator.
 std::wstring folder_value(const std::filesystem::path& folder)
 {
-    std::wstring text = folder.wstring();
+    std::wstring text = wide_path(folder);
     if (text.empty() || text.back() != L'/')
         text += L'/';
     return text;
@@ -49,15 +50,16 @@ void set_value(HKEY key, const wchar_t* name, const std::wstring& value)
 
 void install_addin_folders()
 {
-    const std::filesystem::path data = default_addin_path().parent_path() / "data";
+    const std::wstring data = folder_value(default_addin_path().parent_path() / "data");
     const std::filesystem::path shared = shared_folder();
+    const std::wstring shared_value = folder_value(shared);
     std::error_code ignored;
     std::filesystem::create_directories(shared, ignored);
     HKEY key = nullptr;
     if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, addin_key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
         ERROR_SUCCESS)
         return;
-    set_value(key, L"Directory", folder_value(data));
-    set_value(key, L"SharedDirectory", folder_value(shared));
+    set_value(key, L"Directory", data);
+    set_value(key, L"SharedDirectory", shared_value);
     RegCloseKey(key);
 }

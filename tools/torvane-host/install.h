@@ -2,5 +2,6 @@
 #pragma once
 
 // Sets "Directory" (the data folder beside this executable) and "SharedDirectory" (the
-// per-user folder, created when missing) under the add-in's registry key.
+// per-user folder, created when missing) under the add-in's registry key. Throws
+// command_failure when a folder's path is not UTF-8.
 void install_addin_folders();

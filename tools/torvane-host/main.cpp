@@ -49,8 +49,8 @@ int main(int argc, char** argv)
         return exit_usage;
     }
     report_message_boxes();
-    install_addin_folders();
     try {
+        install_addin_folders();
         loaded_addin addin(addin_path);
         if (!addin.loaded()) {
             std::cerr << "torvane-host: cannot load the add-in " << addin_path.string() << '\n';
@@ -62,6 +62,9 @@ int main(int argc, char** argv)
         return exit_usage;
     } catch (const command_failure& error) {
         std::cerr << "torvane-host: " << error.message << '\n';
+        return exit_failure;
+    } catch (const std::filesystem::filesystem_error& error) {
+        std::cerr << "torvane-host: " << error.what() << '\n';
         return exit_failure;
     }
 }

@@ -1,5 +1,7 @@
 #include "posting_host.h"
 
+#include "utf8_out.h"
+
 #include <torvane/document.h>
 #include <torvane/machine_groups.h>
 #include <torvane/op_list.h>
@@ -23,7 +25,7 @@ std::filesystem::path user_folder()
     const auto& folder = host::settings().user_folder;
     if (!folder || folder->empty())
         throw std::logic_error("the document gives no user folder");
-    return std::filesystem::path(*folder);
+    return file_path(*folder);
 }
 
 // The machine type's folder below the user folder, as the add-in names it: the NCI of type 2

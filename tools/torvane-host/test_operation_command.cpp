@@ -2,6 +2,7 @@
 
 #include "addin.h"
 #include "command.h"
+#include "utf8_out.h"
 
 #include <torvane/document.h>
 
@@ -49,7 +50,7 @@ int test_operation_command(loaded_addin& addin, const std::vector<std::string>& 
         throw command_failure{"the add-in has no export ProbingTest_TestOperationJson"};
     const temporary_folder user_folder;
     host::reset_document();
-    host::settings().user_folder = user_folder.path().wstring();
+    host::settings().user_folder = wide_path(user_folder.path());
     unsigned char flags[3] = {0, 0, 0};
     const int status = entry(arguments[0].c_str(), flags);
     std::cout << "status " << status << " flags " << int{flags[0]} << ' ' << int{flags[1]} << ' ' << int{flags[2]}

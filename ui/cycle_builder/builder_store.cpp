@@ -4,6 +4,7 @@
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/files.h"
 #include "utility/text.h"
 
 #include <json/value.h>
@@ -51,7 +52,7 @@ std::optional<Json::Value> definition_index()
     try {
         return custom::list_definitions();
     } catch (const std::filesystem::filesystem_error& error) {
-        show_store_error(L"Unable to read the folder", error.path1().wstring());
+        show_store_error(L"Unable to read the folder", utility::path_text(error.path1()));
         return std::nullopt;
     }
 }

@@ -12,6 +12,7 @@
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
 #include "utility/debug_log.h"
+#include "utility/files.h"
 #include "utility/format.h"
 #include "utility/text.h"
 
@@ -283,7 +284,7 @@ bool CustomCycleBuilderBaseSettingsTab::OnDefinitionCreated()
         else
             return false;
     } catch (const std::filesystem::filesystem_error& error) {
-        cycle_builder::show_store_error(L"Unable to create the folder", error.path1().wstring());
+        cycle_builder::show_store_error(L"Unable to create the folder", utility::path_text(error.path1()));
         return false;
     }
     if (definition.isNull()) {

@@ -7,6 +7,7 @@
 #include "ui/cycle_builder/builder_store.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/window_text.h"
+#include "utility/files.h"
 #include "utility/text.h"
 
 #include <json/value.h>
@@ -123,7 +124,7 @@ void NewCustomModal::OnOK()
     try {
         message = CheckName();
     } catch (const std::filesystem::filesystem_error& error) {
-        cycle_builder::show_store_error(L"Unable to read the folder", error.path1().wstring());
+        cycle_builder::show_store_error(L"Unable to read the folder", utility::path_text(error.path1()));
         name_edit.SetFocus();
         return;
     }

@@ -1,11 +1,17 @@
 #include "app/settings.h"
 #include "post_fixture.h"
 #include "probing/post/section_replacement.h"
+#include "support/child_check.h"
 #include "support/file_size_limit.h"
+#include "support/whole_file_temporaries.h"
 
 #include <torvane/machine_groups.h>
 
 #include <functional>
+#include <set>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace section_writer_test {
 
@@ -45,6 +51,14 @@ protected:
     fs::path backups() const { return shared_folder() / "backups" / "machine" / "2026"; }
     fs::path dated(const char* date) const { return backups() / ("machine_backup_" + std::string(date) + ".txt"); }
     fs::path temporary() const { return folder / "machine.pst-temporary"; }
+    // The whole-file writer's temporaries of the post left in its folder.
+    std::vector<std::string> post_temporaries() const { return torvane_test::whole_file_temporaries(post); }
+    // True when exactly one box of `text` was shown, as expect_one_box checks it.
+    static bool one_box(const std::wstring& text)
+    {
+        return win32::message_boxes().size() == 1 && win32::message_boxes()[0].text == text &&
+               win32::message_boxes()[0].caption == L"Torvane Probing" && win32::message_boxes()[0].main_window_enabled;
+    }
 
     void expect_one_box(const std::wstring& text)
     {
@@ -327,6 +341,146 @@ TEST_F(SectionWriter, WithoutASharedDirectoryThePostIsWrittenWithoutBackups)
               std::wstring::npos);
 }
 
+// Anything but a regular file under the temporary's name (planted by anyone who may write the
+// posts folder) refuses the write: a link is not followed, a FIFO not waited on. A stale
+// temporary file is replaced.
+TEST_F(SectionWriter, ALinkOrAFifoUnderTheTemporaryNameRefusesTheWrite)
+{
+    const fs::path victim = folder / "victim.txt";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        fs::file_type left;  // what stays under the temporary's name
+    } cases[] = {
+        {"a link to a file the user may write", [&] { fs::create_symlink(victim, temporary()); },
+         fs::file_type::symlink},
+        {"a dangling link", [&] { fs::create_symlink(folder / "nowhere", temporary()); }, fs::file_type::symlink},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(temporary().c_str(), 0666), 0); }, fs::file_type::fifo},
+        {"a stale temporary", [&] { std::ofstream(temporary(), std::ios::binary) << "stale"; },
+         fs::file_type::not_found},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(post, std::ios::binary | std::ios::trunc) << original_post;
+        std::ofstream(victim, std::ios::binary | std::ios::trunc) << "victim";
+        c.plant();
+        const bool refused = c.left != fs::file_type::not_found;
+        // In a child: a write that waits on the FIFO is killed instead of hanging the suite.
+        const int result = torvane_test::check_in_child(
+            [&] {
+                win32::clear_message_boxes();
+                ProbingAppSettings settings = loaded();
+                settings.post.machine_type = L"changed";
+                const bool written = settings.write_to_post();
+                const bool box = refused ? one_box(not_written) : win32::message_boxes().empty();
+                return (written == !refused ? 0 : 1) | (box ? 0 : 2);
+            },
+            false);
+        EXPECT_EQ(result, 0) << "1: the result, 2: the box, " << torvane_test::child_did_not_end << ": it waited";
+        EXPECT_EQ(read_file(victim), "victim");
+        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+        EXPECT_EQ(fs::symlink_status(temporary()).type(), c.left);
+        if (refused) {
+            EXPECT_EQ(read_file(post), original_post);
+        } else {
+            EXPECT_NE(read_file(post).find("#\t\t\t<MachineType>changed</MachineType>\r\n"), std::string::npos);
+        }
+        EXPECT_TRUE(post_temporaries().empty());
+        fs::remove(temporary());
+    }
+}
+
+// A post the user may not write (read-only, in a folder the user may write) is refused as an
+// in-place write would refuse it; its backups are still made. Run as an ordinary user: root
+// writes any file.
+TEST_F(SectionWriter, AReadOnlyPostIsRefusedAndKeptByteForByte)
+{
+    for (const fs::path& open : {folder, shared_folder()})
+        fs::permissions(open, fs::perms::all);
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(post, read_only);
+    const int result = torvane_test::check_in_child(
+        [&] {
+            ProbingAppSettings settings = loaded();
+            settings.post.machine_type = L"changed";
+            const bool written = settings.write_to_post();
+            return (written ? 1 : 0) | (one_box(not_written) ? 0 : 2);
+        },
+        true);
+    EXPECT_EQ(result, 0) << "1: written, 2: not the one box";
+    EXPECT_EQ(read_file(post), original_post);
+    EXPECT_EQ(fs::status(post).permissions() & fs::perms::all, read_only);
+    EXPECT_EQ(read_file(backups() / "machine_original.txt"), original_post);
+    EXPECT_FALSE(fs::exists(temporary()));
+    EXPECT_TRUE(post_temporaries().empty());
+}
+
+// A post with a second name (a team's folder) is written into itself: both names hold the new
+// section, and the file keeps its owner.
+TEST_F(SectionWriter, AHardLinkedPostGetsTheNewSectionUnderBothNames)
+{
+    const fs::path team = folder / "team.pst";
+    fs::create_hard_link(post, team);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(post.c_str(), torvane_test::nobody, torvane_test::nobody), 0);
+    }
+    ProbingAppSettings settings = loaded();
+    settings.post.machine_type = L"shared";
+    ASSERT_TRUE(settings.write_to_post());
+    EXPECT_NE(read_file(post).find("#\t\t\t<MachineType>shared</MachineType>\r\n"), std::string::npos);
+    EXPECT_EQ(read_file(team), read_file(post));
+    EXPECT_TRUE(fs::equivalent(post, team));
+    struct stat status {};
+    ASSERT_EQ(::stat(post.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, ::geteuid() == 0 ? torvane_test::nobody : ::geteuid());
+    EXPECT_FALSE(fs::exists(temporary()));
+    EXPECT_TRUE(post_temporaries().empty());
+    EXPECT_TRUE(win32::message_boxes().empty());
+}
+
+// Two users press OK on one post at once, over and over: whenever the post is read, it is the
+// post before, or one writer's result whole (never a section and post code twice).
+TEST_F(SectionWriter, OverlappingWritersLeaveOneWritersPostWhole)
+{
+    ASSERT_TRUE(acquire_application(false));
+    const std::string before = original_post;
+    const std::wstring types[] = {std::wstring(400, L'a'), std::wstring(200, L'b')};
+    const auto write = [&](const std::wstring& type) {
+        ProbingAppSettings settings = loaded();
+        settings.post.machine_type = type;
+        return settings.write_to_post();
+    };
+    // Every post a sequence of whole writes can leave.
+    std::set<std::string> whole{before};
+    for (const auto& order : {std::pair{0, 1}, std::pair{1, 0}}) {
+        std::ofstream(post, std::ios::binary | std::ios::trunc) << before;
+        for (const int writer : {order.first, order.second, order.first}) {
+            ASSERT_TRUE(write(types[writer]));
+            whole.insert(read_file(post));
+        }
+    }
+    EXPECT_EQ(whole.size(), 3u) << "each writer's result is the same whatever post it starts from";
+    std::ofstream(post, std::ios::binary | std::ios::trunc) << before;
+    const auto writer = [&](const std::wstring& type) {
+        return [&write, &type] {
+            for (int i = 0; i < 150; ++i)
+                write(type);
+            return 0;
+        };
+    };
+    const pid_t children[] = {torvane_test::start_child(writer(types[0]), false),
+                              torvane_test::start_child(writer(types[1]), false)};
+    std::set<std::string> cut;
+    while (torvane_test::child_running(children[0]) || torvane_test::child_running(children[1]))
+        if (const std::string text = read_file(post); whole.count(text) == 0)
+            cut.insert(text);
+    EXPECT_EQ(torvane_test::child_result(children[0]), 0);
+    EXPECT_EQ(torvane_test::child_result(children[1]), 0);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " posts of no whole write, one of " << cut.begin()->size() << " bytes";
+    EXPECT_NE(whole.count(read_file(post)), 0u);
+    EXPECT_TRUE(post_temporaries().empty());
+}
+
 // A post of the same lines with the given endings: two lines before the section, its five
 // lines, two after; an empty ending on the last line leaves the post without a final newline.
 struct ending_case {
@@ -522,7 +676,7 @@ TEST_P(SectionWriterFailure, LeavesThePostShowsOneBoxAndReturnsFalse)
     expect_one_box(not_written);
     EXPECT_EQ(read_file(post), before);
     EXPECT_FALSE(fs::is_regular_file(temporary()));
-    EXPECT_FALSE(fs::exists(folder / "machine.pst.writing"));
+    EXPECT_TRUE(post_temporaries().empty());
     EXPECT_EQ(fs::is_regular_file(backups() / "machine_original.txt"), GetParam().original_copy);
     EXPECT_EQ(fs::is_regular_file(dated("17_12_2026")), GetParam().dated_copy);
     if (GetParam().original_copy) {
@@ -534,7 +688,7 @@ TEST_P(SectionWriterFailure, LeavesThePostShowsOneBoxAndReturnsFalse)
     EXPECT_FALSE(settings.write_custom_logs_to_post());
     EXPECT_TRUE(win32::message_boxes().empty());
     EXPECT_EQ(read_file(post), before);
-    EXPECT_FALSE(fs::exists(folder / "machine.pst.writing"));
+    EXPECT_TRUE(post_temporaries().empty());
 }
 
 using W = const writer_files&;

@@ -4,6 +4,7 @@
 
 #include "commands/exports.h"
 #include "support/file_size_limit.h"
+#include "support/whole_file_temporaries.h"
 
 namespace base_settings_test {
 
@@ -422,7 +423,7 @@ TEST_F(BaseSettingsFileTest, ASaveFailingPartWayShowsItsBoxAndKeepsTheSavedDefin
     EXPECT_TRUE(open_after_save);
     EXPECT_NE(saved.find("\"prefix\" : \"#\""), std::string::npos) << saved;
     EXPECT_EQ(read_file(file), saved);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".writing"));
+    EXPECT_TRUE(torvane_test::whole_file_temporaries(file).empty());
     EXPECT_EQ(box_texts(), (std::vector<std::wstring>{
                                L"Unable to save the custom definition '" + file.wstring() + L"'",
                                L"Changes where made, are you sure that you want to continue without saving?"}));

@@ -3,6 +3,7 @@
 #include "settings_fixture.h"
 
 #include "app/folders.h"
+#include "support/read_only_refusal.h"
 
 #include <win32_standin.h>
 
@@ -282,6 +283,25 @@ TEST_F(TranslationTest, UpdateWritesTheFileTheTranslatorReadsOrSaysWhyNot) {
         }
         EXPECT_EQ(std::filesystem::exists(install_folder() / "translation" / "en.json"), c.in_install);
     }
+}
+
+// A language file the user may not write (read-only) is refused with the box and kept, as an
+// ordinary user meets it (root writes any file).
+TEST_F(TranslationTest, AReadOnlyLanguageFileIsRefusedWithTheBox) {
+    const auto file = install_folder() / "translation" / "en.json";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "{}";
+    ASSERT_TRUE(reload_translator());
+    probing::ensure_global_translator().builtin_table = numbered(2);
+    torvane_test::expect_read_only_refused(
+        file,
+        [&] {
+            run_panel({[&] {
+                drv::select_tab(panel().tabs, 1);
+                drv::type(language_page().rows.at(0)->translation, L"edited");
+                drv::click(language_page().rows.at(0)->button);
+            }});
+        },
+        L"Failed to save language en");
 }
 
 }  // namespace translation_tab_test
