@@ -420,9 +420,11 @@ TEST_F(ResultAnnotationsExample, StoredValuesThatAreNoNumbersAreNotMeasuredAnywh
     const Json::Value after = read_json(saved);
     EXPECT_FALSE(after.isMember("script")) << "every step was used";
     Json::Value annotated;
-    for (const Json::Value& entry : after["data_store"])
-        if (entry["guid"] == doc["data_store"][0]["guid"])
+    for (const Json::Value& entry : after["data_store"]) {
+        if (entry["guid"] == doc["data_store"][0]["guid"]) {
             ASSERT_TRUE(Json::Reader().parse(host_run::data_store_text(entry["bytes"].asString()), annotated));
+        }
+    }
     const char* const deviations[] = {"D: -", "-", "W: - H: -", "Z: -"};
     for (Json::ArrayIndex i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
