@@ -1,20 +1,20 @@
 #include "app/application.h"
 
-#include "utility/debug_log.h"
-#include "utility/files.h"
-#include "utility/format.h"
 #include "app/folders.h"
 #include "app/gate_controller.h"
 #include "app/operation_settings.h"
 #include "app/preferences.h"
-#include "utility/text.h"
 #include "app/translator.h"
-#include "cam/cam_operation.h"
-#include "cam/operation_data.h"
-#include "cam/probing_operation.h"
+#include "operations/cam_operation.h"
+#include "operations/operation_data.h"
+#include "operations/output/output_generation.h"
+#include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle_defaults.h"
-#include "probing/output/output_generation.h"
+#include "utility/debug_log.h"
+#include "utility/files.h"
+#include "utility/format.h"
+#include "utility/text.h"
 
 #include <afxwin.h>
 #include <torvane/machine_groups.h>

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "app/settings.h"
-#include "cam/operation_manager.h"
-#include "cam/variable_registry.h"
+#include "operations/operation_manager.h"
 #include "probing/custom_log.h"
 #include "probing/output/label_pool.h"
+#include "probing/variable_registry.h"
 
 #include <windows.h>
 

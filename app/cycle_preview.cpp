@@ -1,7 +1,7 @@
 // The preview operation of the cycle editor and the deletions it queues.
 #include "app/application.h"
 
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/custom_cycles/cycle_operations.h"
 #include "probing/registry.h"

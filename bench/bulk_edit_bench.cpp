@@ -6,7 +6,7 @@
 
 #include "app/application.h"
 #include "app/resource_switch.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/operation_dialog/bundle_edit_dialog.h"
 #include "ui/toolkit/buttons.h"
 

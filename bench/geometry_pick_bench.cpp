@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "app/resource_switch.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/operation_dialog/cycle_parameter_tab_dialog.h"
 
 #include <torvane/document.h>

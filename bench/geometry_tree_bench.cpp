@@ -4,7 +4,7 @@
 #include "bench/counters.h"
 
 #include "app/application.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/operation_dialog/geometry_tree_ctrl.h"
 
 #include <benchmark/benchmark.h>

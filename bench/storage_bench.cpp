@@ -5,8 +5,8 @@
 #include "bench/heap_counter.h"
 
 #include "app/application.h"
-#include "cam/cam_operation.h"
-#include "cam/probing_operation.h"
+#include "operations/cam_operation.h"
+#include "operations/probing_operation.h"
 
 #include <benchmark/benchmark.h>
 #include <json/json.h>

@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "cam/current_probing_operation.h"
-#include "cam/operation_creation.h"
+#include "cam/host_operation_records.h"
 #include "cam/operation_groups.h"
 #include "utility/debug_log.h"
 

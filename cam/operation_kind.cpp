@@ -1,6 +1,6 @@
 #include "cam/operation_kind.h"
 
-#include "cam/operation_creation.h"
+#include "cam/host_operation_records.h"
 #include "cam/operation_groups.h"
 
 #include <torvane/op_list.h>

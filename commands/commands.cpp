@@ -1,13 +1,13 @@
 #include "commands/commands.h"
 
 #include "app/application.h"
-#include "commands/operation_dialog.h"
 #include "app/message_box.h"
 #include "app/preferences.h"
 #include "app/translator.h"
-#include "cam/cam_operation.h"
-#include "cam/nci_toolpath.h"
-#include "cam/probing_operation.h"
+#include "commands/operation_dialog.h"
+#include "operations/cam_operation.h"
+#include "operations/nci_toolpath.h"
+#include "operations/probing_operation.h"
 #include "probing/output/toolpath.h"
 
 #include <torvane/operation.h>

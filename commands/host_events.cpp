@@ -2,12 +2,12 @@
 
 #include "app/application.h"
 #include "app/preferences.h"
-#include "cam/cam_operation.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_kind.h"
 #include "cam/third_party_string.h"
 #include "commands/export_guard.h"
-#include "probing/output/output_generation.h"
+#include "operations/cam_operation.h"
+#include "operations/output/output_generation.h"
 #include "utility/format.h"
 #include "utility/guid.h"
 

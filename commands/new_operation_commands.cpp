@@ -2,9 +2,9 @@
 
 #include "app/application.h"
 #include "app/cycle_menu.h"
-#include "cam/probing_operation.h"
 #include "commands/commands.h"
 #include "commands/operation_dialog.h"
+#include "operations/probing_operation.h"
 #include "probing/registry.h"
 #include "ui/menus/cycle_selection_menu.h"
 #include "utility/debug_log.h"

@@ -11,9 +11,9 @@
 
 #include "app/message_box.h"
 #include "app/translator.h"
-#include "cam/cam_operation.h"
-#include "cam/operation_link.h"
-#include "probing/output/output_generation.h"
+#include "operations/cam_operation.h"
+#include "operations/operation_link.h"
+#include "operations/output/output_generation.h"
 
 #include <json/json.h>
 

@@ -1,9 +1,9 @@
 #include "commands/test_entry.h"
 
 #include "app/application.h"
-#include "cam/probing_operation.h"
-#include "cam/test_copy.h"
 #include "commands/export_guard.h"
+#include "operations/probing_operation.h"
+#include "operations/test_copy.h"
 #include "probing/json_text.h"
 #include "probing/output/toolpath.h"
 #include "probing/registry.h"

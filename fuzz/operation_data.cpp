@@ -2,9 +2,9 @@
 // operation of the Heidenhain example, loaded, its toolpath and NC text made, saved and loaded
 // again. What the second save stores must equal what the first stored. Before the first
 // input, the example's own data must load and give NC text, or the target could find nothing.
-#include "cam/cam_operation.h"
-#include "cam/probing_operation.h"
-#include "cam/test_copy.h"
+#include "operations/cam_operation.h"
+#include "operations/probing_operation.h"
+#include "operations/test_copy.h"
 #include "probing/output/toolpath.h"
 #include "support/session.h"
 

@@ -3,7 +3,7 @@
 // read. Every input starts from the settings and the controller the example started with.
 #include "app/application.h"
 #include "cam/host_folders.h"
-#include "probing/output/output_generation.h"
+#include "operations/output/output_generation.h"
 #include "support/session.h"
 #include "utility/files.h"
 

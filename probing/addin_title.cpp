@@ -1,6 +1,6 @@
 #include "probing/addin_title.h"
 
-#include "cam/operation_creation.h"
+#include "cam/host_operation_records.h"
 
 namespace probing {
 

@@ -4,11 +4,11 @@
 #include "report/result_sets.h"
 
 #include "app/application.h"
-#include "cam/cam_operation.h"
 #include "cam/host_planes.h"
 #include "cam/operation_groups.h"
-#include "cam/probing_operation.h"
 #include "cam/third_party_string.h"
+#include "operations/cam_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/geometry/base.h"
 #include "utility/debug_log.h"
 #include "utility/guid.h"

@@ -1,9 +1,9 @@
 #include "report/result_file.h"
 
 #include "app/application.h"
-#include "cam/cam_operation.h"
-#include "cam/operation_manager.h"
-#include "cam/probing_operation.h"
+#include "operations/cam_operation.h"
+#include "operations/operation_manager.h"
+#include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "utility/files.h"
 #include "utility/guid.h"

@@ -10,8 +10,12 @@
 namespace probing {
 namespace {
 
+namespace post_command_file_local {
+
 bool is_white_space(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 bool is_digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+}  // namespace post_command_file_local
 
 // The text after the first occurrence of `label`, or false when the line has none.
 bool text_after(const std::wstring& line, const std::wstring& label, std::wstring& rest)
@@ -26,7 +30,7 @@ bool text_after(const std::wstring& line, const std::wstring& label, std::wstrin
 bool only_digits_and_white_space(const std::wstring& line)
 {
     for (wchar_t c : line)
-        if (!is_digit(c) && !is_white_space(c))
+        if (!post_command_file_local::is_digit(c) && !post_command_file_local::is_white_space(c))
             return false;
     return true;
 }
@@ -35,12 +39,12 @@ void append_integers(const std::wstring& line, std::vector<int>& operations)
 {
     std::size_t at = 0;
     while (at < line.size()) {
-        if (!is_digit(line[at])) {
+        if (!post_command_file_local::is_digit(line[at])) {
             ++at;
             continue;
         }
         std::size_t end = at;
-        while (end < line.size() && is_digit(line[end]))
+        while (end < line.size() && post_command_file_local::is_digit(line[end]))
             ++end;
         operations.push_back(utility::text_to_int(line.substr(at, end - at)));
         at = end;

@@ -2,12 +2,12 @@
 // document's planes stay as they were; a real value set to 1e308 in it is refused on load.
 #include "support/test_paths.h"
 
-#include "commands/exports.h"
 #include "app_fixture.h"
-#include "cam/cam_operation.h"
-#include "cam/probing_operation.h"
-#include "utility/json.h"
+#include "commands/exports.h"
+#include "operations/cam_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/json_text.h"
+#include "utility/json.h"
 
 #include <torvane/addin_registry.h>
 #include <torvane/document.h>

@@ -1,8 +1,8 @@
-#include "cam/companion.h"
-#include "cam/operation_creation.h"
-#include "cam/operation_link.h"
-#include "cam/probing_operation.h"
 #include "companion_fixture.h"
+#include "operations/companion.h"
+#include "operations/operation_creation.h"
+#include "operations/operation_link.h"
+#include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/output/toolpath.h"
 

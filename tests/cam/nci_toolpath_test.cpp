@@ -1,5 +1,5 @@
 #include "app/app_fixture.h"
-#include "cam/nci_toolpath.h"
+#include "operations/nci_toolpath.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/output/toolpath.h"
 

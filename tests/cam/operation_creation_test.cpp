@@ -1,8 +1,8 @@
-#include "cam/cam_operation.h"
-#include "cam/operation_creation.h"
 #include "cam/operation_kind.h"
-#include "cam/operation_link.h"
 #include "companion_fixture.h"
+#include "operations/cam_operation.h"
+#include "operations/operation_creation.h"
+#include "operations/operation_link.h"
 
 #include <torvane/machine_groups.h>
 #include <torvane/record_fields.h>

@@ -3,8 +3,8 @@
 
 #include "cam/current_probing_operation.h"
 #include "cam/host_planes.h"
-#include "cam/nci_toolpath.h"
 #include "cam/plane_resolution.h"
+#include "operations/nci_toolpath.h"
 #include "probing/output/toolpath.h"
 
 #include <torvane/geometry_standin.h>

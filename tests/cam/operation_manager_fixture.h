@@ -6,10 +6,10 @@
 #include "app/app_fixture.h"
 #include "app/preferences.h"
 #include "cam/machine_group.h"
-#include "cam/probing_operation.h"
 #include "commands/exports.h"
 #include "doubles/double_control.h"
 #include "doubles/probe_tools.h"
+#include "operations/probing_operation.h"
 #include "probing/registry.h"
 
 #include <torvane/addin_registry.h>

@@ -1,4 +1,4 @@
-#include "cam/operation_manager.h"
+#include "operations/operation_manager.h"
 
 #include "cam/operation_manager_fixture.h"
 #include "cam/operation_groups.h"

@@ -2,11 +2,11 @@
 // are what it read and nothing marked the binding modified; any change is read again.
 #include "cam/operation_manager_fixture.h"
 
-#include "cam/cam_operation.h"
 #include "cam/operation_groups.h"
-#include "cam/probing_operation.h"
 #include "commands/exports_post.h"
 #include "commands/host_events.h"
+#include "operations/cam_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/geometry/point.h"
 
 #include <torvane/geometry_standin.h>

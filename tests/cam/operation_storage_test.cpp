@@ -1,9 +1,9 @@
-#include "cam/cam_operation.h"
+#include "operations/cam_operation.h"
 
 #include "cam/host_levels.h"
-#include "cam/operation_data.h"
 #include "cam/operation_kind.h"
 #include "host_document_fixture.h"
+#include "operations/operation_data.h"
 
 #include <torvane/chains.h>
 #include <torvane/levels.h>

@@ -1,8 +1,8 @@
-#include "cam/operation_data.h"
+#include "operations/operation_data.h"
 
 #include "app/app_fixture.h"
-#include "cam/cam_operation.h"
 #include "cam/machine_group.h"
+#include "operations/cam_operation.h"
 
 #include <torvane/op_list.h>
 #include <torvane/tool_library.h>

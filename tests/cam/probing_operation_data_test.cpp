@@ -1,7 +1,7 @@
 #include "probing_operation_fixture.h"
 
-#include "cam/cam_operation.h"
 #include "cam/entity_ref.h"
+#include "operations/cam_operation.h"
 
 #include <json/reader.h>
 #include <json/value.h>

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "app/app_fixture.h"
-#include "cam/probing_operation.h"
 #include "doubles/double_control.h"
 #include "doubles/double_control_bore_cycle.h"
 #include "doubles/double_control_point_cycle.h"
 #include "doubles/picked_geometry.h"
+#include "operations/probing_operation.h"
 
 #include <torvane/function_panel.h>
 #include <torvane/op_list.h>

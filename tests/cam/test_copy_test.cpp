@@ -1,4 +1,4 @@
-#include "cam/test_copy.h"
+#include "operations/test_copy.h"
 
 #include "cam/operation_manager_fixture.h"
 

@@ -2,7 +2,7 @@
 // m_mill_turn_post with its command file.
 #include "app/app_fixture.h"
 #include "commands/exports_post.h"
-#include "probing/output/output_generation.h"
+#include "operations/output/output_generation.h"
 
 #include <torvane/document.h>
 #include <torvane/op_list.h>

@@ -1,11 +1,11 @@
 // m_notify's event table, posting brackets and the one-time migration of a document.
 #include "app/app_fixture.h"
-#include "utility/guid.h"
-#include "commands/exports_post.h"
-#include "utility/files.h"
-#include "commands/host_events.h"
 #include "cam/third_party_string.h"
-#include "probing/output/output_generation.h"
+#include "commands/exports_post.h"
+#include "commands/host_events.h"
+#include "operations/output/output_generation.h"
+#include "utility/files.h"
+#include "utility/guid.h"
 
 #include <torvane/data_store.h>
 #include <torvane/op_list.h>

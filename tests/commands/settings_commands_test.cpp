@@ -1,6 +1,6 @@
 // The exports of the probing settings panel and the About box, driven like a user.
-#include "cam/cam_operation.h"
 #include "commands/exports.h"
+#include "operations/cam_operation.h"
 
 #include <algorithm>
 #include "ui/settings/about_box.h"

@@ -3,7 +3,7 @@
 #include "cam/operation_manager_fixture.h"
 
 #include "app/preferences.h"
-#include "cam/test_copy.h"
+#include "operations/test_copy.h"
 #include "probing/json_text.h"
 #include "utility/files.h"
 

@@ -1,6 +1,6 @@
 #include "doubles/double_control_tool_change_cycle.h"
 
-#include "probing/output/output_generation.h"
+#include "operations/output/output_generation.h"
 #include "probing/output/probe_nci_writer.h"
 
 namespace probing::testing {

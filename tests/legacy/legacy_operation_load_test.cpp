@@ -1,14 +1,14 @@
 // Old operations in a Heidenhain TNC640 document load through the operation into working
 // cycles; failures leave the old records as they were; a save stores the current form.
 #include "app/app_fixture.h"
-#include "support/test_paths.h"
-#include "cam/cam_operation.h"
-#include "cam/probing_operation.h"
 #include "doubles/legacy_records.h"
+#include "operations/cam_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
-#include "probing/measurement_result.h"
 #include "probing/cycle/parameter.h"
+#include "probing/measurement_result.h"
 #include "probing/probe_cycle.h"
+#include "support/test_paths.h"
 
 #include <torvane/addin_registry.h>
 #include <torvane/document.h>

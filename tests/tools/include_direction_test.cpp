@@ -1,8 +1,11 @@
-// The rooms include one way: the windows and the commands at the top, utility/ at the ground.
+// The rooms include one way: the windows and the commands at the top, utility/ at the ground, and
+// between them the model's rooms in one order, the host's CAM records below the cycles, the
+// operations and their posting walk above them.
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,7 +37,7 @@ std::vector<std::string> window_includes(const fs::path& folder) { return includ
 TEST(IncludeDirection, ProbingLegacyAndCamIncludeNoWindowHeader)
 {
     const fs::path source = torvane_test::source_dir();
-    for (const char* folder : {"probing", "legacy", "cam"}) {
+    for (const char* folder : {"probing", "legacy", "cam", "operations"}) {
         SCOPED_TRACE(folder);
         ASSERT_TRUE(fs::is_directory(source / folder));
         EXPECT_EQ(window_includes(source / folder), std::vector<std::string>{});
@@ -44,7 +47,7 @@ TEST(IncludeDirection, ProbingLegacyAndCamIncludeNoWindowHeader)
 TEST(IncludeDirection, OnlyTheCommandsAndTheWindowsIncludeTheWindowsOrTheCommands)
 {
     const fs::path source = torvane_test::source_dir();
-    for (const char* folder : {"utility", "app", "cam", "probing", "report", "legacy"}) {
+    for (const char* folder : {"utility", "app", "cam", "probing", "legacy", "operations", "report"}) {
         SCOPED_TRACE(folder);
         ASSERT_TRUE(fs::is_directory(source / folder));
         EXPECT_EQ(includes_of(source / folder, {"ui", "commands"}), std::vector<std::string>{});
@@ -58,6 +61,20 @@ TEST(IncludeDirection, UtilityStandsOnThePlatformAlone)
     ASSERT_TRUE(fs::is_directory(source / "utility"));
     EXPECT_EQ(includes_of(source / "utility", {"app", "cam", "probing", "report", "legacy", "commands", "ui"}),
               std::vector<std::string>{});
+}
+
+// The model's rooms from the ground up: each includes only the rooms below it (and app/, whose
+// application object every room reaches through probing_app()).
+TEST(IncludeDirection, TheModelsRoomsIncludeOnlyTheRoomsBelow)
+{
+    const fs::path source = torvane_test::source_dir();
+    const std::vector<std::string> rooms = {"utility", "cam", "probing", "legacy", "operations", "report"};
+    for (std::size_t below = 0; below < rooms.size(); ++below) {
+        SCOPED_TRACE(rooms[below]);
+        ASSERT_TRUE(fs::is_directory(source / rooms[below]));
+        const std::vector<std::string> above(rooms.begin() + static_cast<std::ptrdiff_t>(below) + 1, rooms.end());
+        EXPECT_EQ(includes_of(source / rooms[below], above), std::vector<std::string>{});
+    }
 }
 
 }  // namespace include_direction_test

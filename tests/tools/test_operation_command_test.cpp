@@ -2,7 +2,7 @@
 #include "cam/operation_manager_fixture.h"
 #include "support/test_paths.h"
 
-#include "cam/test_copy.h"
+#include "operations/test_copy.h"
 #include "utility/files.h"
 
 #include "host_run.h"

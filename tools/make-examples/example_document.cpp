@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "cam/entity_ref.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/geometry/circle.h"
 #include "probing/geometry/factory.h"
 #include "probing/geometry/line.h"

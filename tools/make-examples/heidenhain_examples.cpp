@@ -2,11 +2,11 @@
 
 #include "tools/make-examples/example_document.h"
 
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "report/result_file.h"
 #include "report/result_sets.h"
-#include "utility/guid.h"
 #include "utility/files.h"
+#include "utility/guid.h"
 #include "utility/text.h"
 
 #include <torvane/op_list.h>

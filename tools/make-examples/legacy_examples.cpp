@@ -1,7 +1,7 @@
 #include "tools/make-examples/legacy_examples.h"
 
-#include "cam/probing_operation.h"
 #include "doubles/legacy_records.h"
+#include "operations/probing_operation.h"
 #include "tools/make-examples/example_document.h"
 
 

@@ -1,6 +1,6 @@
 #include "tools/make-examples/toolpath_cells_examples.h"
 
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "tools/make-examples/example_document.h"
 
 namespace make_examples {

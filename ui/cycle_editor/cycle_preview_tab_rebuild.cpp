@@ -2,7 +2,7 @@
 #include "ui/cycle_editor/cycle_preview_tab.h"
 
 #include "app/application.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/operation_dialog/cycle_nc_text.h"
 #include "ui/operation_dialog/manual_entry_dialog.h"
 #include "ui/operation_dialog/mill_turn_choices.h"

@@ -2,7 +2,7 @@
 // their jump targets and their manual entry.
 #include "ui/cycle_editor/cycle_preview_tab.h"
 
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/operation_dialog/jump_targets.h"
 #include "ui/operation_dialog/manual_entry_dialog.h"
 

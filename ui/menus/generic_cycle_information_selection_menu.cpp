@@ -1,7 +1,7 @@
 #include "ui/menus/generic_cycle_information_selection_menu.h"
 
 #include "app/application.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
 
 namespace probing {

@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "app/preferences.h"
 #include "app/translator.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 
 #include <torvane/function_panel.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/translator.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/dialog_layout.h"

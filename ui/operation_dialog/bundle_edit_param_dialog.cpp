@@ -1,7 +1,7 @@
 #include "ui/operation_dialog/bundle_edit_param_dialog.h"
 
 #include "app/application.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/dialog_layout.h"

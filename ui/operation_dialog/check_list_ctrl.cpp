@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/dialog_metrics.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/menus/selection_menu.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "ui/operation_dialog/cycle_custom_log_list_ctrl.h"
 
 #include "app/application.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "ui/toolkit/messages.h"
 

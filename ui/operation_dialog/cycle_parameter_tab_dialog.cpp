@@ -5,7 +5,7 @@
 #include "app/translator.h"
 #include "cam/axis_combinations.h"
 #include "cam/operation_groups.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/operation_dialog/bundle_edit_dialog.h"
 #include "ui/operation_dialog/cycle_preview_dialog.h"
 #include "ui/operation_dialog/geometry_tree_ctrl.h"

@@ -3,11 +3,11 @@
 
 #include "app/application.h"
 #include "app/translator.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/geometry/base.h"
+#include "ui/menus/geometry_view_menu.h"
 #include "ui/operation_dialog/bundle_edit_dialog.h"
 #include "ui/operation_dialog/geometry_tree_ctrl.h"
-#include "ui/menus/geometry_view_menu.h"
 #include "ui/operation_dialog/selectable_list_dialog.h"
 
 #include <torvane/event.h>

@@ -1,7 +1,7 @@
 // The pick dispatcher and the common commit of picked geometry.
 #include "ui/operation_dialog/cycle_parameter_tab_dialog.h"
 
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/geometry/factory.h"
 #include "probing/geometry/surface_point.h"
 #include "ui/operation_dialog/geometry_tree_ctrl.h"

@@ -4,7 +4,7 @@
 
 #include "cam/entity_readers.h"
 #include "cam/entity_storage.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/operation_dialog/pick_loop.h"
 
 #include <torvane/event.h>

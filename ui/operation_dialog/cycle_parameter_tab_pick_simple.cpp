@@ -3,7 +3,7 @@
 #include "ui/operation_dialog/cycle_parameter_tab_dialog.h"
 
 #include "app/translator.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/geometry/point.h"
 #include "ui/operation_dialog/pick_loop.h"
 

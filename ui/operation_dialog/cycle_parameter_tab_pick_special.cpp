@@ -4,7 +4,7 @@
 
 #include "app/translator.h"
 #include "cam/picking.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/geometry/custom_geometry.h"
 #include "ui/operation_dialog/pick_loop.h"
 

@@ -3,14 +3,14 @@
 #include "ui/operation_dialog/cycle_parameter_tab_dialog.h"
 
 #include "app/application.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/operation_dialog/geometry_tree_ctrl.h"
 #include "ui/operation_dialog/mill_turn_choices.h"
 #include "ui/operation_dialog/parameter_rows_layout.h"
 #include "ui/operation_dialog/parameter_rows_refresh.h"
+#include "ui/toolkit/buttons.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
-#include "ui/toolkit/buttons.h"
 #include "ui/toolkit/parameter_field.h"
 #include "ui/toolkit/static_controls.h"
 

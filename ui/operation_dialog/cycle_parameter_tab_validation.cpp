@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 #include "app/translator.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/operation_dialog/jump_targets.h"
 #include "ui/operation_dialog/manual_entry_dialog.h"
 #include "ui/toolkit/control_factory.h"

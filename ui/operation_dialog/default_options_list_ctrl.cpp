@@ -1,6 +1,6 @@
 #include "ui/operation_dialog/default_options_list_ctrl.h"
 
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "ui/menus/selection_menu.h"
 #include "utility/format.h"

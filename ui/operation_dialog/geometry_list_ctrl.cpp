@@ -1,7 +1,7 @@
 #include "ui/operation_dialog/geometry_list_ctrl.h"
 
 #include "cam/host_planes.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "ui/menus/selection_menu.h"
 #include "utility/format.h"

@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "app/translator.h"
 #include "cam/host_planes.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "utility/format.h"
 

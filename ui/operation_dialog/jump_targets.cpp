@@ -5,7 +5,7 @@
 #include "cam/machine_group.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_type_name.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/toolkit/combo_box_ctrl.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "utility/format.h"

@@ -1,6 +1,6 @@
 #include "ui/operation_dialog/mill_turn_choices.h"
 
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/mill_turn_values.h"
 
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "app/application.h"
 #include "app/translator.h"
-#include "cam/cam_operation.h"
 #include "cam/operation_groups.h"
+#include "operations/cam_operation.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"

@@ -2,15 +2,14 @@
 
 #include "app/application.h"
 #include "app/browser.h"
-#include "utility/debug_log.h"
 #include "app/dialog_metrics.h"
 #include "app/folders.h"
 #include "app/preferences.h"
 #include "app/translator.h"
-#include "cam/cam_operation.h"
 #include "cam/host_tools.h"
 #include "cam/picking.h"
-#include "cam/probing_operation.h"
+#include "operations/cam_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/geometry/base.h"
 #include "ui/operation_dialog/cycle_parameter_tab_dialog.h"
 #include "ui/operation_dialog/default_options_dialog.h"
@@ -18,9 +17,10 @@
 #include "ui/operation_dialog/tool_tab_dialog.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
-#include "ui/toolkit/messages.h"
 #include "ui/toolkit/function_panel_run.h"
+#include "ui/toolkit/messages.h"
 #include "ui/toolkit/paged_panel.h"
+#include "utility/debug_log.h"
 
 #include <torvane/entities.h>
 #include <torvane/event.h>

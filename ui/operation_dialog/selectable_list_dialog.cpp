@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "app/translator.h"
 #include "cam/axis_combinations.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
 

@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "app/preferences.h"
 #include "app/translator.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/menus/generic_cycle_information_selection_menu.h"
 #include "ui/toolkit/change_notice.h"
 #include "ui/toolkit/control_factory.h"

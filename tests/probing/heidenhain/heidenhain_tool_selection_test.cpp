@@ -1,6 +1,6 @@
 #include "cam/operation_manager_fixture.h"
 
-#include "cam/cam_operation.h"
+#include "operations/cam_operation.h"
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_421.h"
 #include "probing/cycle/validation_block.h"

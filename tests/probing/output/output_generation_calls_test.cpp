@@ -1,7 +1,7 @@
-#include "probing/output/output_generation.h"
+#include "operations/output/output_generation.h"
 
-#include "cam/operation_link.h"
 #include "cam/probing_data_header.h"
+#include "operations/operation_link.h"
 #include "output_generation_fixture.h"
 
 #include <torvane/entities.h>

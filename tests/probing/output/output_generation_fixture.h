@@ -3,15 +3,15 @@
 // that hand back the intermediate file they wrote.
 #pragma once
 
-#include "cam/operation_manager.h"
-#include "cam/probing_operation.h"
 #include "doubles/double_control.h"
 #include "doubles/double_control_point_cycle.h"
 #include "doubles/double_control_setup_cycle.h"
 #include "doubles/double_control_tool_change_cycle.h"
 #include "doubles/probe_tools.h"
 #include "nci_writer_fixture.h"
-#include "probing/output/output_generation.h"
+#include "operations/operation_manager.h"
+#include "operations/output/output_generation.h"
+#include "operations/probing_operation.h"
 #include "utility/text.h"
 
 #include <torvane/op_list.h>

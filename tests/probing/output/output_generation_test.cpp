@@ -1,4 +1,4 @@
-#include "probing/output/output_generation.h"
+#include "operations/output/output_generation.h"
 
 #include "output_generation_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "probing/output/output_placeholders.h"
+#include "operations/output/output_placeholders.h"
 
 #include "output_generation_fixture.h"
 #include "probing/custom_log.h"

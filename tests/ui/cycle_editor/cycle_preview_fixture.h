@@ -8,7 +8,7 @@
 
 #include "app/application.h"
 #include "cam/machine_group.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "ui/cycle_editor/cycle_preview_tab.h"
 #include "ui/toolkit/parameter_field.h"
 

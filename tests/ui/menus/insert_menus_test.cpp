@@ -5,8 +5,8 @@
 #include "../operation_dialog/operation_page_fixture.h"
 
 #include "app/translator.h"
-#include "cam/probing_operation.h"
 #include "doubles/double_control.h"
+#include "operations/probing_operation.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "probing/cnc_definition/custom_cycles/expression_vocabulary.h"
 #include "ui/menus/generic_cycle_information_selection_menu.h"

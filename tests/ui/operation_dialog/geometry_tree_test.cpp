@@ -3,7 +3,7 @@
 // and the right button press that selects nothing.
 #include "operation_page_fixture.h"
 
-#include "cam/operation_manager.h"
+#include "operations/operation_manager.h"
 #include "probing/geometry/point.h"
 #include "ui/operation_dialog/geometry_tree_ctrl.h"
 #include "utility/text.h"

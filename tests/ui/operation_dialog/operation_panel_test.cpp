@@ -4,10 +4,10 @@
 
 #include "commands/exports.h"
 #include "commands/operation_dialog.h"
-#include "cam/operation_link.h"
-#include "ui/toolkit/messages.h"
+#include "operations/operation_link.h"
 #include "ui/operation_dialog/cycle_parameter_tab_dialog.h"
 #include "ui/operation_dialog/default_options_dialog.h"
+#include "ui/toolkit/messages.h"
 
 #include <torvane/entities.h>
 #include <torvane/tool_system.h>

@@ -5,7 +5,7 @@
 // mill-turn values, so the next cut number steps from 999 straight to 1001.
 #pragma once
 
-#include "cam/cam_operation.h"
+#include "operations/cam_operation.h"
 #include "probing/cycle_json.h"
 #include "probing/mill_turn_values.h"
 #include "probing/probe_cycle.h"

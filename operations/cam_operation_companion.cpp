@@ -1,12 +1,12 @@
 // Keeping the mill-turn companion record in step with its probing operation.
-#include "cam/cam_operation.h"
+#include "operations/cam_operation.h"
 
 #include "app/application.h"
 #include "cam/axis_combinations.h"
-#include "cam/operation_creation.h"
 #include "cam/operation_groups.h"
-#include "cam/operation_link.h"
-#include "cam/probing_operation.h"
+#include "operations/operation_creation.h"
+#include "operations/operation_link.h"
+#include "operations/probing_operation.h"
 #include "utility/debug_log.h"
 
 #include <torvane/entities.h>

@@ -1,11 +1,11 @@
 // Chunked storage of an operation's data in associated records of the host document.
-#include "cam/cam_operation.h"
+#include "operations/cam_operation.h"
 
 #include "cam/entity_ref.h"
 #include "cam/entity_storage.h"
 #include "cam/host_levels.h"
-#include "cam/operation_creation.h"
 #include "cam/operation_groups.h"
+#include "operations/operation_creation.h"
 #include "utility/debug_log.h"
 
 #include <torvane/chains.h>

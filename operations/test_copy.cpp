@@ -1,8 +1,8 @@
-#include "cam/test_copy.h"
+#include "operations/test_copy.h"
 
 #include "app/application.h"
 #include "app/preferences.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 #include "probing/json_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"

@@ -15,7 +15,7 @@
 // - After the controller is recreated, the operation list is refreshed with the force flag
 //   off before the cycle is looked up again. Cycles keep the controller they were made
 //   with, so the new controller reaches only cycles made after it.
-#include "probing/output/output_generation.h"
+#include "operations/output/output_generation.h"
 #include "probing/stored_real_bound.h"
 
 #include "app/application.h"

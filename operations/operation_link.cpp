@@ -1,4 +1,4 @@
-#include "cam/operation_link.h"
+#include "operations/operation_link.h"
 
 #include "cam/operation_groups.h"
 #include "probing/json_text.h"

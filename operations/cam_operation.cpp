@@ -1,5 +1,5 @@
-#include "cam/cam_operation.h"
-#include "cam/operation_creation.h"
+#include "operations/cam_operation.h"
+#include "operations/operation_creation.h"
 
 #include "app/translator.h"
 #include "cam/entity_ref.h"

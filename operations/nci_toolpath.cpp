@@ -1,4 +1,4 @@
-#include "cam/nci_toolpath.h"
+#include "operations/nci_toolpath.h"
 
 #include "app/application.h"
 #include "cam/current_probing_operation.h"

@@ -1,10 +1,10 @@
-#include "cam/operation_creation.h"
+#include "operations/operation_creation.h"
 
 #include "app/application.h"
-#include "cam/cam_operation.h"
 #include "cam/entity_ref.h"
 #include "cam/operation_groups.h"
-#include "cam/operation_link.h"
+#include "operations/cam_operation.h"
+#include "operations/operation_link.h"
 #include "utility/debug_log.h"
 
 #include <torvane/op_list.h>
@@ -58,17 +58,6 @@ constexpr entry_names kind_entries[] = {
 };
 
 }  // namespace
-
-bool CallOperationManager(::operation& record, int code)
-{
-    char ok = 0;
-    DB_LIST_ENT* entry = nullptr;
-    operation_manager(&record, code, &entry, &ok);
-    if (code == 4)  // the host removed the operation's records
-        DropEntityLookups();
-    cur_op = record;
-    return ok == 1;
-}
 
 int CreateProbingHostOperation() { return create_host_operation(16); }
 

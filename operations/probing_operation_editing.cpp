@@ -1,5 +1,5 @@
 // The operation dialog's edits of the current cycle.
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 
 #include "app/application.h"
 #include "app/preferences.h"

@@ -1,7 +1,7 @@
 #include "cam/current_probing_operation.h"
 
 #include "app/application.h"
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 
 namespace probing::cam {
 

@@ -1,5 +1,5 @@
 // The operation's toolpath, built from its cycles, and its preview as temporary graphics.
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 
 #include "probing/output/toolpath.h"
 

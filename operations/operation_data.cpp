@@ -1,8 +1,8 @@
-#include "cam/operation_data.h"
+#include "operations/operation_data.h"
 
 #include "app/application.h"
-#include "cam/cam_operation.h"
 #include "cam/operation_groups.h"
+#include "operations/cam_operation.h"
 
 #include <windows.h>
 

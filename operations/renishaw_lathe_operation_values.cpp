@@ -1,9 +1,9 @@
 #include "probing/extensions/renishaw_lathe/operation_values.h"
 
 #include "app/application.h"
-#include "cam/cam_operation.h"
 #include "cam/operation_groups.h"
-#include "cam/probing_operation.h"
+#include "operations/cam_operation.h"
+#include "operations/probing_operation.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
-#include "probing/output/output_generation.h"
+#include "operations/output/output_generation.h"
 
 #include "app/application.h"
 #include "app/message_box.h"
 #include "app/translator.h"
 #include "cam/operation_groups.h"
-#include "cam/operation_manager.h"
-#include "cam/probing_operation.h"
+#include "operations/operation_manager.h"
+#include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "utility/format.h"
 

@@ -1,8 +1,8 @@
-#include "probing/output/output_placeholders.h"
+#include "operations/output/output_placeholders.h"
 
 #include "app/application.h"
-#include "cam/cam_operation.h"
 #include "cam/operation_groups.h"
+#include "operations/cam_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/custom_log.h"
 #include "probing/output/probe_nci_writer.h"

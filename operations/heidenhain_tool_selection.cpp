@@ -1,7 +1,7 @@
 // The tool of the operation that a rework jump leads to, as the measuring cycles' tool value.
 #include "app/application.h"
-#include "cam/cam_operation.h"
-#include "cam/operation_manager.h"
+#include "operations/cam_operation.h"
+#include "operations/operation_manager.h"
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/rework_tool_parameter.h"

@@ -1,4 +1,4 @@
-#include "cam/variable_registry.h"
+#include "probing/variable_registry.h"
 
 #include "probing/measurement_result.h"
 

@@ -1,4 +1,4 @@
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 
 #include "app/application.h"
 #include "app/cycle_menu.h"

@@ -1,13 +1,13 @@
-#include "probing/output/output_generation.h"
+#include "operations/output/output_generation.h"
 
 #include "app/application.h"
 #include "cam/operation_groups.h"
-#include "cam/operation_link.h"
-#include "cam/operation_manager.h"
-#include "cam/probing_operation.h"
+#include "operations/operation_link.h"
+#include "operations/operation_manager.h"
+#include "operations/output/output_placeholders.h"
+#include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/custom_log.h"
-#include "probing/output/output_placeholders.h"
 #include "probing/probe_cycle.h"
 
 #include <torvane/op_list.h>

@@ -1,10 +1,10 @@
-#include "cam/companion.h"
+#include "operations/companion.h"
 
 #include "cam/entity_ref.h"
 #include "cam/host_planes.h"
 #include "cam/operation_groups.h"
-#include "cam/operation_link.h"
-#include "cam/probing_operation.h"
+#include "operations/operation_link.h"
+#include "operations/probing_operation.h"
 #include "probing/output/probe_position.h"
 #include "probing/output/toolpath.h"
 #include "utility/coordinate_system.h"

@@ -1,12 +1,12 @@
 // The operation data: cycles and mill-turn values read from and written to the stored text.
-#include "cam/probing_operation.h"
+#include "operations/probing_operation.h"
 
 #include "app/application.h"
 #include "app/preferences.h"
 #include "cam/entity_ref.h"
 #include "cam/host_planes.h"
 #include "cam/plane_resolution.h"
-#include "cam/test_copy.h"
+#include "operations/test_copy.h"
 #include "probing/cycle_json.h"
 #include "probing/geometry/base.h"
 

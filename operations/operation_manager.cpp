@@ -1,12 +1,12 @@
-#include "cam/operation_manager.h"
+#include "operations/operation_manager.h"
 
 #include "app/application.h"
 #include "app/translator.h"
-#include "cam/cam_operation.h"
 #include "cam/entity_ref.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_kind.h"
-#include "cam/probing_operation.h"
+#include "operations/cam_operation.h"
+#include "operations/probing_operation.h"
 
 #include <torvane/op_list.h>
 #include <torvane/record_fields.h>

@@ -1,8 +1,8 @@
 #include "probing/remachining_tool_offset.h"
 
 #include "app/application.h"
-#include "cam/cam_operation.h"
-#include "cam/probing_operation.h"
+#include "operations/cam_operation.h"
+#include "operations/probing_operation.h"
 
 namespace probing::cycle {
 
