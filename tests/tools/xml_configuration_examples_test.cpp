@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace xml_configuration_examples_test {
 
@@ -322,6 +323,18 @@ TEST_F(XmlConfigurationExamples, APostTheUserMayNotWriteIsRefusedWithTheBox)
     fs::create_directories(folder / "shared");
     for (const fs::path& open : {folder, folder / "examples", post.parent_path(), folder / "shared"})
         fs::permissions(open, fs::perms::all);
+    // An ordinary user can run the host only where the build and source folders are open to
+    // everyone (a clone under a private temporary folder is not).
+    const int reachable = torvane_test::check_in_child(
+        [] {
+            const fs::path host_binary = fs::path(torvane_test::bin_dir()) / "torvane-host";
+            return ::access(host_binary.c_str(), X_OK) == 0 && ::access(torvane_test::source_dir(), R_OK | X_OK) == 0
+                       ? 0
+                       : 1;
+        },
+        true);
+    if (reachable != 0)
+        GTEST_SKIP() << "an ordinary user cannot reach " << torvane_test::bin_dir();
     fs::permissions(post, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const int result = torvane_test::check_in_child(
         [&] { return host("run '" + example.string() + "' m_main_xml_configuration").exit_code; }, true, 40);
