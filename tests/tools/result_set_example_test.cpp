@@ -371,6 +371,33 @@ TEST_F(ResultSetExample, AResultFileAsMachinesWriteItPrintsEveryResultAndNoOther
     }
 }
 
+// A report whose last row passes the bottom limit of its page (the 30th on the first page, the
+// 39th on each after it) ends with that page; a page starts only for a row that follows.
+TEST_F(ResultSetExample, TheLastRowOnAPageBottomEndsTheReport)
+{
+    struct rows_case {
+        int entries, pages;
+    };
+    for (const rows_case c : {rows_case{30, 1}, rows_case{31, 2}, rows_case{69, 2}, rows_case{70, 3}}) {
+        SCOPED_TRACE(c.entries);
+        std::string bytes;
+        for (int i = 0; i < c.entries; ++i)
+            bytes += "1 1 0 0 0.042 0.1 -0.1\r\n";
+        const auto [ran, text] = printed(bytes, "rows_" + std::to_string(c.entries));
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        const std::string info = torvane_test::command_output("pdfinfo '" + (folder / "report.pdf").string() + "'");
+        EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(c.pages) + "\n"))) << info;
+        const auto count = [&text](const std::string& word) {
+            int n = 0;
+            for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count("Nominal Value"), c.pages) << "one heading a page";
+        EXPECT_EQ(count("TCH PROBE 421 MEASURE HOLE"), c.entries);
+    }
+}
+
 // The report example with 60 output lines in its report settings and a result file of 120
 // lines: the output lines go on over a second page, the rows over the pages after it, the
 // heading repeated; every line and every entry is printed once.
