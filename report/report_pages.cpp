@@ -303,21 +303,22 @@ bool draw_report_pages(HDC dc, const ReportInput& input)
     const table_columns columns{(width - 250) / 15};
     int heading_y = top + 30;
     draw_heading(dc, columns, heading_y);
+    // A row past the bottom limit closes its page; the next page starts only for a row that
+    // follows.
     int rows = 0;
     if (has_entries)
         for (const Json::Value& entry : data) {
-            const int y = heading_y + 182 + 162 * rows;
-            draw_row(dc, columns, entry, y);
+            if (rows > 0 && heading_y + 182 + 162 * (rows - 1) > bottom) {
+                close_page(dc, width, top, rows);
+                if (!report_next_page(dc))
+                    return false;
+                top = report_page_top;
+                heading_y = top + 30;
+                rows = 0;
+                draw_heading(dc, columns, heading_y);
+            }
+            draw_row(dc, columns, entry, heading_y + 182 + 162 * rows);
             ++rows;
-            if (y <= bottom)
-                continue;
-            close_page(dc, width, top, rows);
-            if (!report_next_page(dc))
-                return false;
-            top = report_page_top;
-            heading_y = top + 30;
-            rows = 0;
-            draw_heading(dc, columns, heading_y);
         }
     close_page(dc, width, top, rows);
     return true;

@@ -10,9 +10,13 @@
 #include "utility/json.h"
 #include "utility/text.h"
 
+#include <torvane/record_fields.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -49,6 +53,25 @@ file_read read_whole_file(const std::wstring& path, std::string& bytes)
         return file_read::not_read;
     bytes = std::move(read);
     return file_read::done;
+}
+
+// The file's bytes as single-byte text: after a UTF-8 byte-order mark, or a UTF-16 text (its
+// mark says the byte order; an odd last byte is dropped) narrowed through the ANSI code page.
+std::string result_file_text(std::string bytes)
+{
+    const auto begins = [&bytes](const char* mark) { return bytes.compare(0, std::strlen(mark), mark) == 0; };
+    if (begins("\xEF\xBB\xBF"))
+        return bytes.substr(3);
+    const bool little = begins("\xFF\xFE"), big = begins("\xFE\xFF");
+    if (!little && !big)
+        return bytes;
+    std::u16string units((bytes.size() - 2) / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto first = static_cast<unsigned char>(bytes[2 + 2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[3 + 2 * i]);
+        units[i] = static_cast<char16_t>(little ? first | (second << 8) : (first << 8) | second);
+    }
+    return utility::to_string(host::from_utf16(units), CP_ACP);
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n'; }
@@ -198,10 +221,13 @@ Json::Value make_global(const std::set<int>& operation_ids)
     return global;
 }
 
-Json::Value parse_result_line(const std::string& line, const std::string& extension, const GUID& entry_guid)
+Json::Value parse_result_line(const std::string& line, const std::string& extension, const GUID& entry_guid,
+                              std::size_t* ignored_tokens)
 {
     Json::Value entry(Json::objectValue);
     entry["GUID"] = utility::to_utf8(utility::guid_to_string(entry_guid));
+    if (ignored_tokens)
+        *ignored_tokens = 0;
     if (!accepted_kind(extension))
         return entry;
     const std::vector<std::string> tokens = split_fields(line);
@@ -217,6 +243,8 @@ Json::Value parse_result_line(const std::string& line, const std::string& extens
     if (strategy)
         entry["strategy"] = *strategy;
     const std::vector<const char*>& keys = measurement_keys(strategy.value_or(-1));
+    if (ignored_tokens && tokens.size() > keys.size() + 2)
+        *ignored_tokens = tokens.size() - keys.size() - 2;
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const std::string key = keys[k];
         const bool tolerance = key == "upper_tolerance" || key == "lower_tolerance";
@@ -280,25 +308,38 @@ std::optional<loaded_set> read_result_file(const std::wstring& path, const std::
         *outcome = read;
     if (read != file_read::done)
         return std::nullopt;
+    bytes = result_file_text(std::move(bytes));
     const auto [date, time] = file_time_texts(path);
     const GUID set_guid = utility::guid_from_string(L"");
     const std::string kind = utility::to_utf8(utility::to_lower(extension));
-    loaded_set loaded{Json::Value(Json::objectValue), set_guid};
+    loaded_set loaded{Json::Value(Json::objectValue), set_guid, {}, {}};
     Json::Value& set = loaded.set;
     set["header"] = make_header(date, time, set_guid);
     Json::Value data(Json::arrayValue);
     std::set<int> operation_ids;
     // Lines end at a line feed, a carriage return, or the pair of both; one at the very end of
     // the file starts no further line.
-    std::size_t start = 0;
+    std::size_t start = 0, number = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = bytes.size();
-        Json::Value entry = parse_result_line(bytes.substr(start, end - start), kind, utility::guid_from_string(L""));
+        ++number;
+        const std::string line = bytes.substr(start, end - start);
+        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        if (std::all_of(line.begin(), line.end(), is_blank))
+            continue;
+        std::size_t ignored = 0;
+        Json::Value entry = parse_result_line(line, kind, utility::guid_from_string(L""), &ignored);
+        // A line not tied to a cycle (a header, a note) is no measurement.
+        if (!utility::json_member(entry, "op_id").isInt() || !utility::json_member(entry, "cut_id").isInt()) {
+            loaded.lines_without_result.push_back(number);
+            continue;
+        }
+        if (ignored > 0)
+            loaded.lines_with_ignored_tokens.push_back(number);
         operation_ids.insert(utility::json_int(entry, "op_id"));
         data.append(std::move(entry));
-        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     set["data"] = std::move(data);
     set["global"] = make_global(operation_ids);

@@ -309,6 +309,34 @@ TEST_F(ReportPagesTest, ARowPastTheBottomLimitStartsANewPageWithTheHeadingAgain)
     EXPECT_TRUE(starting(pages[1], "image").empty());
 }
 
+// 30 rows fill the first page (the 30th passes the bottom limit) and 39 each page after it; a
+// page starts only for a row that follows, and each holds its heading and its rows.
+TEST_F(ReportPagesTest, APageStartsOnlyForARowThatFollows)
+{
+    struct rows_case {
+        int entries;
+        std::vector<std::size_t> rows_per_page;
+    };
+    const rows_case cases[] = {{29, {29}}, {30, {30}}, {31, {30, 1}}, {69, {30, 39}}, {70, {30, 39, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        Json::Value data(Json::arrayValue);
+        for (int i = 0; i < c.entries; ++i)
+            data.append(entry(std::to_string(i + 1).c_str(), 0.1, -0.1, 0.0));
+        store_set(data);
+        report::ReportInput input;
+        input.result_set = set_key;
+        std::vector<std::size_t> rows_per_page;
+        for (const auto& page : pages_of(input)) {
+            const auto names = starting(page, "text 768,");
+            ASSERT_FALSE(names.empty());
+            EXPECT_TRUE(names.front().ends_with(" Name")) << "the heading first";
+            rows_per_page.push_back(names.size() - 1);
+        }
+        EXPECT_EQ(rows_per_page, c.rows_per_page);
+    }
+}
+
 TEST_F(ReportPagesTest, ThePrintCommandShowsItsBoxesReleasesThePrinterAndAddsOnlyAnAcceptedPdf)
 {
     Json::Value data(Json::arrayValue);

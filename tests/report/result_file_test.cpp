@@ -1,6 +1,7 @@
 // The machine result file reader: tokens, lines against the entries they give, files against
 // the sets they give, file times and files that cannot be read.
 #include "report_fixture.h"
+#include "support/utf16_file.h"
 
 #include "report/result_file.h"
 #include "report/result_sets.h"
@@ -34,12 +35,17 @@ protected:
                 line.replace(at, mark.size(), std::to_string(id));
         return results::parse_result_line(line, extension, utility::guid_from_string(L""));
     }
+    results::loaded_set load(const std::string& bytes, const std::string& name = "results.txt",
+                             const std::wstring& extension = L"txt") const
+    {
+        auto loaded = results::read_result_file(write_file(name, bytes), extension);
+        EXPECT_TRUE(loaded);
+        return loaded ? std::move(*loaded) : results::loaded_set{};
+    }
     Json::Value read(const std::string& bytes, const std::string& name = "results.txt",
                      const std::wstring& extension = L"txt") const
     {
-        const auto loaded = results::read_result_file(write_file(name, bytes), extension);
-        EXPECT_TRUE(loaded);
-        return loaded ? loaded->set : Json::Value();
+        return load(bytes, name, extension).set;
     }
     static std::vector<int> global_ids(const Json::Value& set)
     {
@@ -118,22 +124,30 @@ TEST_F(ResultFileTest, LinesAgainstTheValuesTheyGive)
 {
     // Values of the point row: axis, direction, deviation, upper and lower tolerance; "null"
     // for a null key.
+    // and the number of tokens after the row's values.
     struct line_case {
         const char* line;
         std::vector<std::string> values;
+        std::size_t ignored;
     };
     const line_case cases[] = {
-        {"{op} 1 2 1 -0.0125", {"2", "1", "-0.0125", "0", "0"}},
-        {"{op} 1 2 1 -0.0125 0.05 -0.05 7 8 9", {"2", "1", "-0.0125", "0.05", "-0.05"}},
-        {"{op} 1 1e-3 12abc 0x1P4 inf nan", {"0.001", "null", "16", "0", "0"}},
-        {"{op} 1 -INF 1e999 1e-400", {"null", "null", "null", "0", "0"}},
-        {"{op} 1 2 1 -0.0125 0.05 -0.05\r", {"2", "1", "-0.0125", "0.05", "-0.05"}},
-        {"{op} 1 2,1 -0.0125", {"null", "-0.0125", "null", "0", "0"}},
+        {"{op} 1 2 1 -0.0125", {"2", "1", "-0.0125", "0", "0"}, 0},
+        {"{op} 1 2 1 -0.0125 0.05 -0.05 7 8 9", {"2", "1", "-0.0125", "0.05", "-0.05"}, 3},
+        {"{op} 1 2 1 -0.0125 0.05 -0.05 {op} 1 2 1 0.5 0.05 -0.05", {"2", "1", "-0.0125", "0.05", "-0.05"}, 7},
+        {"{op} 1 1e-3 12abc 0x1P4 inf nan", {"0.001", "null", "16", "0", "0"}, 0},
+        {"{op} 1 -INF 1e999 1e-400", {"null", "null", "null", "0", "0"}, 0},
+        {"{op} 1 2 1 -0.0125 0.05 -0.05\r", {"2", "1", "-0.0125", "0.05", "-0.05"}, 0},
+        {"{op} 1 2,1 -0.0125", {"null", "-0.0125", "null", "0", "0"}, 0},
     };
     const char* const keys[] = {"axis", "direction", "deviation", "upper_tolerance", "lower_tolerance"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const Json::Value value = entry(c.line);
+        std::string line = c.line;
+        for (std::size_t at; (at = line.find("{op}")) != std::string::npos;)
+            line.replace(at, 4, std::to_string(cycle_op));
+        std::size_t ignored = 99;
+        const Json::Value value = results::parse_result_line(line, "txt", utility::guid_from_string(L""), &ignored);
+        EXPECT_EQ(ignored, c.ignored);
         ASSERT_EQ(value["strategy"], 2);
         for (std::size_t k = 0; k < 5; ++k) {
             const Json::Value& got = value[keys[k]];
@@ -171,6 +185,10 @@ TEST_F(ResultFileTest, LinesWithoutAStrategyKeepTheirNumbersOnly)
         EXPECT_FALSE(value.isMember("strategy"));
         EXPECT_EQ(value.getMemberNames(), (std::vector<std::string>{"GUID", "attributes", "cut_id", "op_id"}));
     }
+    // Without a strategy every value is ignored.
+    std::size_t ignored = 0;
+    results::parse_result_line("12 3 0.5 0.1", "txt", utility::guid_from_string(L""), &ignored);
+    EXPECT_EQ(ignored, 2u);
 }
 
 TEST_F(ResultFileTest, OnlyTheFiveKindsAreParsedWithoutRegardToCase)
@@ -183,10 +201,11 @@ TEST_F(ResultFileTest, OnlyTheFiveKindsAreParsedWithoutRegardToCase)
     const std::string line = std::to_string(cycle_op) + " 1 2 1 0.5\n";
     for (const wchar_t* extension : {L"TXT", L"Dat", L"CSV"})
         EXPECT_EQ(read(line, "upper", extension)["data"][0]["strategy"], 2);
-    const Json::Value log = read(line + line, "run.log", L"log");
-    ASSERT_EQ(log["data"].size(), 2u);
-    EXPECT_EQ(log["data"][1].getMemberNames(), std::vector<std::string>{"GUID"});
-    EXPECT_EQ(global_ids(log), std::vector<int>{0});
+    // The lines of another kind are not parsed, so they hold no result.
+    const results::loaded_set log = load(line + line, "run.log", L"log");
+    EXPECT_EQ(log.set["data"].size(), 0u);
+    EXPECT_EQ(global_ids(log.set), std::vector<int>{});
+    EXPECT_EQ(log.lines_without_result, (std::vector<std::size_t>{1, 2}));
 }
 
 TEST_F(ResultFileTest, FilesAgainstTheEntriesTheyGive)
@@ -194,41 +213,63 @@ TEST_F(ResultFileTest, FilesAgainstTheEntriesTheyGive)
     const std::string op = std::to_string(cycle_op);
     std::string png = "\x89PNG\r\n\x1a\n";
     png += std::string("\0\0\0\rIHDR\0\0\0\x01", 12);
+    // The entries, the operations of "global", the lines left out and those with values ignored.
     struct file_case {
         const char* name;
         std::string bytes;
         std::size_t entries;
         std::vector<int> global;
+        std::vector<std::size_t> left_out, ignored;
     };
     const file_case cases[] = {
-        {"empty", "", 0, {}},
-        {"one line feed", "\n", 1, {0}},
-        {"final line feed adds none", op + " 1 2\n", 1, {cycle_op}},
-        {"without final line feed", op + " 1 2", 1, {cycle_op}},
-        {"two line feeds enclose an empty line", op + " 1 2\n\n" + op + " 2 0\n", 3, {0, cycle_op}},
-        {"carriage returns only", op + " 1 2\r" + op + " 2 0\r", 2, {cycle_op}},
-        {"a carriage return and a line feed end one line", op + " 1 2\r\n" + op + " 2 0\r\n", 2, {cycle_op}},
-        {"two carriage returns enclose an empty line", op + " 1 2\r\r" + op + " 2 0", 3, {0, cycle_op}},
-        {"a line feed before a carriage return encloses one", op + " 1 2\n\r" + op + " 2 0", 3, {0, cycle_op}},
-        {"line ends mixed", op + " 1 2\n" + op + " 2 0\r" + op + " 3 0\r\n" + op + " 4 0", 4, {cycle_op}},
-        {"one carriage return", "\r", 1, {0}},
-        {"blanks only", "   \n\t\n", 2, {0}},
-        {"bytes 0", std::string("\0\0\n", 3) + op + std::string(" 1\0 2\n", 6), 2, {0, cycle_op}},
-        {"a picture", png, 4, {0}},
-        {"ascending ids", "9 1\n4 1\n\n", 3, {0, 4, 9}},
+        {"empty", "", 0, {}, {}, {}},
+        {"one line feed", "\n", 0, {}, {}, {}},
+        {"final line feed adds none", op + " 1 2\n", 1, {cycle_op}, {}, {}},
+        {"without final line feed", op + " 1 2", 1, {cycle_op}, {}, {}},
+        {"an empty line is no entry", op + " 1 2\n\n" + op + " 2 0\n", 2, {cycle_op}, {}, {}},
+        {"carriage returns only", op + " 1 2\r" + op + " 2 0\r", 2, {cycle_op}, {}, {}},
+        {"a carriage return and a line feed end one line", op + " 1 2\r\n" + op + " 2 0\r\n", 2, {cycle_op}, {}, {}},
+        {"two carriage returns enclose an empty line", op + " 1 2\r\r" + op + " 2 0", 2, {cycle_op}, {}, {}},
+        {"a line feed before a carriage return encloses one", op + " 1 2\n\r" + op + " 2 0", 2, {cycle_op}, {}, {}},
+        {"line ends mixed", op + " 1 2\n" + op + " 2 0\r" + op + " 1 0\r\n" + op + " 2 0", 4, {cycle_op}, {}, {}},
+        {"one carriage return", "\r", 0, {}, {}, {}},
+        {"blanks only", "   \n\t\n", 0, {}, {}, {}},
+        {"a header line, counted among the lines", "\r\nOP CUT AX DIR DEV UT LT\r\n" + op + " 1 2 1 0.5\r\n", 1,
+         {cycle_op}, {2}, {}},
+        {"no cut number", op + " 1 2\n" + op + "\n" + op + " x 2\n", 1, {cycle_op}, {2, 3}, {}},
+        {"the pair joined by a comma", op + ",1 2 1 0.5\n", 0, {}, {1}, {}},
+        {"two results on a line", op + " 1 2 1 -0.5 0.1 -0.1 " + op + " 1 2 1 0.5 0.1 -0.1\n" + op + " 2 0\n", 2,
+         {cycle_op}, {}, {1}},
+        {"an operation the document lacks", "12 3 0.5\n", 1, {12}, {}, {1}},
+        {"bytes 0", std::string("\0\0\n", 3) + op + std::string(" 1\0 2\n", 6), 0, {}, {1, 2}, {}},
+        {"a picture", png, 0, {}, {1, 2, 3, 4}, {}},
+        {"ascending ids", "9 1\n4 1\n\n", 2, {4, 9}, {}, {}},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + op + " 1 2\n" + op + " 2 0\n", 2, {cycle_op}, {}, {}},
+        {"UTF-16, little-endian", torvane_test::utf16_file_bytes(op + " 1 2\r\n\r\n" + op + " 2 0\r\n", true), 2, {cycle_op}, {}, {}},
+        {"UTF-16, big-endian", torvane_test::utf16_file_bytes(op + " 1 2\r\n" + op + " 2 0", false), 2, {cycle_op}, {}, {}},
+        {"UTF-16 without its mark", torvane_test::utf16_file_bytes(op + " 1 2\n", true).substr(2), 0, {}, {1, 2}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Json::Value set = read(c.bytes);
+        const results::loaded_set loaded = load(c.bytes);
+        const Json::Value& set = loaded.set;
         EXPECT_EQ(set.getMemberNames(), (std::vector<std::string>{"data", "global", "header"}));
         EXPECT_EQ(set["data"].size(), c.entries);
         EXPECT_EQ(global_ids(set), c.global);
+        EXPECT_EQ(loaded.lines_without_result, c.left_out);
+        EXPECT_EQ(loaded.lines_with_ignored_tokens, c.ignored);
         for (const Json::Value& record : set["global"]) {
             EXPECT_EQ(record["upper_tolerance"], 0.0);
             EXPECT_EQ(record["lower_tolerance"], 0.0);
             EXPECT_EQ(record["highlighted"], true);
         }
     }
+    // A file with a mark reads as the same text without it; of two results on a line the first.
+    const std::string text = op + " 1 2 1 -0.5\r\n" + op + " 2 2 -1 0.25 0.1 -0.1\r\n";
+    for (const std::string& bytes : {"\xEF\xBB\xBF" + text, torvane_test::utf16_file_bytes(text, true), torvane_test::utf16_file_bytes(text, false),
+                                     text.substr(0, text.find('\r')) + " " + op + " 1 2 1 0.7\r\n"})
+        EXPECT_EQ(read(bytes)["data"][0]["deviation"].asDouble(), -0.5);
+    EXPECT_EQ(read(torvane_test::utf16_file_bytes(text, false))["data"][1]["lower_tolerance"].asDouble(), -0.1);
     // Each line of a file of carriage returns reads as the same line ending in a line feed.
     for (const char* end : {"\r", "\r\n", "\n"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(end)));

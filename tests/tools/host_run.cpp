@@ -1,6 +1,9 @@
 #include "host_run.h"
 #include "support/test_paths.h"
 
+#include <json/reader.h>
+#include <json/value.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +116,16 @@ std::string slurp(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Json::Value read_json(const std::filesystem::path& file)
+{
+    Json::Value value;
+    std::ifstream in(file);
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << file << ": " << errors;
+    return value;
 }
 
 const std::string face_mill = "T1 M6\n"

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <string>
 
+namespace Json {
+class Value;
+}
+
 namespace host_run {
 
 struct run_result {
@@ -38,6 +42,8 @@ extern const std::string face_mill;
 
 // The whole file; empty when it cannot be read.
 std::string slurp(const std::filesystem::path& file);
+// The JSON document of the file (a saved document, an example); a failure fails the test.
+Json::Value read_json(const std::filesystem::path& file);
 
 // The bytes of a base64 text (as saved documents hold records and data store entries).
 std::string base64_bytes(const std::string& text);

@@ -18,17 +18,6 @@ namespace measurement_display_example_test {
 
 using host_run::host_output;
 
-Json::Value read_json(const std::filesystem::path& file)
-{
-    Json::Value value;
-    std::ifstream in(file);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
-    return value;
-}
-
-
 class MeasurementDisplayExample : public host_run::folder_test {
 protected:
     void SetUp() override
@@ -53,8 +42,8 @@ TEST_F(MeasurementDisplayExample, TheRunLeavesThePopUpPlacesAndPutsTheHostBack)
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_EQ(ran.out, "0\n");
     EXPECT_EQ(ran.err, "");
-    const Json::Value loaded = read_json(document());
-    const Json::Value after = read_json(saved);
+    const Json::Value loaded = host_run::read_json(document());
+    const Json::Value after = host_run::read_json(saved);
     EXPECT_FALSE(after.isMember("script")) << "every step was used";
 
     std::string set;

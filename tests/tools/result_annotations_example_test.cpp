@@ -23,16 +23,6 @@ using host_run::host_output;
 
 constexpr const char* list_key = "{3A6550C5-328D-4DE7-BDBC-8D61DD1A7920}";
 
-Json::Value read_json(const std::filesystem::path& file)
-{
-    Json::Value value;
-    std::ifstream in(file);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
-    return value;
-}
-
 const char* const annotated_set =
         "{\n"
         "   \"data\" : [\n"
@@ -346,7 +336,7 @@ protected:
 
 TEST_F(ResultAnnotationsExample, OpeningTheDisplayPageAnnotatesTheStoredSetAndKeepsTheOperations)
 {
-    const Json::Value original = read_json(document());
+    const Json::Value original = host_run::read_json(document());
     std::string list_before, set_before, guid_before;
     stored_texts(original, list_before, set_before, guid_before);
     ASSERT_EQ(original["data_store"].size(), 2u);
@@ -357,7 +347,7 @@ TEST_F(ResultAnnotationsExample, OpeningTheDisplayPageAnnotatesTheStoredSetAndKe
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_EQ(ran.out, "0\n");
     EXPECT_EQ(ran.err, "");
-    const Json::Value after = read_json(saved);
+    const Json::Value after = host_run::read_json(saved);
     EXPECT_FALSE(after.isMember("script")) << "every step was used";
     ASSERT_EQ(after["data_store"].size(), 2u);
     std::string list, set, guid;
@@ -388,7 +378,7 @@ TEST_F(ResultAnnotationsExample, OpeningTheDisplayPageAnnotatesTheStoredSetAndKe
 // tolerance in the printed counts, its deviation printed "-".
 TEST_F(ResultAnnotationsExample, StoredValuesThatAreNoNumbersAreNotMeasuredAnywhere)
 {
-    Json::Value doc = read_json(document());
+    Json::Value doc = host_run::read_json(document());
     Json::Value& stored = doc["data_store"][0];
     Json::Value set;
     ASSERT_TRUE(Json::Reader().parse(host_run::data_store_text(stored["bytes"].asString()), set));
@@ -417,7 +407,7 @@ TEST_F(ResultAnnotationsExample, StoredValuesThatAreNoNumbersAreNotMeasuredAnywh
     const std::filesystem::path saved = folder / "saved.json";
     const host_output ran = run(saved);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    const Json::Value after = read_json(saved);
+    const Json::Value after = host_run::read_json(saved);
     EXPECT_FALSE(after.isMember("script")) << "every step was used";
     Json::Value annotated;
     for (const Json::Value& entry : after["data_store"]) {

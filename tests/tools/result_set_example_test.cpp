@@ -7,6 +7,7 @@
 #include "platform/png_reader.h"
 #include "support/command_output.h"
 #include "support/test_paths.h"
+#include "support/utf16_file.h"
 
 #include <gtest/gtest.h>
 #include <json/reader.h>
@@ -46,21 +47,12 @@ protected:
                                           doc.string() + "' m_main_measurement_report --save '" + saved.string() + "'",
                                       folder);
     }
-    static Json::Value read_json(const std::filesystem::path& file)
-    {
-        Json::Value value;
-        std::ifstream in(file);
-        Json::CharReaderBuilder builder;
-        std::string errors;
-        EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
-        return value;
-    }
     // The report example with its header left as it stands: the header edit's id depends on how
     // many rows the display made.
     static Json::Value report_example_without_header()
     {
         Json::Value doc =
-            read_json(std::filesystem::path(torvane_test::source_dir()) / "examples" / "heidenhain_report.json");
+            host_run::read_json(std::filesystem::path(torvane_test::source_dir()) / "examples" / "heidenhain_report.json");
         Json::Value script(Json::arrayValue);
         for (const Json::Value& step : doc["script"])
             if (step["kind"].asString() != "type" || step["control"].asInt() == 5027)
@@ -69,6 +61,15 @@ protected:
         return doc;
     }
     static std::string stored_text(const Json::Value& entry) { return host_run::data_store_text(entry["bytes"].asString()); }
+    // The report example run on a result file of these bytes: the run and the printed text.
+    std::pair<host_output, std::string> printed(const std::string& bytes, const std::string& name) const
+    {
+        std::ofstream(folder / "results" / "heidenhain_hole.txt", std::ios::binary) << bytes;
+        const std::filesystem::path report_document = folder / (name + ".json");
+        std::ofstream(report_document) << report_example_without_header().toStyledString();
+        const host_output ran = run(report_document, folder / (name + "_saved.json"));
+        return {ran, torvane_test::command_output("pdftotext -layout '" + (folder / "report.pdf").string() + "' -")};
+    }
     static std::string masked(const std::string& text) { return host_run::masked_guids(text); }
 };
 
@@ -79,7 +80,7 @@ TEST_F(ResultSetExample, TheScriptLoadsTheResultFileAndTheSavedDocumentHoldsTheS
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_EQ(ran.out, "0\n");
     EXPECT_EQ(ran.err, "");
-    const Json::Value document_json = read_json(saved);
+    const Json::Value document_json = host_run::read_json(saved);
     EXPECT_FALSE(document_json.isMember("script")) << "every step and answer was used";
     const Json::Value& store = document_json["data_store"];
     ASSERT_EQ(store.size(), 2u);
@@ -169,7 +170,7 @@ TEST_F(ResultSetExample, TheScriptLoadsTheResultFileAndTheSavedDocumentHoldsTheS
 
 TEST_F(ResultSetExample, ACancelledFileDialogLoadsNothingAndTheUnusedAnswersStay)
 {
-    Json::Value doc = read_json(document());
+    Json::Value doc = host_run::read_json(document());
     Json::Value script(Json::arrayValue);
     const auto add = [&](Json::Value step) { script.append(step); };
     Json::Value cancelled;
@@ -190,7 +191,7 @@ TEST_F(ResultSetExample, ACancelledFileDialogLoadsNothingAndTheUnusedAnswersStay
     const host_output ran = run(edited, saved);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_NE(ran.err.find("No file loaded"), std::string::npos) << ran.err;
-    const Json::Value saved_json = read_json(saved);
+    const Json::Value saved_json = host_run::read_json(saved);
     EXPECT_FALSE(saved_json.isMember("data_store") && saved_json["data_store"].size() > 1);
     EXPECT_FALSE(saved_json.isMember("script"));
 }
@@ -225,7 +226,7 @@ TEST_F(ResultSetExample, TheReportExamplePrintsAPdfAndListsIt)
     EXPECT_EQ(page.at(200, 79), 0x000000u);
 
     std::string list, settings;
-    const Json::Value saved_json = read_json(saved);
+    const Json::Value saved_json = host_run::read_json(saved);
     for (const Json::Value& entry : saved_json["data_store"]) {
         if (entry["guid"].asString() == "{549AECC5-8E6E-4ECE-834C-92B2BBD7E938}")
             list = stored_text(entry);
@@ -254,7 +255,7 @@ TEST_F(ResultSetExample, UnmeasuredValuesAreNeverWithinAndHugeOnesPrintShort)
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
 
     Json::Value set;
-    const Json::Value saved_json = read_json(saved);
+    const Json::Value saved_json = host_run::read_json(saved);
     for (const Json::Value& entry : saved_json["data_store"]) {
         Json::Value parsed;
         if (Json::Reader().parse(stored_text(entry), parsed) && parsed.isObject() && parsed.isMember("data"))
@@ -308,7 +309,7 @@ TEST_F(ResultSetExample, AResultFileOfCarriageReturnsKeepsEveryResult)
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
 
     Json::Value set;
-    const Json::Value saved = read_json(folder / "saved_carriage_returns.json");
+    const Json::Value saved = host_run::read_json(folder / "saved_carriage_returns.json");
     for (const Json::Value& entry : saved["data_store"]) {
         Json::Value parsed;
         if (Json::Reader().parse(stored_text(entry), parsed) && parsed.isObject() && parsed.isMember("data"))
@@ -322,6 +323,79 @@ TEST_F(ResultSetExample, AResultFileOfCarriageReturnsKeepsEveryResult)
     EXPECT_TRUE(std::regex_search(text, std::regex("No. measured values +3\n"))) << text;
     EXPECT_TRUE(std::regex_search(text, std::regex("No. values out of tolerance +1\n"))) << text;
     EXPECT_TRUE(std::regex_search(text, std::regex("D: 20.15 +-0.1 +0.1 +0.15\n"))) << text;
+}
+
+// Result files as machines write them, loaded through the data page and printed: a byte-order
+// mark or UTF-16 loses no result, an empty line and a header line are none, and of two results
+// on one line the first is read; a box on loading names every line left out or read in part.
+TEST_F(ResultSetExample, AResultFileAsMachinesWriteItPrintsEveryResultAndNoOtherLine)
+{
+    const std::string pass = "1 1 0 0 0.042 0.1 -0.1", fail = "1 1 0 0 0.15 0.1 -0.1";
+    const std::string file = (folder / "results" / "heidenhain_hole.txt").string();
+    const std::string left_out = "Torvane Probing: Lines of the measurement result file '" + file +
+                                 "' that hold no result (no operation id and cut number) were left out (1): 1.\n";
+    const std::string ignored = "Torvane Probing: Lines of the measurement result file '" + file +
+                                "' whose values beyond their cycle's result were ignored (1): 1.\n";
+    struct file_case {
+        const char* name;
+        std::string bytes;
+        int measured, out;
+        std::vector<std::string> deviations;
+        std::string box;
+    };
+    const file_case cases[] = {
+        {"utf8_mark", "\xEF\xBB\xBF" + pass + "\r\n" + fail + "\r\n", 2, 1, {"0.042", "0.15"}, ""},
+        {"utf16_little_endian", torvane_test::utf16_file_bytes(pass + "\r\n" + fail + "\r\n", true), 2, 1, {"0.042", "0.15"}, ""},
+        {"utf16_big_endian", torvane_test::utf16_file_bytes(pass + "\r\n" + fail + "\r\n", false), 2, 1, {"0.042", "0.15"}, ""},
+        {"two_results_on_a_line", pass + " " + fail + "\r\n", 1, 0, {"0.042"}, ignored},
+        {"header_line", "OP CUT AX DIR DEV UT LT\r\n" + pass + "\r\n" + fail + "\r\n", 2, 1, {"0.042", "0.15"},
+         left_out},
+        {"final_blank_line", pass + "\r\n\r\n", 1, 0, {"0.042"}, ""},
+        {"blank_lines_between", "\r\n \t\r\n" + fail + "\n\n" + pass + "\n", 2, 1, {"0.15", "0.042"}, ""},
+    };
+    const std::regex row("01\\.01 +TCH PROBE 421 MEASURE HOLE +D: 20 +D: [^ ]+ +-0\\.1 +0\\.1 +([^ \n]+)\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [ran, text] = printed(c.bytes, c.name);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, c.box + "Load report: Do you want to load the created report?\n"
+                                   "Torvane: Printed successfully or saved to PDF.\n");
+        EXPECT_TRUE(std::regex_search(text, std::regex("No. measured values +" + std::to_string(c.measured) + "\n")))
+            << text;
+        EXPECT_TRUE(std::regex_search(text, std::regex("No. values out of tolerance +" + std::to_string(c.out) + "\n")))
+            << text;
+        std::vector<std::string> deviations;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it)
+            deviations.push_back((*it)[1].str());
+        EXPECT_EQ(deviations, c.deviations) << text;
+    }
+}
+
+// A report whose last row passes the bottom limit of its page (the 30th on the first page, the
+// 39th on each after it) ends with that page; a page starts only for a row that follows.
+TEST_F(ResultSetExample, TheLastRowOnAPageBottomEndsTheReport)
+{
+    struct rows_case {
+        int entries, pages;
+    };
+    for (const rows_case c : {rows_case{30, 1}, rows_case{31, 2}, rows_case{69, 2}, rows_case{70, 3}}) {
+        SCOPED_TRACE(c.entries);
+        std::string bytes;
+        for (int i = 0; i < c.entries; ++i)
+            bytes += "1 1 0 0 0.042 0.1 -0.1\r\n";
+        const auto [ran, text] = printed(bytes, "rows_" + std::to_string(c.entries));
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        const std::string info = torvane_test::command_output("pdfinfo '" + (folder / "report.pdf").string() + "'");
+        EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(c.pages) + "\n"))) << info;
+        const auto count = [&text](const std::string& word) {
+            int n = 0;
+            for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count("Nominal Value"), c.pages) << "one heading a page";
+        EXPECT_EQ(count("TCH PROBE 421 MEASURE HOLE"), c.entries);
+    }
 }
 
 // The report example with 60 output lines in its report settings and a result file of 120

@@ -4,8 +4,10 @@
 // menu. The saved set holds H7's deviations for the operation's mean nominal size, (20 + 0 +
 // 40 + 0) / 4 = 15 mm, over 10 up to 18 mm: +18 / 0 µm, in the operation's record and in every
 // entry, each evaluated again (the hole, the pocket and the point above 0.018, the edge below
-// 0), and the hole's "highlighted" false.
+// 0), and the hole's "highlighted" false. Then the operation row's edits played otherwise: what
+// the user did not change stores nothing, a changed value or a chosen class every result.
 #include "host_run.h"
+#include "support/command_output.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace tolerance_class_example_test {
 
@@ -322,13 +326,7 @@ TEST_F(ToleranceClassExample, TheRunLeavesTheClassDeviationsTheirColoursAndTheHi
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_EQ(ran.out, "0\n");
     EXPECT_EQ(ran.err, "");
-    Json::Value after;
-    {
-        std::ifstream in(saved);
-        Json::CharReaderBuilder builder;
-        std::string errors;
-        ASSERT_TRUE(Json::parseFromStream(builder, in, &after, &errors)) << errors;
-    }
+    const Json::Value after = host_run::read_json(saved);
     EXPECT_FALSE(after.isMember("script")) << "every step was used";
     ASSERT_EQ(after["data_store"].size(), 2u);
     std::string set;
@@ -336,6 +334,222 @@ TEST_F(ToleranceClassExample, TheRunLeavesTheClassDeviationsTheirColoursAndTheHi
         if (entry["guid"].asString() != list_key)
             set = host_run::data_store_text(entry["bytes"].asString());
     EXPECT_EQ(host_run::masked_guids(set), tolerance_class_set);
+}
+
+// The operation row's edits of the result annotations example (the results of operation 1:
+// the hole, the edge, the pocket and the point) and of the measurement display example (its
+// second operation, the edge, has the nominal size 0), ids as the display page makes them.
+constexpr int upper_edit = 294960229, lower_edit = 294960231;
+constexpr int edge_upper_edit = 294960185, edge_lower_edit = 294960187;
+// After a stored change the page makes its rows anew, each time 85 controls further on.
+constexpr int rebuilt = 85;
+constexpr int expand_button = 294960157, hole_upper_edit = 294960170;
+
+// What a run of an example with a script of its own left: `steps` played on the display
+// page, then the report printed through "Microsoft Print to PDF" (the question to load it
+// answered Cancel) and OK.
+struct edited_run {
+    host_run::host_output ran;
+    Json::Value set;
+    std::string set_text;
+    std::string printed;
+};
+
+class OperationRowEdits : public ToleranceClassExample {
+protected:
+    edited_run run_steps(const std::string& example, const Json::Value& user_steps) const
+    {
+        Json::Value doc = host_run::read_json(std::filesystem::path(torvane_test::source_dir()) / "examples" / example);
+        Json::Value script(Json::arrayValue);
+        Json::Value answer(Json::objectValue);
+        answer["kind"] = "print_dialog";
+        answer["text"] = "Microsoft Print to PDF";
+        script.append(answer);
+        answer["kind"] = "file_dialog";
+        answer["text"] = "report.pdf";
+        script.append(answer);
+        answer.removeMember("text");
+        answer["kind"] = "message_box";
+        answer["number"] = 2;  // Cancel
+        script.append(answer);
+        script.append(step("tab", 1599, "Measurement Display"));
+        for (const Json::Value& user_step : user_steps)
+            script.append(user_step);
+        script.append(step("tab", 1599, "Measurement Report Generation"));
+        script.append(step("click", 5026));
+        script.append(step("click", 4));
+        doc["script"] = script;
+        const std::filesystem::path edited = folder / "edited.json", saved = folder / "saved.json";
+        std::filesystem::remove(folder / "report.pdf");
+        std::ofstream(edited) << doc.toStyledString();
+        edited_run result;
+        result.ran = host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                                std::string(torvane_test::bin_dir()) + "/torvane-host' run '" +
+                                                edited.string() + "' m_main_measurement_report --save '" +
+                                                saved.string() + "'",
+                                            folder);
+        const Json::Value after = host_run::read_json(saved);
+        for (const Json::Value& entry : after["data_store"])
+            if (entry["guid"].asString() != list_key) {
+                const std::string text = host_run::data_store_text(entry["bytes"].asString());
+                Json::Value set;
+                if (Json::Reader().parse(text, set) && set.isObject() && set.isMember("data")) {
+                    result.set_text = text;
+                    result.set = set;
+                }
+            }
+        result.printed = torvane_test::command_output("pdftotext -layout '" + (folder / "report.pdf").string() + "' -");
+        return result;
+    }
+    // The "-Tol" and "+Tol" columns of the printed rows, as printed.
+    static std::vector<std::string> printed_bands(const std::string& printed)
+    {
+        std::vector<std::string> bands;
+        const std::regex row("(^|\n)0\\d\\.0\\d .* (\\S+) +(\\S+) +\\S+ *(?=\n)");
+        for (auto it = std::sregex_iterator(printed.begin(), printed.end(), row); it != std::sregex_iterator(); ++it)
+            bands.push_back((*it)[2].str() + " " + (*it)[3].str());
+        return bands;
+    }
+    static Json::Value step(const char* kind, int control, const char* text = nullptr)
+    {
+        Json::Value step(Json::objectValue);
+        step["kind"] = kind;
+        step["control"] = control;
+        if (text)
+            step["text"] = text;
+        return step;
+    }
+    static Json::Value menu_choice(const char* unit, const char* grade)
+    {
+        Json::Value choice(Json::objectValue);
+        choice["kind"] = "menu_choice";
+        choice["path"].append("ISO Tolerances");
+        choice["path"].append(unit);
+        choice["text"] = grade;
+        return choice;
+    }
+    static Json::Value steps(std::initializer_list<Json::Value> list)
+    {
+        Json::Value all(Json::arrayValue);
+        for (const Json::Value& one : list)
+            all.append(one);
+        return all;
+    }
+};
+
+constexpr const char* annotations = "heidenhain_result_annotations.json";
+constexpr const char* display = "heidenhain_measurement_display.json";
+constexpr const char* refused = "Torvane: Please enter a number between -2147483648 and 2147483647.\n";
+
+// A click into an operation row's tolerance edit, a text it refuses, its class menu dismissed
+// or offered no class, and a row of nominal size 0 (no menu) store nothing: the set and the
+// printed report stay as the run without them leaves them.
+TEST_F(OperationRowEdits, AnEditTheUserDidNotChangeStoresNothing)
+{
+    struct unchanged_case {
+        const char* name;
+        const char* example;
+        Json::Value steps;
+        std::string box;
+    };
+    const unchanged_case cases[] = {
+        {"a click into the upper edit", annotations, steps({step("click", upper_edit)}), ""},
+        {"a click into the lower edit", annotations, steps({step("click", lower_edit)}), ""},
+        {"a text the upper edit refuses", annotations, steps({step("type", upper_edit, "abc")}), refused},
+        {"a text the lower edit refuses", annotations, steps({step("type", lower_edit, "abc")}), refused},
+        {"the upper edit's menu dismissed", annotations, steps({step("right_click", upper_edit)}), ""},
+        {"the lower edit's menu dismissed", annotations, steps({step("right_click", lower_edit)}), ""},
+        {"a class the table lacks", annotations, steps({step("right_click", upper_edit), menu_choice("Metric", "E8")}),
+         ""},
+        {"a row of nominal size 0", display,
+         steps({step("right_click", edge_upper_edit), step("right_click", edge_lower_edit)}), ""},
+    };
+    const edited_run annotated = run_steps(annotations, steps({})), displayed = run_steps(display, steps({}));
+    ASSERT_EQ(annotated.ran.exit_code, 0) << annotated.ran.err;
+    ASSERT_EQ(displayed.ran.exit_code, 0) << displayed.ran.err;
+    EXPECT_EQ(printed_bands(annotated.printed),
+              (std::vector<std::string>{"-0.1 0.1", "-0.05 0.05", "-0.05 0.05", "-0.05 0.05"}));
+    EXPECT_TRUE(std::regex_search(annotated.printed, std::regex("No. values out of tolerance +2\n")));
+    EXPECT_EQ(printed_bands(displayed.printed), (std::vector<std::string>{"-0.1 0.1", "-0.05 0.05"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const edited_run& before = std::string(c.example) == annotations ? annotated : displayed;
+        const edited_run after = run_steps(c.example, c.steps);
+        ASSERT_EQ(after.ran.exit_code, 0) << after.ran.err;
+        EXPECT_EQ(after.ran.err, c.box + before.ran.err);
+        EXPECT_EQ(after.set_text, before.set_text);
+        EXPECT_EQ(after.printed, before.printed);
+    }
+}
+
+// A value the user typed into an operation row's edit, or a class chosen from its menu, is
+// stored in the operation's record and every result of it, each evaluated again: a typed value
+// under its own key only, a class under both, also where the record or a result held one of
+// its limits already. The rest of the set stays as it was, and the report prints the bands.
+TEST_F(OperationRowEdits, AChangedValueOrAChosenClassIsStoredInEveryResultOfTheOperation)
+{
+    struct band {
+        double upper, lower;
+    };
+    struct changed_case {
+        const char* name;
+        Json::Value steps;
+        band record;
+        std::vector<band> entries;
+        std::vector<std::string> printed;
+    };
+    const band h7{0.018, 0.0};  // H7 at the mean nominal size, 15 mm: +18 / 0 um
+    const changed_case cases[] = {
+        {"0.02 typed into the upper edit", steps({step("type", upper_edit, "0.02")}), {0.02, 0.0},
+         {{0.02, -0.1}, {0.02, -0.05}, {0.02, -0.05}, {0.02, -0.05}},
+         {"-0.1 0.02", "-0.05 0.02", "-0.05 0.02", "-0.05 0.02"}},
+        {"-0.02 typed into the lower edit", steps({step("type", lower_edit, "-0.02")}), {0.0, -0.02},
+         {{0.1, -0.02}, {0.05, -0.02}, {0.05, -0.02}, {0.05, -0.02}},
+         {"-0.02 0.1", "-0.02 0.05", "-0.02 0.05", "-0.02 0.05"}},
+        {"H7 from the lower edit's menu", steps({step("right_click", lower_edit), menu_choice("Metric", "H7")}), h7,
+         {h7, h7, h7, h7}, {"0 0.018", "0 0.018", "0 0.018", "0 0.018"}},
+        {"H7 where the record holds its upper limit already",
+         steps({step("type", upper_edit, "0.018"), step("type", lower_edit + rebuilt, "-0.01"),
+                step("right_click", upper_edit + 2 * rebuilt), menu_choice("Metric", "H7")}),
+         h7, {h7, h7, h7, h7}, {"0 0.018", "0 0.018", "0 0.018", "0 0.018"}},
+        {"H7 on the hole's row where it holds its upper limit already",
+         steps({step("click", expand_button), step("type", hole_upper_edit, "0.021"),
+                step("right_click", hole_upper_edit + rebuilt), menu_choice("Metric", "H7")}),
+         {0.0, 0.0}, {{0.021, 0.0}, {0.05, -0.05}, {0.05, -0.05}, {0.05, -0.05}},
+         {"0 0.021", "-0.05 0.05", "-0.05 0.05", "-0.05 0.05"}},
+    };
+    const edited_run before = run_steps(annotations, steps({}));
+    ASSERT_EQ(before.ran.exit_code, 0) << before.ran.err;
+    // The set without its tolerances and the states evaluated from them.
+    const auto without_bands = [](Json::Value set) {
+        for (Json::Value& record : set["global"]) {
+            record.removeMember("upper_tolerance");
+            record.removeMember("lower_tolerance");
+        }
+        for (Json::Value& entry : set["data"]) {
+            entry.removeMember("upper_tolerance");
+            entry.removeMember("lower_tolerance");
+            for (const char* state : {"color", "with_in_tolerance", "over_tolerance", "has_set_tolerance"})
+                entry["attributes"].removeMember(state);
+        }
+        return set;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const edited_run after = run_steps(annotations, c.steps);
+        ASSERT_EQ(after.ran.exit_code, 0) << after.ran.err;
+        const Json::Value& record = after.set["global"][0];
+        EXPECT_NEAR(record["upper_tolerance"].asDouble(), c.record.upper, 1e-12);
+        EXPECT_NEAR(record["lower_tolerance"].asDouble(), c.record.lower, 1e-12);
+        ASSERT_EQ(after.set["data"].size(), c.entries.size());
+        for (unsigned i = 0; i < c.entries.size(); ++i) {
+            const Json::Value& entry = after.set["data"][i];
+            EXPECT_NEAR(entry["upper_tolerance"].asDouble(), c.entries[i].upper, 1e-12) << i;
+            EXPECT_NEAR(entry["lower_tolerance"].asDouble(), c.entries[i].lower, 1e-12) << i;
+        }
+        EXPECT_EQ(printed_bands(after.printed), c.printed);
+        EXPECT_EQ(without_bands(after.set), without_bands(before.set));
+    }
 }
 
 }  // namespace tolerance_class_example_test

@@ -15,6 +15,10 @@
 
 #include <json/value.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 int load_dialog_scaled(int n) { return DialogLayout::Scaled(n); }
@@ -26,6 +30,32 @@ constexpr const wchar_t* load_dialog_filter =
 void show_load_error(const std::wstring& caption, const std::wstring& text)
 {
     show_message_box(probing::translate(caption), probing::translate(text), MB_OKCANCEL | MB_ICONERROR);
+}
+
+// "3, 7, 12": the first twenty line numbers, then "..." when there are more.
+std::wstring load_dialog_line_list(const std::vector<std::size_t>& lines)
+{
+    constexpr std::size_t named = 20;
+    std::wstring list;
+    for (std::size_t i = 0; i < std::min(lines.size(), named); ++i)
+        list += (i ? L", " : L"") + std::to_wstring(lines[i]);
+    return lines.size() > named ? list + L", ..." : list;
+}
+
+// What of the file the set does not hold, in one box; none when it holds every line.
+void show_lines_not_read(const std::wstring& path, const probing::measurement_results::loaded_set& loaded)
+{
+    std::wstring text;
+    const std::pair<const wchar_t*, const std::vector<std::size_t>*> parts[] = {
+        {L"ResultFileLinesLeftOut%s%d%s", &loaded.lines_without_result},
+        {L"ResultFileTokensIgnored%s%d%s", &loaded.lines_with_ignored_tokens}};
+    for (const auto& [key, lines] : parts)
+        if (!lines->empty())
+            text += (text.empty() ? L"" : L"\n") + utility::format(probing::translate_format(key), path,
+                                                                   static_cast<int>(lines->size()),
+                                                                   load_dialog_line_list(*lines));
+    if (!text.empty())
+        show_message_box(L"Torvane Probing", text, MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
@@ -103,6 +133,7 @@ void LoadMeasurementResults::OnSelectFile()
         const std::wstring path = dialog.GetPathName();
         probing::measurement_results::file_read outcome{};
         if (auto loaded = probing::measurement_results::read_result_file(path, dialog.GetFileExt(), &outcome)) {
+            show_lines_not_read(path, *loaded);
             *loaded_set_ = std::move(loaded->set);
             set_guid = loaded->guid;
         } else {

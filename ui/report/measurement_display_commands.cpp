@@ -86,9 +86,21 @@ void display_operation_records(Json::Value& set, int op_id, Visit visit)
                 visit(record);
 }
 
+bool display_differs(double stored, double value) { return std::abs(stored - value) >= 1e-9; }
+
 bool display_differs(const Json::Value& record, const std::string& key, double value)
 {
-    return std::abs(utility::json_real(record, key.c_str()) - value) >= 1e-9;
+    return display_differs(utility::json_real(record, key.c_str()), value);
+}
+
+// The operation row whose tolerance edit this is; null for a result row's edit.
+const MeasurementOperationRow* display_row_of_edit(const std::vector<MeasurementOperationRow>& rows,
+                                                   const RealEditCtrl* edit)
+{
+    for (const MeasurementOperationRow& row : rows)
+        if (row.windows && (&row.windows->upper_edit == edit || &row.windows->lower_edit == edit))
+            return &row;
+    return nullptr;
 }
 
 }  // namespace
@@ -169,6 +181,12 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
             partner_key = utility::to_string(partner->role_key, CP_ACP);
         }
     const bool partner_too = with_partner && !partner_key.empty();
+    // A click into an operation row's edit, or a text it refused, leaves the value the row
+    // showed: that rewrites none of the operation's results.
+    if (!with_partner)
+        if (const MeasurementOperationRow* row = display_row_of_edit(m_rows, edit);
+            row && !display_differs(row->tolerance(value_key), value))
+            return;
     const std::optional<int> operation = display_operation_key(record_key, 3, 10);
     const int op_id = operation.value_or(-1);
     const std::string guid = utility::to_string(record_key, CP_ACP);
@@ -177,13 +195,18 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
         if (partner_too)
             record[partner_key] = partner_value;
     };
+    // A class changes a record when either of its limits differs.
+    auto changes = [&](const Json::Value& record) {
+        return display_differs(record, value_key, value) ||
+               (partner_too && display_differs(record, partner_key, partner_value));
+    };
 
     std::vector<std::wstring> keys;
     results::load_result_set_keys(keys);
     bool stored = false;
     display_each_set(m_sets, keys, [&](const std::wstring& key, Json::Value& set) {
         display_operation_records(set, op_id, [&](Json::Value& record) {
-            if (display_differs(record, value_key, value))
+            if (changes(record))
                 write(record);
         });
         bool updated = false;
@@ -192,8 +215,7 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
                 if (!entry.isObject())
                     continue;
                 const bool chosen = operation ? utility::json_int(entry, "op_id") == op_id
-                                              : utility::json_text(entry, "GUID") == guid &&
-                                                    display_differs(entry, value_key, value);
+                                              : utility::json_text(entry, "GUID") == guid && changes(entry);
                 if (!chosen)
                     continue;
                 write(entry);
@@ -212,18 +234,18 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
     RedrawHighlights();
 }
 
-void MeasurementDisplayTab::ApplyToleranceGrade(int control_id)
+bool MeasurementDisplayTab::ApplyToleranceGrade(int control_id)
 {
     RealEditCtrl* edit = find_tolerance_edit(control_id);
     if (!edit || edit->nominal_size == 0.0)
-        return;
+        return false;
     // The table's sizes are millimetres; an inch document's sizes are converted first.
     const double nominal = IsMetric() ? edit->nominal_size : edit->nominal_size * 25.4;
     probing::ToleranceSelectionMenu::Choice choice;
     {
         probing::ToleranceSelectionMenu menu;
         if (!menu.PickGrade(choice))
-            return;
+            return false;
     }
     const auto [upper, lower] = probing::iso_tolerance_deviations(nominal, choice.grade, probing::standard_iso_tolerances());
     auto converted = [&choice](double micrometres) {
@@ -238,12 +260,13 @@ void MeasurementDisplayTab::ApplyToleranceGrade(int control_id)
         own = converted(lower);
         other = converted(upper);
     } else {
-        return;
+        return false;
     }
     edit->setValue(own);
     if (const std::optional<int> partner_id = display_key_integer(utility::to_string(edit->linked_text, CP_ACP)))
         if (RealEditCtrl* partner = find_tolerance_edit(*partner_id))
             partner->setValue(other);
+    return true;
 }
 
 namespace {

@@ -148,8 +148,9 @@ LRESULT MeasurementDisplayTab::OnPageCommand(WPARAM code, LPARAM control)
         ApplyHighlightCheck(id);
         break;
     case toolkit::code_right_click:
-        ApplyToleranceGrade(id);
-        ApplyToleranceEdit(id, true);
+        // Only a class the user chose is stored: a dismissed menu changes nothing.
+        if (ApplyToleranceGrade(id))
+            ApplyToleranceEdit(id, true);
         break;
     case toolkit::code_refresh_all:
         BuildResultAnnotations();

@@ -85,10 +85,12 @@ public:
     // The edits and commands of the rows and the Options buttons: each writes the stored sets
     // at once and redraws from them.
     void ApplyHighlightCheck(int control_id);
+    // An operation row's plain edit writes only a value other than the one the row showed.
     void ApplyToleranceEdit(int control_id, bool with_partner);
     // The ISO class menu of a tolerance edit; the chosen class's deviations for the edit's
-    // nominal size put into the edit and its partner.
-    void ApplyToleranceGrade(int control_id);
+    // nominal size put into the edit and its partner. False when no class was put: no edit,
+    // a nominal size of 0, the menu dismissed.
+    bool ApplyToleranceGrade(int control_id);
     void OnSelectGreen();
     void OnSelectYellow();
     void OnSelectRed();

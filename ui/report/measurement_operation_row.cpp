@@ -29,6 +29,8 @@ MeasurementOperationRow& MeasurementOperationRow::operator=(MeasurementOperation
         return *this;
     top = other.top;
     key = std::move(other.key);
+    upper_tolerance = other.upper_tolerance;
+    lower_tolerance = other.lower_tolerance;
     windows = std::move(other.windows);
     results = std::move(other.results);
     other.top = -1;
@@ -117,6 +119,8 @@ bool MeasurementOperationRow::CreateForEntries(CWnd& tab, const std::wstring& na
     w.out_value.SetWindowTextW(std::to_wstring(out).c_str());
 
     key = std::to_wstring(op_id) + L" 0";
+    upper_tolerance = upper;
+    lower_tolerance = lower;
     for (RealEditCtrl* edit : {&w.upper_edit, &w.lower_edit}) {
         edit->ModifyStyle(0, WS_BORDER | ES_AUTOHSCROLL);
         edit->tag = edit->GetDlgCtrlID();

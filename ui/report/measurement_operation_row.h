@@ -49,6 +49,10 @@ public:
 
     int top = -1;
     std::wstring key;
+    // The operation's tolerances as the row was built with them, under their keys
+    // ("upper_tolerance", "lower_tolerance").
+    double upper_tolerance = 0.0, lower_tolerance = 0.0;
+    double tolerance(const std::string& key) const { return key == "upper_tolerance" ? upper_tolerance : lower_tolerance; }
     std::unique_ptr<Windows> windows;
     std::vector<MeasurementResultRow> results;
 
