@@ -343,6 +343,54 @@ TEST_F(OutsideTextExample, APlaceholdersValueOpensNoLineAndTheTestCopysNameHolds
     EXPECT_EQ(names, (std::set<std::string>{"Heidenhain TNC640 custom output.pst", "_1_AM30G0 Z-100.json"}));
 }
 
+// On the Fanuc control with the Renishaw macros, whose comments are "( … )", a custom output's
+// comment holds the operation's comment and the probe's name as text: their parentheses are
+// brackets, their line breaks blanks, and the comment ends where the user ended it.
+TEST_F(OutsideTextExample, OnAParenthesesControlAPlaceholdersValueStaysInsideTheUsersComment)
+{
+    const std::string post = "posts/Fanuc Renishaw.pst";
+    fs::create_directories(folder / "posts");
+    std::ofstream(folder / post, std::ios::binary)
+        << replaced(host_run::slurp(examples() / post), "#  </settings>\n",
+                    "#  </settings>\n#  <Custom_Log>\n"
+                    "#    <Log id=\"NOTE\" use_sequence_number=\"no\" category=\"\" toolpathstrategy=\"\">\n"
+                    "#      <Output><SubString>(C={op.comment} T={tool.name})</SubString></Output>\n"
+                    "#    </Log>\n#  </Custom_Log>\n");
+
+    // The bore measured as the Heidenhain hole command measures it, with the Renishaw inside
+    // diameter cycle and the clearance height 10 (its row 6), the comment typed on the Tool page.
+    Json::Value hole = parse(host_run::slurp(examples() / "heidenhain_hole_command.json"));
+    hole["groups"][0]["machine"]["post_file"] = post;
+    hole["tools"]["assemblies"][0]["mill_tool"]["name"] = "Probe (6)\r\nM30";
+    hole["script"] = parse(R"steps([
+        {"kind": "menu_choice", "text": "Diameter Inside 4-Points (O9814)"},
+        {"kind": "tab", "control": 1272, "text": "Cycle"},
+        {"kind": "right_click", "control": 1971},
+        {"kind": "menu_choice", "text": "Select arcs"},
+        {"kind": "pick_entity", "entity": 2},
+        {"kind": "pick_key", "key": 27},
+        {"kind": "type", "control": 11006, "text": "10"},
+        {"kind": "tab", "control": 1272, "text": "Tool"},
+        {"kind": "type", "control": 1237, "text": "Bore) M30 (check\r\nG0 Z-100"},
+        {"kind": "tab", "control": 1272, "text": "Cycle"},
+        {"kind": "click", "control": 2080},
+        {"kind": "click_cell", "control": 2081, "row": 0, "column": 1},
+        {"kind": "click", "control": 4}])steps");
+    write_json(folder / "hole.json", hole);
+    const host_output made = host("run hole.json m_main --save made.json");
+    ASSERT_EQ(made.exit_code, 0) << made.err;
+    EXPECT_EQ(made.err, "");
+
+    const host_output posted = host("post made.json");
+    ASSERT_EQ(posted.exit_code, 0) << posted.err;
+    EXPECT_EQ(posted.err, "");
+    EXPECT_EQ(posted.out, "%\n(made)\nT20 M6\nG0 X50. Y30. Z10.\n"
+                          "N1 G65 P9832\nN2 G65 P9810 X50. Y30. Z10. F2000.\nN3 G65 P9810 Z-13.\n"
+                          "N4 G65 P9814 D20. S1.\nN5 G65 P9810 Z10.\nN6 G65 P9833\n"
+                          "(C=Bore] M30 [check  G0 Z-100 T=Probe [6]  M30)\n"
+                          "M30\n%\n");
+}
+
 // torvane-host's own header comment holds the document's file name with "[" and "]".
 TEST_F(OutsideTextExample, TheDocumentsNameStaysInsideTheProgramsHeaderComment)
 {
