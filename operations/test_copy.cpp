@@ -71,9 +71,11 @@ void write_test_copy(operation& op, const std::vector<char>& data, bool loading)
 std::wstring sanitize_file_name(const std::wstring& text)
 {
     std::wstring result;
-    for (const wchar_t c : text)
-        if (std::wstring_view(L"<>:\"/\\|?*").find(c) == std::wstring_view::npos)
+    for (const wchar_t c : text) {
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        if (!control && std::wstring_view(L"<>:\"/\\|?*").find(c) == std::wstring_view::npos)
             result += c;
+    }
     return result;
 }
 

@@ -10,7 +10,8 @@ namespace probing {
 
 class operation;
 
-// The text without any of the characters <>:"/\|?*.
+// The text without any of the characters <>:"/\|?* and without control characters (U+0000 to
+// U+001F, U+007F to U+009F: a line break, a tab).
 std::wstring sanitize_file_name(const std::wstring& text);
 
 // PostProcPrefix, the operation's sanitized NC file name, "_" and the id, "_" and the

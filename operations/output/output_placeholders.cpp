@@ -5,6 +5,7 @@
 #include "operations/cam_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/custom_log.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/post/text_lists.h"
 #include "probing/probe_cycle.h"
@@ -18,7 +19,9 @@ namespace {
 
 using placeholder_table = std::map<std::wstring, std::wstring>;
 
-placeholder_table build_table(const probe_cycle& cycle, const probe_nci_writer& writer)
+// The values are texts the add-in did not make: each stays on the line it is put into, and on
+// a control whose comments are "( … )" it neither ends nor opens one.
+placeholder_table build_table(const probe_cycle& cycle, const probe_nci_writer& writer, bool parenthesis_comments)
 {
     placeholder_table table;
     table[L"{cycle.id}"] = cycle.id;
@@ -43,6 +46,8 @@ placeholder_table build_table(const probe_cycle& cycle, const probe_nci_writer& 
         table[L"{result." + result->key + L"}"] = result->output;
     for (const auto& result : cycle.measurement_results)
         table[L"{mapped." + result->key + L"}"] = result->value.to_wstring();
+    for (auto& [placeholder, value] : table)
+        value = parenthesis_comments ? without_parentheses(std::move(value)) : single_line(std::move(value));
     return table;
 }
 
@@ -132,7 +137,8 @@ void write_output_line(const custom_log& output, const std::wstring& text, probe
 void expand_output_placeholders(const custom_log& output, const probe_cycle& cycle, probe_nci_writer& writer)
 {
     writer.write_record(9600, output.id);
-    const placeholder_table table = build_table(cycle, writer);
+    const auto controller = cycle.cnc_definition();
+    const placeholder_table table = build_table(cycle, writer, controller && controller->parenthesis_comments);
     const ProbingApplication* app = probing_app();
     if (!(app && app->mill_turn) && writer.record_mode) {
         for (const auto& [placeholder, replacement] : table) {
@@ -140,16 +146,15 @@ void expand_output_placeholders(const custom_log& output, const probe_cycle& cyc
             writer.write_record(9602, replacement);
         }
     }
-    const auto controller = cycle.cnc_definition();
     const std::wstring controller_id = controller ? controller->id : std::wstring();
+    // The user's own line breaks are lines; a value's never are.
     for (const std::wstring& line : output.output_lines) {
-        const std::wstring expanded = expand_line(line, table, controller_id);
-        if (expanded.find(L"\r\n") == std::wstring::npos) {
-            write_output_line(output, expanded, writer);
+        if (line.find(L"\r\n") == std::wstring::npos) {
+            write_output_line(output, expand_line(line, table, controller_id), writer);
             continue;
         }
-        for (const std::wstring& piece : split_at_line_breaks(expanded))
-            write_output_line(output, piece, writer);
+        for (const std::wstring& piece : split_at_line_breaks(line))
+            write_output_line(output, expand_line(piece, table, controller_id), writer);
     }
     if (writer.record_mode)
         writer.write_record(9699, output.id);

@@ -2,9 +2,10 @@
 // into the writer: records 9600 and 9699 around it, each placeholder with its replacement
 // (9601, 9602; not in mill-turn mode) and the expanded lines.
 //
-// An expanded entry that holds line breaks is split at "\r\n" (an empty rest after the last
-// break is dropped) and every piece is written as a line of its own, so that a record value
-// never holds a line break.
+// An entry that holds line breaks (the user's own) is split at "\r\n" (an empty rest after the
+// last break is dropped) and every piece is expanded and written as a line of its own. A
+// replacement is a text from outside: its every CR and LF is one blank, so that it never opens a
+// line, and on a control whose comments are "( … )" its "(" and ")" are "[" and "]".
 #pragma once
 
 namespace probing {

@@ -68,6 +68,8 @@ public:
     std::wstring id;
     std::wstring display_name_;
     bool shift_by_stylus_radius = false;
+    // The control's comments are "( … )": outside texts keep no parenthesis in its lines.
+    bool parenthesis_comments = false;
     std::vector<cycle::parameter_option> work_offsets;
     utility::variant default_work_offset;
     std::vector<std::shared_ptr<probe_cycle>> surface_cycles;

@@ -5,6 +5,7 @@
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "utility/text.h"
 
@@ -45,8 +46,9 @@ void branch_writer::write_action(int action, int target, std::wstring text) cons
 {
     const auto jump_to_operation = [this](int operation_id) {
         const std::wstring label = style->text(labels->label_for(std::to_wstring(operation_id)));
-        const std::wstring comment = L"(" + utility::to_upper(writer->translator.translate(L"Operation")) + L" " +
-                                     std::to_wstring(cam::OperationPosition(operation_id)) + L")";
+        const std::wstring operation = utility::to_upper(writer->translator.translate(L"Operation"));
+        const std::wstring comment =
+            parenthesised_comment(operation + L" " + std::to_wstring(cam::OperationPosition(operation_id)));
         write_line(*writer, {L"GOTO", label, comment});
     };
 

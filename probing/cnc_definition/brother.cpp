@@ -11,6 +11,7 @@ brother::brother()
 {
     id = L"Brother";
     display_name_ = L"Brother";
+    parenthesis_comments = true;
 }
 
 bool brother::initialise()

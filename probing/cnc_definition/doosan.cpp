@@ -11,6 +11,7 @@ doosan::doosan()
 {
     id = L"doosan";
     display_name_ = L"Doosan";
+    parenthesis_comments = true;
 }
 
 bool doosan::initialise()

@@ -11,6 +11,7 @@ fanuc::fanuc()
 {
     id = L"fanuc";
     display_name_ = L"Fanuc";
+    parenthesis_comments = true;
 }
 
 bool fanuc::initialise()

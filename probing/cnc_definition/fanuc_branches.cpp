@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/fanuc_labels.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 
 #include <initializer_list>
@@ -27,7 +28,7 @@ struct outcome {
 // The comment of a label block, raised to capitals or as translated.
 std::wstring label_comment(probe_nci_writer& writer, const wchar_t* key, bool raised)
 {
-    return raised ? comment(writer, key) : L"(" + writer.translator.translate(key) + L")";
+    return raised ? comment(writer, key) : parenthesised_comment(writer.translator.translate(key));
 }
 
 void write_jump(probe_nci_writer& writer, const std::wstring* condition, const std::wstring& label)

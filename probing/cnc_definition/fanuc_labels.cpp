@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "probing/cnc_definition/settings_scope.h"
 #include "probing/output/label_pool.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "utility/text.h"
 
@@ -16,7 +17,7 @@ OperationManager* posting_operations()
 
 std::wstring comment(probe_nci_writer& writer, const std::wstring& key)
 {
-    return L"(" + utility::to_upper(writer.translator.translate(key)) + L")";
+    return parenthesised_comment(utility::to_upper(writer.translator.translate(key)));
 }
 
 void write_label_block(probe_nci_writer& writer, const label_style& style, std::uint64_t number,
@@ -31,9 +32,10 @@ bool write_operation_label(int operation_id, int operation_number, probe_nci_wri
                            const label_style& style)
 {
     const std::uint64_t label = posting_labels().label_for(std::to_wstring(operation_id));
-    const std::wstring text = L"(" + utility::to_upper(writer.translator.translate(L"RestartLabel")) + L" - " +
+    const std::wstring text =
+        parenthesised_comment(utility::to_upper(writer.translator.translate(L"RestartLabel")) + L" - " +
                               utility::to_upper(writer.translator.translate(L"Operation")) + L" " +
-                              std::to_wstring(operation_number) + L")";
+                              std::to_wstring(operation_number));
     write_label_block(writer, style, label, text);
     return true;
 }

@@ -23,7 +23,8 @@ using cnc_definition::posting_settings;
 // The application's operation manager; null without an application object.
 OperationManager* posting_operations();
 
-// "(" + the writer's translation of `key`, letters a to z raised, + ")".
+// The writer's translation of `key`, letters a to z raised, as a "( … )" comment
+// (parenthesised_comment).
 std::wstring comment(probe_nci_writer& writer, const std::wstring& key);
 // One line without a sequence number: the style's prefix and text of the number, the
 // comment, line end.

@@ -11,6 +11,7 @@ giddingslewis::giddingslewis()
 {
     id = L"giddingslewis";
     display_name_ = L"Giddings&Lewis";
+    parenthesis_comments = true;
 }
 
 bool giddingslewis::initialise()

@@ -15,6 +15,7 @@ haas::haas()
 {
     id = L"haas";
     display_name_ = L"Haas";
+    parenthesis_comments = true;
 }
 
 bool haas::initialise()

@@ -11,6 +11,7 @@ hurco::hurco()
 {
     id = L"hurco";
     display_name_ = L"Hurco";
+    parenthesis_comments = true;
 }
 
 bool hurco::initialise()

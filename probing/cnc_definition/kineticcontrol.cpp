@@ -30,6 +30,7 @@ KineticControl::KineticControl()
 {
     id = L"kineticcontrol";
     display_name_ = L"KineticControl";
+    parenthesis_comments = true;
 }
 
 bool KineticControl::initialise()

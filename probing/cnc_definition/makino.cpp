@@ -18,6 +18,7 @@ makino::makino()
 {
     id = L"makino";
     display_name_ = L"Makino";
+    parenthesis_comments = true;
 }
 
 bool makino::initialise()

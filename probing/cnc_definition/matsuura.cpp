@@ -11,6 +11,7 @@ matsuura::matsuura()
 {
     id = L"matsuura";
     display_name_ = L"Matsuura";
+    parenthesis_comments = true;
 }
 
 bool matsuura::initialise()

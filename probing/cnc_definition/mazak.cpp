@@ -17,6 +17,7 @@ mazak::mazak()
 {
     id = L"mazak";
     display_name_ = L"Mazak";
+    parenthesis_comments = true;
 }
 
 bool mazak::is_lathe(const ProbingAppSettings& settings)

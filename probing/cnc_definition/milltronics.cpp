@@ -11,6 +11,7 @@ milltronics::milltronics()
 {
     id = L"milltronics";
     display_name_ = L"Milltronics";
+    parenthesis_comments = true;
 }
 
 bool milltronics::initialise()

@@ -11,6 +11,7 @@ mitsubishi::mitsubishi()
 {
     id = L"mitsubishi";
     display_name_ = L"Mitsubishi";
+    parenthesis_comments = true;
 }
 
 bool mitsubishi::initialise()

@@ -26,6 +26,7 @@ okuma::okuma()
 {
     id = L"okuma";
     display_name_ = L"Okuma";
+    parenthesis_comments = true;
 }
 
 bool okuma::initialise()

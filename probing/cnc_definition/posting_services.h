@@ -33,7 +33,8 @@ void write_framed_lines(probe_nci_writer& writer, const std::vector<std::wstring
 // Result id to the expression its result line assigns.
 using result_expressions = std::map<int, std::wstring>;
 // Every result, in list order, gets its expression ("ERROR" for an id the table lacks); each
-// enabled one writes "<value> = <expression> ; <label>", the label in the writer's language.
+// enabled one writes "<value> = <expression> ; <label>", the label in the writer's language on
+// one line (single_line).
 void write_result_lines(probe_nci_writer& writer, const std::vector<std::shared_ptr<measurement_result>>& results,
                         const result_expressions& expressions);
 

@@ -64,10 +64,15 @@ protected:
     probing_cam_tool tool;
 };
 
-TEST_F(TestCopy, FileNamesLoseTheNineReservedCharacters)
+TEST_F(TestCopy, FileNamesLoseTheNineReservedCharactersAndControlCharacters)
 {
     const std::pair<std::wstring, std::wstring> rows[] = {
-        {L"Bore <A>:?1", L"Bore A1"}, {L"a<b>c:d\"e/f\\g|h?i*j", L"abcdefghij"}, {L"", L""}, {L"Ä ö_1.2", L"Ä ö_1.2"}};
+        {L"Bore <A>:?1", L"Bore A1"},
+        {L"a<b>c:d\"e/f\\g|h?i*j", L"abcdefghij"},
+        {L"", L""},
+        {L"Ä ö_1.2", L"Ä ö_1.2"},
+        {L"A\r\nM30\rB\nC\tD", L"AM30BCD"},
+        {std::wstring(L"x\0y\x1f\x7f\x85\x9fz\xa0", 9), L"xyz\xa0"}};
     for (const auto& [text, expected] : rows)
         EXPECT_EQ(probing::sanitize_file_name(text), expected);
 }

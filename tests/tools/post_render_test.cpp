@@ -103,9 +103,13 @@ TEST(NcRenderer, DeclarationsBecomeOneCommentPerResult)
                              record(10505, "variable_label", "Z") + record(10699, "variable_end") +
                              record(10500, "variable_start") + record(10503, "variable_key", "z_error") +
                              record(10504, "variable_value", "#501") + record(10699, "variable_end") +
-                             record(10999, "variable_declaration_end") + end_record;
+                             record(10500, "variable_start") + record(10503, "variable_key", "d") +
+                             record(10504, "variable_value", "#502") + record(10505, "variable_label", "D) M30 (") +
+                             record(10699, "variable_end") + record(10999, "variable_declaration_end") + end_record;
+    // A label's parentheses become brackets, so that the comment ends where it began.
     EXPECT_EQ(declaration_comments(read_prbnci(file)),
-              (std::vector<std::string>{"(VAR z = #500 \"Z\")", "(VAR z_error = #501 \"\")"}));
+              (std::vector<std::string>{"(VAR z = #500 \"Z\")", "(VAR z_error = #501 \"\")",
+                                        "(VAR d = #502 \"D] M30 [\")"}));
     EXPECT_TRUE(declaration_comments(read_prbnci(end_record)).empty());
 }
 

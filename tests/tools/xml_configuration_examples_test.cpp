@@ -279,6 +279,44 @@ TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndATo
     EXPECT_EQ(posted.out, "%\n(mill_turn)\n" + host_run::face_mill + "M30\n%\n");
 }
 
+// A name typed with a line break, which the settings file could not read back, is refused by the
+// name-and-value dialog; the user types it on one line and the file holds it as typed.
+TEST_F(XmlConfigurationExamples, TheMillTurnNameWithALineBreakIsRefusedAndTheRetypedNameIsWritten)
+{
+    const std::string config = "machines/xml_configuration/Probing.config";
+    const fs::path example = copy_example("xml_configuration_mill_turn.json", config);
+    Json::Value document;
+    std::ifstream(example) >> document;
+    Json::Value steps(Json::arrayValue);
+    bool refused = false;
+    for (Json::Value step : document["script"]) {
+        const bool first_name = !refused && step["kind"] == "type" && step["text"] == "Main spindle";
+        if (first_name)
+            step["text"] = "Main\r\nspindle";
+        steps.append(step);
+        if (!refused && step["kind"] == "click" && step["control"] == 1) {
+            Json::Value retyped(Json::objectValue);
+            retyped["kind"] = "type";
+            retyped["control"] = 294960009;
+            retyped["text"] = "Main spindle";
+            steps.append(retyped);
+            steps.append(step);
+            refused = true;
+        }
+    }
+    document["script"] = steps;
+    std::ofstream(example) << document;
+    const std::string saved = (folder / "mill_turn.json").string();
+    const host_run::host_output ran =
+        host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved + "'");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, "Invalid name: The name must be one line\n");
+    const std::string written = host_run::slurp(folder / "examples" / config);
+    EXPECT_NE(written.find("#\t\t\t\t<Name>Main spindle</Name>\n#\t\t\t\t<WorkOffset>54</WorkOffset>\n"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(written.find("Main\r"), std::string::npos);
+}
 
 // The panel's OK on a post whose temporary's name holds a link or a FIFO (planted by anyone who
 // may write the posts folder): the writer's box, the post and the link's target as they were,

@@ -3,6 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 
+std::string own_comment(std::string text)
+{
+    for (char& c : text) {
+        if (c == '\r' || c == '\n')
+            c = ' ';
+        else if (c == '(')
+            c = '[';
+        else if (c == ')')
+            c = ']';
+    }
+    return "(" + text + ")";
+}
+
 std::vector<std::string> declaration_comments(const std::vector<prbnci_item>& items)
 {
     std::vector<std::string> comments;
@@ -15,7 +28,7 @@ std::vector<std::string> declaration_comments(const std::vector<prbnci_item>& it
         case 10503: key = item.value; break;
         case 10504: value = item.value; break;
         case 10505: label = item.value; break;
-        case 10699: comments.push_back("(VAR " + key + " = " + value + " \"" + label + "\")"); break;
+        case 10699: comments.push_back(own_comment("VAR " + key + " = " + value + " \"" + label + "\"")); break;
         default: break;
         }
     }

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// A comment of the driver's own lines: "(" + the text + ")", each CR and LF in the text a blank
+// and its "(" and ")" as "[" and "]", so that an outside text (a file name, a label) stays inside.
+std::string own_comment(std::string text);
 // The variable declarations of a mode-6 file (records 10500 to 10699), one comment each:
 // (VAR <key> = <value> "<label>"), the value being the variable that holds the result.
 std::vector<std::string> declaration_comments(const std::vector<prbnci_item>& items);

@@ -282,7 +282,7 @@ void post_driver::run()
 {
     open_program();
     renderer_.own_line("%");
-    renderer_.own_line("(" + program_name_ + ")");
+    renderer_.own_line(own_comment(program_name_));
     bool any_probing = false;
     for (const posted_operation& posted : posted_)
         any_probing = any_probing || posted.probing;

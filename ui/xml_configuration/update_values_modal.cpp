@@ -23,6 +23,9 @@ void show_modal_error(const std::wstring& text_key, const std::wstring& caption_
     show_message_box(probing::translate(caption_key), probing::translate(text_key), MB_OK | MB_ICONERROR);
 }
 
+// The settings file keeps a name and a value as one line each: a line break would not read back.
+bool holds_line_break(const std::wstring& text) { return text.find_first_of(L"\r\n") != std::wstring::npos; }
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(UpdateValuesModal, WhiteModal)
@@ -69,13 +72,15 @@ void UpdateValuesModal::ShowInvalidInput()
 
 void UpdateValuesModal::OnOK()
 {
-    if (m_name_edit.GetWindowTextW().empty()) {
-        show_modal_error(L"Name Empty", L"Invalid name");
+    const std::wstring name = m_name_edit.GetWindowTextW();
+    const std::wstring value = m_value_edit.GetWindowTextW();
+    if (name.empty() || holds_line_break(name)) {
+        show_modal_error(name.empty() ? L"Name Empty" : L"The name must be one line", L"Invalid name");
         m_name_edit.SetFocus();
         return;
     }
-    if (m_value_edit.GetWindowTextW().empty()) {
-        show_modal_error(L"Value Empty", L"Invalid value");
+    if (value.empty() || holds_line_break(value)) {
+        show_modal_error(value.empty() ? L"Value Empty" : L"The value must be one line", L"Invalid value");
         m_value_edit.SetFocus();
         return;
     }

@@ -28,8 +28,9 @@ public:
     std::string GetValue() const;
     // The page refused the value: the page disabled again, an error box.
     void ShowInvalidInput();
-    // An empty name, then an empty value, is an error box and keeps the modal open; otherwise
-    // the answer is posted, the page enabled and the modal hidden.
+    // An empty name, then an empty value, and a name or value holding a line break ("The name
+    // must be one line", "The value must be one line") is an error box and keeps the modal open;
+    // otherwise the answer is posted, the page enabled and the modal hidden.
     void OnOK() override;
     // The page enabled, hidden; nothing is posted.
     void OnCancel() override;

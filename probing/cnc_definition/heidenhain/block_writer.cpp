@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "probing/cnc_definition/heidenhain/output_support.h"
 #include "probing/log_format.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
 #include "utility/format.h"
@@ -33,6 +34,15 @@ struct gathered_values {
     bool has_tool = false;
 };
 
+// A translated text that stands in a block's own words, not in its comment: on one line, and a
+// ";" in it as "," so that it opens no comment before the block's "~".
+std::wstring block_text(std::wstring text)
+{
+    text = single_line(std::move(text));
+    std::replace(text.begin(), text.end(), L';', L',');
+    return text;
+}
+
 void write_rotation(probe_nci_writer& writer, bool plane_relative, double plane_angle, double rot_angle)
 {
     if (plane_relative) {
@@ -40,7 +50,7 @@ void write_rotation(probe_nci_writer& writer, bool plane_relative, double plane_
         write_line(writer, {utility::format(L"PLANE RELATIV SPC%s STAY", angle)});
         return;
     }
-    write_line(writer, {utility::format(L"CYCL DEF 10.0 %s", writer.translator.translate(L"Cycle10"))});
+    write_line(writer, {utility::format(L"CYCL DEF 10.0 %s", block_text(writer.translator.translate(L"Cycle10")))});
     const std::wstring angle = writer.format_value(utility::variant(rot_angle), angle_format);
     write_line(writer, {utility::format(L"CYCL DEF 10.1 ROT%s", angle)});
 }
@@ -50,16 +60,12 @@ bool is_rotated(double rotation)
     return std::fabs(rotation) > 1e-9;
 }
 
+// The translated label from its first ";" on; a label without one is all comment, after a ";".
 std::wstring line_comment(probe_nci_writer& writer, const cycle::parameter& parameter)
 {
-    const std::wstring label = writer.translator.translate(parameter.label);
+    const std::wstring label = single_line(writer.translator.translate(parameter.label));
     const std::size_t semicolon = label.find(L';');
-    return semicolon == std::wstring::npos ? label : label.substr(semicolon);
-}
-
-std::wstring quoted(const std::wstring& text)
-{
-    return L"\"" + text + L"\"";
+    return semicolon == std::wstring::npos ? L";" + label : label.substr(semicolon);
 }
 
 // Writes one Q line: padding mark, name, equals sign, value aligned to ten characters,
@@ -115,7 +121,7 @@ std::wstring cycle_value_text(probe_nci_writer& writer, const probe_cycle& cycle
     if (parameter.value_kind == 6 && parameter.id != 305) {
         text = parameter.value.to_wstring();
         if (!text.empty())
-            text = quoted(text);
+            text = quoted_text(text);
     } else {
         text = writer.format_value(parameter.value, parameter.value_kind);
     }
@@ -205,7 +211,7 @@ bool heidenhain::write_cycle_block(probe_cycle& cycle, probe_nci_writer& writer)
         write_framed_lines(writer, settings.probe_on, 9750, 9751);
     if (is_rotated(rotation))
         write_rotation(writer, plane_relative, rotation, rotation);
-    write_line(writer, {writer.translator.translate(cycle.display_name()) + L" ~"});
+    write_line(writer, {block_text(writer.translator.translate(cycle.display_name())) + L" ~"});
 
     gathered_values values;
     for (std::size_t i = 0; i < cycle.parameters.size(); ++i) {
@@ -243,11 +249,11 @@ bool heidenhain::write_plain_cycle_block(probe_cycle& cycle, probe_nci_writer& w
     write_framed_lines(writer, settings.probe_on, 9750, 9751);
     if (is_rotated(rotation))
         write_rotation(writer, plane_relative, rotation, rotation);
-    write_line(writer, {writer.translator.translate(cycle.display_name()) + L" ~"});
+    write_line(writer, {block_text(writer.translator.translate(cycle.display_name())) + L" ~"});
     for (std::size_t i = 0; i < cycle.parameters.size(); ++i) {
         const cycle::parameter& parameter = *cycle.parameters[i];
         const std::wstring text = parameter.value.is_string()
-                                      ? quoted(parameter.value.to_wstring())
+                                      ? quoted_text(parameter.value.to_wstring())
                                       : writer.format_value(parameter.value, parameter.value_kind);
         write_parameter_line(writer, parameter.key, L"=", text, line_comment(writer, parameter),
                              i + 1 < cycle.parameters.size());

@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/measurement_result.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "utility/format.h"
 #include "utility/text.h"
@@ -229,7 +230,7 @@ void write_result_variables(probe_nci_writer& writer, const std::vector<std::sha
         }
         if (result->is_selected())
             write_line(writer, {result->value.to_wstring(), L"=", result->output,
-                                L"(" + utility::to_upper(writer.translator.translate(result->label)) + L")"});
+                                parenthesised_comment(utility::to_upper(writer.translator.translate(result->label)))});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/fanuc_labels.h"
 #include "probing/geometry/line.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 
 #include <algorithm>
@@ -174,7 +175,7 @@ void write_angle_result_lines(probe_cycle& cycle, probe_nci_writer& writer)
         result->set_output(result->result_id == 25 ? L"#127" : unsupported_variable);
         if (result->is_selected())
             write_words(writer, {result->value.to_wstring(), L"=", result->output,
-                                 L"; " + writer.translator.translate(result->label)});
+                                 L"; " + without_parentheses(writer.translator.translate(result->label))});
     }
 }
 

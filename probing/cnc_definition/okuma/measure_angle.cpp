@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/geometry/line.h"
 #include "probing/measurement_result.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
@@ -178,7 +179,8 @@ bool okuma::cycles::measure_angle::on_output_after_coordinates(probe_nci_writer&
     const std::wstring expression =
         axis == 1 ? L"ATAN2[" + first + L"-" + second + L"," + coordinate(y1) + L"-" + coordinate(y2) + L"]"
                   : L"ATAN2[" + second + L"-" + first + L"," + coordinate(x2) + L"-" + coordinate(x1) + L"]";
-    write_line(writer, {angle->value.to_wstring(), L"=", expression, L"(" + utility::to_upper(angle->label) + L")"});
+    write_line(writer,
+               {angle->value.to_wstring(), L"=", expression, parenthesised_comment(utility::to_upper(angle->label))});
     return true;
 }
 

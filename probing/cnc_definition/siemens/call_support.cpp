@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/siemens/call_support.h"
 
 #include "probing/cnc_definition/siemens.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "utility/format.h"
 
@@ -87,7 +88,7 @@ std::wstring tool_text(const utility::variant& correction_tool)
 
 std::wstring tool_word(const utility::variant& correction_tool, const std::wstring& text)
 {
-    return correction_tool.is_int() ? text : L"\"" + text + L"\"";
+    return correction_tool.is_int() ? text : quoted_text(text);
 }
 
 utility::variant packed_work_offset(const utility::variant& correction_type, const utility::variant& work_offset)

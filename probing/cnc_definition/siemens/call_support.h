@@ -48,7 +48,7 @@ utility::variant or_default(const utility::variant& value, const utility::varian
 utility::variant raised_safe_area(const utility::variant& safe_area);
 // The text of the correction tool; empty for none and for the integer 0.
 std::wstring tool_text(const utility::variant& correction_tool);
-// A tool number as it stands, a name in double quotes.
+// A tool number as it stands, a name in double quotes (quoted_text).
 std::wstring tool_word(const utility::variant& correction_tool, const std::wstring& text);
 
 // "%d%d0%02d": coarse correction, 9 for work offset 0, 0, the work offset.

@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "probing/cnc_definition/fanuc_work_offset.h"
 #include "probing/cnc_definition/posting_services.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "utility/format.h"
 
@@ -203,7 +204,8 @@ void assign_result_variables(const output_context& context,
         writer.write_string(result->value.to_wstring(), false);
         writer.write_string(L"=", false);
         writer.write_string(result->output, false);
-        writer.write_string(L"(" + output_helpers_local::upper_cased(writer.translator.translate(result->label)) + L")", false);
+        const std::wstring label = output_helpers_local::upper_cased(writer.translator.translate(result->label));
+        writer.write_string(parenthesised_comment(label), false);
         writer.end_line();
     }
 }

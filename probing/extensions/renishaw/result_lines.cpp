@@ -1,5 +1,6 @@
 #include "probing/extensions/renishaw/macro_call_writer.h"
 
+#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "utility/debug_log.h"
 #include "utility/format.h"
@@ -111,7 +112,7 @@ void macro_call_writer::write_result_line(const measurement_result& result) cons
     writer.write_string(result.value.to_wstring(), false);
     writer.write_string(L"=", false);
     writer.write_string(result.output, false);
-    writer.write_string(L"(" + utility::to_upper(writer.translator.translate(result.label)) + L")", false);
+    writer.write_string(parenthesised_comment(utility::to_upper(writer.translator.translate(result.label))), false);
     writer.end_line();
 }
 

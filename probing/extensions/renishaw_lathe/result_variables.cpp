@@ -1,6 +1,7 @@
 // The machine variables of the lathe macros' results and the result assignment blocks.
 #include "probing/lathe/macro_output.h"
 
+#include "probing/output/outside_text.h"
 #include "utility/text.h"
 #include "probing/measurement_result.h"
 #include "probing/output/probe_nci_writer.h"
@@ -115,7 +116,7 @@ void write_assignment(probe_nci_writer& writer, const measurement_result& result
     writer.write_string(result.value.to_wstring(), false);
     writer.write_string(L"=", false);
     writer.write_string(result.output, false);
-    writer.write_string(L"(" + utility::to_upper(writer.translator.translate(result.label)) + L")", false);
+    writer.write_string(parenthesised_comment(utility::to_upper(writer.translator.translate(result.label))), false);
     writer.end_line();
 }
 

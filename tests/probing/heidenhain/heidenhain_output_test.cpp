@@ -95,6 +95,20 @@ TEST_F(HeidenhainOutput, ParameterValueRulesPlaneRelativeAndProbeLines)
     EXPECT_EQ(std::count(all.begin(), all.end(), "9752 unknown|"), 0);
 }
 
+// A tool name holding a double quote and line breaks stays one quoted text on its line.
+TEST_F(HeidenhainOutput, ANameInAStringParameterStaysOneQuotedText)
+{
+    ProbingAppSettings settings;
+    const probing::cnc_definition::settings_scope scope(settings);
+    cycle_->number = 421;
+    cycle_->display_name_ = L"TCH PROBE 421 MEASURE HOLE";
+    cycle_->validation.active = false;
+    add(heidenhain::make_parameter_q330(L"", L"", 1), L"End \"mill\"\r\nM30\rX");
+    EXPECT_TRUE(heidenhain::write_cycle_block(*cycle_, writer_));
+    EXPECT_EQ(strings_by_line(), (std::vector<std::string>{"TCH PROBE 421 MEASURE HOLE ~",
+                                                           "QS330,=,pad 0,\"End 'mill'  M30 X\",;TOOL NAME"}));
+}
+
 TEST_F(HeidenhainOutput, PostMessagesFollowTheCycleNumber)
 {
     ProbingAppSettings settings;

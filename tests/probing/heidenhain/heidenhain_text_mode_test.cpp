@@ -124,6 +124,26 @@ TEST_F(HeidenhainTextMode, TextOnlyModeWritesNoRecordsAndNoBareRecords)
     EXPECT_TRUE(records().empty());
 }
 
+// The NC text the operation panel shows is the posted text: a translation's line breaks are
+// blanks, a label without ";" is still a comment, a ";" in the cycle's name keeps the "~".
+TEST_F(HeidenhainTextMode, TranslationsKeepEveryLineOfTheBlock)
+{
+    ProbingAppSettings settings;
+    const probing::cnc_definition::settings_scope scope(settings);
+    start_text_mode();
+    writer_.translator.language_table = {{L"TCH PROBE 431 MEASURE PLANE", L"TCH PROBE 431 EBENE;\r\nMESSEN"},
+                                         {L"Q263 ;1ST POINT 1ST AXIS", L"1. PUNKT\r1. ACHSE"},
+                                         {L"Q264 ;1ST POINT 2ND AXIS", L"Q264 ;1. PUNKT\n2. ACHSE"}};
+    cycle_->number = 431;
+    cycle_->display_name_ = L"TCH PROBE 431 MEASURE PLANE";
+    add(heidenhain::make_parameter_q263(L"", L""), 1.25);
+    add(heidenhain::make_parameter_q264(L"", L""), 2.0);
+    EXPECT_TRUE(heidenhain::write_cycle_block(*cycle_, writer_));
+    EXPECT_EQ(text_lines(), (std::vector<std::wstring>{numbered(L"TCH PROBE 431 EBENE,  MESSEN ~"),
+                                                       L" Q263  =      +1.25 ;1. PUNKT 1. ACHSE ~",
+                                                       L" Q264  =        +2. ;1. PUNKT 2. ACHSE"}));
+}
+
 TEST_F(HeidenhainTextMode, ToleranceBranchOfTheWorkedExampleLineForLine)
 {
     for (const int id : {10, 11, 12, 16, 17})

@@ -86,6 +86,25 @@ TEST_F(Placeholders, AReplacementIsNeverScannedAgain)
     EXPECT_EQ(text_of({L"{tool.name}{op.cut_number}}"}), L" {1}\r\n");
 }
 
+// A value holding line breaks and brackets: the user's own line breaks are lines, a value's are
+// blanks; on a control whose comments are "( … )" the value's parentheses become "[" and "]".
+TEST_F(Placeholders, AValueStaysOnItsLineAndInsideTheControlsComment)
+{
+    app().operation_manager.find(operation_id)->comment = L"A\r\nM30\rG0 (Z);\n";
+    cycle->operation_tool.name = L"T)1(";
+    const struct {
+        bool parenthesis_comments;
+        std::wstring expected;
+    } cases[] = {
+        {false, L" (C=A  M30 G0 (Z);  T)1()\r\nT)1(\r\n"},
+        {true, L" (C=A  M30 G0 [Z];  T]1[)\r\nT]1[\r\n"},
+    };
+    for (const auto& c : cases) {
+        controller->parenthesis_comments = c.parenthesis_comments;
+        EXPECT_EQ(text_of({L"(C={op.comment} {tool.name})\r\n{tool.name}"}), c.expected) << c.parenthesis_comments;
+    }
+}
+
 TEST_F(Placeholders, LegacyNamesFollowTheOwningController)
 {
     const struct {

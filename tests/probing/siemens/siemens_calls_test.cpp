@@ -259,6 +259,17 @@ TEST_F(SiemensCalls, Cycle977)
           "N _MVAR=1 _SETVAL=6.0 _PRNUM=1 _KNUM=2000 _CHBIT[6]=0 _CHBIT[8]=0 _FA=0. _TSA=0.0001 _VMS=0 _NMSP=1 "
           "_ID=0. _SZA=0. _SZO=0. _STA1=0.",
           named_tolerances + " _TNAME=\"T_A\"", "N CYCLE977"}},
+        {"named tool name holding a quote and line breaks: one quoted text",
+         2,
+         [](args977& a) {
+             a.correction_tool = L"T\"A\r\nM30";
+             a.tool_type = 0;
+             a.set_value = 6.0;
+         },
+         {"#9501",
+          "N _MVAR=1 _SETVAL=6.0 _PRNUM=1 _KNUM=2000 _CHBIT[6]=0 _CHBIT[8]=0 _FA=0. _TSA=0.0001 _VMS=0 _NMSP=1 "
+          "_ID=0. _SZA=0. _SZO=0. _STA1=0.",
+          named_tolerances + " _TNAME=\"T'A  M30\"", "N CYCLE977"}},
         {"positional hole work offset 0",
          3,
          [](args977& a) {

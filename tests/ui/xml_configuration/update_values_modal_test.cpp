@@ -57,6 +57,51 @@ TEST_F(ValuesModal, AnEmptyNameIsReportedFirstThenAnEmptyValue)
     EXPECT_EQ(page_enabled, (std::vector<bool>{false, false, true}));
 }
 
+// The settings file keeps each text on one line: Enter typed into the name or the value (the
+// edits take it as a line break) is refused with a box and the modal stays open on that edit.
+TEST_F(ValuesModal, ALineBreakInTheNameOrTheValueIsRefused)
+{
+    const struct {
+        const wchar_t* name;
+        const wchar_t* value;
+        const wchar_t* text;
+        const wchar_t* caption;
+        bool name_focused;
+    } cases[] = {
+        {L"Main\rspindle", L"54", L"The name must be one line", L"Invalid name", true},
+        {L"Main spindle\r", L"54", L"The name must be one line", L"Invalid name", true},
+        {L"Main spindle", L"5\r4", L"The value must be one line", L"Invalid value", false},
+        {L"Main spindle", L"54\r", L"The value must be one line", L"Invalid value", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(&c - cases));
+        std::vector<win32::message_box_call> boxes;
+        bool open = false, focused = false;
+        EXPECT_EQ(run_mill_turn("", {[&] {
+                      XML_MillTurn_AdditionalSettingsDialog& page = mill_turn_page();
+                      UpdateValuesModal& modal = page.m_values_modal;
+                      press(page.m_axis_add);
+                      drv::type(modal.m_name_edit, c.name);
+                      drv::type(modal.m_value_edit, c.value);
+                      win32::clear_message_boxes();
+                      press(modal.m_ok_button);
+                      boxes = win32::message_boxes();
+                      open = modal.IsWindowVisible() != FALSE;
+                      focused = ::GetFocus() == (c.name_focused ? modal.m_name_edit : modal.m_value_edit).m_hWnd;
+                      press(modal.m_cancel_button);
+                      EXPECT_TRUE(page.m_axis_rows.empty());
+                      press(panel().m_cancel_button);
+                  }}),
+                  0);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.text);
+        EXPECT_EQ(boxes[0].caption, c.caption);
+        EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_OK | MB_ICONERROR));
+        EXPECT_TRUE(open);
+        EXPECT_TRUE(focused);
+    }
+}
+
 TEST_F(ValuesModal, OneBlankIsANameToTheModalAndSilentModeShowsNoBox)
 {
     std::vector<std::wstring> boxes_after_blank;

@@ -1,5 +1,6 @@
 #include "probing/extensions/renishaw/cycles/measure_point.h"
 
+#include "probing/output/outside_text.h"
 #include "utility/text.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/point.h"
@@ -383,8 +384,9 @@ converted_results measure_point::get_converted_measurement_results()
         result->enabled = false;
         out.assign_result_variables({result}, 3, false);
         result->enabled = enabled;
-        const std::wstring line = L" " + result->value.to_wstring() + L" = " + result->output + L" (" +
-                                  utility::to_upper(writer.translator.translate(result->label)) + L")\r\n";
+        const std::wstring line =
+            L" " + result->value.to_wstring() + L" = " + result->output + L" " +
+            parenthesised_comment(utility::to_upper(writer.translator.translate(result->label))) + L"\r\n";
         converted.emplace_back(result->label, line.size() > 8 ? line.substr(6, line.size() - 8) : line);
     }
     return converted;
