@@ -1,0 +1,212 @@
+// torvane-host post on scratch copies of the bundled extension examples with one stored value
+// of a cycle changed to a JSON kind its parameter does not take: the cycle is refused by name
+// (the box names it, the parameter and what it holds), the call is named, the exit code is 1,
+// and the program is the one the document gives without that cycle. A member left out, or
+// null, keeps the cycle's value and posts.
+#include "host_run.h"
+#include "stored_operations.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace stored_value_refusal_test {
+
+namespace fs = std::filesystem;
+
+const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
+
+// One example of each extension family.
+const char* const family_examples[] = {"blum_fanuc.json", "dmg_mori_fanuc.json", "marposs_fanuc_lathe.json",
+                                       "renishaw_features.json", "renishaw_lathe_fanuc.json"};
+
+Json::Value read_document(const std::string& name)
+{
+    return stored_operations::parsed(host_run::slurp(examples / name));
+}
+
+// A parameter's place in a document: operation, cut number and key.
+struct place {
+    std::string example;
+    int operation;
+    std::string cut;
+    std::string key;
+};
+
+// The stored kinds of parameter values the examples hold, by the JSON kind the writer gives them.
+enum class kind { real, integer, text };
+
+kind kind_of(const Json::Value& value)
+{
+    return value.isString() ? kind::text : value.type() == Json::realValue ? kind::real : kind::integer;
+}
+
+// Every parameter of every cycle of the examples, by the kind of its stored value.
+std::map<kind, std::vector<place>> parameters_by_kind()
+{
+    std::map<kind, std::vector<place>> found;
+    for (const char* example : family_examples)
+        for (const auto& [operation, text] : stored_operations::texts(read_document(example))) {
+            const Json::Value data = stored_operations::parsed(text);
+            for (const std::string& cut : data.getMemberNames()) {
+                const Json::Value& parameters = data[cut]["parameters"];
+                if (!parameters.isObject())
+                    continue;
+                for (const std::string& key : parameters.getMemberNames())
+                    if (parameters[key].isMember("value"))
+                        found[kind_of(parameters[key]["value"])].push_back({example, operation, cut, key});
+            }
+        }
+    return found;
+}
+
+class StoredValueRefusal : public host_run::folder_test {
+protected:
+    void SetUp() override
+    {
+        host_run::folder_test::SetUp();
+        for (const char* part : {"posts", "machines"})
+            fs::copy(examples / part, folder / part, fs::copy_options::recursive);
+    }
+
+    // The document posted under its example's name (the program is named after the file).
+    host_run::host_output post(const std::string& example, const Json::Value& document) const
+    {
+        std::ofstream(folder / example, std::ios::binary) << document.toStyledString();
+        return host_run::run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host post '" +
+                                          (folder / example).string() + "'",
+                                      folder);
+    }
+
+    // The example with the stored data of the operation at `at` changed by `change`.
+    static Json::Value changed(const place& at, const std::function<void(Json::Value& data)>& change)
+    {
+        Json::Value document = read_document(at.example);
+        Json::Value data = stored_operations::parsed(stored_operations::texts(document)[at.operation]);
+        change(data);
+        stored_operations::replace(document, at.operation, stored_operations::written(data) + "\n");
+        return document;
+    }
+
+    // The program of the example without the cycle at `at`, posted once for each cycle.
+    std::string without_cycle(const place& at)
+    {
+        const std::string name = at.example + " " + std::to_string(at.operation) + " " + at.cut;
+        if (const auto found = programs_.find(name); found != programs_.end())
+            return found->second;
+        const host_run::host_output result =
+            post(at.example, changed(at, [&](Json::Value& data) { data.removeMember(at.cut); }));
+        EXPECT_EQ(result.exit_code, 0) << name << "\n" << result.err;
+        EXPECT_EQ(result.err, "") << name;
+        return programs_[name] = result.out;
+    }
+
+    // The box of the refused cycle and the host's line for its call.
+    static void expect_refusal(const std::string& err, const place& at, const std::string& reason)
+    {
+        const std::regex box("Torvane Probing: The cycle '[^'\n]+' writes no NC: (.*)\n"
+                             "torvane-host: the call mode 1, OP_Id ([0-9]+), Misc ([0-9]+) writes no NC\n");
+        std::smatch parts;
+        ASSERT_TRUE(std::regex_match(err, parts, box)) << err;
+        EXPECT_EQ(parts[1].str(), reason);
+        EXPECT_EQ(parts[2].str(), std::to_string(at.operation));
+        EXPECT_EQ(parts[3].str(), at.cut);
+    }
+
+private:
+    std::map<std::string, std::string> programs_;
+};
+
+// Every kind of stored value given each JSON kind it does not take, spread over the families
+// and their cycles; each case one post.
+TEST_F(StoredValueRefusal, AValueOfTheWrongKindRefusesItsCycleByNameAndTheRestPosts)
+{
+    const std::map<kind, std::vector<place>> candidates = parameters_by_kind();
+    struct wrong_kind {
+        kind of;
+        const char* json;
+        const char* reason;
+    };
+    const wrong_kind wrong[] = {
+        {kind::real, "\"abc\"", "is not a number"},  {kind::real, "true", "is not a number"},
+        {kind::real, "[20.0]", "is not a number"},   {kind::real, "{\"value\":20.0}", "is not a number"},
+        {kind::integer, "\"abc\"", "is not a number"}, {kind::integer, "false", "is not a number"},
+        {kind::integer, "[1]", "is not a number"},   {kind::integer, "{}", "is not a number"},
+        {kind::text, "true", "is not a text"},       {kind::text, "[\"1\"]", "is not a text"},
+        {kind::text, "{\"text\":\"1\"}", "is not a text"},
+    };
+    std::set<std::string> families;
+    std::map<kind, std::size_t> used;
+    for (const wrong_kind& w : wrong) {
+        const std::vector<place>& list = candidates.at(w.of);
+        ASSERT_FALSE(list.empty());
+        // A quarter of the list apart (the integers an eighth on), so that the cases go through
+        // the families and their cycles.
+        const std::size_t shift = w.of == kind::integer ? list.size() / 8 : 0;
+        const place at = list[(used[w.of]++ * list.size() / 4 + shift) % list.size()];
+        SCOPED_TRACE(at.example + " operation " + std::to_string(at.operation) + " cycle " + at.cut + " " + at.key +
+                     " = " + w.json);
+        families.insert(at.example);
+        const Json::Value stored = stored_operations::parsed(w.json);
+        const host_run::host_output result =
+            post(at.example, changed(at, [&](Json::Value& data) { data[at.cut]["parameters"][at.key]["value"] = stored; }));
+        EXPECT_EQ(result.exit_code, 1);
+        expect_refusal(result.err, at, "the stored value " + std::string(w.json) + " of the parameter '" + at.key +
+                                           "' " + w.reason);
+        EXPECT_EQ(result.out, without_cycle(at));
+    }
+    EXPECT_EQ(families.size(), std::size(family_examples));
+}
+
+// The flags and the entry of a parameter are read against their kinds too; a member left out
+// or null keeps the cycle's value, as older documents rely on.
+TEST_F(StoredValueRefusal, FlagsAndEntriesOfTheWrongKindAreRefusedAndAbsentMembersKeepTheirValue)
+{
+    const std::map<kind, std::vector<place>> candidates = parameters_by_kind();
+    const place flag_at = candidates.at(kind::real).front();
+    const place entry_at = candidates.at(kind::integer).back();
+    const struct {
+        place at;
+        const char* member;
+        const char* json;
+        std::string reason;
+    } cases[] = {
+        {flag_at, "auto", "\"no\"",
+         "the stored flag \"auto\" of the parameter '" + flag_at.key + "' holds \"no\", not a boolean"},
+        {entry_at, "", "5", "the stored entry of the parameter '" + entry_at.key + "' holds 5, not an object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.example + " " + c.at.key + " " + c.member);
+        const Json::Value stored = stored_operations::parsed(c.json);
+        const host_run::host_output result = post(c.at.example, changed(c.at, [&](Json::Value& data) {
+            Json::Value& entry = data[c.at.cut]["parameters"][c.at.key];
+            (*c.member ? entry[c.member] : entry) = stored;
+        }));
+        EXPECT_EQ(result.exit_code, 1);
+        expect_refusal(result.err, c.at, c.reason);
+        EXPECT_EQ(result.out, without_cycle(c.at));
+    }
+
+    const auto entry = [&](Json::Value& data) -> Json::Value& { return data[flag_at.cut]["parameters"][flag_at.key]; };
+    const host_run::host_output removed =
+        post(flag_at.example, changed(flag_at, [&](Json::Value& data) { entry(data).removeMember("value"); }));
+    EXPECT_EQ(removed.exit_code, 0);
+    EXPECT_EQ(removed.err, "");
+    const host_run::host_output null =
+        post(flag_at.example, changed(flag_at, [&](Json::Value& data) { entry(data)["value"] = Json::Value(); }));
+    EXPECT_EQ(null.exit_code, 0);
+    EXPECT_EQ(null.err, "");
+    EXPECT_EQ(null.out, removed.out);
+}
+
+}  // namespace stored_value_refusal_test
