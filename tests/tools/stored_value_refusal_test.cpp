@@ -79,13 +79,21 @@ protected:
             fs::copy(examples / part, folder / part, fs::copy_options::recursive);
     }
 
-    // The document posted under its example's name (the program is named after the file).
+    // The document posted under its example's name (the program is named after the file),
+    // with the shared folder of the test's own.
     host_run::host_output post(const std::string& example, const Json::Value& document) const
     {
         std::ofstream(folder / example, std::ios::binary) << document.toStyledString();
-        return host_run::run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host post '" +
+        fs::create_directories(folder / "shared");
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                          std::string(torvane_test::bin_dir()) + "/torvane-host' post '" +
                                           (folder / example).string() + "'",
                                       folder);
+    }
+    void write_shared(const std::string& name, const std::string& text) const
+    {
+        fs::create_directories((folder / "shared" / name).parent_path());
+        std::ofstream(folder / "shared" / name, std::ios::binary) << text;
     }
 
     // The example with the stored data of the operation at `at` changed by `change`.
@@ -207,6 +215,50 @@ TEST_F(StoredValueRefusal, FlagsAndEntriesOfTheWrongKindAreRefusedAndAbsentMembe
     EXPECT_EQ(null.exit_code, 0);
     EXPECT_EQ(null.err, "");
     EXPECT_EQ(null.out, removed.out);
+}
+
+// The user's cycle defaults feed a post where the stored data leaves a member out: a default
+// of the wrong kind is named once, and the cycle whose stored data would take it is refused.
+TEST_F(StoredValueRefusal, ADefaultOfTheWrongKindIsNamedAndRefusesTheCycleThatWouldPostIt)
+{
+    const place web{"makino_bore_web.json", 1, "2", "width"};
+    const Json::Value delivered = read_document(web.example);
+    const host_run::host_output sound = post(web.example, delivered);
+    ASSERT_EQ(sound.exit_code, 0);
+    const std::string defaults = "defaults/makino.json";
+    write_shared(defaults, R"({"cycles": {"makino_width_outside_inspection": {"parameters": {"width": {"value": "wide"}}}}})");
+    const std::string box = "Torvane Probing: The cycle defaults of 'makino_width_outside_inspection' in " +
+                            (folder / "shared" / defaults).string() +
+                            " are not taken: the default value \"wide\" of the parameter 'width' is not a number\n";
+
+    // The stored width is posted: the default is named, once for the whole post.
+    const host_run::host_output stored = post(web.example, delivered);
+    EXPECT_EQ(stored.exit_code, 0);
+    EXPECT_EQ(stored.err, box);
+    EXPECT_EQ(stored.out, sound.out);
+
+    // An older document without the width would post the default in its place.
+    const host_run::host_output older = post(
+        web.example, changed(web, [&](Json::Value& data) { data[web.cut]["parameters"].removeMember(web.key); }));
+    EXPECT_EQ(older.exit_code, 1);
+    ASSERT_EQ(older.err.substr(0, box.size()), box);
+    expect_refusal(older.err.substr(box.size()), web,
+                   "the default value \"wide\" of the parameter 'width' is not a number");
+    EXPECT_EQ(older.out, without_cycle(web));
+}
+
+// A preference that feeds the post, of the wrong kind: named once for the post, its value kept.
+TEST_F(StoredValueRefusal, APreferenceOfTheWrongKindIsNamedAndKept)
+{
+    const std::string example = "makino_bore_web.json";
+    const host_run::host_output sound = post(example, read_document(example));
+    ASSERT_EQ(sound.exit_code, 0);
+    write_shared("preferences.json", R"({"load_settings_from_op": "yes", "use_wcs_origin": 0})");
+    const host_run::host_output result = post(example, read_document(example));
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.err, "Torvane Probing: The preferences file " + (folder / "shared" / "preferences.json").string() +
+                              " is not taken whole: \"load_settings_from_op\" holds \"yes\", not a boolean\n");
+    EXPECT_EQ(result.out, sound.out);
 }
 
 }  // namespace stored_value_refusal_test
