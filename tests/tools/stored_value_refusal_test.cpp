@@ -153,15 +153,25 @@ TEST_F(StoredValueRefusal, AValueOfTheWrongKindRefusesItsCycleByNameAndTheRestPo
         {kind::text, "true", "is not a text"},       {kind::text, "[\"1\"]", "is not a text"},
         {kind::text, "{\"text\":\"1\"}", "is not a text"},
     };
+    // The cases go through the families in turn; in a family they take the parameters of its
+    // first cycle that holds the kind, so that its cases share the program without that cycle.
     std::set<std::string> families;
-    std::map<kind, std::size_t> used;
+    std::size_t next = 0;
+    std::map<std::pair<std::string, kind>, std::size_t> taken;
     for (const wrong_kind& w : wrong) {
         const std::vector<place>& list = candidates.at(w.of);
-        ASSERT_FALSE(list.empty());
-        // A quarter of the list apart (the integers an eighth on), so that the cases go through
-        // the families and their cycles.
-        const std::size_t shift = w.of == kind::integer ? list.size() / 8 : 0;
-        const place at = list[(used[w.of]++ * list.size() / 4 + shift) % list.size()];
+        std::vector<std::string> holding;
+        for (const place& p : list)
+            if (holding.empty() || holding.back() != p.example)
+                holding.push_back(p.example);
+        ASSERT_FALSE(holding.empty());
+        const std::string family = holding[next++ % holding.size()];
+        std::vector<place> first_cycle;
+        for (const place& p : list)
+            if (p.example == family && (first_cycle.empty() || (p.operation == first_cycle.front().operation &&
+                                                                 p.cut == first_cycle.front().cut)))
+                first_cycle.push_back(p);
+        const place at = first_cycle[taken[{family, w.of}]++ % first_cycle.size()];
         SCOPED_TRACE(at.example + " operation " + std::to_string(at.operation) + " cycle " + at.cut + " " + at.key +
                      " = " + w.json);
         families.insert(at.example);
