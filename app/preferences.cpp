@@ -4,13 +4,19 @@
 #include "app/message_box.h"
 #include "app/translator.h"
 #include "utility/debug_log.h"
+#include "utility/file_state.h"
 #include "utility/files.h"
+#include "utility/text.h"
 #include "utility/format.h"
 #include "utility/json.h"
 
+#include "probing/json_text.h"
+
 #include <json/value.h>
+#include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace probing::preferences {
 
@@ -73,6 +79,21 @@ const Json::Value* member(const Json::Value& object, const char* key)
     return value && !value->isNull() ? value : nullptr;
 }
 
+// The first member of the wrong kind is named once for each state of the file, its value kept.
+void report_refused(const std::wstring& path, const std::wstring& member, const Json::Value& value, const wchar_t* kind)
+{
+    std::vector<char> text = compact_json_text(value);
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    const std::wstring held = utility::string_to_wstring(std::string(text.begin(), text.end()), CP_UTF8);
+    const std::wstring message = utility::format(
+        translate_format(L"The preferences file %s is not taken whole: \"%s\" holds %s, not %s"), path, member,
+        held.size() > 40 ? held.substr(0, 40) + L"..." : held, kind);
+    utility::write_log(L"preferences::load() - " + message + L"\n");
+    if (utility::is_new_file_state(path, message))
+        message_box(L"Torvane Probing", message);
+}
+
 }  // namespace
 
 void load()
@@ -85,19 +106,36 @@ void load()
         utility::write_log(L"preferences::load() - preferences.json is not a JSON object, values kept\n");
         return;
     }
+    bool refused = false;
+    const auto refuse = [&](const std::wstring& member, const Json::Value& value, const wchar_t* kind) {
+        if (!refused)
+            report_refused(path, member, value, kind);
+        refused = true;
+    };
     for (const flag& entry : flags)
-        if (const Json::Value* value = member(root, entry.key); value && value->isConvertibleTo(Json::booleanValue))
-            entry.value = value->asBool();
-    for (const colour& entry : colours)
-        if (const Json::Value* group = member(root, entry.group))
-            if (const Json::Value* value = member(*group, entry.key); value && value->isNumeric()) {
-                if (value->isIntegral() && value->asDouble() >= 0.0 && value->asDouble() <= 255.0)
-                    entry.value = static_cast<std::uint8_t>(value->asInt());
-                else
-                    utility::write_log(L"preferences::load() - " + ascii(entry.group) + L"/" + ascii(entry.key) +
-                                       L" is not a colour number (0 to 255), " +
-                                       std::to_wstring(static_cast<int>(entry.value)) + L" kept\n");
-            }
+        if (const Json::Value* value = member(root, entry.key)) {
+            if (value->isConvertibleTo(Json::booleanValue))
+                entry.value = value->asBool();
+            else
+                refuse(ascii(entry.key), *value, L"a boolean");
+        }
+    for (const colour& entry : colours) {
+        const Json::Value* group = member(root, entry.group);
+        if (group && !group->isObject()) {
+            refuse(ascii(entry.group), *group, L"an object");
+            continue;
+        }
+        if (const Json::Value* value = group ? member(*group, entry.key) : nullptr) {
+            if (!value->isNumeric())
+                refuse(ascii(entry.group) + L"/" + ascii(entry.key), *value, L"a number");
+            else if (value->isIntegral() && value->asDouble() >= 0.0 && value->asDouble() <= 255.0)
+                entry.value = static_cast<std::uint8_t>(value->asInt());
+            else
+                utility::write_log(L"preferences::load() - " + ascii(entry.group) + L"/" + ascii(entry.key) +
+                                   L" is not a colour number (0 to 255), " +
+                                   std::to_wstring(static_cast<int>(entry.value)) + L" kept\n");
+        }
+    }
 }
 
 void save()

@@ -17,8 +17,11 @@ extern std::uint8_t transitioning;
 // "probing_inspect_colors"
 extern std::uint8_t geometry_line;
 
-// Each key present in the file replaces its value; a missing or unparsable file, or a member
-// that does not convert to the value's kind (or is null), keeps the current value.
+// Each key present in the file replaces its value; a missing or unparsable file, or a null
+// member, keeps the current value. A member of another JSON kind (a flag that is no boolean or
+// number, a colour group that is no object, a colour that is no number) keeps it too and is
+// named: "The preferences file PATH is not taken whole: "KEY" holds VALUE, not KIND", once for
+// each state of the file.
 void load();
 // Replaces the file whole with all nine values; a write that fails keeps the old file and
 // shows "Unable to save the preferences '<path>'".

@@ -132,7 +132,8 @@ public:
     // Writes the toolpath into the mill-turn companion, making it anew when it is gone;
     // always false.
     bool regenerate_companion();
-    // Rebuilds the operation from a test copy; the stored toolpath and NC text come back.
+    // Rebuilds the operation from a test copy; the stored toolpath and NC text come back. False,
+    // with a trace line naming the cycle and why, when a cycle's stored data is refused.
     bool load_test_data(const std::vector<char>& data, std::string& toolpath_text, std::string& nc_text);
 
     mill_turn_values mill_turn;

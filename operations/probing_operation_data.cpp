@@ -81,8 +81,10 @@ void operation::prepare_cycles(bool run_loaded_hook)
     for (const auto& [cut, cycle] : cycles) {
         stamp(*cycle, cut);
         cycle->set_operation_tool(tool);
-        if (app) {
+        if (app)
             app->variables.remove_cycle(id, cut);
+        // A cycle that writes no NC declares no variables either.
+        if (app && cycle->output_refusal.empty()) {
             bind_variable_registry(app->variables, *cycle);
             for (const auto& result : cycle->measurement_results)
                 if (result->enabled)

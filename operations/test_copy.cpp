@@ -9,6 +9,7 @@
 #include "probing/tool_json.h"
 #include "utility/debug_log.h"
 #include "utility/files.h"
+#include "utility/format.h"
 #include "utility/text.h"
 
 #include <torvane/machine_groups.h>
@@ -94,7 +95,8 @@ std::string cycles_nc_text(operation& op)
     probe_nci_writer writer;
     writer.open(-1, -1, -1, app && app->mill_turn, true, true);
     for (const auto& [cut, cycle] : op.cycles) {
-        if (!cycle)
+        // A cycle whose stored data is refused writes no NC here either.
+        if (!cycle || !cycle->output_refusal.empty())
             continue;
         // A cycle whose text would hold a non-finite number leaves none.
         const std::size_t before = writer.nc_text.size();
@@ -124,6 +126,13 @@ bool operation::load_test_data(const std::vector<char>& data, std::string& toolp
 {
     if (!read_cycles_and_values(data))
         return false;
+    // A stored value the cycle does not take fails the replay by name, not by a different NC.
+    for (const auto& [cut, cycle] : cycles)
+        if (!cycle->output_refusal.empty()) {
+            utility::write_log(utility::format(L"operation::load_test_data() - The cycle '%s' is refused: %s\n",
+                                               cycle->display_name(), cycle->output_refusal));
+            return false;
+        }
     probing_cam_tool stored;
     if (!load_tool_json(data, stored))
         return false;

@@ -20,6 +20,7 @@ std::wstring test_copy_path(int operation_id, const std::wstring& comment);
 
 // The NC text of the operation's cycles, by ascending cut number, through a writer of the
 // probing intermediate file of its own (record mode, so that file is rewritten too); UTF-8.
+// A cycle with an output refusal writes none.
 std::string cycles_nc_text(operation& op);
 
 // Called by the operation's save with its data bytes: writes the test copy whenever

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "utility/debug_log.h"
+#include "utility/file_state.h"
 #include "utility/files.h"
 #include "app/folders.h"
 #include "utility/format.h"
@@ -17,6 +18,10 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace probing {
 
@@ -31,6 +36,39 @@ std::wstring usable_path(const wchar_t* trace)
     if (path.empty())
         utility::write_log(trace);
     return path;
+}
+
+// The whole defaults file in `root` (empty when there is none); the reason it cannot be read
+// as a whole, whose entries a save would lose, otherwise.
+std::wstring read_whole_defaults(const std::wstring& path, Json::Value& root)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(utility::file_system_path(path), error) && !error)
+        return {};
+    std::ifstream file(utility::file_system_path(path), std::ios::binary);
+    if (!file.is_open())
+        return L"it cannot be read";
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!utility::parse_json(text, root))
+        return L"it is not JSON";
+    if (!root.isObject())
+        return L"it is not an object";
+    if (const Json::Value& cycles = root["cycles"]; !cycles.isObject() && !cycles.isNull())
+        return L"its member \"cycles\" is not an object";
+    return {};
+}
+
+// The defaults of one cycle that were not taken, once for each state of the file; nothing
+// while the application object is silent.
+void report_refused_defaults(const std::wstring& path, const probe_cycle& cycle,
+                             const std::vector<stored_refusal>& refused)
+{
+    if (const ProbingApplication* app = probing_app(); app && app->silent)
+        return;
+    const std::wstring text = utility::format(translate_format(L"The cycle defaults of '%s' in %s are not taken: %s"),
+                                              cycle.id, path, refused.front().reason);
+    if (utility::is_new_file_state(path, text, cycle.id))
+        message_box(L"Torvane Probing", text);
 }
 
 }  // namespace
@@ -57,7 +95,12 @@ void save_cycle_defaults(const probe_cycle* cycle)
     if (error)
         throw std::filesystem::filesystem_error("create_directories", folder, error);
     Json::Value root;
-    utility::read_json_file(path, root);
+    // A file that does not read as a whole keeps every byte: a save would lose its other entries.
+    if (const std::wstring refusal = read_whole_defaults(path, root); !refusal.empty()) {
+        message_box(L"Torvane Probing",
+                    utility::format(translate_format(L"The cycle defaults file %s is not saved over: %s"), path, refusal));
+        return;
+    }
     if (!root.isObject())
         root = Json::Value(Json::objectValue);
     Json::Value& entry = root["cycles"][utility::wstring_to_string(cycle->id, CP_UTF8)];
@@ -85,17 +128,23 @@ void load_cycle_defaults(probe_cycle* cycle)
     const std::wstring path = usable_path(L"load_cycle_defaults - No shared directory!\n");
     if (path.empty())
         return;
+    cycle->refused_defaults.clear();
     Json::Value root;
     if (!utility::read_json_file(path, root) || !root.isObject() || !root["cycles"].isObject())
         return;
     const std::string id = utility::wstring_to_string(cycle->id, CP_UTF8);
     if (!root["cycles"].isMember(id))
         return;
-    // A default its parameter does not admit is not taken, and stops no output: only stored
-    // operation data does.
-    const std::wstring refusal = cycle->output_refusal;
-    read_cycle_json(root["cycles"][id], cycle);
-    cycle->output_refusal = refusal;
+    // A default the cycle does not take is named; where a post would use it in place of a
+    // member the stored data leaves out, it stops that cycle's output.
+    std::vector<stored_refusal> refused;
+    read_cycle_defaults_json(root["cycles"][id], cycle, refused);
+    if (refused.empty())
+        return;
+    report_refused_defaults(path, *cycle, refused);
+    for (stored_refusal& refusal : refused)
+        if (refusal.member != "saved_as_default")
+            cycle->refused_defaults.push_back(std::move(refusal));
 }
 
 }  // namespace probing

@@ -12,6 +12,7 @@
 #include "probing/validation_json.h"
 #include "utility/debug_log.h"
 #include "utility/format.h"
+#include "utility/json.h"
 #include "utility/text.h"
 
 #include <json/value.h>
@@ -98,56 +99,81 @@ bool scans_as_number(const std::string& text)
            std::count(text.begin(), text.end(), '.') <= 1;
 }
 
-// The value a parameter whose current value is `current` takes from `json`; nothing when
-// the combination does not convert.
-std::optional<utility::variant> convert_value(const utility::variant& current, const Json::Value& json)
+// What a stored "value" gives a parameter whose current value is `current`: the value, nothing
+// to take (null, or a parameter of no stored kind), or the reason it is refused.
+struct converted_value {
+    std::optional<utility::variant> value;
+    const wchar_t* refusal = nullptr;  // "is not a number", "is outside its limit", ...
+};
+
+constexpr const wchar_t* outside_limit = L"is outside its limit";
+constexpr const wchar_t* not_a_number = L"is not a number";
+
+converted_value int_value(const Json::Value& json)
 {
-    if (current.is_int()) {
-        if (json.isInt() && is_json_integer(json))
-            return utility::variant(json.asInt());
-        if (is_json_real(json)) {
-            const double real = json.asDouble();
-            if (!(real > -2147483649.0 && real < 2147483648.0))
-                return std::nullopt;
-            return utility::variant(static_cast<int>(real));
-        }
-        if (json.isString() && scans_as_number(json.asString())) {
-            const std::string text = json.asString();
-            const std::string digits = text.substr(0, text.find('.'));
-            int number = 0;
-            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-            if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
-                return std::nullopt;
-            return utility::variant(number);
-        }
-        return std::nullopt;
+    if (is_json_integer(json))
+        return json.isInt() ? converted_value{utility::variant(json.asInt())} : converted_value{{}, outside_limit};
+    if (is_json_real(json)) {
+        const double real = json.asDouble();
+        if (!(real > -2147483649.0 && real < 2147483648.0))
+            return {{}, outside_limit};
+        return {utility::variant(static_cast<int>(real))};
     }
+    // The conversion stops at the point ("1.5" gives 1), so the text must begin with a digit.
+    const std::string text = json.isString() ? json.asString() : std::string();
+    const std::string digits = text.substr(0, text.find('.'));
+    if (!scans_as_number(text) || digits.empty())
+        return {{}, not_a_number};
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{} || end != digits.data() + digits.size())
+        return {{}, outside_limit};
+    return {utility::variant(number)};
+}
+
+converted_value convert_value(const utility::variant& current, const Json::Value& json)
+{
+    if (json.isNull() || current.is_null() || current.is_unsigned())
+        return {};
+    if (current.is_int())
+        return int_value(json);
     if (current.is_double()) {
         if (is_json_integer(json) || is_json_real(json))
-            return utility::variant(json.asDouble());
+            return {utility::variant(json.asDouble())};
         if (json.isString() && scans_as_number(json.asString()) && json.asString() != ".")
-            return utility::variant(std::stod(json.asString()));
-        return std::nullopt;
+            return {utility::variant(std::stod(json.asString()))};
+        return {{}, not_a_number};
     }
     if (current.is_string()) {
         if (is_json_integer(json))
-            return utility::variant(utility::to_wstring(json.asString(), CP_UTF8));
+            return {utility::variant(utility::to_wstring(json.asString(), CP_UTF8))};
         if (is_json_real(json)) {
             char text[64];
             std::snprintf(text, sizeof text, "%f", json.asDouble());
-            return utility::variant(utility::to_wstring(text, CP_UTF8));
+            return {utility::variant(utility::to_wstring(text, CP_UTF8))};
         }
         if (json.isString())
-            return utility::variant(utility::to_wstring(json.asString(), CP_UTF8));
-        return std::nullopt;
+            return {utility::variant(utility::to_wstring(json.asString(), CP_UTF8))};
+        return {{}, L"is not a text"};
     }
-    if (current.is_vector() && json.isObject() && is_json_real(json["x"]) && is_json_real(json["y"]) &&
-        is_json_real(json["z"])) {
+    if (json.isObject() && is_json_real(json["x"]) && is_json_real(json["y"]) && is_json_real(json["z"])) {
         utility::variant vector;
         vector = utility::vector_3d(json["x"].asDouble(), json["y"].asDouble(), json["z"].asDouble());
-        return vector;
+        return {vector};
     }
-    return std::nullopt;
+    return {{}, L"is not an object of the reals \"x\", \"y\" and \"z\""};
+}
+
+// What a stored member holds, as its compact JSON text, cut after 40 characters.
+std::wstring held_text(const Json::Value& value)
+{
+    std::vector<char> text = compact_json_text(value);
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    std::wstring held = utility::to_wstring(std::string(text.begin(), text.end()), CP_UTF8);
+    if (held.size() > 40)
+        held = held.substr(0, 40) + L"...";
+    return held;
 }
 
 void read_flag(const Json::Value& object, const char* key, bool& flag)
@@ -195,8 +221,49 @@ bool holds_only_sane_reals(const probe_cycle& cycle)
     return true;
 }
 
-void read_parameters(const Json::Value& parameters, probe_cycle& cycle)
+// Where a reader's refusals go: the cycle's output refusal for stored operation data, the list
+// the defaults' reader reports for the cycle defaults. `source` names the data in the reasons.
+struct refusals {
+    const wchar_t* source;  // "stored", "default"
+    std::vector<stored_refusal>* list = nullptr;
+
+    void add(probe_cycle& cycle, const std::wstring& key, const char* member, std::wstring reason) const
+    {
+        if (list)
+            list->push_back({key, member, std::move(reason)});
+        else if (cycle.output_refusal.empty())
+            cycle.output_refusal = std::move(reason);
+    }
+};
+
+// A flag of a parameter entry; a member present with another kind than a boolean is refused.
+void read_parameter_flag(const Json::Value& entry, const char* key, bool& flag, const cycle::parameter& parameter,
+                         probe_cycle& cycle, const refusals& to)
 {
+    const Json::Value& value = utility::json_member(entry, key);
+    if (value.isBool())
+        flag = value.asBool();
+    else if (!value.isNull())
+        to.add(cycle, parameter.key, key,
+               utility::format(L"the %s flag \"%s\" of the parameter '%s' holds %s, not a boolean", to.source,
+                               utility::to_wstring(key, CP_UTF8), parameter.key, held_text(value)));
+}
+
+// Members the stored operation data gives drop the user's defaults that were refused for them.
+void drop_refused_defaults(probe_cycle& cycle, const std::wstring& key, const Json::Value& entry)
+{
+    std::erase_if(cycle.refused_defaults, [&](const stored_refusal& refused) {
+        if (!refused.key.empty() && refused.key != key)
+            return false;
+        return refused.member.empty() ? !entry.isNull() : !utility::json_member(entry, refused.member.c_str()).isNull();
+    });
+}
+
+void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to)
+{
+    if (!parameters.isObject() && !parameters.isNull())
+        to.add(cycle, {}, "",
+               utility::format(L"the %s member \"parameters\" holds %s, not an object", to.source, held_text(parameters)));
     if (parameters.isObject())
         for (const std::string& name : parameters.getMemberNames()) {
             const Json::Value& entry = parameters[name];
@@ -206,19 +273,33 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle)
                     utility::format(L"Unknown cycle parameter %s\n", utility::to_wstring(name, CP_UTF8)));
                 continue;
             }
-            if (entry.isObject() && entry.isMember("value"))
-                if (const auto value = convert_value(parameter->value, entry["value"])) {
-                    // A stored value is never silently replaced by the default.
-                    if (!parameter->is_allowed(*value) && cycle.output_refusal.empty())
-                        cycle.output_refusal = utility::format(
-                            L"the stored value %s of the parameter '%s' is outside its limit",
-                            stored_value_text(*value), parameter->key);
-                    parameter->set_value(*value);
-                }
-            read_flag(entry, "saved_as_default", parameter->saved_as_default);
+            if (!to.list)
+                drop_refused_defaults(cycle, parameter->key, entry);
+            if (!entry.isObject()) {
+                if (!entry.isNull())
+                    to.add(cycle, parameter->key, "",
+                           utility::format(L"the %s entry of the parameter '%s' holds %s, not an object", to.source,
+                                           parameter->key, held_text(entry)));
+                continue;
+            }
+            const Json::Value& stored = utility::json_member(entry, "value");
+            const converted_value value = convert_value(parameter->value, stored);
+            // A stored value is never silently replaced by the default.
+            if (value.refusal)
+                to.add(cycle, parameter->key, "value",
+                       utility::format(L"the %s value %s of the parameter '%s' %s", to.source, held_text(stored),
+                                       parameter->key, value.refusal));
+            if (value.value) {
+                if (!parameter->is_allowed(*value.value))
+                    to.add(cycle, parameter->key, "value",
+                           utility::format(L"the %s value %s of the parameter '%s' is outside its limit", to.source,
+                                           stored_value_text(*value.value), parameter->key));
+                parameter->set_value(*value.value);
+            }
+            read_parameter_flag(entry, "saved_as_default", parameter->saved_as_default, *parameter, cycle, to);
             if (parameter->optional)
-                read_flag(entry, "enabled", parameter->enabled);
-            read_flag(entry, "auto", parameter->automatic);
+                read_parameter_flag(entry, "enabled", parameter->enabled, *parameter, cycle, to);
+            read_parameter_flag(entry, "auto", parameter->automatic, *parameter, cycle, to);
         }
     cycle.on_parameters_updated();
 }
@@ -507,13 +588,12 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
     return !cycles.empty();
 }
 
-void read_cycle_json(const Json::Value& object, probe_cycle* cycle_ptr)
+namespace {
+
+void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refusals& to)
 {
-    if (!cycle_ptr || !object.isObject())
-        return;
-    probe_cycle& cycle = *cycle_ptr;
     if (object.isMember("parameters"))
-        read_parameters(object["parameters"], cycle);
+        read_parameters(object["parameters"], cycle, to);
     if (object.isMember("tool_list"))
         read_tool_list(object["tool_list"], cycle);
     if (object.isMember("meas_result"))
@@ -541,6 +621,30 @@ void read_cycle_json(const Json::Value& object, probe_cycle* cycle_ptr)
         top->from_json(object["meas_top_geometry"]);
         cycle.set_meas_top_geometry(top);
     }
+}
+
+}  // namespace
+
+void read_cycle_json(const Json::Value& object, probe_cycle* cycle)
+{
+    if (!cycle || !object.isObject())
+        return;
+    read_cycle_object(object, *cycle, {L"stored"});
+    // A refused default that the stored data does not replace would be posted in its place.
+    if (cycle->output_refusal.empty() && !cycle->refused_defaults.empty())
+        cycle->output_refusal = cycle->refused_defaults.front().reason;
+}
+
+void read_cycle_defaults_json(const Json::Value& object, probe_cycle* cycle, std::vector<stored_refusal>& refused)
+{
+    if (!cycle)
+        return;
+    if (!object.isObject()) {
+        refused.push_back({{}, "", utility::format(L"the default entry of the cycle '%s' holds %s, not an object",
+                                                    cycle->id, held_text(object))});
+        return;
+    }
+    read_cycle_object(object, *cycle, {L"default", &refused});
 }
 
 }  // namespace probing

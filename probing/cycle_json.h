@@ -14,6 +14,7 @@ namespace probing {
 
 struct mill_turn_values;
 class probe_cycle;
+struct stored_refusal;
 using cycle_map = std::map<int, std::shared_ptr<probe_cycle>>;
 
 // Clears the buffer and writes the cycles in ascending cut number; an empty map gives
@@ -35,8 +36,16 @@ bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles);
 bool parse_cycles_document(const std::vector<char>& buffer, Json::Value& root);
 // load_cycles_json of a parsed document.
 bool load_cycles_json(const Json::Value& root, cycle_map& cycles);
-// Applies the members present in a cycle object to the cycle; a null cycle is ignored.
+// Applies the members present in a cycle object of stored operation data to the cycle; a null
+// cycle is ignored. A parameter member it does not take (of another JSON kind than the
+// parameter's value or flag, a number outside its limit) is not silently left at the default:
+// the first one becomes the cycle's output_refusal, naming the parameter and what it holds;
+// so does a refused default (read_cycle_defaults_json) the data does not replace. A member
+// that is absent or null keeps the cycle's value.
 void read_cycle_json(const Json::Value& object, probe_cycle* cycle);
+// The same for an entry of the cycle defaults, every member not taken given to `refused`
+// ("the default value ... of the parameter ..."), the cycle's output refusal left alone.
+void read_cycle_defaults_json(const Json::Value& object, probe_cycle* cycle, std::vector<stored_refusal>& refused);
 // The cycle object as write_cycles_json writes it.
 void write_cycle_json(Json::Value& object, const probe_cycle& cycle);
 

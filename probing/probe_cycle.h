@@ -50,6 +50,15 @@ using geometry_ptr = std::shared_ptr<geometry::base>;
 // (label, converted text) pairs.
 using converted_results = std::vector<std::pair<std::wstring, std::wstring>>;
 
+// A member of a cycle's stored or default data that its reader did not take: the parameter's
+// key (empty: every parameter), the member ("value", "enabled", "auto", "saved_as_default";
+// empty: the whole entry) and the reason, naming what the member holds.
+struct stored_refusal {
+    std::wstring key;
+    std::string member;
+    std::wstring reason;
+};
+
 class probe_cycle {
 public:
     probe_cycle() = default;
@@ -176,6 +185,9 @@ public:
     // Why the cycle writes no NC: a stored value its parameter does not admit, or a part of its
     // definition that does not read; empty when it may post. The first reason found stays.
     std::wstring output_refusal;
+    // The user's defaults of this cycle that were not taken (probing/cycle_defaults.h) and
+    // that feed a post: each one the stored operation data does not replace refuses the output.
+    std::vector<stored_refusal> refused_defaults;
     bool tool_list_shown = false;
     bool tool_list_expanded = false;
     probing_cam_tool tool_list_tool;

@@ -135,6 +135,9 @@ private:
                            bool (probe_cycle::*hook)(probe_nci_writer&));
 };
 
+// A cycle without a strategy, or one that writes no NC (output_refusal), has no moves and so
+// no NCI section: its flags ask the post for no positioning, which would take the next cycle's.
+bool moves_nowhere(const probe_cycle& cycle);
 // The box of a cycle that writes no NC, naming it and its output_refusal.
 void show_output_refusal(const probe_cycle& cycle);
 // Whether the listed operation with this host id takes part in the posting.

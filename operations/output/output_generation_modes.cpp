@@ -87,7 +87,7 @@ void output_generation::write_cycle_output_flags(int operation_id)
     const bool jump_target = found != operation_entries.end() && found->second.is_jump_target;
     const bool end_target = found != operation_entries.end() && found->second.is_end_target;
     for (const auto& [cut, cycle] : probing->cycles) {
-        const bool undefined = cycle->strategy().first == measure_type::undefined;
+        const bool undefined = moves_nowhere(*cycle);
         writer.write_record(16010, !undefined ? 1 : 0);
         writer.write_record(16017, cycle->output_before_tool_change || jump_target ? 1 : 0);
         writer.write_record(16018, cycle->output_after_tool_change || end_target ? 1 : 0);

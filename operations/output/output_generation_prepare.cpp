@@ -18,8 +18,7 @@ namespace {
 
 std::uint32_t cycle_flags(const probe_cycle& cycle)
 {
-    std::uint32_t flags = cycle.strategy().first == measure_type::undefined ? output_flag::suppress_first_pos
-                                                                            : output_flag::active;
+    std::uint32_t flags = moves_nowhere(cycle) ? output_flag::suppress_first_pos : output_flag::active;
     if (cycle.output_after_coordinates)
         flags |= output_flag::output;
     if (cycle.output_before_tool_change)
@@ -68,6 +67,11 @@ std::wstring group_name(int group_id)
 }
 
 }  // namespace
+
+bool moves_nowhere(const probe_cycle& cycle)
+{
+    return cycle.strategy().first == measure_type::undefined || !cycle.output_refusal.empty();
+}
 
 void output_generation::prepare_entries()
 {
@@ -127,7 +131,8 @@ void output_generation::check_jump_targets()
         for (auto& cut_entry : entries) {
             auto& entry = cut_entry.second;
             const auto cycle = cycle_of_entry(operation_id, &entry);
-            if (!cycle)
+            // A cycle that writes no NC jumps nowhere.
+            if (!cycle || !cycle->output_refusal.empty())
                 continue;
             for (int index = 0; index < cycle::validation_condition_count; ++index) {
                 cycle::validation_entry& condition = block_of(*cycle, index).entries[index];

@@ -223,7 +223,12 @@ void probe_nci_writer::write_line(const std::wstring& text)
 
 void probe_nci_writer::write_word(const std::wstring& address, const utility::variant& value, int format_id)
 {
-    write_string(address + format_value(value, format_id), false);
+    // An address alone is no word: a null value, or one that gives no text, writes nothing.
+    if (value.is_null())
+        return;
+    const std::wstring text = format_value(value, format_id);
+    if (!text.empty())
+        write_string(address + text, false);
 }
 
 std::wstring probe_nci_writer::format_value(const utility::variant& value, int format_id) const

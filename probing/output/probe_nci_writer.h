@@ -63,7 +63,8 @@ public:
     void end_line();
     // Sequence number, the text after one blank, line end.
     void write_line(const std::wstring& text);
-    // The address followed by the value in the format of `format_id`.
+    // The address followed by the value in the format of `format_id`; nothing when the value
+    // gives no text (null, an empty or unreadable text): an address alone is no word.
     void write_word(const std::wstring& address, const utility::variant& value, int format_id);
     std::wstring format_value(const utility::variant& value, int format_id) const;
     // The format's sign mode is "+" or "s".

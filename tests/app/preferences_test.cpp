@@ -125,22 +125,38 @@ TEST_F(PreferencesTest, AFileNestedBeyondTheReadersLimitOrWithTrailingTextKeepsT
     EXPECT_EQ(win32::debug_output().find(L"preferences::load()"), std::wstring::npos);
 }
 
+// A member of the wrong kind keeps the value too, but is named: one box for the file's first
+// such member, once for each state of the file.
 TEST_F(PreferencesTest, UnusableFilesAndMembersKeepTheValues)
 {
-    const char* files[] = {
-        "{ not json",
-        "[true, false]",
-        R"({"use_wcs_origin": "no", "show_only_lollipop_mills": null, "automatic_plane_selection": [1]})",
-        R"({"toolpath_colors": {"inactive": "red", "measuring": 1e12, "transitioning": {}},
+    const std::pair<const char*, std::wstring> files[] = {
+        {"{ not json", L""},
+        {"[true, false]", L""},
+        {R"({"use_wcs_origin": "no", "show_only_lollipop_mills": null, "automatic_plane_selection": [1]})",
+         L"\"automatic_plane_selection\" holds [1], not a boolean"},
+        {R"({"toolpath_colors": {"inactive": "red", "measuring": 1e12, "transitioning": {}},
             "probing_inspect_colors": 5})",
+         L"\"toolpath_colors/inactive\" holds \"red\", not a number"},
+        {R"({"toolpath_colors": {"measuring": 1e12}, "probing_inspect_colors": 5})",
+         L"\"probing_inspect_colors\" holds 5, not an object"},
     };
-    for (const char* text : files) {
+    for (const auto& [text, named] : files) {
+        SCOPED_TRACE(text);
         write_preferences(text);
+        win32::clear_message_boxes();
         prefs::load();
-        EXPECT_TRUE(prefs::use_wcs_origin) << text;
-        EXPECT_TRUE(prefs::show_only_lollipop_mills) << text;
-        EXPECT_FALSE(prefs::automatic_plane_selection) << text;
+        prefs::load();
+        EXPECT_TRUE(prefs::use_wcs_origin);
+        EXPECT_TRUE(prefs::show_only_lollipop_mills);
+        EXPECT_FALSE(prefs::automatic_plane_selection);
         expect_initial_colours();
+        if (named.empty()) {
+            EXPECT_TRUE(win32::message_boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_EQ(win32::message_boxes()[0].text,
+                  L"The preferences file " + file().wstring() + L" is not taken whole: " + named);
     }
     std::filesystem::remove(file());
     prefs::load();

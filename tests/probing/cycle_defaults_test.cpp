@@ -2,6 +2,7 @@
 
 #include "app/app_fixture.h"
 #include "doubles/definition_doubles.h"
+#include "probing/cycle_json.h"
 #include "probing/registry.h"
 #include "utility/files.h"
 
@@ -160,6 +161,39 @@ TEST_F(CycleDefaults, ADefaultOutsideItsLimitIsNotTakenAndStopsNoOutput)
     ASSERT_TRUE(cycle);
     EXPECT_EQ(cycle->at(L"count").value, variant(1));
     EXPECT_EQ(cycle->output_refusal, L"");
+}
+
+// A default the cycle does not take keeps the built-in value and is named once for each state
+// of the file; it stops the output of a cycle only where stored data read over it leaves that
+// member out, as a post of an older document would use the default there.
+TEST_F(CycleDefaults, ADefaultOfTheWrongKindIsNamedAndStopsOnlyAPostThatWouldUseIt)
+{
+    write_defaults(R"({"cycles":{"defaults_cycle":{"parameters":{"count":{"value":"many"},"depth":{"value":2.5}}}}})");
+    win32::clear_message_boxes();
+    const auto made = make();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->at(L"count").value, variant(1));
+    EXPECT_EQ(made->at(L"depth").value, variant(2.5));
+    EXPECT_EQ(made->output_refusal, L"");
+    const std::wstring reason = L"the default value \"many\" of the parameter 'count' is not a number";
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].text, L"The cycle defaults of 'defaults_cycle' in " +
+                                                  defaults_file().wstring() + L" are not taken: " + reason);
+    make();
+    EXPECT_EQ(win32::message_boxes().size(), 1u);
+
+    const std::pair<const char*, std::wstring> stored[] = {
+        {R"({"parameters":{"count":{"value":3},"depth":{"value":1.0}}})", L""},
+        {R"({"parameters":{"count":{"enabled":false},"depth":{"value":1.0}}})", reason},
+        {R"({"parameters":{"depth":{"value":1.0}}})", reason},
+        {R"({"plane_id":1})", reason},
+    };
+    for (const auto& [text, refusal] : stored) {
+        SCOPED_TRACE(text);
+        const auto cycle = make();
+        read_cycle_json(parsed(text), cycle.get());
+        EXPECT_EQ(cycle->output_refusal, refusal);
+    }
 }
 
 TEST_F(CycleDefaults, SharedDirectoryWithNonAsciiName)

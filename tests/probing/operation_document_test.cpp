@@ -202,34 +202,108 @@ TEST_F(OperationDocument, UnknownCyclesParametersAndBadTextAreSkipped)
     EXPECT_FALSE(load_cycles_json(bytes("{\"1\":"), cycles));
 }
 
+// A stored value is taken as the current tag converts it, or refused by name: the parameter
+// keeps its value and the cycle writes no NC; null keeps the value with no refusal.
 TEST_F(OperationDocument, ValueConversionsFollowTheCurrentTag)
 {
     struct row {
         const wchar_t* key;
         std::string json;
         variant expected;
+        std::wstring refusal;  // after "the stored value JSON of the parameter 'KEY' "
     };
     variant unchanged_vector;
     unchanged_vector = utility::vector_3d(0, 0, 1);
     variant new_vector;
     new_vector = utility::vector_3d(1, 2, 3);
+    const std::wstring number = L"is not a number";
+    const std::wstring limit = L"is outside its limit";
+    const std::wstring vector_kind = L"is not an object of the reals \"x\", \"y\" and \"z\"";
     const row rows[] = {
-        {L"count", "3.7", 3},         {L"count", "-2.9", -2},      {L"count", "\"12\"", 12},
-        {L"count", "\"1.5\"", 1},     {L"count", "\"12a\"", 1},    {L"count", "\"1.2.3\"", 1},
-        {L"count", "\"-4\"", 1},      {L"count", "\"\"", 1},       {L"count", "true", 1},
-        {L"count", "\".5\"", 1},      {L"depth", "2", 2.0},        {L"depth", "\"2.5\"", 2.5},
-        {L"depth", "\".\"", 1.5},     {L"label", "2.5", L"2.500000"}, {L"label", "7", L"7"},
-        {L"dir", R"({"x":1.0,"y":2.0,"z":3.0})", new_vector},
-        {L"dir", R"({"x":1,"y":2,"z":3})", unchanged_vector},
+        {L"count", "3.7", 3, L""},
+        {L"count", "-2.9", -2, L""},
+        {L"count", "\"12\"", 12, L""},
+        {L"count", "\"1.5\"", 1, L""},
+        {L"count", "null", 1, L""},
+        {L"count", "\"12a\"", 1, number},
+        {L"count", "\"1.2.3\"", 1, number},
+        {L"count", "\"-4\"", 1, number},
+        {L"count", "\"\"", 1, number},
+        {L"count", "\".5\"", 1, number},
+        {L"count", "true", 1, number},
+        {L"count", "[2]", 1, number},
+        {L"count", "{\"value\":2}", 1, number},
+        {L"count", "3000000000", 1, limit},
+        {L"count", "-3e9", 1, limit},
+        {L"count", "\"99999999999\"", 1, limit},
+        {L"depth", "2", 2.0, L""},
+        {L"depth", "\"2.5\"", 2.5, L""},
+        {L"depth", "\".\"", 1.5, number},
+        {L"depth", "\"abc\"", 1.5, number},
+        {L"depth", "false", 1.5, number},
+        {L"depth", "[]", 1.5, number},
+        {L"depth", "{}", 1.5, number},
+        {L"label", "2.5", L"2.500000", L""},
+        {L"label", "7", L"7", L""},
+        {L"label", "true", L"a", L"is not a text"},
+        {L"label", "[\"b\"]", L"a", L"is not a text"},
+        {L"label", "{}", L"a", L"is not a text"},
+        {L"dir", R"({"x":1.0,"y":2.0,"z":3.0})", new_vector, L""},
+        {L"dir", R"({"x":1,"y":2,"z":3})", unchanged_vector, vector_kind},
+        {L"dir", R"("1,2,3")", unchanged_vector, vector_kind},
+        {L"dir", R"([1.0,2.0,3.0])", unchanged_vector, vector_kind},
     };
     for (const row& c : rows) {
+        SCOPED_TRACE(c.json);
         auto cycle = make();
         Json::Value object;
         Json::Reader().parse("{\"parameters\":{\"" + utility::wstring_to_string(c.key, CP_UTF8) + "\":{\"value\":" + c.json + "}}}",
                              object);
         read_cycle_json(object, cycle.get());
-        EXPECT_EQ(cycle->find_parameter(c.key)->value, c.expected) << c.json;
+        EXPECT_EQ(cycle->find_parameter(c.key)->value, c.expected);
+        Json::Value stored;
+        Json::Reader().parse(c.json, stored);
+        std::string held = Json::FastWriter().write(stored);
+        held.pop_back();
+        EXPECT_EQ(cycle->output_refusal, c.refusal.empty() ? L""
+                                                            : L"the stored value " + utility::to_wstring(held, CP_UTF8) +
+                                                                  L" of the parameter '" + c.key + L"' " + c.refusal);
     }
+}
+
+// The other members of a parameter entry, and the entries, of the wrong kind are refused by
+// name too; a long value is cut in the reason.
+TEST_F(OperationDocument, EntriesAndFlagsOfTheWrongKindAreRefusedByName)
+{
+    const std::pair<std::string, std::wstring> rows[] = {
+        {R"({"count":{"enabled":"no"}})",
+         L"the stored flag \"enabled\" of the parameter 'count' holds \"no\", not a boolean"},
+        {R"({"count":{"auto":1}})", L"the stored flag \"auto\" of the parameter 'count' holds 1, not a boolean"},
+        {R"({"depth":{"saved_as_default":[]}})",
+         L"the stored flag \"saved_as_default\" of the parameter 'depth' holds [], not a boolean"},
+        {R"({"depth":5})", L"the stored entry of the parameter 'depth' holds 5, not an object"},
+        {R"({"label":{"value":"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz"}})", L""},
+        {R"({"count":{"value":"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz"}})",
+         L"the stored value \"abcdefghijklmnopqrstuvwxyzabcdefghijklm... of the parameter 'count' is not a number"},
+        {R"({"depth":null,"count":{"enabled":null,"auto":null}})", L""},
+        {R"("abc")", L"the stored member \"parameters\" holds \"abc\", not an object"},
+        // The first refusal stays; the other members are still read.
+        {R"({"count":{"value":"x","enabled":false},"depth":{"value":"y"}})",
+         L"the stored value \"x\" of the parameter 'count' is not a number"},
+    };
+    for (const auto& [parameters, refusal] : rows) {
+        SCOPED_TRACE(parameters);
+        auto cycle = make();
+        Json::Value object;
+        ASSERT_TRUE(Json::Reader().parse("{\"parameters\":" + parameters + "}", object));
+        read_cycle_json(object, cycle.get());
+        EXPECT_EQ(cycle->output_refusal, refusal);
+    }
+    auto cycle = make();
+    Json::Value object;
+    Json::Reader().parse(R"({"parameters":{"count":{"value":"x","enabled":false}}})", object);
+    read_cycle_json(object, cycle.get());
+    EXPECT_FALSE(cycle->find_parameter(L"count")->enabled);
 }
 
 TEST_F(OperationDocument, FlagsHooksAndListsReadOnlyWhatIsPresent)

@@ -4,8 +4,14 @@
 // post (version 2018) writes integers as "+1." and coordinates and reals with up to four
 // decimals; the German label "Aktuell: Durchmesser" of the old 421 gives its diameter result
 // the variable Q1600.
+#include "cam/operation_groups.h"
+#include "doubles/legacy_records.h"
 #include "host_run.h"
+#include "legacy/legacy_archive.h"
+#include "legacy/legacy_blobs.h"
 #include "support/test_paths.h"
+
+#include <torvane/document.h>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +80,51 @@ TEST_F(LegacyExample, TheOldOperationIsConvertedOnLoadingAndTheDocumentKeepsItsO
     EXPECT_EQ(result.err, "");  // no message box
     EXPECT_EQ(result.out, program);
     EXPECT_EQ(host_run::slurp(document), before);
+}
+
+// The converter's output is read as stored data is: the old 421 holding a text where its
+// nominal diameter belongs is refused by name, and the 412 posts alone.
+TEST_F(LegacyExample, AnOldValueOfTheWrongKindRefusesItsCycleByName)
+{
+    host::load_document(std::filesystem::path(torvane_test::source_dir()) / "examples" / "legacy_heidenhain.json");
+    int id = 0;
+    legacy::legacy_blobs blobs;
+    for (int candidate = 1; candidate < 10 && blobs.empty(); ++candidate)
+        if (const ::operation* record = probing::cam::FindHostOperation(candidate)) {
+            legacy::read_legacy_entity_blobs(*record, blobs);
+            id = candidate;
+        }
+    ASSERT_EQ(blobs.size(), 2u);
+    std::vector<std::string> texts;
+    for (const auto& [key, blob] : blobs) {
+        const std::vector<char> file = legacy::extract_legacy_data_file(blob);
+        texts.emplace_back(file.begin(), std::find(file.begin(), file.end(), '\0'));
+    }
+    // The 421's third old parameter, its nominal diameter (Q262).
+    const std::string diameter = R"({"Value": 50.0}, {"Value": 30.0}, {"Value": 20.0})";
+    ASSERT_NE(texts[1].find(diameter), std::string::npos) << texts[1];
+    texts[1].replace(texts[1].find(diameter), diameter.size(), R"({"Value": 50.0}, {"Value": 30.0}, {"Value": "wide"})");
+    probing::testing::remove_stored_records(id);
+    std::uint32_t key = 0;
+    for (const std::string& text : texts)
+        probing::testing::store_legacy_blob(id, ++key, probing::testing::legacy_data_file(text));
+    const std::filesystem::path document = folder / "legacy_heidenhain.json";
+    host::save_document(document);
+    host::reset_document();
+
+    const host_run::host_output result = host_run::run_captured(
+        std::string(torvane_test::bin_dir()) + "/torvane-host post '" + document.string() + "'", folder);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.err, "Torvane Probing: The cycle 'TCH PROBE 421 MEASURE HOLE' writes no NC: the stored value "
+                          "\"wide\" of the parameter 'Q262' is not a number\n"
+                          "torvane-host: the call mode 1, OP_Id " + std::to_string(id) + ", Misc 2 writes no NC\n");
+    // Neither the 421's result variable nor its positioning and block.
+    const std::size_t second = program.find("G0 X55. Y30. Z20.\nN2 TCH PROBE 421");
+    ASSERT_NE(second, std::string::npos);
+    std::string expected = program.substr(0, second) + "M30\n%\n";
+    const std::string variable = "(VAR diameter_actual = Q1600 \"Actual: Diameter\")\n";
+    expected.erase(expected.find(variable), variable.size());
+    EXPECT_EQ(result.out, expected);
 }
 
 }  // namespace legacy_example_test

@@ -63,15 +63,14 @@ protected:
     }
 };
 
-// The example's program without the point cycle: from its positioning line up to the branch's
-// last label, with the end label's line number following the lines left.
+// The example's program without the point cycle, its only probing: nothing of the cycle is
+// written, neither its result variable nor the labels its jumps need, its positioning or its call.
 std::string without_the_cycle(const std::string& program)
 {
-    const std::size_t from = program.find("G0 X60. Y15. Z23.\n");
-    const std::size_t to = program.find("N17 (EndLabel)\n");
-    if (from == std::string::npos || to == std::string::npos)
+    if (program.find("G0 X60. Y15. Z23.\n") == std::string::npos ||
+        program.find("N4 G65 P9811 X60. Y15. Z-5.") == std::string::npos)
         return "the example's program is not as expected";
-    return program.substr(0, from) + "N2 (EndLabel)\n" + program.substr(to + 15);
+    return "%\n(shop_control_point)\n" + host_run::face_mill + "T20 M6\nM30\n%\n";
 }
 
 TEST_F(ShopControlUserDefinition, AStoredValueIsNeverReplacedAndEveryRefusalNamesItsCycleOnce)

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <json/reader.h>
+#include <json/value.h>
+#include <json/writer.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -67,30 +71,67 @@ TEST_F(TestOperationCommand, TakesExactlyOneFile)
 
 // A copy saved here with the test-double controller, replayed by the add-in's test variant
 // (which knows that controller) on the host's empty document.
-class TestOperationReplay : public ManagerFixture {};
+class TestOperationReplay : public ManagerFixture {
+protected:
+    // The test copy of an operation of one test-double cycle, saved with the preference on.
+    std::string saved_copy()
+    {
+        use_post_folder();
+        probing::preferences::generate_test_files = true;
+        EXPECT_TRUE(manager().create_operation(0));
+        auto op = app().current_probing_operation();
+        op->insert_cycle(cycle_on_top());
+        op->SetTool(add_probe_tool());
+        EXPECT_TRUE(op->Save());
+        return utility::file_system_path(probing::test_copy_path(op->id, op->comment)).string();
+    }
+    // The user folder, where the intermediate file goes, is made under TMPDIR and removed (the
+    // add-in's log stays there).
+    run_result replay(const std::string& copy) const
+    {
+        std::filesystem::create_directories(temporary());
+        return run("TMPDIR='" + temporary().string() + "' " + host + " --addin " + test_variant + " test-operation '" +
+                   copy + "' 2>&1");
+    }
+    std::filesystem::path temporary() const { return folder / "tmp"; }
+};
 
 TEST_F(TestOperationReplay, ACopyOfTheTestDoublesReplaysToStatusZero)
 {
-    use_post_folder();
-    probing::preferences::generate_test_files = true;
-    ASSERT_TRUE(manager().create_operation(0));
-    auto op = app().current_probing_operation();
-    op->insert_cycle(cycle_on_top());
-    op->SetTool(add_probe_tool());
-    ASSERT_TRUE(op->Save());
-    const std::string copy =
-        utility::file_system_path(probing::test_copy_path(op->id, op->comment)).string();
-    // The user folder, where the intermediate file goes, is made under TMPDIR and removed (the
-    // add-in's log stays there).
-    const std::filesystem::path temporary = folder / "tmp";
-    std::filesystem::create_directories(temporary);
-    const run_result result = run("TMPDIR='" + temporary.string() + "' " + host + " --addin " + test_variant +
-                                  " test-operation '" + copy + "' 2>&1");
+    const std::string copy = saved_copy();
+    const run_result result = replay(copy);
     EXPECT_EQ(result.out, "status 0 flags 1 1 1\n");
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_TRUE(std::filesystem::exists(copy + "_output"));
-    for (const auto& entry : std::filesystem::directory_iterator(temporary))
+    for (const auto& entry : std::filesystem::directory_iterator(temporary()))
         EXPECT_EQ(entry.path().filename().string().rfind("torvane-host-", 0), std::string::npos) << entry.path();
+}
+
+// A copy whose stored cycle value has a JSON kind its parameter does not take is not replayed
+// with the parameter's default: the operation is not read (status 4), and the add-in's log
+// names the cycle, the parameter and what it holds.
+TEST_F(TestOperationReplay, AStoredValueOfTheWrongKindFailsTheReplayByName)
+{
+    const std::string copy = saved_copy();
+    Json::Value document;
+    ASSERT_TRUE(Json::Reader().parse(host_run::slurp(copy), document));
+    Json::Value& parameters = document["1"]["parameters"];
+    ASSERT_FALSE(parameters.getMemberNames().empty());
+    const std::string key = parameters.getMemberNames().front();
+    parameters[key]["value"] = "abc";
+    std::ofstream(copy, std::ios::binary) << Json::FastWriter().write(document);
+
+    const run_result result = replay(copy);
+    EXPECT_EQ(result.out, "status 4 flags 0 0 0\n");
+    EXPECT_EQ(result.exit_code, 1);
+    std::string log;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temporary()))
+        if (entry.path().extension() == ".log")
+            log += host_run::slurp(entry.path());
+    EXPECT_NE(log.find("operation::load_test_data() - The cycle '"), std::string::npos) << log;
+    EXPECT_NE(log.find("' is refused: the stored value \"abc\" of the parameter '" + key + "' is not a number\n"),
+              std::string::npos)
+        << log;
 }
 
 }  // namespace test_operation_command_test

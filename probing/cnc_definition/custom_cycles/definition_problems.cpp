@@ -2,16 +2,12 @@
 
 #include "app/application.h"
 #include "app/translator.h"
-#include "utility/files.h"
+#include "utility/file_state.h"
 #include "utility/format.h"
 
 #include <windows.h>
 
-#include <filesystem>
-#include <map>
 #include <string>
-#include <system_error>
-#include <utility>
 
 namespace probing::cnc_definition::custom_cycles {
 
@@ -20,16 +16,8 @@ void report_broken_definition(const std::wstring& file, const std::wstring& reas
     // Nothing is shown while the application is silent: the first command that may show it does.
     if (const ProbingApplication* app = probing_app(); app && app->silent)
         return;
-    // The state last shown for each file: a file broken again after its box shows it again.
-    static std::map<std::wstring, std::wstring> reported;
-    std::error_code ignored;
-    const std::filesystem::path path = utility::file_system_path(file);
-    const auto size = std::filesystem::file_size(path, ignored);
-    const auto changed = std::filesystem::last_write_time(path, ignored).time_since_epoch().count();
-    std::wstring state = reason + L"|" + std::to_wstring(size) + L"|" + std::to_wstring(changed);
-    if (const auto found = reported.find(file); found != reported.end() && found->second == state)
+    if (!utility::is_new_file_state(file, reason))
         return;
-    reported[file] = std::move(state);
     show_broken_definition(file, reason);
 }
 

@@ -273,10 +273,8 @@ void heidenhain::write_linear_move(probe_nci_writer& writer, const utility::vari
     writer.write_string(L"L", false);
     const std::pair<const wchar_t*, const utility::variant*> axes[] = {{L"X", &x}, {L"Y", &y}, {L"Z", &z}};
     for (const auto& [letter, value] : axes)
-        if (!value->is_null())
-            writer.write_string(letter + writer.format_value(*value, 2), false);
-    if (!f.is_null())
-        writer.write_string(L"F" + writer.format_value(f, 4), false);
+        writer.write_word(letter, *value, 2);
+    writer.write_word(L"F", f, 4);
     writer.end_line();
 }
 

@@ -62,8 +62,7 @@ void write_pair(probe_nci_writer& writer, value v, const wchar_t* set_flag, cons
 
 void write_letter_word(probe_nci_writer& writer, const wchar_t* letter, value v)
 {
-    if (!v.is_null())
-        write_piece(writer, letter + writer.format_value(v, format_real));
+    writer.write_word(letter, v, format_real);
 }
 
 }  // namespace

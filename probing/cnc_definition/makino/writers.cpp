@@ -38,8 +38,7 @@ void write_axis_words(probe_nci_writer& writer, const utility::variant& x, const
 {
     const std::pair<const wchar_t*, const utility::variant*> axes[] = {{L"X", &x}, {L"Y", &y}, {L"Z", &z}};
     for (const auto& [letter, value] : axes)
-        if (!value->is_null())
-            writer.write_string(letter + writer.format_value(*value, format_coordinate), false);
+        writer.write_word(letter, *value, format_coordinate);
 }
 
 void write_move(probe_nci_writer& writer, const wchar_t* code, const utility::variant& x, const utility::variant& y,
@@ -50,8 +49,7 @@ void write_move(probe_nci_writer& writer, const wchar_t* code, const utility::va
     writer.write_sequence_number();
     writer.write_string(code, false);
     write_axis_words(writer, x, y, z);
-    if (!feed.is_null())
-        writer.write_string(L"F" + writer.format_value(feed, format_real), false);
+    writer.write_word(L"F", feed, format_real);
     writer.end_line();
 }
 
@@ -102,8 +100,9 @@ bool makino::write_work_offset_update(probe_nci_writer& writer, const utility::v
     const std::pair<const wchar_t*, const utility::variant*> axes[] = {
         {L"X[#124-[", &x}, {L"Y[#125-[", &y}, {L"Z[#126-[", &z}};
     for (const auto& [start, value] : axes)
-        if (!value->is_null())
-            writer.write_string(start + writer.format_value(*value, format_coordinate) + L"]]", false);
+        if (const std::wstring text = value->is_null() ? std::wstring() : writer.format_value(*value, format_coordinate);
+            !text.empty())
+            writer.write_string(start + text + L"]]", false);
     writer.end_line();
     writer.set_datum_updated(v);
     writer.set_work_offset_updated(v);
@@ -143,8 +142,9 @@ void makino::write_tool_offset_update(probe_nci_writer& writer, int axis, const 
     const std::wstring shifted = writer.format_value(v, format_real);
     const std::wstring start = L"G65 P9760 A" + writer.format_value(a, format_real) + L" B" +
                                writer.format_value(b, format_real);
-    // An offset number that is switched off writes a bare T.
-    const std::wstring t = L" S1. T" + (tool.is_null() ? std::wstring() : writer.format_value(tool, format_integer));
+    // An offset number that is switched off writes no T word.
+    const std::wstring number = tool.is_null() ? std::wstring() : writer.format_value(tool, format_integer);
+    const std::wstring t = L" S1." + (number.empty() ? std::wstring() : L" T" + number);
     writer.write_sequence_number();
     if (axis == 0 || axis == 1)
         writer.write_string(start + (axis == 0 ? L" X1. D[[" : L" Y1. D[[") + variable + L"-[" + shifted + L"]]/2.]" + t,
@@ -167,8 +167,7 @@ bool makino::write_angle_measure_call(probe_nci_writer& writer, int d_code, doub
     writer.write_string(L"D" + writer.format_value(d_code, format_coordinate), false);
     writer.write_string(L"H" + writer.format_value(h, format_coordinate), false);
     writer.write_string(letters[axis_word - 1] + writer.format_value(axis_value, format_coordinate), false);
-    if (!s.is_null())
-        writer.write_string(L"S" + writer.format_value(s, format_coordinate), false);
+    writer.write_word(L"S", s, format_coordinate);
     writer.end_line();
     return true;
 }

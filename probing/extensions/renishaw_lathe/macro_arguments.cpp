@@ -69,7 +69,7 @@ void write_argument(LatheMacroOutput& output, const argument_form& argument, con
         format = argument.siemens_format;
     }
     if (prefix)
-        output.writer->write_string(prefix + output.writer->format_value(value, format), false);
+        output.writer->write_word(prefix, value, format);
 }
 
 // A null value stays null; any other becomes a real, divided by `divisor`.

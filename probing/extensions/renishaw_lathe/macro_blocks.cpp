@@ -120,13 +120,11 @@ void LatheMacroOutput::write_protected_move(bool horizontal, const utility::vari
         const wchar_t* const* prefixes = controller_family == family_okuma ? okuma : iso;
         write_macro_call(program);
         for (int i = 0; i < 4; ++i)
-            if (!values[i]->is_null())
-                writer->write_string(prefixes[i] + writer->format_value(*values[i], formats[i]), false);
+            writer->write_word(prefixes[i], *values[i], formats[i]);
     } else if (current_siemens_form() == siemens_form::standard) {
         static const wchar_t* const prefixes[] = {L"R24=", L"R25=", L"R26=", L"R9="};
         for (int i = 0; i < 4; ++i)
-            if (!values[i]->is_null())
-                writer->write_string(prefixes[i] + writer->format_value(*values[i], formats[i]), false);
+            writer->write_word(prefixes[i], *values[i], formats[i]);
         write_macro_call(program);
     } else if (current_siemens_form() == siemens_form::hmi) {
         write_macro_call(program);

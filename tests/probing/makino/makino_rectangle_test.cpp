@@ -149,7 +149,7 @@ TEST_F(MakinoRectangle, InspectionCorrectsBothSizesAndJoinsTheConditions)
     const lines tail = after_probe_off(output_of(*pocket));
     ASSERT_GE(tail.size(), 4u);
     EXPECT_EQ(lines(tail.begin(), tail.begin() + 4),
-              (lines{"G65 P9760 A0.2 B0. X1. D[[#122-[40.1]]/2.] S1. T", "G65 P9760 A0.2 B0. Y1. D[[#123-[20.1]]/2.] S1. T",
+              (lines{"G65 P9760 A0.2 B0. X1. D[[#122-[40.1]]/2.] S1.", "G65 P9760 A0.2 B0. Y1. D[[#123-[20.1]]/2.] S1.",
                      "IF,[[#122GT40.2]OR[#123GT20.2]],GOTO,1999000", "IF,[[#122LT40.]OR[#123LT20.]],GOTO,1999001"}));
     EXPECT_EQ(lines(tail.end() - 2, tail.end()),
               (lines{"#700,=,[#123-[20.]],(DEVIATION: HEIGHT)", "#701,=,#125,(MACHINE: CENTER Y-AXIS)"}));

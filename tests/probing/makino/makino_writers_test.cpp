@@ -54,6 +54,42 @@ TEST_F(MakinoWriters, MovesWriteTheAxesGivenAndNothingWithoutAnAxis)
     EXPECT_EQ(records_starting("9200").size(), 4u);
 }
 
+// No writer joins a letter to a value that gives no text (null, or a text with no number, as a
+// parameter of the text kind may hold): the word is left out and the rest of the block stays.
+TEST_F(MakinoWriters, AWordWhoseValueIsEmptyIsLeftOut)
+{
+    const variant blank(std::wstring(L""));
+    const struct {
+        const char* writer;
+        std::function<void(probing::probe_nci_writer&)> call;
+        lines expected;
+    } cases[] = {
+        {"rapid move", [&](probing::probe_nci_writer& w) { makino::write_rapid_move(w, blank, 2.0, none); }, {"G0,Y2."}},
+        {"feed move", [&](probing::probe_nci_writer& w) { makino::write_feed_move(w, none, blank, -13.0, blank); }, {"G1,Z-13."}},
+        {"work offset update",
+         [&](probing::probe_nci_writer& w) { makino::write_work_offset_update(w, 1, blank, 4.0, none); },
+         {"G90 G10 L2 P1,Y[#125-[4.]]"}},
+        {"tool offset update, no number",
+         [&](probing::probe_nci_writer& w) { makino::write_tool_offset_update(w, 1, 0.1, -0.1, L"#123", 20.0, none); },
+         {"G65 P9760 A0.1 B-0.1 Y1. D[[#123-[20.]]/2.] S1."}},
+        {"tool offset update, an empty number",
+         [&](probing::probe_nci_writer& w) { makino::write_tool_offset_update(w, 2, 0.1, -0.1, L"#120", 20.0, blank); },
+         {"G65 P9760 A0.1 B-0.1 Z1. D[#120-[20.]] S1."}},
+        {"angle measure call",
+         [&](probing::probe_nci_writer& w) { makino::write_angle_measure_call(w, 3, 12.5, 1, 80.0, blank); },
+         {"G65,P9730,D3.,H12.5,X80."}},
+        {"angle offset update",
+         [&](probing::probe_nci_writer& w) { makino::write_angle_offset_update(w, 1, 0, blank, none, 7.0); },
+         {"G65,P9750,A0.,Z7."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        SetUp();
+        c.call(writer_);
+        EXPECT_EQ(strings_by_line(), c.expected);
+    }
+}
+
 TEST_F(MakinoWriters, MacroCallIsTwoWordsWithoutBlock)
 {
     makino::write_macro_call(writer_, 9730);
@@ -124,7 +160,7 @@ TEST_F(MakinoWriters, ToolOffsetUpdateShiftsTheNominalByTheMeanOfTheTolerances)
     EXPECT_EQ(strings_by_line(), (lines{"G65 P9760 A0.1 B-0.05 X1. D[[#122-[20.025]]/2.] S1. T5",
                                         "G65 P9760 A0.1 B-0.05 Y1. D[[#122-[20.025]]/2.] S1. T5",
                                         "G65 P9760 A0.1 B-0.05 Z1. D[#122-[20.025]] S1. T5", "",
-                                        "G65 P9760 A0.1 B-0.05 X1. D[[#122-[20.025]]/2.] S1. T"}));
+                                        "G65 P9760 A0.1 B-0.05 X1. D[[#122-[20.025]]/2.] S1."}));
 }
 
 TEST_F(MakinoWriters, AngleMeasureCallRefusesACodeAlongItsAxisWord)

@@ -41,6 +41,9 @@ TEST_F(NciWriter, RecordModeWritesEveryOperationAsCodeNameAndValueLines)
     writer.write_line(L"M5");
     writer.write_word(L"X", 12.3456789, 2);
     writer.write_word(L"Z", L"#100", 2);
+    // A null value and a text that gives no number write no word: an address alone is none.
+    writer.write_word(L"Y", variant(), 2);
+    writer.write_word(L"Q", variant(std::wstring()), 4);
     writer.set_datum_updated(1);
     writer.set_tool_updated();
     writer.set_rotary_axis_updated();

@@ -392,7 +392,7 @@ TEST_F(SiemensCalls, Cycle998)
              a.measuring_axis = 2;
              a.correction_target = 0;
          },
-         {"#9503", "N _MVAR=101105 _MA=102 _MD=1 _KNUM=0 _FA=0. _TSA=0.0001 _ID=null _EVNUM=0 _VMS=0 _NMSP=1",
+         {"#9503", "N _MVAR=101105 _MA=102 _MD=1 _KNUM=0 _FA=0. _TSA=0.0001 _EVNUM=0 _VMS=0 _NMSP=1",
           "N _STA1=0. _PRNUM=1", "N CYCLE998"}},
         {"positional edge alignment",
          3,

@@ -1,0 +1,24 @@
+// The stored data of the probing operations in a host document file: the chunk records the
+// add-in keeps it in (associated records of the operation, record kind 36, a 742-byte payload
+// each, joined in index order), read and written in the document's JSON, so that a test can
+// change one stored value of a bundled example and post it through torvane-host.
+#pragma once
+
+#include <json/value.h>
+
+#include <map>
+#include <string>
+
+namespace stored_operations {
+
+// The joined text of each operation's chunks, by operation id.
+std::map<int, std::string> texts(const Json::Value& document);
+// The operation's chunks hold `text` instead: spread over its chunk records in index order,
+// with one more record (the next entity id) for each 742 bytes its records cannot hold.
+void replace(Json::Value& document, int operation_id, const std::string& text);
+
+// The text of a stored document (compact, as the add-in writes it) and back.
+Json::Value parsed(const std::string& text);
+std::string written(const Json::Value& value);
+
+}  // namespace stored_operations
