@@ -47,8 +47,10 @@ public:
     // stored records stay); false, with the old chunks kept, when the new ones are not stored.
     bool ReplaceOperationData(std::vector<char>& data);
 
-    // Appends the stored chunks' text; true when a byte was appended. False, appending nothing,
-    // when the chunk indexes do not run 1 ... n with no gap and no repeat.
+    // Appends the stored chunks' text, the operation's own records first (a record the host
+    // copied reads its original's only while it has none); true when a byte was appended.
+    // False, appending nothing, when the chunk indexes do not run 1 ... n with no gap and no
+    // repeat.
     bool LoadOperationData(std::vector<char>& data);
     // True when the record must be written again.
     bool Modified();

@@ -91,6 +91,11 @@ std::string data_store_bytes(const std::string& text)
         bytes += c;
         bytes += '\0';
     }
+    return base64_text(bytes);
+}
+
+std::string base64_text(const std::string& bytes)
+{
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);

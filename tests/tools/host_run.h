@@ -41,6 +41,8 @@ std::string slurp(const std::filesystem::path& file);
 
 // The bytes of a base64 text (as saved documents hold records and data store entries).
 std::string base64_bytes(const std::string& text);
+// The base64 text of bytes.
+std::string base64_text(const std::string& bytes);
 // The text of a saved document's data store entry from its "bytes" (base64 of UTF-16LE; ASCII
 // only: each unit's low byte).
 std::string data_store_text(const std::string& base64);
