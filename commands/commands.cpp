@@ -62,6 +62,10 @@ bool regenerate_current_operation()
                                                          app.operation_manager.operation_title_suffix(operation->id));
             return false;
         }
+        if (const std::wstring missing = operation->MissingProbeText(); !missing.empty()) {
+            probing::message_box(L"Torvane Probing", missing);
+            return false;
+        }
         toolpath path;
         const bool built = operation->build_toolpath(path) && probing::cam::WriteProbingNci(operation->id, path);
         if (app.mill_turn)

@@ -52,6 +52,10 @@ public:
     // False, appending nothing, when the chunk indexes do not run 1 ... n with no gap and no
     // repeat.
     bool LoadOperationData(std::vector<char>& data);
+    // The box of a probing operation whose record names a probe the tool library does not
+    // hold (its assembly deleted, or its id changed): such an operation neither regenerates
+    // nor posts. Empty for any other record.
+    std::wstring MissingProbeText() const;
     // True when the record must be written again.
     bool Modified();
     bool ToolingModified();
