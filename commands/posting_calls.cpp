@@ -31,6 +31,7 @@ bool ProbingApplication::dispatch_post_call(int mode, int operation_id, int misc
 {
     if (!posting_context)
         return false;
+    posting_context->calls_began = true;
     int working_id = operation_id;
     if (const ::operation* record = probing::cam::FindHostOperation(operation_id);
         mill_turn && record != nullptr && record->type == 19) {

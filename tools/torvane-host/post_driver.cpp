@@ -159,7 +159,10 @@ void post_driver::open_program()
 
     for (const int id : posting::selected_operations(machine_group_))
         posted_.push_back({id, id, posting::is_probing_record(posting::record_of(id))});
-    // An operation that does not regenerate is left out; the others post in their order.
+    // The post begins: from here to m_notify(61) its files are its own, and the posted
+    // operations are regenerated within it. An operation that does not regenerate is left out;
+    // the others post in their order.
+    m_notify(60);
     TpOpList& list = Hvn::Globals::Database::MainOpMgr().GetMainOpList();
     std::erase_if(posted_, [&](const posted_operation& posted) {
         if (!posted.probing)
@@ -179,7 +182,6 @@ void post_driver::open_program()
         for (posted_operation& posted : posted_)
             if (posted.probing)
                 posted.id = posting::companion_of(posted.probing_id).value_or(posted.probing_id);
-    m_notify(60);
 }
 
 void post_driver::declare_variables(const std::vector<prbnci_item>& items)
