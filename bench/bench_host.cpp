@@ -139,25 +139,25 @@ int add_line(const P3D& start, const P3D& end)
     return add_entity(record);
 }
 
-// Builds the document of `key` once in this run, saves it in the scratch folder, and loads
-// that file whenever another document is in the host.
+// Builds the document of `key` once in this run and saves it in the scratch folder; the host
+// loads that file whenever another document is in it, the first time too, so that it holds
+// the document as one opened from its file (the machine groups' records after the entities).
 void use_document(const std::string& key, const std::function<void()>& add_operations)
 {
     installation& run = current();
     if (run.loaded == key)
         return;
     run.loaded.clear();
-    const auto built = run.built.find(key);
+    auto built = run.built.find(key);
     if (built == run.built.end()) {
         build_on_base(add_operations);
         const fs::path file = scratch() / "documents" / (key + ".json");
         fs::create_directories(file.parent_path());
         host::save_document(file);
-        run.built[key] = file;
-    } else {
-        host::reset();
-        host::load_document(built->second);
+        built = run.built.emplace(key, file).first;
     }
+    host::reset();
+    host::load_document(built->second);
     run.loaded = key;
     drop_host_records();
 }

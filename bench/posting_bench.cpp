@@ -89,7 +89,7 @@ void BM_PostProgram(benchmark::State& state)
     state.counters["nc_bytes"] = static_cast<double>(output_bytes);
     state.counters["peak_heap_kb"] = static_cast<double>(peak_above_document) / 1024.0;
 }
-BENCHMARK(BM_PostProgram)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostProgram)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

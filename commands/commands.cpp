@@ -7,6 +7,7 @@
 #include "commands/operation_dialog.h"
 #include "operations/cam_operation.h"
 #include "operations/nci_toolpath.h"
+#include "operations/output/output_generation.h"
 #include "operations/probing_operation.h"
 #include "probing/output/toolpath.h"
 
@@ -49,23 +50,46 @@ void edit_current_operation()
     });
 }
 
+bool regenerating_for_post()
+{
+    const ProbingApplication* app = probing_app();
+    return app != nullptr && app->posting_context != nullptr && !app->posting_context->calls_began;
+}
+
 bool regenerate_current_operation()
 {
-    return run_command(probing::preferences::load_settings_from_op, [] {
+    const bool for_post = regenerating_for_post();
+    const auto work = [for_post] {
         ProbingApplication& app = *probing_app();
         app.operation_manager.current_id = cur_op.op_id;
         const auto operation = app.current_probing_operation();
         if (!operation || !probing::cam::is_probing_kind(operation->operation_kind))
             return false;
+        if (for_post && (operation->IsChanged() || operation->reload))
+            operation->Load();
         if (operation->load_failed) {
             probing::message_box(L"Torvane Probing", probing::translate(L"UnableToLoadOperationData") +
                                                          app.operation_manager.operation_title_suffix(operation->id));
+            return false;
+        }
+        if (const std::wstring missing = operation->MissingProbeText(); !missing.empty()) {
+            probing::message_box(L"Torvane Probing", missing);
             return false;
         }
         toolpath path;
         const bool built = operation->build_toolpath(path) && probing::cam::WriteProbingNci(operation->id, path);
         if (app.mill_turn)
             operation->regenerate_companion();
+        // The post writes the operation as its data reads, not as building the toolpath left it.
+        if (for_post)
+            operation->ForgetLoadedForm();
         return built;
-    });
+    };
+    // The host regenerates what it posts after its notice that the post begins and before the
+    // post's first call: the post's start has read the settings and the operations, and a
+    // regeneration then works on them without reading the settings and refreshing the list
+    // again for every posted operation.
+    if (for_post)
+        return work();
+    return run_command(probing::preferences::load_settings_from_op, work);
 }

@@ -6,6 +6,7 @@
 #include "app/folders.h"
 #include "cam/entity_ref.h"
 #include "cam/host_folders.h"
+#include "cam/posting_files.h"
 #include "commands/export_guard.h"
 #include "commands/new_operation_commands.h"
 #include "probing/output/post_arguments.h"
@@ -46,6 +47,7 @@ bool make_probing_folder(const std::wstring& folder)
 void rebuild_posting_state(const std::vector<int>& operation_ids)
 {
     probing::cam::DropEntityLookups();  // the post starts here: nothing kept from an earlier one
+    probing::cam::StartPostingFiles();
     destroy_application();
     if (!acquire_application(false))
         return;

@@ -4,6 +4,7 @@
 #include "app/preferences.h"
 #include "cam/operation_groups.h"
 #include "cam/operation_kind.h"
+#include "cam/posting_files.h"
 #include "cam/third_party_string.h"
 #include "commands/export_guard.h"
 #include "operations/cam_operation.h"
@@ -60,6 +61,9 @@ bool selected_probing_operation_in_group()
 
 void before_posting()
 {
+    // The post's files are its own from here to its end: another post into the same folder
+    // waits for it here.
+    probing::cam::StartPostingFiles();
     if (!selected_probing_operation_in_group())
         return;
     destroy_application();
@@ -74,6 +78,7 @@ void before_posting()
 
 void after_posting()
 {
+    probing::cam::EndPostingFiles();
     if (ProbingApplication* app = probing_app()) {
         app->posting_context.reset();
         app->operation_manager.refresh(true);
@@ -88,8 +93,12 @@ void react(reaction what)
         if (ProbingApplication* app = probing_app())
             app->operation_manager.refresh(false);
         break;
-    case reaction::destroy: destroy_application(); break;
+    case reaction::destroy:
+        probing::cam::EndPostingFiles();
+        destroy_application();
+        break;
     case reaction::open_file:
+        probing::cam::EndPostingFiles();
         destroy_application();
         migrate_file_operations();
         break;

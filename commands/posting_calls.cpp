@@ -1,16 +1,18 @@
 // The application's side of posting: building the posting context and forwarding each post
 // call to it.
 //
-// An operation whose stored data does not load posts nothing: its mode-0 call answers status
-// 0 and false.
+// An operation whose stored data does not load, or whose probe is not in the tool library,
+// posts nothing: its mode-0 call answers status 0 and false.
 //
 // In mill-turn posting the call's id is replaced by the "probing_id" of the record's link
-// JSON only when the record holds a link object with an integer "probing_id"; any other
-// record keeps the call's id.
+// JSON only when the record is a companion (type 19) holding a link object with an integer
+// "probing_id"; any other record keeps the call's id, so a probing record the host copied,
+// whose link still names the original, posts its own cycles.
 #include "app/application.h"
 
 #include "app/message_box.h"
 #include "app/translator.h"
+#include "cam/operation_groups.h"
 #include "operations/cam_operation.h"
 #include "operations/operation_link.h"
 #include "operations/output/output_generation.h"
@@ -29,8 +31,10 @@ bool ProbingApplication::dispatch_post_call(int mode, int operation_id, int misc
 {
     if (!posting_context)
         return false;
+    posting_context->calls_began = true;
     int working_id = operation_id;
-    if (mill_turn) {
+    if (const ::operation* record = probing::cam::FindHostOperation(operation_id);
+        mill_turn && record != nullptr && record->type == 19) {
         const Json::Value link = probing::cam::ReadOperationLinkJson(operation_id);
         if (link.isObject() && link["probing_id"].isInt())
             working_id = link["probing_id"].asInt();
@@ -42,6 +46,10 @@ bool ProbingApplication::dispatch_post_call(int mode, int operation_id, int misc
                                                          operation_manager.operation_title_suffix(working_id));
             if (listed->load_failed)
                 return posting_context->refuse(mode, misc, operation_id);
+        }
+        if (const std::wstring missing = listed ? listed->MissingProbeText() : L""; !missing.empty()) {
+            probing::message_box(L"Torvane Probing", missing);
+            return posting_context->refuse(mode, misc, operation_id);
         }
     }
     return posting_context->dispatch(mode, working_id, misc, operation_id);

@@ -9,6 +9,7 @@
 #include "legacy/legacy_operation_data.h"
 #include "probing/output/probe_position.h"
 #include "utility/debug_log.h"
+#include "utility/format.h"
 
 #include <torvane/entities.h>
 #include <torvane/op_list.h>
@@ -197,6 +198,20 @@ cam_operation::text_mark cam_operation::text_mark::of(const std::vector<char>& t
         mark.second ^= mark.second >> 29;
     }
     return mark;
+}
+
+std::wstring cam_operation::MissingProbeText() const
+{
+    const ::operation* record = FindHostOperation(id);
+    if (record == nullptr || !is_probing_kind(operation_kind))
+        return L"";
+    GUID guid{};
+    std::memcpy(&guid, record->tool_assembly, sizeof guid);
+    if (FindAssembly(Hvn::Tool::TlID(guid)))
+        return L"";
+    return utility::format(
+        probing::translate_format(L"The operation '%s' posts nothing: its probe, tool %d, is not in the tool library"),
+        host::get_text(record->name), host::get_field<std::int32_t>(record, host::tool_number_offset));
 }
 
 bool cam_operation::LoadUnlessCurrent()

@@ -34,6 +34,8 @@ public:
     // stands. For a post, whose calls change neither the
     // host's geometry nor its tools.
     bool LoadUnlessCurrent();
+    // The next LoadUnlessCurrent loads: the loaded form no longer stands for the stored data.
+    void ForgetLoadedForm() { loaded_text_ = {}; }
     virtual bool Save();
     virtual void Delete();
     virtual bool IsChanged();
@@ -47,9 +49,15 @@ public:
     // stored records stay); false, with the old chunks kept, when the new ones are not stored.
     bool ReplaceOperationData(std::vector<char>& data);
 
-    // Appends the stored chunks' text; true when a byte was appended. False, appending nothing,
-    // when the chunk indexes do not run 1 ... n with no gap and no repeat.
+    // Appends the stored chunks' text, the operation's own records first (a record the host
+    // copied reads its original's only while it has none); true when a byte was appended.
+    // False, appending nothing, when the chunk indexes do not run 1 ... n with no gap and no
+    // repeat.
     bool LoadOperationData(std::vector<char>& data);
+    // The box of a probing operation whose record names a probe the tool library does not
+    // hold (its assembly deleted, or its id changed): such an operation neither regenerates
+    // nor posts. Empty for any other record.
+    std::wstring MissingProbeText() const;
     // True when the record must be written again.
     bool Modified();
     bool ToolingModified();

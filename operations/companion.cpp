@@ -131,13 +131,15 @@ bool operation::regenerate_companion()
     const Json::Value link = cam::ReadOperationLinkJson(id);
     if (link.isNull())
         return false;
+    // The companion the link names must name this operation back: a record the host copied
+    // from another operation carries that one's link, and its companion stays that one's. A
+    // companion gone, or another's, is made anew for this operation.
     int companion_id = cam::OperationLinkId(link, "dummy_id");
-    const int probing_id = cam::OperationLinkId(link, "probing_id");
-    if (cam::FindHostOperation(companion_id) == nullptr)
-        companion_id = CreateCycleProbingOperation(companion_of{probing_id});
+    if (cam::OperationLinkId(link, "probing_id") != id || !cam::IsCompanionOf(companion_id, id))
+        companion_id = CreateCycleProbingOperation(companion_of{id});
     toolpath path;
     if (build_toolpath(path))
-        cam::WriteCompanionToolpath(probing_id, companion_id, path);
+        cam::WriteCompanionToolpath(id, companion_id, path);
     if (cam::FindHostOperation(companion_id) != nullptr)
         SyncCompanionOperation(companion_id, get_mill_turn_values().work_type);
     return false;

@@ -46,4 +46,11 @@ int OperationLinkId(const Json::Value& link, const char* key)
     return link[key].asInt();
 }
 
+bool IsCompanionOf(int companion_id, int probing_id)
+{
+    const ::operation* record = FindHostOperation(companion_id);
+    return record != nullptr && record->type == 19 &&
+           OperationLinkId(ReadOperationLinkJson(companion_id), "probing_id") == probing_id;
+}
+
 }  // namespace probing::cam

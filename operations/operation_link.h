@@ -22,5 +22,7 @@ void WriteOperationLinkJson(::operation& record, int companion_id, int probing_i
 Json::Value ReadOperationLinkJson(int operation_id);
 // The int member `key` ("dummy_id" or "probing_id") of a link; -1 when it has none.
 int OperationLinkId(const Json::Value& link, const char* key);
+// Whether `companion_id` is a companion record (type 19) whose own link names `probing_id`.
+bool IsCompanionOf(int companion_id, int probing_id);
 
 }  // namespace probing::cam

@@ -162,6 +162,19 @@ std::vector<int> OperationManager::operation_ids() const
 
 OperationManager::binding OperationManager::find(int id) const
 {
+    if (indexed_list_ != operations.data() || indexed_size_ != operations.size()) {
+        positions_.clear();
+        for (std::size_t i = operations.size(); i-- > 0;)
+            if (operations[i])
+                positions_[operations[i]->id] = i;
+        indexed_list_ = operations.data();
+        indexed_size_ = operations.size();
+    }
+    if (const auto found = positions_.find(id); found != positions_.end()) {
+        const binding& b = operations[found->second];
+        if (b && b->id == id)
+            return b;
+    }
     for (const binding& b : operations)
         if (b && b->id == id)
             return b;

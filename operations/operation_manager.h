@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace probing {
@@ -43,6 +44,8 @@ public:
     void migrate_addin_file_names();
 
     std::vector<int> operation_ids() const;
+    // The first listed binding of `id`, or null; looked up by an index of the list, made again
+    // whenever the list is another or of another size (a miss is checked along the list).
     binding find(int id) const;
     // The listed binding of `id` when it is of a probing kind (2 to 5).
     std::shared_ptr<probing::operation> find_probing(int id) const;
@@ -53,4 +56,9 @@ public:
     binding first_selected_in_group(int group_id) const;
     // ": " and the record's name for a listed id; empty otherwise.
     std::wstring operation_title_suffix(int id) const;
+
+private:
+    mutable std::unordered_map<int, std::size_t> positions_;  // the first position of each id
+    mutable const binding* indexed_list_ = nullptr;
+    mutable std::size_t indexed_size_ = 0;
 };

@@ -127,11 +127,15 @@ std::vector<char> ReadStoredChunks(int operation_id)
 bool cam_operation::LoadOperationData(std::vector<char>& data)
 {
     OutputDebugStringW(L"cam::Operation::LoadOperationData()\n");
-    const int source = header.operation_id < 0 ? id : header.operation_id;
+    // The operation's own records first: a record the host copied names its original in the
+    // header it was loaded with, and reads the original's records only while it has none of
+    // its own, so that it never takes the original's later edits.
     ent scratch;
-    std::vector<ent_tp> records = GetAllTpEntities(source, &scratch, true);
-    if (records.empty() && id >= 0)
+    std::vector<ent_tp> records;
+    if (id >= 0)
         records = GetAllTpEntities(id, &scratch, true);
+    if (records.empty() && header.operation_id >= 0 && header.operation_id != id)
+        records = GetAllTpEntities(header.operation_id, &scratch, true);
     std::vector<char> text;
     if (!join_chunks(records, text))
         return false;

@@ -129,8 +129,8 @@ public:
         int exceptions_;
     };
 
-    // Writes the toolpath into the mill-turn companion, making it anew when it is gone;
-    // always false.
+    // Writes the toolpath into the mill-turn companion, making a companion of its own when the
+    // one the link names is gone or names another operation (a host copy's); always false.
     bool regenerate_companion();
     // Rebuilds the operation from a test copy; the stored toolpath and NC text come back. False,
     // with a trace line naming the cycle and why, when a cycle's stored data is refused.

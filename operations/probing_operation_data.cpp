@@ -9,6 +9,7 @@
 #include "operations/test_copy.h"
 #include "probing/cycle_json.h"
 #include "probing/geometry/base.h"
+#include "utility/format.h"
 
 #include <torvane/planes.h>
 
@@ -75,6 +76,26 @@ bool operation::read_cycles_and_values(const std::vector<char>& data)
     return true;
 }
 
+namespace {
+
+bool plane_listed(int plane_id) { return Hvn::Globals::Planes::GetPlanes().GetPlanePtrByID(plane_id) != nullptr; }
+
+// A cycle is never posted in a plane put in place of one the document does not hold: one
+// that names a plane (an id above 0) the document lacks, or measures a feature without a plane,
+// writes no NC and says which is missing. (A cycle without a feature and without a tool plane
+// builds no toolpath.)
+std::wstring missing_plane_refusal(const probe_cycle& cycle, bool fitted)
+{
+    const auto missing = [fitted](int plane_id) { return (fitted || plane_id > 0) && !plane_listed(plane_id); };
+    if (missing(cycle.plane_id()))
+        return utility::format(L"its tool plane %d is not in the document", cycle.plane_id());
+    if (missing(cycle.wcs_id))
+        return utility::format(L"its work coordinate system %d is not in the document", cycle.wcs_id);
+    return L"";
+}
+
+}  // namespace
+
 void operation::prepare_cycles(bool run_loaded_hook)
 {
     ProbingApplication* app = probing_app();
@@ -91,7 +112,10 @@ void operation::prepare_cycles(bool run_loaded_hook)
                     app->variables.add(result);
         }
         const geometry_ptr geometry = cycle->geometry();
-        if (!geometry || !geometry->is_valid())
+        const bool fitted = geometry && geometry->is_valid();
+        if ((cycle->uses_plane || fitted) && cycle->output_refusal.empty())
+            cycle->output_refusal = missing_plane_refusal(*cycle, fitted);
+        if (!fitted)
             continue;
         refit_loaded_cycle(*cycle);
         if (run_loaded_hook)
@@ -121,13 +145,15 @@ void operation::refit_loaded_cycle(probe_cycle& cycle)
     geometry->update();
     utility::coordinate_system frame = geometry->local_frame().axes_to_world(relative);
     frame.origin() = tool_plane.origin();
-    // A feature that did not move keeps its plane: no plane is resolved (or added) again.
-    if (!Hvn::Globals::Planes::GetPlanes().GetPlanePtrByID(cycle.plane_id_) || !same_axes(frame, tool_plane))
+    // A feature that did not move keeps its plane: no plane is resolved (or added) again. Nor
+    // is one put in place of a plane the document no longer has (the cycle is refused).
+    if (plane_listed(cycle.plane_id_) && !same_axes(frame, tool_plane))
         cycle.plane_id_ = static_cast<int>(
             cam::ResolvePlane(frame, geometry->kind_code(), utility::vector_2d(0, 0), true, cycle.plane_id_));
     frame = cam::GetPlaneCoordinateSystem(cycle.plane_id_);
-    cycle.wcs_id = static_cast<int>(
-        cam::FindMatchingPlane(cam::GetPlaneCoordinateSystem(cycle.wcs_id), 0, true, cycle.wcs_id));
+    if (plane_listed(cycle.wcs_id))
+        cycle.wcs_id = static_cast<int>(
+            cam::FindMatchingPlane(cam::GetPlaneCoordinateSystem(cycle.wcs_id), 0, true, cycle.wcs_id));
     geometry->fit_to_frame(frame);
     cycle.on_geometry_updated(false);
     if (cycle.meas_top_geometry) {

@@ -21,7 +21,9 @@ bool operation::build_sections(toolpath& path, bool current_only)
             continue;
         if (!cycle->uses_plane)
             continue;
-        if (cycle->plane_id_ <= 0) {
+        // A refused cycle keeps its empty section whatever its plane, so that the operation's
+        // other cycles still regenerate and post; the refusal names it when it is posted.
+        if (cycle->plane_id_ <= 0 && cycle->output_refusal.empty()) {
             built = false;
             continue;
         }

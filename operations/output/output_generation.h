@@ -120,6 +120,9 @@ public:
     std::map<int, std::map<int, cycle_entry>> cycle_entries;
     int last_posted_operation = -1;
     int last_posted_misc = -1;
+    // Set by the post's first call: the host regenerates what it posts before it, and a
+    // command after it is the user's (a post that never ended).
+    bool calls_began = false;
     probe_nci_writer writer;
 
 private:

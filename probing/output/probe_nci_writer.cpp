@@ -3,8 +3,10 @@
 #include "app/application.h"
 #include "app/folders.h"
 #include "cam/host_folders.h"
+#include "cam/posting_files.h"
 #include "probing/output/probe_nci_code.h"
 #include "probing/probe_cycle.h"
+#include "utility/debug_log.h"
 #include "utility/files.h"
 #include "utility/format.h"
 
@@ -84,6 +86,12 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
     if (stream.is_open())
         stream.close();
     stream.clear();
+    folder_hold_ = cam::HoldPostingFiles(cam::PostingFilesFolder(per_call_name), false);
+    if (!folder_hold_) {
+        utility::write_log(L"probe_nci_writer::open() - Another post writes into the folder, not written: " + path +
+                           L"\n");
+        return false;
+    }
     if (path != opened_path_) {
         opened_file_ = utility::file_system_path(path).string();
         opened_path_ = path;

@@ -18,11 +18,15 @@
 
 #include <array>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 struct ProbingAppSettings;
+namespace utility {
+class file_lock;
+}
 
 namespace probing {
 
@@ -44,7 +48,9 @@ public:
     // output language, both only when they differ from what the writer's last open set up. Without `record` it returns false and touches no file. Otherwise it
     // opens (and empties) <NC folder>/Probing/<mode>_<op_id>_<misc>_Probing.PrbNci when
     // `per_call_name` is set, <NCI folder>/Probing.PrbNci when not, and returns whether the
-    // file is open. Closing the stream is the caller's step.
+    // file is open. The writer holds the folder's posting lock (cam/posting_files.h) until
+    // its next open, and leaves the file alone, false, while another process posts into the
+    // folder. Closing the stream is the caller's step.
     bool open(int mode, int op_id, int misc, bool per_call_name, bool text, bool record);
 
     void write_code(int code);
@@ -112,6 +118,7 @@ private:
     std::string line_bytes_;  // the line being written
     std::wstring opened_path_;  // the last file opened, as given and as the file system names it
     std::string opened_file_;
+    std::shared_ptr<utility::file_lock> folder_hold_;
 };
 
 }  // namespace probing

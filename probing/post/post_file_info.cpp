@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "cam/machine_group.h"
+#include "cam/posting_files.h"
 #include "probing/post/control_definition.h"
 #include "probing/post/decimal_text.h"
 #include "probing/post/machine_entry.h"
@@ -61,7 +62,7 @@ bool PostFileInfo::read()
     }
     post_path = PostProcFile();
     post_name = utility::file_stem(post_path);
-    if (post_path == L"MTMachine Group uses Extensions") {
+    if (post_path == probing::cam::mill_turn_post_path) {
         if (ProbingApplication* app = probing_app())
             app->mill_turn = true;
         post_path = utility::parent_folder(machine_definition_path) + L"Probing.config";

@@ -211,6 +211,34 @@ TEST_F(OperationReload, EntitiesTheHostChangesBetweenLoadsAreSeen)
     EXPECT_EQ(listed_again->actual.y(), 5);
 }
 
+// The host regenerates what it posts after its notice that the post begins and before the
+// post's first call: a regeneration then works on the post's own binding (no refresh replaces
+// it), which the first call reads again from its data; one whose data changed since the post
+// began is read again before it is regenerated.
+TEST_F(OperationReload, ARegenerationBeforeThePostsFirstCallWorksOnThePostsBinding)
+{
+    ASSERT_EQ(m_notify(60), 0);
+    const auto listed = std::dynamic_pointer_cast<probing::operation>(manager().find(saved->id));
+    ASSERT_TRUE(listed);
+    const auto loaded = listed->cycle_at(1);
+    cur_op = *live(saved->id);
+    EXPECT_EQ(m_regen(), 0);
+    EXPECT_EQ(manager().find(saved->id), listed);
+    EXPECT_EQ(listed->cycle_at(1), loaded) << "unchanged: regenerated as the post's start read it";
+
+    store_axis_combo(7);
+    cur_op = *live(saved->id);
+    EXPECT_EQ(m_regen(), 0);
+    EXPECT_EQ(manager().find(saved->id), listed);
+    EXPECT_EQ(listed->mill_turn.axis_combo, 7) << "changed since the post began: read again";
+
+    const auto regenerated = listed->cycle_at(1);
+    const std::wstring id = std::to_wstring(saved->id);
+    const wchar_t* const call[] = {L"0", id.c_str(), L"1"};
+    m_main_api(nullptr, call);
+    EXPECT_NE(listed->cycle_at(1), regenerated) << "the post reads the data, not what the regeneration left";
+}
+
 // A post that never ended leaves its entity index to nothing else: the host replaces the picked
 // entity afterwards (another entity taking the place the old one left), and the user's next
 // command, whose load reads the changed operation again, reads the entity listed now.

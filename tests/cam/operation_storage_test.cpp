@@ -1,5 +1,6 @@
 #include "operations/cam_operation.h"
 
+#include "cam/entity_ref.h"
 #include "cam/host_levels.h"
 #include "cam/operation_kind.h"
 #include "host_document_fixture.h"
@@ -76,6 +77,16 @@ protected:
         return record.op_id;
     }
     static operation& live(int id) { return *Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(id); }
+    // The host's copy of the record (its bytes, its header naming the original) under a new id.
+    static int host_copy(int id)
+    {
+        operation copy = live(id);
+        copy.op_id = 0;
+        char ok = 0;
+        DB_LIST_ENT* entry = nullptr;
+        operation_manager(&copy, 2, &entry, &ok);
+        return copy.op_id;
+    }
 
     static std::vector<ChunkRecord> chunks(int id)
     {
@@ -271,12 +282,8 @@ TEST_F(OperationStorage, HostCopiedRecordGetsANewAnchor)
 {
     const int id = add_record();
     auto original = saved(id, "x");
-    operation copy = live(id);
-    copy.op_id = 0;
-    char ok = 0;
-    DB_LIST_ENT* entry = nullptr;
-    operation_manager(&copy, 2, &entry, &ok);
-    text_operation op(copy.op_id);
+    const int copy = host_copy(id);
+    text_operation op(copy);
     op.operation_kind = 2;
     op.header = original->header;
     op.text = "y";
@@ -286,7 +293,33 @@ TEST_F(OperationStorage, HostCopiedRecordGetsANewAnchor)
     ASSERT_TRUE(op.Save());
     EXPECT_NE(op.header.anchor_id, original->header.anchor_id);
     EXPECT_EQ(loaded(id), "x");
-    EXPECT_EQ(loaded(copy.op_id), "y");
+    EXPECT_EQ(loaded(copy), "y");
+}
+
+// The host copies a record with its stored records: the copy's header still names the
+// original, and a binding that loaded it reads the copy's own records again, never the
+// original's (which the original's later saves change); the original's only while the copy has
+// none of its own.
+TEST_F(OperationStorage, AHostCopyReadsItsOwnRecordsAndTheOriginalsOnlyWithoutThem)
+{
+    const int id = add_record();
+    saved(id, "x");
+    const int copy = host_copy(id);
+    text_operation stored(copy);
+    std::vector<char> own{'y'};
+    ASSERT_TRUE(stored.ReplaceOperationData(own));
+
+    text_operation op(copy);
+    op.operation_kind = 2;
+    ASSERT_TRUE(op.Load());
+    EXPECT_EQ(op.header.operation_id, id);
+    for (int load = 1; load <= 2; ++load) {
+        EXPECT_EQ(std::string(op.received.begin(), op.received.end()), "y") << load;
+        ASSERT_TRUE(op.Load());
+    }
+    DeleteOperationRecords(copy);
+    ASSERT_TRUE(op.Load());
+    EXPECT_EQ(std::string(op.received.begin(), op.received.end()), "x");
 }
 
 TEST_F(OperationStorage, ReferencedPointsAndCurvesAreStored)

@@ -157,12 +157,12 @@ void post_driver::open_program()
     folder_ = mill_turn_ ? posting::nc_probing_folder(machine_group_) : posting::nci_folder(machine_group_);
     std::filesystem::create_directories(folder_);
 
-    for (const int id : posting::selected_operations(machine_group_)) {
-        const bool probing = posting::is_probing_record(posting::record_of(id));
-        const int posted_id = mill_turn_ && probing ? posting::companion_of(id).value_or(id) : id;
-        posted_.push_back({posted_id, id, probing});
-    }
-    // An operation that does not regenerate is left out; the others post in their order.
+    for (const int id : posting::selected_operations(machine_group_))
+        posted_.push_back({id, id, posting::is_probing_record(posting::record_of(id))});
+    // The post begins: from here to m_notify(61) its files are its own, and the posted
+    // operations are regenerated within it. An operation that does not regenerate is left out;
+    // the others post in their order.
+    m_notify(60);
     TpOpList& list = Hvn::Globals::Database::MainOpMgr().GetMainOpList();
     std::erase_if(posted_, [&](const posted_operation& posted) {
         if (!posted.probing)
@@ -176,7 +176,12 @@ void post_driver::open_program()
         std::cerr << "torvane-host: operation " << posted.probing_id << " does not regenerate; posted without it\n";
         return true;
     });
-    m_notify(60);
+    // The regeneration makes a companion that is gone (or a host copy's own) again: the
+    // companions are found after it.
+    if (mill_turn_)
+        for (posted_operation& posted : posted_)
+            if (posted.probing)
+                posted.id = posting::companion_of(posted.probing_id).value_or(posted.probing_id);
 }
 
 void post_driver::declare_variables(const std::vector<prbnci_item>& items)

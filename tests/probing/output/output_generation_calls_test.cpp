@@ -175,6 +175,23 @@ TEST_F(MillTurnPosting, TheCompanionsNameTheirProbingOperations)
     EXPECT_EQ(mill_turn_call(0, plain, 1), status(0) + end());  // no link: the call's own id
 }
 
+// A probing record the host copied carries its original's link until it is regenerated: the
+// call for it never answers with the original's cycles, only a companion stands for the
+// operation its link names.
+TEST_F(MillTurnPosting, OnlyACompanionRecordStandsForTheOperationItsLinkNames)
+{
+    const int original = add_pair({tool_change, setup});
+    const int copy = add_probing({point});
+    probing::cam::WriteOperationLinkJson(*record(copy), original, probing_of(original));
+    app().mill_turn = true;
+    app().posting_operation_ids = {original, copy};
+    start_posting();
+    EXPECT_FALSE(probing::is_operation_posted(copy));
+    EXPECT_EQ(mill_turn_call(0, copy, 1), status(0) + end());
+    EXPECT_NE(mill_turn_call(0, original, 1).find(code(16010, "probing_operation_info_active", "1")),
+              std::string::npos);
+}
+
 TEST_F(MillTurnPosting, JumpTargetsAreListedWithTheirLabels)
 {
     const int target_pair = add_pair({point});

@@ -5,11 +5,14 @@
 #include "app/translator.h"
 #include "probing/output/probe_nci_code.h"
 #include "probing/probe_cycle.h"
+#include "utility/file_lock.h"
+#include "utility/files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace probe_nci_writer_test {
@@ -237,6 +240,37 @@ TEST_F(NciWriter, AFileThatCannotBeOpenedFailsOpenButNotTheText)
     std::filesystem::remove_all(nc_folder() / "Probing");
     EXPECT_FALSE(writer.open(4, 101, 1, true, false, true));
     EXPECT_FALSE(std::filesystem::exists(nc_folder() / "Probing"));
+}
+
+// Another process's post holds the folder's lock for the whole post: a writer outside it (a
+// preview, a test copy) then leaves the file the post reads alone and only builds its text,
+// and writes again once the post ended.
+TEST_F(NciWriter, WhileAnotherPostHoldsTheFolderTheFileIsLeftAlone)
+{
+    struct Case {
+        bool per_call_name;
+        std::filesystem::path folder;
+        const char* name;
+    };
+    for (const Case& c : {Case{false, nci_folder(), "Probing.PrbNci"},
+                          Case{true, nc_folder() / "Probing", "-1_-1_-1_Probing.PrbNci"}}) {
+        SCOPED_TRACE(c.name);
+        probing_app()->labels.reset(1999000, 1999999);
+        const std::filesystem::path file = c.folder / c.name;
+        std::ofstream(file, std::ios::binary) << "the post's records\r\n";
+        auto other_post = std::make_unique<utility::file_lock>(utility::path_text(c.folder / "Probing.PrbLck"), false);
+        ASSERT_TRUE(other_post->held());
+        probe_nci_writer writer;
+        EXPECT_FALSE(writer.open(-1, -1, -1, c.per_call_name, true, true));
+        writer.write_line(L"G0");
+        EXPECT_EQ(writer.nc_text, L"N1999000 G0\r\n");
+        EXPECT_EQ(read_file(file), "the post's records\r\n");
+
+        other_post.reset();
+        ASSERT_TRUE(writer.open(-1, -1, -1, c.per_call_name, false, true));
+        writer.write_code(15000);
+        EXPECT_EQ(written(writer, file), "15000 END\r\n\r\n");
+    }
 }
 
 TEST_F(NciWriter, ValuesStayOneLineAndUnstorableCharactersBecomeQuestionMarks)
