@@ -124,12 +124,20 @@ public:
         const std::string loop_type = member_text(entry, "loop_type");
         if ((loop_type == "array" || loop_type == "iterator") && !constant.empty() && !variable)
             trace_group(cycle_, entry, L"\"constant\" \"" + constant + L"\" names no parameter of the cycle");
+        // The loop variable holds what the user gave it again once its loop has run: building
+        // the toolpath never changes a value of the cycle.
+        const utility::variant kept = variable ? variable->value : utility::variant();
+        const utility::variant kept_previous = variable ? variable->previous_value : utility::variant();
         if (loop_type == "array")
             run_array(entry, variable);
         else if (loop_type == "iterator")
             run_iterator(entry, variable);
         else if (loop_type == "none")
             run_moves(entry);
+        if (variable && (loop_type == "array" || loop_type == "iterator")) {
+            variable->set_value(kept);
+            variable->previous_value = kept_previous;
+        }
     }
 
     // A move's text yielded no number: the run ends and its moves are taken back.
