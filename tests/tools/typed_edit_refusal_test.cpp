@@ -177,4 +177,122 @@ TEST_F(TypedEditRefusal, AVariableRangeWhoseFirstIdIsAboveItsLastIsRefused)
         << post;
 }
 
+Json::Value choose_step(int control, const std::string& text)
+{
+    Json::Value step = type_step(control, text);
+    step["kind"] = "choose";
+    return step;
+}
+
+Json::Value tab_step(int control, const std::string& text)
+{
+    Json::Value step = type_step(control, text);
+    step["kind"] = "tab";
+    return step;
+}
+
+// The files that one run leaves otherwise than the other (added, removed or changed).
+std::vector<std::string> differing_files(const std::map<std::string, std::string>& one,
+                                         const std::map<std::string, std::string>& other)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : one)
+        if (!other.count(name) || other.at(name) != bytes)
+            names.push_back(name);
+    for (const auto& [name, bytes] : other)
+        if (!one.count(name))
+            names.push_back(name);
+    return names;
+}
+
+// Two edits read as one range or band.
+struct pair_case {
+    const char* pair;
+    const char* example;
+    const char* command;
+    std::size_t before;                // the example's step the typed ones go in front of
+    std::vector<Json::Value> earlier;  // steps before the pair
+    int first, second;                 // the edits, the range's lower (or band's upper) end first
+    const char* first_text;
+    const char* second_text;           // a pair in order
+    std::vector<Json::Value> later;    // steps after the pair
+    const char* file;                  // where the pair is written, "" for the post
+    std::string written;               // what the pair in order writes there
+    // Pairs the page refuses, each with its box.
+    std::vector<std::pair<std::pair<const char*, const char*>, std::string>> refused;
+};
+
+// Every pair of edits that forms a range or a band, checked when the page commits (OK, Apply,
+// leaving the page): the pair in order is stored and written, typed first-then-second or
+// second-then-first; the pair reversed (or too narrow for a restart range) gets one box and
+// the run leaves everything as the same run without the pair.
+TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
+{
+    const std::string probing = "Torvane Probing: ";
+    const std::string restart = probing + "The Restart ID Range ";
+    const pair_case cases[] = {
+        {"Variable ID Range", "xml_configuration", "m_main_xml_configuration", 6, {}, 1584, 1585, "1700", "1799",
+         {choose_step(1586, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
+         "#\t\t<VariableRange>\n#\t\t\t<min>1700</min>\n#\t\t\t<max>1799</max>\n#\t\t</VariableRange>\n",
+         {{{"1799", "1700"}, probing + "The first variable ID must not be above the last.\n"}}},
+        {"Restart ID Range", "xml_configuration", "m_main_xml_configuration", 6, {}, 1581, 1582, "500", "506",
+         {choose_step(1587, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
+         "#\t\t<RestartIdRange>\n#\t\t\t<min>500</min>\n#\t\t\t<max>506</max>\n#\t\t</RestartIdRange>\n",
+         {{{"506", "500"}, restart + "506 to 500 cannot be used: its maximum lies below its minimum\n"},
+          {{"500", "502"}, restart + "500 to 502 cannot be used: it gives 1 label where a block needs 5\n"},
+          {{"500", "505"}, restart + "500 to 505 cannot be used: it gives 4 labels where a block needs 5\n"},
+          {{"0", "0"}, restart + "0 to 0 cannot be used: it gives 0 labels where a block needs 5\n"}}},
+        // Leaving the Base Settings page stores the example's 500 to 599 first.
+        {"Base Settings Min and Max", "custom_control_builder", "m_main_custom_cycle_builder", 9,
+         {tab_step(1599, "Cycles"), tab_step(1599, "Base Settings")}, 294960018, 294960020, "20000", "21000", {},
+         "shared/custom_cycles/custom_controls/cell_probe_macros/control_config.json",
+         "      \"max\" : 21000,\n      \"min\" : 20000,\n",
+         {{{"21000", "20000"}, probing + "Min must not be greater than Max\n"}}},
+        {"Q275 and Q276", "heidenhain_hole_command", "m_main", 8, {}, 11009, 11010, "20.1", "19.9", {}, "",
+         " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n Q276  =      +19.9 ;MINIMUM DIMENSION ~\n",
+         {{{"19.9", "20.1"},
+           probing + "The tolerance band cannot be used: the upper limit Q275 19.9 lies below the lower limit Q276 "
+                     "20.1.\n"}}},
+    };
+    for (const pair_case& c : cases) {
+        SCOPED_TRACE(c.pair);
+        const auto steps = [&](const std::vector<Json::Value>& pair) {
+            std::vector<Json::Value> all = c.earlier;
+            all.insert(all.end(), pair.begin(), pair.end());
+            all.insert(all.end(), c.later.begin(), c.later.end());
+            return all;
+        };
+        const run_outcome in_order = run(c.example, c.command, c.before,
+                                         steps({type_step(c.first, c.first_text), type_step(c.second, c.second_text)}));
+        ASSERT_EQ(in_order.exit_code, 0) << in_order.err;
+        EXPECT_EQ(in_order.err, "");
+        const std::string& written = *c.file ? in_order.files.at(c.file) : in_order.posted;
+        EXPECT_NE(written.find(c.written), std::string::npos) << written;
+
+        const run_outcome second_first = run(c.example, c.command, c.before,
+                                             steps({type_step(c.second, c.second_text), type_step(c.first, c.first_text)}));
+        EXPECT_EQ(second_first.err, "") << "typed second end first";
+        EXPECT_EQ(second_first.saved, in_order.saved);
+        EXPECT_EQ(second_first.posted, in_order.posted);
+        EXPECT_EQ(differing_files(second_first.files, in_order.files), std::vector<std::string>{});
+
+        const run_outcome without = run(c.example, c.command, c.before, steps({}));
+        ASSERT_EQ(without.exit_code, 0) << without.err;
+        for (const auto& [texts, box] : c.refused) {
+            SCOPED_TRACE(std::string(texts.first) + " and " + texts.second);
+            for (const bool first_typed_first : {true, false}) {
+                const Json::Value first = type_step(c.first, texts.first), second = type_step(c.second, texts.second);
+                const run_outcome bad =
+                    run(c.example, c.command, c.before, steps(first_typed_first ? std::vector{first, second}
+                                                                                : std::vector{second, first}));
+                ASSERT_EQ(bad.exit_code, 0) << bad.err;
+                EXPECT_EQ(bad.err, box);
+                EXPECT_EQ(bad.saved, without.saved);
+                EXPECT_EQ(bad.posted, without.posted);
+                EXPECT_EQ(differing_files(bad.files, without.files), std::vector<std::string>{});
+            }
+        }
+    }
+}
+
 }  // namespace typed_edit_refusal_test
