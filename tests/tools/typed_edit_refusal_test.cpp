@@ -295,4 +295,108 @@ TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
     }
 }
 
+// The parameter `name_id` of the control the cycle editor example writes; null when absent.
+Json::Value saved_parameter(const run_outcome& outcome, const std::string& name_id)
+{
+    const auto file = outcome.files.find("shared/custom_cycles/custom_controls/probe_cell_parameters/control_config.json");
+    Json::Value definition;
+    if (file == outcome.files.end() || !utility::parse_json(file->second, definition))
+        return {};
+    for (const Json::Value& cycle : definition["cycles"])
+        for (const Json::Value& parameter : cycle["params"])
+            if (parameter["name_id"] == name_id)
+                return parameter;
+    return {};
+}
+
+// The cycle editor's parameter editor, on a new Float or Int parameter of the example's cycle:
+// a minimum above the maximum, or a default outside them, is refused when the parameter is
+// saved, in the fields' own captions; a text on a Float field gets the box of a real field.
+// Cancel then leaves everything as Cancel alone does. Limits in order are saved as typed.
+TEST_F(TypedEditRefusal, TheParameterEditorRefusesALimitInItsFieldsTerms)
+{
+    const char* const example = "custom_cycle_parameters_command";
+    const char* const command = "m_main_custom_cycle_builder";
+    const std::size_t before = 28;  // after the example's parameters are saved
+    struct field {
+        int default_value, min, max;
+    };
+    const field real_fields{294960134, 294960136, 294960138}, int_fields{294960140, 294960142, 294960144};
+    const auto parameter_steps = [&](const char* type, const field& f, const char* default_text, const char* min_text,
+                                     const char* max_text, bool save) {
+        std::vector<Json::Value> steps;
+        Json::Value add(Json::objectValue), close(Json::objectValue);
+        add["kind"] = close["kind"] = "click";
+        add["control"] = 3522;
+        steps.push_back(add);
+        close["control"] = 4;
+        steps.push_back(close);
+        steps.push_back(type_step(294960153, "Probe Limit"));
+        steps.push_back(choose_step(3533, type));
+        for (const auto& [control, text] : {std::pair{f.default_value, default_text}, {f.min, min_text}, {f.max, max_text}})
+            if (*text)
+                steps.push_back(type_step(control, text));
+        Json::Value button(Json::objectValue);
+        button["kind"] = "click";
+        button["control"] = 3523;  // the editor's OK
+        if (save)
+            steps.push_back(button);
+        button["control"] = 3524;  // its Cancel, answered with OK
+        if (!save)
+            steps.push_back(button);
+        return steps;
+    };
+    const std::string confirmation = "Confirmation: Changes where made, are you sure that you want to continue "
+                                     "without saving?\n";
+    const std::string invalid = "Invalid input options: ";
+
+    const struct {
+        const char* type;
+        const field& fields;
+        const char* default_text;
+        const char* min_text;
+        const char* max_text;
+        std::string box;
+    } refused[] = {
+        {"Float", real_fields, "", "10", "5", invalid + "Float min value 10 lies above Float max value 5 \n\n"},
+        {"Float", real_fields, "1000000000", "-10", "10",
+         invalid + "Default value 1000000000 lies outside -10 to 10 \n\n"},
+        // Refused as it is typed: the field keeps its value, and nothing is saved.
+        {"Float", real_fields, "", "abc", "", "Torvane: Please enter a number between -1000000000 and 1000000000.\n"},
+        {"Int", int_fields, "", "10", "5", invalid + "Int min value 10 lies above Int max value 5 \n\n"},
+        {"Int", int_fields, "1000000", "-10", "10", invalid + "Default value 1000000 lies outside -10 to 10 \n\n"},
+    };
+    for (const char* type : {"Float", "Int"}) {
+        const field& f = *type == 'F' ? real_fields : int_fields;
+        const run_outcome cancelled = run(example, command, before, parameter_steps(type, f, "", "", "", false));
+        ASSERT_EQ(cancelled.exit_code, 0) << cancelled.err;
+        ASSERT_EQ(cancelled.err, confirmation);
+        for (const auto& c : refused) {
+            if (std::string(c.type) != type)
+                continue;
+            SCOPED_TRACE(std::string(type) + " " + c.default_text + " in " + c.min_text + " to " + c.max_text);
+            // Saved where the typed values are taken, then cancelled.
+            const bool typed_in = c.box.rfind(invalid, 0) == 0;
+            std::vector<Json::Value> steps = parameter_steps(type, f, c.default_text, c.min_text, c.max_text, typed_in);
+            if (typed_in)
+                steps.push_back(parameter_steps(type, f, "", "", "", false).back());
+            const run_outcome bad = run(example, command, before, steps);
+            ASSERT_EQ(bad.exit_code, 0) << bad.err;
+            EXPECT_EQ(bad.err, c.box + confirmation);
+            EXPECT_EQ(bad.saved, cancelled.saved);
+            EXPECT_EQ(bad.posted, cancelled.posted);
+            EXPECT_EQ(differing_files(bad.files, cancelled.files), std::vector<std::string>{});
+        }
+        SCOPED_TRACE(std::string(type) + " in order");
+        const run_outcome ordered = run(example, command, before, parameter_steps(type, f, "7", "5", "10", true));
+        ASSERT_EQ(ordered.exit_code, 0) << ordered.err;
+        EXPECT_EQ(ordered.err, "");
+        const Json::Value parameter = saved_parameter(ordered, "probe_limit");
+        EXPECT_EQ(parameter["valueType"], *type == 'F' ? "float" : "int");
+        EXPECT_EQ(parameter["defaultValue"].asDouble(), 7);
+        EXPECT_EQ(parameter["limit"]["min"].asDouble(), 5);
+        EXPECT_EQ(parameter["limit"]["max"].asDouble(), 10);
+    }
+}
+
 }  // namespace typed_edit_refusal_test
