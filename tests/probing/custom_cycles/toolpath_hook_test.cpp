@@ -253,11 +253,13 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
 {
     // The loop variable i is a real of limits 0 to 3, starting at 0.
     const std::vector<interpreter_case> cases = {
-        {"array: a value without a number is left out",
-         R"([{"loop_type": "array", "constant": "i", "values": [{"value": "1"}, {"value": "abc"}, {"value": "2.5mm"}],
+        {"array: a value that is not wholly a number is left out",
+         R"([{"loop_type": "array", "constant": "i",
+              "values": [{"value": "1"}, {"value": "abc"}, {"value": "2.5mm"}, {"value": " 2.5 "}],
               "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": 0, "z": "-1"}}]}])",
          {F(1, 0, -1), F(2.5, 0, -1)}, false,
-         L"its cycle \"Cycle\" leaves out the array value 0 of the group 0, as its text \"abc\" yields no number"},
+         L"its cycle \"Cycle\" leaves out the array value 0 of the group 0, as its text \"abc\" yields no number; "
+         L"its cycle \"Cycle\" leaves out the array value 0 of the group 0, as its text \"2.5mm\" yields no number"},
         {"array: a refused value leaves the variable",
          R"([{"loop_type": "array", "constant": "i", "values": [{"value": "1"}, {"value": "4"}],
               "moves": [{"move_type": "rapid", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]}])",

@@ -28,13 +28,14 @@ namespace probing::cnc_definition::custom_cycles::cycles {
 
 namespace {
 
-// The value text expanded (number format 2, depth 3) and read as a leading number; nothing
-// also for a bracketed expression the evaluator refuses, which the expansion would read as 0.
+// The value text expanded (number format 2, depth 3) when it is wholly one number ("1,5" or
+// "45abc" is none); nothing also for a bracketed expression the evaluator refuses, which the
+// expansion would read as 0.
 std::optional<double> number_of(const std::string& text, probe_nci_writer& writer, const custom_cycle& cycle)
 {
     double value = 0.0;
     if (!check_bracketed_expressions(text) ||
-        !read_leading_number(custom_cycle::expand_value(text, writer, 2, cycle, 3), value))
+        !read_whole_number(custom_cycle::expand_value(text, writer, 2, cycle, 3), value))
         return std::nullopt;
     return value;
 }
