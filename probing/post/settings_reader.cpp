@@ -20,17 +20,6 @@ using probing::lower_name;
 
 bool is_element(const pugi::xml_node& node) { return node.type() == pugi::node_element; }
 
-// Blanks, an optional sign and digits, then only blanks: "5 06" or "500abc" is no number.
-bool is_whole_integer_text(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return false;
-    const std::size_t digits = first + (text[first] == '+' || text[first] == '-');
-    const std::size_t end = text.find_first_not_of("0123456789", digits);
-    return end != digits && (end == std::string::npos || text.find_first_not_of(" \t\r\n", end) == std::string::npos);
-}
-
 template <class Number>
 void read_number(const pugi::xml_node& node, Number& target)
 {
@@ -242,9 +231,9 @@ void ProbingAppSettings::read_restart_id_range(const pugi::xml_node& range)
         const std::string text = utility::to_utf8(element_text(child));
         std::uint32_t number = 0;
         std::int32_t negative = 0;
-        if (is_whole_integer_text(text) && probing::read_decimal(text, number)) {
+        if (probing::is_whole_decimal(text) && probing::read_decimal(text, number)) {
             bounds[is_max] = number;
-        } else if (is_whole_integer_text(text) && probing::read_decimal(text, negative)) {
+        } else if (probing::is_whole_decimal(text) && probing::read_decimal(text, negative)) {
             bounds[is_max] = negative;
         } else {
             unreadable = unreadable ? unreadable : is_max ? L"its maximum is no whole number" : L"its minimum is no whole number";
