@@ -5,6 +5,7 @@
 // second cycle, in the test's own shared folder.
 #include "builder_run.h"
 #include "host_run.h"
+#include "script_steps.h"
 #include "support/test_paths.h"
 
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace custom_toolpath_builder_example_test {
+
+using script_steps::on_control;
 
 // The rules as the page and its editor store them: the first added got 1, its duplicate 2 (the
 // same fields); then rule 1 was made a state rule (its value kept as written) and moved down.
@@ -266,20 +269,14 @@ TEST_F(CustomToolpathBuilderExample, AMoveTextThatOnlyStartsWithANumberIsRefused
     const Json::Value& script = document["script"];
     ASSERT_EQ(script[118]["control"].asInt(), 3523) << "the arc's OK";
     ASSERT_EQ(script[127]["control"].asInt(), 3523) << "the measuring move's OK";
-    const auto step = [](const char* kind, int control, const char* text) {
-        Json::Value s(Json::objectValue);
-        s["kind"] = kind;
-        s["control"] = control;
-        if (text)
-            s["text"] = text;
-        return s;
-    };
     // Typed directions while the field is tried, automatic again afterwards.
-    const std::vector<Json::Value> typed_direction = {step("choose", 9703, "False"), step("type", 294960256, "1"),
-                                                      step("type", 294960258, "0"), step("type", 294960260, "0")};
+    const std::vector<Json::Value> typed_direction = {
+        on_control("choose", 9703, "False"), on_control("type", 294960256, "1"), on_control("type", 294960258, "0"),
+        on_control("type", 294960260, "0")};
     // A backspace empties a one-digit field, as the example stores them.
-    const std::vector<Json::Value> automatic_direction = {step("type", 294960256, "\b"), step("type", 294960258, "\b"),
-                                                          step("type", 294960260, "\b"), step("choose", 9703, "True")};
+    const std::vector<Json::Value> automatic_direction = {
+        on_control("type", 294960256, "\b"), on_control("type", 294960258, "\b"), on_control("type", 294960260, "\b"),
+        on_control("choose", 9703, "True")};
     const struct {
         const char* label;
         int control;
@@ -304,9 +301,9 @@ TEST_F(CustomToolpathBuilderExample, AMoveTextThatOnlyStartsWithANumberIsRefused
             std::vector<Json::Value> inserted;
             if (f.direction)
                 inserted = typed_direction;
-            inserted.push_back(step("type", f.control, text));
-            inserted.push_back(step("click", 3523, nullptr));
-            inserted.push_back(step("type", f.control, f.text));
+            inserted.push_back(on_control("type", f.control, text));
+            inserted.push_back(on_control("click", 3523));
+            inserted.push_back(on_control("type", f.control, f.text));
             if (f.direction)
                 inserted.insert(inserted.end(), automatic_direction.begin(), automatic_direction.end());
             Json::Value changed = document;

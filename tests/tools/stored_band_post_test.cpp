@@ -94,30 +94,35 @@ struct band_case {
 
 std::string case_name(const ::testing::TestParamInfo<band_case>& info) { return info.param.example; }
 
-class StoredBands : public StoredBandPost, public ::testing::WithParamInterface<band_case> {};
+class StoredBands : public StoredBandPost, public ::testing::WithParamInterface<band_case> {
+protected:
+    // The example with the case's band given these ends, saved and posted.
+    host_run::host_output posted_with(double upper, double lower)
+    {
+        const band_case& c = GetParam();
+        const fs::path saved = folder / "saved.json";
+        if (save_with_band(c.example, c.upper_key, upper, lower, saved).empty())
+            ADD_FAILURE() << "the example holds no band of " << utility::to_utf8(c.upper_key);
+        return post(saved);
+    }
+};
 
 // One example of each family of bands: reversed, the cycle writes no NC and the post fails
 // naming it; in order (for MillPlus a lower tolerance taken below the nominal, so a positive
-// one above the upper) it posts.
+// one above the upper) it posts the band.
 TEST_P(StoredBands, AReversedBandMakesItsCycleWriteNoNcAndIsNamed)
 {
-    const band_case& c = GetParam();
-    const fs::path reversed = folder / "reversed.json";
-    ASSERT_FALSE(save_with_band(c.example, c.upper_key, c.reversed_upper, c.reversed_lower, reversed).empty());
-    const host_run::host_output refused = post(reversed);
+    const host_run::host_output refused = posted_with(GetParam().reversed_upper, GetParam().reversed_lower);
     EXPECT_EQ(refused.exit_code, 1) << refused.out;
-    EXPECT_EQ(refused.err, c.box);
+    EXPECT_EQ(refused.err, GetParam().box);
 }
 
 TEST_P(StoredBands, TheSameBandInOrderPosts)
 {
-    const band_case& c = GetParam();
-    const fs::path ordered = folder / "ordered.json";
-    ASSERT_FALSE(save_with_band(c.example, c.upper_key, c.ordered_upper, c.ordered_lower, ordered).empty());
-    const host_run::host_output posted = post(ordered);
+    const host_run::host_output posted = posted_with(GetParam().ordered_upper, GetParam().ordered_lower);
     EXPECT_EQ(posted.exit_code, 0) << posted.err;
     EXPECT_EQ(posted.err, "");
-    EXPECT_NE(posted.out.find(c.ordered_lines), std::string::npos) << posted.out;
+    EXPECT_NE(posted.out.find(GetParam().ordered_lines), std::string::npos) << posted.out;
 }
 
 const std::string box = "Torvane Probing: The cycle '";

@@ -3,6 +3,7 @@
 // are typed and OK pressed; every later regeneration (each post loads and regenerates the
 // operation) gives back what was typed.
 #include "host_run.h"
+#include "script_steps.h"
 #include "support/test_paths.h"
 #include "utility/json.h"
 
@@ -19,15 +20,7 @@ namespace typed_height_regeneration_test {
 
 namespace fs = std::filesystem;
 
-Json::Value step(const char* kind, int control, const char* text = nullptr)
-{
-    Json::Value s(Json::objectValue);
-    s["kind"] = kind;
-    s["control"] = control;
-    if (text)
-        s["text"] = text;
-    return s;
-}
+using script_steps::on_control;
 
 Json::Value menu_choice(const char* text)
 {
@@ -73,8 +66,8 @@ protected:
         document["entities"].append(line);
         Json::Value script(Json::arrayValue);
         script.append(menu_choice(c.cycle));
-        script.append(step("tab", 1272, "Cycle"));
-        script.append(step("right_click", 1971));
+        script.append(on_control("tab", 1272, "Cycle"));
+        script.append(on_control("right_click", 1971));
         script.append(menu_choice("Select points"));
         Json::Value pick(Json::objectValue);
         pick["kind"] = "pick_entity";
@@ -85,8 +78,8 @@ protected:
         escape["key"] = 27;
         script.append(escape);
         for (const auto& [control, text] : c.typed)
-            script.append(step("type", control, text));
-        script.append(step("click", 4));
+            script.append(on_control("type", control, text));
+        script.append(on_control("click", 4));
         document["script"] = script;
         const fs::path doc = place / "sources" / "typed.json";
         std::ofstream(doc, std::ios::binary) << document;
