@@ -14,6 +14,8 @@ void ProbingAppSettings::reset()
     formats.reset();
     restart_id_min = 1999000;
     restart_id_max = 1999999;
+    restart_id_range_refusal.clear();
+    restart_id_range_text.clear();
     has_probe_on = false;
     has_probe_off = false;
     has_restart_id_range = false;

@@ -74,6 +74,11 @@ struct ProbingAppSettings {
     bool has_restart_id_range = false;
     std::uint32_t restart_id_min = 1999000;
     std::uint32_t restart_id_max = 1999999;
+    // Why the post's RestartIdRange gives no sound labels (probing::label_range_problem, or a
+    // bound that is no whole number); empty when it does. Posting refuses it by name, quoting
+    // the range as the post holds it ("500 to 502", "500 to \"5 06\"").
+    std::wstring restart_id_range_refusal;
+    std::wstring restart_id_range_text;
     bool has_variable_range = false;
     std::vector<variable_range> variable_ranges;
     bool use_deviation_data_format = true;

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/preferences.h"
+#include "cam/entity_ref.h"
 #include "operations/probing_operation.h"
 #include "probing/json_text.h"
 #include "probing/output/probe_nci_writer.h"
@@ -18,6 +19,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <optional>
 #include <string_view>
 
 namespace probing {
@@ -34,37 +36,65 @@ std::wstring nc_file_name(int operation_id)
     return name;
 }
 
+// The operation as a replay of its copy rebuilds it: read from the stored text, with the
+// operation's tool, its cycles prepared without the loaded hook. Building its toolpath and NC
+// text then changes none of the operation's own cycles.
+bool read_copied_operation(const operation& op, const std::vector<char>& data, operation& copy)
+{
+    const cam::EntityLookupScope lookups;
+    if (!copy.read_cycles_and_values(data))
+        return false;
+    copy.cam_operation::SetTool(op.tool);
+    copy.prepare_cycles(false);
+    return true;
+}
+
 // The object of the operation data with the tool, the settings, the toolpath, the NC text,
-// the comment and the NC file name. Data that is no JSON object gives no copy.
+// the comment and the NC file name. Data that is no JSON object gives no copy, and a copy that
+// cannot be written is not built. The copy is made on an operation of its own, and the program
+// gets back the label pool and the variable registry it had: a copy changes nothing it copies.
 void write_test_copy(operation& op, const std::vector<char>& data, bool loading)
 {
-    Json::Value root;
-    if (!parse_json_text(data, root) || !root.isObject())
-        return;
-    ProbingApplication* app = probing_app();
-    op.tool.to_json(root[op.tool.tag]);
-    if (app)
-        app->settings.write_test_json(root[app->settings.name]);
-    toolpath path;
-    if (op.build_toolpath(path))
-        path.to_json(root["probing_toolpath"]);
-    if (loading && app) {
-        app->variables.renumber();
-        app->labels.reset(app->settings.restart_id_min, app->settings.restart_id_max);
-    }
-    root["probing_nc_output"] = cycles_nc_text(op);
-    root["operation_comment"] = utf8(op.comment);
-    root["file_name"] = utf8(nc_file_name(op.id));
     const std::wstring copy_path = test_copy_path(op.id, op.comment);
     if (copy_path.empty()) {
         utility::write_log(L"operation::write_test_copy() - No post folder, no test copy written\n");
         return;
     }
+    Json::Value root;
+    if (!parse_json_text(data, root) || !root.isObject())
+        return;
     // A file that does not open is skipped without a message.
     std::ofstream file(utility::file_system_path(copy_path));
+    if (!file.is_open()) {
+        utility::write_log(L"operation::write_test_copy() - '" + copy_path + L"' cannot be opened, no test copy written\n");
+        return;
+    }
+    ProbingApplication* app = probing_app();
+    const std::optional<VariableRegistry> program_variables =
+        app ? std::optional<VariableRegistry>(app->variables) : std::nullopt;
+    const std::optional<label_pool> program_labels = app ? std::optional<label_pool>(app->labels) : std::nullopt;
+    op.tool.to_json(root[op.tool.tag]);
+    if (app)
+        app->settings.write_test_json(root[app->settings.name]);
+    operation copy(op.id);
+    if (read_copied_operation(op, data, copy)) {
+        toolpath path;
+        if (copy.build_toolpath(path))
+            path.to_json(root["probing_toolpath"]);
+        if (loading && app) {
+            app->variables.renumber();
+            app->labels.reset(app->settings.restart_id_min, app->settings.restart_id_max);
+        }
+        root["probing_nc_output"] = cycles_nc_text(copy);
+    }
+    if (app) {
+        app->variables = *program_variables;
+        app->labels = *program_labels;
+    }
+    root["operation_comment"] = utf8(op.comment);
+    root["file_name"] = utf8(nc_file_name(op.id));
     const std::vector<char> text = compact_json_text(root);
-    if (file.is_open())
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace

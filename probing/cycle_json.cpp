@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "probing/cnc_definition/base.h"
+#include "probing/cycle/tolerance_bands.h"
 #include "probing/geometry/factory.h"
 #include "probing/json_text.h"
 #include "probing/mill_turn_values.h"
@@ -301,6 +302,9 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                 read_parameter_flag(entry, "enabled", parameter->enabled, *parameter, cycle, to);
             read_parameter_flag(entry, "auto", parameter->automatic, *parameter, cycle, to);
         }
+    // A stored tolerance band upside down would fail every part.
+    if (const auto band = cycle::reversed_band(cycle); band && cycle.output_refusal.empty())
+        cycle.output_refusal = L"its tolerance band is reversed: " + cycle::reversed_band_text(*band);
     cycle.on_parameters_updated();
 }
 

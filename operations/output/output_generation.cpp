@@ -16,6 +16,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace probing {
 
@@ -159,6 +160,18 @@ std::shared_ptr<probe_cycle> output_generation::cycle_of(int operation_id, int m
     return cycle_of_entry(operation_id, find_entry(operation_id, misc));
 }
 
+bool output_generation::refuses_labels()
+{
+    const ProbingApplication* app = probing_app();
+    if (!app || app->settings.restart_id_range_refusal.empty())
+        return false;
+    if (!std::exchange(label_refusal_shown_, true))
+        message_box(L"Torvane Probing",
+                    utility::format(translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
+                                    app->settings.restart_id_range_text, app->settings.restart_id_range_refusal));
+    return true;
+}
+
 void show_output_refusal(const probe_cycle& cycle)
 {
     message_box(L"Torvane Probing", utility::format(translate_format(L"The cycle '%s' writes no NC: %s"),
@@ -169,7 +182,7 @@ bool output_generation::write_cycle_block(int misc, probe_cycle& cycle, bool lea
                                           bool (probe_cycle::*hook)(probe_nci_writer&))
 {
     // A refused cycle's box comes with its main output; here it only writes nothing.
-    if (!cycle.output_refusal.empty()) {
+    if (!cycle.output_refusal.empty() || refuses_labels()) {
         if (leading_status)
             writer.write_status(3);
         return false;

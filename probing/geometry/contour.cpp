@@ -130,9 +130,12 @@ void contour::update()
             segments.push_back(*edge);
         }
     }
-    if (segments.empty())
-        return;
-    starting_point.relative = segments.front().start_point().position() - starting_point.actual;
+}
+
+void contour::start_at_chain()
+{
+    if (!segments.empty())
+        starting_point.relative = segments.front().start_point().position() - starting_point.actual;
 }
 
 std::wstring contour::display_text() const { return L"P1:(" + starting_point.display_text() + L")"; }
@@ -148,7 +151,8 @@ std::int32_t contour::kind_code() const { return 0; }
 
 void contour::copy_from(const std::shared_ptr<base>& other)
 {
-    if (const auto source = as_contour(other))
+    // A contour not yet picked has no depth to hand on: its starting point is a default one.
+    if (const auto source = as_contour(other); source && !source->elements.empty())
         starting_point.relative.z_ref() = source->starting_point.relative.z();
 }
 
@@ -167,6 +171,7 @@ std::shared_ptr<contour> make_contour(pick_queue& picks)
     }
     picks.clear();
     result->update();
+    result->start_at_chain();
     return result;
 }
 

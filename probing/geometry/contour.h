@@ -23,16 +23,19 @@ public:
     // "geometry" elements are appended; the segments wait for update.
     void from_json(const Json::Value& value) override;
     // Chains the elements, each turned to begin where the one before ends (lines by setting
-    // their flipped flag, which is never cleared), and moves the starting point onto the
-    // chain's first point through its relative part.
+    // their flipped flag, which is never cleared). The starting point stays where the pick or
+    // the user put it.
     void update() override;
+    // The starting point onto the chain's first point, through its relative part; nothing
+    // without segments.
+    void start_at_chain();
     // "P1:(%s)" of the starting point.
     std::wstring display_text() const override;
     // The elements only.
     bool fit_to_frame(const utility::coordinate_system& target) override;
     utility::coordinate_system local_frame() const override { return frame; }
     std::int32_t kind_code() const override;
-    // Both copy the starting point's relative z.
+    // Both copy the starting point's relative z from a contour with elements.
     void copy_from(const std::shared_ptr<base>& other) override;
     void copy_depth_from(const std::shared_ptr<base>& other) override;
     // The copy shares the elements.

@@ -4,6 +4,7 @@
 #include "probing/geometry/json_fields.h"
 #include "probing/json_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace probing::geometry {
@@ -17,14 +18,6 @@ double round_8(double c)
 }
 
 utility::vector_3d round_8(const utility::vector_3d& v) { return {round_8(v.x()), round_8(v.y()), round_8(v.z())}; }
-
-// A new point at the position: no reference, no offset, angle 0, no detection points.
-void replace_point(point& target, const utility::vector_3d& position)
-{
-    target = point();
-    target.angle = 0.0;
-    target.actual = position;
-}
 
 // The members in jsoncpp's order (json_fields.h).
 template <class Members>
@@ -72,6 +65,13 @@ void line::set_mid_z(const utility::variant& value)
     const double delta = value.to_double() - mid_z();
     point_1.relative.z_ref() += delta;
     point_2.relative.z_ref() += delta;
+}
+
+double line::height_at_lower_end(bool picked)
+{
+    if (picked)
+        set_mid_z(std::min(point_1.z(), point_2.z()));
+    return mid_z();
 }
 
 void line::shorten(double fraction)
@@ -128,9 +128,10 @@ void line::update()
 {
     if (entity.cam_id <= 0 || entity.kind != probing::cam::kind_line)
         return;
+    // The host line is read again; the user's offsets on its points stay.
     const probing::cam::CamLine host_line(entity);
-    replace_point(point_1, round_8(host_line.start));
-    replace_point(point_2, round_8(host_line.end));
+    point_1.actual = round_8(host_line.start);
+    point_2.actual = round_8(host_line.end);
 }
 
 std::wstring line::display_text() const

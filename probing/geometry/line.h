@@ -24,6 +24,10 @@ public:
     void set_mid_x(const utility::variant& value);
     void set_mid_y(const utility::variant& value);
     void set_mid_z(const utility::variant& value);
+    // The height of a line measured at its lower end: on a pick the line is lowered until its
+    // middle stands at that end. The answer is the middle's z, so a height typed since (which
+    // moved the middle) comes back on every later update, and the line never sinks.
+    double height_at_lower_end(bool picked);
     double start_x() const { return start_point().x(); }
     double start_y() const { return start_point().y(); }
     double start_z() const { return start_point().z(); }
@@ -55,8 +59,8 @@ public:
     void write_json(json_text_writer& out) const override;
     // A missing "flipped" keeps the flag.
     void from_json(const Json::Value& value) override;
-    // Re-reads a host line into two new points, each coordinate rounded to 8 decimals; the
-    // points' offsets are dropped.
+    // Re-reads a host line into the points' actual parts, each coordinate rounded to 8
+    // decimals; the user's offsets (the relative parts) stay.
     void update() override;
     // "P1:(%s) P2:(%s)", point_1 first whatever the flag says.
     std::wstring display_text() const override;

@@ -59,6 +59,11 @@ Json::Value& surface_point::to_json(Json::Value& out) const
     out["surface_u"] = surface_uv.x();
     out["surface_v"] = surface_uv.y();
     out["plane"] = vector_to_json(plane, frame);
+    if (correction.x() != 0.0 || correction.y() != 0.0 || correction.z() != 0.0) {
+        out["x_correction"] = correction.x();
+        out["y_correction"] = correction.y();
+        out["z_correction"] = correction.z();
+    }
     return out;
 }
 
@@ -71,6 +76,7 @@ void surface_point::from_json(const Json::Value& value)
     position = {read_real(value, "x_position"), read_real(value, "y_position"), read_real(value, "z_position")};
     direction = {read_real(value, "x_direction"), read_real(value, "y_direction"), read_real(value, "z_direction")};
     surface_uv = {read_real(value, "surface_u"), read_real(value, "surface_v")};
+    correction = {read_real(value, "x_correction"), read_real(value, "y_correction"), read_real(value, "z_correction")};
     frame = vector_from_json(read_part(value, "plane"));
     entity = probing::cam::CamEntityRef();
     entity.kind = resolved_kind(id, tag);
@@ -86,8 +92,9 @@ void surface_point::update()
 {
     if (entity.cam_id > 0 && entity.kind == probing::cam::kind_surface) {
         const probing::cam::CamSurfacePoint evaluated(entity);
-        position = evaluated.position;
+        position = evaluated.position + correction;
         direction = evaluated.normal;
+        fitted_axes = utility::coordinate_system();
     }
     if (axis == 1)
         frame = direction_frame_x(direction);
@@ -109,7 +116,14 @@ bool surface_point::fit_to_frame(const utility::coordinate_system& target)
     position = target.to_local(position);
     const utility::coordinate_system axes(target.x_axis(), target.y_axis(), target.z_axis(), utility::vector_3d());
     direction = axes.to_local(direction);
+    fitted_axes = axes;
     return true;
+}
+
+void surface_point::correct(const utility::vector_3d& change)
+{
+    position = position + change;
+    correction = correction + fitted_axes.transposed().to_local(change);
 }
 
 std::int32_t surface_point::kind_code() const { return axis == 1 || axis == 2 ? 3 : 1; }

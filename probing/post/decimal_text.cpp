@@ -34,6 +34,23 @@ bool read_integer(const std::string& text, bool& negative, std::uint64_t& magnit
 
 }  // namespace
 
+bool is_whole_decimal(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && is_blank(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    if (i == digits)
+        return false;
+    while (i < text.size() && is_blank(text[i]))
+        ++i;
+    return i == text.size();
+}
+
 bool read_decimal(const std::string& text, std::int32_t& value)
 {
     bool negative;

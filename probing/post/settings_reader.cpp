@@ -3,6 +3,7 @@
 #include "utility/format.h"
 #include "utility/text.h"
 #include "app/translator.h"
+#include "probing/output/label_pool.h"
 #include "probing/post/decimal_text.h"
 #include "probing/post/xml_names.h"
 #include "probing/post/xml_text.h"
@@ -221,34 +222,38 @@ void ProbingAppSettings::read_output_formats(const pugi::xml_node& element)
 void ProbingAppSettings::read_restart_id_range(const pugi::xml_node& range)
 {
     std::int64_t bounds[2] = {restart_id_min, restart_id_max};
-    bool readable = true;
+    std::wstring shown[2] = {std::to_wstring(restart_id_min), std::to_wstring(restart_id_max)};
+    const wchar_t* unreadable = nullptr;
     for (pugi::xml_node child : range.children()) {
         if (!is_element(child) || (lower_name(child) != "min" && lower_name(child) != "max"))
             continue;
+        const bool is_max = lower_name(child) == "max";
         const std::string text = utility::to_utf8(element_text(child));
-        std::int64_t& bound = bounds[lower_name(child) == "max"];
         std::uint32_t number = 0;
         std::int32_t negative = 0;
-        if (probing::read_decimal(text, number))
-            bound = number;
-        else if (probing::read_decimal(text, negative))
-            bound = negative;
-        else
-            readable = false;
-    }
-    // The pool hands out min ... max - 2 and ends the program at max.
-    if (!readable || bounds[0] < 0 || bounds[1] - bounds[0] < 2) {
-        utility::write_log(utility::format(L"ProbingAppSettings::read_restart_id_range() - Range %lld to %lld "
-                                           L"refused, 1999000 to 1999999 kept\n",
-                                           static_cast<long long>(bounds[0]), static_cast<long long>(bounds[1])));
-        restart_id_min = 1999000;
-        restart_id_max = 1999999;
-        has_restart_id_range = false;
-        return;
+        if (probing::is_whole_decimal(text) && probing::read_decimal(text, number)) {
+            bounds[is_max] = number;
+        } else if (probing::is_whole_decimal(text) && probing::read_decimal(text, negative)) {
+            bounds[is_max] = negative;
+        } else {
+            unreadable = unreadable ? unreadable : is_max ? L"its maximum is no whole number" : L"its minimum is no whole number";
+            shown[is_max] = L"\"" + element_text(child) + L"\"";
+            continue;
+        }
+        shown[is_max] = std::to_wstring(bounds[is_max]);
     }
     has_restart_id_range = true;
-    restart_id_min = static_cast<std::uint32_t>(bounds[0]);
-    restart_id_max = static_cast<std::uint32_t>(bounds[1]);
+    // A range that gives no sound labels is kept as it stands and refused when it is posted.
+    restart_id_range_text = shown[0] + L" to " + shown[1];
+    restart_id_range_refusal = unreadable ? unreadable : probing::label_range_problem(bounds[0], bounds[1]);
+    if (!restart_id_range_refusal.empty())
+        utility::write_log(utility::format(L"ProbingAppSettings::read_restart_id_range() - Range %s cannot be "
+                                           L"posted: %s\n",
+                                           restart_id_range_text, restart_id_range_refusal));
+    if (!unreadable && bounds[0] >= 0 && bounds[1] >= 0) {
+        restart_id_min = static_cast<std::uint32_t>(bounds[0]);
+        restart_id_max = static_cast<std::uint32_t>(bounds[1]);
+    }
 }
 
 void ProbingAppSettings::read_variable_range(const pugi::xml_node& range)

@@ -149,6 +149,37 @@ TEST_F(TestCopy, WithoutAPostFolderNoCopyIsWritten)
     EXPECT_TRUE(copies().empty());
 }
 
+// A copy is built on an operation of its own: the operation's cycles see none of its hooks,
+// whether or not it can be written, and the program's labels stay where they were.
+TEST_F(TestCopy, ACopyRunsNoHookOfTheOperationsCyclesAndTakesNoLabelOfTheProgram)
+{
+    probing::preferences::generate_test_files = true;
+    for (const bool post_folder : {true, false}) {
+        SCOPED_TRACE(post_folder ? "written" : "no post folder");
+        if (!post_folder)
+            host::set_text(Hvn::OpMgr::OpGroupsAPI::GetGroupPtr(machine_id)->post_prefix, L"");
+        std::filesystem::remove_all(posts);
+        std::filesystem::create_directories(posts);
+        ASSERT_TRUE(manager().create_operation(0));
+        auto op = app().current_probing_operation();
+        op->insert_cycle(cycle_on_top());
+        op->SetTool(tool);
+        auto& cycle = dynamic_cast<probing::testing::double_control_detail::recording_cycle&>(*op->current_cycle());
+        cycle.calls.clear();
+        app().labels.next = 77;
+        app().labels.labels[L"kept"] = 76;
+        std::vector<char> data;
+        ASSERT_TRUE(op->SaveOperationData(data));
+        EXPECT_EQ(copies().size(), post_folder ? 1u : 0u);
+        EXPECT_EQ(cycle.calls, std::vector<std::wstring>{});
+        EXPECT_EQ(app().labels.next, 77u);
+        EXPECT_EQ(app().labels.labels, (std::map<std::wstring, std::uint64_t>{{L"kept", 76}}));
+        if (post_folder) {
+            EXPECT_EQ(parsed(bytes_of(copies()[0]))["probing_toolpath"]["sections"].size(), 1u);
+        }
+    }
+}
+
 TEST_F(TestCopy, AToolpathThatCannotBeBuiltIsLeftOut)
 {
     probing::preferences::generate_test_files = true;
@@ -184,11 +215,11 @@ TEST_F(TestCopy, LoadingWritesOnlyDuringThePostingRebuildForASelectedRecord)
         probing::operation loaded(id);
         EXPECT_TRUE(loaded.Load());
         EXPECT_EQ(copies().size(), row.written ? 1u : 0u);
-        // Only the load path resets the label pool.
-        EXPECT_EQ(app().labels.next, row.written ? app().settings.restart_id_min : 77u);
+        // The copy draws its labels from a pool of its own: the program's stays as it was.
+        EXPECT_EQ(app().labels.next, 77u);
     }
     app().posting_refresh = false;
-    // Saving writes the copy but leaves the pool as it is.
+    // Saving writes the copy and leaves the pool as it is too.
     std::filesystem::remove_all(posts);
     std::filesystem::create_directories(posts);
     app().labels.next = 77;

@@ -171,13 +171,14 @@ TEST_F(ResultAnnotations, PointAtAnAngle)
 
 TEST_F(ResultAnnotations, PointIn3DAlongALine)
 {
-    pick_queue picks = {ref(add_line({0, 0, 0}, {0, 0, 10}))};
+    // Host lines read whole: a picked line's shortening stays through the display's update.
+    const auto host_line = [this] { return std::make_shared<geo::line>(ref(add_line({0, 0, 0}, {0, 0, 10}))); };
     Json::Value at_nominal = band(0.1, -0.1);
     at_nominal["coordinate_deviation_x"] = 0.0;
     at_nominal["coordinate_deviation_y"] = 0.0;
     at_nominal["coordinate_deviation_z"] = 10.0;
     at_nominal["deviation"] = 5.0;
-    const Json::Value a = annotate(at_nominal, from(geo::line_from_picks(picks)), 27, false);
+    const Json::Value a = annotate(at_nominal, from(host_line()), 27, false);
     expect_texts(a, "X: 0 Y: 0 Z: 10", "X: 0 Y: 0 Z: 10", "X: 0. Y: 0. z: 0.");
     EXPECT_EQ(a["deviation_extended"].asString(), "L: 0. X: 0. Y: 0 Z: 0");
     expect_point(a["geo"]["line"]["p1"], {0, 0, 10});
@@ -186,12 +187,11 @@ TEST_F(ResultAnnotations, PointIn3DAlongALine)
     EXPECT_EQ(at_nominal["deviation"].asDouble(), 0.0);
     EXPECT_EQ(at_nominal["direction"].asDouble(), 1.0);
 
-    pick_queue again = {ref(add_line({0, 0, 0}, {0, 0, 10}))};
     Json::Value beyond = band(0.1, -0.1);
     beyond["coordinate_deviation_z"] = 0.3;
     beyond["coordinate_deviation_y"] = 0.0;
     beyond["coordinate_deviation_x"] = 0.0;
-    const Json::Value b = annotate(beyond, from(geo::line_from_picks(again)), 27);
+    const Json::Value b = annotate(beyond, from(host_line()), 27);
     expect_color(b, blue_color, false, true);
     EXPECT_EQ(b["measured"].asString(), "X: 0 Y: 0 Z: 10.3");
     EXPECT_EQ(b["deviation"].asString(), "X: 0. Y: 0. z: 0.3");
@@ -253,11 +253,11 @@ TEST_F(ResultAnnotations, EdgeTextsAndItsTolerance)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.d);
-        pick_queue picks = {ref(add_line({0, 0, 0}, {10, 4, 0}))};
         Json::Value entry = band(0.1, -0.1);
         entry["deviation"] = c.d;
         entry["axis"] = 1;
-        const Json::Value a = annotate(entry, from(geo::line_from_picks(picks)), 4);
+        const auto edge = std::make_shared<geo::line>(ref(add_line({0, 0, 0}, {10, 4, 0})));
+        const Json::Value a = annotate(entry, from(edge), 4);
         EXPECT_EQ(a["deviation"].asString(), c.deviation);
         expect_color(a, c.color, c.within, c.over);
         EXPECT_FALSE(a.isMember("deviation_extended"));

@@ -132,7 +132,8 @@ TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
     EXPECT_TRUE(after["entities"] == before["entities"]);
 }
 
-// A Min typed above its Max: the box, and the control written with the stored Max.
+// A Min typed above its Max: the box when OK commits the page, and the control written with the
+// stored pair, nothing of the one typed.
 TEST_F(CustomCycleBuilderExample, TheBoundsScriptIsRefusedAMinAboveItsMax)
 {
     const std::filesystem::path example =
@@ -144,7 +145,7 @@ TEST_F(CustomCycleBuilderExample, TheBoundsScriptIsRefusedAMinAboveItsMax)
         return;
     const Json::Value made =
         custom_builder_parse(shared / "custom_cycles" / "custom_controls" / "bound_probe" / "control_config.json");
-    EXPECT_EQ(made["variable"]["min"], Json::Value(599));
+    EXPECT_EQ(made["variable"]["min"], Json::Value(10000));
     EXPECT_EQ(made["variable"]["max"], Json::Value(11000));
 }
 

@@ -5,6 +5,7 @@
 // second cycle, in the test's own shared folder.
 #include "builder_run.h"
 #include "host_run.h"
+#include "script_steps.h"
 #include "support/test_paths.h"
 
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace custom_toolpath_builder_example_test {
+
+using script_steps::on_control;
 
 // The rules as the page and its editor store them: the first added got 1, its duplicate 2 (the
 // same fields); then rule 1 was made a state rule (its value kept as written) and moved down.
@@ -253,6 +256,79 @@ TEST_F(CustomToolpathBuilderExample, TextsThatCanGiveNoNumberAreRefusedAndStoreN
         return;
     const std::filesystem::path made = shared / "custom_cycles" / "custom_controls" / "toolpath_cells";
     expect_delivered_files(made);
+}
+
+// Every text field of the move editor, on the example's arc "Around" (its position, centre and
+// target angle) and its measuring move "Wall" (the direction, switched from automatic to typed),
+// given a text that only starts with a number: OK is refused with the field's box, the example's
+// text typed back, and the run writes the delivered definition byte for byte.
+TEST_F(CustomToolpathBuilderExample, AMoveTextThatOnlyStartsWithANumberIsRefusedOnOk)
+{
+    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    const Json::Value document = toolpath_example_file(examples / "custom_toolpath_builder.json");
+    const Json::Value& script = document["script"];
+    ASSERT_EQ(script[118]["control"].asInt(), 3523) << "the arc's OK";
+    ASSERT_EQ(script[127]["control"].asInt(), 3523) << "the measuring move's OK";
+    // Typed directions while the field is tried, automatic again afterwards.
+    const std::vector<Json::Value> typed_direction = {
+        on_control("choose", 9703, "False"), on_control("type", 294960256, "1"), on_control("type", 294960258, "0"),
+        on_control("type", 294960260, "0")};
+    // A backspace empties a one-digit field, as the example stores them.
+    const std::vector<Json::Value> automatic_direction = {
+        on_control("type", 294960256, "\b"), on_control("type", 294960258, "\b"), on_control("type", 294960260, "\b"),
+        on_control("choose", 9703, "True")};
+    const struct {
+        const char* label;
+        int control;
+        Json::ArrayIndex before;  // the move's OK
+        const char* text;         // the example's, typed back
+        bool direction;
+    } fields[] = {
+        {"Position X", 294960248, 118, "[&{C1.x1}]", false},
+        {"Position Y", 294960250, 118, "[&{C1.y1}+&{C1.diameter}/2]", false},
+        {"Position Z", 294960252, 118, "[{probe_depth}]", false},
+        {"Center X", 294960262, 118, "[&{C1.x1}]", false},
+        {"Center Y", 294960264, 118, "[&{C1.y1}]", false},
+        {"Center Z", 294960266, 118, "[{probe_depth}]", false},
+        {"Target Angle", 294960268, 118, "90", false},
+        {"Measuring Direction X", 294960256, 127, "1", true},
+        {"Measuring Direction Y", 294960258, 127, "0", true},
+        {"Measuring Direction Z", 294960260, 127, "0", true},
+    };
+    for (const auto& f : fields) {
+        for (const char* text : {"1,5", "5 4", "45abc"}) {
+            SCOPED_TRACE(std::string(f.label) + " \"" + text + "\"");
+            std::vector<Json::Value> inserted;
+            if (f.direction)
+                inserted = typed_direction;
+            inserted.push_back(on_control("type", f.control, text));
+            inserted.push_back(on_control("click", 3523));
+            inserted.push_back(on_control("type", f.control, f.text));
+            if (f.direction)
+                inserted.insert(inserted.end(), automatic_direction.begin(), automatic_direction.end());
+            Json::Value changed = document;
+            changed["script"] = Json::Value(Json::arrayValue);
+            for (Json::ArrayIndex i = 0; i < script.size(); ++i) {
+                if (i == f.before)
+                    for (const Json::Value& s : inserted)
+                        changed["script"].append(s);
+                changed["script"].append(script[i]);
+            }
+            const std::filesystem::path run = folder / "run";
+            std::filesystem::remove_all(run);
+            std::filesystem::create_directories(run / "posts");
+            std::filesystem::copy_file(examples / "posts" / "Heidenhain TNC640.pst", run / "posts" / "Heidenhain TNC640.pst");
+            const std::filesystem::path example = run / "custom_toolpath_builder.json";
+            std::ofstream(example, std::ios::binary) << changed.toStyledString();
+            builder_run::run_builder_example(example, run / "shared", run / "toolpath_document.json", folder,
+                                             "Invalid: " + std::string(f.label) + ": \"" + text +
+                                                 "\" is neither a number nor a bracketed expression\n" +
+                                                 copied_parameters_box);
+            if (HasFatalFailure())
+                return;
+            expect_delivered_files(run / "shared" / "custom_cycles" / "custom_controls" / "toolpath_cells");
+        }
+    }
 }
 
 }  // namespace custom_toolpath_builder_example_test

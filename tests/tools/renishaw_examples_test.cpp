@@ -4,9 +4,12 @@
 // 9999; it configures no probe-on or probe-off lines, so each cycle calls P9832 and P9833. The
 // probe has the stylus radius 3 and the transitioning feed 2000.
 #include "host_run.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace renishaw_examples_test {
@@ -330,6 +333,68 @@ TEST_F(RenishawExamples, TheMillExamplePrintsBothCyclesTheSameOnEveryPosting)
     EXPECT_EQ(first.err, "");  // no message box
     EXPECT_EQ(first.out, mill_program);
     EXPECT_EQ(post("probing_mill.json").out, first.out);
+}
+
+// The mill example on a copy of its post whose RestartIdRange reads `range`.
+host_output post_with_restart_range(const std::filesystem::path& folder, const std::string& range)
+{
+    namespace fs = std::filesystem;
+    const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
+    fs::create_directories(folder / "examples" / "posts");
+    fs::copy_file(examples / "probing_mill.json", folder / "examples" / "probing_mill.json",
+                  fs::copy_options::overwrite_existing);
+    std::string post = host_run::slurp(examples / "posts" / "Fanuc Renishaw.pst");
+    const std::string stored = "<restartidrange><min>9000</min><max>9999</max></restartidrange>";
+    const std::size_t at = post.find(stored);
+    EXPECT_NE(at, std::string::npos);
+    post.replace(at, stored.size(), "<restartidrange>" + range + "</restartidrange>");
+    std::ofstream(folder / "examples" / "posts" / "Fanuc Renishaw.pst", std::ios::binary) << post;
+    return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                      std::string(torvane_test::bin_dir()) + "/torvane-host' post '" +
+                                      (folder / "examples" / "probing_mill.json").string() + "'",
+                                  folder);
+}
+
+// No two labels of one block share a number: a RestartIdRange that cannot give the block's four
+// labels besides its operation's label (or is reversed, negative, or no number) is kept as it
+// stands and refused by name; no cycle writes NC and the post fails. The narrowest range that
+// can posts the program with those labels.
+TEST_F(RenishawExamples, ARestartRangeTooNarrowForABlocksLabelsIsRefusedByName)
+{
+    const std::string box = "Torvane Probing: The post's Restart ID Range ";
+    const std::string refused_calls = "torvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n"
+                                      "torvane-host: the call mode 1, OP_Id 2, Misc 2 writes no NC\n";
+    // The face milling and the rapid moves to the two cycles, nothing of the cycles.
+    const std::string without_cycles = "%\n(probing_mill)\n(VAR diameter_actual = #600 \"Actual: Diameter\")\n" +
+                                       face_mill + "T20 M6\nG0 X60. Y15. Z10.\nG0 X90. Y30. Z10.\nM30\n%\n";
+    const struct {
+        const char* range;
+        std::string reason;
+    } refused[] = {
+        {"<min>500</min><max>502</max>", "500 to 502 cannot be used: it gives 1 label where a block needs 5"},
+        {"<min>500</min><max>505</max>", "500 to 505 cannot be used: it gives 4 labels where a block needs 5"},
+        {"<min>500</min><max>100</max>", "500 to 100 cannot be used: its maximum lies below its minimum"},
+        {"<min>0</min><max>0</max>", "0 to 0 cannot be used: it gives 0 labels where a block needs 5"},
+        {"<min>-5</min><max>100</max>", "-5 to 100 cannot be used: its minimum lies below 0"},
+        {"<min>500</min><max>5 06</max>", "500 to \"5 06\" cannot be used: its maximum is no whole number"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.range);
+        const host_output result = post_with_restart_range(folder, c.range);
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.err, box + c.reason + "\n" + refused_calls);
+        EXPECT_EQ(result.out, without_cycles);
+    }
+
+    std::string labelled = mill_program;
+    for (const auto& [from, to] : {std::pair{"9000", "500"}, {"9001", "501"}, {"9002", "502"}, {"9003", "503"},
+                                   {"9004", "504"}, {"9999", "506"}})
+        for (std::size_t at = labelled.find(from); at != std::string::npos; at = labelled.find(from, at))
+            labelled.replace(at, 4, to);
+    const host_output posted = post_with_restart_range(folder, "<min>500</min><max>506</max>");
+    EXPECT_EQ(posted.exit_code, 0);
+    EXPECT_EQ(posted.err, "");
+    EXPECT_EQ(posted.out, labelled);
 }
 
 TEST_F(RenishawExamples, TheMillTurnExamplePostsThePointThroughItsCompanion)

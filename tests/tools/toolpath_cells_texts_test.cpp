@@ -125,7 +125,8 @@ struct move_case {
 };
 
 // Each field of each move type, with a word, nothing, a number out of range, "nan", a
-// closing bracket without its opening, or an expression the evaluator refuses; every row through
+// closing bracket without its opening, an expression the evaluator refuses, or a text that only
+// starts with a number ("1,5", "5 4", "45abc", an expression followed by more); every row through
 // regen, one row of each move type also through post (the hook's own tests take every field with
 // every text).
 TEST_F(ToolpathCellsTexts, AMoveTextThatYieldsNoNumberMakesNoMoveAndIsNamedInOneBox)
@@ -154,6 +155,16 @@ TEST_F(ToolpathCellsTexts, AMoveTextThatYieldsNoNumberMakesNoMoveAndIsNamedInOne
         {"Bore Ring", 2, "center", "y", "", "Center Y \"\" of the move \"Around\" in the group \"Bore Ring\""},
         {"Bore Ring", 2, "center", "z", "1e400", "Center Z \"1e400\" of the move \"Around\" in the group \"Bore Ring\""},
         {"Bore Ring", 2, "angle", "target", "nan", "Target Angle \"nan\" of the move \"Around\" in the group \"Bore Ring\""},
+        // Texts that only start with a number, and an expression whose expansion does.
+        {"Approach", 1, "position", "z", "1,5", "Position Z \"1,5\" of the move \"Above\" in the group \"Approach\""},
+        {"Bore Ring", 2, "center", "x", "5 4", "Center X \"5 4\" of the move \"Around\" in the group \"Bore Ring\""},
+        {"Bore Ring", 3, "position", "y", "45abc", "Position Y \"45abc\" of the move \"Wall\" in the group \"Bore Ring\""},
+        {"Bore Ring", 3, "direction", "x", "1,5",
+         "Measuring Direction X \"1,5\" of the move \"Wall\" in the group \"Bore Ring\""},
+        {"Bore Ring", 2, "angle", "target", "45abc",
+         "Target Angle \"45abc\" of the move \"Around\" in the group \"Bore Ring\""},
+        {"Bore Ring", 1, "position", "z", "[{probe_depth}] 4",
+         "Position Z \"[{probe_depth}] 4\" of the move \"Centre\" in the group \"Bore Ring\""},
     };
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const move_case& c = cases[row];
@@ -212,6 +223,14 @@ TEST_F(ToolpathCellsTexts, AnArrayValueOrIteratorTextThatYieldsNoNumberIsLeftOut
         std::string reason;
     } cases[] = {
         {"a value with text after its number", [](Json::Value& d) { group_of(d, "Bore Ring")["values"][1]["value"] = "-4mm]"; },
+         records + approach + ring_pass("-2."),
+         "its cycle \"Edge Find\" leaves out the array value 2 of the group \"Bore Ring\", as its text \"-4mm]\" yields "
+         "no number"},
+        {"a value with a decimal comma", [](Json::Value& d) { group_of(d, "Bore Ring")["values"][1]["value"] = "-4,5"; },
+         records + approach + ring_pass("-2."),
+         "its cycle \"Edge Find\" leaves out the array value 2 of the group \"Bore Ring\", as its text \"-4,5\" yields "
+         "no number"},
+        {"a value with blanks around it", [](Json::Value& d) { group_of(d, "Bore Ring")["values"][1]["value"] = " -4 "; },
          records + approach + ring_pass("-2.") + ring_pass("-4."), ""},
         {"an array value", [](Json::Value& d) { group_of(d, "Bore Ring")["values"][1]["value"] = "abc"; },
          records + approach + ring_pass("-2."),

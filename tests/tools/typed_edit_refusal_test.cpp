@@ -177,4 +177,226 @@ TEST_F(TypedEditRefusal, AVariableRangeWhoseFirstIdIsAboveItsLastIsRefused)
         << post;
 }
 
+Json::Value choose_step(int control, const std::string& text)
+{
+    Json::Value step = type_step(control, text);
+    step["kind"] = "choose";
+    return step;
+}
+
+Json::Value tab_step(int control, const std::string& text)
+{
+    Json::Value step = type_step(control, text);
+    step["kind"] = "tab";
+    return step;
+}
+
+// The files that one run leaves otherwise than the other (added, removed or changed).
+std::vector<std::string> differing_files(const std::map<std::string, std::string>& one,
+                                         const std::map<std::string, std::string>& other)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : one)
+        if (!other.count(name) || other.at(name) != bytes)
+            names.push_back(name);
+    for (const auto& [name, bytes] : other)
+        if (!one.count(name))
+            names.push_back(name);
+    return names;
+}
+
+// Two edits read as one range or band.
+struct pair_case {
+    const char* pair;
+    const char* example;
+    const char* command;
+    std::size_t before;                // the example's step the typed ones go in front of
+    std::vector<Json::Value> earlier;  // steps before the pair
+    int first, second;                 // the edits, the range's lower (or band's upper) end first
+    const char* first_text;
+    const char* second_text;           // a pair in order
+    std::vector<Json::Value> later;    // steps after the pair
+    const char* file;                  // where the pair is written, "" for the post
+    std::string written;               // what the pair in order writes there
+    // Pairs the page refuses, each with its box.
+    std::vector<std::pair<std::pair<const char*, const char*>, std::string>> refused;
+};
+
+// Every pair of edits that forms a range or a band, checked when the page commits (OK, Apply,
+// leaving the page): the pair in order is stored and written, typed first-then-second or
+// second-then-first; the pair reversed (or too narrow for a restart range) gets one box and
+// the run leaves everything as the same run without the pair.
+TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
+{
+    const std::string probing = "Torvane Probing: ";
+    const std::string restart = probing + "The Restart ID Range ";
+    const pair_case cases[] = {
+        {"Variable ID Range", "xml_configuration", "m_main_xml_configuration", 6, {}, 1584, 1585, "1700", "1799",
+         {choose_step(1586, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
+         "#\t\t<VariableRange>\n#\t\t\t<min>1700</min>\n#\t\t\t<max>1799</max>\n#\t\t</VariableRange>\n",
+         {{{"1799", "1700"}, probing + "The first variable ID must not be above the last.\n"}}},
+        {"Restart ID Range", "xml_configuration", "m_main_xml_configuration", 6, {}, 1581, 1582, "500", "506",
+         {choose_step(1587, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
+         "#\t\t<RestartIdRange>\n#\t\t\t<min>500</min>\n#\t\t\t<max>506</max>\n#\t\t</RestartIdRange>\n",
+         {{{"506", "500"}, restart + "506 to 500 cannot be used: its maximum lies below its minimum\n"},
+          {{"500", "502"}, restart + "500 to 502 cannot be used: it gives 1 label where a block needs 5\n"},
+          {{"500", "505"}, restart + "500 to 505 cannot be used: it gives 4 labels where a block needs 5\n"},
+          {{"0", "0"}, restart + "0 to 0 cannot be used: it gives 0 labels where a block needs 5\n"}}},
+        // Leaving the Base Settings page stores the example's 500 to 599 first.
+        {"Base Settings Min and Max", "custom_control_builder", "m_main_custom_cycle_builder", 9,
+         {tab_step(1599, "Cycles"), tab_step(1599, "Base Settings")}, 294960018, 294960020, "20000", "21000", {},
+         "shared/custom_cycles/custom_controls/cell_probe_macros/control_config.json",
+         "      \"max\" : 21000,\n      \"min\" : 20000,\n",
+         {{{"21000", "20000"}, probing + "Min must not be greater than Max\n"}}},
+        {"Q275 and Q276", "heidenhain_hole_command", "m_main", 8, {}, 11009, 11010, "20.1", "19.9", {}, "",
+         " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n Q276  =      +19.9 ;MINIMUM DIMENSION ~\n",
+         {{{"19.9", "20.1"},
+           probing + "The tolerance band cannot be used: the upper limit Q275 19.9 lies below the lower limit Q276 "
+                     "20.1.\n"}}},
+    };
+    for (const pair_case& c : cases) {
+        SCOPED_TRACE(c.pair);
+        const auto steps = [&](const std::vector<Json::Value>& pair) {
+            std::vector<Json::Value> all = c.earlier;
+            all.insert(all.end(), pair.begin(), pair.end());
+            all.insert(all.end(), c.later.begin(), c.later.end());
+            return all;
+        };
+        const run_outcome in_order = run(c.example, c.command, c.before,
+                                         steps({type_step(c.first, c.first_text), type_step(c.second, c.second_text)}));
+        ASSERT_EQ(in_order.exit_code, 0) << in_order.err;
+        EXPECT_EQ(in_order.err, "");
+        const std::string& written = *c.file ? in_order.files.at(c.file) : in_order.posted;
+        EXPECT_NE(written.find(c.written), std::string::npos) << written;
+
+        const run_outcome second_first = run(c.example, c.command, c.before,
+                                             steps({type_step(c.second, c.second_text), type_step(c.first, c.first_text)}));
+        EXPECT_EQ(second_first.err, "") << "typed second end first";
+        EXPECT_EQ(second_first.saved, in_order.saved);
+        EXPECT_EQ(second_first.posted, in_order.posted);
+        EXPECT_EQ(differing_files(second_first.files, in_order.files), std::vector<std::string>{});
+
+        const run_outcome without = run(c.example, c.command, c.before, steps({}));
+        ASSERT_EQ(without.exit_code, 0) << without.err;
+        for (const auto& [texts, box] : c.refused) {
+            SCOPED_TRACE(std::string(texts.first) + " and " + texts.second);
+            for (const bool first_typed_first : {true, false}) {
+                const Json::Value first = type_step(c.first, texts.first), second = type_step(c.second, texts.second);
+                const run_outcome bad =
+                    run(c.example, c.command, c.before, steps(first_typed_first ? std::vector{first, second}
+                                                                                : std::vector{second, first}));
+                ASSERT_EQ(bad.exit_code, 0) << bad.err;
+                EXPECT_EQ(bad.err, box);
+                EXPECT_EQ(bad.saved, without.saved);
+                EXPECT_EQ(bad.posted, without.posted);
+                EXPECT_EQ(differing_files(bad.files, without.files), std::vector<std::string>{});
+            }
+        }
+    }
+}
+
+// The parameter `name_id` of the control the cycle editor example writes; null when absent.
+Json::Value saved_parameter(const run_outcome& outcome, const std::string& name_id)
+{
+    const auto file = outcome.files.find("shared/custom_cycles/custom_controls/probe_cell_parameters/control_config.json");
+    Json::Value definition;
+    if (file == outcome.files.end() || !utility::parse_json(file->second, definition))
+        return {};
+    for (const Json::Value& cycle : definition["cycles"])
+        for (const Json::Value& parameter : cycle["params"])
+            if (parameter["name_id"] == name_id)
+                return parameter;
+    return {};
+}
+
+// The cycle editor's parameter editor, on a new Float or Int parameter of the example's cycle:
+// a minimum above the maximum, or a default outside them, is refused when the parameter is
+// saved, in the fields' own captions; a text on a Float field gets the box of a real field.
+// Cancel then leaves everything as Cancel alone does. Limits in order are saved as typed.
+TEST_F(TypedEditRefusal, TheParameterEditorRefusesALimitInItsFieldsTerms)
+{
+    const char* const example = "custom_cycle_parameters_command";
+    const char* const command = "m_main_custom_cycle_builder";
+    const std::size_t before = 28;  // after the example's parameters are saved
+    struct field {
+        int default_value, min, max;
+    };
+    const field real_fields{294960134, 294960136, 294960138}, int_fields{294960140, 294960142, 294960144};
+    const auto parameter_steps = [&](const char* type, const field& f, const char* default_text, const char* min_text,
+                                     const char* max_text, bool save) {
+        std::vector<Json::Value> steps;
+        Json::Value add(Json::objectValue), close(Json::objectValue);
+        add["kind"] = close["kind"] = "click";
+        add["control"] = 3522;
+        steps.push_back(add);
+        close["control"] = 4;
+        steps.push_back(close);
+        steps.push_back(type_step(294960153, "Probe Limit"));
+        steps.push_back(choose_step(3533, type));
+        for (const auto& [control, text] : {std::pair{f.default_value, default_text}, {f.min, min_text}, {f.max, max_text}})
+            if (*text)
+                steps.push_back(type_step(control, text));
+        Json::Value button(Json::objectValue);
+        button["kind"] = "click";
+        button["control"] = 3523;  // the editor's OK
+        if (save)
+            steps.push_back(button);
+        button["control"] = 3524;  // its Cancel, answered with OK
+        if (!save)
+            steps.push_back(button);
+        return steps;
+    };
+    const std::string confirmation = "Confirmation: Changes where made, are you sure that you want to continue "
+                                     "without saving?\n";
+    const std::string invalid = "Invalid input options: ";
+
+    const struct {
+        const char* type;
+        const field& fields;
+        const char* default_text;
+        const char* min_text;
+        const char* max_text;
+        std::string box;
+    } refused[] = {
+        {"Float", real_fields, "", "10", "5", invalid + "Float min value 10 lies above Float max value 5 \n\n"},
+        {"Float", real_fields, "1000000000", "-10", "10",
+         invalid + "Default value 1000000000 lies outside -10 to 10 \n\n"},
+        // Refused as it is typed: the field keeps its value, and nothing is saved.
+        {"Float", real_fields, "", "abc", "", "Torvane: Please enter a number between -1000000000 and 1000000000.\n"},
+        {"Int", int_fields, "", "10", "5", invalid + "Int min value 10 lies above Int max value 5 \n\n"},
+        {"Int", int_fields, "1000000", "-10", "10", invalid + "Default value 1000000 lies outside -10 to 10 \n\n"},
+    };
+    for (const char* type : {"Float", "Int"}) {
+        const field& f = *type == 'F' ? real_fields : int_fields;
+        const run_outcome cancelled = run(example, command, before, parameter_steps(type, f, "", "", "", false));
+        ASSERT_EQ(cancelled.exit_code, 0) << cancelled.err;
+        ASSERT_EQ(cancelled.err, confirmation);
+        for (const auto& c : refused) {
+            if (std::string(c.type) != type)
+                continue;
+            SCOPED_TRACE(std::string(type) + " " + c.default_text + " in " + c.min_text + " to " + c.max_text);
+            // Saved where the typed values are taken, then cancelled.
+            const bool typed_in = c.box.rfind(invalid, 0) == 0;
+            std::vector<Json::Value> steps = parameter_steps(type, f, c.default_text, c.min_text, c.max_text, typed_in);
+            if (typed_in)
+                steps.push_back(parameter_steps(type, f, "", "", "", false).back());
+            const run_outcome bad = run(example, command, before, steps);
+            ASSERT_EQ(bad.exit_code, 0) << bad.err;
+            EXPECT_EQ(bad.err, c.box + confirmation);
+            EXPECT_EQ(bad.saved, cancelled.saved);
+            EXPECT_EQ(bad.posted, cancelled.posted);
+            EXPECT_EQ(differing_files(bad.files, cancelled.files), std::vector<std::string>{});
+        }
+        SCOPED_TRACE(std::string(type) + " in order");
+        const run_outcome ordered = run(example, command, before, parameter_steps(type, f, "7", "5", "10", true));
+        ASSERT_EQ(ordered.exit_code, 0) << ordered.err;
+        EXPECT_EQ(ordered.err, "");
+        const Json::Value parameter = saved_parameter(ordered, "probe_limit");
+        EXPECT_EQ(parameter["valueType"], *type == 'F' ? "float" : "int");
+        EXPECT_EQ(parameter["defaultValue"].asDouble(), 7);
+        EXPECT_EQ(parameter["limit"]["min"].asDouble(), 5);
+        EXPECT_EQ(parameter["limit"]["max"].asDouble(), 10);
+    }
+}
+
 }  // namespace typed_edit_refusal_test

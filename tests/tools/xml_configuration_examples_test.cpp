@@ -318,6 +318,67 @@ TEST_F(XmlConfigurationExamples, TheMillTurnNameWithALineBreakIsRefusedAndTheRet
     EXPECT_EQ(written.find("Main\r"), std::string::npos);
 }
 
+// Each number field of the Mill-Turn Settings page's name-and-value dialog (the axis
+// combination's work offset, the tool calibration's tool number and calibration) given a text
+// that is not wholly a whole number: the dialog's OK is refused with its box, the example's
+// number typed back, and the run writes the example's configuration byte for byte.
+TEST_F(XmlConfigurationExamples, AMillTurnNumberThatIsNotWhollyANumberIsRefused)
+{
+    const std::string config = "machines/xml_configuration/Probing.config";
+    const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
+    Json::Value document;
+    {
+        std::ifstream in(examples / "xml_configuration_mill_turn.json", std::ios::binary);
+        ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &document, nullptr));
+    }
+    const Json::Value script = document["script"];
+    ASSERT_EQ(script[4]["control"].asInt(), 1) << "the axis combination's OK";
+    ASSERT_EQ(script[8]["control"].asInt(), 1) << "the tool calibration's OK";
+    const auto run = [&](const fs::path& root, Json::ArrayIndex before, int control, const char* text,
+                         const char* typed_back) {
+        const fs::path example = copy_example("xml_configuration_mill_turn.json", config, root);
+        Json::Value changed = document;
+        changed["script"] = Json::Value(Json::arrayValue);
+        for (Json::ArrayIndex i = 0; i < script.size(); ++i) {
+            if (i == before && control != 0) {
+                for (const auto& [id, kind, typed] : {std::tuple{control, "type", text}, {1, "click", ""},
+                                                      {control, "type", typed_back}}) {
+                    Json::Value& step = changed["script"].append(Json::Value(Json::objectValue));
+                    step["control"] = id;
+                    step["kind"] = kind;
+                    if (*kind == 't')
+                        step["text"] = typed;
+                }
+            }
+            changed["script"].append(script[i]);
+        }
+        std::ofstream(example, std::ios::binary | std::ios::trunc) << changed.toStyledString();
+        const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" +
+                                               (root / "saved.json").string() + "'",
+                                               root / "shared");
+        EXPECT_EQ(ran.exit_code, 0) << ran.err;
+        return std::pair{ran.err, host_run::slurp(root / "examples" / config)};
+    };
+    const auto [plain_err, plain_config] = run(folder / "plain", 0, 0, "", "");
+    ASSERT_EQ(plain_err, "");
+    const struct {
+        const char* field;
+        Json::ArrayIndex before;
+        int control;
+        const char* number;  // the example's
+    } fields[] = {
+        {"work offset", 4, 294960011, "54"}, {"tool number", 8, 294960009, "5"}, {"calibration", 8, 294960011, "2"}};
+    int runs = 0;
+    for (const auto& f : fields) {
+        for (const char* text : {"1,5", "5 4", "45abc", "54.1", "0x10"}) {
+            SCOPED_TRACE(std::string(f.field) + " \"" + text + "\"");
+            const auto [err, written] = run(folder / std::to_string(++runs), f.before, f.control, text, f.number);
+            EXPECT_EQ(err, "Invalid: Invalid Input\n");
+            EXPECT_EQ(written, plain_config);
+        }
+    }
+}
+
 // The panel's OK on a post whose temporary's name holds a link or a FIFO (planted by anyone who
 // may write the posts folder): the writer's box, the post and the link's target as they were,
 // no wait.

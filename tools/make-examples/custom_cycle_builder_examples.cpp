@@ -135,7 +135,8 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
             host::queue_user_step(step);
     });
     // No operation: the script makes the control "Bound Probe" (id bound_probe), types the
-    // Min 599 and then the Max -5, which the page refuses with a box, and saves it with OK.
+    // Min 599 and then the Max -5 and saves it with OK, whose commit of the page refuses the
+    // pair with a box.
     make_document(folder, "sources/heidenhain.base.json", "custom_control_bounds.json", [] {
         for (const host::user_step& step :
              {on_builder_control("click", new_button),

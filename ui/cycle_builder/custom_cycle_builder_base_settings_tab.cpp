@@ -264,6 +264,7 @@ void CustomCycleBuilderBaseSettingsTab::OnLoad()
 
 void CustomCycleBuilderBaseSettingsTab::OnSave()
 {
+    CommitPage();
     cycle_builder::save_builder_definition();
 }
 
@@ -404,31 +405,46 @@ void CustomCycleBuilderBaseSettingsTab::WriteRows(bool parent_control_only)
         return;
     Json::Value definition = app->builder_definition();
     const auto& specs = cycle_builder::settings_rows();
-    // A Min above its Max is never stored: both keep what the definition holds.
-    const bool inverted = !parent_control_only && VariablesInverted();
+    // The variable bounds wait for the page's commit, which reads them together.
     for (std::size_t i = 0; i < specs.size(); ++i) {
         const bool wanted = parent_control_only ? specs[i].kind == row_kind::parent_control
-                                                : !specs[i].path.empty() && base_settings_is_shown(*rows[i].control());
-        if (wanted && !(inverted && base_settings_is_variable_bound(specs[i])))
+                                                : !specs[i].path.empty() && base_settings_is_shown(*rows[i].control()) &&
+                                                      !base_settings_is_variable_bound(specs[i]);
+        if (wanted)
             cycle_builder::write_row(definition, specs[i], ValueOf(rows[i], specs[i]));
     }
     app->set_builder_definition(definition);
-    if (!inverted)
-        return;
-    show_error_message(probing::translate(L"Torvane Probing"), probing::translate(L"Min must not be greater than Max"));
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        if (base_settings_is_variable_bound(specs[i]))
-            if (const auto stored = cycle_builder::read_row(definition, specs[i]))
-                ShowValue(rows[i], specs[i], *stored);
 }
 
-bool CustomCycleBuilderBaseSettingsTab::VariablesInverted()
+void CustomCycleBuilderBaseSettingsTab::CommitPage()
 {
-    Row& min = RowOf(L"Min");
-    Row& max = RowOf(L"Max");
-    if (!base_settings_is_shown(*min.control()) || !base_settings_is_shown(*max.control()))
-        return false;
-    return min.integer->m_value > max.integer->m_value;
+    ProbingApplication* app = probing_app();
+    if (!app || !active || !UpdateData(TRUE))
+        return;
+    Json::Value definition = app->builder_definition();
+    const auto& specs = cycle_builder::settings_rows();
+    std::vector<std::size_t> bounds;
+    bool changed = false;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (!base_settings_is_variable_bound(specs[i]) || !base_settings_is_shown(*rows[i].control()))
+            continue;
+        bounds.push_back(i);
+        const auto stored = cycle_builder::read_row(definition, specs[i]);
+        changed = changed || !stored || *stored != ValueOf(rows[i], specs[i]);
+    }
+    if (!changed)
+        return;
+    // A Min above its Max is never stored: both show what the definition holds again.
+    if (RowOf(L"Min").integer->m_value > RowOf(L"Max").integer->m_value) {
+        for (const std::size_t i : bounds)
+            if (const auto stored = cycle_builder::read_row(definition, specs[i]))
+                ShowValue(rows[i], specs[i], *stored);
+        show_error_message(probing::translate(L"Torvane Probing"), probing::translate(L"Min must not be greater than Max"));
+        return;
+    }
+    for (const std::size_t i : bounds)
+        cycle_builder::write_row(definition, specs[i], ValueOf(rows[i], specs[i]));
+    app->set_builder_definition(definition);
 }
 
 void CustomCycleBuilderBaseSettingsTab::WriteDefinition()

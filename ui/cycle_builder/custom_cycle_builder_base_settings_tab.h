@@ -1,5 +1,6 @@
 // The builder's Base Settings page: New, Save and Load, and the base settings of the custom
-// control or extension under edit, written into the builder definition as each field is left.
+// control or extension under edit, written into the builder definition as each field is left;
+// the variable Min and Max together, when the page commits.
 #pragma once
 
 #include "ui/cycle_builder/base_settings_rows.h"
@@ -45,6 +46,9 @@ public:
     bool OnDefinitionLoaded();
     // Every visible row into a copy of the builder definition, which then replaces it.
     void WriteDefinition();
+    // The variable Min and Max, shown and changed: refused with its box when Min lies above
+    // Max, else written into the builder definition.
+    void CommitPage() override;
     afx_msg void OnParentControlSelected();
     // Every visible row from the builder definition, one "Missing Config Data" box per missing
     // or mistyped key.
@@ -81,8 +85,6 @@ private:
     void ShowValue(Row& row, const cycle_builder::settings_row& spec, const cycle_builder::row_value& value);
     void ShowSection(cycle_builder::settings_section section, bool extension);
     // The visible rows (or only Parent control) into a copy of the builder definition, which
-    // then replaces it.
+    // then replaces it; the variable bounds wait for CommitPage.
     void WriteRows(bool parent_control_only);
-    // Both variable bounds shown, Min above Max.
-    bool VariablesInverted();
 };

@@ -9,6 +9,7 @@
 #include "ui/cycle_builder/custom_cycle_builder_overview_tab.h"
 #include "ui/cycle_builder/builder_store.h"
 #include "ui/toolkit/messages.h"
+#include "ui/toolkit/paged_panel.h"
 
 #include <torvane/event.h>
 
@@ -63,6 +64,8 @@ LRESULT CustomCycleBuilderPanel::OnQueryParent(WPARAM code, LPARAM)
 
 void CustomCycleBuilderPanel::OnTabSelChanging(NMHDR*, LRESULT* result)
 {
+    if (TabDialog* left = toolkit::selected_page(tabs, pages))
+        left->CommitPage();
     *result = definition_present ? 0 : 1;
     if (!definition_present)
         show_message_box(L"Torvane Probing", probing::translate(L"No custom control / extension created or loaded"),
@@ -81,6 +84,8 @@ void CustomCycleBuilderPanel::OnOK()
         SendMessage(WM_NEXTDLGCTL, 0, 0);
         return;
     }
+    for (const auto& page : pages)
+        page->CommitPage();
     ProbingApplication* app = probing_app();
     if (app && !app->builder_definition().isNull() && !cycle_builder::save_builder_definition())
         return;

@@ -1,6 +1,7 @@
 #include "ui/cycle_editor/param_tab.h"
 
 #include "app/application.h"
+#include "probing/stored_real_bound.h"
 #include "utility/text.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/cycle_checks.h"
@@ -153,9 +154,11 @@ BOOL ParamTab::OnInitDialog()
     for (StaticHeader& header : headers)
         header.white_background = true;
 
-    float_default_edit.Init(0, INT_MIN, INT_MAX, 4);
-    float_min_edit.Init(-99999.9999, INT_MIN, INT_MAX, 4);
-    float_max_edit.Init(99999.9999, INT_MIN, INT_MAX, 4);
+    // A real field takes what a stored real may hold.
+    constexpr double bound = probing::largest_stored_real;
+    float_default_edit.Init(0, -bound, bound, 4);
+    float_min_edit.Init(-99999.9999, -bound, bound, 4);
+    float_max_edit.Init(99999.9999, -bound, bound, 4);
     int_default_edit.Init(0, INT_MIN, INT_MAX);
     int_min_edit.Init(-100000, INT_MIN, INT_MAX);
     int_max_edit.Init(100000, INT_MIN, INT_MAX);

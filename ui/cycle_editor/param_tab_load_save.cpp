@@ -14,6 +14,9 @@
 #include "utility/text.h"
 
 #include <json/value.h>
+#include <tv_gui_base.h>
+
+#include <type_traits>
 
 #include <climits>
 
@@ -47,6 +50,26 @@ int selected_value(const ComboBoxCtrl& combo)
 }
 
 std::string text(const CWnd& edit) { return GetWindowTextUtf8(edit); }
+
+// The lines that refuse a limit whose minimum lies above its maximum, or a default outside it,
+// in the fields' own captions.
+template <class Number>
+std::wstring limit_errors(const wchar_t* kind, Number default_value, Number min, Number max)
+{
+    // As the fields show them.
+    const auto shown = [](Number value) {
+        if constexpr (std::is_floating_point_v<Number>)
+            return tv::format_real(value);
+        else
+            return std::to_wstring(value);
+    };
+    if (min > max)
+        return probing::translate(kind) + L" min value " + shown(min) + L" lies above " + probing::translate(kind) +
+               L" max value " + shown(max) + L" \n";
+    if (default_value < min || default_value > max)
+        return L"Default value " + shown(default_value) + L" lies outside " + shown(min) + L" to " + shown(max) + L" \n";
+    return {};
+}
 
 void set_text(CWnd& edit, const Json::Value& parameter, const char* key)
 {
@@ -234,6 +257,7 @@ void ParamTab::SaveParameter()
         parameter["limit"] = Json::Value(Json::objectValue);
         parameter["limit"]["min"] = float_min_edit.m_value;
         parameter["limit"]["max"] = float_max_edit.m_value;
+        errors += d::limit_errors(L"Float", float_default_edit.m_value, float_min_edit.m_value, float_max_edit.m_value);
     } else if (type == 2) {
         parameter["valueFormatting"] = "string";
         parameter["valueType"] = "string";
@@ -258,6 +282,7 @@ void ParamTab::SaveParameter()
         parameter["limit"] = Json::Value(Json::objectValue);
         parameter["limit"]["min"] = int_min_edit.m_value;
         parameter["limit"]["max"] = int_max_edit.m_value;
+        errors += d::limit_errors(L"Int", int_default_edit.m_value, int_min_edit.m_value, int_max_edit.m_value);
     }
     parameter["conditions"] = CollectConditions(INT_MIN);
     if (!errors.empty()) {

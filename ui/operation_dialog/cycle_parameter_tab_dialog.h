@@ -20,6 +20,7 @@
 #include "ui/toolkit/slider_dragging_ctrl.h"
 #include "ui/toolkit/tab_dialog.h"
 #include "ui/toolkit/typed_edits.h"
+#include "utility/variant.h"
 
 #include <afxbutton.h>
 #include <afxwin.h>
@@ -28,10 +29,12 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace probing {
 class operation;
+class probe_cycle;
 }
 class BundleEditDialog;
 class CyclePreviewDialog;
@@ -95,6 +98,13 @@ public:
     void OnSpindleTurretChanged();
     void OnWorkTypeChanged();
     void OnAxisCombinationChanged();
+
+    // The tolerance bands of the cycle the page showed last, read as pairs once both ends are
+    // in (probing::cycle::tolerance_bands): a reversed band gets one box, both its ends take
+    // the values they had when the page last showed the band in order, and the cycle keeps
+    // them. Called when the page is left, before the panel's OK and when the page turns to
+    // another cycle.
+    void CommitPage() override;
 
     // Rebuild, refresh and layout.
     void Rebuild();
@@ -211,6 +221,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The cycle whose tolerance bands the page commits, and their ends as last shown in order.
+    std::weak_ptr<probing::probe_cycle> band_cycle_;
+    std::vector<std::pair<utility::variant, utility::variant>> ordered_bands_;
+    void take_ordered_bands(const std::shared_ptr<probing::probe_cycle>& cycle);
+    // The shown cycle's bands in order, as the page shows them now.
+    void keep_ordered_bands();
+
     void init_validation_table();
     // The section's header check state into the cycle, its rows shown or hidden, the manual
     // entry dialog hidden, laid out, the panel asked for a new layout.

@@ -38,6 +38,12 @@ bool lathe_sub_control()
 
 void CycleParameterTabDialog::Rebuild()
 {
+    // The cycle the page turns away from commits its pairs first.
+    if (const auto shown_cycle = operation ? operation->current_cycle() : nullptr;
+        shown_cycle != band_cycle_.lock()) {
+        CommitPage();
+        take_ordered_bands(shown_cycle);
+    }
     rows.clear();
     for (CWnd* window : std::initializer_list<CWnd*>{
              &tool_header, &tool_list, &result_header, &result_list, &custom_output_header, &custom_output_list,
@@ -107,6 +113,7 @@ void CycleParameterTabDialog::Rebuild()
 
 void CycleParameterTabDialog::Refresh()
 {
+    keep_ordered_bands();
     for (CWnd* window : {static_cast<CWnd*>(&additional_top_separator), static_cast<CWnd*>(&additional_bottom_separator),
                          static_cast<CWnd*>(&additional_label), static_cast<CWnd*>(&additional_toggle)})
         window->ShowWindow(SW_HIDE);

@@ -201,6 +201,8 @@ LRESULT PanelDialog::OnPanelRequest(WPARAM code, LPARAM)
 
 void PanelDialog::OnTabChanged(NMHDR*, LRESULT* result)
 {
+    for (const auto& page : pages)
+        page->CommitPage();
     toolkit::post_wake(3);
     ShowSelectedPage();
     *result = 0;
@@ -213,6 +215,8 @@ void PanelDialog::OnOK()
         return;
     }
     UpdateData(TRUE);
+    for (const auto& page : pages)
+        page->CommitPage();
     unhighlight_operation_geometry();
     ProbingApplication* app = probing_app();
     if (const auto operation = app ? app->operation_manager.current_operation() : nullptr) {

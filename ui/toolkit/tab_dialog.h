@@ -31,6 +31,11 @@ public:
     // Posts WM_PAGE_COMMAND / code_rebuild_rows to the page itself: rows whose own button
     // changed them are rebuilt after that button's handling has returned.
     void PostRebuild();
+    // Stores the values the page reads only together (a range's two ends), once both are in:
+    // its panel calls it when the page is left and when the panel commits (OK, Apply, Save).
+    // A pair the page refuses gets one box there, its edits show the stored values again and
+    // nothing stored changes. The base has no such values.
+    virtual void CommitPage() {}
 
     bool changed = false;
     int tab_index = -1;

@@ -7,7 +7,7 @@
 namespace toolpath_editor {
 
 // True, after the error box "LABEL: "TEXT" is neither a number nor a bracketed expression"
-// (caption "Invalid"), when the text neither starts with a number nor holds a bracketed
+// (caption "Invalid"), when the text is neither wholly a number nor holds a bracketed
 // expression the bracket check passes; the label is a translation key.
 bool refuse_toolpath_text(const wchar_t* label, const std::string& text);
 

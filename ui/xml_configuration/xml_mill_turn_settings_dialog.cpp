@@ -22,11 +22,12 @@ Json::Value mill_turn_entry(const std::string& name, const std::string& value)
     return element;
 }
 
-// A number the post can keep: the leading decimal of the text, not negative.
+// A number the post can keep: the text wholly a decimal integer ("54.1" or "0x10" is none),
+// not negative.
 bool read_mill_turn_number(const std::string& text, std::int32_t& number)
 {
     std::int32_t value = 0;
-    if (!probing::read_decimal(text, value) || value < 0)
+    if (!probing::is_whole_decimal(text) || !probing::read_decimal(text, value) || value < 0)
         return false;
     number = value;
     return true;

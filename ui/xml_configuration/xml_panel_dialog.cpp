@@ -135,8 +135,15 @@ LRESULT XMLPanelDialog::OnPanelRequest(WPARAM code, LPARAM)
     return 0;
 }
 
+void XMLPanelDialog::CommitPages()
+{
+    for (const auto& page : m_pages)
+        page->CommitPage();
+}
+
 void XMLPanelDialog::OnTabChanged(NMHDR*, LRESULT* result)
 {
+    CommitPages();
     toolkit::post_wake(3);
     ShowSelectedPage();
     *result = 0;
@@ -148,6 +155,7 @@ void XMLPanelDialog::OnOK()
         SendMessage(WM_NEXTDLGCTL, 0, 0);
         return;
     }
+    CommitPages();
     ProbingApplication* app = probing_app();
     if (!xml_panel_write(app))
         return;
@@ -163,6 +171,7 @@ void XMLPanelDialog::OnCancel()
 
 void XMLPanelDialog::Apply()
 {
+    CommitPages();
     xml_panel_write(probing_app());
 }
 

@@ -39,6 +39,9 @@ public:
     void UpdateLayout();
     // The page of the selected tab; null when there is none.
     TabDialog* SelectedPage() const;
+    // Every page's values read together (TabDialog::CommitPage): before OK and Apply write
+    // the post, and when a tab is left.
+    void CommitPages();
 
     CTabCtrl m_tab;  // 1599
     std::vector<std::unique_ptr<TabDialog>> m_pages;

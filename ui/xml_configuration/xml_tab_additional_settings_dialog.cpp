@@ -3,9 +3,11 @@
 #include "app/application.h"
 #include "app/translator.h"
 #include "probing/output/format_counts.h"
+#include "probing/output/label_pool.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/format.h"
 #include "utility/text.h"
 
 #include <json/value.h>
@@ -119,20 +121,8 @@ void XMLTabAdditionalSettingsDialog::DoDataExchange(CDataExchange* exchange)
     }
     DDX_ProcessEditInt(exchange, 1581, m_restart_min);
     DDX_ProcessEditInt(exchange, 1582, m_restart_max);
-    const int first = m_variable_first.m_value, last = m_variable_last.m_value;
     DDX_ProcessEditInt(exchange, 1584, m_variable_first);
     DDX_ProcessEditInt(exchange, 1585, m_variable_last);
-    // A changed variable range whose first id lies above its last is refused as a whole.
-    const bool changed_pair = first != m_variable_first.m_value || last != m_variable_last.m_value;
-    if (exchange->m_bSaveAndValidate && changed_pair && m_variable_first.m_value > m_variable_last.m_value) {
-        m_variable_first.setValue(first);
-        m_variable_last.setValue(last);
-        m_variable_first.UpdateData(FALSE);
-        m_variable_last.UpdateData(FALSE);
-        show_message_box(L"Torvane Probing", probing::translate(L"The first variable ID must not be above the last."),
-                         MB_OK | MB_ICONWARNING);
-        exchange->Fail();
-    }
 }
 
 BOOL XMLTabAdditionalSettingsDialog::OnInitDialog()
@@ -239,18 +229,56 @@ void XMLTabAdditionalSettingsDialog::StoreSettings()
     settings.has_probe_on = m_probe_on_combo.GetCurSel() == 0;
     settings.probe_off = utility::split_lines(m_probe_off_text.GetWindowTextW());
     settings.has_probe_off = m_probe_off_combo.GetCurSel() == 0;
-    if (m_variable_combo.GetCurSel() == 0) {
-        settings.has_variable_range = true;
-        if (settings.variable_ranges.empty())
-            settings.variable_ranges.push_back(variable_range{});
-        settings.variable_ranges.front() = {m_variable_first.m_value, m_variable_last.m_value};
-    } else {
-        settings.has_variable_range = false;
-    }
-    settings.restart_id_min = static_cast<std::uint32_t>(std::max(m_restart_min.m_value, 0));
-    settings.restart_id_max = static_cast<std::uint32_t>(std::max(m_restart_max.m_value, 0));
+    settings.has_variable_range = m_variable_combo.GetCurSel() == 0;
     settings.has_restart_id_range = m_restart_combo.GetCurSel() == 0;
     settings.use_deviation_data_format = m_deviation_combo.GetCurSel() == 0;
+}
+
+void XMLTabAdditionalSettingsDialog::CommitPage()
+{
+    ProbingApplication* app = probing_app();
+    if (!app || !m_restart_min.m_hWnd || !UpdateData(TRUE))
+        return;
+    ProbingAppSettings& settings = app->settings;
+    const auto refuse = [](IntEditCtrl& first, int stored_first, IntEditCtrl& second, int stored_second,
+                           const std::wstring& text) {
+        for (auto [edit, value] : {std::pair{&first, stored_first}, std::pair{&second, stored_second}}) {
+            edit->setValue(value);
+            edit->UpdateData(FALSE);
+        }
+        show_message_box(L"Torvane Probing", text, MB_OK | MB_ICONWARNING);
+    };
+    const int restart_min = m_restart_min.m_value, restart_max = m_restart_max.m_value;
+    const int stored_min = additional_shown_bound(settings.restart_id_min);
+    const int stored_max = additional_shown_bound(settings.restart_id_max);
+    if (restart_min != stored_min || restart_max != stored_max) {
+        const std::wstring problem = probing::label_range_problem(restart_min, restart_max);
+        if (!problem.empty()) {
+            refuse(m_restart_min, stored_min, m_restart_max, stored_max,
+                   utility::format(probing::translate_format(L"The Restart ID Range %d to %d cannot be used: %s"),
+                                   restart_min, restart_max, problem));
+        } else {
+            settings.restart_id_min = static_cast<std::uint32_t>(restart_min);
+            settings.restart_id_max = static_cast<std::uint32_t>(restart_max);
+            settings.restart_id_range_refusal.clear();
+        }
+    }
+    // The variable ids are stored while the range is switched on (the first pair made from the
+    // edits when there is none); a reversed pair is refused either way and the edits show the
+    // stored ids again.
+    variable_range typed{m_variable_first.m_value, m_variable_last.m_value};
+    const variable_range stored =
+        settings.variable_ranges.empty() ? variable_range{0, 0} : settings.variable_ranges.front();
+    if (typed.min > typed.max && !(typed == stored)) {
+        refuse(m_variable_first, stored.min, m_variable_last, stored.max,
+               probing::translate(L"The first variable ID must not be above the last."));
+        typed = stored;
+    }
+    if (m_variable_combo.GetCurSel() != 0 || (!settings.variable_ranges.empty() && typed == stored))
+        return;
+    if (settings.variable_ranges.empty())
+        settings.variable_ranges.push_back(variable_range{});
+    settings.variable_ranges.front() = typed;
 }
 
 void XMLTabAdditionalSettingsDialog::StoreFormatCount(int id)

@@ -1,6 +1,7 @@
 // The "Additional Settings" page of the XML configuration panel (template 1556): the custom
 // probe-on and probe-off lines, the five number formats, the restart and variable id ranges and
-// the deviation format switch. Every change goes straight into the application's settings record.
+// the deviation format switch. Every change goes straight into the application's settings
+// record, but a range's two ends, which are stored together when the page commits.
 #pragma once
 
 #include "ui/operation_dialog/manual_entry_dialog.h"
@@ -29,8 +30,12 @@ public:
     // The settings record into the controls.
     void LoadSettings();
     // The controls into the settings record: everything but the formats, which change only by
-    // a commit of their own edits (StoreFormatCount).
+    // a commit of their own edits (StoreFormatCount), and the two ranges' ends (CommitPage).
     void StoreSettings();
+    // Each range whose typed ends differ from the stored ones: a restart range that gives no
+    // sound labels (probing::label_range_problem) or a first variable id above the last is
+    // refused with its box, else stored (the variable ids while their range is switched on).
+    void CommitPage() override;
     // The committed edit `id`, when it is a format's digits or decimals edit whose shown value
     // differs from the count its text holds (from the value it showed, for a text without that
     // count): that count replaced in the text, the rest kept.

@@ -8,7 +8,7 @@ namespace probing::cnc_definition::custom_cycles {
 bool toolpath_text_may_read(const std::string& text)
 {
     double ignored = 0.0;
-    if (read_leading_number(text, ignored))
+    if (read_whole_number(text, ignored))
         return true;
     const std::size_t open = text.find('[');
     return open != std::string::npos && text.find(']', open) != std::string::npos &&

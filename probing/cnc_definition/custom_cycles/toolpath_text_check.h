@@ -6,9 +6,10 @@
 
 namespace probing::cnc_definition::custom_cycles {
 
-// True for a text that starts with a number (read_leading_number), and for one that holds a
-// bracketed expression, a "[" with a "]" after it, which check_bracketed_expressions passes.
-// The value of an expression is known only when the cycle runs, so it is not judged further.
+// True for a text that is wholly a number (read_whole_number: "1,5", "5 4" or "45abc" is
+// not), and for one that holds a bracketed expression, a "[" with a "]" after it, which
+// check_bracketed_expressions passes. The value of an expression is known only when the cycle
+// runs, where what it expands to must be wholly a number too.
 bool toolpath_text_may_read(const std::string& text);
 
 }  // namespace probing::cnc_definition::custom_cycles

@@ -6,6 +6,8 @@
 #include "probing/output/toolpath.h"
 #include "probing/rework_tool_parameter.h"
 
+#include <cmath>
+
 namespace probing::cnc_definition {
 
 namespace {
@@ -96,14 +98,25 @@ void heidenhain::Cycle_TCH_PROBE_426::on_parameter_input(int id, const std::wstr
         break;
     case 263:
     case 265:
-        if (ridge)
-            ridge->set_center_x(middle(point_1_x, point_2_x));
-        break;
     case 264:
-    case 266:
-        if (ridge)
+    case 266: {
+        const bool y = id == 264 || id == 266;
+        if (ridge && y)
             ridge->set_center_y(middle(point_1_y, point_2_y));
+        else if (ridge)
+            ridge->set_center_x(middle(point_1_x, point_2_x));
+        // A point typed along the measuring axis sets the width between the two, so that every
+        // update spreads the pair back to where it was typed.
+        if (y == (measuring_axis->value.to_int() == 2)) {
+            const cycle::parameter_ptr& first = y ? point_1_y : point_1_x;
+            const cycle::parameter_ptr& second = y ? point_2_y : point_2_x;
+            width->set_value(std::abs(first->value.to_double() - second->value.to_double()));
+            heidenhain_detail::move_limits(width, maximum, minimum);
+            if (ridge)
+                ridge->set_width(width->value);
+        }
         break;
+    }
     case 311: {
         // The pair spreads about its middle, the first point now on the negative side.
         heidenhain_detail::move_limits(width, maximum, minimum);

@@ -57,9 +57,7 @@ void edge_pick_at_lower_end(probe_cycle& cycle, const edge_members& m, bool new_
         return;
     write_points(*line, m);
     const utility::variant offset = m.clearance_height->value - m.measuring_height->value;
-    const double z = std::min(line->start_z(), line->end_z());
-    m.measuring_height->set_value(z);
-    line->set_mid_z(z);
+    m.measuring_height->set_value(line->height_at_lower_end(new_pick));
     m.clearance_height->set_value(m.measuring_height->value + offset);
     if (new_pick)
         m.measuring_axis->set_value(axis_of(m.point_1_x->value.to_double() - m.point_2_x->value.to_double(),

@@ -31,7 +31,8 @@ edge_members bind_edge_members(const probe_cycle& cycle);
 // A picked line fills the points and heights; a new pick also chooses the axis and flips the
 // line so that its start has the smaller compared coordinate.
 void edge_pick(probe_cycle& cycle, const edge_members& members, bool new_pick);
-// The same without flipping, with the line lowered to its lower end; the axis is chosen last.
+// The same without flipping, with the measuring height at the line's lower end
+// (geometry::line::height_at_lower_end); the axis is chosen last.
 void edge_pick_at_lower_end(probe_cycle& cycle, const edge_members& members, bool new_pick);
 // The line follows the points and the measuring height.
 void line_follow_update(probe_cycle& cycle, const edge_members& members);

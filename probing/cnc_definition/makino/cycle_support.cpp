@@ -8,8 +8,6 @@
 #include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 
-#include <algorithm>
-
 namespace probing::makino_detail {
 
 const wchar_t* const unsupported_variable = L"[ERROR: Unsupported variable]";
@@ -87,11 +85,10 @@ heights written_heights(const probe_cycle& cycle, double measuring, double clear
     return {measuring, clearance + r};
 }
 
-void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, const parameter_ptr& clearance)
+void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, const parameter_ptr& clearance,
+                        bool picked)
 {
-    const double lowest = std::min(line.start_z(), line.end_z());
-    move_heights(measuring, clearance, lowest);
-    line.set_mid_z(lowest);
+    move_heights(measuring, clearance, line.height_at_lower_end(picked));
 }
 
 void follow_tool_list_tool(const probe_cycle& cycle, const parameter_ptr& tool)

@@ -67,9 +67,10 @@ using cycle::move_heights;
 using cycle::real;
 using cycle::set;
 
-// The measuring height to the line's lower end, the clearance kept above it, and the line's
-// middle to that height.
-void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, const parameter_ptr& clearance);
+// The measuring height at the line's lower end (geometry::line::height_at_lower_end), the
+// clearance kept above it.
+void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, const parameter_ptr& clearance,
+                        bool picked);
 
 using cycle::has_rotation;
 using cycle::is_quarter_turn;

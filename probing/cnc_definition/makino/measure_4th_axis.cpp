@@ -86,7 +86,7 @@ void makino::cycles::measure_4th_axis::on_parameter_input(int id, const std::wst
     }
 }
 
-void makino::cycles::measure_4th_axis::on_geometry_updated(bool)
+void makino::cycles::measure_4th_axis::on_geometry_updated(bool picked)
 {
     const auto line = geometry::as_line(geometry());
     if (!line)
@@ -95,7 +95,7 @@ void makino::cycles::measure_4th_axis::on_geometry_updated(bool)
     set(first_y, line->start_y());
     set(second_x, line->end_x());
     set(second_y, line->end_y());
-    lower_line_heights(*line, measuring_height, clearance_height);
+    lower_line_heights(*line, measuring_height, clearance_height, picked);
 }
 
 bool makino::cycles::measure_4th_axis::on_generate_toolpath(toolpath& path)

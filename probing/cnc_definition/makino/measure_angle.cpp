@@ -89,7 +89,7 @@ void makino::cycles::measure_angle::on_geometry_updated(bool new_pick)
     set(y_1st, line->start_y());
     set(x_2nd, line->end_x());
     set(y_2nd, line->end_y());
-    lower_line_heights(*line, measuring_height, clearance_height);
+    lower_line_heights(*line, measuring_height, clearance_height, new_pick);
 }
 
 bool makino::cycles::measure_angle::on_generate_toolpath(toolpath& path)

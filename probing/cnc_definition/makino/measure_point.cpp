@@ -92,7 +92,7 @@ void makino::cycles::measure_point::on_parameter_input(int id, const std::wstrin
         const int coordinate = id == 0 ? 0 : id == 1 ? 1 : 2;
         const utility::variant& value = (id == 0 ? x : id == 1 ? y : measuring_height)->value;
         if (surface)
-            surface->position[coordinate] = value.to_double();
+            (coordinate == 0 ? surface->set_x(value) : coordinate == 1 ? surface->set_y(value) : surface->set_z(value));
         else if (point)
             (coordinate == 0 ? point->set_x(value) : coordinate == 1 ? point->set_y(value) : point->set_z(value));
         break;

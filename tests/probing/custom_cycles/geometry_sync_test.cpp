@@ -252,6 +252,7 @@ TEST_F(GeometryToParameters, CustomGeometryRulesThenLinks)
     add_link(object, "geometry_link_geo_to_param", "linked", "x1", "p1");
     add_link(object, "geometry_link_geo_to_param", "h\xc3\xb6he", "z1", "p1");
     add_link(object, "geometry_link_geo_to_param", "gone", "y1", "p1");
+    add_link(object, "geometry_link_param_to_geo", "linked", "x1", "p1");
     add_selection(object, "point_geometry", "p1");
     auto cycle = make_cycle("custom_geometry",
                             {int_entry("count", 0), real_entry("depth", 0), dropdown_entry("direction", "vector", 3, 1),
@@ -265,7 +266,8 @@ TEST_F(GeometryToParameters, CustomGeometryRulesThenLinks)
     cycle->set_geometry(custom);
     cycle->on_geometry_updated(false);
     EXPECT_EQ(value(*cycle, L"count"), 0) << "rules run only when picked";
-    EXPECT_EQ(value(*cycle, L"linked"), 3) << "links always run";
+    EXPECT_EQ(value(*cycle, L"linked"), 3) << "a link whose parameter is written back runs on every update";
+    EXPECT_EQ(value(*cycle, L"h\u00f6he"), 0) << "any other link keeps a typed value until the next pick";
     cycle->on_geometry_updated(true);
     EXPECT_EQ(cycle->find_parameter(L"count")->value, utility::variant(7));
     EXPECT_EQ(cycle->find_parameter(L"depth")->value, utility::variant(2.5));
@@ -275,13 +277,17 @@ TEST_F(GeometryToParameters, CustomGeometryRulesThenLinks)
     EXPECT_EQ(value(*cycle, L"h\u00f6he"), -6) << "non-ASCII keys through rules and links";
     EXPECT_EQ(cycle->find_parameter(L"text")->value, utility::variant(L"t"));
     EXPECT_EQ(value(*cycle, L"depth2"), 4);
-    // Each skipped link (on every update) and each skipped rule (when picked) leaves one line; a
-    // rule whose members have no text form is no rule.
+    // Each skipped link and each skipped rule (when picked) leaves one line; a rule whose members
+    // have no text form is no rule.
     const std::wstring head = L"custom_cycle::on_geometry_updated() - 'cycle': ";
     const std::wstring gone = head + L"the link from p1.y1 names no parameter \"gone\"\n";
-    EXPECT_EQ(win32::debug_output(), gone + head + L"\"on_selection\" entry 0 gives \"direction\" no value of its kind\n" +
+    EXPECT_EQ(win32::debug_output(), head + L"\"on_selection\" entry 0 gives \"direction\" no value of its kind\n" +
                                          head + L"\"on_selection\" entry 4 names no parameter \"missing\"\n" + head +
                                          L"\"on_selection\" entry 0 gives \"text\" no value of its kind\n" + gone);
+    // A typed value of a parameter the geometry only feeds stays through the regenerations.
+    cycle->find_parameter(L"h\u00f6he")->set_value(utility::variant(-2.5));
+    cycle->on_geometry_updated(false);
+    EXPECT_EQ(value(*cycle, L"h\u00f6he"), -2.5);
 }
 
 }  // namespace custom_cycles_test

@@ -11,6 +11,7 @@
 
 using probing::cnc_definition::custom_cycles::member_text;
 using probing::cnc_definition::custom_cycles::read_leading_number;
+using probing::cnc_definition::custom_cycles::read_whole_number;
 
 TEST(CustomCycleReaders, LeadingNumbersAreDecimalOnly)
 {
@@ -25,6 +26,22 @@ TEST(CustomCycleReaders, LeadingNumbersAreDecimalOnly)
         SCOPED_TRACE(text);
         double value = -99.0;
         EXPECT_EQ(read_leading_number(text, value), expected.has_value());
+        EXPECT_EQ(value, expected.value_or(-99.0));
+    }
+}
+
+// A whole number has nothing but white space after it.
+TEST(CustomCycleReaders, WholeNumbersHaveNothingAfterThem)
+{
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {" -12.5 ", -12.5},   {"\t7.\n", 7},        {"2e3", 2000},          {"1,5", std::nullopt},
+        {"5 4", std::nullopt}, {"45abc", std::nullopt}, {"2e", std::nullopt}, {"0x10", std::nullopt},
+        {"", std::nullopt},    {"  ", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        double value = -99.0;
+        EXPECT_EQ(read_whole_number(text, value), expected.has_value());
         EXPECT_EQ(value, expected.value_or(-99.0));
     }
 }

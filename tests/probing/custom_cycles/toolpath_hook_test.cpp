@@ -242,7 +242,6 @@ struct interpreter_case {
     const char* name;
     const char* toolpath_json;
     std::vector<toolpath_testing::move> moves;
-    double loop_variable_after;
     bool iterator_box = false;
     // The box of a text left out, after "The custom definition file defs cannot be used: ".
     const wchar_t* definition_box = nullptr;
@@ -254,27 +253,29 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
 {
     // The loop variable i is a real of limits 0 to 3, starting at 0.
     const std::vector<interpreter_case> cases = {
-        {"array: a value without a number is left out",
-         R"([{"loop_type": "array", "constant": "i", "values": [{"value": "1"}, {"value": "abc"}, {"value": "2.5mm"}],
+        {"array: a value that is not wholly a number is left out",
+         R"([{"loop_type": "array", "constant": "i",
+              "values": [{"value": "1"}, {"value": "abc"}, {"value": "2.5mm"}, {"value": " 2.5 "}],
               "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": 0, "z": "-1"}}]}])",
-         {F(1, 0, -1), F(2.5, 0, -1)}, 2.5, false,
-         L"its cycle \"Cycle\" leaves out the array value 0 of the group 0, as its text \"abc\" yields no number"},
+         {F(1, 0, -1), F(2.5, 0, -1)}, false,
+         L"its cycle \"Cycle\" leaves out the array value 0 of the group 0, as its text \"abc\" yields no number; "
+         L"its cycle \"Cycle\" leaves out the array value 0 of the group 0, as its text \"2.5mm\" yields no number"},
         {"array: a refused value leaves the variable",
          R"([{"loop_type": "array", "constant": "i", "values": [{"value": "1"}, {"value": "4"}],
               "moves": [{"move_type": "rapid", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]}])",
-         {R(1, 0, 0), R(1, 0, 0)}, 1},
+         {R(1, 0, 0), R(1, 0, 0)}},
         {"iterator over i < 3",
          R"([{"loop_type": "iterator", "constant": "i", "initialization": "0",
               "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "3"},
               "increment": {"operator": "++", "value": "1"},
               "moves": [{"move_type": "linear", "position": {"x": "[{i}*10]", "y": "5", "z": "0"}}]}])",
-         {F(0, 5, 0), F(10, 5, 0), F(20, 5, 0)}, 3},
+         {F(0, 5, 0), F(10, 5, 0), F(20, 5, 0)}},
         {"iterator written with = by the builder",
          R"([{"loop_type": "iterator", "constant": "i", "initialization": "1",
               "condition": {"operator": "=", "expression1": "[{i}]", "expression2": "1"},
               "increment": {"operator": "+=", "value": "0.5"},
               "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]}])",
-         {F(1, 0, 0)}, 1.5},
+         {F(1, 0, 0)}},
         {"iterator with ==, stepping down",
          R"([{"loop_type": "iterator", "constant": "i", "initialization": "3",
               "condition": {"operator": ">=", "expression1": "[{i}]", "expression2": "2"},
@@ -284,13 +285,13 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
               "condition": {"operator": "==", "expression1": "[{i}]", "expression2": "2"},
               "increment": {"operator": "--", "value": "2"},
               "moves": [{"move_type": "rapid", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]}])",
-         {F(3, 0, 0), F(2, 0, 0), R(2, 0, 0)}, 0},
+         {F(3, 0, 0), F(2, 0, 0), R(2, 0, 0)}},
         {"iterator whose expressions never change",
          R"([{"loop_type": "iterator", "constant": "i", "initialization": "0",
               "condition": {"operator": "<", "expression1": "0", "expression2": "3"},
               "increment": {"operator": "++", "value": "1"},
               "moves": [{"move_type": "linear", "position": {"x": "7", "y": "0", "z": "0"}}]}])",
-         {F(7, 0, 0)}, 1, true},
+         {F(7, 0, 0)}, true},
         {"iterator false at the start, unknown operators, a start without a number",
          R"([{"loop_type": "iterator", "constant": "i", "initialization": "2",
               "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "1"},
@@ -304,13 +305,13 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
               "condition": {"operator": "<", "expression1": "[{i}]", "expression2": "3"},
               "increment": {"operator": "*=", "value": "2"},
               "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": "1", "z": "0"}}]}])",
-         {F(1, 1, 0)}, 1, false,
+         {F(1, 1, 0)}, false,
          L"its cycle \"Cycle\" runs no pass of the group 0, as its Initialization \"x\" yields no number"},
         {"braces outside a group do not parse",
          R"([{"loop_type": "iterator", "constant": "i", "initialization": "0",
               "condition": {"operator": "<", "expression1": "{i}", "expression2": "3"},
               "increment": {"operator": "++", "value": "1"}, "moves": [{"move_type": "linear"}]}])",
-         {}, 0, false,
+         {}, false,
          L"its cycle \"Cycle\" ends the loop of the group 0, as its First Expression \"{i}\" yields no number"},
         {"conditions, unknown loop and move types",
          R"([{"loop_type": "none", "conditions": [{"expression1": "1", "equality": ">", "expression2": "2"}],
@@ -319,7 +320,7 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
              {"loop_type": "none", "conditions": [{"expression1": "1", "equality": "<", "expression2": "2"}],
               "moves": [{"move_type": "helix", "position": {"x": "9"}}, {"move_type": "Linear"},
                         {"move_type": "linear", "position": {"x": "4", "y": "0", "z": "7"}}]}])",
-         {F(4, 0, 7)}, 0},
+         {F(4, 0, 7)}},
         {"arcs: senses, degenerate arcs, the previous position",
          R"([{"loop_type": "none", "moves": [
               {"move_type": "arc", "position": {"x": "10", "y": "10", "z": "0"}, "center": {"x": "10", "y": "0", "z": "0"},
@@ -340,8 +341,7 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
               {"move_type": "measure", "auto_direction": true, "position": {"x": "3", "y": "3", "z": "-4"}}]}])",
          // From -90 the target 0 turns counter-clockwise.
          {A(10, 10, 0, 10, 0, 0, false), R(10, 0, 0), A(0, 10, 0, 0, 0, 0, true), R(10, 0, 0),
-          A(0, 10, 0, 0, 0, 0, false), R(0, -10, 0), A(10, 0, 0, 0, 0, 0, true), T(3, 3, -4, 0, 0, -1)},
-         0},
+          A(0, 10, 0, 0, 0, 0, false), R(0, -10, 0), A(10, 0, 0, 0, 0, 0, true), T(3, 3, -4, 0, 0, -1)}},
         {"touches: auto direction to the same point, given direction",
          R"([{"loop_type": "none", "moves": [
               {"move_type": "measure", "auto_direction": true, "position": {"x": "0", "y": "0", "z": "0"}},
@@ -349,7 +349,7 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
                "direction": {"x": "1", "y": "0", "z": "0"}},
               {"move_type": "measure", "position": {"x": "2", "y": "8", "z": "0"},
                "direction": {"x": "1", "y": "0", "z": "0"}}]}])",
-         {T(0, 0, 0, 0, 0, 0), T(0, 8, 0, 0, 1, 0), T(2, 8, 0, 1, 0, 0)}, 0},
+         {T(0, 0, 0, 0, 0, 0), T(0, 8, 0, 0, 1, 0), T(2, 8, 0, 1, 0, 0)}},
     };
     for (const interpreter_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,7 +360,8 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
         toolpath actual = empty_path();
         EXPECT_TRUE(cycle->on_generate_toolpath(actual));
         toolpath_testing::expect_moves(actual.sections.back(), c.moves);
-        EXPECT_EQ(value(*cycle, L"i"), c.loop_variable_after);
+        // The moves take the loop's values; afterwards the variable holds what it held before.
+        EXPECT_EQ(value(*cycle, L"i"), 0);
         if (c.iterator_box) {
             ASSERT_EQ(win32::message_boxes().size(), 1u);
             EXPECT_EQ(win32::message_boxes()[0].caption, L"Iterator error");
@@ -398,7 +399,7 @@ TEST_F(CustomToolpath, TheIteratorBoxStaysAwayWhileSilentAndAnEndlessLoopStopsAt
     ASSERT_EQ(entities.size(), static_cast<std::size_t>(probing::cnc_definition::custom_cycles::cycles::iterator_pass_limit) + 1);
     EXPECT_TRUE(entities[9999]->position == vector_3d(9999, 0, 0));
     EXPECT_TRUE(entities.back()->position == vector_3d(1, 2, 3));
-    EXPECT_EQ(value(*cycle, L"i"), 10000);
+    EXPECT_EQ(value(*cycle, L"i"), 0);
     EXPECT_EQ(win32::debug_output(), L"custom_cycle::on_generate_toolpath() - Iterator stopped after 10000 passes\n");
 }
 
@@ -553,8 +554,8 @@ TEST_F(CustomToolpath, AMoveTextThatYieldsNoNumberEndsTheRunWithoutAMove)
             win32::clear_message_boxes();
             EXPECT_FALSE(cycle->on_generate_toolpath(actual));
             toolpath_testing::expect_moves(actual.sections.back(), {R(5, 5, 5)});
-            // The first pass stopped the run: the loop variable holds its first value.
-            EXPECT_EQ(value(*cycle, L"i"), 1);
+            // The first pass stopped the run: the loop variable holds what it held before.
+            EXPECT_EQ(value(*cycle, L"i"), 0);
             const std::wstring typed = utility::to_wstring(text, CP_UTF8);
             EXPECT_EQ(win32::debug_output(),
                       L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Bore Ring\": move 7 \"" +

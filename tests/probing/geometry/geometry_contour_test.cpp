@@ -84,6 +84,27 @@ TEST_F(GeometryContour, ArcsBecomeSegmentsAndReverseWhenTheyMustRunBack)
     EXPECT_VEC(zero.starting_point.position(), 1, 2, 3);
 }
 
+// The pick starts the contour at its chain; a starting point the user moved stays there when
+// the chain is built again (as every load does), and a re-pick takes its depth only from a
+// contour that was picked.
+TEST_F(GeometryContour, TheStartingPointStaysWhereTheUserPutIt)
+{
+    pick_queue picks = {ref(add_line({0, 0, -3}, {10, 0, -3})), ref(add_line({10, 0, -3}, {10, 8, -3}))};
+    const auto c = make_contour(picks);
+    EXPECT_VEC(c->starting_point.position(), 0, 0, -3);
+    c->starting_point.set_x(2.0);
+    c->starting_point.set_z(-1.0);
+    c->update();
+    EXPECT_VEC(c->starting_point.position(), 2, 0, -1);
+
+    pick_queue again = {ref(add_line({0, 0, -3}, {10, 0, -3})), ref(add_line({10, 0, -3}, {10, 8, -3}))};
+    const auto repicked = make_contour(again);
+    repicked->copy_depth_from(std::make_shared<contour>());
+    EXPECT_VEC(repicked->starting_point.position(), 0, 0, -3);
+    repicked->copy_depth_from(c);
+    EXPECT_VEC(repicked->starting_point.position(), 0, 0, -1);
+}
+
 TEST_F(GeometryContour, JsonClonesAndValidity)
 {
     pick_queue picks = {ref(add_line({0, 0, 0}, {10, 0, 0})), ref(add_arc({10, 5, 0}, 5, -90, 180))};

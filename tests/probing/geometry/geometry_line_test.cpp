@@ -21,12 +21,14 @@ TEST_F(GeometryLine, PickedHostLineIsShortened)
     EXPECT_DOUBLE_EQ(l->mid_x(), 5);
     EXPECT_TRUE(l->is_valid());
 
+    // Reading the model again keeps the shortening, as it keeps any offset the user made.
     l->update();
-    EXPECT_VEC(l->point_1.relative, 0, 0, 0);
-    EXPECT_VEC(l->point_2.relative, 0, 0, 0);
+    EXPECT_VEC(l->point_1.relative, 1, 0, 0);
+    EXPECT_VEC(l->point_2.relative, -1, 0, 0);
+    EXPECT_DOUBLE_EQ(l->start_x(), 1);
 }
 
-TEST_F(GeometryLine, UpdateRoundsToEightDecimalsAndReplacesThePoints)
+TEST_F(GeometryLine, UpdateRoundsToEightDecimalsAndKeepsWhatItDoesNotRead)
 {
     const int id = add_line({1.000000004, -2.000000006, 0}, {0.123456786, -0.123456786, 5});
     line l(ref(id));
@@ -40,11 +42,16 @@ TEST_F(GeometryLine, UpdateRoundsToEightDecimalsAndReplacesThePoints)
     l.point_1.angle = 20;
     l.point_1.set_detection_points({{{1, 1, 1}, 1}});
     l.point_2.relative = {1, 2, 3};
+    l.point_2.actual = {7, 7, 7};
     l.update();
-    EXPECT_EQ(l.point_1.entity.cam_id, -1);
-    EXPECT_EQ(l.point_1.angle, 0.0);
-    EXPECT_TRUE(l.point_1.detection.empty());
-    EXPECT_VEC(l.point_2.relative, 0, 0, 0);
+    // The actual parts are read again; the points' references, angles, detection points and
+    // the user's offsets stay.
+    EXPECT_DOUBLE_EQ(l.point_2.actual.x(), 0.12345679);
+    EXPECT_DOUBLE_EQ(l.point_2.actual.z(), 5);
+    EXPECT_NE(l.point_1.entity.cam_id, -1);
+    EXPECT_EQ(l.point_1.angle, 20.0);
+    EXPECT_EQ(l.point_1.detection.size(), 1u);
+    EXPECT_VEC(l.point_2.relative, 1, 2, 3);
 
     // Without an own host line nothing is re-read.
     line loose;

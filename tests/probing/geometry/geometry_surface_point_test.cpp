@@ -110,6 +110,36 @@ TEST_F(GeometrySurfacePoint, JsonReResolvesTheEntityWithTheStoredParameters)
     EXPECT_EQ(bare->axis, 3);
 }
 
+// A position the user sets is a correction of the evaluated point: evaluating the surface
+// again (as every load does) keeps it, in the plane it was typed in too, and the stored form
+// carries it only when there is one.
+TEST_F(GeometrySurfacePoint, ASetPositionSurvivesTheSurfaceReadAgain)
+{
+    const int id = add_surface(flat(2));
+    surface_point p(surface_pick(id, -1, 1.5, 3));
+    EXPECT_FALSE(json_of(p).isMember("x_correction"));
+    p.set_x(2.5);
+    p.set_z(-1.0);
+    p.update();
+    EXPECT_VEC(p.position, 2.5, 3, -1);
+    EXPECT_VEC(p.correction, 1, 0, -3);
+
+    const auto read = as_surface_point(make_geometry_of_kind(surface_point_geometry));
+    read->from_json(json_of(p));
+    read->update();
+    EXPECT_VEC(read->position, 2.5, 3, -1);
+
+    // Typed in a plane turned a quarter about Z, at another origin: the same model point.
+    const utility::coordinate_system turned({0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {10, 0, 0});
+    surface_point q(surface_pick(id, -1, 1.5, 3));
+    q.fit_to_frame(turned);
+    q.set_x(q.x() + 1.0);
+    q.update();
+    EXPECT_VEC(q.position, 1.5, 4, 2);
+    q.fit_to_frame(turned);
+    EXPECT_VEC(q.position, 4, 8.5, 2);
+}
+
 TEST(GeometrySurfacePointFit, PositionMovesAndTheNormalTurns)
 {
     surface_point p;

@@ -184,16 +184,27 @@ TEST(HeidenhainMeasureWidth, AnEnteredWidthReSpreadsThePointsUntilTheNextPick)
     EXPECT_EQ(value(bare->point_1_y), -1.0);
     EXPECT_EQ(value(bare->point_2_y), 5.0);
 
-    // The point pair moves the ridge's middle.
+    // A point typed along the measuring axis moves the ridge's middle and sets the width to the
+    // pair's distance (the limits follow), so that an update spreads the pair back where it was
+    // typed; across the axis it moves the middle only.
     cycle->point_1_x->set_value(20.0);
     cycle->point_2_x->set_value(10.0);
     cycle->on_parameter_input(263, L"");
     EXPECT_DOUBLE_EQ(ridge->center_x(), 15.0);
+    EXPECT_DOUBLE_EQ(ridge->width(), 10.0);
+    EXPECT_EQ(value(cycle->width), 10.0);
+    EXPECT_DOUBLE_EQ(value(cycle->maximum), 10.0);
+    cycle->on_geometry_updated(false);
+    EXPECT_EQ(value(cycle->point_1_x), 20.0);
+    EXPECT_EQ(value(cycle->point_2_x), 10.0);
     cycle->point_1_y->set_value(2.0);
     cycle->point_2_y->set_value(4.0);
+    cycle->on_parameter_input(264, L"");
+    EXPECT_DOUBLE_EQ(ridge->center_y(), 3.0);
+    EXPECT_DOUBLE_EQ(ridge->width(), 10.0);
     cycle->on_parameters_updated();
     EXPECT_DOUBLE_EQ(ridge->center_y(), 3.0);
-    EXPECT_DOUBLE_EQ(ridge->width(), 12.0);
+    EXPECT_DOUBLE_EQ(ridge->width(), 10.0);
 }
 
 class HeidenhainMeasureWidthTouches : public DatumTouches {};

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(s.restart_id_min, 0u);
                         EXPECT_EQ(s.restart_id_max, 40000u);
                     }},
-        reader_case{"RestartRangeAlone", section("<restartidrange><min> 100x</min><max>4000000000</max></restartidrange>"),
+        reader_case{"RestartRangeAlone", section("<restartidrange><min> 100 </min><max>4000000000</max></restartidrange>"),
                     [](S s) {
                         EXPECT_TRUE(s.has_restart_id_range);
                         EXPECT_EQ(s.restart_id_min, 100u);
@@ -239,34 +239,46 @@ INSTANTIATE_TEST_SUITE_P(
                     [](S s) { EXPECT_TRUE(s.use_deviation_data_format); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SettingsReaderFailure, ARestartRangeThatCannotHoldLabelsKeepsTheDefaultAndSaysSo)
+// A range that cannot give a block's labels is kept as it stands (what reads of it) with why
+// it is refused, for posting to name; a trace line says so.
+TEST(SettingsReaderFailure, ARestartRangeThatCannotHoldLabelsIsKeptAndRefusedByName)
 {
     const struct {
         const char* range;
+        std::uint32_t min, max;
+        const wchar_t* refusal;
         const wchar_t* trace;
     } cases[] = {
-        {"<min>500</min><max>100</max>", L"Range 500 to 100 refused"},
-        {"<min>-5</min><max>100</max>", L"Range -5 to 100 refused"},
-        {"<min>0</min><max>0</max>", L"Range 0 to 0 refused"},
-        {"<min>7</min><max>8</max>", L"Range 7 to 8 refused"},
-        {"<min>x</min><max>100</max>", L"Range 1999000 to 100 refused"},
-        {"<max>5</max>", L"Range 1999000 to 5 refused"},
+        {"<min>500</min><max>100</max>", 500, 100, L"its maximum lies below its minimum", L"Range 500 to 100"},
+        {"<min>-5</min><max>100</max>", 1999000, 1999999, L"its minimum lies below 0", L"Range -5 to 100"},
+        {"<min>0</min><max>0</max>", 0, 0, L"it gives 0 labels where a block needs 5", L"Range 0 to 0"},
+        {"<min>500</min><max>502</max>", 500, 502, L"it gives 1 label where a block needs 5", L"Range 500 to 502"},
+        {"<min>500</min><max>505</max>", 500, 505, L"it gives 4 labels where a block needs 5", L"Range 500 to 505"},
+        {"<min>x</min><max>100</max>", 1999000, 1999999, L"its minimum is no whole number", L"Range \"x\" to 100"},
+        {"<min> 100x</min><max>4000000000</max>", 1999000, 1999999, L"its minimum is no whole number",
+         L"Range \" 100x\" to 4000000000"},
+        {"<min>500</min><max>5 06</max>", 1999000, 1999999, L"its maximum is no whole number",
+         L"Range 500 to \"5 06\""},
+        {"<max>5</max>", 1999000, 5, L"its maximum lies below its minimum", L"Range 1999000 to 5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.range);
         win32::clear_debug_output();
         ProbingAppSettings settings;
         ASSERT_TRUE(settings.read_xml(section(std::string("<RestartIdRange>") + c.range + "</RestartIdRange>")));
-        EXPECT_FALSE(settings.has_restart_id_range);
-        EXPECT_EQ(settings.restart_id_min, 1999000u);
-        EXPECT_EQ(settings.restart_id_max, 1999999u);
+        EXPECT_TRUE(settings.has_restart_id_range);
+        EXPECT_EQ(settings.restart_id_min, c.min);
+        EXPECT_EQ(settings.restart_id_max, c.max);
+        EXPECT_EQ(settings.restart_id_range_refusal, c.refusal);
+        EXPECT_EQ(L"Range " + settings.restart_id_range_text, c.trace) << "as the post holds it";
         EXPECT_EQ(win32::debug_output(), std::wstring(L"ProbingAppSettings::read_restart_id_range() - ") + c.trace +
-                                             L", 1999000 to 1999999 kept\n");
+                                             L" cannot be posted: " + c.refusal + L"\n");
     }
     ProbingAppSettings settings;
-    ASSERT_TRUE(settings.read_xml(section("<RestartIdRange><min>0</min><max>2</max></RestartIdRange>")));
+    ASSERT_TRUE(settings.read_xml(section("<RestartIdRange><min>500</min><max>506</max></RestartIdRange>")));
     EXPECT_TRUE(settings.has_restart_id_range);
-    EXPECT_EQ(settings.restart_id_max, 2u);
+    EXPECT_EQ(settings.restart_id_max, 506u);
+    EXPECT_EQ(settings.restart_id_range_refusal, L"");
 }
 
 TEST(SettingsReaderFailure, AControlLanguageThatIsNoLanguageKeepsEnglishAndSaysSo)

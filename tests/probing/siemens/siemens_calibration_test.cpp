@@ -212,11 +212,17 @@ TEST_F(SiemensCalibration, GeometryHooksAndTheOriginShift)
     EXPECT_EQ(s->sphere_diameter->value, variant(20.0));
     EXPECT_EQ(s->meas_height->value, variant(0.0));
     const auto circle = probing::geometry::as_circle(s->geometry());
+    // The measuring height is the cycle's own: the sphere's centre keeps the Z-Axis, so an update
+    // gives both back as typed.
     s->meas_height->set_value(12.0);
     s->on_parameter_input(30, L"meas_height");
-    EXPECT_DOUBLE_EQ(circle->center_z(), 12.0);
-    s->on_parameters_updated();
     EXPECT_DOUBLE_EQ(circle->center_z(), -10.0);
+    s->z_axis->set_value(-9.0);
+    s->on_parameter_input(66, L"z_axis");
+    EXPECT_DOUBLE_EQ(circle->center_z(), -9.0);
+    s->on_geometry_updated(false);
+    EXPECT_EQ(s->z_axis->value, variant(-9.0));
+    EXPECT_EQ(s->meas_height->value, variant(12.0));
     s->sphere_diameter->set_value(25.0);
     s->on_parameter_input(25, L"sphere_diameter");
     EXPECT_DOUBLE_EQ(circle->diameter(), 25.0);

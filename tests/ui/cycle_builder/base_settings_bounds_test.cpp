@@ -5,6 +5,8 @@
 
 #include "support/test_paths.h"
 
+#include <functional>
+
 namespace base_settings_bounds_test {
 
 class BaseSettingsBoundsTest : public BuilderTest {
@@ -18,41 +20,69 @@ protected:
     }
 };
 
-// What the page holds after a pair of entries.
+// What the page holds after a pair of entries and the page's commit.
 struct entered {
     std::vector<std::wstring> boxes;
     Json::Value definition;
-    std::wstring shown;  // the text of the field entered second
+    std::wstring shown_min, shown_max;
 };
 
-TEST_F(BaseSettingsBoundsTest, AMinAboveItsMaxIsRefusedWithABoxAndNeverStored)
+// Min and Max are read as a pair when the page commits (its Save button, leaving it for the
+// Cycles page, the builder's OK), in whichever order they were typed: a pair in order is
+// stored, one with its Min above its Max gets one box, both fields show what is stored and
+// nothing stored changes.
+TEST_F(BaseSettingsBoundsTest, AMinAboveItsMaxIsRefusedWhenThePageCommitsAndNeverStored)
 {
     std::vector<entered> results;
     const auto pair = [&](const wchar_t* first, const wchar_t* first_text, const wchar_t* second,
-                          const wchar_t* second_text) {
+                          const wchar_t* second_text, const std::function<void()>& commit) {
         win32::clear_message_boxes();
         enter(first, first_text);
         enter(second, second_text);
-        results.push_back({box_texts(), builder_definition(), text_of(field(second))});
+        const bool unchecked = box_texts().empty();
+        commit();
+        drv::pump();
+        EXPECT_TRUE(unchecked) << "no end is checked alone";
+        results.push_back({box_texts(), builder_definition(), text_of(field(L"Min")), text_of(field(L"Max"))});
+    };
+    const auto save = [] { drv::click(page().save_button); };
+    const auto leave_page = [] {
+        drv::select_tab(panel().tabs, 1);
+        drv::select_tab(panel().tabs, 0);
     };
     EXPECT_TRUE(run_builder({[] { create(L"Bound Probe"); },
                              [&] {
-                                 pair(L"Min", L"599", L"Max", L"-5");
+                                 pair(L"Min", L"20000", L"Max", L"21000", save);
+                                 pair(L"Min", L"599", L"Max", L"-5", save);
                                  ui::snapshot(panel(), "custom_cycle_builder_bounds");
-                                 pair(L"Max", L"600", L"Min", L"601");
+                                 pair(L"Max", L"600", L"Min", L"601", leave_page);
+                                 pair(L"Max", L"600", L"Min", L"599", leave_page);
+                                 pair(L"Min", L"700", L"Max", L"650", [] {});
                                  win32::clear_message_boxes();
                                  drv::click(panel().ok_button);
                              }}));
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[0].boxes, std::vector<std::wstring>{L"Min must not be greater than Max"});
-    EXPECT_EQ(results[0].definition["variable"]["min"], Json::Value(599));
-    EXPECT_EQ(results[0].definition["variable"]["max"], Json::Value(11000)) << "the stored Max stays";
-    EXPECT_EQ(results[0].shown, L"11000") << "the field shows what is stored";
-    EXPECT_EQ(results[1].boxes, std::vector<std::wstring>{L"Min must not be greater than Max"});
-    EXPECT_EQ(results[1].definition["variable"]["min"], Json::Value(599));
-    EXPECT_EQ(results[1].definition["variable"]["max"], Json::Value(600));
-    EXPECT_EQ(results[1].shown, L"599");
-    EXPECT_TRUE(drv::boxes.shown().empty());
+    ASSERT_EQ(results.size(), 5u);
+    const struct {
+        std::vector<std::wstring> boxes;
+        int min, max;
+    } expected[] = {{{}, 20000, 21000},
+                    {{L"Min must not be greater than Max"}, 20000, 21000},
+                    {{L"Min must not be greater than Max"}, 20000, 21000},
+                    {{}, 599, 600},
+                    {{}, 599, 600}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(results[i].boxes, expected[i].boxes);
+        EXPECT_EQ(results[i].definition["variable"]["min"], Json::Value(expected[i].min));
+        EXPECT_EQ(results[i].definition["variable"]["max"], Json::Value(expected[i].max));
+        EXPECT_EQ(results[i].shown_min, std::to_wstring(expected[i].min)) << "the field shows what is stored";
+        EXPECT_EQ(results[i].shown_max, std::to_wstring(expected[i].max));
+    }
+    // Typed but not committed yet: the fields show the typed pair, the definition the stored one.
+    EXPECT_EQ(results[4].shown_min, L"700");
+    EXPECT_EQ(results[4].definition["variable"]["min"], Json::Value(599));
+    // The builder's OK commits: the reversed pair is refused there and the file keeps 599 to 600.
+    EXPECT_EQ(box_texts(), std::vector<std::wstring>{L"Min must not be greater than Max"});
     const Json::Value saved = read_json(definition_file(0, "bound_probe"));
     EXPECT_EQ(saved["variable"]["min"], Json::Value(599));
     EXPECT_EQ(saved["variable"]["max"], Json::Value(600));

@@ -65,6 +65,7 @@ TEST_F(BaseSettingsTest, ANewControlIsEditedFieldByFieldAndSavedByOk)
         after_each.push_back(builder_definition());
         drv::select_tab(panel().tabs, 1);
         cycles_selected = panel().tabs.GetCurSel() == 1;
+        after_each.push_back(builder_definition());
         drv::select_tab(panel().tabs, 0);
         drv::click(panel().ok_button);
     });
@@ -103,11 +104,14 @@ TEST_F(BaseSettingsTest, ANewControlIsEditedFieldByFieldAndSavedByOk)
                                                        L"Always output required parameters"}));
     for (const char* entry : {"control_config.json", "custom_translations.json", "images"})
         EXPECT_TRUE(std::filesystem::exists(kind_folder(0) / "my_probe" / entry)) << entry;
-    ASSERT_EQ(after_each.size(), 6u);
+    ASSERT_EQ(after_each.size(), 7u);
     EXPECT_EQ(after_each[0]["settings"]["nc_output"]["marcoCall"].asString(), "G65 P9810");
     EXPECT_EQ(after_each[1]["variable"]["prefix"].asString(), "#");
-    EXPECT_EQ(after_each[2]["variable"]["min"].asInt(), 500);
-    EXPECT_EQ(after_each[3]["variable"]["max"].asInt(), 599);
+    // Min and Max are stored together, once the page is left (the Cycles tab here).
+    EXPECT_EQ(after_each[2]["variable"]["min"], created["variable"]["min"]);
+    EXPECT_EQ(after_each[3]["variable"]["max"], created["variable"]["max"]);
+    EXPECT_EQ(after_each[6]["variable"]["min"].asInt(), 500);
+    EXPECT_EQ(after_each[6]["variable"]["max"].asInt(), 599);
     EXPECT_TRUE(after_each[4]["settings"]["nc_output"]["multiLine"].isBool());
     EXPECT_FALSE(after_each[4]["settings"]["nc_output"]["multiLine"].asBool());
     EXPECT_EQ(after_each[5]["settings"]["validation"]["scrap"].asString(), "(SCRAPPED)");

@@ -56,8 +56,8 @@ TEST_F(ArrayValueTest, NewEditedAndCopiedValuesAreNumberedAndWrittenIntoTheGroup
          R"([{"num_id":2,"value":"5"},{"num_id":7,"value":"  2 "}])"},
         {"a copy gets the next number at open and is appended", group, R"({"num_id":2,"value":"5"})", true, false, 8,
          L"5", L"0", R"([{"num_id":2,"value":"5"},{"num_id":7,"value":"{depth}","extra":1},{"num_id":8,"value":"0"}])"},
-        {"a mistyped value shows empty and its number reads 0", group, R"({"num_id":"3","value":4})", false, false, 0, L"", L"2mm",
-         R"([{"num_id":2,"value":"5"},{"num_id":7,"value":"{depth}","extra":1},{"num_id":0,"value":"2mm"}])"},
+        {"a mistyped value shows empty and its number reads 0", group, R"({"num_id":"3","value":4})", false, false, 0, L"", L"2",
+         R"([{"num_id":2,"value":"5"},{"num_id":7,"value":"{depth}","extra":1},{"num_id":0,"value":"2"}])"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,11 +115,12 @@ TEST_F(ArrayValueTest, AnEmptyValueIsRefusedAndCancelWritesNothing)
     }
 }
 
-// A text the toolpath could read no number from is refused like an empty one, with a box
-// naming the field; the group under edit stays as it was.
+// A text the toolpath could read no number from, or one that only starts with a number, is
+// refused like an empty one, with a box naming the field; the group under edit stays as it was.
 TEST_F(ArrayValueTest, AValueThatCanGiveNoNumberIsRefused)
 {
-    for (const wchar_t* text : {L"abc", L"  ", L"nan", L"1e400", L"{depth}", L"[1", L"[2*(]", L"{d}]"}) {
+    for (const wchar_t* text :
+         {L"abc", L"  ", L"nan", L"1e400", L"{depth}", L"[1", L"[2*(]", L"{d}]", L"1,5", L"5 4", L"45abc", L"2mm"}) {
         SCOPED_TRACE(text);
         win32::clear_message_boxes();
         open(group, R"({"num_id":2,"value":"5"})");

@@ -162,7 +162,7 @@ TEST_F(MoveEditorTest, EveryKeyIsSavedForEveryTypeWithTheGroupsNumbering)
     EXPECT_TRUE(take_owner().empty());
 }
 
-// On OK each text the move's type reads must start with a number or hold a bracketed expression
+// On OK each text the move's type reads must be wholly a number or hold a bracketed expression
 // the bracket check passes; the first that does not is refused with a box naming its field, the
 // focus goes to it, the panel stays open and the group stays as it was. Texts the type does not
 // read are stored as typed.
@@ -180,7 +180,7 @@ TEST_F(MoveEditorTest, ATextTheMoveReadsThatCanGiveNoNumberIsRefused)
                   {L"Measure", tab::direction_z_row}, {L"Arc", tab::position_x_row},
                   {L"Arc", tab::center_y_row},       {L"Arc", tab::angle_row}};
     for (const auto& f : fields) {
-        for (const wchar_t* text : {L"abc", L"", L"1e400", L"nan", L"[1", L"{y}", L"[(]"}) {
+        for (const wchar_t* text : {L"abc", L"", L"1e400", L"nan", L"[1", L"{y}", L"[(]", L"1,5", L"5 4", L"45abc"}) {
             SCOPED_TRACE(std::wstring(f.type) + L" " + page().labels[f.row]->GetWindowTextW() + L" " + text);
             win32::clear_message_boxes();
             open(group, move);

@@ -117,6 +117,7 @@ TEST_F(AdditionalSettings, LinesRangesAndSwitchesGoStraightIntoTheRecord)
     std::vector<std::wstring> probe_on;
     std::vector<variable_range> ranges_after_no;
     bool flag_after_no = true;
+    std::uint32_t restart_before_leaving = 0;
     EXPECT_EQ(run_export({
                   [&] {
                       drv::select_tab(panel().m_tab, 1);
@@ -140,6 +141,9 @@ TEST_F(AdditionalSettings, LinesRangesAndSwitchesGoStraightIntoTheRecord)
                   },
                   [&] {
                       probe_on = settings().probe_on;
+                      restart_before_leaving = settings().restart_id_min;
+                      // Leaving the page stores the range's ends, read together.
+                      drv::select_tab(panel().m_tab, 0);
                       press(panel().m_cancel_button);
                   },
               }),
@@ -153,6 +157,7 @@ TEST_F(AdditionalSettings, LinesRangesAndSwitchesGoStraightIntoTheRecord)
     EXPECT_EQ(ranges_after_no[1].min, 20);
     EXPECT_EQ(probe_on, (std::vector<std::wstring>{L"A", L"B"})) << "the empty line is dropped";
     EXPECT_FALSE(settings().has_probe_on);
+    EXPECT_EQ(restart_before_leaving, 1999000u) << "one end alone is not stored";
     EXPECT_EQ(settings().restart_id_min, 3000u) << "stored while the combo shows No";
     EXPECT_FALSE(settings().has_restart_id_range);
     EXPECT_EQ(read_file(post_path()), post_head + additional_section(lines) + post_tail) << "Cancel wrote nothing";
@@ -169,6 +174,7 @@ TEST_F(AdditionalSettings, YesOnAnEmptyVariableListMakesOnePairFromTheEdits)
                   drv::type(page.m_variable_first, L"400");
                   drv::leave(page.m_variable_first);
                   drv::choose(page.m_variable_combo, L"Yes");
+                  drv::select_tab(panel().m_tab, 0);
                   press(panel().m_cancel_button);
               }}),
               0);
@@ -179,14 +185,16 @@ TEST_F(AdditionalSettings, YesOnAnEmptyVariableListMakesOnePairFromTheEdits)
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
-// A value an edit of the page does not take, and a variable range typed out of order: a box
-// each, the edits show what the record holds, and the record keeps it.
+// A value an edit of the page does not take, when it is typed, and a variable range out of
+// order, when the page commits (Apply here): a box each, the edits show what the record holds,
+// and the record keeps it.
 TEST_F(AdditionalSettings, RefusedValuesLeaveTheEditsShowingTheRecord)
 {
     const std::string lines = "#<OutputFormat><Coord>+0.4</Coord></OutputFormat>\r\n"
                               "#<VariableRange><min>1600</min><max>1699</max></VariableRange>\r\n";
     use_machine_with_post(post_head + additional_section(lines) + post_tail);
     std::vector<std::wstring> shown;
+    std::wstring typed_first;
     EXPECT_EQ(run_export({[&] {
                   drv::select_tab(panel().m_tab, 1);
                   XMLTabAdditionalSettingsDialog& page = additional_page();
@@ -195,12 +203,15 @@ TEST_F(AdditionalSettings, RefusedValuesLeaveTheEditsShowingTheRecord)
                   drv::leave(page.m_format_decimals[2]);
                   drv::type(page.m_variable_first, L"1799");
                   drv::leave(page.m_variable_first);
+                  typed_first = text_of(page.m_variable_first);
+                  press(panel().m_apply_button);
                   shown = {text_of(page.m_format_decimals[2]), text_of(page.m_variable_first),
                            text_of(page.m_variable_last)};
                   ui::snapshot(panel(), "xml_additional_settings_refused");
                   press(panel().m_ok_button);
               }}),
               0);
+    EXPECT_EQ(typed_first, L"1799") << "one end is not checked alone";
     EXPECT_EQ(shown, (std::vector<std::wstring>{L"4", L"1600", L"1699"}));
     std::vector<std::pair<std::wstring, std::wstring>> boxes;
     for (const auto& box : win32::message_boxes())
@@ -220,20 +231,24 @@ TEST_F(AdditionalSettings, RefusedValuesLeaveTheEditsShowingTheRecord)
 TEST_F(AdditionalSettings, PageMessagesWithoutAControlOnlyReadTheEdits)
 {
     use_machine_with_post(post_head + additional_section("") + post_tail);
-    std::uint32_t after_negative = 0, after_unknown_entry = 0;
+    std::vector<std::wstring> after_negative, after_unknown_entry;
+    std::uint32_t restart_after_entry = 0;
     EXPECT_EQ(run_export({[&] {
                   drv::select_tab(panel().m_tab, 1);
                   XMLTabAdditionalSettingsDialog& page = additional_page();
+                  page.m_probe_off_text.SetWindowTextW(L"M5");
                   page.m_restart_min.SetWindowTextW(L"4000");
                   page.SendMessage(WM_PAGE_COMMAND, toolkit::code_value_changed, -1);
-                  after_negative = settings().restart_id_min;
+                  after_negative = settings().probe_off;
                   page.SendMessage(WM_PAGE_COMMAND, toolkit::code_manual_entry_accepted, 9999);
-                  after_unknown_entry = settings().restart_id_min;
+                  after_unknown_entry = settings().probe_off;
+                  restart_after_entry = settings().restart_id_min;
                   press(panel().m_cancel_button);
               }}),
               0);
-    EXPECT_EQ(after_negative, 1999000u);
-    EXPECT_EQ(after_unknown_entry, 4000u) << "an entry for neither edit still stores every field";
+    EXPECT_TRUE(after_negative.empty());
+    EXPECT_EQ(after_unknown_entry, std::vector<std::wstring>{L"M5"}) << "an entry for neither edit still stores every field";
+    EXPECT_EQ(restart_after_entry, 1999000u) << "but a range's ends, which wait for the page's commit";
 }
 
 TEST_F(AdditionalSettings, InfoButtonsCarryTheirTooltips)

@@ -95,14 +95,14 @@ TEST_F(MillTurnPage, AddEditRemoveAndOkWriteTheListsIntoTheConfig)
 TEST_F(MillTurnPage, TextsAreKeptAsTypedAndTheFirstOfADuplicateIsStored)
 {
     row_list rows;
-    EXPECT_EQ(run_mill_turn("", {[&] { enter_values(mill_turn_page().m_axis_add, L"Main", L"54abc"); },
+    EXPECT_EQ(run_mill_turn("", {[&] { enter_values(mill_turn_page().m_axis_add, L"Main", L" 54 "); },
                                  [&] { enter_values(mill_turn_page().m_axis_add, L"Main", L"57"); },
                                  [&] {
                                      rows = row_texts(mill_turn_page().m_axis_rows);
                                      press(panel().m_cancel_button);
                                  }}),
               0);
-    EXPECT_EQ(rows, (row_list{{L"Main", L"54abc"}, {L"Main", L"57"}}));
+    EXPECT_EQ(rows, (row_list{{L"Main", L" 54 "}, {L"Main", L"57"}}));
     EXPECT_EQ(settings().axis_combinations, (std::map<std::wstring, std::int32_t>{{L"Main", 54}}));
     EXPECT_TRUE(win32::message_boxes().empty());
 }
@@ -138,6 +138,9 @@ TEST_F(MillTurnPage, RefusesEntriesThePostCannotKeep)
     } cases[] = {
         {false, L"Main", L"-1"}, {false, L"Main", L"x"},  {false, L"  ", L"54"}, {false, L"Main", L"99999999999"},
         {true, L"-2", L"1"},     {true, L"5", L"-1"},      {true, L"T5", L"1"},   {true, L"5", L"one"},
+        // Texts that only start with a number: the extended offset G54.1 is no G54.
+        {false, L"Main", L"54.1"}, {false, L"Main", L"54abc"}, {false, L"Main", L"0x10"}, {false, L"Main", L"5 4"},
+        {true, L"5.5", L"1"},      {true, L"5", L"2abc"},      {true, L"0x5", L"1"},      {true, L"5", L"1 2"},
     };
     std::vector<std::size_t> boxes;
     std::vector<bool> shown;

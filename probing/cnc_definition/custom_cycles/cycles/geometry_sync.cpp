@@ -225,7 +225,15 @@ void custom_cycle::on_geometry_updated(bool picked)
                         skipped(entry + L" gives \"" + p->key + L"\" no value of its kind");
                 }
             }
+            // A parameter that carries no typed value back into the geometry takes the
+            // geometry's value on a pick only: a regeneration keeps what the user typed.
+            const auto written_back = [&](const std::string& parameter) {
+                return std::any_of(custom->links_param_to_geo.begin(), custom->links_param_to_geo.end(),
+                                   [&](const geometry::geometry_link& back) { return back.parameter_id == parameter; });
+            };
             for (const geometry::geometry_link& link : custom->links_geo_to_param) {
+                if (!picked && !written_back(link.parameter_id))
+                    continue;
                 const std::wstring parameter = utility::to_wstring(link.parameter_id, CP_UTF8);
                 if (const auto p = find_parameter(parameter))
                     p->set_value(custom->named_value(link.geometry_id, link.value_name));

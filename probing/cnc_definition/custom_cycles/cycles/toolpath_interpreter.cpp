@@ -28,13 +28,14 @@ namespace probing::cnc_definition::custom_cycles::cycles {
 
 namespace {
 
-// The value text expanded (number format 2, depth 3) and read as a leading number; nothing
-// also for a bracketed expression the evaluator refuses, which the expansion would read as 0.
+// The value text expanded (number format 2, depth 3) when it is wholly one number ("1,5" or
+// "45abc" is none); nothing also for a bracketed expression the evaluator refuses, which the
+// expansion would read as 0.
 std::optional<double> number_of(const std::string& text, probe_nci_writer& writer, const custom_cycle& cycle)
 {
     double value = 0.0;
     if (!check_bracketed_expressions(text) ||
-        !read_leading_number(custom_cycle::expand_value(text, writer, 2, cycle, 3), value))
+        !read_whole_number(custom_cycle::expand_value(text, writer, 2, cycle, 3), value))
         return std::nullopt;
     return value;
 }
@@ -124,12 +125,20 @@ public:
         const std::string loop_type = member_text(entry, "loop_type");
         if ((loop_type == "array" || loop_type == "iterator") && !constant.empty() && !variable)
             trace_group(cycle_, entry, L"\"constant\" \"" + constant + L"\" names no parameter of the cycle");
+        // The loop variable holds what the user gave it again once its loop has run: building
+        // the toolpath never changes a value of the cycle.
+        const utility::variant kept = variable ? variable->value : utility::variant();
+        const utility::variant kept_previous = variable ? variable->previous_value : utility::variant();
         if (loop_type == "array")
             run_array(entry, variable);
         else if (loop_type == "iterator")
             run_iterator(entry, variable);
         else if (loop_type == "none")
             run_moves(entry);
+        if (variable && (loop_type == "array" || loop_type == "iterator")) {
+            variable->set_value(kept);
+            variable->previous_value = kept_previous;
+        }
     }
 
     // A move's text yielded no number: the run ends and its moves are taken back.

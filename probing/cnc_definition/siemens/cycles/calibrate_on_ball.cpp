@@ -92,8 +92,8 @@ void siemens::cycles::calibrate_on_ball::on_parameters_updated()
 
 void siemens::cycles::calibrate_on_ball::on_parameter_input(int id, const std::wstring&)
 {
-    siemens_detail::parameter_to_circle(*this, {x_axis, y_axis, z_axis, sphere_diameter, start_angle, 66}, id,
-                                        meas_height);
+    // The measuring height is the cycle's own: the sphere's centre follows its Z-Axis alone.
+    siemens_detail::parameter_to_circle(*this, {x_axis, y_axis, z_axis, sphere_diameter, start_angle, 66}, id);
 }
 
 void siemens::cycles::calibrate_on_ball::on_geometry_updated(bool)

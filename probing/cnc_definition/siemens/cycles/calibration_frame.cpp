@@ -83,8 +83,7 @@ void parameters_to_circle(const probe_cycle& cycle, const circle_roles& roles)
         parameter_to_circle(cycle, roles, id);
 }
 
-void parameter_to_circle(const probe_cycle& cycle, const circle_roles& roles, int id,
-                         const cycle::parameter_ptr& height)
+void parameter_to_circle(const probe_cycle& cycle, const circle_roles& roles, int id)
 {
     const auto circle = geometry::as_circle(cycle.geometry());
     if (!circle)
@@ -97,8 +96,6 @@ void parameter_to_circle(const probe_cycle& cycle, const circle_roles& roles, in
         circle->set_diameter(roles.diameter->value);
     else if (id == roles.z_id)
         circle->center.set_z(roles.z->value);
-    else if (id == 30 && height)
-        circle->center.set_z(height->value);
     else if (id == 57)
         circle->start_angle_relative = real(roles.start_angle) - circle->start_angle_actual;
 }

@@ -59,9 +59,8 @@ struct circle_roles {
 };
 void circle_to_parameters(const probe_cycle& cycle, const circle_roles& roles);
 void parameters_to_circle(const probe_cycle& cycle, const circle_roles& roles);
-// Ids 2 or 0 (x), 3 or 1 (y), 25, `z_id` and 57; `height` also moves the centre's z for id 30.
-void parameter_to_circle(const probe_cycle& cycle, const circle_roles& roles, int id,
-                         const cycle::parameter_ptr& height = nullptr);
+// Ids 2 or 0 (x), 3 or 1 (y), 25, `z_id` and 57.
+void parameter_to_circle(const probe_cycle& cycle, const circle_roles& roles, int id);
 
 // One touch along the axis from minus infinity, for a measurement path above 0; else false.
 bool calibration_point_toolpath(const probe_cycle& cycle, toolpath& path, const point_roles& roles,

@@ -14,7 +14,6 @@
 #include "probing/extensions/renishaw/program_numbers.h"
 #include "probing/extensions/renishaw/work_offset_check.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace probing::third_party::renishaw::cycles {
@@ -141,7 +140,7 @@ bool measure_4th_axis::on_parameter_enabled(int id, const std::wstring&, bool)
     return check_feature_to_feature_option(roles_, id);
 }
 
-void measure_4th_axis::on_geometry_updated(bool)
+void measure_4th_axis::on_geometry_updated(bool picked)
 {
     check_automatic_work_offset(work_offset, plane_id());
     const auto line = geometry::as_line(geometry_);
@@ -153,11 +152,7 @@ void measure_4th_axis::on_geometry_updated(bool)
         cycle::set(second_x, line->end_x());
     else
         cycle::set(second_y, line->end_y());
-    // The lower end as picked: a line already lowered would otherwise sink further on every
-    // update.
-    const double lower = std::min(line->start_point().actual_z(), line->end_point().actual_z());
-    cycle::move_heights(meas_height, clearance_height, lower);
-    line->set_mid_z(lower);
+    cycle::move_heights(meas_height, clearance_height, line->height_at_lower_end(picked));
 }
 
 bool measure_4th_axis::on_generate_toolpath(toolpath& path)

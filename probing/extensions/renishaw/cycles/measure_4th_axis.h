@@ -16,7 +16,8 @@ public:
     void on_parameters_updated() override;
     void on_parameter_input(int id, const std::wstring& key) override;
     bool on_parameter_enabled(int id, const std::wstring& key, bool enabled) override;
-    // The measuring height at the lower end of the line as picked, the line lowered to it.
+    // A pick puts the measuring height at the line's lower end and lowers the line's middle to
+    // it; later updates read the height back from the middle, so a typed height stays.
     void on_geometry_updated(bool changed_by_user) override;
     bool on_generate_toolpath(toolpath& path) override;
     // Refuses any turn of the output plane.

@@ -168,7 +168,9 @@ void measure_point::on_validation_changed(int condition, int)
 void measure_point::on_parameters_updated()
 {
     if (const auto surface = geometry::as_surface_point(geometry_); surface && surface_probing()) {
-        surface->position = utility::vector_3d(cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height));
+        surface->set_x(x_axis->value);
+        surface->set_y(y_axis->value);
+        surface->set_z(meas_height->value);
         return;
     }
     const auto point = geometry::as_point(geometry_);

@@ -106,8 +106,11 @@ void measure_surface_point::on_validation_changed(int condition, int)
 
 void measure_surface_point::on_parameters_updated()
 {
-    if (const auto surface = geometry::as_surface_point(geometry_))
-        surface->position = utility::vector_3d(cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height));
+    if (const auto surface = geometry::as_surface_point(geometry_)) {
+        surface->set_x(x_axis->value);
+        surface->set_y(y_axis->value);
+        surface->set_z(meas_height->value);
+    }
 }
 
 void measure_surface_point::on_parameter_input(int id, const std::wstring&)

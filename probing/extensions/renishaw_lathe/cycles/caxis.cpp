@@ -16,7 +16,6 @@
 #include "probing/extensions/renishaw_lathe/results.h"
 #include "probing/extensions/renishaw_lathe/support.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace probing::third_party::renishaw_lathe {
@@ -114,7 +113,7 @@ void CAxis::on_parameter_input(int id, const std::wstring&)
         line->set_end_y(y_axis_2nd->value);
 }
 
-void CAxis::on_geometry_updated(bool)
+void CAxis::on_geometry_updated(bool picked)
 {
     const auto line = geometry::as_line(geometry());
     if (!line)
@@ -124,8 +123,7 @@ void CAxis::on_geometry_updated(bool)
     cycle::set(y_axis_1st, line->start_y());
     cycle::set(x_axis_1st, line->start_x());
     cycle::set(y_axis_2nd, line->end_y());
-    cycle::set(meas_height, std::min(line->start_point().z(), line->end_point().z()));
-    line->set_mid_z(meas_height->value);
+    cycle::set(meas_height, line->height_at_lower_end(picked));
     if (vertical)
         cycle::set(clearance_height, meas_height->value + distance);
 }

@@ -1,0 +1,165 @@
+// A tolerance band stored upside down, as a file saved before the operation panel refused one
+// holds it: the bundled example's operation is given the reversed band through the add-in and
+// saved, and torvane-host post refuses that cycle by name and fails.
+#include "app/app_fixture.h"
+#include "commands/exports.h"
+#include "host_run.h"
+#include "operations/probing_operation.h"
+#include "probing/cycle/tolerance_bands.h"
+#include "support/test_paths.h"
+#include "utility/text.h"
+
+#include <torvane/addin_registry.h>
+#include <torvane/document.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace stored_band_post_test {
+
+namespace fs = std::filesystem;
+
+class StoredBandPost : public AppFixture {
+protected:
+    // The example's first probing cycle with the band of `upper_key`, given the upper end
+    // `upper` and the lower end `lower` with both in effect, saved as a document in the test's
+    // folder; the cycle's name, empty when the example holds no such band.
+    std::wstring save_with_band(const std::string& example, const std::wstring& upper_key, double upper,
+                                double lower, const fs::path& saved)
+    {
+        const fs::path source = fs::path(torvane_test::source_dir()) / "examples";
+        for (const char* sub : {"posts", "machines"})
+            fs::copy(source / sub, folder / sub, fs::copy_options::recursive);
+        fs::copy_file(source / (example + ".json"), folder / (example + ".json"));
+        host::load_document(folder / (example + ".json"));
+        host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
+            return name == "m_regen" ? m_regen : nullptr;
+        });
+        win32::set_registry_value(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Vandrel\\Torvane Probing 2026", L"Directory",
+                                  (fs::path(torvane_test::bin_dir()) / "data").wstring() + L"/");
+        if (!acquire_application(false)) {
+            ADD_FAILURE() << "the add-in refused the machine group";
+            return {};
+        }
+        ProbingApplication& app = *probing_app();
+        app.operation_manager.refresh(true);
+        std::wstring name;
+        for (const int id : app.operation_manager.operation_ids()) {
+            if (!app.operation_manager.find_probing(id) || !name.empty())
+                continue;
+            probing::operation op(id);
+            if (!op.Load())
+                continue;
+            for (const auto& [cut, cycle] : op.cycles) {
+                for (const probing::cycle::tolerance_band& band : probing::cycle::tolerance_bands(*cycle)) {
+                    if (!name.empty() || band.upper->key != upper_key)
+                        continue;
+                    for (const auto& [end, value] : {std::pair{band.upper, upper}, std::pair{band.lower, lower}}) {
+                        end->enabled = true;
+                        end->value = utility::variant(value);
+                    }
+                    name = cycle->display_name();
+                }
+            }
+            if (!name.empty()) {
+                op.modified = true;
+                EXPECT_TRUE(op.Save()) << utility::to_utf8(win32::debug_output());
+            }
+        }
+        app.operation_manager.refresh(false);
+        destroy_application();
+        host::unregister_addin(L"TorvaneProbing.dll");
+        host::save_document(saved);
+        return name;
+    }
+    host_run::host_output post(const fs::path& document) const
+    {
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "post_shared").string() + "' '" +
+                                          std::string(torvane_test::bin_dir()) + "/torvane-host' post '" +
+                                          document.string() + "'",
+                                      folder);
+    }
+};
+
+struct band_case {
+    const char* example;
+    const wchar_t* upper_key;
+    double reversed_upper, reversed_lower;
+    double ordered_upper, ordered_lower;
+    std::string box;  // the refusal's box and the refused calls
+    const char* ordered_lines;  // the band's lines the ordered ends post
+};
+
+std::string case_name(const ::testing::TestParamInfo<band_case>& info) { return info.param.example; }
+
+class StoredBands : public StoredBandPost, public ::testing::WithParamInterface<band_case> {
+protected:
+    // The example with the case's band given these ends, saved and posted.
+    host_run::host_output posted_with(double upper, double lower)
+    {
+        const band_case& c = GetParam();
+        const fs::path saved = folder / "saved.json";
+        if (save_with_band(c.example, c.upper_key, upper, lower, saved).empty())
+            ADD_FAILURE() << "the example holds no band of " << utility::to_utf8(c.upper_key);
+        return post(saved);
+    }
+};
+
+// One example of each family of bands: reversed, the cycle writes no NC and the post fails
+// naming it; in order (for MillPlus a lower tolerance taken below the nominal, so a positive
+// one above the upper) it posts the band.
+TEST_P(StoredBands, AReversedBandMakesItsCycleWriteNoNcAndIsNamed)
+{
+    const host_run::host_output refused = posted_with(GetParam().reversed_upper, GetParam().reversed_lower);
+    EXPECT_EQ(refused.exit_code, 1) << refused.out;
+    EXPECT_EQ(refused.err, GetParam().box);
+}
+
+TEST_P(StoredBands, TheSameBandInOrderPosts)
+{
+    const host_run::host_output posted = posted_with(GetParam().ordered_upper, GetParam().ordered_lower);
+    EXPECT_EQ(posted.exit_code, 0) << posted.err;
+    EXPECT_EQ(posted.err, "");
+    EXPECT_NE(posted.out.find(GetParam().ordered_lines), std::string::npos) << posted.out;
+}
+
+const std::string box = "Torvane Probing: The cycle '";
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, StoredBands,
+    ::testing::Values(
+        band_case{"heidenhain_rotation", L"Q275", 19.9, 20.1, 20.2, 19.8,
+                  box + "TCH PROBE 421 MEASURE HOLE' writes no NC: its tolerance band is reversed: the upper limit Q275 "
+                        "19.9 lies below the lower limit Q276 20.1\n"
+                        "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
+                  " Q275  =      +20.2 ;MAXIMUM DIMENSION ~\n Q276  =      +19.8 ;MINIMUM DIMENSION ~\n"},
+        band_case{"blum_fanuc", L"validation_upper_tolerance", -0.1, 0.1, 0.2, -0.1,
+                  box + "Point One Axis' writes no NC: its tolerance band is reversed: the upper limit "
+                        "validation_upper_tolerance -0.1 lies below the lower limit validation_lower_tolerance 0.1\n"
+                        "torvane-host: the call mode 1, OP_Id 1, Misc 3 writes no NC\n",
+                  "N21 IF [#[#111+3]GT0.2] GOTO 1999000\nN22 IF [#[#111+3]LT-0.1] GOTO 1999001\n"},
+        band_case{"dmg_mori_fanuc", L"validation_upper_tolerance", -0.1, 0.1, 0.2, -0.1,
+                  box + "Diameter Inside 4-Points' writes no NC: its tolerance band is reversed: the upper limit "
+                        "validation_upper_tolerance -0.1 lies below the lower limit validation_lower_tolerance 0.1\n"
+                        "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
+                  "N15 IF [[20.-#108] GT 0.2] GOTO 1999000\nN16 IF [[20.-#108] LT -0.1] GOTO 1999001\n"},
+        band_case{"makino_bore_web", L"upper_tolerance", -0.1, 0.1, 0.2, -0.2,
+                  box + "Width Outside' writes no NC: its tolerance band is reversed: the upper limit upper_tolerance "
+                        "-0.1 lies below the lower limit lower_tolerance 0.1\n"
+                        "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
+                  "N14 IF [#122 LT 19.8] GOTO 1999000\nN15 IF [#122 GT 20.2] GOTO 1999001\n"},
+        band_case{"siemens_hole", L"upper_tolerance", -0.05, 0.05, 0.1, -0.1,
+                  box + "Hole' writes no NC: its tolerance band is reversed: the upper limit upper_tolerance -0.05 lies "
+                        "below the lower limit lower_tolerance 0.05\n"
+                        "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
+                  "N10 IF (_OVR[16] > 0.1) GOTO PRB_SCRAP_1_2\nN11 IF (_OVR[16] < -0.1) GOTO PRB_REMACH_1_2\n"},
+        band_case{"millplus_pattern", L"upper_tolerance", -0.1, 0.05, 0.01, 0.05,
+                  box + "G626 Outside Rectangle' writes no NC: its tolerance band is reversed: the upper limit "
+                        "upper_tolerance -0.1 lies below the lower limit, lower_tolerance 0.05 below the nominal\n"
+                        "torvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n",
+                  "N14 If E11 < 149.95 || E12 < 39.95 Then\n"}),
+    case_name);
+
+}  // namespace stored_band_post_test
