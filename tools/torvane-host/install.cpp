@@ -50,6 +50,9 @@ void set_value(HKEY key, const wchar_t* name, const std::wstring& value)
 
 void install_addin_folders()
 {
+    // The add-in's log and the commands' scratch folders lie in the temp folder.
+    if (const char* temp = std::getenv("TMPDIR"); temp && *temp)
+        wide_path(temp);
     const std::wstring data = folder_value(default_addin_path().parent_path() / "data");
     const std::filesystem::path shared = shared_folder();
     const std::wstring shared_value = folder_value(shared);

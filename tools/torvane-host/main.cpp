@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     report_message_boxes();
     try {
         install_addin_folders();
+        require_utf8_path(addin_path);
         loaded_addin addin(addin_path);
         if (!addin.loaded()) {
             std::cerr << "torvane-host: cannot load the add-in " << addin_path.string() << '\n';

@@ -4,6 +4,7 @@
 #include "document_loader.h"
 #include "document_session.h"
 #include "script_player.h"
+#include "utf8_out.h"
 
 #include <torvane/document.h>
 #include <torvane/function_panel.h>
@@ -61,6 +62,8 @@ int (*ribbon_command(loaded_addin& addin, const std::string& name))()
 int run_export_command(loaded_addin& addin, const std::vector<std::string>& arguments)
 {
     const run_arguments run = parse(arguments);
+    if (!run.saved.empty())
+        require_utf8_path(run.saved);
     const auto command = ribbon_command(addin, run.export_name);
     load_host_document(run.document);
     host::ui::main_window();  // the host's main frame is there before any command: menus track on it

@@ -154,9 +154,18 @@ std::wstring fixture_context::text(const Json::Value& value, const std::string& 
     return from_utf8(value.asString());
 }
 
-std::wstring fixture_context::path(const Json::Value& value, const std::string& json_path) const
+std::wstring fixture_context::path_text(const Json::Value& value, const std::string& json_path) const
 {
     const std::wstring name = text(value, json_path);
+    // Bytes outside UTF-8 read as U+FFFD, which names another file.
+    if (to_utf8(name) != value.asString())
+        fail(json_path, "the path '" + value.asString() + "' is not UTF-8");
+    return name;
+}
+
+std::wstring fixture_context::path(const Json::Value& value, const std::string& json_path) const
+{
+    const std::wstring name = path_text(value, json_path);
     const std::filesystem::path file = file_system_path(name);
     if (name.empty() || file.is_absolute())
         return name;
