@@ -1,6 +1,7 @@
 #include "install.h"
 
 #include "addin.h"
+#include "command.h"
 #include "utf8_out.h"
 
 #include <windows.h>
@@ -53,10 +54,16 @@ void install_addin_folders()
     // The add-in's log and the commands' scratch folders lie in the temp folder.
     if (const char* temp = std::getenv("TMPDIR"); temp && *temp)
         wide_path(temp);
-    const std::wstring data = folder_value(default_addin_path().parent_path() / "data");
+    const std::filesystem::path data_folder = default_addin_path().parent_path() / "data";
+    const std::wstring data = folder_value(data_folder);
+    // Without its language file the add-in shows "Failed to load language en" at every command.
+    std::error_code ignored;
+    if (const std::filesystem::path language = data_folder / "translation" / "en.json";
+        !std::filesystem::is_regular_file(language, ignored))
+        throw command_failure{"the add-in's data file '" + language.string() +
+                              "' is missing: copy the build's bin/data folder (made from data/) beside torvane-host"};
     const std::filesystem::path shared = shared_folder();
     const std::wstring shared_value = folder_value(shared);
-    std::error_code ignored;
     std::filesystem::create_directories(shared, ignored);
     HKEY key = nullptr;
     if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, addin_key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
