@@ -134,7 +134,7 @@ TEST_F(HeidenhainExamples, TheHoleCommandExampleMakesItsOperationAsAUserDoesAndP
     const std::string saved = (folder / "hole_measurement.json").string();
     const host_output ran = host("run '" + example + "' m_main --save '" + saved + "'");
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main"));
     EXPECT_EQ(ran.err, "");  // no message box
 
     // The bore's centre, its picked diameter as both limits, the four touches from 0 at 90

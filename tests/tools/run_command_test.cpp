@@ -67,7 +67,8 @@ TEST_F(RunCommand, TheStepsActOnThePanelInOrderAndTheSavedDocumentPostsAsBefore)
     const fs::path out = folder / "heidenhain_rotation.json";  // the program is named after it
     const auto result = run(document, "m_open_probing_settings", "--save '" + out.string() + "'");
     EXPECT_EQ(result.exit_code, 0) << result.err;
-    EXPECT_EQ(result.out, "0\n");
+    // The export's answer, said for what it is.
+    EXPECT_EQ(result.out, "m_open_probing_settings returned 0 to the host (every ribbon command returns 0)\n");
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(fs::exists(folder / "shared" / "preferences.json")) << "the colour button saves the preferences";
 
@@ -116,7 +117,7 @@ TEST_F(RunCommand, WithoutAMenuChoiceTheMainCommandCreatesNothing)
     ASSERT_EQ(run(document, "RibbonGroupProbing", "--save '" + untouched.string() + "'").exit_code, 0);
     const auto result = run(document, "m_main", "--save '" + saved().string() + "'");
     EXPECT_EQ(result.exit_code, 0) << result.err;
-    EXPECT_EQ(result.out, "0\n");
+    EXPECT_EQ(result.out, host_run::run_answer("m_main"));
     const Json::Value operations = parse(host_run::slurp(saved()))["operations"];
     EXPECT_EQ(operations, parse(host_run::slurp(untouched))["operations"]);
     EXPECT_EQ(operations.size(), parse(host_run::slurp(example))["operations"].size());

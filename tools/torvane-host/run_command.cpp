@@ -89,6 +89,7 @@ int run_export_command(loaded_addin& addin, const std::vector<std::string>& argu
             throw command_failure{error.what()};
         }
     }
-    std::cout << answer << '\n';
+    // The answer tells the host nothing: what the command did is in its boxes and the saved document.
+    std::cout << run.export_name << " returned " << answer << " to the host (every ribbon command returns 0)\n";
     return exit_success;
 }
