@@ -110,6 +110,23 @@ TEST_F(RunCommand, AStepThatCannotActOrIsLeftUnusedFailsTheCommandAndNothingIsSa
     }
 }
 
+// The cycle menu's entry mistyped: the run stops at that step, saying that the menu has no such
+// entry and what it offers, not at a later step it never reached; nothing is saved.
+TEST_F(RunCommand, AMenuChoiceTheMenuLacksIsNamedWithWhatTheMenuOffers)
+{
+    const fs::path document = scripted(R"([
+        {"kind": "menu_choice", "text": "TCH PROBE 421 MEASURE HOLES"},
+        {"kind": "tab", "control": 1272, "text": "Cycle"},
+        {"kind": "click", "control": 4}])");
+    const auto result = run(document, "m_main", "--save '" + saved().string() + "'");
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "torvane-host: step 1 (menu_choice \"TCH PROBE 421 MEASURE HOLES\"): the menu has no such "
+                          "entry; it offers \"Workpiece Alignment\" (submenu), \"Workpiece Datum\" (submenu), "
+                          "\"Workpiece Inspection\" (submenu)\n");
+    EXPECT_FALSE(fs::exists(saved()));
+}
+
 TEST_F(RunCommand, WithoutAMenuChoiceTheMainCommandCreatesNothing)
 {
     const fs::path document = scripted("[]");
