@@ -11,12 +11,6 @@
 #include <string>
 #include <system_error>
 
-namespace {
-
-const wchar_t* const addin_key = L"SOFTWARE\\Vandrel\\Torvane Probing 2026";
-
-// TORVANE_SHARED_DIRECTORY when set, else $XDG_DATA_HOME/torvane-probing, else
-// ~/.local/share/torvane-probing, else torvane-probing in the temp folder.
 std::filesystem::path shared_folder()
 {
     auto variable = [](const char* name) {
@@ -31,6 +25,10 @@ std::filesystem::path shared_folder()
         return std::filesystem::path(home) / ".local" / "share" / "torvane-probing";
     return std::filesystem::temp_directory_path() / "torvane-probing";
 }
+
+namespace {
+
+const wchar_t* const addin_key = L"SOFTWARE\\Vandrel\\Torvane Probing 2026";
 
 // A folder as the registry holds it: native, with a final separator.
 std::wstring folder_value(const std::filesystem::path& folder)

@@ -3,6 +3,7 @@
 #include "command.h"
 #include "document_loader.h"
 #include "document_session.h"
+#include "install.h"
 #include "script_player.h"
 #include "utf8_out.h"
 
@@ -57,6 +58,17 @@ int (*ribbon_command(loaded_addin& addin, const std::string& name))()
     return require_export<int (*)()>(addin, name.c_str());
 }
 
+// What the last box of a failed run says about the run, where the box alone does not say it.
+std::string failure_hint()
+{
+    const std::vector<win32::message_box_call>& boxes = win32::message_boxes();
+    if (boxes.empty() || boxes.back().caption != L"Invalid name" || boxes.back().text != L"Already added")
+        return {};
+    return "; after the box \"Invalid name: Already added\": a custom control or extension of that name is "
+           "already in the shared folder '" +
+           shared_folder().string() + "': run on a fresh shared folder (TORVANE_SHARED_DIRECTORY)";
+}
+
 }  // namespace
 
 int run_export_command(loaded_addin& addin, const std::vector<std::string>& arguments)
@@ -78,7 +90,7 @@ int run_export_command(loaded_addin& addin, const std::vector<std::string>& argu
         answer = command();
     }
     if (const std::string verdict = player.verdict(); !verdict.empty())
-        throw command_failure{verdict};
+        throw command_failure{verdict + failure_hint()};
     host::drop_answers("message_box", win32::message_boxes().size());
     host::drop_answers("file_dialog", afx::file_dialogs().size());
     host::drop_answers("print_dialog", afx::print_dialogs().size());
