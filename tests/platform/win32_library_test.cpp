@@ -10,7 +10,10 @@ BOOL counting_entry(HINSTANCE, DWORD, LPVOID) {
 
 TEST_F(Win32Test, MissingFilesAndUnknownModulesGiveNothing) {
     EXPECT_EQ(LoadLibraryW(L"/nonexistent/libTorvaneMissing.so"), nullptr);
+    EXPECT_EQ(win32::library_load_error(),
+              "/nonexistent/libTorvaneMissing.so: cannot open shared object file: No such file or directory");
     EXPECT_EQ(LoadLibraryW(L""), nullptr);
+    EXPECT_EQ(win32::library_load_error(), "no file named");
     EXPECT_EQ(LoadLibraryW(nullptr), nullptr);
     EXPECT_EQ(GetProcAddress(nullptr, "m_version"), nullptr);
     EXPECT_EQ(FreeLibrary(nullptr), FALSE);
@@ -23,6 +26,7 @@ TEST_F(Win32Test, ALibraryThatAnnouncesNothingLoadsWithoutEntry) {
     win32::announce_module(counting_entry, nullptr, 0);
     HMODULE module = LoadLibraryW(L"libm.so.6");
     ASSERT_NE(module, nullptr);
+    EXPECT_EQ(win32::library_load_error(), "") << "a load that gives a module has no error";
     EXPECT_EQ(entry_calls, 0);
     EXPECT_NE(GetProcAddress(module, "cos"), nullptr);
     EXPECT_EQ(GetProcAddress(module, "no_such_function"), nullptr);

@@ -38,7 +38,7 @@ inline void run_builder_example(const std::filesystem::path& example, const std:
             "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() + "'",
         folder);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main_custom_cycle_builder"));
     EXPECT_EQ(ran.err, boxes);
 }
 

@@ -178,6 +178,37 @@ TEST_F(CustomCycleBuilderExample, TheCycleScriptWritesTheDeliveredControl)
     EXPECT_TRUE(cycle["open"].asBool());
 }
 
+// Run again on the same shared folder, the New Custom dialog refuses the name it made before:
+// the run fails at the step it could not play, saying that the control is in that folder
+// already and that a fresh folder is needed; nothing is saved and the control stays as written.
+TEST_F(CustomCycleBuilderExample, ASecondRunOnTheSameSharedFolderSaysTheControlIsThereAlready)
+{
+    const std::filesystem::path example =
+        std::filesystem::path(torvane_test::source_dir()) / "examples" / "custom_control_builder.json";
+    const std::filesystem::path shared = folder / "shared";
+    run_builder_example(example, shared, folder / "first.json");
+    if (HasFatalFailure())
+        return;
+    const std::filesystem::path config =
+        shared / "custom_cycles" / "custom_controls" / "cell_probe_macros" / "control_config.json";
+    const std::string written = custom_builder_read(config);
+
+    const std::filesystem::path saved = folder / "second.json";
+    const host_output again = host_run::run_captured(
+        "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
+            "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() + "'",
+        folder);
+    EXPECT_EQ(again.exit_code, 1);
+    EXPECT_EQ(again.out, "");
+    EXPECT_EQ(again.err, "Invalid name: Already added\n"
+                         "torvane-host: step 4 (type \"G65 P9810\" into control 294960024): hidden edits cannot be "
+                         "typed into: Edit 294960024; after the box \"Invalid name: Already added\": a custom control "
+                         "or extension of that name is already in the shared folder '" +
+                             shared.string() + "': run on a fresh shared folder (TORVANE_SHARED_DIRECTORY)\n");
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    EXPECT_EQ(custom_builder_read(config), written);
+}
+
 // The point example on the post naming gauge_cell_cycles: the face milling, the probe's tool
 // change, the driver's positioning over the point (60, 15, -5) at the clearance height 20 plus
 // the probe radius 3, then the cycle's one line. The control has no macro-call, probe-on or

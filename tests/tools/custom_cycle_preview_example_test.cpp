@@ -48,7 +48,7 @@ TEST_F(CustomCyclePreviewExample, ThePreviewWritesTheRecordFileAndLeavesNoOperat
             saved.string() + "'",
         folder);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main_custom_cycle_builder"));
     EXPECT_EQ(ran.err, "");  // no message box
 
     // The saved document is the copy without its steps: no operation, the same groups.

@@ -36,7 +36,7 @@ TEST_F(CustomOutputExample, TheScriptWritesTheOutputIntoThePostAndThePostPrintsI
 
     const host_output ran = host("run heidenhain_custom_output.json m_main_custom_log --save OUT.json");
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main_custom_log"));
     EXPECT_EQ(ran.err, "");  // no message box
 
     // The section as the writer writes it: tab indentation, the post's own LF, the new output

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <json/value.h>
+
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 
 namespace heidenhain_examples_test {
@@ -97,18 +101,22 @@ const std::string block_462 = "N2 TCH PROBE 462 CALIBRATE TS RADIUS INSIDE ~\n"
                               " Q423  =        +4. ;NO. OF PROBE POINTS ~\n"
                               " Q380  =        +0. ;REFERENCE ANGLE\n";
 
+// The program of the rotation example's operation under the title `name`: 400 on the back edge,
+// then 421 on the bore with its diameter result enabled, whose variable is declared and
+// assigned after the block.
+std::string rotation_program(const std::string& name)
+{
+    return "%\n(" + name + ")\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X10. Y65. Z20.\n" +
+           block_400 + "G0 X55. Y30. Z20.\n" + block_421 + "N3 Q1600 = Q153 ; Actual: Diameter\nM30\n%\n";
+}
+
 TEST_F(HeidenhainExamples, EachExamplePrintsItsCyclesBlocksTheSameOnEveryPosting)
 {
     const struct {
         const char* example;
         std::string program;
     } cases[] = {
-        // 400 on the back edge, then 421 on the bore with its diameter result enabled: the
-        // result's variable is declared and assigned after the block.
-        {"heidenhain_rotation.json",
-         "%\n(heidenhain_rotation)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\n"
-         "G0 X10. Y65. Z20.\n" +
-             block_400 + "G0 X55. Y30. Z20.\n" + block_421 + "N3 Q1600 = Q153 ; Actual: Diameter\nM30\n%\n"},
+        {"heidenhain_rotation.json", rotation_program("heidenhain_rotation")},
         {"heidenhain_datum.json", "%\n(heidenhain_datum)\nT20 M6\nG0 X55. Y30. Z20.\n" + block_412 + "M30\n%\n"},
         {"heidenhain_measuring.json", "%\n(heidenhain_measuring)\nT20 M6\nG0 X150. Y30. Z20.\n"
                                       "N1 L X+150. Y+30. Z-5. F+2000.\n" +
@@ -134,7 +142,7 @@ TEST_F(HeidenhainExamples, TheHoleCommandExampleMakesItsOperationAsAUserDoesAndP
     const std::string saved = (folder / "hole_measurement.json").string();
     const host_output ran = host("run '" + example + "' m_main --save '" + saved + "'");
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main"));
     EXPECT_EQ(ran.err, "");  // no message box
 
     // The bore's centre, its picked diameter as both limits, the four touches from 0 at 90
@@ -152,6 +160,48 @@ TEST_F(HeidenhainExamples, TheHoleCommandExampleMakesItsOperationAsAUserDoesAndP
     EXPECT_EQ(posted.err, "");
     EXPECT_EQ(posted.out, program);
     EXPECT_EQ(host("post '" + saved + "'").out, program);
+}
+
+// The README's commands for the test copy example, run as written on scratch folders: the
+// script switches "Generate test files" on in the shared folder, the post prints the rotation
+// program and writes the operation's test copy beside the post, and its replay passes.
+TEST_F(HeidenhainExamples, TheReadmesTestCopyCommandsPostAndReplayTheCopy)
+{
+    const std::filesystem::path source = torvane_test::source_dir();
+    const std::string readme = host_run::slurp(source / "README.md");
+    const std::size_t command = readme.find("test-operation posts/heidenhain_test_copy_1_rotation.json");
+    ASSERT_NE(command, std::string::npos);
+    const std::size_t start = readme.rfind("```\n", command) + 4;
+    std::string block = readme.substr(start, readme.find("```", command) - start);
+    const std::filesystem::path scratch = folder / "test-copy";
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"/tmp/test-copy", scratch.string()},
+                                   {"/path/to/build/bin/", std::string(torvane_test::bin_dir()) + "/"}})
+        for (std::size_t at = block.find(from); at != std::string::npos; at = block.find(from, at + to.size()))
+            block.replace(at, from.size(), to);
+    std::ofstream(folder / "commands.sh") << block;
+    const std::filesystem::path temp = folder / "tmp";
+    std::filesystem::create_directories(temp);
+    const host_output ran = host_run::run_captured(
+        "cd '" + source.string() + "' && TMPDIR='" + temp.string() + "' bash -e '" + (folder / "commands.sh").string() + "'",
+        folder);
+    EXPECT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, "");  // no message box
+    EXPECT_EQ(ran.out, host_run::run_answer("m_open_probing_settings") + rotation_program("heidenhain_test_copy") +
+                           "status 0 flags 1 1 1\n");
+
+    const std::filesystem::path copy = scratch / "posts" / "heidenhain_test_copy_1_rotation.json";
+    const Json::Value written = host_run::read_json(copy);
+    EXPECT_EQ(written["file_name"].asString(), "heidenhain_test_copy");
+    EXPECT_EQ(written["operation_comment"].asString(), "rotation");
+    EXPECT_TRUE(std::filesystem::exists(copy.string() + "_output"));
+    // The debug log: one file per run in the temp folder, named by the local time.
+    const std::regex log_name(R"(\d{4}-\d{2}-\d{2} \d{2}-\d{2}-\d{2}\.log)");
+    int logs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(temp / "Torvane Probing")) {
+        EXPECT_TRUE(std::regex_match(entry.path().filename().string(), log_name)) << entry.path();
+        ++logs;
+    }
+    EXPECT_GE(logs, 1);
 }
 
 TEST_F(HeidenhainExamples, ThePostMessagesFollowEachBlock)

@@ -41,6 +41,11 @@ host_output run_captured(const std::string& command, const std::filesystem::path
     return {exit_code(status), slurp(out), slurp(err)};
 }
 
+std::string run_answer(const std::string& export_name)
+{
+    return export_name + " returned 0 to the host (every ribbon command returns 0)\n";
+}
+
 host_output post_example(const std::string& name, const std::string& options, const std::filesystem::path& folder)
 {
     return run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host post '" +

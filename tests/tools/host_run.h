@@ -30,6 +30,10 @@ struct host_output {
 // Runs a shell command with standard output and error sent to files in `folder`.
 host_output run_captured(const std::string& command, const std::filesystem::path& folder);
 
+// What torvane-host run prints for a ribbon command that returned: "EXPORT returned 0 to the
+// host ...".
+std::string run_answer(const std::string& export_name);
+
 // torvane-host post on examples/`name` with the production add-in beside it.
 host_output post_example(const std::string& name, const std::string& options, const std::filesystem::path& folder);
 

@@ -97,6 +97,19 @@ TEST_F(MakeExamples, ATempFolderNotNamedInUtf8EndsWithAMessage)
     EXPECT_NE(refused.err.find("/shared' is not UTF-8\n"), std::string::npos) << refused.err;
 }
 
+// Folders of examples whose name is not UTF-8 are refused by name before anything is written:
+// the documents' relative paths would name other files.
+TEST_F(MakeExamples, AnExamplesFolderNotNamedInUtf8IsRefusedByName)
+{
+    const fs::path run = folder / "run \xfc";
+    fs::create_directories(run);
+    const host_run::host_output refused = make_in(run);
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "make-examples: the path '" + (run / "examples").string() + "' is not UTF-8\n");
+    EXPECT_EQ(files_under(run / "examples"), files_under(source / "examples"));
+}
+
 TEST_F(MakeExamples, AStoredRecordHoldsNoMemoryAddress)
 {
     // The operations' stored data records (associated, association 2, record kind 36 chunk or

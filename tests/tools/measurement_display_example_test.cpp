@@ -40,7 +40,7 @@ TEST_F(MeasurementDisplayExample, TheRunLeavesThePopUpPlacesAndPutsTheHostBack)
             "' m_main_measurement_report --save '" + saved.string() + "'",
         folder);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main_measurement_report"));
     EXPECT_EQ(ran.err, "");
     const Json::Value loaded = host_run::read_json(document());
     const Json::Value after = host_run::read_json(saved);

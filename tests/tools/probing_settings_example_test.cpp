@@ -42,7 +42,7 @@ TEST_F(ProbingSettingsExample, TheRunStoresTheChosenPreferencesAndSavesTheDocume
     const fs::path saved = folder / "settings_run.json";
     const auto ran = host("run '" + example.string() + "' m_open_probing_settings --save '" + saved.string() + "'");
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_open_probing_settings"));
     EXPECT_EQ(ran.err, "");  // no message box
 
     const Json::Value preferences = parse(host_run::slurp(folder / "shared" / "preferences.json"));

@@ -345,7 +345,7 @@ TEST_F(ResultAnnotationsExample, OpeningTheDisplayPageAnnotatesTheStoredSetAndKe
     const std::filesystem::path saved = folder / "saved.json";
     const host_output ran = run(saved);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main_measurement_report"));
     EXPECT_EQ(ran.err, "");
     const Json::Value after = host_run::read_json(saved);
     EXPECT_FALSE(after.isMember("script")) << "every step was used";

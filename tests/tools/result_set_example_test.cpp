@@ -78,7 +78,7 @@ TEST_F(ResultSetExample, TheScriptLoadsTheResultFileAndTheSavedDocumentHoldsTheS
     const std::filesystem::path saved = folder / "saved.json";
     const host_output ran = run(document(), saved);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main_measurement_report"));
     EXPECT_EQ(ran.err, "");
     const Json::Value document_json = host_run::read_json(saved);
     EXPECT_FALSE(document_json.isMember("script")) << "every step and answer was used";

@@ -67,7 +67,8 @@ TEST_F(RunCommand, TheStepsActOnThePanelInOrderAndTheSavedDocumentPostsAsBefore)
     const fs::path out = folder / "heidenhain_rotation.json";  // the program is named after it
     const auto result = run(document, "m_open_probing_settings", "--save '" + out.string() + "'");
     EXPECT_EQ(result.exit_code, 0) << result.err;
-    EXPECT_EQ(result.out, "0\n");
+    // The export's answer, said for what it is.
+    EXPECT_EQ(result.out, "m_open_probing_settings returned 0 to the host (every ribbon command returns 0)\n");
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(fs::exists(folder / "shared" / "preferences.json")) << "the colour button saves the preferences";
 
@@ -109,6 +110,23 @@ TEST_F(RunCommand, AStepThatCannotActOrIsLeftUnusedFailsTheCommandAndNothingIsSa
     }
 }
 
+// The cycle menu's entry mistyped: the run stops at that step, saying that the menu has no such
+// entry and what it offers, not at a later step it never reached; nothing is saved.
+TEST_F(RunCommand, AMenuChoiceTheMenuLacksIsNamedWithWhatTheMenuOffers)
+{
+    const fs::path document = scripted(R"([
+        {"kind": "menu_choice", "text": "TCH PROBE 421 MEASURE HOLES"},
+        {"kind": "tab", "control": 1272, "text": "Cycle"},
+        {"kind": "click", "control": 4}])");
+    const auto result = run(document, "m_main", "--save '" + saved().string() + "'");
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "torvane-host: step 1 (menu_choice \"TCH PROBE 421 MEASURE HOLES\"): the menu has no such "
+                          "entry; it offers \"Workpiece Alignment\" (submenu), \"Workpiece Datum\" (submenu), "
+                          "\"Workpiece Inspection\" (submenu)\n");
+    EXPECT_FALSE(fs::exists(saved()));
+}
+
 TEST_F(RunCommand, WithoutAMenuChoiceTheMainCommandCreatesNothing)
 {
     const fs::path document = scripted("[]");
@@ -116,7 +134,7 @@ TEST_F(RunCommand, WithoutAMenuChoiceTheMainCommandCreatesNothing)
     ASSERT_EQ(run(document, "RibbonGroupProbing", "--save '" + untouched.string() + "'").exit_code, 0);
     const auto result = run(document, "m_main", "--save '" + saved().string() + "'");
     EXPECT_EQ(result.exit_code, 0) << result.err;
-    EXPECT_EQ(result.out, "0\n");
+    EXPECT_EQ(result.out, host_run::run_answer("m_main"));
     const Json::Value operations = parse(host_run::slurp(saved()))["operations"];
     EXPECT_EQ(operations, parse(host_run::slurp(untouched))["operations"]);
     EXPECT_EQ(operations.size(), parse(host_run::slurp(example))["operations"].size());

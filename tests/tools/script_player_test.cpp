@@ -171,7 +171,8 @@ public:
         if (window && window->m_hWnd == twin.m_hWnd)
             picked.push_back(std::to_wstring(track_twins()));
     }
-    // "Same" under "First" (id 1) and under "Second" (id 2).
+    // "Same" under "First" (id 1) and under "Second" (id 2), a separator and "Later" (id 3),
+    // disabled.
     UINT track_twins()
     {
         CMenu menu;
@@ -181,6 +182,8 @@ public:
             ::AppendMenuW(sub, MF_STRING, id, L"Same");
             menu.AppendMenuW(MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), title);
         }
+        menu.AppendMenuW(MF_SEPARATOR, 0, L"");
+        menu.AppendMenuW(MF_STRING | MF_GRAYED, 3, L"Later");
         POINT at{};
         ::GetCursorPos(&at);
         return static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, this));
@@ -263,23 +266,54 @@ protected:
 TEST_F(PlayedWindows, AMenuChoiceAnswersTheMenuTheRightClickBeforeItOpens)
 {
     EXPECT_EQ(play({on_control("right_click", menu_button), menu_choice(L"Double point"),
-                    on_control("right_click", menu_button), menu_choice(L"No such cycle")}),
+                    on_control("right_click", menu_button), menu_choice(L"Double point")}),
               "");
-    EXPECT_EQ(dialog.picked, std::vector<std::wstring>{L"double_point"}) << "the second choice names no item";
+    EXPECT_EQ(dialog.picked, (std::vector<std::wstring>{L"double_point", L"double_point"}));
 }
 
 TEST_F(PlayedWindows, AMenuChoiceWithAPathTakesTheItemUnderItsSubmenus)
 {
     host::user_step second = menu_choice(L"Same");
     second.path = {L"Second"};
-    host::user_step missing = menu_choice(L"Same");
-    missing.path = {L"Third"};
     EXPECT_EQ(play({on_control("right_click", twin_button), menu_choice(L"Same"), on_control("right_click", twin_button),
-                    second, on_control("right_click", twin_button), missing}),
+                    second}),
               "");
-    EXPECT_EQ(dialog.picked, (std::vector<std::wstring>{L"1", L"2", L"0"}));
-    ASSERT_TRUE(ui::last_menu().has_value());
-    EXPECT_TRUE(ui::last_menu()->opened.size() == 1u) << "a path no submenu has opens nothing";
+    EXPECT_EQ(dialog.picked, (std::vector<std::wstring>{L"1", L"2"}));
+}
+
+// A choice the menu cannot take chooses nothing and stops the play, naming the step, why, and
+// what the menu (or the submenu of its path) offers; the steps after it are not played.
+TEST_F(PlayedWindows, AMenuChoiceTheMenuCannotTakeStopsThePlay)
+{
+    const auto with_path = [](const wchar_t* text, std::vector<std::wstring> path) {
+        host::user_step choice = menu_choice(text);
+        choice.path = std::move(path);
+        return choice;
+    };
+    const std::string offers = "\"First\" (submenu), \"Second\" (submenu), \"Later\" (disabled)";
+    const struct {
+        host::user_step choice;
+        std::string verdict;
+        std::size_t opened;  // the menus the user opened: a path no submenu has opens nothing
+    } cases[] = {
+        {menu_choice(L"Other"), "step 2 (menu_choice \"Other\"): the menu has no such entry; it offers " + offers, 1},
+        {menu_choice(L"First"), "step 2 (menu_choice \"First\"): the menu has no such entry; it offers " + offers, 1},
+        {menu_choice(L"Later"), "step 2 (menu_choice \"Later\"): the entry is disabled", 1},
+        {with_path(L"Same", {L"Third"}),
+         "step 2 (menu_choice \"Same\"): the menu has no submenu \"Third\"; it offers " + offers, 1},
+        {with_path(L"Other", {L"First"}),
+         "step 2 (menu_choice \"Other\"): the menu has no such entry; it offers \"Same\"", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        dialog.picked.clear();
+        EXPECT_EQ(play({on_control("right_click", twin_button), c.choice, on_control("type", value_edit, L"1")}),
+                  c.verdict);
+        EXPECT_EQ(dialog.picked, std::vector<std::wstring>{L"0"});
+        EXPECT_EQ(dialog.edit.GetWindowTextW(), L"") << "the step after the choice is not played";
+        ASSERT_TRUE(ui::last_menu().has_value());
+        EXPECT_EQ(ui::last_menu()->opened.size(), c.opened);
+    }
 }
 
 TEST_F(PlayedWindows, TypingLeavesTheEditAndARightClickReachesIt)

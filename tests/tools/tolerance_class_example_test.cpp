@@ -14,6 +14,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -324,7 +325,7 @@ TEST_F(ToleranceClassExample, TheRunLeavesTheClassDeviationsTheirColoursAndTheHi
             "'",
         folder);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main_measurement_report"));
     EXPECT_EQ(ran.err, "");
     const Json::Value after = host_run::read_json(saved);
     EXPECT_FALSE(after.isMember("script")) << "every step was used";
@@ -357,7 +358,8 @@ struct edited_run {
 
 class OperationRowEdits : public ToleranceClassExample {
 protected:
-    edited_run run_steps(const std::string& example, const Json::Value& user_steps) const
+    // torvane-host run of the example with `steps` on the display page, saving into saved().
+    host_run::host_output run_edited(const std::string& example, const Json::Value& user_steps) const
     {
         Json::Value doc = host_run::read_json(std::filesystem::path(torvane_test::source_dir()) / "examples" / example);
         Json::Value script(Json::arrayValue);
@@ -379,16 +381,21 @@ protected:
         script.append(step("click", 5026));
         script.append(step("click", 4));
         doc["script"] = script;
-        const std::filesystem::path edited = folder / "edited.json", saved = folder / "saved.json";
+        const std::filesystem::path edited = folder / "edited.json";
         std::filesystem::remove(folder / "report.pdf");
         std::ofstream(edited) << doc.toStyledString();
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                          std::string(torvane_test::bin_dir()) + "/torvane-host' run '" +
+                                          edited.string() + "' m_main_measurement_report --save '" + saved().string() +
+                                          "'",
+                                      folder);
+    }
+    std::filesystem::path saved() const { return folder / "saved.json"; }
+    edited_run run_steps(const std::string& example, const Json::Value& user_steps) const
+    {
         edited_run result;
-        result.ran = host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
-                                                std::string(torvane_test::bin_dir()) + "/torvane-host' run '" +
-                                                edited.string() + "' m_main_measurement_report --save '" +
-                                                saved.string() + "'",
-                                            folder);
-        const Json::Value after = host_run::read_json(saved);
+        result.ran = run_edited(example, user_steps);
+        const Json::Value after = host_run::read_json(saved());
         for (const Json::Value& entry : after["data_store"])
             if (entry["guid"].asString() != list_key) {
                 const std::string text = host_run::data_store_text(entry["bytes"].asString());
@@ -441,9 +448,9 @@ constexpr const char* annotations = "heidenhain_result_annotations.json";
 constexpr const char* display = "heidenhain_measurement_display.json";
 constexpr const char* refused = "Torvane: Please enter a number between -2147483648 and 2147483647.\n";
 
-// A click into an operation row's tolerance edit, a text it refuses, its class menu dismissed
-// or offered no class, and a row of nominal size 0 (no menu) store nothing: the set and the
-// printed report stay as the run without them leaves them.
+// A click into an operation row's tolerance edit, a text it refuses, its class menu dismissed,
+// and a row of nominal size 0 (no menu) store nothing: the set and the printed report stay as
+// the run without them leaves them.
 TEST_F(OperationRowEdits, AnEditTheUserDidNotChangeStoresNothing)
 {
     struct unchanged_case {
@@ -459,8 +466,6 @@ TEST_F(OperationRowEdits, AnEditTheUserDidNotChangeStoresNothing)
         {"a text the lower edit refuses", annotations, steps({step("type", lower_edit, "abc")}), refused},
         {"the upper edit's menu dismissed", annotations, steps({step("right_click", upper_edit)}), ""},
         {"the lower edit's menu dismissed", annotations, steps({step("right_click", lower_edit)}), ""},
-        {"a class the table lacks", annotations, steps({step("right_click", upper_edit), menu_choice("Metric", "E8")}),
-         ""},
         {"a row of nominal size 0", display,
          steps({step("right_click", edge_upper_edit), step("right_click", edge_lower_edit)}), ""},
     };
@@ -480,6 +485,25 @@ TEST_F(OperationRowEdits, AnEditTheUserDidNotChangeStoresNothing)
         EXPECT_EQ(after.set_text, before.set_text);
         EXPECT_EQ(after.printed, before.printed);
     }
+}
+
+// A class the Metric submenu does not offer cannot be chosen: the run stops at that step with
+// the classes the submenu offers, and saves nothing.
+TEST_F(OperationRowEdits, AClassTheMenuLacksStopsTheRunWithTheClassesItOffers)
+{
+    std::filesystem::remove(saved());
+    const host_run::host_output ran =
+        run_edited(annotations, steps({step("right_click", upper_edit), menu_choice("Metric", "E8")}));
+    EXPECT_EQ(ran.exit_code, 1);
+    EXPECT_EQ(ran.out, "");
+    const std::string start = "torvane-host: step 3 (menu_choice \"E8\"): the menu has no such entry; it offers "
+                              "\"E6\", \"E7\", \"E11\", ";
+    EXPECT_EQ(ran.err.substr(0, start.size()), start) << ran.err;
+    EXPECT_NE(ran.err.find(", \"H7\", "), std::string::npos) << ran.err;
+    EXPECT_EQ(ran.err.back(), '\n');
+    EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
+    EXPECT_FALSE(std::filesystem::exists(saved()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "report.pdf")) << "no later step was played";
 }
 
 // A value the user typed into an operation row's edit, or a class chosen from its menu, is

@@ -105,6 +105,29 @@ TEST_F(TorvaneHostDocument, NestingBeyondTheReadersLimitIsNotValidJson)
     EXPECT_EQ(result.err.rfind("torvane-host: " + file.string() + ": $: not valid JSON: ", 0), 0u) << result.err;
 }
 
+// A document it cannot read, or a --save it cannot write, is named with the system's reason.
+TEST_F(TorvaneHostDocument, AFileItCannotReadOrWriteIsNamedWithTheSystemsReason)
+{
+    const fs::path missing = folder / "missing.json", saved = folder / "no-such-folder" / "saved.json";
+    const struct {
+        std::string command;
+        std::string err;
+    } cases[] = {
+        {"document '" + missing.string() + "'", missing.string() + ": $: cannot read the file: No such file or directory"},
+        {"post '" + folder.string() + "'", folder.string() + ": $: cannot read the file: Is a directory"},
+        {"run '" + (examples / "heidenhain_rotation.json").string() + "' RibbonGroupProbing --save '" + saved.string() +
+             "'",
+         saved.string() + ": cannot write the file: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const host_output result =
+            host_run::run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host " + c.command, folder);
+        EXPECT_EQ(result.exit_code, 1) << c.command;
+        EXPECT_EQ(result.out, "") << c.command;
+        EXPECT_EQ(result.err, "torvane-host: " + c.err + "\n");
+    }
+}
+
 TEST_F(TorvaneHostDocument, AFaultyCopyNamesTheFileAndThePathAndExitsOne)
 {
     Json::Value good;

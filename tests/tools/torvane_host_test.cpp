@@ -39,11 +39,26 @@ TEST(TorvaneHostTest, BadArgumentsAndUnknownCommandsExitTwoWithOneLine)
     }
 }
 
-TEST(TorvaneHostTest, AMissingAddinExitsOne)
+class TorvaneHostAddin : public host_run::folder_test {};
+
+// An add-in that does not load is named with the loader's own reason, once, and a missing file
+// with what to do.
+TEST_F(TorvaneHostAddin, AnAddinThatDoesNotLoadIsNamedWithTheLoadersReason)
 {
-    const run_result result = run(host + " --addin /nonexistent/libTorvaneProbing.so version 2800 2>/dev/null");
-    EXPECT_EQ(result.exit_code, 1);
-    EXPECT_TRUE(result.out.empty());
+    const std::string not_a_library = (folder / "notes.so").string();
+    std::ofstream(not_a_library) << std::string(100, 'x') << '\n';
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/libTorvaneProbing.so",
+         "cannot open shared object file: No such file or directory; build it beside torvane-host (make demo) or "
+         "name it with --addin PATH"},
+        {not_a_library, "invalid ELF header"},
+    };
+    for (const auto& [file, reason] : cases) {
+        const host_run::host_output result = host_run::run_captured(host + " --addin '" + file + "' version 2800", folder);
+        EXPECT_EQ(result.exit_code, 1) << file;
+        EXPECT_EQ(result.out, "") << file;
+        EXPECT_EQ(result.err, "torvane-host: cannot load the add-in '" + file + "': " + reason + "\n");
+    }
 }
 
 TEST(TorvaneHostTest, RibbonPrintsTheXmlAndOneLineFeed)

@@ -90,7 +90,7 @@ TEST_F(XmlConfigurationExamples, TheHeidenhainExampleAddsProbeOnLinesAndTwoCoord
     const std::string saved = (folder / "configured.json").string();
     const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved + "'");
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main_xml_configuration"));
     EXPECT_EQ(ran.err, "");
     const std::string head = before.substr(0, before.find("#<torvane_probing"));
     EXPECT_EQ(host_run::slurp(folder / "examples" / post_file), head + heidenhain_section + "fprmt\n");
@@ -153,7 +153,7 @@ TEST_F(XmlConfigurationExamples, ThePostPageExampleSwitchesToTheIsoDialect)
     const std::string saved = (folder / "iso.json").string();
     const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved + "'");
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main_xml_configuration"));
     EXPECT_EQ(ran.err, "");
     const std::string head = before.substr(0, before.find("#<torvane_probing"));
     EXPECT_EQ(host_run::slurp(folder / "examples" / post_file),
@@ -234,7 +234,7 @@ TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndATo
     const host_run::host_output ran =
         host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved + "'");
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main_xml_configuration"));
     EXPECT_EQ(ran.err, "");
     const std::string head = before.substr(0, before.find("#<torvane_probing"));
     EXPECT_EQ(host_run::slurp(folder / "examples" / config),
@@ -404,7 +404,7 @@ TEST_F(XmlConfigurationExamples, ThePanelsTemporaryFollowsNoLinkAndWaitsOnNoFifo
         const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" +
                                                (root / "saved.json").string() + "'");
         EXPECT_EQ(ran.exit_code, 0) << "124: it waited";
-        EXPECT_EQ(ran.out, "0\n");
+        EXPECT_EQ(ran.out, host_run::run_answer("m_main_xml_configuration"));
         EXPECT_EQ(ran.err, "Torvane Probing: The probing section could not be written to the post processor file\n");
         EXPECT_EQ(host_run::slurp(root / "examples" / post_file), source_file(post_file));
         EXPECT_EQ(host_run::slurp(victim), "victim");
@@ -438,7 +438,7 @@ TEST_F(XmlConfigurationExamples, APostTheUserMayNotWriteIsRefusedWithTheBox)
     const int result = torvane_test::check_in_child(
         [&] { return host("run '" + example.string() + "' m_main_xml_configuration").exit_code; }, true, 40);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(host_run::slurp(folder / "out.txt"), "0\n");
+    EXPECT_EQ(host_run::slurp(folder / "out.txt"), host_run::run_answer("m_main_xml_configuration"));
     EXPECT_EQ(host_run::slurp(folder / "err.txt"),
               "Torvane Probing: The probing section could not be written to the post processor file\n");
     EXPECT_EQ(host_run::slurp(post), source_file(post_file));
@@ -478,7 +478,7 @@ TEST_F(XmlConfigurationExamples, FoldersNamedOutsideAsciiRunAndPost)
     const host_run::host_output ran =
         host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved.string() + "'", shared);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.out, "0\n");
+    EXPECT_EQ(ran.out, host_run::run_answer("m_main_xml_configuration"));
     EXPECT_EQ(ran.err, "");
     const std::string before = source_file(post_file);
     const std::string head = before.substr(0, before.find("#<torvane_probing"));

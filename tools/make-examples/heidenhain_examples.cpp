@@ -9,7 +9,9 @@
 #include "utility/guid.h"
 #include "utility/text.h"
 
+#include <torvane/machine_groups.h>
 #include <torvane/op_list.h>
+#include <torvane/record_fields.h>
 #include <torvane/script.h>
 
 #include <utime.h>
@@ -145,6 +147,23 @@ void make_heidenhain_examples(const fs::path& folder)
     });
 
     make_heidenhain_custom_output_example(folder, base, clearance_height, setup_clearance);
+
+    // The operation of heidenhain_rotation.json on a machine group whose post prefix is the
+    // posts folder, where posting writes the operation's test copy while "Generate test files"
+    // is on; the script switches it on as heidenhain_probing_settings.json does.
+    make_document(folder, base, "heidenhain_test_copy.json", [&] {
+        Hvn::OpMgr::OpGroup* machine = Hvn::OpMgr::OpGroupsAPI::GetMachineGroupPtrs(false).front();
+        host::set_text(machine->post_prefix, utility::path_text(fs::canonical(folder) / "posts") + L"/");
+        const auto op = create_operation();
+        for (const cycle_recipe& recipe : heidenhain_rotation_cycles())
+            add_cycle(*op, recipe);
+        op->comment = L"rotation";
+        save_operation(*op);
+        host::set_nc_file_name(op->id, L"heidenhain_test_copy");
+        for (const host::user_step& step :
+             {on_control("choose", generate_test_files_switch, L"True"), on_control("click", ok_button)})
+            host::queue_user_step(step);
+    });
 }
 
 namespace {

@@ -12,10 +12,11 @@ namespace make_examples {
 // The cycles of heidenhain_rotation.json: 400 on the back edge, 421 on the bore.
 std::vector<cycle_recipe> heidenhain_rotation_cycles();
 
-// Writes heidenhain_rotation.json, heidenhain_datum.json and heidenhain_measuring.json, and
+// Writes heidenhain_rotation.json, heidenhain_datum.json and heidenhain_measuring.json,
 // heidenhain_hole_command.json, whose script creates its operation through the ribbon command,
-// and heidenhain_custom_output.json on its own copy of the post, whose script creates the custom
-// output its hole measurement enables.
+// heidenhain_custom_output.json on its own copy of the post, whose script creates the custom
+// output its hole measurement enables, and heidenhain_test_copy.json, whose posting writes a test
+// copy of its operation into posts/ once its script has switched "Generate test files" on.
 void make_heidenhain_examples(const std::filesystem::path& folder);
 // Writes heidenhain_result_set.json, a hole measurement whose script loads the machine result
 // file results/heidenhain_hole.txt (written beside it) on the measurement report's data page.

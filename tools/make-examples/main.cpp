@@ -207,6 +207,9 @@ int main(int argc, char** argv)
         const fs::path folder = fs::canonical(argv[1]);
         const fs::path test_folder =
             fs::canonical(argc == 3 ? fs::path(argv[2]) : folder / ".." / "tests" / "tools" / "documents");
+        // The documents' relative paths are resolved as wide text inside these folders.
+        folder_text(folder);
+        folder_text(test_folder);
         return make_all(folder, test_folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n";

@@ -3,6 +3,7 @@
 #include "utf8_out.h"
 
 #include <torvane/addin_registry.h>
+#include <win32_standin.h>
 
 #include <climits>
 #include <unistd.h>
@@ -14,10 +15,15 @@ const wchar_t* const addin_file_name = L"TorvaneProbing.dll";
 
 loaded_addin::loaded_addin(const std::filesystem::path& file) : module_(LoadLibraryW(wide_path(file).c_str()))
 {
-    if (module_)
-        register_exports([module = module_](const std::string& name) {
-            return reinterpret_cast<void*>(GetProcAddress(module, name.c_str()));
-        });
+    if (!module_) {
+        load_error_ = win32::library_load_error();
+        if (const std::string named = file.string() + ": "; load_error_.starts_with(named))
+            load_error_.erase(0, named.size());
+        return;
+    }
+    register_exports([module = module_](const std::string& name) {
+        return reinterpret_cast<void*>(GetProcAddress(module, name.c_str()));
+    });
 }
 
 loaded_addin::loaded_addin(resolver resolve) { register_exports(std::move(resolve)); }

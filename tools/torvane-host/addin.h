@@ -20,6 +20,9 @@ public:
     loaded_addin& operator=(const loaded_addin&) = delete;
 
     bool loaded() const { return static_cast<bool>(resolve_); }
+    // Why the file gave no add-in, as the loader says it (without the file's name); empty when
+    // it loaded.
+    const std::string& load_error() const { return load_error_; }
 
     // The export `name` as a function of type F; null when the add-in lacks it.
     template <class F>
@@ -34,6 +37,7 @@ private:
 
     HMODULE module_ = nullptr;
     resolver resolve_;
+    std::string load_error_;
 };
 
 // The add-in beside this executable.

@@ -112,6 +112,7 @@ int document_command(loaded_addin&, const std::vector<std::string>& arguments)
 
 void load_host_document(const std::string& file)
 {
+    require_utf8_path(file);
     try {
         host::load_document(file);
     } catch (const host::document_error& error) {

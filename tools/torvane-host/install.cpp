@@ -1,6 +1,7 @@
 #include "install.h"
 
 #include "addin.h"
+#include "command.h"
 #include "utf8_out.h"
 
 #include <windows.h>
@@ -10,12 +11,6 @@
 #include <string>
 #include <system_error>
 
-namespace {
-
-const wchar_t* const addin_key = L"SOFTWARE\\Vandrel\\Torvane Probing 2026";
-
-// TORVANE_SHARED_DIRECTORY when set, else $XDG_DATA_HOME/torvane-probing, else
-// ~/.local/share/torvane-probing, else torvane-probing in the temp folder.
 std::filesystem::path shared_folder()
 {
     auto variable = [](const char* name) {
@@ -30,6 +25,10 @@ std::filesystem::path shared_folder()
         return std::filesystem::path(home) / ".local" / "share" / "torvane-probing";
     return std::filesystem::temp_directory_path() / "torvane-probing";
 }
+
+namespace {
+
+const wchar_t* const addin_key = L"SOFTWARE\\Vandrel\\Torvane Probing 2026";
 
 // A folder as the registry holds it: native, with a final separator.
 std::wstring folder_value(const std::filesystem::path& folder)
@@ -50,10 +49,19 @@ void set_value(HKEY key, const wchar_t* name, const std::wstring& value)
 
 void install_addin_folders()
 {
-    const std::wstring data = folder_value(default_addin_path().parent_path() / "data");
+    // The add-in's log and the commands' scratch folders lie in the temp folder.
+    if (const char* temp = std::getenv("TMPDIR"); temp && *temp)
+        wide_path(temp);
+    const std::filesystem::path data_folder = default_addin_path().parent_path() / "data";
+    const std::wstring data = folder_value(data_folder);
+    // Without its language file the add-in shows "Failed to load language en" at every command.
+    std::error_code ignored;
+    if (const std::filesystem::path language = data_folder / "translation" / "en.json";
+        !std::filesystem::is_regular_file(language, ignored))
+        throw command_failure{"the add-in's data file '" + language.string() +
+                              "' is missing: copy the build's bin/data folder (made from data/) beside torvane-host"};
     const std::filesystem::path shared = shared_folder();
     const std::wstring shared_value = folder_value(shared);
-    std::error_code ignored;
     std::filesystem::create_directories(shared, ignored);
     HKEY key = nullptr;
     if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, addin_key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=

@@ -51,9 +51,14 @@ int main(int argc, char** argv)
     report_message_boxes();
     try {
         install_addin_folders();
+        require_utf8_path(addin_path);
         loaded_addin addin(addin_path);
         if (!addin.loaded()) {
-            std::cerr << "torvane-host: cannot load the add-in " << addin_path.string() << '\n';
+            std::cerr << "torvane-host: cannot load the add-in '" << addin_path.string() << "': " << addin.load_error();
+            std::error_code ignored;
+            if (!std::filesystem::exists(addin_path, ignored))
+                std::cerr << "; build it beside torvane-host (make demo) or name it with --addin PATH";
+            std::cerr << '\n';
             return exit_failure;
         }
         return command->run(addin, {arguments.begin() + 1, arguments.end()});

@@ -3,7 +3,9 @@
 #include "command.h"
 #include "document_loader.h"
 #include "document_session.h"
+#include "install.h"
 #include "script_player.h"
+#include "utf8_out.h"
 
 #include <torvane/document.h>
 #include <torvane/function_panel.h>
@@ -56,11 +58,24 @@ int (*ribbon_command(loaded_addin& addin, const std::string& name))()
     return require_export<int (*)()>(addin, name.c_str());
 }
 
+// What the last box of a failed run says about the run, where the box alone does not say it.
+std::string failure_hint()
+{
+    const std::vector<win32::message_box_call>& boxes = win32::message_boxes();
+    if (boxes.empty() || boxes.back().caption != L"Invalid name" || boxes.back().text != L"Already added")
+        return {};
+    return "; after the box \"Invalid name: Already added\": a custom control or extension of that name is "
+           "already in the shared folder '" +
+           shared_folder().string() + "': run on a fresh shared folder (TORVANE_SHARED_DIRECTORY)";
+}
+
 }  // namespace
 
 int run_export_command(loaded_addin& addin, const std::vector<std::string>& arguments)
 {
     const run_arguments run = parse(arguments);
+    if (!run.saved.empty())
+        require_utf8_path(run.saved);
     const auto command = ribbon_command(addin, run.export_name);
     load_host_document(run.document);
     host::ui::main_window();  // the host's main frame is there before any command: menus track on it
@@ -75,7 +90,7 @@ int run_export_command(loaded_addin& addin, const std::vector<std::string>& argu
         answer = command();
     }
     if (const std::string verdict = player.verdict(); !verdict.empty())
-        throw command_failure{verdict};
+        throw command_failure{verdict + failure_hint()};
     host::drop_answers("message_box", win32::message_boxes().size());
     host::drop_answers("file_dialog", afx::file_dialogs().size());
     host::drop_answers("print_dialog", afx::print_dialogs().size());
@@ -86,6 +101,7 @@ int run_export_command(loaded_addin& addin, const std::vector<std::string>& argu
             throw command_failure{error.what()};
         }
     }
-    std::cout << answer << '\n';
+    // The answer tells the host nothing: what the command did is in its boxes and the saved document.
+    std::cout << run.export_name << " returned " << answer << " to the host (every ribbon command returns 0)\n";
     return exit_success;
 }

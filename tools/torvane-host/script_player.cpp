@@ -5,6 +5,7 @@
 #include <torvane/event.h>
 #include <ui_driver.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace drv = ui::driver;
@@ -12,7 +13,7 @@ namespace drv = ui::driver;
 struct script_player::state {
     std::vector<host::user_step> steps;
     std::size_t next = 0;
-    std::vector<std::size_t> menu_choices;  // the steps handed to the menu script, in order
+    std::vector<std::size_t> menu_script;   // the step of each entry handed to the menu script, in order
     std::vector<std::size_t> host_events;   // the steps handed to the event wait, in order
     std::string failure;
 };
@@ -23,19 +24,84 @@ using player_state = std::shared_ptr<script_player::state>;
 
 bool is_window_action(const host::user_step& step) { return host::is_window_step_kind(step.kind); }
 
-// The menu choices from the next step on, up to the next other step.
-void queue_menu_choices(script_player::state& s)
+std::string quoted(const std::wstring& text) { return "\"" + utf8_out(text) + "\""; }
+
+bool disabled(const ui::menu_item& item) { return (item.flags & (MF_SEPARATOR | MF_DISABLED | MF_GRAYED)) != 0; }
+
+// The entries of a menu as a user reads them: texts, a submenu's title with "(submenu)", a
+// header or an entry not offered now with "(disabled)".
+std::string entry_list(const std::vector<ui::menu_item>& items)
 {
+    std::string list;
+    for (const ui::menu_item& item : items) {
+        if (item.flags & MF_SEPARATOR)
+            continue;
+        list += (list.empty() ? "" : ", ") + quoted(item.text);
+        if (item.flags & MF_POPUP)
+            list += " (submenu)";
+        else if (disabled(item))
+            list += " (disabled)";
+    }
+    return list.empty() ? "nothing" : list;
+}
+
+// The first entry showing `text` under `items`, submenus included, as the menu script finds it.
+const ui::menu_item* entry_of(const std::vector<ui::menu_item>& items, const std::wstring& text)
+{
+    for (const ui::menu_item& item : items) {
+        if (item.flags & MF_POPUP) {
+            if (const ui::menu_item* found = entry_of(item.items, text))
+                return found;
+        } else if (item.text == text) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+// Why the menu being tracked gives nothing for the step's choice; empty when it has the entry.
+// Asked while a menu is tracked, whose snapshot is the last one.
+std::string missed_choice(const host::user_step& step)
+{
+    const std::vector<ui::menu_item>* items = &ui::last_menu()->items;
+    for (const std::wstring& title : step.path) {
+        const auto sub = std::find_if(items->begin(), items->end(), [&](const ui::menu_item& item) {
+            return (item.flags & MF_POPUP) && item.text == title;
+        });
+        if (sub == items->end())
+            return "the menu has no submenu " + quoted(title) + "; it offers " + entry_list(*items);
+        items = &sub->items;
+    }
+    const ui::menu_item* entry = entry_of(*items, step.text);
+    if (!entry)
+        return "the menu has no such entry; it offers " + entry_list(*items);
+    return disabled(*entry) ? "the entry is disabled" : "";
+}
+
+// The menu choices from the next step on, up to the next other step. Each is checked against
+// the menu it goes to first: a choice that menu cannot take stops the play.
+void queue_menu_choices(const player_state& p)
+{
+    script_player::state& s = *p;
     for (; s.next < s.steps.size() && s.steps[s.next].kind == "menu_choice"; ++s.next) {
         const host::user_step& step = s.steps[s.next];
+        const auto queue = [&s](ui::menu_step entry) {
+            drv::menus.next(std::move(entry));
+            s.menu_script.push_back(s.next);
+        };
+        queue(ui::menu_step::run([p, index = s.next] {
+            if (!p->failure.empty())
+                return;
+            if (const std::string why = missed_choice(p->steps[index]); !why.empty())
+                p->failure = script_player::describe(p->steps[index], index) + ": " + why;
+        }));
         if (step.path.empty()) {
-            drv::menus.next(drv::menu::choose_text(step.text));
+            queue(drv::menu::choose_text(step.text));
         } else {
             // The user opens the submenus first, so that the menu's picture shows them.
-            drv::menus.next(drv::menu::hover(step.path));
-            drv::menus.next(drv::menu::choose_text(step.text, step.path));
+            queue(drv::menu::hover(step.path));
+            queue(drv::menu::choose_text(step.text, step.path));
         }
-        s.menu_choices.push_back(s.next);
     }
 }
 
@@ -109,7 +175,7 @@ void play_next(const player_state& s)
     if (!s->failure.empty() || s->next >= s->steps.size())
         return;
     const std::size_t index = s->next++;
-    queue_menu_choices(*s);
+    queue_menu_choices(s);
     if (s->next < s->steps.size())
         ui::queue_idle_step([s] { play_next(s); });
     play(s, index);
@@ -131,7 +197,7 @@ script_player::script_player(std::vector<host::user_step> steps) : state_(std::m
 
 void script_player::start()
 {
-    queue_menu_choices(*state_);
+    queue_menu_choices(state_);
     if (state_->next < state_->steps.size())
         ui::queue_idle_step([s = state_] { play_next(s); });
 }
@@ -144,8 +210,8 @@ std::string script_player::verdict() const
     if (s.next < s.steps.size())
         return "the command ended before " + describe(s.steps[s.next], s.next);
     // The menu script and the event wait take their steps in order.
-    if (const std::size_t left = ui::menu_steps_left(); left > 0 && left <= s.menu_choices.size()) {
-        const std::size_t index = s.menu_choices[s.menu_choices.size() - left];
+    if (const std::size_t left = ui::menu_steps_left(); left > 0 && left <= s.menu_script.size()) {
+        const std::size_t index = s.menu_script[s.menu_script.size() - left];
         return "the command opened no menu for " + describe(s.steps[index], index);
     }
     if (const std::size_t left = host::events::pending(); left > 0 && left <= s.host_events.size()) {

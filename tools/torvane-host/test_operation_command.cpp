@@ -44,6 +44,7 @@ int test_operation_command(loaded_addin& addin, const std::vector<std::string>& 
 {
     if (arguments.size() != 1)
         throw usage_error{"usage: torvane-host test-operation FILE"};
+    require_utf8_path(arguments[0]);
     using entry_type = int (*)(const char*, unsigned char*);
     const auto entry = addin.bind<entry_type>("ProbingTest_TestOperationJson");
     if (!entry)

@@ -33,3 +33,5 @@ std::wstring wide_path(const std::filesystem::path& path)
         throw command_failure{"the path '" + bytes + "' is not UTF-8"};
     return text;
 }
+
+void require_utf8_path(const std::filesystem::path& path) { wide_path(std::filesystem::absolute(path)); }

@@ -13,3 +13,7 @@ std::filesystem::path file_path(const std::wstring& text);
 // converts through the locale and throws on a letter outside ASCII). A path whose bytes are
 // not UTF-8 throws command_failure naming it.
 std::wstring wide_path(const std::filesystem::path& path);
+
+// Throws command_failure naming the path when its bytes, made absolute against the current
+// folder (where relative names inside a document resolve), are not UTF-8.
+void require_utf8_path(const std::filesystem::path& path);

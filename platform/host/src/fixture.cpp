@@ -4,7 +4,9 @@
 
 #include <json/json.h>
 
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 #include <sstream>
 
 namespace host {
@@ -70,6 +72,9 @@ const char* type_name(const Json::Value& value)
     return "a value";
 }
 
+// ": " and the system's reason for a failed call; empty when it gave none.
+std::string system_reason(int error) { return error != 0 ? ": " + std::generic_category().message(error) : ""; }
+
 // Sections in loading order; their keys are the only top-level keys.
 const std::initializer_list<const char*> document_keys = {
     "host", "levels", "views", "planes", "surfaces", "entities", "axis_combinations",
@@ -84,9 +89,13 @@ void fixture_context::fail(const std::string& json_path, const std::string& mess
 
 Json::Value fixture_context::read_file() const
 {
+    std::error_code folder_check;
+    if (std::filesystem::is_directory(file, folder_check))
+        fail("$", "cannot read the file" + system_reason(EISDIR));
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        fail("$", "cannot read the file");
+        fail("$", "cannot read the file" + system_reason(errno));
     Json::CharReaderBuilder builder;
     builder["failIfExtra"] = true;
     builder["rejectDupKeys"] = true;
@@ -154,9 +163,18 @@ std::wstring fixture_context::text(const Json::Value& value, const std::string& 
     return from_utf8(value.asString());
 }
 
-std::wstring fixture_context::path(const Json::Value& value, const std::string& json_path) const
+std::wstring fixture_context::path_text(const Json::Value& value, const std::string& json_path) const
 {
     const std::wstring name = text(value, json_path);
+    // Bytes outside UTF-8 read as U+FFFD, which names another file.
+    if (to_utf8(name) != value.asString())
+        fail(json_path, "the path '" + value.asString() + "' is not UTF-8");
+    return name;
+}
+
+std::wstring fixture_context::path(const Json::Value& value, const std::string& json_path) const
+{
+    const std::wstring name = path_text(value, json_path);
     const std::filesystem::path file = file_system_path(name);
     if (name.empty() || file.is_absolute())
         return name;
@@ -283,8 +301,9 @@ void save_document(const std::filesystem::path& file)
     save_operation_sections(document);
     save_store_sections(document);
     save_tool_sections(document);
+    errno = 0;
     if (!write_json_file(file, document))
-        throw document_error(file.string() + ": cannot write the file");
+        throw document_error(file.string() + ": cannot write the file" + system_reason(errno));
 }
 
 }  // namespace host

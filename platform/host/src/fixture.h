@@ -35,6 +35,8 @@ struct fixture_context {
     double number(const Json::Value& value, const std::string& json_path) const;
     bool boolean(const Json::Value& value, const std::string& json_path) const;
     std::wstring text(const Json::Value& value, const std::string& json_path) const;
+    // A text naming a file, as written; refused when its bytes are not UTF-8.
+    std::wstring path_text(const Json::Value& value, const std::string& json_path) const;
     // A text naming a file; a relative one is joined to the document's folder.
     std::wstring path(const Json::Value& value, const std::string& json_path) const;
     // Base64 bytes; `size` (when not 0) is the exact size the bytes must have.

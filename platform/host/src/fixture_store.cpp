@@ -57,7 +57,8 @@ void read_script(const Json::Value& list, const fixture_context& context)
         if (value.isMember("number"))
             answer.number = context.integer(value["number"], member_path(path, "number"));
         if (value.isMember("text"))
-            answer.text = context.text(value["text"], member_path(path, "text"));
+            answer.text = answer.kind == "file_dialog" ? context.path_text(value["text"], member_path(path, "text"))
+                                                       : context.text(value["text"], member_path(path, "text"));
         if (value.isMember("values")) {
             const std::string values_path = member_path(path, "values");
             context.array(value["values"], values_path);

@@ -34,6 +34,10 @@ void announce_module(entry_point entry, const resource_blob* resources, std::siz
 HMODULE create_module(const std::wstring& name);
 void register_resources(HMODULE module, const resource_blob* resources, std::size_t count);
 void release_module(HMODULE module);  // drops a create_module handle and its resources
+// Why the calling thread's last LoadLibraryW gave no module: the loader's message (dlerror's,
+// which starts with the file it names), or that the module's entry refused to attach; empty
+// after a load that gave one.
+std::string library_load_error();
 
 // Registry: persisted under `root` (one file per hive); in memory only while no root is set.
 // The files are "<root>/HKEY_LOCAL_MACHINE.reg" and "<root>/HKEY_CLASSES_ROOT.reg", UTF-8, one

@@ -30,6 +30,7 @@ std::mutex mutex;
 std::map<HMODULE, module_record> modules;
 ULONG_PTR last_handle = 0x10000;
 announcement pending;
+thread_local std::string load_error;
 
 HMODULE new_handle() {
     last_handle += 0x10;
@@ -71,6 +72,8 @@ void announce_module(entry_point entry, const resource_blob* resources, std::siz
 
 HMODULE create_module(const std::wstring& name) { return add_module({name}); }
 
+std::string library_load_error() { return load_error; }
+
 void release_module(HMODULE module) {
     {
         std::lock_guard lock(mutex);
@@ -83,7 +86,11 @@ void release_module(HMODULE module) {
 }  // namespace win32
 
 HMODULE LoadLibraryW(LPCWSTR file) {
-    if (!file || !*file) return nullptr;
+    load_error.clear();
+    if (!file || !*file) {
+        load_error = "no file named";
+        return nullptr;
+    }
     {
         std::lock_guard lock(mutex);
         pending = {};
@@ -95,7 +102,11 @@ HMODULE LoadLibraryW(LPCWSTR file) {
         made = pending;
         pending = {};
     }
-    if (!dl) return nullptr;
+    if (!dl) {
+        const char* why = dlerror();
+        load_error = why ? why : "the loader gave no reason";
+        return nullptr;
+    }
     if (!made.made) {
         if (HMODULE shared = already_loaded(dl)) return shared;
     }
@@ -104,6 +115,7 @@ HMODULE LoadLibraryW(LPCWSTR file) {
     if (made.entry && !made.entry(handle, DLL_PROCESS_ATTACH, nullptr)) {
         drop_module(handle);
         dlclose(dl);
+        load_error = "its entry point refused to attach";
         return nullptr;
     }
     return handle;
