@@ -172,10 +172,11 @@ bool output_generation::refuses_labels()
     return true;
 }
 
-void show_output_refusal(const probe_cycle& cycle)
+void show_output_refusal(const probe_cycle& cycle, int operation_id)
 {
-    message_box(L"Torvane Probing", utility::format(translate_format(L"The cycle '%s' writes no NC: %s"),
-                                                    cycle.display_name(), cycle.output_refusal));
+    message_box(L"Torvane Probing",
+                utility::format(translate_format(L"The cycle '%s' of the operation '%s' writes no NC: %s"),
+                                cycle.display_name(), operation_name(operation_id), cycle.output_refusal));
 }
 
 bool output_generation::write_cycle_block(int misc, probe_cycle& cycle, bool leading_status,

@@ -145,8 +145,9 @@ private:
 // A cycle without a strategy, or one that writes no NC (output_refusal), has no moves and so
 // no NCI section: its flags ask the post for no positioning, which would take the next cycle's.
 bool moves_nowhere(const probe_cycle& cycle);
-// The box of a cycle that writes no NC, naming it and its output_refusal.
-void show_output_refusal(const probe_cycle& cycle);
+// The box of a cycle that writes no NC, naming it, its operation (by the name the host lists it
+// under) and its output_refusal.
+void show_output_refusal(const probe_cycle& cycle, int operation_id);
 // Whether the listed operation with this host id takes part in the posting.
 bool is_operation_posted(int operation_id);
 // Mill-turn posting list check: outside mill-turn posting false; with a posting list,
