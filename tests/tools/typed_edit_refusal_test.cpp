@@ -109,6 +109,7 @@ TEST_F(TypedEditRefusal, AValueTheEditDoesNotTakeIsRefusedAndChangesNothing)
 {
     const char* const hole_box = "Torvane: Please enter a number between -99999.9999 and 99999.9999.\n";
     const char* const integer_box = "Torvane: Please enter an integer between -2147483648 and 2147483647.\n";
+    const char* const real_box = "Torvane: Please enter a number between -1000000000 and 1000000000.\n";
     const refusal_case cases[] = {
         {"heidenhain_hole_command", "m_main", "Q260", 11007, 8, "1,5", "123456", hole_box},
         {"heidenhain_hole_command", "m_main", "Q320", 11006, 8, "abc", "-5",
@@ -128,6 +129,14 @@ TEST_F(TypedEditRefusal, AValueTheEditDoesNotTakeIsRefusedAndChangesNothing)
          "-2147483649", integer_box},
         {"custom_cycle_preview_command", "m_main_custom_cycle_builder", "Preview row 0", 11000, 14, "1,5", "100000",
          "Torvane: Please enter a number between -99999.9999 and 99999.9999.\n"},
+        // The parameter editor's dropdown of Float values: its default and its options' values
+        // take what a stored real may hold, as its other real fields do.
+        {"custom_cycle_parameters_command", "m_main_custom_cycle_builder", "Dropdown default", 294960146, 14, "abc",
+         "2000000000", real_box},
+        {"custom_cycle_parameters_command", "m_main_custom_cycle_builder", "Dropdown option 1 value", 294960616, 17,
+         "1,5", "-2000000000", real_box},
+        {"custom_cycle_parameters_command", "m_main_custom_cycle_builder", "Dropdown option 2 value", 294960624, 17,
+         "\b", "1000000001", real_box},
     };
     std::map<std::string, run_outcome> plain;
     for (const refusal_case& c : cases) {
