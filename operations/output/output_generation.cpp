@@ -160,15 +160,17 @@ std::shared_ptr<probe_cycle> output_generation::cycle_of(int operation_id, int m
     return cycle_of_entry(operation_id, find_entry(operation_id, misc));
 }
 
-bool output_generation::refuses_labels()
+bool output_generation::refuses_settings()
 {
     const ProbingApplication* app = probing_app();
-    if (!app || app->settings.restart_id_range_refusal.empty())
+    if (!app)
         return false;
-    if (!std::exchange(label_refusal_shown_, true))
-        message_box(L"Torvane Probing",
-                    utility::format(translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
-                                    app->settings.restart_id_range_text, app->settings.restart_id_range_refusal));
+    const std::vector<std::wstring> boxes = app->settings.posting_refusals();
+    if (boxes.empty())
+        return false;
+    if (!std::exchange(settings_refusal_shown_, true))
+        for (const std::wstring& box : boxes)
+            message_box(L"Torvane Probing", box);
     return true;
 }
 
@@ -183,7 +185,7 @@ bool output_generation::write_cycle_block(int misc, probe_cycle& cycle, bool lea
                                           bool (probe_cycle::*hook)(probe_nci_writer&))
 {
     // A refused cycle's box comes with its main output; here it only writes nothing.
-    if (!cycle.output_refusal.empty() || refuses_labels()) {
+    if (!cycle.output_refusal.empty() || refuses_settings()) {
         if (leading_status)
             writer.write_status(3);
         return false;

@@ -128,10 +128,11 @@ public:
 private:
     // Keeps the entity look-up index from one call of the post to the next.
     cam::EntityLookupKeeper kept_lookups_;
-    // A restart-id range that gives no sound labels: no cycle writes NC and no label is
-    // written; its box comes with the first cycle output of the posting.
-    bool refuses_labels();
-    bool label_refusal_shown_ = false;
+    // A setting of the post's probing section that cannot be used (a restart-id range that
+    // gives no sound labels, a number that is not wholly one): no cycle writes NC and no label
+    // is written; its boxes come with the first cycle output of the posting.
+    bool refuses_settings();
+    bool settings_refusal_shown_ = false;
 
     std::shared_ptr<probe_cycle> cycle_of(int operation_id, int misc) const;
     // The call's file anew with only the status and END; false.
