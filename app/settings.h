@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,16 @@ struct ProbingAppSettings {
     std::vector<probing::custom_log> custom_logs;
     std::map<std::int32_t, std::int32_t> tool_calibrations;  // tool number to calibration
     std::map<std::wstring, std::int32_t> axis_combinations;  // combination name to work offset
+    // The entries of the section whose numbers are not wholly numbers ("54.1", "5abc", "1,5", an
+    // empty text): never read as their leading digits nor dropped, but kept as their texts
+    // stand, written back so and refused by name when posting (posting_refusals). A pair holds
+    // the texts of an entry's two children (a missing child an empty text): the minimum and
+    // maximum, the tool number and calibration, the name and work offset.
+    using unread_pair = std::pair<std::wstring, std::wstring>;
+    std::vector<unread_pair> unread_variable_ranges;
+    std::vector<unread_pair> unread_tool_calibrations;
+    std::vector<unread_pair> unread_axis_combinations;
+    std::optional<std::wstring> unread_simulation;  // the MP6140 text when it is no number
 
     ProbingAppSettings();
     // Back to the defaults, except variable_ranges, surface_probing and custom_logs.
@@ -99,6 +110,11 @@ struct ProbingAppSettings {
     void assign(const ProbingAppSettings& other);
     // Every field equal.
     bool operator==(const ProbingAppSettings&) const = default;
+
+    // The boxes that posting shows for the section's settings it cannot use, in section order:
+    // a restart id range without sound labels, then each unread number above. Empty when every
+    // setting can be used.
+    std::vector<std::wstring> posting_refusals() const;
 
     // Resets the record and reads the probing section of the current machine group's post.
     bool load_from_post();

@@ -160,29 +160,32 @@ std::shared_ptr<probe_cycle> output_generation::cycle_of(int operation_id, int m
     return cycle_of_entry(operation_id, find_entry(operation_id, misc));
 }
 
-bool output_generation::refuses_labels()
+bool output_generation::refuses_settings()
 {
     const ProbingApplication* app = probing_app();
-    if (!app || app->settings.restart_id_range_refusal.empty())
+    if (!app)
         return false;
-    if (!std::exchange(label_refusal_shown_, true))
-        message_box(L"Torvane Probing",
-                    utility::format(translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
-                                    app->settings.restart_id_range_text, app->settings.restart_id_range_refusal));
+    const std::vector<std::wstring> boxes = app->settings.posting_refusals();
+    if (boxes.empty())
+        return false;
+    if (!std::exchange(settings_refusal_shown_, true))
+        for (const std::wstring& box : boxes)
+            message_box(L"Torvane Probing", box);
     return true;
 }
 
-void show_output_refusal(const probe_cycle& cycle)
+void show_output_refusal(const probe_cycle& cycle, int operation_id)
 {
-    message_box(L"Torvane Probing", utility::format(translate_format(L"The cycle '%s' writes no NC: %s"),
-                                                    cycle.display_name(), cycle.output_refusal));
+    message_box(L"Torvane Probing",
+                utility::format(translate_format(L"The cycle '%s' of the operation '%s' writes no NC: %s"),
+                                cycle.display_name(), operation_name(operation_id), cycle.output_refusal));
 }
 
 bool output_generation::write_cycle_block(int misc, probe_cycle& cycle, bool leading_status,
                                           bool (probe_cycle::*hook)(probe_nci_writer&))
 {
     // A refused cycle's box comes with its main output; here it only writes nothing.
-    if (!cycle.output_refusal.empty() || refuses_labels()) {
+    if (!cycle.output_refusal.empty() || refuses_settings()) {
         if (leading_status)
             writer.write_status(3);
         return false;

@@ -128,10 +128,11 @@ public:
 private:
     // Keeps the entity look-up index from one call of the post to the next.
     cam::EntityLookupKeeper kept_lookups_;
-    // A restart-id range that gives no sound labels: no cycle writes NC and no label is
-    // written; its box comes with the first cycle output of the posting.
-    bool refuses_labels();
-    bool label_refusal_shown_ = false;
+    // A setting of the post's probing section that cannot be used (a restart-id range that
+    // gives no sound labels, a number that is not wholly one): no cycle writes NC and no label
+    // is written; its boxes come with the first cycle output of the posting.
+    bool refuses_settings();
+    bool settings_refusal_shown_ = false;
 
     std::shared_ptr<probe_cycle> cycle_of(int operation_id, int misc) const;
     // The call's file anew with only the status and END; false.
@@ -145,8 +146,9 @@ private:
 // A cycle without a strategy, or one that writes no NC (output_refusal), has no moves and so
 // no NCI section: its flags ask the post for no positioning, which would take the next cycle's.
 bool moves_nowhere(const probe_cycle& cycle);
-// The box of a cycle that writes no NC, naming it and its output_refusal.
-void show_output_refusal(const probe_cycle& cycle);
+// The box of a cycle that writes no NC, naming it, its operation (by the name the host lists it
+// under) and its output_refusal.
+void show_output_refusal(const probe_cycle& cycle, int operation_id);
 // Whether the listed operation with this host id takes part in the posting.
 bool is_operation_posted(int operation_id);
 // Mill-turn posting list check: outside mill-turn posting false; with a posting list,

@@ -102,11 +102,11 @@ bool output_generation::output_cycle(int operation_id, int misc)
     const cycle_entry* entry = find_entry(operation_id, misc);
     const auto cycle = cycle_of_entry(operation_id, entry);
     if (cycle && !cycle->output_refusal.empty()) {
-        show_output_refusal(*cycle);
+        show_output_refusal(*cycle, operation_id);
         writer.write_status(3);
         return false;
     }
-    if (cycle && refuses_labels()) {
+    if (cycle && refuses_settings()) {
         writer.write_status(3);
         return false;
     }
@@ -149,7 +149,7 @@ bool output_generation::output_before_tool_change(int operation_id, int misc)
     }
     const operation_entry& entry = found->second;
     bool result = output_after_operation(entry.previous_operation_id, 1);
-    if (entry.is_jump_target && misc == 1 && !refuses_labels()) {
+    if (entry.is_jump_target && misc == 1 && !refuses_settings()) {
         if (!result)
             writer.write_status(0);
         writer.write_record(9701, operation_id);
@@ -242,7 +242,7 @@ bool output_generation::output_program_end()
 {
     if (!output_after_operation(last_prepared_operation, 1))
         writer.write_status(0);
-    if (program_end_label_needed && !refuses_labels()) {
+    if (program_end_label_needed && !refuses_settings()) {
         writer.write_code(9700);
         if (controller)
             controller->output_operation_end_label(writer);

@@ -201,9 +201,10 @@ void read_misc_values_text(const control_text_lines& lines, std::size_t position
         }
         if (!list || line.empty() || line[0] < L'0' || line[0] > L'9' || !contains(line, L"."))
             continue;
+        // The slot number before the point is wholly a number ("1a." is no slot).
         std::int32_t number = 0;
-        read_decimal(utility::to_utf8(line.substr(0, line.find(L'.'))), number);
-        if (number < 1 || number > 10)
+        if (!read_whole_decimal(utility::to_utf8(line.substr(0, line.find(L'.'))), number) || number < 1 ||
+            number > 10)
             continue;
         std::wstring first;
         std::wstring second;

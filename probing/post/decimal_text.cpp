@@ -75,6 +75,49 @@ bool read_decimal(const std::string& text, std::uint32_t& value)
     return true;
 }
 
+bool read_whole_decimal(const std::string& text, std::int32_t& value)
+{
+    return is_whole_decimal(text) && read_decimal(text, value);
+}
+
+bool read_whole_decimal(const std::string& text, double& value)
+{
+    const auto digits = [&](std::size_t& i) {
+        const std::size_t first = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i > first;
+    };
+    std::size_t i = 0;
+    while (i < text.size() && is_blank(text[i]))
+        ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool whole = digits(i);
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        whole = digits(i) || whole;
+    }
+    if (!whole)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (!digits(i))
+            return false;
+    }
+    const std::size_t end = i;
+    while (i < text.size() && is_blank(text[i]))
+        ++i;
+    double number = 0;
+    if (i != text.size() || !read_decimal(text.substr(start, end - start), number) || !std::isfinite(number))
+        return false;
+    value = number;
+    return true;
+}
+
 bool read_decimal(const std::string& text, double& value)
 {
     char* end = nullptr;

@@ -18,6 +18,13 @@ bool is_whole_decimal(const std::string& text);
 // The C library's strtod in the C locale; false, with `value` unchanged, when there is no
 // number or it is out of range.
 bool read_decimal(const std::string& text, double& value);
+// A text that is wholly one number, blanks around it allowed, and nothing else: for an integer
+// what is_whole_decimal admits, for a real an optional sign, digits with an optional point
+// and fraction (or a point and digits) and an optional exponent, finite ("1,5", "5 4", "54abc",
+// "0x10", "inf" and an empty text are none). False, with `value` unchanged, otherwise or when
+// the number does not fit.
+bool read_whole_decimal(const std::string& text, std::int32_t& value);
+bool read_whole_decimal(const std::string& text, double& value);
 // The probing section's version attribute: its number when the text is one finite number
 // and blanks; otherwise 0, an outdated section ("nan", "2.1abc").
 double section_version(const std::string& text);

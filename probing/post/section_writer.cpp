@@ -203,23 +203,32 @@ bool ProbingAppSettings::write_to_post()
             remove(settings, "ProbeOff");
             if (has_probe_off)
                 append_output(append(settings, "ProbeOff"), probe_off);
+            // An entry whose number is not wholly one goes back as its texts stand.
             remove(settings, "ToolCalibration");
-            if (!tool_calibrations.empty()) {
+            if (!tool_calibrations.empty() || !unread_tool_calibrations.empty()) {
                 pugi::xml_node calibrations = append(settings, "ToolCalibration");
-                for (const auto& [number, calibration] : tool_calibrations) {
-                    pugi::xml_node tool = append(calibrations, "Tool");
-                    append(tool, "ToolNumber", std::to_wstring(number));
-                    append(tool, "Calibration", std::to_wstring(calibration));
-                }
+                const auto tool = [&](const std::wstring& number, const std::wstring& calibration) {
+                    pugi::xml_node entry = append(calibrations, "Tool");
+                    append(entry, "ToolNumber", number);
+                    append(entry, "Calibration", calibration);
+                };
+                for (const auto& [number, calibration] : tool_calibrations)
+                    tool(std::to_wstring(number), std::to_wstring(calibration));
+                for (const auto& [number, calibration] : unread_tool_calibrations)
+                    tool(number, calibration);
             }
             remove(settings, "AxisCombination");
-            if (!axis_combinations.empty()) {
+            if (!axis_combinations.empty() || !unread_axis_combinations.empty()) {
                 pugi::xml_node combinations = append(settings, "AxisCombination");
-                for (const auto& [name, work_offset] : axis_combinations) {
-                    pugi::xml_node combination = append(combinations, "Combination");
-                    append(combination, "Name", name);
-                    append(combination, "WorkOffset", std::to_wstring(work_offset));
-                }
+                const auto combination = [&](const std::wstring& name, const std::wstring& work_offset) {
+                    pugi::xml_node entry = append(combinations, "Combination");
+                    append(entry, "Name", name);
+                    append(entry, "WorkOffset", work_offset);
+                };
+                for (const auto& [name, work_offset] : axis_combinations)
+                    combination(name, std::to_wstring(work_offset));
+                for (const auto& [name, work_offset] : unread_axis_combinations)
+                    combination(name, work_offset);
             }
             remove(settings, "Custom_Extensions");
             remove(settings, "CustomExtensions");
@@ -245,11 +254,15 @@ bool ProbingAppSettings::write_to_post()
             while (settings.remove_child("VariableRange")) {
             }
             if (has_variable_range) {
-                for (const variable_range& ranges : variable_ranges) {
-                    pugi::xml_node range = append(settings, "VariableRange");
-                    append(range, "min", std::to_wstring(ranges.min));
-                    append(range, "max", std::to_wstring(ranges.max));
-                }
+                const auto range = [&](const std::wstring& min, const std::wstring& max) {
+                    pugi::xml_node entry = append(settings, "VariableRange");
+                    append(entry, "min", min);
+                    append(entry, "max", max);
+                };
+                for (const variable_range& ranges : variable_ranges)
+                    range(std::to_wstring(ranges.min), std::to_wstring(ranges.max));
+                for (const auto& [min, max] : unread_variable_ranges)
+                    range(min, max);
             }
             remove(settings, "UseDeviationDataFormat");
             append(settings, "UseDeviationDataFormat", yes_no(use_deviation_data_format));

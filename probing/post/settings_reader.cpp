@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -20,10 +21,18 @@ using probing::lower_name;
 
 bool is_element(const pugi::xml_node& node) { return node.type() == pugi::node_element; }
 
+// The number when the element's text is wholly one; the target keeps its value otherwise.
 template <class Number>
-void read_number(const pugi::xml_node& node, Number& target)
+bool read_whole_number(const pugi::xml_node& node, Number& target)
 {
-    probing::read_decimal(utility::to_utf8(element_text(node)), target);
+    return probing::read_whole_decimal(utility::to_utf8(element_text(node)), target);
+}
+
+// One line naming an element whose number is kept as its text stands.
+void trace_unread(const wchar_t* method, const std::wstring& what)
+{
+    utility::write_log(L"ProbingAppSettings::" + std::wstring(method) + L"() - " + what +
+                       L" is no number; kept as it stands, refused when posting\n");
 }
 
 // The mapped pieces of a comma-separated list; pieces not in the table are dropped.
@@ -199,9 +208,16 @@ void ProbingAppSettings::read_post_element(const pugi::xml_node& element)
 
 void ProbingAppSettings::read_simulation(const pugi::xml_node& simulation)
 {
-    for (pugi::xml_node child : simulation.children())
-        if (is_element(child) && lower_name(child) == "mp6140")
-            read_number(child, simulation_value);
+    for (pugi::xml_node child : simulation.children()) {
+        if (!is_element(child) || lower_name(child) != "mp6140")
+            continue;
+        if (read_whole_number(child, simulation_value)) {
+            unread_simulation.reset();
+        } else {
+            unread_simulation = element_text(child);
+            trace_unread(L"read_simulation", L"MP6140 \"" + *unread_simulation + L"\"");
+        }
+    }
 }
 
 void ProbingAppSettings::read_output_formats(const pugi::xml_node& element)
@@ -259,15 +275,22 @@ void ProbingAppSettings::read_restart_id_range(const pugi::xml_node& range)
 void ProbingAppSettings::read_variable_range(const pugi::xml_node& range)
 {
     has_variable_range = true;
-    variable_range& added = variable_ranges.emplace_back();
+    variable_range added;
+    unread_pair texts{std::to_wstring(added.min), std::to_wstring(added.max)};
+    bool whole = true;
     for (pugi::xml_node child : range.children()) {
-        if (!is_element(child))
+        if (!is_element(child) || (lower_name(child) != "min" && lower_name(child) != "max"))
             continue;
-        if (lower_name(child) == "min")
-            read_number(child, added.min);
-        else if (lower_name(child) == "max")
-            read_number(child, added.max);
+        const bool is_max = lower_name(child) == "max";
+        (is_max ? texts.second : texts.first) = element_text(child);
+        whole = read_whole_number(child, is_max ? added.max : added.min) && whole;
     }
+    if (whole) {
+        variable_ranges.push_back(added);
+        return;
+    }
+    trace_unread(L"read_variable_range", L"VariableRange \"" + texts.first + L"\" to \"" + texts.second + L"\"");
+    unread_variable_ranges.push_back(std::move(texts));
 }
 
 void ProbingAppSettings::read_tool_calibrations(const pugi::xml_node& calibrations)
@@ -277,16 +300,25 @@ void ProbingAppSettings::read_tool_calibrations(const pugi::xml_node& calibratio
             continue;
         std::int32_t number = -1;
         std::int32_t calibration = -1;
+        unread_pair texts;
+        bool whole = true;
         for (pugi::xml_node child : tool.children()) {
             if (!is_element(child))
                 continue;
-            if (lower_name(child) == "toolnumber")
-                read_number(child, number);
-            else if (lower_name(child) == "calibration")
-                read_number(child, calibration);
+            if (lower_name(child) == "toolnumber") {
+                texts.first = element_text(child);
+                whole = read_whole_number(child, number) && whole;
+            } else if (lower_name(child) == "calibration") {
+                texts.second = element_text(child);
+                whole = read_whole_number(child, calibration) && whole;
+            }
         }
-        if (number != -1 && calibration != -1)
+        if (!whole) {
+            trace_unread(L"read_tool_calibrations", L"Tool \"" + texts.first + L"\" to \"" + texts.second + L"\"");
+            unread_tool_calibrations.push_back(std::move(texts));
+        } else if (number != -1 && calibration != -1) {
             tool_calibrations[number] = calibration;
+        }
     }
 }
 
@@ -297,16 +329,27 @@ void ProbingAppSettings::read_axis_combinations(const pugi::xml_node& combinatio
             continue;
         std::wstring name;
         std::int32_t work_offset = -1;
+        std::optional<std::wstring> unread;
         for (pugi::xml_node child : combination.children()) {
             if (!is_element(child))
                 continue;
-            if (lower_name(child) == "name")
+            if (lower_name(child) == "name") {
                 name = element_text(child);
-            else if (lower_name(child) == "workoffset")
-                read_number(child, work_offset);
+            } else if (lower_name(child) == "workoffset") {
+                if (read_whole_number(child, work_offset))
+                    unread.reset();
+                else
+                    unread = element_text(child);
+            }
         }
-        if (!name.empty() && work_offset != -1)
+        if (name.empty())
+            continue;
+        if (unread) {
+            trace_unread(L"read_axis_combinations", L"Combination \"" + name + L"\" WorkOffset \"" + *unread + L"\"");
+            unread_axis_combinations.emplace_back(name, *unread);
+        } else if (work_offset != -1) {
             axis_combinations[name] = work_offset;
+        }
     }
 }
 

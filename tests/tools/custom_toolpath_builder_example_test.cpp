@@ -260,15 +260,17 @@ TEST_F(CustomToolpathBuilderExample, TextsThatCanGiveNoNumberAreRefusedAndStoreN
 
 // Every text field of the move editor, on the example's arc "Around" (its position, centre and
 // target angle) and its measuring move "Wall" (the direction, switched from automatic to typed),
-// given a text that only starts with a number: OK is refused with the field's box, the example's
-// text typed back, and the run writes the delivered definition byte for byte.
-TEST_F(CustomToolpathBuilderExample, AMoveTextThatOnlyStartsWithANumberIsRefusedOnOk)
+// and the value of the example's action rule, given a text that only starts with a number: OK
+// is refused with the field's box, the example's text typed back, and the run writes the
+// delivered definition byte for byte.
+TEST_F(CustomToolpathBuilderExample, AToolpathTextThatOnlyStartsWithANumberIsRefusedOnOk)
 {
     const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
     const Json::Value document = toolpath_example_file(examples / "custom_toolpath_builder.json");
     const Json::Value& script = document["script"];
     ASSERT_EQ(script[118]["control"].asInt(), 3523) << "the arc's OK";
     ASSERT_EQ(script[127]["control"].asInt(), 3523) << "the measuring move's OK";
+    ASSERT_EQ(script[30]["control"].asInt(), 3523) << "the action rule's OK";
     // Typed directions while the field is tried, automatic again afterwards.
     const std::vector<Json::Value> typed_direction = {
         on_control("choose", 9703, "False"), on_control("type", 294960256, "1"), on_control("type", 294960258, "0"),
@@ -294,6 +296,7 @@ TEST_F(CustomToolpathBuilderExample, AMoveTextThatOnlyStartsWithANumberIsRefused
         {"Measuring Direction X", 294960256, 127, "1", true},
         {"Measuring Direction Y", 294960258, 127, "0", true},
         {"Measuring Direction Z", 294960260, 127, "0", true},
+        {"Value", 9517, 30, "[{probe_depth}] * 2", false},
     };
     for (const auto& f : fields) {
         for (const char* text : {"1,5", "5 4", "45abc"}) {

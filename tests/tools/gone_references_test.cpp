@@ -116,7 +116,8 @@ TEST_F(GoneReferences, ACycleWhosePlaneIsNotInTheDocumentIsRefusedByNameAndTheOt
         ASSERT_TRUE(document_edits::replace_stored_text(document, 2, c.from, c.to));
         const host_run::host_output result = host("post", document);
         EXPECT_EQ(result.exit_code, 1);
-        EXPECT_EQ(result.err, std::string("Torvane Probing: The cycle 'Point One Axis (O9811)' writes no NC: ") +
+        EXPECT_EQ(result.err, std::string("Torvane Probing: The cycle 'Point One Axis (O9811)' of the operation 'Work "
+                                          "offset: Point One Axis' writes no NC: ") +
                                   c.reason + "\ntorvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n");
         EXPECT_EQ(result.out, "%\n(probing_mill)\n(VAR diameter_actual = #600 \"Actual: Diameter\")\n"
                               " N9000 (RESTART LABEL - OPERATION 1)\n" +

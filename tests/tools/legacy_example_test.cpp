@@ -115,8 +115,9 @@ TEST_F(LegacyExample, AnOldValueOfTheWrongKindRefusesItsCycleByName)
     const host_run::host_output result = host_run::run_captured(
         std::string(torvane_test::bin_dir()) + "/torvane-host post '" + document.string() + "'", folder);
     EXPECT_EQ(result.exit_code, 1);
-    EXPECT_EQ(result.err, "Torvane Probing: The cycle 'TCH PROBE 421 MEASURE HOLE' writes no NC: the stored value "
-                          "\"wide\" of the parameter 'Q262' is not a number\n"
+    EXPECT_EQ(result.err, "Torvane Probing: The cycle 'TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 412 "
+                          "DATUM INSIDE CIRCLE' writes no NC: the stored value \"wide\" of the parameter 'Q262' is not "
+                          "a number\n"
                           "torvane-host: the call mode 1, OP_Id " + std::to_string(id) + ", Misc 2 writes no NC\n");
     // Neither the 421's result variable nor its positioning and block.
     const std::size_t second = program.find("G0 X55. Y30. Z20.\nN2 TCH PROBE 421");

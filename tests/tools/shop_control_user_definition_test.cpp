@@ -80,7 +80,8 @@ TEST_F(ShopControlUserDefinition, AStoredValueIsNeverReplacedAndEveryRefusalName
     ASSERT_EQ(delivered.err, "");
     ASSERT_NE(delivered.out.find("N4 G65 P9811 X60. Y15. Z-5."), std::string::npos) << delivered.out;
 
-    const std::string box = "Torvane Probing: The cycle 'Point Check' writes no NC: ";
+    const std::string box = "Torvane Probing: The cycle 'Point Check' of the operation 'Measurement: Point Check' "
+                            "writes no NC: ";
     struct refusal_case {
         const char* name;
         std::function<void(Json::Value&)> change;
@@ -105,14 +106,12 @@ TEST_F(ShopControlUserDefinition, AStoredValueIsNeverReplacedAndEveryRefusalName
         {"an end that is no number", [](Json::Value& d) { x1_axis_of(d)["limit"]["max"] = "99"; },
          box + "the limit of the parameter 'x1_axis' is not a number\n"},
         {"division by zero in the call line", [](Json::Value& d) { x1_axis_of(d)["formatting"] = "X[{x1_axis}/0]"; },
-         "Torvane Probing: The cycle 'Point Check' of the operation 'Measurement: Point Check' writes no NC: a "
-         "value is not a finite number\n"},
+         box + "a value is not a finite number\n"},
         {"division by zero in a branch text",
          [](Json::Value& d) {
              point_cycle_of(d)["validation"]["validation_scrap"] = "IF \\[#136 GT [{remachining_tolerance}/0]\\] GOTO";
          },
-         "Torvane Probing: The cycle 'Point Check' of the operation 'Measurement: Point Check' writes no NC: a "
-         "value is not a finite number\n"},
+         box + "a value is not a finite number\n"},
     };
     for (const refusal_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +176,8 @@ TEST_F(ShopControlUserDefinition, AMemberOfTheWrongTypeIsRefusedAndTheCycleWrite
             const bool of_settings = std::string(m.member) == "settings";
             write_user_definition([&](Json::Value& d) { (of_settings ? d : point_cycle_of(d))[m.member] = w.value; });
             const host_run::host_output result = post();
-            const std::string refused = "Torvane Probing: The cycle 'Point Check' writes no NC: the member \"" +
+            const std::string refused = "Torvane Probing: The cycle 'Point Check' of the operation 'Measurement: "
+                                        "Point Check' writes no NC: the member \"" +
                                         std::string(m.member) + "\" of its definition " + file + " is not " + m.kind +
                                         "\ntorvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n";
             const std::string file_box = of_settings

@@ -131,33 +131,37 @@ INSTANTIATE_TEST_SUITE_P(
     Families, StoredBands,
     ::testing::Values(
         band_case{"heidenhain_rotation", L"Q275", 19.9, 20.1, 20.2, 19.8,
-                  box + "TCH PROBE 421 MEASURE HOLE' writes no NC: its tolerance band is reversed: the upper limit Q275 "
-                        "19.9 lies below the lower limit Q276 20.1\n"
+                  box + "TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 400 BASIC ROTATION' writes no NC: "
+                        "its tolerance band is reversed: the upper limit Q275 19.9 lies below the lower limit Q276 20.1\n"
                         "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
                   " Q275  =      +20.2 ;MAXIMUM DIMENSION ~\n Q276  =      +19.8 ;MINIMUM DIMENSION ~\n"},
         band_case{"blum_fanuc", L"validation_upper_tolerance", -0.1, 0.1, 0.2, -0.1,
-                  box + "Point One Axis' writes no NC: its tolerance band is reversed: the upper limit "
-                        "validation_upper_tolerance -0.1 lies below the lower limit validation_lower_tolerance 0.1\n"
+                  box + "Point One Axis' of the operation 'Alignment: Angle measurement' writes no NC: its tolerance "
+                        "band is reversed: the upper limit validation_upper_tolerance -0.1 lies below the lower limit "
+                        "validation_lower_tolerance 0.1\n"
                         "torvane-host: the call mode 1, OP_Id 1, Misc 3 writes no NC\n",
                   "N21 IF [#[#111+3]GT0.2] GOTO 1999000\nN22 IF [#[#111+3]LT-0.1] GOTO 1999001\n"},
         band_case{"dmg_mori_fanuc", L"validation_upper_tolerance", -0.1, 0.1, 0.2, -0.1,
-                  box + "Diameter Inside 4-Points' writes no NC: its tolerance band is reversed: the upper limit "
-                        "validation_upper_tolerance -0.1 lies below the lower limit validation_lower_tolerance 0.1\n"
+                  box + "Diameter Inside 4-Points' of the operation 'Work offset: Width Outside' writes no NC: its "
+                        "tolerance band is reversed: the upper limit validation_upper_tolerance -0.1 lies below the "
+                        "lower limit validation_lower_tolerance 0.1\n"
                         "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
                   "N15 IF [[20.-#108] GT 0.2] GOTO 1999000\nN16 IF [[20.-#108] LT -0.1] GOTO 1999001\n"},
         band_case{"makino_bore_web", L"upper_tolerance", -0.1, 0.1, 0.2, -0.2,
-                  box + "Width Outside' writes no NC: its tolerance band is reversed: the upper limit upper_tolerance "
-                        "-0.1 lies below the lower limit lower_tolerance 0.1\n"
+                  box + "Width Outside' of the operation 'Work offset: Diameter Inside 4-Points' writes no NC: its "
+                        "tolerance band is reversed: the upper limit upper_tolerance -0.1 lies below the lower limit "
+                        "lower_tolerance 0.1\n"
                         "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
                   "N14 IF [#122 LT 19.8] GOTO 1999000\nN15 IF [#122 GT 20.2] GOTO 1999001\n"},
         band_case{"siemens_hole", L"upper_tolerance", -0.05, 0.05, 0.1, -0.1,
-                  box + "Hole' writes no NC: its tolerance band is reversed: the upper limit upper_tolerance -0.05 lies "
-                        "below the lower limit lower_tolerance 0.05\n"
+                  box + "Hole' of the operation 'Work offset: Hole' writes no NC: its tolerance band is reversed: the "
+                        "upper limit upper_tolerance -0.05 lies below the lower limit lower_tolerance 0.05\n"
                         "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
                   "N10 IF (_OVR[16] > 0.1) GOTO PRB_SCRAP_1_2\nN11 IF (_OVR[16] < -0.1) GOTO PRB_REMACH_1_2\n"},
         band_case{"millplus_pattern", L"upper_tolerance", -0.1, 0.05, 0.01, 0.05,
-                  box + "G626 Outside Rectangle' writes no NC: its tolerance band is reversed: the upper limit "
-                        "upper_tolerance -0.1 lies below the lower limit, lower_tolerance 0.05 below the nominal\n"
+                  box + "G626 Outside Rectangle' of the operation 'G626 Outside Rectangle' writes no NC: its tolerance "
+                        "band is reversed: the upper limit upper_tolerance -0.1 lies below the lower limit, "
+                        "lower_tolerance 0.05 below the nominal\n"
                         "torvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n",
                   "N14 If E11 < 149.95 || E12 < 39.95 Then\n"}),
     case_name);

@@ -106,6 +106,23 @@ void replace(Json::Value& document, int operation_id, const std::string& text)
     }
 }
 
+std::string operation_name(const Json::Value& document, int operation_id)
+{
+    // The operation record: its id at 0, its name (60 UTF-16 units) at 5824.
+    for (const Json::Value& operation : document["operations"]) {
+        if (!operation["record"].isString())
+            continue;
+        const std::string bytes = host_run::base64_bytes(operation["record"].asString());
+        if (bytes.size() < 5824 + 120 || field<std::int32_t>(bytes, 0) != operation_id)
+            continue;
+        std::string name;
+        for (std::size_t at = 5824; at < 5824 + 120 && field<char16_t>(bytes, at) != 0; at += 2)
+            name += static_cast<char>(field<char16_t>(bytes, at));
+        return name;
+    }
+    return "";
+}
+
 Json::Value parsed(const std::string& text)
 {
     Json::Value value;

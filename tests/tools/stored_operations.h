@@ -17,6 +17,10 @@ std::map<int, std::string> texts(const Json::Value& document);
 // with one more record (the next entity id) for each 742 bytes its records cannot hold.
 void replace(Json::Value& document, int operation_id, const std::string& text);
 
+// The name the host lists the operation under (its record's name; ASCII only), empty when the
+// document holds no record of that id.
+std::string operation_name(const Json::Value& document, int operation_id);
+
 // The text of a stored document (compact, as the add-in writes it) and back.
 Json::Value parsed(const std::string& text);
 std::string written(const Json::Value& value);

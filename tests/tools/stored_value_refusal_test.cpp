@@ -119,16 +119,20 @@ protected:
         return programs_[name] = result.out;
     }
 
-    // The box of the refused cycle and the host's line for its call.
+    // The box of the refused cycle, naming its operation as the host lists it, and the host's
+    // line for its call.
     static void expect_refusal(const std::string& err, const place& at, const std::string& reason)
     {
-        const std::regex box("Torvane Probing: The cycle '[^'\n]+' writes no NC: (.*)\n"
+        const std::regex box("Torvane Probing: The cycle '[^'\n]+' of the operation '([^'\n]+)' writes no NC: (.*)\n"
                              "torvane-host: the call mode 1, OP_Id ([0-9]+), Misc ([0-9]+) writes no NC\n");
         std::smatch parts;
         ASSERT_TRUE(std::regex_match(err, parts, box)) << err;
-        EXPECT_EQ(parts[1].str(), reason);
-        EXPECT_EQ(parts[2].str(), std::to_string(at.operation));
-        EXPECT_EQ(parts[3].str(), at.cut);
+        const std::string listed = stored_operations::operation_name(read_document(at.example), at.operation);
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(parts[1].str(), listed);
+        EXPECT_EQ(parts[2].str(), reason);
+        EXPECT_EQ(parts[3].str(), std::to_string(at.operation));
+        EXPECT_EQ(parts[4].str(), at.cut);
     }
 
 private:

@@ -199,7 +199,8 @@ TEST_F(ToolpathCellsTexts, AMoveTextThatYieldsNoNumberMakesNoMoveAndIsNamedInOne
 }
 
 // The array value left out runs one pass less; an iterator whose step or condition yields no
-// number runs no pass. The approach and the cycle's call stay, and the box names the value.
+// number runs no pass; a side of the group's condition that yields no number reads 0. The
+// approach and the cycle's call stay, and the box names the value.
 TEST_F(ToolpathCellsTexts, AnArrayValueOrIteratorTextThatYieldsNoNumberIsLeftOutWithItsBox)
 {
     const auto iterator = [](Json::Value& d, const char* step, const char* expression1) {
@@ -242,6 +243,22 @@ TEST_F(ToolpathCellsTexts, AnArrayValueOrIteratorTextThatYieldsNoNumberIsLeftOut
         {"an iterator's condition", [&](Json::Value& d) { iterator(d, "2", "{probe_depth}"); }, records + approach,
          "its cycle \"Edge Find\" ends the loop of the group \"Bore Ring\", as its First Expression \"{probe_depth}\" "
          "yields no number"},
+        // The group's condition (the bore's diameter above 10): a side that only starts with a
+        // number reads 0, never that number, and is named.
+        {"a condition side with text after its number",
+         [](Json::Value& d) { group_of(d, "Bore Ring")["conditions"][0]["expression2"] = "10mm"; },
+         records + approach + ring_pass("-2.") + ring_pass("-4."),
+         "its cycle \"Edge Find\" reads 0 for the Second Expression \"10mm\" of the condition 2 of the group \"Bore "
+         "Ring\", as it yields no number"},
+        {"a condition side with a decimal comma",
+         [](Json::Value& d) { group_of(d, "Bore Ring")["conditions"][0]["expression1"] = "12,5"; }, records + approach,
+         "its cycle \"Edge Find\" reads 0 for the First Expression \"12,5\" of the condition 2 of the group \"Bore "
+         "Ring\", as it yields no number"},
+        {"a condition side of two numbers",
+         [](Json::Value& d) { group_of(d, "Bore Ring")["conditions"][0]["expression1"] = "[&{C1.diameter}] 4"; },
+         records + approach,
+         "its cycle \"Edge Find\" reads 0 for the First Expression \"[&{C1.diameter}] 4\" of the condition 2 of the "
+         "group \"Bore Ring\", as it yields no number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + std::string(" ") + c.reason);

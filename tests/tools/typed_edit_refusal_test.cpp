@@ -35,6 +35,20 @@ Json::Value type_step(int control, const std::string& text)
     return step;
 }
 
+Json::Value choose_step(int control, const std::string& text)
+{
+    Json::Value step = type_step(control, text);
+    step["kind"] = "choose";
+    return step;
+}
+
+Json::Value tab_step(int control, const std::string& text)
+{
+    Json::Value step = type_step(control, text);
+    step["kind"] = "tab";
+    return step;
+}
+
 // What one run leaves: its exit code and box lines, the saved document, its post, and every
 // file under the run's folder (the post files it rewrote, the shared folder's definitions, the
 // preview's record file).
@@ -48,8 +62,9 @@ class TypedEditRefusal : public host_run::folder_test {
 protected:
     // The example with `extra` typed before its step `before` (counted from 0), run in a fresh
     // folder of its own (the same path every time, so that paths in the document agree).
+    // `post_text` is added to the end of the scratch copy of the example's post.
     run_outcome run(const std::string& example, const std::string& command, std::size_t before,
-                    const std::vector<Json::Value>& extra) const
+                    const std::vector<Json::Value>& extra, const std::string& post_text = "") const
     {
         const fs::path source = fs::path(torvane_test::source_dir()) / "examples";
         const fs::path place = folder / "run";
@@ -59,6 +74,10 @@ protected:
         for (const char* sub : {"posts", "machines"})
             fs::copy(source / sub, place / sub, fs::copy_options::recursive);
         Json::Value document = refusal_parse(source / (example + ".json"));
+        if (!post_text.empty())
+            std::ofstream(place / document["groups"][0]["machine"]["post_file"].asString(),
+                          std::ios::binary | std::ios::app)
+                << post_text;
         document["host"]["user_folder"] = (place / "user").string() + "/";
         Json::Value steps(Json::arrayValue);
         for (Json::ArrayIndex i = 0; i <= document["script"].size(); ++i) {
@@ -109,6 +128,7 @@ TEST_F(TypedEditRefusal, AValueTheEditDoesNotTakeIsRefusedAndChangesNothing)
 {
     const char* const hole_box = "Torvane: Please enter a number between -99999.9999 and 99999.9999.\n";
     const char* const integer_box = "Torvane: Please enter an integer between -2147483648 and 2147483647.\n";
+    const char* const real_box = "Torvane: Please enter a number between -1000000000 and 1000000000.\n";
     const refusal_case cases[] = {
         {"heidenhain_hole_command", "m_main", "Q260", 11007, 8, "1,5", "123456", hole_box},
         {"heidenhain_hole_command", "m_main", "Q320", 11006, 8, "abc", "-5",
@@ -128,6 +148,14 @@ TEST_F(TypedEditRefusal, AValueTheEditDoesNotTakeIsRefusedAndChangesNothing)
          "-2147483649", integer_box},
         {"custom_cycle_preview_command", "m_main_custom_cycle_builder", "Preview row 0", 11000, 14, "1,5", "100000",
          "Torvane: Please enter a number between -99999.9999 and 99999.9999.\n"},
+        // The parameter editor's dropdown of Float values: its default and its options' values
+        // take what a stored real may hold, as its other real fields do.
+        {"custom_cycle_parameters_command", "m_main_custom_cycle_builder", "Dropdown default", 294960146, 14, "abc",
+         "2000000000", real_box},
+        {"custom_cycle_parameters_command", "m_main_custom_cycle_builder", "Dropdown option 1 value", 294960616, 17,
+         "1,5", "-2000000000", real_box},
+        {"custom_cycle_parameters_command", "m_main_custom_cycle_builder", "Dropdown option 2 value", 294960624, 17,
+         "\b", "1000000001", real_box},
     };
     std::map<std::string, run_outcome> plain;
     for (const refusal_case& c : cases) {
@@ -145,6 +173,77 @@ TEST_F(TypedEditRefusal, AValueTheEditDoesNotTakeIsRefusedAndChangesNothing)
             EXPECT_EQ(bad.saved, expected.saved);
             EXPECT_EQ(bad.posted, expected.posted);
             EXPECT_EQ(bad.files, expected.files);
+        }
+    }
+}
+
+Json::Value click_step(int control)
+{
+    Json::Value step(Json::objectValue);
+    step["control"] = control;
+    step["kind"] = "click";
+    return step;
+}
+
+// A number edit of the operation panel or one of its windows, with what the user does before
+// and after emptying it.
+struct emptied_case {
+    const char* edit;
+    std::vector<Json::Value> earlier;
+    int control;
+    std::vector<Json::Value> later;
+    const char* box;
+    std::string post_text;  // added to the post's scratch copy
+};
+
+// Every kind of number edit the operation panel and its windows show, emptied (a Backspace over
+// the whole text) or left holding blanks after the example's own values are typed: the edit's
+// box, as for any text that is no number, and the document, its post and every file as the same
+// run without it leaves them (the stored +2. of Q320 stays, and the edit shows it again).
+TEST_F(TypedEditRefusal, AnEmptiedNumberEditIsRefusedAndTheStoredValueStays)
+{
+    const char* const example = "heidenhain_hole_command";
+    const std::size_t before = 8;  // the panel's OK
+    Json::Value bundle_edit(Json::objectValue);
+    bundle_edit["kind"] = "menu_choice";
+    bundle_edit["text"] = "Bundle Edit";
+    Json::Value tree_menu = click_step(1971), first_cycle = click_step(1515);
+    tree_menu["kind"] = "right_click";
+    first_cycle["kind"] = "click_cell";
+    first_cycle.removeMember("point");
+    first_cycle["row"] = 0;
+    first_cycle["column"] = 1;
+    // The Misc Values page offers a slot the post's control text names; the box "Automatically
+    // set to post values when posting" switched off opens its edits.
+    const std::string misc_slots = "\n[CTRL_MILL|DEFAULT]\n[MISC INTEGERS]\n1. \"Work offset\" // 54\n[MISC REALS]\n"
+                                   "1. \"Stock\" // 2.5 // 0.1\n";
+    const std::vector<Json::Value> misc_page = {tab_step(1272, "MiscValues"), click_step(1310)};
+    const emptied_case cases[] = {
+        {"Q320, a real row", {}, 11006, {}, "Torvane: Please enter a number between 0 and 99999.9999.\n", ""},
+        {"Q330, a number row", {}, 11015, {}, "Torvane: Please enter a number between 0 and 99999999.\n", ""},
+        {"Q275, a tolerance row", {}, 11009, {}, "Torvane: Please enter a number between 0 and 99999.9999.\n", ""},
+        {"Q320 in the bulk edit", {tree_menu, bundle_edit, first_cycle, click_step(12006)}, 11006, {click_step(4)},
+         "Torvane: Please enter a number between 0 and 99999.9999.\n", ""},
+        {"Misc. Integer [1]", misc_page, 1323, {}, "Torvane: Please enter an integer.\n", misc_slots},
+        {"Misc. Real [1]", misc_page, 1346, {}, "Torvane: Please enter a number.\n", misc_slots},
+    };
+    for (const emptied_case& c : cases) {
+        std::vector<Json::Value> around = c.earlier;
+        around.insert(around.end(), c.later.begin(), c.later.end());
+        const run_outcome without = run(example, "m_main", before, around, c.post_text);
+        ASSERT_EQ(without.exit_code, 0) << c.edit << ": " << without.err;
+        ASSERT_EQ(without.err, "") << c.edit;
+        for (const char* text : {"\b", "   "}) {
+            SCOPED_TRACE(std::string(c.edit) + " given \"" + text + "\"");
+            std::vector<Json::Value> steps = c.earlier;
+            steps.push_back(type_step(c.control, text));
+            steps.insert(steps.end(), c.later.begin(), c.later.end());
+            const run_outcome emptied = run(example, "m_main", before, steps, c.post_text);
+            ASSERT_EQ(emptied.exit_code, 0) << emptied.err;
+            EXPECT_EQ(emptied.err, c.box);
+            EXPECT_EQ(emptied.saved, without.saved);
+            EXPECT_EQ(emptied.posted, without.posted);
+            EXPECT_EQ(emptied.files, without.files);
         }
     }
 }
@@ -175,20 +274,6 @@ TEST_F(TypedEditRefusal, AVariableRangeWhoseFirstIdIsAboveItsLastIsRefused)
     const std::string post = ordered.files.at("posts/Heidenhain TNC640 XML.pst");
     EXPECT_NE(post.find("#\t\t<VariableRange>\n#\t\t\t<min>1700</min>\n#\t\t\t<max>1799</max>\n"), std::string::npos)
         << post;
-}
-
-Json::Value choose_step(int control, const std::string& text)
-{
-    Json::Value step = type_step(control, text);
-    step["kind"] = "choose";
-    return step;
-}
-
-Json::Value tab_step(int control, const std::string& text)
-{
-    Json::Value step = type_step(control, text);
-    step["kind"] = "tab";
-    return step;
 }
 
 // The files that one run leaves otherwise than the other (added, removed or changed).

@@ -89,6 +89,9 @@ TEST_F(UserDefinitionForm, AMemberOfTheWrongTypeNamesItsPathAndTheCycleWritesNot
     }
     const std::string x1 = "params[" + std::to_string(index_of(shop["cycles"][0], "x1_axis")) + "]";
 
+    // The cycle as the box names it, with its operation.
+    const char* const point_check = "'Point Check' of the operation 'Measurement: Point Check'";
+    const char* const edge_find = "'Edge Find' of the operation 'Measurement: Edge Find'";
     struct form_case {
         const char* control;
         const char* example;
@@ -97,25 +100,25 @@ TEST_F(UserDefinitionForm, AMemberOfTheWrongTypeNamesItsPathAndTheCycleWritesNot
         std::string reason;  // after the file
     };
     const form_case cases[] = {
-        {"shop_control", "shop_control_point.json", "Point Check",
+        {"shop_control", "shop_control_point.json", point_check,
          [](Json::Value& d) { d["settings"]["nc_output"] = "G65"; },
          "\"settings.nc_output\" of its definition % is not an object"},
-        {"shop_control", "shop_control_point.json", "Point Check",
+        {"shop_control", "shop_control_point.json", point_check,
          [](Json::Value& d) { d["settings"]["nc_output"] = Json::Value(Json::arrayValue); },
          "\"settings.nc_output\" of its definition % is not an object"},
-        {"shop_control", "shop_control_point.json", "Point Check",
+        {"shop_control", "shop_control_point.json", point_check,
          [](Json::Value& d) { d["cycles"][0]["use_validation"] = "true"; },
          "\"use_validation\" of its definition % is not a boolean"},
-        {"shop_control", "shop_control_point.json", "Point Check",
+        {"shop_control", "shop_control_point.json", point_check,
          [](Json::Value& d) { parameter_of(d["cycles"][0], "x1_axis")["always_outputted"] = "true"; },
          "\"" + x1 + ".always_outputted\" of its definition % is not a boolean"},
-        {"shop_control", "shop_control_point.json", "Point Check",
+        {"shop_control", "shop_control_point.json", point_check,
          [](Json::Value& d) { d["settings"]["validation"]["validation_goto"] = 5; },
          "\"settings.validation.validation_goto\" of its definition % is not a text"},
-        {"toolpath_cells", "toolpath_cells_toolpath.json", "Edge Find",
+        {"toolpath_cells", "toolpath_cells_toolpath.json", edge_find,
          [](Json::Value& d) { d["cycles"][0]["toolpath"] = Json::Value(Json::objectValue); },
          "\"toolpath\" of its definition % is not a list"},
-        {"shop_control", "shop_control_point.json", "Point Check",
+        {"shop_control", "shop_control_point.json", point_check,
          [](Json::Value& d) { d["variable"]["min"] = 99999; },
          "\"variable\" of its definition % has its minimum above its maximum"},
     };
@@ -126,7 +129,7 @@ TEST_F(UserDefinitionForm, AMemberOfTheWrongTypeNamesItsPathAndTheCycleWritesNot
         const host_run::host_output result = post(c.example);
         std::string reason = c.reason;
         reason.replace(reason.find('%'), 1, user_file(c.control).string());
-        EXPECT_EQ(result.err, "Torvane Probing: The cycle '" + std::string(c.cycle) + "' writes no NC: the member " +
+        EXPECT_EQ(result.err, "Torvane Probing: The cycle " + std::string(c.cycle) + " writes no NC: the member " +
                                   reason + "\ntorvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n");
         EXPECT_EQ(result.exit_code, 1);
         // Nothing of the cycle: no probe switching, call, branch or approach move.

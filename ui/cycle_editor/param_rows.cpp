@@ -4,6 +4,7 @@
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
+#include "probing/stored_real_bound.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
 #include "ui/cycle_editor/owned_window.h"
 #include "ui/toolkit/control_factory.h"
@@ -78,10 +79,11 @@ void text_edit(std::unique_ptr<TxtEditCtrl>& slot, CWnd* page, const std::wstrin
     slot->SetWindowTextW(text.c_str());
 }
 
+// A real field takes what a stored real may hold, as the parameter editor's own do.
 void real_edit(std::unique_ptr<RealEditCtrl>& slot, CWnd* page, double value)
 {
     make_owned(slot).CreateControl(page);
-    slot->Init(value, INT_MIN, INT_MAX, 4);
+    slot->Init(value, -probing::largest_stored_real, probing::largest_stored_real, 4);
     slot->setValue(value);
     slot->UpdateData(FALSE);
 }

@@ -159,9 +159,11 @@ BOOL ParamTab::OnInitDialog()
     float_default_edit.Init(0, -bound, bound, 4);
     float_min_edit.Init(-99999.9999, -bound, bound, 4);
     float_max_edit.Init(99999.9999, -bound, bound, 4);
+    dropdown_float_edit.Init(0, -bound, bound, 4);
     int_default_edit.Init(0, INT_MIN, INT_MAX);
     int_min_edit.Init(-100000, INT_MIN, INT_MAX);
     int_max_edit.Init(100000, INT_MIN, INT_MAX);
+    dropdown_int_edit.Init(0, INT_MIN, INT_MAX);
     LayoutControls();
     UpdateData(FALSE);
     return TRUE;

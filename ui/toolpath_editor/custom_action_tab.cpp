@@ -9,6 +9,7 @@
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
 #include "ui/toolpath_editor/toolpath_editor_messages.h"
+#include "ui/toolpath_editor/toolpath_text_refusal.h"
 #include "utility/text.h"
 
 #include <json/value.h>
@@ -144,10 +145,13 @@ bool CustomActionTab::Validate()
         messages += probing::translate(L"Target ID is empty");
     if (d::selected(effect_list) == L"update_parameter" && value_edit.GetWindowTextW().empty())
         messages += probing::translate(L"Value is empty");
-    if (messages.empty())
-        return true;
-    show_error_message(probing::translate(L"Invalid input options"), messages);
-    return false;
+    if (!messages.empty()) {
+        show_error_message(probing::translate(L"Invalid input options"), messages);
+        return false;
+    }
+    // The value a rule gives must be able to give a number.
+    return d::selected(effect_list) != L"update_parameter" ||
+           !toolpath_editor::refuse_toolpath_text(L"Value", GetWindowTextUtf8(value_edit));
 }
 
 void CustomActionTab::SaveAction()

@@ -98,6 +98,11 @@ BOOL XML_MillTurn_AdditionalSettingsDialog::OnInitDialog()
             m_axis_list.append(mill_turn_entry(utility::to_utf8(name), std::to_string(work_offset)));
         for (const auto& [tool, calibration] : app->settings.tool_calibrations)
             m_tool_list.append(mill_turn_entry(std::to_string(tool), std::to_string(calibration)));
+        // Entries whose numbers are no whole numbers are listed as their texts stand.
+        for (const auto& [name, work_offset] : app->settings.unread_axis_combinations)
+            m_axis_list.append(mill_turn_entry(utility::to_utf8(name), utility::to_utf8(work_offset)));
+        for (const auto& [tool, calibration] : app->settings.unread_tool_calibrations)
+            m_tool_list.append(mill_turn_entry(utility::to_utf8(tool), utility::to_utf8(calibration)));
     }
     RebuildAxisRows();
     RebuildToolRows();
@@ -262,19 +267,29 @@ void XML_MillTurn_AdditionalSettingsDialog::StoreSettings()
     ProbingApplication* app = probing_app();
     if (!app)
         return;
-    auto& combinations = app->settings.axis_combinations;
-    combinations.clear();
+    // An entry listed as its stored texts stand (a number that is no whole number) stays so.
+    const auto unread = [](const Json::Value& element) {
+        return std::pair{utility::to_wstring(element["name"].asString(), CP_UTF8),
+                         utility::to_wstring(element["value"].asString(), CP_UTF8)};
+    };
+    ProbingAppSettings& settings = app->settings;
+    settings.axis_combinations.clear();
+    settings.unread_axis_combinations.clear();
     for (const Json::Value& element : m_axis_list) {
         std::int32_t work_offset = 0;
-        probing::read_decimal(element["value"].asString(), work_offset);
-        combinations.emplace(utility::to_wstring(element["name"].asString(), CP_UTF8), work_offset);
+        if (probing::read_whole_decimal(element["value"].asString(), work_offset))
+            settings.axis_combinations.emplace(utility::to_wstring(element["name"].asString(), CP_UTF8), work_offset);
+        else
+            settings.unread_axis_combinations.push_back(unread(element));
     }
-    auto& calibrations = app->settings.tool_calibrations;
-    calibrations.clear();
+    settings.tool_calibrations.clear();
+    settings.unread_tool_calibrations.clear();
     for (const Json::Value& element : m_tool_list) {
         std::int32_t number = 0, calibration = 0;
-        probing::read_decimal(element["name"].asString(), number);
-        probing::read_decimal(element["value"].asString(), calibration);
-        calibrations.emplace(number, calibration);
+        if (probing::read_whole_decimal(element["name"].asString(), number) &&
+            probing::read_whole_decimal(element["value"].asString(), calibration))
+            settings.tool_calibrations.emplace(number, calibration);
+        else
+            settings.unread_tool_calibrations.push_back(unread(element));
     }
 }

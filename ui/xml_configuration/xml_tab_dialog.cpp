@@ -248,9 +248,13 @@ LRESULT XMLTabDialog::OnValueCommitted(WPARAM code, LPARAM id)
     if (code != toolkit::code_value_changed || !UpdateData(TRUE))
         return 0;
     if (id >= 0) {
+        // A stored MP6140 that is no number is replaced only by a value the user gives.
         if (id == m_simulation_edit.GetDlgCtrlID() && m_offered.simulation)
-            if (ProbingApplication* app = probing_app())
+            if (ProbingApplication* app = probing_app();
+                app && (!app->settings.unread_simulation || m_simulation_edit.m_value != app->settings.simulation_value)) {
                 app->settings.post.has_simulation = true;
+                app->settings.unread_simulation.reset();
+            }
         StoreSelection();
         changed = true;
     }

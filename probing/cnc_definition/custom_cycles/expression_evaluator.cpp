@@ -58,6 +58,9 @@ double apply_function(char letter, double value)
 
 class evaluation {
 public:
+    // `whole`: a skipped character, or more or fewer values than one at the end, is malformed too.
+    explicit evaluation(bool whole = false) : whole_(whole) {}
+
     // Nothing when the text is malformed; `error` then names why.
     std::optional<double> run(std::string_view text)
     {
@@ -69,8 +72,11 @@ public:
             } else if ((c >= '0' && c <= '9') || c == '.') {
                 const std::size_t length = scan_number(text.substr(i));
                 double number = 0.0;
-                if (length == 0 || !number_value(text.substr(i, length), number))
+                if (length == 0 || !number_value(text.substr(i, length), number)) {
+                    if (whole_)
+                        return fail(invalid_definition);
                     break;  // a failed read ends the reading
+                }
                 values_.push_back(number);
                 i += length;
             } else if (is_function_letter(c) || c == '(') {
@@ -89,6 +95,8 @@ public:
                     return std::nullopt;
                 ++i;
             } else {
+                if (whole_)
+                    return fail(invalid_definition);
                 ++i;
             }
         }
@@ -101,6 +109,8 @@ public:
             if (is_operator(op))
                 values_.push_back(apply_operator(op, left, right));
         }
+        if (whole_ && values_.size() != 1)
+            return fail(invalid_definition);
         return values_.empty() ? 0.0 : values_.back();
     }
 
@@ -174,6 +184,7 @@ private:
         return true;
     }
 
+    bool whole_;
     std::vector<char> operators_;
     std::vector<double> values_;
 };
@@ -188,6 +199,11 @@ double evaluate_expression(std::string_view text, bool report_errors)
     if (report_errors)
         throw std::out_of_range(run.error);
     return 0.0;
+}
+
+std::optional<double> evaluate_whole_expression(std::string_view text)
+{
+    return evaluation(true).run(text);
 }
 
 }  // namespace probing::cnc_definition::custom_cycles

@@ -9,6 +9,7 @@
 // space separates tokens; every other character is skipped.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace probing::cnc_definition::custom_cycles {
@@ -18,5 +19,9 @@ namespace probing::cnc_definition::custom_cycles {
 // `report_errors` is set and gives 0.0 otherwise. Domain errors and division by zero give
 // infinity or NaN and are no error. Linear in the text's length; no recursion.
 double evaluate_expression(std::string_view text, bool report_errors);
+// The value of a text that is wholly one expression; nothing when it is malformed (as above),
+// holds a character the evaluation above would skip (a letter that is no function letter, a
+// comma), leaves more than one value ("5 4") or none (an empty text).
+std::optional<double> evaluate_whole_expression(std::string_view text);
 
 }  // namespace probing::cnc_definition::custom_cycles

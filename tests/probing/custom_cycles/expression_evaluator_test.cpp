@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -135,6 +136,26 @@ TEST(ExpressionEvaluator, DeepNestingAndArbitraryBytesNeverCrash)
         } catch (const std::out_of_range& e) {
             const std::string message = e.what();
             EXPECT_TRUE(message == empty_stack || message == invalid) << message;
+        }
+    }
+}
+
+// A text that is wholly one expression gives its value; one whose evaluation would skip a
+// character or leave other than one value gives none, so that no number found in it is taken.
+TEST(ExpressionEvaluator, AWholeExpressionIsTheWholeTextAndOneValue)
+{
+    using probing::cnc_definition::custom_cycles::evaluate_whole_expression;
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"12.5", 12.5}, {" (0-5.0000) * 2 ", -10}, {"1e3+1", 1001}, {"S(0)", 0}, {"1 - 2 - 3", 2},
+        {"45xyz", std::nullopt}, {"1,5", std::nullopt}, {"5 4", std::nullopt}, {"", std::nullopt},
+        {"  ", std::nullopt}, {"x+1", std::nullopt}, {"5 (1+2", std::nullopt}, {"(1", std::nullopt},
+        {".", std::nullopt}, {"12.5 mm", std::nullopt}};
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        const std::optional<double> whole = evaluate_whole_expression(text);
+        EXPECT_EQ(whole.has_value(), value.has_value());
+        if (whole && value) {
+            EXPECT_NEAR(*whole, *value, 1e-12);
         }
     }
 }

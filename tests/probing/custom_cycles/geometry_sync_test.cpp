@@ -269,8 +269,9 @@ TEST_F(GeometryToParameters, CustomGeometryRulesThenLinks)
     EXPECT_EQ(value(*cycle, L"linked"), 3) << "a link whose parameter is written back runs on every update";
     EXPECT_EQ(value(*cycle, L"h\u00f6he"), 0) << "any other link keeps a typed value until the next pick";
     cycle->on_geometry_updated(true);
-    EXPECT_EQ(cycle->find_parameter(L"count")->value, utility::variant(7));
-    EXPECT_EQ(cycle->find_parameter(L"depth")->value, utility::variant(2.5));
+    // A value that is not wholly one number of the kind is no value: never 7 or 2.5.
+    EXPECT_EQ(cycle->find_parameter(L"count")->value, utility::variant(0)) << "7.9 is no integer";
+    EXPECT_EQ(cycle->find_parameter(L"depth")->value, utility::variant(0.0)) << "2.5mm is no number";
     EXPECT_EQ(cycle->find_parameter(L"direction")->value.to_vector().y(), 1) << "index 3 is no option";
     EXPECT_EQ(cycle->find_parameter(L"way")->value.to_vector().x(), 1);
     EXPECT_EQ(value(*cycle, L"linked"), 3) << "the link wins over the rule";
@@ -281,7 +282,9 @@ TEST_F(GeometryToParameters, CustomGeometryRulesThenLinks)
     // have no text form is no rule.
     const std::wstring head = L"custom_cycle::on_geometry_updated() - 'cycle': ";
     const std::wstring gone = head + L"the link from p1.y1 names no parameter \"gone\"\n";
-    EXPECT_EQ(win32::debug_output(), head + L"\"on_selection\" entry 0 gives \"direction\" no value of its kind\n" +
+    EXPECT_EQ(win32::debug_output(), head + L"\"on_selection\" entry 0 gives \"count\" no value of its kind\n" + head +
+                                         L"\"on_selection\" entry 0 gives \"depth\" no value of its kind\n" + head +
+                                         L"\"on_selection\" entry 0 gives \"direction\" no value of its kind\n" +
                                          head + L"\"on_selection\" entry 4 names no parameter \"missing\"\n" + head +
                                          L"\"on_selection\" entry 0 gives \"text\" no value of its kind\n" + gone);
     // A typed value of a parameter the geometry only feeds stays through the regenerations.

@@ -337,9 +337,15 @@ TEST_F(ParameterHooks, ValueRulesSetTheirTargetByKind)
     array_target["target"] = Json::Value(Json::arrayValue);
     object["actions"].append(array_target);
     object["actions"][10]["num_id"] = 12;
+    // An expansion that is not wholly one number of the target's kind is never read as the
+    // number it starts with; an integer expression gives an integer.
+    for (const char* text : {"45abc", "1,5", "5 4", "2.5 mm"})
+        rule("bad", text);
+    rule("twice", "[{limited}*2]");
+    rule("vector", "1.5");
     auto cycle = make_cycle("undefined",
                             {real_entry("x1_axis", 0), real_entry("doubled", 0), int_entry("limited", 1, 0, 2),
-                             int_entry("count", 0), dropdown_entry("vector", "vector", 3, 0),
+                             int_entry("twice", 0), int_entry("count", 0), dropdown_entry("vector", "vector", 3, 0),
                              dropdown_entry("vector_out", "vector", 3, 0), dropdown_entry("vector_negative", "vector", 3, 0),
                              text_entry("text", "t"), real_entry("bad", 4), real_entry("h\xc3\xb6he", 0)},
                             object);
@@ -347,7 +353,8 @@ TEST_F(ParameterHooks, ValueRulesSetTheirTargetByKind)
     cycle->set_parameter_value(L"x1_axis", 1.23456);
     EXPECT_EQ(value(*cycle, L"doubled"), 2.4692) << "1.2346 in the default format 2, doubled";
     EXPECT_EQ(cycle->find_parameter(L"limited")->value, utility::variant(1));
-    EXPECT_EQ(cycle->find_parameter(L"count")->value, utility::variant(5)) << "the later rule wins";
+    EXPECT_EQ(cycle->find_parameter(L"count")->value, utility::variant(5)) << "7.9 is no integer";
+    EXPECT_EQ(cycle->find_parameter(L"twice")->value, utility::variant(2));
     EXPECT_EQ(cycle->find_parameter(L"vector")->value.to_vector().y(), 1);
     EXPECT_EQ(cycle->find_parameter(L"vector_out")->value.to_vector().x(), 1);
     EXPECT_EQ(cycle->find_parameter(L"vector_negative")->value.to_vector().x(), 1);
@@ -365,12 +372,18 @@ TEST_F(ParameterHooks, ValueRulesSetTheirTargetByKind)
     // Each rule skipped for a missing target or a value of another kind leaves one line; a rule
     // whose members have no text form is no rule.
     const std::wstring head = L"custom_cycle::run_action_rules() - 'cycle': \"actions\" entry ";
-    EXPECT_EQ(win32::debug_output(), head + L"0 gives \"vector_out\" no value of its kind\n" + head +
+    EXPECT_EQ(win32::debug_output(), head + L"0 gives \"count\" no value of its kind\n" + head +
+                                         L"0 gives \"vector_out\" no value of its kind\n" + head +
                                          L"0 gives \"vector_negative\" no value of its kind\n" + head +
                                          L"0 gives \"text\" no value of its kind\n" + head +
                                          L"0 names no parameter \"unknown\"\n" + head +
                                          L"0 names no parameter \"Doubled\"\n" + head +
-                                         L"12 gives \"bad\" no value of its kind\n");
+                                         L"12 gives \"bad\" no value of its kind\n" + head +
+                                         L"0 gives \"bad\" no value of its kind\n" + head +
+                                         L"0 gives \"bad\" no value of its kind\n" + head +
+                                         L"0 gives \"bad\" no value of its kind\n" + head +
+                                         L"0 gives \"bad\" no value of its kind\n" + head +
+                                         L"0 gives \"vector\" no value of its kind\n");
 }
 
 }  // namespace custom_cycles_test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
 
 namespace decimal_text_test {
 
@@ -50,6 +51,28 @@ TEST(DecimalText, IntegersStopAtTheFirstOtherCharacterAndKeepTheValueOutOfRange)
     EXPECT_FALSE(probing::read_decimal("4294967296", unsigned_value));
     EXPECT_FALSE(probing::read_decimal("-1", unsigned_value));
     EXPECT_EQ(unsigned_value, 4294967295u);
+}
+
+TEST(DecimalText, AWholeNumberIsTheWholeTextAndNothingElse)
+{
+    const std::pair<const char*, std::optional<double>> reals[] = {
+        {" 1.5 ", 1.5}, {"-2", -2}, {"+.5", 0.5}, {"3.", 3}, {"1e3", 1000}, {"2.5E-1\n", 0.25},
+        {"1,5", std::nullopt}, {"5 4", std::nullopt}, {"54abc", std::nullopt}, {"0x10", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"", std::nullopt}, {" ", std::nullopt}, {".", std::nullopt},
+        {"1e", std::nullopt}, {"1e999", std::nullopt}, {"- 1", std::nullopt}};
+    for (const auto& [text, expected] : reals) {
+        double value = 9;
+        EXPECT_EQ(probing::read_whole_decimal(text, value), expected.has_value()) << text;
+        EXPECT_DOUBLE_EQ(value, expected.value_or(9)) << text;
+    }
+    const std::pair<const char*, std::optional<std::int32_t>> integers[] = {
+        {" 54 ", 54}, {"-7", -7}, {"54.1", std::nullopt}, {"54abc", std::nullopt}, {"5 4", std::nullopt},
+        {"", std::nullopt}, {"2147483648", std::nullopt}};
+    for (const auto& [text, expected] : integers) {
+        std::int32_t value = 9;
+        EXPECT_EQ(probing::read_whole_decimal(text, value), expected.has_value()) << text;
+        EXPECT_EQ(value, expected.value_or(9)) << text;
+    }
 }
 
 TEST(TextLists, JoinAndSplitAtLineBreaks)

@@ -179,6 +179,31 @@ TEST_F(SectionWriter, SetFlagsWriteTheirElementsAndAWriteReadsBack)
     EXPECT_EQ(loaded().variable_ranges.size(), 3u);
 }
 
+// Entries whose numbers are not wholly numbers go back as their texts stand, and an MP6140 that
+// is no number stays while no value is given for it: a write loses nothing and reads back the
+// same refusals.
+TEST_F(SectionWriter, EntriesWithNumbersThatAreNoNumbersAreWrittenBackAsTheyStand)
+{
+    use_post("#<torvane_probing version=\"2.1\"><settings><post><controlname>fanuc</controlname></post>"
+             "<Simulation><MP6140>1.5mm</MP6140></Simulation>"
+             "<VariableRange><min>100</min><max>1x99</max></VariableRange>"
+             "<ToolCalibration><Tool><ToolNumber>5abc</ToolNumber><Calibration>3</Calibration></Tool>"
+             "<Tool><ToolNumber>7</ToolNumber><Calibration>2</Calibration></Tool></ToolCalibration>"
+             "<AxisCombination><Combination><Name>Main</Name><WorkOffset>54.1</WorkOffset></Combination>"
+             "</AxisCombination></settings></torvane_probing>\n");
+    const ProbingAppSettings settings = loaded();
+    ASSERT_EQ(settings.posting_refusals().size(), 4u);
+    ASSERT_TRUE(ProbingAppSettings(settings).write_to_post());
+    const std::string text = read_file(post);
+    for (const char* line : {"<MP6140>1.5mm</MP6140>", "<min>100</min>\n#\t\t\t<max>1x99</max>",
+                             "<ToolNumber>5abc</ToolNumber>\n#\t\t\t\t<Calibration>3</Calibration>",
+                             "<ToolNumber>7</ToolNumber>", "<Name>Main</Name>\n#\t\t\t\t<WorkOffset>54.1</WorkOffset>"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    const ProbingAppSettings back = loaded();
+    EXPECT_EQ(back.posting_refusals(), settings.posting_refusals());
+    EXPECT_EQ(back.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{7, 2}}));
+}
+
 TEST_F(SectionWriter, OtherSpellingsStayBesideTheWrittenElement)
 {
     use_post(post_around("#<settings><probe_on><output>OLD</output></probe_on><post/>"

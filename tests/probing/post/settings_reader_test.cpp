@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace settings_reader_test {
@@ -117,13 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "<variablerange><min>-5</min><max>x</max></variablerange>"),
                     [](S s) {
                         EXPECT_TRUE(s.has_variable_range);
-                        ASSERT_EQ(s.variable_ranges.size(), 3u);
+                        ASSERT_EQ(s.variable_ranges.size(), 2u);
                         EXPECT_EQ(s.variable_ranges[0].min, 100);
                         EXPECT_EQ(s.variable_ranges[0].max, 199);
                         EXPECT_EQ(s.variable_ranges[1].min, 0);
                         EXPECT_EQ(s.variable_ranges[1].max, 2147483647);
-                        EXPECT_EQ(s.variable_ranges[2].min, -5);
-                        EXPECT_EQ(s.variable_ranges[2].max, 2147483647);
+                        // A bound that is no number keeps its range as it stands, out of use.
+                        EXPECT_EQ(s.unread_variable_ranges, (std::vector<ProbingAppSettings::unread_pair>{{L"-5", L"x"}}));
                     }},
         reader_case{"ToolsStoredOnlyWhenComplete",
                     section("<ToolCalibration><Tool><ToolNumber>5</ToolNumber></Tool>"
@@ -134,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "</ToolCalibration><usedeviationdataformat>no</usedeviationdataformat>"),
                     [](S s) {
                         EXPECT_EQ(s.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{7, 2}}));
+                        EXPECT_EQ(s.unread_tool_calibrations, (std::vector<ProbingAppSettings::unread_pair>{
+                                                                  {L"abc", L"3"}, {L"8", L"99999999999"}}));
                         EXPECT_FALSE(s.use_deviation_data_format);  // read on after the bad numbers
                     }},
         reader_case{"AxisCombinations",
@@ -279,6 +283,73 @@ TEST(SettingsReaderFailure, ARestartRangeThatCannotHoldLabelsIsKeptAndRefusedByN
     EXPECT_TRUE(settings.has_restart_id_range);
     EXPECT_EQ(settings.restart_id_max, 506u);
     EXPECT_EQ(settings.restart_id_range_refusal, L"");
+}
+
+// A number of the section that is not wholly one is never read as its leading digits: the value
+// stays out of use, its entry is kept as its texts stand, and posting names it in a box.
+TEST(SettingsReaderFailure, ANumberThatIsNotWhollyANumberIsKeptAsItStandsAndRefusedByName)
+{
+    struct number_case {
+        std::string xml;
+        std::function<void(const ProbingAppSettings&)> check;
+        std::wstring box;
+    };
+    const std::wstring post = L"The post's ";
+    const number_case cases[] = {
+        {"<Simulation><MP6140>1.5mm</MP6140></Simulation>",
+         [](const ProbingAppSettings& s) {
+             EXPECT_DOUBLE_EQ(s.simulation_value, 0);
+             EXPECT_EQ(s.unread_simulation, std::optional<std::wstring>(L"1.5mm"));
+         },
+         post + L"Simulation MP6140 \"1.5mm\" cannot be used: it is no number"},
+        {"<Simulation><MP6140>1,5</MP6140></Simulation>", nullptr,
+         post + L"Simulation MP6140 \"1,5\" cannot be used: it is no number"},
+        {"<Simulation><MP6140></MP6140></Simulation>", nullptr,
+         post + L"Simulation MP6140 \"\" cannot be used: it is no number"},
+        {"<VariableRange><min>1700</min><max>17 99</max></VariableRange>",
+         [](const ProbingAppSettings& s) {
+             EXPECT_TRUE(s.has_variable_range);
+             EXPECT_TRUE(s.variable_ranges.empty());
+         },
+         post + L"Variable Range 1700 to \"17 99\" cannot be used: its maximum is no whole number"},
+        {"<VariableRange><min>0x10</min></VariableRange>", nullptr,
+         post + L"Variable Range \"0x10\" to 2147483647 cannot be used: its minimum is no whole number"},
+        {"<ToolCalibration><Tool><ToolNumber>5abc</ToolNumber><Calibration>3</Calibration></Tool></ToolCalibration>",
+         [](const ProbingAppSettings& s) { EXPECT_TRUE(s.tool_calibrations.empty()); },
+         post + L"Tool Calibration \"5abc\" to 3 cannot be used: its tool number is no whole number"},
+        {"<ToolCalibration><Tool><ToolNumber>5</ToolNumber><Calibration>3.5</Calibration></Tool></ToolCalibration>",
+         nullptr, post + L"Tool Calibration 5 to \"3.5\" cannot be used: its calibration is no whole number"},
+        {"<AxisCombination><Combination><Name>Main spindle</Name><WorkOffset>54.1</WorkOffset></Combination>"
+         "</AxisCombination>",
+         [](const ProbingAppSettings& s) {
+             EXPECT_TRUE(s.axis_combinations.empty());
+             EXPECT_EQ(s.unread_axis_combinations,
+                       (std::vector<ProbingAppSettings::unread_pair>{{L"Main spindle", L"54.1"}}));
+         },
+         post + L"Axis Combination \"Main spindle\" to \"54.1\" cannot be used: its work offset is no whole number"},
+        {"<AxisCombination><Combination><Name>C</Name><WorkOffset>5 4</WorkOffset></Combination></AxisCombination>",
+         nullptr, post + L"Axis Combination \"C\" to \"5 4\" cannot be used: its work offset is no whole number"},
+    };
+    for (const number_case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        ProbingAppSettings settings;
+        ASSERT_TRUE(settings.read_xml(section(c.xml + "<usedeviationdataformat>no</usedeviationdataformat>")));
+        EXPECT_FALSE(settings.use_deviation_data_format) << "read on after it";
+        if (c.check)
+            c.check(settings);
+        EXPECT_EQ(settings.posting_refusals(), std::vector<std::wstring>{c.box});
+    }
+    // Wholly numbers, blanks around them allowed, are taken and refuse nothing.
+    ProbingAppSettings settings;
+    ASSERT_TRUE(settings.read_xml(section(
+        "<Simulation><MP6140> 1.5e1 </MP6140></Simulation><VariableRange><min> -5</min><max>+7 </max></VariableRange>"
+        "<ToolCalibration><Tool><ToolNumber>5</ToolNumber><Calibration> 3 </Calibration></Tool></ToolCalibration>"
+        "<AxisCombination><Combination><Name>C</Name><WorkOffset>54</WorkOffset></Combination></AxisCombination>")));
+    EXPECT_DOUBLE_EQ(settings.simulation_value, 15);
+    EXPECT_EQ(settings.variable_ranges, (std::vector<variable_range>{{-5, 7}}));
+    EXPECT_EQ(settings.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{5, 3}}));
+    EXPECT_EQ(settings.axis_combinations, (std::map<std::wstring, std::int32_t>{{L"C", 54}}));
+    EXPECT_EQ(settings.posting_refusals(), std::vector<std::wstring>{});
 }
 
 TEST(SettingsReaderFailure, AControlLanguageThatIsNoLanguageKeepsEnglishAndSaysSo)

@@ -57,6 +57,41 @@ TEST_F(SurfacePickTest, TwoPointsAndEnterMakeTwoSurfacePointsAndTheGridGoes)
     }
 }
 
+// The grid's U and V counts are number edits too: emptied, or left holding blanks, each gives
+// the edit's box and shows its count again, and the grid keeps it.
+TEST_F(SurfacePickTest, AnEmptiedGridCountIsRefusedAndTheCountStays)
+{
+    use_cycle(measure_type::surface_point, 1);
+    const int surface = add_surface();
+    std::vector<std::wstring> boxes, shown;
+    std::vector<int> counts;
+    run_on_cycle_page({
+        [&] {
+            drv::host.events.push_entity(surface);
+            choose_in_tree_menu(L"Select surface points, then press enter");
+        },
+        [&] {
+            CycleParameterTabDialog& page = cycle_page();
+            for (IntEditCtrl* edit : {&page.u_count_edit, &page.v_count_edit})
+                for (const wchar_t* text : {L"\b", L"   "}) {
+                    win32::clear_message_boxes();
+                    drv::type(*edit, text);
+                    drv::leave(*edit);
+                    drv::pump();
+                    for (const auto& box : win32::message_boxes())
+                        boxes.push_back(box.text);
+                    shown.push_back(edit->GetWindowTextW());
+                    counts.push_back(edit->m_value);
+                }
+            drv::host.events.push_key(27);
+        },
+    });
+    const std::wstring box = L"Please enter an integer between 1 and 2147483647.";
+    EXPECT_EQ(boxes, std::vector<std::wstring>(4, box));
+    EXPECT_EQ(shown, std::vector<std::wstring>(4, L"10"));
+    EXPECT_EQ(counts, std::vector<int>(4, 10));
+}
+
 TEST_F(SurfacePickTest, EscapeMakesNoPointAndStillRemovesTheGrid)
 {
     use_cycle(measure_type::surface_point, 1);

@@ -214,6 +214,44 @@ TEST_F(CustomActionsTest, TheRuleEditorShowsItsLinesByTriggerAndEffect)
     });
 }
 
+// A value that can give no number (not wholly one, and no bracketed expression) is refused with
+// its box and the panel stays open; a number or a bracketed expression is saved.
+TEST_F(CustomActionsTest, AValueThatCanGiveNoNumberIsRefused)
+{
+    lists_run(action_cycles, actions_tab, [&] {
+        const Json::Value before = edited();
+        press(page().actions.add_button);
+        drv::type(rule().parameter_edit, L"feed");
+        drv::type(rule().target_edit, L"depth");
+        for (const wchar_t* value : {L"45abc", L"1,5", L"5 4", L"{depth}"}) {
+            SCOPED_TRACE(std::wstring(value));
+            win32::clear_message_boxes();
+            drv::type(rule().value_edit, value);
+            press(panel_of().ok_button);
+            EXPECT_EQ(box_texts(), std::vector<std::wstring>{L"Invalid: Value: \"" + std::wstring(value) +
+                                                             L"\" is neither a number nor a bracketed expression"});
+            EXPECT_TRUE(shown(panel_of()));
+            EXPECT_EQ(edited(), before);
+        }
+        for (const wchar_t* value : {L" 2.5 ", L"[{depth}*2]"}) {
+            SCOPED_TRACE(std::wstring(value));
+            win32::clear_message_boxes();
+            if (!shown(panel_of())) {
+                press(page().actions.add_button);
+                drv::type(rule().parameter_edit, L"feed");
+                drv::type(rule().target_edit, L"depth");
+            }
+            drv::type(rule().value_edit, value);
+            press(panel_of().ok_button);
+            EXPECT_EQ(box_texts(), std::vector<std::wstring>());
+            EXPECT_FALSE(shown(panel_of()));
+            const Json::Value actions = edited()["actions"];
+            EXPECT_EQ(actions[actions.size() - 1]["value"].asString(),
+                      std::string(value, value + std::wcslen(value)));
+        }
+    });
+}
+
 TEST_F(CustomActionsTest, OkWithEmptyFieldsShowsTheJoinedMessagesAndKeepsThePanelOpen)
 {
     lists_run(action_cycles, actions_tab, [&] {
@@ -367,7 +405,7 @@ TEST_F(CustomActionsTest, MistypedRulesLoadAsTextAndASaveWritesTextsAndKeepsTheO
             EXPECT_EQ(rule().parameter_edit.GetWindowTextW(), c.parameter);
             drv::type(rule().parameter_edit, L"p2");
             drv::type(rule().target_edit, L"t2");
-            drv::type(rule().value_edit, L"v");
+            drv::type(rule().value_edit, L"5");
             press(panel_of().ok_button);
             EXPECT_FALSE(shown(panel_of()));
             EXPECT_EQ(edited()["extra"], 1);

@@ -28,15 +28,17 @@ std::optional<utility::variant> custom_cycle::expanded_value(const std::string& 
     if (kind != 1 && kind != 2 && kind != 5)
         return std::nullopt;
     probe_nci_writer scratch;
+    // The expansion must be wholly one number, a whole one for an integer or an option index:
+    // "12.5mm", "5 4", "1,5" or 7.9 for an integer give no value.
     const std::string expanded = expand_value(text, scratch, kind, *this, 3);
     if (kind == 2) {
         double number = 0.0;
-        if (read_leading_number(expanded, number))
+        if (read_whole_number(expanded, number))
             return utility::variant(number);
         return std::nullopt;
     }
     std::int32_t number = 0;
-    if (!read_decimal(expanded, number))
+    if (!read_whole_decimal(expanded, number))
         return std::nullopt;
     if (kind == 1)
         return utility::variant(number);

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <optional>
 
 namespace probing::cnc_definition::custom_cycles::cycles {
@@ -47,16 +46,16 @@ bool conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bo
     bool every = true;
     bool any = false;
     for (const Json::Value& entry : conditions) {
+        // Where refusals are asked for, a side must be wholly one expression: "45xyz", "1,5" or
+        // "5 4" is never read as a number found in it.
         const auto side = [&](const char* key) {
             const std::string expanded = expand_template(member_text(entry, key), writer, 2, cycle, depth, twin);
             if (!refused)
                 return evaluate_expression(expanded, false);
-            try {
-                return evaluate_expression(expanded, true);
-            } catch (const std::exception&) {
-                refused->push_back({&entry, key});
-                return 0.0;
-            }
+            if (const std::optional<double> value = evaluate_whole_expression(expanded))
+                return *value;
+            refused->push_back({&entry, key});
+            return 0.0;
         };
         const double a = side("expression1");
         const double b = side("expression2");

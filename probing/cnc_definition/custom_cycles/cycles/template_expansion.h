@@ -24,7 +24,8 @@ std::string expand_template(const std::string& text, probe_nci_writer& writer, i
 // Expressions are expanded with `depth`: 1 for a list tested on its own, and never more
 // than the depth left under the ${name} whose conditions are tested, so that conditions
 // that name their own parameter cannot recurse without end.
-// A side the evaluator refuses reads 0; when `refused` is given, it also receives that side.
+// A side the evaluator refuses reads 0; when `refused` is given, it also receives that side,
+// and so does a side that is not wholly one expression (evaluate_whole_expression).
 struct refused_side {
     const Json::Value* condition;
     const char* key;  // "expression1" or "expression2"
