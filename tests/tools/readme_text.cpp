@@ -65,11 +65,12 @@ std::pair<std::string, std::string> split_comment(const std::string& line)
     return {trimmed(line), {}};
 }
 
-std::vector<std::string> double_quoted(const std::string& text)
+// The texts between pairs of `mark` in `text`, in order.
+std::vector<std::string> marked_texts(const std::string& text, char mark)
 {
     std::vector<std::string> texts;
-    for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open)) {
-        const std::size_t close = text.find('"', open + 1);
+    for (std::size_t open = text.find(mark); open != std::string::npos; open = text.find(mark, open)) {
+        const std::size_t close = text.find(mark, open + 1);
         if (close == std::string::npos)
             break;
         texts.push_back(text.substr(open + 1, close - open - 1));
@@ -87,7 +88,7 @@ command command_of(const std::string& line)
     if (code != std::string::npos)
         made.exit_code = std::stoi(comment.substr(code + 10));
     made.on_standard_error = comment.find("standard error") != std::string::npos;
-    made.words = double_quoted(comment);
+    made.words = marked_texts(comment, '"');
     return made;
 }
 
@@ -96,7 +97,7 @@ std::string program_of(const std::string& line)
 {
     std::istringstream in(line);
     std::string word;
-    while (in >> word && word.find('=') != std::string::npos && word.front() != '-') {
+    while (in >> word && word.find('=') != std::string::npos) {
     }
     return word;
 }
@@ -167,18 +168,7 @@ std::vector<table> tables(const std::string& markdown)
     return found;
 }
 
-std::vector<std::string> code_spans(const std::string& text)
-{
-    std::vector<std::string> spans;
-    for (std::size_t open = text.find('`'); open != std::string::npos; open = text.find('`', open)) {
-        const std::size_t close = text.find('`', open + 1);
-        if (close == std::string::npos)
-            break;
-        spans.push_back(text.substr(open + 1, close - open - 1));
-        open = close + 1;
-    }
-    return spans;
-}
+std::vector<std::string> code_spans(const std::string& text) { return marked_texts(text, '`'); }
 
 bool example::writes() const
 {
@@ -219,7 +209,8 @@ std::vector<example> fenced_examples(const std::string& markdown)
                 continue;
             runs_host = runs_host || text.find("torvane-host") != std::string::npos;
             usage_or_make = usage_or_make || text.find("[--") != std::string::npos || program_of(text) == "make";
-            commands.push_back(command_of(text));
+            if (command made = command_of(text); !made.text.empty())  // not a comment line
+                commands.push_back(std::move(made));
         }
         if (runs_host && !usage_or_make)
             found.push_back({"block_" + identifier(document_stem(commands)), std::move(commands)});
