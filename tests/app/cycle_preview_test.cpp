@@ -1,6 +1,6 @@
 // The cycle editor's preview: the operation it makes for the edited cycle and the deletions it
 // queues.
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 #include "probing/custom_cycles/fixture_definition.h"
 
 #include <json/value.h>

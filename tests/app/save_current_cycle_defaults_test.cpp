@@ -1,7 +1,7 @@
 // Saving the current cycle's defaults for the default options dialog: without an operation or a
 // cycle nothing is written, a cycle's entry goes to the controller's defaults file, and a
 // defaults folder that cannot be made is a trace line, never an exception.
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 
 #include "probing/cycle_defaults.h"
 #include "support/file_size_limit.h"

@@ -1,6 +1,6 @@
 #include "commands/test_entry.h"
 
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 
 #include "app/preferences.h"
 #include "operations/test_copy.h"

@@ -4,7 +4,7 @@
 // operation without cycles. Files are written into the test's folder.
 #pragma once
 
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 
 #include "cam/third_party_string.h"
 #include "doubles/picked_geometry.h"

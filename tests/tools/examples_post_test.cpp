@@ -19,20 +19,6 @@ namespace fs = std::filesystem;
 const fs::path source = torvane_test::source_dir();
 const std::string test_variant = std::string(torvane_test::bin_dir()) + "/libTorvaneProbingTest.so";
 
-// Every file and folder under `folder`, with its size and modification time.
-std::set<std::string> tree(const fs::path& folder)
-{
-    std::set<std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        std::string line = entry.path().string();
-        if (entry.is_regular_file())
-            line += " " + std::to_string(entry.file_size()) + " " +
-                    std::to_string(entry.last_write_time().time_since_epoch().count());
-        entries.insert(line);
-    }
-    return entries;
-}
-
 // The documents of the test-double controller, posted with the test variant (README.md).
 const fs::path test_documents = source / "tests" / "tools" / "documents";
 const std::set<std::string> test_double_examples = {"probing_mill.json", "probing_mill_turn.json"};
@@ -41,8 +27,8 @@ class ExamplesPost : public host_run::folder_test {};
 
 TEST_F(ExamplesPost, EveryExamplePostsTheSameTwiceAndLeavesTheSourceTreeAsItWas)
 {
-    const std::set<std::string> before_examples = tree(source / "examples");
-    const std::set<std::string> before_tests = tree(source / "tests");
+    const std::set<std::string> before_examples = host_run::file_tree(source / "examples");
+    const std::set<std::string> before_tests = host_run::file_tree(source / "tests");
     const std::string readme = host_run::slurp(source / "README.md");
     int count = 0;
     std::vector<std::pair<fs::path, bool>> documents;
@@ -66,8 +52,8 @@ TEST_F(ExamplesPost, EveryExamplePostsTheSameTwiceAndLeavesTheSourceTreeAsItWas)
     EXPECT_GT(count, 0);
     for (const std::string& name : test_double_examples)
         EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name << " is not named in the README";
-    EXPECT_EQ(tree(source / "examples"), before_examples);
-    EXPECT_EQ(tree(source / "tests"), before_tests);
+    EXPECT_EQ(host_run::file_tree(source / "examples"), before_examples);
+    EXPECT_EQ(host_run::file_tree(source / "tests"), before_tests);
 }
 
 }  // namespace examples_post_test

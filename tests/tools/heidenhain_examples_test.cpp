@@ -162,9 +162,10 @@ TEST_F(HeidenhainExamples, TheHoleCommandExampleMakesItsOperationAsAUserDoesAndP
     EXPECT_EQ(host("post '" + saved + "'").out, program);
 }
 
-// The README's commands for the test copy example, run as written on scratch folders: the
-// script switches "Generate test files" on in the shared folder, the post prints the rotation
-// program and writes the operation's test copy beside the post, and its replay passes.
+// The README's commands for the test copy example, run as written (on a copy of the examples in
+// the temp folder and a fresh shared folder): the script switches "Generate test files" on in
+// the shared folder, the post prints the rotation program and writes the operation's test copy
+// beside the post, and its replay passes.
 TEST_F(HeidenhainExamples, TheReadmesTestCopyCommandsPostAndReplayTheCopy)
 {
     const std::filesystem::path source = torvane_test::source_dir();
@@ -173,11 +174,9 @@ TEST_F(HeidenhainExamples, TheReadmesTestCopyCommandsPostAndReplayTheCopy)
     ASSERT_NE(command, std::string::npos);
     const std::size_t start = readme.rfind("```\n", command) + 4;
     std::string block = readme.substr(start, readme.find("```", command) - start);
-    const std::filesystem::path scratch = folder / "test-copy";
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"/tmp/test-copy", scratch.string()},
-                                   {"/path/to/build/bin/", std::string(torvane_test::bin_dir()) + "/"}})
-        for (std::size_t at = block.find(from); at != std::string::npos; at = block.find(from, at + to.size()))
-            block.replace(at, from.size(), to);
+    const std::string bin = "/path/to/build/bin/";
+    for (std::size_t at = block.find(bin); at != std::string::npos; at = block.find(bin, at))
+        block.replace(at, bin.size(), std::string(torvane_test::bin_dir()) + "/");
     std::ofstream(folder / "commands.sh") << block;
     const std::filesystem::path temp = folder / "tmp";
     std::filesystem::create_directories(temp);
@@ -189,7 +188,12 @@ TEST_F(HeidenhainExamples, TheReadmesTestCopyCommandsPostAndReplayTheCopy)
     EXPECT_EQ(ran.out, host_run::run_answer("m_open_probing_settings") + rotation_program("heidenhain_test_copy") +
                            "status 0 flags 1 1 1\n");
 
-    const std::filesystem::path copy = scratch / "posts" / "heidenhain_test_copy_1_rotation.json";
+    // The copy of the examples the block made in the temp folder.
+    std::filesystem::path copy;
+    for (const auto& entry : std::filesystem::directory_iterator(temp))
+        if (std::filesystem::exists(entry.path() / "posts" / "heidenhain_test_copy_1_rotation.json"))
+            copy = entry.path() / "posts" / "heidenhain_test_copy_1_rotation.json";
+    ASSERT_FALSE(copy.empty());
     const Json::Value written = host_run::read_json(copy);
     EXPECT_EQ(written["file_name"].asString(), "heidenhain_test_copy");
     EXPECT_EQ(written["operation_comment"].asString(), "rotation");

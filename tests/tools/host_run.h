@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace Json {
@@ -46,6 +47,8 @@ extern const std::string face_mill;
 
 // The whole file; empty when it cannot be read.
 std::string slurp(const std::filesystem::path& file);
+// Every file and folder under `folder`, with each file's size and modification time.
+std::set<std::string> file_tree(const std::filesystem::path& folder);
 // The JSON document of the file (a saved document, an example); a failure fails the test.
 Json::Value read_json(const std::filesystem::path& file);
 

@@ -4,7 +4,7 @@
 #include "script_player.h"
 
 #include "cam/host_document_fixture.h"
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 #include "cam/picking.h"
 #include "ui/menus/cycle_selection_menu.h"
 #include "ui/toolkit/messages.h"

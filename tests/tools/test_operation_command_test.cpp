@@ -1,5 +1,5 @@
 // torvane-host test-operation: the verdict line and exit code.
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 #include "support/test_paths.h"
 
 #include "operations/test_copy.h"

@@ -2,7 +2,7 @@
 // the plane check of its strategy.
 #include "hooks_fixture.h"
 
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 #include "utility/text.h"
 
 #include <cmath>

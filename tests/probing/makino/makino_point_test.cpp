@@ -1,6 +1,6 @@
 #include "tests/probing/makino/makino_fixture.h"
 
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 #include "probing/cnc_definition/makino/measure_point.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/surface_point.h"

@@ -2,7 +2,7 @@
 // category, and a test panel with a test page to hold the controls that edit it.
 #pragma once
 
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 #include "../toolkit_fixture.h"
 
 #include <torvane/function_panel.h>

@@ -5,7 +5,7 @@
 // made current. The panel runs in the host's function panel, driven from the wait's idle steps.
 #pragma once
 
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 #include "doubles/picked_geometry.h"
 #include "ui/operation_dialog/misc_value_tab_dialog.h"
 #include "ui/operation_dialog/panel_dialog.h"

@@ -3,7 +3,7 @@
 #include "cam/entity_ref.h"
 #include "cam/host_levels.h"
 #include "cam/operation_kind.h"
-#include "host_document_fixture.h"
+#include "cam/host_document_fixture.h"
 #include "operations/operation_data.h"
 
 #include <torvane/chains.h>

@@ -1,4 +1,4 @@
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 
 #include "probing/extensions/renishaw_lathe/operation_values.h"
 #include "probing/extensions/renishaw_lathe/parameters.h"

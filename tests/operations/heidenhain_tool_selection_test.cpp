@@ -1,4 +1,4 @@
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 
 #include "operations/cam_operation.h"
 #include "probing/cnc_definition/heidenhain.h"

@@ -1,6 +1,6 @@
 #include "probing/remachining_tool_offset.h"
 
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "operations/test_copy.h"
 
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 
 #include "app/preferences.h"
 #include "cam/entity_ref.h"

@@ -1,5 +1,5 @@
 // The host utilities that read the mill-turn values of the manager's current probing operation.
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 
 #include "cam/current_probing_operation.h"
 #include "cam/host_planes.h"

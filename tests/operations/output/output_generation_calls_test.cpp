@@ -55,7 +55,7 @@ TEST_F(PostCalls, ModeZeroKeepsAnUnchangedOperationAndReportsAFailure)
     const auto before = listed->cycles.at(1);
     EXPECT_EQ(call(0, id, 1), status(0x3) + end());
     // The stored data is what the post's refresh read: the loaded form stands (a change is
-    // read again, tests/cam/operation_reload_test.cpp).
+    // read again, tests/operations/operation_reload_test.cpp).
     EXPECT_EQ(listed->cycles.at(1), before);
     EXPECT_TRUE(win32::message_boxes().empty());
 

@@ -1,6 +1,6 @@
 // A post's reload of an operation keeps the loaded form while the stored data and the record
 // are what it read and nothing marked the binding modified; any change is read again.
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 
 #include "cam/operation_groups.h"
 #include "commands/exports_post.h"

@@ -1,6 +1,6 @@
 #include "operations/operation_manager.h"
 
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 #include "cam/operation_groups.h"
 
 namespace operation_manager_test {

@@ -1,6 +1,6 @@
 // Whole flows of probing operations on stand-in documents: create, insert, pick, save,
 // refresh, load back, edit, regenerate, delete; and abandoning a new operation.
-#include "cam/operation_manager_fixture.h"
+#include "operations/operation_manager_fixture.h"
 
 #include "app/preferences.h"
 #include "app/translator.h"

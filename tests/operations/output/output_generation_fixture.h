@@ -8,7 +8,7 @@
 #include "doubles/double_control_setup_cycle.h"
 #include "doubles/double_control_tool_change_cycle.h"
 #include "doubles/probe_tools.h"
-#include "nci_writer_fixture.h"
+#include "probing/output/nci_writer_fixture.h"
 #include "operations/operation_manager.h"
 #include "operations/output/output_generation.h"
 #include "operations/probing_operation.h"

@@ -1,0 +1,158 @@
+// The example commands of README.md (and of the fenced blocks of docs/) run as written, from the
+// checkout's root, on scratch folders (the build's bin folder for "build/bin/", a scratch folder
+// for "/tmp/", nothing for "/path/to/"): every command of a fenced block and of the examples
+// table's command column exits as its comment says (0 unless "exit code N"), prints each text
+// its comment quotes (on standard error where the comment says so) and each text in backticks
+// of its row's "what it shows" cell when it posts or regenerates; a case that writes files runs
+// twice; nothing of the source tree changes.
+#include "host_run.h"
+#include "readme_text.h"
+#include "support/test_paths.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace readme_commands_test {
+
+namespace fs = std::filesystem;
+
+using readme_text::example;
+
+const fs::path source = torvane_test::source_dir();
+
+// README.md's fenced blocks, then its table's rows but those whose command a block runs as it
+// stands, then the fenced blocks of docs/ (named after their file).
+std::vector<example> readme_examples()
+{
+    const std::string text = host_run::slurp(source / "README.md");
+    std::vector<example> examples = readme_text::fenced_examples(text);
+    std::set<std::string> in_blocks;
+    for (const example& block : examples)
+        for (const readme_text::command& command : block.commands)
+            in_blocks.insert(command.text);
+    for (example& row : readme_text::table_examples(text))
+        if (!in_blocks.count(row.commands[0].text) || !row.commands[0].words.empty())
+            examples.push_back(std::move(row));
+    std::set<fs::path> docs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(source / "docs"))
+        if (entry.path().extension() == ".md")
+            docs.insert(entry.path());
+    for (const fs::path& doc : docs)
+        for (example& block : readme_text::fenced_examples(host_run::slurp(doc))) {
+            block.name = doc.stem().string() + "_" + block.name;
+            examples.push_back(std::move(block));
+        }
+    readme_text::name_uniquely(examples);
+    return examples;
+}
+
+// The command as the test runs it: "/path/to/build/bin/" and "build/bin/" the build's bin
+// folder, "/tmp/" the scratch folder.
+std::string substituted(const std::string& command, const fs::path& scratch)
+{
+    const std::string bin = std::string(torvane_test::bin_dir()) + "/";
+    const std::string tmp = scratch.string() + "/";
+    std::string out;
+    for (std::size_t at = 0; at < command.size();) {
+        if (command.compare(at, 19, "/path/to/build/bin/") == 0) {
+            out += bin;
+            at += 19;
+        } else if (command.compare(at, 10, "build/bin/") == 0) {
+            out += bin;
+            at += 10;
+        } else if (command.compare(at, 5, "/tmp/") == 0) {
+            out += tmp;
+            at += 5;
+        } else {
+            out += command[at++];
+        }
+    }
+    return out;
+}
+
+std::string quoted_path(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// What the source tree holds where a command could write: the examples and the data folder
+// (files, sizes and times), and the names at the checkout's root.
+std::set<std::string> source_state()
+{
+    std::set<std::string> state = host_run::file_tree(source / "examples");
+    for (const std::string& entry : host_run::file_tree(source / "data"))
+        state.insert(entry);
+    for (const fs::directory_entry& entry : fs::directory_iterator(source))
+        state.insert(entry.path().filename().string());
+    return state;
+}
+
+class ReadmeCommand : public ::testing::TestWithParam<example> {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("torvane-readme-" + GetParam().name + "-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs the case's commands in one shell, each one's output, error and exit code in files of
+    // `run` (one shell, so that a `cd` or a variable a command sets holds for the next).
+    void run_once(const fs::path& run) const
+    {
+        fs::create_directories(run);
+        std::ofstream script(run / "commands.sh");
+        for (std::size_t i = 0; i < GetParam().commands.size(); ++i) {
+            const fs::path stem = run / std::to_string(i);
+            script << "{ " << substituted(GetParam().commands[i].text, folder) << "\n} >"
+                   << quoted_path(stem.string() + ".out") << " 2>" << quoted_path(stem.string() + ".err")
+                   << "; echo $? >" << quoted_path(stem.string() + ".code") << "\n";
+        }
+        script.close();
+        // The user's own shared folder: a fresh one, as on a machine that never ran the add-in.
+        const std::string shell = "cd " + quoted_path(source) + " && TMPDIR=" + quoted_path(folder) +
+                                  " TORVANE_SHARED_DIRECTORY=" + quoted_path(folder / "user-shared") +
+                                  " bash " + quoted_path(run / "commands.sh") + " </dev/null";
+        ASSERT_EQ(std::system(shell.c_str()), 0);
+    }
+
+    void expect_as_written(const fs::path& run) const
+    {
+        for (std::size_t i = 0; i < GetParam().commands.size(); ++i) {
+            const readme_text::command& command = GetParam().commands[i];
+            SCOPED_TRACE(command.text);
+            const std::string stem = (run / std::to_string(i)).string();
+            const std::string out = host_run::slurp(stem + ".out"), err = host_run::slurp(stem + ".err");
+            const std::string code = host_run::slurp(stem + ".code");
+            EXPECT_EQ(code, std::to_string(command.exit_code) + "\n") << err;
+            const std::string& printed = command.on_standard_error ? err : out;
+            for (const std::string& word : command.words)
+                EXPECT_NE(printed.find(word), std::string::npos) << "\"" << word << "\" is not in:\n" << printed;
+        }
+    }
+
+    fs::path folder;
+};
+
+TEST_P(ReadmeCommand, RunsAsWrittenAndPrintsWhatTheReadmeQuotes)
+{
+    const std::set<std::string> before = source_state();
+    const int runs = GetParam().writes() ? 2 : 1;
+    for (int run = 1; run <= runs; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const fs::path logs = folder / ("run-" + std::to_string(run));
+        run_once(logs);
+        expect_as_written(logs);
+    }
+    EXPECT_THAT(source_state(), ::testing::ContainerEq(before)) << "a command wrote into the source tree";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readme, ReadmeCommand, ::testing::ValuesIn(readme_examples()),
+                         [](const ::testing::TestParamInfo<example>& info) { return info.param.name; });
+
+}  // namespace readme_commands_test
