@@ -7,6 +7,7 @@
 // 0), and the hole's "highlighted" false. Then the operation row's edits played otherwise: what
 // the user did not change stores nothing, a changed value or a chosen class every result.
 #include "host_run.h"
+#include "script_steps.h"
 #include "support/command_output.h"
 #include "support/test_paths.h"
 
@@ -22,6 +23,8 @@
 #include <vector>
 
 namespace tolerance_class_example_test {
+
+using script_steps::on_control;
 
 constexpr const char* list_key = "{3A6550C5-328D-4DE7-BDBC-8D61DD1A7920}";
 
@@ -374,12 +377,12 @@ protected:
         answer["kind"] = "message_box";
         answer["number"] = 2;  // Cancel
         script.append(answer);
-        script.append(step("tab", 1599, "Measurement Display"));
+        script.append(on_control("tab", 1599, "Measurement Display"));
         for (const Json::Value& user_step : user_steps)
             script.append(user_step);
-        script.append(step("tab", 1599, "Measurement Report Generation"));
-        script.append(step("click", 5026));
-        script.append(step("click", 4));
+        script.append(on_control("tab", 1599, "Measurement Report Generation"));
+        script.append(on_control("click", 5026));
+        script.append(on_control("click", 4));
         doc["script"] = script;
         const std::filesystem::path edited = folder / "edited.json";
         std::filesystem::remove(folder / "report.pdf");
@@ -417,15 +420,6 @@ protected:
             bands.push_back((*it)[2].str() + " " + (*it)[3].str());
         return bands;
     }
-    static Json::Value step(const char* kind, int control, const char* text = nullptr)
-    {
-        Json::Value step(Json::objectValue);
-        step["kind"] = kind;
-        step["control"] = control;
-        if (text)
-            step["text"] = text;
-        return step;
-    }
     static Json::Value menu_choice(const char* unit, const char* grade)
     {
         Json::Value choice(Json::objectValue);
@@ -460,14 +454,14 @@ TEST_F(OperationRowEdits, AnEditTheUserDidNotChangeStoresNothing)
         std::string box;
     };
     const unchanged_case cases[] = {
-        {"a click into the upper edit", annotations, steps({step("click", upper_edit)}), ""},
-        {"a click into the lower edit", annotations, steps({step("click", lower_edit)}), ""},
-        {"a text the upper edit refuses", annotations, steps({step("type", upper_edit, "abc")}), refused},
-        {"a text the lower edit refuses", annotations, steps({step("type", lower_edit, "abc")}), refused},
-        {"the upper edit's menu dismissed", annotations, steps({step("right_click", upper_edit)}), ""},
-        {"the lower edit's menu dismissed", annotations, steps({step("right_click", lower_edit)}), ""},
+        {"a click into the upper edit", annotations, steps({on_control("click", upper_edit)}), ""},
+        {"a click into the lower edit", annotations, steps({on_control("click", lower_edit)}), ""},
+        {"a text the upper edit refuses", annotations, steps({on_control("type", upper_edit, "abc")}), refused},
+        {"a text the lower edit refuses", annotations, steps({on_control("type", lower_edit, "abc")}), refused},
+        {"the upper edit's menu dismissed", annotations, steps({on_control("right_click", upper_edit)}), ""},
+        {"the lower edit's menu dismissed", annotations, steps({on_control("right_click", lower_edit)}), ""},
         {"a row of nominal size 0", display,
-         steps({step("right_click", edge_upper_edit), step("right_click", edge_lower_edit)}), ""},
+         steps({on_control("right_click", edge_upper_edit), on_control("right_click", edge_lower_edit)}), ""},
     };
     const edited_run annotated = run_steps(annotations, steps({})), displayed = run_steps(display, steps({}));
     ASSERT_EQ(annotated.ran.exit_code, 0) << annotated.ran.err;
@@ -493,7 +487,7 @@ TEST_F(OperationRowEdits, AClassTheMenuLacksStopsTheRunWithTheClassesItOffers)
 {
     std::filesystem::remove(saved());
     const host_run::host_output ran =
-        run_edited(annotations, steps({step("right_click", upper_edit), menu_choice("Metric", "E8")}));
+        run_edited(annotations, steps({on_control("right_click", upper_edit), menu_choice("Metric", "E8")}));
     EXPECT_EQ(ran.exit_code, 1);
     EXPECT_EQ(ran.out, "");
     const std::string start = "torvane-host: step 3 (menu_choice \"E8\"): the menu has no such entry; it offers "
@@ -524,21 +518,22 @@ TEST_F(OperationRowEdits, AChangedValueOrAChosenClassIsStoredInEveryResultOfTheO
     };
     const band h7{0.018, 0.0};  // H7 at the mean nominal size, 15 mm: +18 / 0 um
     const changed_case cases[] = {
-        {"0.02 typed into the upper edit", steps({step("type", upper_edit, "0.02")}), {0.02, 0.0},
+        {"0.02 typed into the upper edit", steps({on_control("type", upper_edit, "0.02")}), {0.02, 0.0},
          {{0.02, -0.1}, {0.02, -0.05}, {0.02, -0.05}, {0.02, -0.05}},
          {"-0.1 0.02", "-0.05 0.02", "-0.05 0.02", "-0.05 0.02"}},
-        {"-0.02 typed into the lower edit", steps({step("type", lower_edit, "-0.02")}), {0.0, -0.02},
+        {"-0.02 typed into the lower edit", steps({on_control("type", lower_edit, "-0.02")}), {0.0, -0.02},
          {{0.1, -0.02}, {0.05, -0.02}, {0.05, -0.02}, {0.05, -0.02}},
          {"-0.02 0.1", "-0.02 0.05", "-0.02 0.05", "-0.02 0.05"}},
-        {"H7 from the lower edit's menu", steps({step("right_click", lower_edit), menu_choice("Metric", "H7")}), h7,
-         {h7, h7, h7, h7}, {"0 0.018", "0 0.018", "0 0.018", "0 0.018"}},
+        {"H7 from the lower edit's menu",
+         steps({on_control("right_click", lower_edit), menu_choice("Metric", "H7")}), h7, {h7, h7, h7, h7},
+         {"0 0.018", "0 0.018", "0 0.018", "0 0.018"}},
         {"H7 where the record holds its upper limit already",
-         steps({step("type", upper_edit, "0.018"), step("type", lower_edit + rebuilt, "-0.01"),
-                step("right_click", upper_edit + 2 * rebuilt), menu_choice("Metric", "H7")}),
+         steps({on_control("type", upper_edit, "0.018"), on_control("type", lower_edit + rebuilt, "-0.01"),
+                on_control("right_click", upper_edit + 2 * rebuilt), menu_choice("Metric", "H7")}),
          h7, {h7, h7, h7, h7}, {"0 0.018", "0 0.018", "0 0.018", "0 0.018"}},
         {"H7 on the hole's row where it holds its upper limit already",
-         steps({step("click", expand_button), step("type", hole_upper_edit, "0.021"),
-                step("right_click", hole_upper_edit + rebuilt), menu_choice("Metric", "H7")}),
+         steps({on_control("click", expand_button), on_control("type", hole_upper_edit, "0.021"),
+                on_control("right_click", hole_upper_edit + rebuilt), menu_choice("Metric", "H7")}),
          {0.0, 0.0}, {{0.021, 0.0}, {0.05, -0.05}, {0.05, -0.05}, {0.05, -0.05}},
          {"0 0.021", "-0.05 0.05", "-0.05 0.05", "-0.05 0.05"}},
     };
