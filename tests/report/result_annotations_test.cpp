@@ -172,7 +172,7 @@ TEST_F(ResultAnnotations, PointAtAnAngle)
 TEST_F(ResultAnnotations, PointIn3DAlongALine)
 {
     // Host lines read whole: a picked line's shortening stays through the display's update.
-    const auto host_line = [this] { return std::make_shared<geo::line>(ref(add_line({0, 0, 0}, {0, 0, 10}))); };
+    const auto host_line = [] { return std::make_shared<geo::line>(ref(add_line({0, 0, 0}, {0, 0, 10}))); };
     Json::Value at_nominal = band(0.1, -0.1);
     at_nominal["coordinate_deviation_x"] = 0.0;
     at_nominal["coordinate_deviation_y"] = 0.0;

@@ -387,9 +387,10 @@ TEST_F(ResultSetExample, TheLastRowOnAPageBottomEndsTheReport)
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
         const std::string info = torvane_test::command_output("pdfinfo '" + (folder / "report.pdf").string() + "'");
         EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +" + std::to_string(c.pages) + "\n"))) << info;
-        const auto count = [&text](const std::string& word) {
+        const std::string& report = text;  // clang 14 captures no structured binding
+        const auto count = [&report](const std::string& word) {
             int n = 0;
-            for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            for (std::size_t at = report.find(word); at != std::string::npos; at = report.find(word, at + 1))
                 ++n;
             return n;
         };
