@@ -6,17 +6,14 @@
 #include "utility/debug_log.h"
 #include "utility/file_state.h"
 #include "utility/files.h"
-#include "utility/text.h"
 #include "utility/format.h"
 #include "utility/json.h"
 
 #include "probing/json_text.h"
 
 #include <json/value.h>
-#include <windows.h>
 
 #include <string>
-#include <vector>
 
 namespace probing::preferences {
 
@@ -82,13 +79,9 @@ const Json::Value* member(const Json::Value& object, const char* key)
 // The first member of the wrong kind is named once for each state of the file, its value kept.
 void report_refused(const std::wstring& path, const std::wstring& member, const Json::Value& value, const wchar_t* kind)
 {
-    std::vector<char> text = compact_json_text(value);
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    const std::wstring held = utility::string_to_wstring(std::string(text.begin(), text.end()), CP_UTF8);
-    const std::wstring message = utility::format(
-        translate_format(L"The preferences file %s is not taken whole: \"%s\" holds %s, not %s"), path, member,
-        held.size() > 40 ? held.substr(0, 40) + L"..." : held, kind);
+    const std::wstring message =
+        utility::format(translate_format(L"The preferences file %s is not taken whole: \"%s\" holds %s, not %s"), path,
+                        member, held_json_text(value), kind);
     utility::write_log(L"preferences::load() - " + message + L"\n");
     if (utility::is_new_file_state(path, message))
         message_box(L"Torvane Probing", message);

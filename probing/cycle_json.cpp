@@ -165,17 +165,6 @@ converted_value convert_value(const utility::variant& current, const Json::Value
     return {{}, L"is not an object of the reals \"x\", \"y\" and \"z\""};
 }
 
-// What a stored member holds, as its compact JSON text, cut after 40 characters.
-std::wstring held_text(const Json::Value& value)
-{
-    std::vector<char> text = compact_json_text(value);
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    std::wstring held = utility::to_wstring(std::string(text.begin(), text.end()), CP_UTF8);
-    if (held.size() > 40)
-        held = held.substr(0, 40) + L"...";
-    return held;
-}
 
 void read_flag(const Json::Value& object, const char* key, bool& flag)
 {
@@ -247,7 +236,7 @@ void read_parameter_flag(const Json::Value& entry, const char* key, bool& flag, 
     else if (!value.isNull())
         to.add(cycle, parameter.key, key,
                utility::format(L"the %s flag \"%s\" of the parameter '%s' holds %s, not a boolean", to.source,
-                               utility::to_wstring(key, CP_UTF8), parameter.key, held_text(value)));
+                               utility::to_wstring(key, CP_UTF8), parameter.key, held_json_text(value)));
 }
 
 // Members the stored operation data gives drop the user's defaults that were refused for them.
@@ -264,7 +253,7 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
 {
     if (!parameters.isObject() && !parameters.isNull())
         to.add(cycle, {}, "",
-               utility::format(L"the %s member \"parameters\" holds %s, not an object", to.source, held_text(parameters)));
+               utility::format(L"the %s member \"parameters\" holds %s, not an object", to.source, held_json_text(parameters)));
     if (parameters.isObject())
         for (const std::string& name : parameters.getMemberNames()) {
             const Json::Value& entry = parameters[name];
@@ -280,7 +269,7 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                 if (!entry.isNull())
                     to.add(cycle, parameter->key, "",
                            utility::format(L"the %s entry of the parameter '%s' holds %s, not an object", to.source,
-                                           parameter->key, held_text(entry)));
+                                           parameter->key, held_json_text(entry)));
                 continue;
             }
             const Json::Value& stored = utility::json_member(entry, "value");
@@ -288,7 +277,7 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
             // A stored value is never silently replaced by the default.
             if (value.refusal)
                 to.add(cycle, parameter->key, "value",
-                       utility::format(L"the %s value %s of the parameter '%s' %s", to.source, held_text(stored),
+                       utility::format(L"the %s value %s of the parameter '%s' %s", to.source, held_json_text(stored),
                                        parameter->key, value.refusal));
             if (value.value) {
                 if (!parameter->is_allowed(*value.value))
@@ -645,7 +634,7 @@ void read_cycle_defaults_json(const Json::Value& object, probe_cycle* cycle, std
         return;
     if (!object.isObject()) {
         refused.push_back({{}, "", utility::format(L"the default entry of the cycle '%s' holds %s, not an object",
-                                                    cycle->id, held_text(object))});
+                                                    cycle->id, held_json_text(object))});
         return;
     }
     read_cycle_object(object, *cycle, {L"default", &refused});

@@ -62,6 +62,9 @@ bool parse_json_text(const std::vector<char>& buffer, Json::Value& root, bool& s
 // The compact form: no indentation, one line feed at the end; reals always with a point or
 // an exponent.
 std::vector<char> compact_json_text(const Json::Value& root);
+// What a stored member holds, as a message quotes it: its compact text without the final line
+// feed, cut after 40 characters with "...".
+std::wstring held_json_text(const Json::Value& value);
 // jsoncpp's StyledWriter bytes of `root` (three blanks of indentation, a short array of
 // scalars on one line, text outside ASCII as \u escapes, a final line feed) into `out`. False,
 // with `out` unspecified, for a value holding a comment or a member name with a zero byte,

@@ -3,9 +3,11 @@
 #include "probing/json_text.h"
 
 #include "probing/json_number_text.h"
+#include "utility/text.h"
 
 #include <json/value.h>
 #include <json/writer.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <charconv>
@@ -218,6 +220,17 @@ std::vector<char> compact_json_text(const Json::Value& root)
         return jsoncpp_compact_text(root);
     text.push_back('\n');
     return text;
+}
+
+std::wstring held_json_text(const Json::Value& value)
+{
+    std::vector<char> text = compact_json_text(value);
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    std::wstring held = utility::to_wstring(std::string(text.begin(), text.end()), CP_UTF8);
+    if (held.size() > 40)
+        held = held.substr(0, 40) + L"...";
+    return held;
 }
 
 }  // namespace probing

@@ -247,9 +247,10 @@ void ProbingAppSettings::read_restart_id_range(const pugi::xml_node& range)
         const std::string text = utility::to_utf8(element_text(child));
         std::uint32_t number = 0;
         std::int32_t negative = 0;
-        if (probing::is_whole_decimal(text) && probing::read_decimal(text, number)) {
+        const bool whole = probing::is_whole_decimal(text);
+        if (whole && probing::read_decimal(text, number)) {
             bounds[is_max] = number;
-        } else if (probing::is_whole_decimal(text) && probing::read_decimal(text, negative)) {
+        } else if (whole && probing::read_decimal(text, negative)) {
             bounds[is_max] = negative;
         } else {
             unreadable = unreadable ? unreadable : is_max ? L"its maximum is no whole number" : L"its minimum is no whole number";

@@ -59,11 +59,7 @@ bool number_value(std::string_view number, double& value)
     return true;
 }
 
-namespace {
-
-// The length of the signed number after leading white space that read_leading_number reads,
-// with its value; 0 when it reads none.
-std::size_t leading_number(std::string_view text, double& value)
+bool read_leading_number(std::string_view text, double& value)
 {
     std::size_t i = 0;
     while (i < text.size() && is_space(text[i]))
@@ -77,31 +73,10 @@ std::size_t leading_number(std::string_view text, double& value)
     const std::size_t length = scan_number(rest);
     double result = 0.0;
     if (length == 0 || !number_value(rest.substr(0, length), result))
-        return 0;
+        return false;
     if (length == 1 && rest[0] == '0' && rest.size() > 1 && (rest[1] == 'x' || rest[1] == 'X'))
-        return 0;  // hexadecimal
+        return false;  // hexadecimal
     value = negative ? -result : result;
-    return i + length;
-}
-
-}  // namespace
-
-bool read_leading_number(std::string_view text, double& value)
-{
-    return leading_number(text, value) != 0;
-}
-
-bool read_whole_number(std::string_view text, double& value)
-{
-    double result = 0.0;
-    std::size_t end = leading_number(text, result);
-    if (end == 0)
-        return false;
-    while (end < text.size() && is_space(text[end]))
-        ++end;
-    if (end != text.size())
-        return false;
-    value = result;
     return true;
 }
 

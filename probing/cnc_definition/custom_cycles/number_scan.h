@@ -20,8 +20,5 @@ bool number_value(std::string_view number, double& value);
 // ignored. False, with `value` unchanged, when no number starts the text, it is out of range
 // or it is hexadecimal ("0x...").
 bool read_leading_number(std::string_view text, double& value);
-// The same number with nothing but white space after it: "1,5", "5 4" and "45abc" are no
-// number.
-bool read_whole_number(std::string_view text, double& value);
 
 }  // namespace probing::cnc_definition::custom_cycles

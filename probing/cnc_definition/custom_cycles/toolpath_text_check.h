@@ -6,7 +6,7 @@
 
 namespace probing::cnc_definition::custom_cycles {
 
-// True for a text that is wholly a number (read_whole_number: "1,5", "5 4" or "45abc" is
+// True for a text that is wholly a number (probing::read_whole_decimal: "1,5", "5 4" or "45abc" is
 // not), and for one that holds a bracketed expression, a "[" with a "]" after it, which
 // check_bracketed_expressions passes. The value of an expression is known only when the cycle
 // runs, where what it expands to must be wholly a number too.

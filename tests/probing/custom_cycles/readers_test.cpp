@@ -11,7 +11,6 @@
 
 using probing::cnc_definition::custom_cycles::member_text;
 using probing::cnc_definition::custom_cycles::read_leading_number;
-using probing::cnc_definition::custom_cycles::read_whole_number;
 
 TEST(CustomCycleReaders, LeadingNumbersAreDecimalOnly)
 {
@@ -30,7 +29,7 @@ TEST(CustomCycleReaders, LeadingNumbersAreDecimalOnly)
     }
 }
 
-// A whole number has nothing but white space after it.
+// A whole number of a cycle text (probing::read_whole_decimal) has nothing but white space after it.
 TEST(CustomCycleReaders, WholeNumbersHaveNothingAfterThem)
 {
     const std::pair<const char*, std::optional<double>> cases[] = {
@@ -41,7 +40,7 @@ TEST(CustomCycleReaders, WholeNumbersHaveNothingAfterThem)
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         double value = -99.0;
-        EXPECT_EQ(read_whole_number(text, value), expected.has_value());
+        EXPECT_EQ(probing::read_whole_decimal(text, value), expected.has_value());
         EXPECT_EQ(value, expected.value_or(-99.0));
     }
 }

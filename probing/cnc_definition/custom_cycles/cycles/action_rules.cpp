@@ -4,7 +4,6 @@
 #include "utility/text.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
-#include "probing/cnc_definition/custom_cycles/number_scan.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/post/decimal_text.h"
 
@@ -33,7 +32,7 @@ std::optional<utility::variant> custom_cycle::expanded_value(const std::string& 
     const std::string expanded = expand_value(text, scratch, kind, *this, 3);
     if (kind == 2) {
         double number = 0.0;
-        if (read_whole_number(expanded, number))
+        if (read_whole_decimal(expanded, number))
             return utility::variant(number);
         return std::nullopt;
     }

@@ -7,10 +7,10 @@
 #include "probing/cnc_definition/custom_cycles/definition_problems.h"
 #include "probing/cnc_definition/custom_cycles/expression_check.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
-#include "probing/cnc_definition/custom_cycles/number_scan.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
+#include "probing/post/decimal_text.h"
 #include "utility/debug_log.h"
 #include "utility/text.h"
 
@@ -35,7 +35,7 @@ std::optional<double> number_of(const std::string& text, probe_nci_writer& write
 {
     double value = 0.0;
     if (!check_bracketed_expressions(text) ||
-        !read_whole_number(custom_cycle::expand_value(text, writer, 2, cycle, 3), value))
+        !read_whole_decimal(custom_cycle::expand_value(text, writer, 2, cycle, 3), value))
         return std::nullopt;
     return value;
 }
