@@ -165,7 +165,6 @@ converted_value convert_value(const utility::variant& current, const Json::Value
     return {{}, L"is not an object of the reals \"x\", \"y\" and \"z\""};
 }
 
-
 void read_flag(const Json::Value& object, const char* key, bool& flag)
 {
     if (object.isObject() && object.isMember(key) && object[key].isBool())

@@ -27,7 +27,7 @@ Json::Value mill_turn_entry(const std::string& name, const std::string& value)
 bool read_mill_turn_number(const std::string& text, std::int32_t& number)
 {
     std::int32_t value = 0;
-    if (!probing::is_whole_decimal(text) || !probing::read_decimal(text, value) || value < 0)
+    if (!probing::read_whole_decimal(text, value) || value < 0)
         return false;
     number = value;
     return true;
