@@ -46,7 +46,7 @@ void branch_writer::write_action(int action, int target, std::wstring text) cons
 {
     const auto jump_to_operation = [this](int operation_id) {
         const std::wstring label = style->text(labels->label_for(std::to_wstring(operation_id)));
-        const std::wstring operation = utility::to_upper(writer->translator.translate(L"Operation"));
+        const std::wstring operation = utility::to_upper(writer->translated(L"Operation"));
         const std::wstring comment =
             parenthesised_comment(operation + L" " + std::to_wstring(cam::OperationPosition(operation_id)));
         write_line(*writer, {L"GOTO", label, comment});

@@ -17,7 +17,7 @@ OperationManager* posting_operations()
 
 std::wstring comment(probe_nci_writer& writer, const std::wstring& key)
 {
-    return parenthesised_comment(utility::to_upper(writer.translator.translate(key)));
+    return parenthesised_comment(utility::to_upper(writer.translated(key)));
 }
 
 void write_label_block(probe_nci_writer& writer, const label_style& style, std::uint64_t number,
@@ -33,8 +33,8 @@ bool write_operation_label(int operation_id, int operation_number, probe_nci_wri
 {
     const std::uint64_t label = posting_labels().label_for(std::to_wstring(operation_id));
     const std::wstring text =
-        parenthesised_comment(utility::to_upper(writer.translator.translate(L"RestartLabel")) + L" - " +
-                              utility::to_upper(writer.translator.translate(L"Operation")) + L" " +
+        parenthesised_comment(utility::to_upper(writer.translated(L"RestartLabel")) + L" - " +
+                              utility::to_upper(writer.translated(L"Operation")) + L" " +
                               std::to_wstring(operation_number));
     write_label_block(writer, style, label, text);
     return true;

@@ -34,7 +34,7 @@ void write_framed_lines(probe_nci_writer& writer, const std::vector<std::wstring
 using result_expressions = std::map<int, std::wstring>;
 // Every result, in list order, gets its expression ("ERROR" for an id the table lacks); each
 // enabled one writes "<value> = <expression> ; <label>", the label in the writer's language on
-// one line (single_line).
+// one line (probe_nci_writer::translated).
 void write_result_lines(probe_nci_writer& writer, const std::vector<std::shared_ptr<measurement_result>>& results,
                         const result_expressions& expressions);
 

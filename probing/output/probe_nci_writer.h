@@ -13,6 +13,7 @@
 #pragma once
 
 #include "app/translator.h"
+#include "probing/output/outside_text.h"
 #include "probing/output/number_formats.h"
 #include "utility/variant.h"
 
@@ -91,6 +92,10 @@ public:
 
     // Records 6000 to 7999: the cycle's identity and each parameter with its value.
     void write_cycle_info(int cut_number, const probe_cycle& cycle);
+
+    // The translation of `key` in the writer's language as an NC line takes it: on one line, each
+    // CR and LF a blank (single_line), whatever the language file holds.
+    std::wstring translated(const std::wstring& key) { return single_line(translator.translate(key)); }
 
     ::probing::number_formats number_formats;
     ::probing::translator translator;

@@ -34,11 +34,10 @@ struct gathered_values {
     bool has_tool = false;
 };
 
-// A translated text that stands in a block's own words, not in its comment: on one line, and a
-// ";" in it as "," so that it opens no comment before the block's "~".
+// A translated text that stands in a block's own words, not in its comment: a ";" in it as ","
+// so that it opens no comment before the block's "~".
 std::wstring block_text(std::wstring text)
 {
-    text = single_line(std::move(text));
     std::replace(text.begin(), text.end(), L';', L',');
     return text;
 }
@@ -50,7 +49,7 @@ void write_rotation(probe_nci_writer& writer, bool plane_relative, double plane_
         write_line(writer, {utility::format(L"PLANE RELATIV SPC%s STAY", angle)});
         return;
     }
-    write_line(writer, {utility::format(L"CYCL DEF 10.0 %s", block_text(writer.translator.translate(L"Cycle10")))});
+    write_line(writer, {utility::format(L"CYCL DEF 10.0 %s", block_text(writer.translated(L"Cycle10")))});
     const std::wstring angle = writer.format_value(utility::variant(rot_angle), angle_format);
     write_line(writer, {utility::format(L"CYCL DEF 10.1 ROT%s", angle)});
 }
@@ -63,7 +62,7 @@ bool is_rotated(double rotation)
 // The translated label from its first ";" on; a label without one is all comment, after a ";".
 std::wstring line_comment(probe_nci_writer& writer, const cycle::parameter& parameter)
 {
-    const std::wstring label = single_line(writer.translator.translate(parameter.label));
+    const std::wstring label = writer.translated(parameter.label);
     const std::size_t semicolon = label.find(L';');
     return semicolon == std::wstring::npos ? L";" + label : label.substr(semicolon);
 }
@@ -211,7 +210,7 @@ bool heidenhain::write_cycle_block(probe_cycle& cycle, probe_nci_writer& writer)
         write_framed_lines(writer, settings.probe_on, 9750, 9751);
     if (is_rotated(rotation))
         write_rotation(writer, plane_relative, rotation, rotation);
-    write_line(writer, {block_text(writer.translator.translate(cycle.display_name())) + L" ~"});
+    write_line(writer, {block_text(writer.translated(cycle.display_name())) + L" ~"});
 
     gathered_values values;
     for (std::size_t i = 0; i < cycle.parameters.size(); ++i) {
@@ -249,7 +248,7 @@ bool heidenhain::write_plain_cycle_block(probe_cycle& cycle, probe_nci_writer& w
     write_framed_lines(writer, settings.probe_on, 9750, 9751);
     if (is_rotated(rotation))
         write_rotation(writer, plane_relative, rotation, rotation);
-    write_line(writer, {block_text(writer.translator.translate(cycle.display_name())) + L" ~"});
+    write_line(writer, {block_text(writer.translated(cycle.display_name())) + L" ~"});
     for (std::size_t i = 0; i < cycle.parameters.size(); ++i) {
         const cycle::parameter& parameter = *cycle.parameters[i];
         const std::wstring text = parameter.value.is_string()

@@ -8,7 +8,6 @@
 #include "probing/cnc_definition/heidenhain/output_support.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
-#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "utility/text.h"
 
@@ -38,7 +37,7 @@ std::wstring end_label(bool use_label_numbers, const label_pool& labels)
 // A comment line and the label line of one outcome.
 void write_outcome(probe_nci_writer& writer, const std::wstring& key, const std::wstring& label)
 {
-    write_line(writer, {L";" + single_line(writer.translator.translate(key))});
+    write_line(writer, {L";" + writer.translated(key)});
     write_line(writer, {label});
 }
 
@@ -48,7 +47,7 @@ void write_goto_operation(const heidenhain::action_context& context, int operati
     const std::wstring target = context.use_label_numbers
                                     ? std::to_wstring(context.labels.label_for(std::to_wstring(operation_id)))
                                     : L"\"PRB_OP_LABEL_" + number + L"\"";
-    const std::wstring operation = single_line(context.writer.translator.translate(L"Operation"));
+    const std::wstring operation = context.writer.translated(L"Operation");
     write_line(context.writer, {jump + L" LBL", target, L"; " + operation + L" - " + number});
 }
 
@@ -156,7 +155,7 @@ void heidenhain::write_action(const action_context& context, int action, int got
         write_goto_operation(context, goto_id);
         break;
     case 4:
-        write_line(writer, {jump, context.end_label, L"; " + single_line(writer.translator.translate(L"EndLabel"))});
+        write_line(writer, {jump, context.end_label, L"; " + writer.translated(L"EndLabel")});
         break;
     case 5:
         for (const std::wstring& line : utility::split_lines(comment))
@@ -170,8 +169,8 @@ void heidenhain::write_action(const action_context& context, int action, int got
 bool heidenhain::write_operation_label(int operation_id, int operation_number, probe_nci_writer& writer)
 {
     if (heidenhain_detail::posting_settings().post.use_label_numbers) {
-        const std::wstring restart = single_line(utility::to_upper(writer.translator.translate(L"RestartLabel")));
-        const std::wstring operation = single_line(utility::to_upper(writer.translator.translate(L"Operation")));
+        const std::wstring restart = utility::to_upper(writer.translated(L"RestartLabel"));
+        const std::wstring operation = utility::to_upper(writer.translated(L"Operation"));
         write_line(writer, {L"; " + restart + L" - " + operation + L" " + std::to_wstring(operation_id)});
         write_line(writer, {numbered_label(heidenhain_detail::posting_labels().label_for(std::to_wstring(operation_id)))});
     } else {
@@ -184,7 +183,7 @@ bool heidenhain::write_operation_end_label(probe_nci_writer& writer)
 {
     const bool numbers = heidenhain_detail::posting_settings().post.use_label_numbers;
     if (numbers)
-        write_line(writer, {L"; " + single_line(utility::to_upper(writer.translator.translate(L"EndLabel")))});
+        write_line(writer, {L"; " + utility::to_upper(writer.translated(L"EndLabel"))});
     write_line(writer, {end_label(numbers, heidenhain_detail::posting_labels())});
     return true;
 }

@@ -172,7 +172,7 @@ void write_angle_result_lines(probe_cycle& cycle, probe_nci_writer& writer)
         result->set_output(result->result_id == 25 ? L"#127" : unsupported_variable);
         if (result->is_selected())
             write_words(writer, {result->value.to_wstring(), L"=", result->output,
-                                 L"; " + without_parentheses(writer.translator.translate(result->label))});
+                                 L"; " + without_parentheses(writer.translated(result->label))});
     }
 }
 

@@ -7,7 +7,6 @@
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
-#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "utility/text.h"
 
@@ -21,7 +20,7 @@ const std::wstring program_end_label = L"PRB_PROGRAM_END";
 void write_label_line(probe_nci_writer& writer, const std::wstring& label, const std::wstring& key)
 {
     writer.write_string(label, false);
-    writer.write_string(L"; " + single_line(writer.translator.translate(key)), false);
+    writer.write_string(L"; " + writer.translated(key), false);
     writer.end_line();
 }
 
@@ -29,7 +28,7 @@ void write_goto_operation(probe_nci_writer& writer, int operation_id)
 {
     const std::wstring position = std::to_wstring(cam::OperationPosition(operation_id));
     write_line(writer, {L"GoTo", L"PRB_OP_LABEL_" + position,
-                        L"; " + single_line(writer.translator.translate(L"Operation")) + L" - " + position});
+                        L"; " + writer.translated(L"Operation") + L" - " + position});
 }
 
 }  // namespace
@@ -87,7 +86,7 @@ void millplus::write_branch_action(const branch_context& context, int action, in
         break;
     case 4:
         write_line(writer, {L"GoTo", context.end_label,
-                            L"; " + single_line(utility::to_upper(writer.translator.translate(L"EndLabel")))});
+                            L"; " + utility::to_upper(writer.translated(L"EndLabel"))});
         break;
     case 5:
         for (const std::wstring& line : utility::split_lines(comment))

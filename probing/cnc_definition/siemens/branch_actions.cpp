@@ -4,7 +4,6 @@
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/output/label_pool.h"
-#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/post/text_lists.h"
 #include "utility/text.h"
@@ -18,7 +17,7 @@ using cnc_definition::write_line;
 // "; Operation - k", or ";OPERATION k" in the detection style.
 std::wstring operation_comment(const action_context& context, int position)
 {
-    const std::wstring operation = single_line(context.writer.translator.translate(L"Operation"));
+    const std::wstring operation = context.writer.translated(L"Operation");
     if (context.detection)
         return L";" + utility::to_upper(operation) + L" " + std::to_wstring(position);
     return L"; " + operation + L" - " + std::to_wstring(position);
@@ -26,7 +25,7 @@ std::wstring operation_comment(const action_context& context, int position)
 
 std::wstring end_comment(const action_context& context)
 {
-    const std::wstring end = single_line(context.writer.translator.translate(L"EndLabel"));
+    const std::wstring end = context.writer.translated(L"EndLabel");
     return context.detection ? L";" + utility::to_upper(end) : L"; " + end;
 }
 

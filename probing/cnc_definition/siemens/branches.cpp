@@ -10,7 +10,6 @@
 #include "probing/cnc_definition/siemens/branch_actions.h"
 #include "probing/cycle/validation_block.h"
 #include "probing/output/label_pool.h"
-#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "utility/text.h"
 
@@ -75,12 +74,12 @@ void write_tolerance_branch(label_pool& labels, bool use_label_numbers, probe_nc
     write_line(writer, {L"GOTO", outcomes[2].jump});
     const wchar_t* keys[] = {L"Scrap", L"Remachining", L"Within tolerance"};
     for (std::size_t i = 0; i < 3; ++i) {
-        write_label_line(writer, outcomes[i].line, L"; " + single_line(writer.translator.translate(keys[i])));
+        write_label_line(writer, outcomes[i].line, L"; " + writer.translated(keys[i]));
         writer.write_code(8002 + static_cast<int>(i));
         const cycle::validation_entry& entry = block.entries[i];
         write_action(context, entry.action, entry.goto_id, entry.comment);
     }
-    write_label_line(writer, continue_label.line, L"; " + single_line(writer.translator.translate(L"Continue")));
+    write_label_line(writer, continue_label.line, L"; " + writer.translated(L"Continue"));
     writer.validation_continue();
     writer.validation_end();
 }
@@ -96,7 +95,7 @@ void write_probe_triggered_branch(label_pool& labels, bool use_label_numbers, pr
     const label continue_label = pool_label(labels);
     const action_context context{labels, use_label_numbers, writer, continue_label.jump, true};
     const auto comment = [&writer](const wchar_t* key) {
-        return L";" + single_line(utility::to_upper(writer.translator.translate(key)));
+        return L";" + utility::to_upper(writer.translated(key));
     };
 
     writer.validation_start();

@@ -4,7 +4,6 @@
 #include "app/settings.h"
 #include "probing/cnc_definition/posting_services.h"
 #include "probing/output/label_pool.h"
-#include "probing/output/outside_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "utility/text.h"
 
@@ -14,8 +13,8 @@ bool siemens::output_operation_label(int operation_id, int operation_number, pro
 {
     if (posting_settings().post.use_label_numbers) {
         const std::wstring number = std::to_wstring(posting_labels().label_for(std::to_wstring(operation_id)));
-        const std::wstring restart = single_line(utility::to_upper(writer.translator.translate(L"RestartLabel")));
-        const std::wstring operation = single_line(utility::to_upper(writer.translator.translate(L"Operation")));
+        const std::wstring restart = utility::to_upper(writer.translated(L"RestartLabel"));
+        const std::wstring operation = utility::to_upper(writer.translated(L"Operation"));
         writer.write_string(L"N" + number, false);
         writer.write_string(L"; " + restart + L" - " + operation + L" " + std::to_wstring(operation_number), false);
     } else {
@@ -29,7 +28,7 @@ bool siemens::output_operation_end_label(probe_nci_writer& writer)
 {
     if (posting_settings().post.use_label_numbers) {
         writer.write_string(L"N" + std::to_wstring(posting_labels().upper), false);
-        writer.write_string(L"; " + single_line(utility::to_upper(writer.translator.translate(L"EndLabel"))), false);
+        writer.write_string(L"; " + utility::to_upper(writer.translated(L"EndLabel")), false);
         writer.end_line();
     } else {
         write_line(writer, {L"PRB_PROGRAM_END:"});
