@@ -114,7 +114,7 @@ TEST_F(StoredNumberRefusal, ASectionNumberThatIsNotWhollyANumberIsRefusedByNameA
 // record's type, 16, at 4).
 std::int32_t first_misc_integer(const fs::path& saved)
 {
-    const Json::Value document = document_edits::load(saved);
+    const Json::Value document = host_run::read_json(saved);
     for (const Json::Value& operation : document["operations"])
         if (operation.isMember("record")) {
             const std::string bytes = document_edits::record(operation);
