@@ -32,18 +32,15 @@ TEST_F(ConcurrentPosts, EachPostReadsOnlyItsOwnFiles)
             "\"clearance_height\":{\"auto\":false,\"enabled\":true,\"value\":12.0}"));
     document_edits::save(document, folder / "b.json");
 
-    const std::string host = std::string(torvane_test::bin_dir()) + "/torvane-host post ";
-    const auto alone = [&](const char* name) {
-        return host_run::run_captured(host + "'" + (folder / name).string() + "'", folder);
-    };
-    const host_run::host_output a = alone("a.json");
-    const host_run::host_output b = alone("b.json");
+    const host_run::host_output a = host_run::post_document(folder / "a.json", "", folder);
+    const host_run::host_output b = host_run::post_document(folder / "b.json", "", folder);
     ASSERT_EQ(a.exit_code, 0) << a.err;
     ASSERT_EQ(b.exit_code, 0) << b.err;
     ASSERT_NE(a.out.find("G65 P9810 X60. Y15. Z10. F2000."), std::string::npos);
     ASSERT_NE(b.out.find("G65 P9810 X60. Y15. Z12. F2000."), std::string::npos);
 
     // Every round starts both posts, waits for both and keeps each one's output and exit code.
+    const std::string host = std::string(torvane_test::bin_dir()) + "/torvane-host post ";
     const std::string script = "cd '" + folder.string() + "' && for i in $(seq 1 " + std::to_string(rounds) +
                                "); do " + host + "a.json >a$i.out 2>a$i.err & a=$!; " + host +
                                "b.json >b$i.out 2>b$i.err & b=$!; wait $a; echo $? >a$i.code; wait $b; "

@@ -6,12 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <json/reader.h>
 #include <json/value.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -71,22 +68,6 @@ const char* const custom_builder_expected_config = R"json({
 }
 )json";
 
-std::string custom_builder_read(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-Json::Value custom_builder_parse(const std::filesystem::path& file)
-{
-    Json::Value value;
-    std::ifstream in(file, std::ios::binary);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
-    return value;
-}
-
 class CustomCycleBuilderExample : public host_run::folder_test {
 protected:
     host_output post_point_example(const std::filesystem::path& shared, const std::string& options = "") const
@@ -116,16 +97,16 @@ TEST_F(CustomCycleBuilderExample, TheScriptBuildsAControlInTheUsersSharedFolder)
         made.insert(entry.path().lexically_relative(controls).generic_string());
     EXPECT_EQ(made, (std::set<std::string>{"cell_probe_macros", "cell_probe_macros/control_config.json",
                                            "cell_probe_macros/custom_translations.json", "cell_probe_macros/images"}));
-    EXPECT_EQ(custom_builder_read(controls / "cell_probe_macros" / "control_config.json"),
+    EXPECT_EQ(host_run::slurp(controls / "cell_probe_macros" / "control_config.json"),
               custom_builder_expected_config);
-    EXPECT_EQ(custom_builder_read(controls / "cell_probe_macros" / "custom_translations.json"), "{}\n");
+    EXPECT_EQ(host_run::slurp(controls / "cell_probe_macros" / "custom_translations.json"), "{}\n");
     EXPECT_TRUE(std::filesystem::is_empty(controls / "cell_probe_macros" / "images"));
     EXPECT_TRUE(std::filesystem::is_empty(shared / "custom_cycles" / "custom_extensions"));
 
     // The document keeps its operations (none) and entities; saving only writes the post's path
     // in full.
-    const Json::Value before = custom_builder_parse(example);
-    const Json::Value after = custom_builder_parse(saved);
+    const Json::Value before = host_run::read_json(example);
+    const Json::Value after = host_run::read_json(saved);
     ASSERT_EQ(after["groups"].size(), before["groups"].size());
     for (Json::ArrayIndex i = 0; i < before["groups"].size(); ++i)
         EXPECT_TRUE(after["groups"][i]["operations"] == before["groups"][i]["operations"]) << i;
@@ -144,7 +125,7 @@ TEST_F(CustomCycleBuilderExample, TheBoundsScriptIsRefusedAMinAboveItsMax)
     if (HasFatalFailure())
         return;
     const Json::Value made =
-        custom_builder_parse(shared / "custom_cycles" / "custom_controls" / "bound_probe" / "control_config.json");
+        host_run::read_json(shared / "custom_cycles" / "custom_controls" / "bound_probe" / "control_config.json");
     EXPECT_EQ(made["variable"]["min"], Json::Value(10000));
     EXPECT_EQ(made["variable"]["max"], Json::Value(11000));
 }
@@ -166,9 +147,9 @@ TEST_F(CustomCycleBuilderExample, TheCycleScriptWritesTheDeliveredControl)
     for (const char* file : {"control_config.json", "custom_translations.json"}) {
         SCOPED_TRACE(file);
         ASSERT_TRUE(std::filesystem::exists(made / file));
-        EXPECT_EQ(custom_builder_read(made / file), custom_builder_read(delivered / file));
+        EXPECT_EQ(host_run::slurp(made / file), host_run::slurp(delivered / file));
     }
-    const Json::Value cycle = custom_builder_parse(made / "control_config.json")["cycles"][0];
+    const Json::Value cycle = host_run::read_json(made / "control_config.json")["cycles"][0];
     EXPECT_EQ(cycle["name"].asString(), "Bore Depth");
     EXPECT_EQ(cycle["type"].asString(), "inspection");
     EXPECT_EQ(cycle["strategy"].asString(), "point_one_axis");
@@ -191,13 +172,10 @@ TEST_F(CustomCycleBuilderExample, ASecondRunOnTheSameSharedFolderSaysTheControlI
         return;
     const std::filesystem::path config =
         shared / "custom_cycles" / "custom_controls" / "cell_probe_macros" / "control_config.json";
-    const std::string written = custom_builder_read(config);
+    const std::string written = host_run::slurp(config);
 
     const std::filesystem::path saved = folder / "second.json";
-    const host_output again = host_run::run_captured(
-        "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + std::string(torvane_test::bin_dir()) +
-            "/torvane-host' run '" + example.string() + "' m_main_custom_cycle_builder --save '" + saved.string() + "'",
-        folder);
+    const host_output again = builder_run::run_builder(example, shared, saved, folder);
     EXPECT_EQ(again.exit_code, 1);
     EXPECT_EQ(again.out, "");
     EXPECT_EQ(again.err, "Invalid name: Already added\n"
@@ -206,7 +184,7 @@ TEST_F(CustomCycleBuilderExample, ASecondRunOnTheSameSharedFolderSaysTheControlI
                          "or extension of that name is already in the shared folder '" +
                              shared.string() + "': run on a fresh shared folder (TORVANE_SHARED_DIRECTORY)\n");
     EXPECT_FALSE(std::filesystem::exists(saved));
-    EXPECT_EQ(custom_builder_read(config), written);
+    EXPECT_EQ(host_run::slurp(config), written);
 }
 
 // The point example on the post naming gauge_cell_cycles: the face milling, the probe's tool

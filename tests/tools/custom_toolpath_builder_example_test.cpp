@@ -20,7 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,12 +97,6 @@ const char* const copied_parameters_box =
     "Missing parameters: Added toolpaths references missing parameter, missing parameters have been added to "
     "the cycle.\n";
 
-std::string toolpath_example_bytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 Json::Value toolpath_example_parse(std::istream& in)
 {
     Json::Value value;
@@ -112,10 +106,27 @@ Json::Value toolpath_example_parse(std::istream& in)
     return value;
 }
 
-Json::Value toolpath_example_file(const std::filesystem::path& file)
+// The example with `inserted` steps in front of the steps of those indexes, written into the
+// fresh folder `run` beside the post it names; its file.
+std::filesystem::path write_toolpath_example(Json::Value document,
+                                             const std::map<Json::ArrayIndex, std::vector<Json::Value>>& inserted,
+                                             const std::filesystem::path& run)
 {
-    std::ifstream in(file, std::ios::binary);
-    return toolpath_example_parse(in);
+    Json::Value steps(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < document["script"].size(); ++i) {
+        if (const auto at = inserted.find(i); at != inserted.end())
+            for (const Json::Value& step : at->second)
+                steps.append(step);
+        steps.append(document["script"][i]);
+    }
+    document["script"] = steps;
+    std::filesystem::remove_all(run);
+    std::filesystem::create_directories(run / "posts");
+    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    std::filesystem::copy_file(examples / "posts" / "Heidenhain TNC640.pst", run / "posts" / "Heidenhain TNC640.pst");
+    const std::filesystem::path example = run / "custom_toolpath_builder.json";
+    std::ofstream(example, std::ios::binary) << document.toStyledString();
+    return example;
 }
 
 // The two files of a definition the run wrote are the delivered toolpath_cells, byte for byte.
@@ -126,7 +137,7 @@ void expect_delivered_files(const std::filesystem::path& made)
         "toolpath_cells";
     for (const char* file : {"control_config.json", "custom_translations.json"}) {
         SCOPED_TRACE(file);
-        EXPECT_EQ(toolpath_example_bytes(made / file), toolpath_example_bytes(delivered / file));
+        EXPECT_EQ(host_run::slurp(made / file), host_run::slurp(delivered / file));
     }
 }
 
@@ -145,7 +156,7 @@ TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheDeliveredDefinition)
     ASSERT_TRUE(std::filesystem::exists(config));
     // The run writes exactly the delivered definition's two files.
     expect_delivered_files(made);
-    const Json::Value definition = toolpath_example_file(config);
+    const Json::Value definition = host_run::read_json(config);
     ASSERT_EQ(definition["cycles"].size(), 2u);
     const Json::Value cycle = definition["cycles"][0];
     EXPECT_EQ(cycle["name"].asString(), "Edge Find");
@@ -205,7 +216,7 @@ TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheDeliveredDefinition)
     EXPECT_EQ(engine->find_parameter(L"probe_feed")->value.to_double(), 12);
 
     // The document holds no operation.
-    const Json::Value document = toolpath_example_file(saved);
+    const Json::Value document = host_run::read_json(saved);
     for (const Json::Value& group : document["groups"])
         EXPECT_TRUE(group["operations"].empty());
 }
@@ -215,40 +226,21 @@ TEST_F(CustomToolpathBuilderExample, TheScriptWritesTheDeliveredDefinition)
 // refused OKs store nothing, so the run still writes the delivered definition byte for byte.
 TEST_F(CustomToolpathBuilderExample, TextsThatCanGiveNoNumberAreRefusedAndStoreNothing)
 {
-    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
-    Json::Value document = toolpath_example_file(examples / "custom_toolpath_builder.json");
-    Json::Value& script = document["script"];
+    const Json::Value document = host_run::read_json(std::filesystem::path(torvane_test::source_dir()) / "examples" /
+                                                     "custom_toolpath_builder.json");
+    const Json::Value& script = document["script"];
     ASSERT_EQ(script[85]["text"].asString(), "-2");
     ASSERT_EQ(script[98]["text"].asString(), "[&{C1.x1}]");
-    const auto refused_ok = [](int control, const char* text, int ok) {
-        Json::Value steps(Json::arrayValue);
-        steps.append(Json::Value(Json::objectValue));
-        steps[0]["control"] = control;
-        steps[0]["kind"] = "type";
-        steps[0]["text"] = text;
-        steps.append(Json::Value(Json::objectValue));
-        steps[1]["control"] = ok;
-        steps[1]["kind"] = "click";
-        return steps;
-    };
-    Json::Value changed(Json::arrayValue);
-    for (Json::ArrayIndex i = 0; i < script.size(); ++i) {
-        const Json::Value inserted = i == 85 ? refused_ok(294960270, "abc", 4)
-                                     : i == 98 ? refused_ok(294960248, "1e400", 3523)
-                                               : Json::Value(Json::arrayValue);
-        for (const Json::Value& step : inserted)
-            changed.append(step);
-        changed.append(script[i]);
-    }
-    script = changed;
-    std::filesystem::create_directories(folder / "posts");
-    std::filesystem::copy_file(examples / "posts" / "Heidenhain TNC640.pst", folder / "posts" / "Heidenhain TNC640.pst");
-    const std::filesystem::path example = folder / "custom_toolpath_builder.json";
-    std::ofstream(example, std::ios::binary) << document.toStyledString();
+    const std::filesystem::path run = folder / "run";
+    const std::filesystem::path example = write_toolpath_example(
+        document,
+        {{85, {on_control("type", 294960270, "abc"), on_control("click", 4)}},
+         {98, {on_control("type", 294960248, "1e400"), on_control("click", 3523)}}},
+        run);
 
-    const std::filesystem::path shared = folder / "shared";
+    const std::filesystem::path shared = run / "shared";
     builder_run::run_builder_example(
-        example, shared, folder / "toolpath_document.json", folder,
+        example, shared, run / "toolpath_document.json", folder,
         std::string("Invalid: Value: \"abc\" is neither a number nor a bracketed expression\n"
                     "Invalid: Position X: \"1e400\" is neither a number nor a bracketed expression\n") +
             copied_parameters_box);
@@ -265,8 +257,8 @@ TEST_F(CustomToolpathBuilderExample, TextsThatCanGiveNoNumberAreRefusedAndStoreN
 // delivered definition byte for byte.
 TEST_F(CustomToolpathBuilderExample, AToolpathTextThatOnlyStartsWithANumberIsRefusedOnOk)
 {
-    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
-    const Json::Value document = toolpath_example_file(examples / "custom_toolpath_builder.json");
+    const Json::Value document = host_run::read_json(std::filesystem::path(torvane_test::source_dir()) / "examples" /
+                                                     "custom_toolpath_builder.json");
     const Json::Value& script = document["script"];
     ASSERT_EQ(script[118]["control"].asInt(), 3523) << "the arc's OK";
     ASSERT_EQ(script[127]["control"].asInt(), 3523) << "the measuring move's OK";
@@ -309,20 +301,8 @@ TEST_F(CustomToolpathBuilderExample, AToolpathTextThatOnlyStartsWithANumberIsRef
             inserted.push_back(on_control("type", f.control, f.text));
             if (f.direction)
                 inserted.insert(inserted.end(), automatic_direction.begin(), automatic_direction.end());
-            Json::Value changed = document;
-            changed["script"] = Json::Value(Json::arrayValue);
-            for (Json::ArrayIndex i = 0; i < script.size(); ++i) {
-                if (i == f.before)
-                    for (const Json::Value& s : inserted)
-                        changed["script"].append(s);
-                changed["script"].append(script[i]);
-            }
             const std::filesystem::path run = folder / "run";
-            std::filesystem::remove_all(run);
-            std::filesystem::create_directories(run / "posts");
-            std::filesystem::copy_file(examples / "posts" / "Heidenhain TNC640.pst", run / "posts" / "Heidenhain TNC640.pst");
-            const std::filesystem::path example = run / "custom_toolpath_builder.json";
-            std::ofstream(example, std::ios::binary) << changed.toStyledString();
+            const std::filesystem::path example = write_toolpath_example(document, {{f.before, inserted}}, run);
             builder_run::run_builder_example(example, run / "shared", run / "toolpath_document.json", folder,
                                              "Invalid: " + std::string(f.label) + ": \"" + text +
                                                  "\" is neither a number nor a bracketed expression\n" +

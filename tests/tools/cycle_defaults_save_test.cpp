@@ -3,12 +3,13 @@
 // folder: a file that does not read as a whole is named in a box and left byte for byte, and
 // the command goes on to make the operation; a sound file gets the cycle's entry beside the
 // others.
+#include "document_edits.h"
 #include "host_run.h"
+#include "script_steps.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
-#include <json/reader.h>
 #include <json/value.h>
 
 #include <filesystem>
@@ -19,29 +20,21 @@ namespace cycle_defaults_save_test {
 
 namespace fs = std::filesystem;
 
-const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
-
 class CycleDefaultsSave : public host_run::folder_test {
 protected:
     void SetUp() override
     {
         host_run::folder_test::SetUp();
-        for (const char* part : {"posts", "machines"})
-            fs::copy(examples / part, folder / part, fs::copy_options::recursive);
-        // The example's steps up to its OK, then the default options button (3), their Save
-        // (4, the dialog's) and the panel's OK (4).
-        Json::Value document;
-        ASSERT_TRUE(Json::Reader().parse(host_run::slurp(examples / "heidenhain_hole_command.json"), document));
+        // The example's steps up to its OK, then the default options button (3) and their Save
+        // (4, the dialog's) before the panel's OK.
+        Json::Value document = document_edits::scratch_example("heidenhain_hole_command.json", folder);
         Json::Value& script = document["script"];
-        Json::Value ok;
-        script.removeIndex(script.size() - 1, &ok);
-        for (const int control : {3, 4, 4}) {
-            Json::Value click;
-            click["kind"] = "click";
-            click["control"] = control;
-            script.append(click);
-        }
-        std::ofstream(folder / "hole_defaults.json", std::ios::binary) << document.toStyledString();
+        const Json::Value ok = script[script.size() - 1];
+        script.resize(script.size() - 1);
+        script.append(script_steps::on_control("click", 3));
+        script.append(script_steps::on_control("click", 4));
+        script.append(ok);
+        document_edits::save(document, folder / "hole_defaults.json");
         fs::create_directories(defaults_file().parent_path());
     }
 
@@ -59,9 +52,7 @@ protected:
     // The saved document posts the operation the command made.
     void expect_the_operation_made() const
     {
-        const host_run::host_output posted = host_run::run_captured(
-            std::string(torvane_test::bin_dir()) + "/torvane-host post '" + (folder / "saved.json").string() + "'",
-            folder);
+        const host_run::host_output posted = host_run::post_document(folder / "saved.json", "", folder);
         EXPECT_EQ(posted.exit_code, 0) << posted.err;
         EXPECT_NE(posted.out.find("N1 TCH PROBE 421 MEASURE HOLE ~\n"), std::string::npos) << posted.out;
         EXPECT_NE(posted.out.find(" Q260  =       +20. ;CLEARANCE HEIGHT ~\n"), std::string::npos) << posted.out;
@@ -99,8 +90,7 @@ TEST_F(CycleDefaultsSave, ASoundFileKeepsTheOtherCyclesEntries)
     const host_run::host_output result = run();
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.err, "");
-    Json::Value saved;
-    ASSERT_TRUE(Json::Reader().parse(host_run::slurp(defaults_file()), saved));
+    const Json::Value saved = host_run::read_json(defaults_file());
     EXPECT_EQ(saved["cycles"].getMemberNames(), (std::vector<std::string>{"TCH_PROBE_420", "TCH_PROBE_421"}));
     EXPECT_EQ(saved["cycles"]["TCH_PROBE_420"]["parameters"]["Q263"]["value"], 5.0);
     // The typed clearance height, as the default options hold every parameter checked.

@@ -5,33 +5,61 @@
 #pragma once
 
 #include <json/value.h>
+#include <torvane/records.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 namespace document_edits {
 
-Json::Value load(const std::filesystem::path& file);
 void save(const Json::Value& document, const std::filesystem::path& file);
 // The example `name` with its posts and machines folders, copied into `folder`, there loaded.
 Json::Value scratch_example(const std::string& name, const std::filesystem::path& folder);
 
+// Offsets of the host's entity record header: its key (int64, the entity id), association type,
+// entity id and owning operation; its data area after it. An operation's own record holds its
+// id at 0.
+namespace header {
+constexpr std::size_t key = offsetof(ent_header, key);
+constexpr std::size_t association = offsetof(ent_header, association);
+constexpr std::size_t entity_id = offsetof(ent_header, id);
+constexpr std::size_t owner = offsetof(ent_header, owner);
+constexpr std::size_t data = sizeof(ent_header);
+}  // namespace header
+
 // The bytes of an entry's "record" and back.
 std::string record(const Json::Value& entry);
 void set_record(Json::Value& entry, const std::string& bytes);
-std::int32_t field(const std::string& bytes, std::size_t offset);
-void set_field(std::string& bytes, std::size_t offset, std::int32_t value);
+// A field of a record's bytes (an int32 unless named) and back.
+template <typename Field = std::int32_t>
+Field field(const std::string& bytes, std::size_t offset)
+{
+    Field value;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+template <typename Field = std::int32_t>
+void set_field(std::string& bytes, std::size_t offset, std::type_identity_t<Field> value)
+{
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+// The entity id the host gives the next record it stores: one above every id the document
+// holds.
+int next_entity_id(const Json::Value& document);
 
 // The host's copy of operation `id`: its record's bytes under `copy_id`, with every associated
-// record of it (its stored data, its geometry records) copied under a new entity id and owned
-// by the copy.
+// record of it (its stored data, its geometry records) copied as the host stores a record: under
+// a new entity id, which is also its key, owned by the copy, its data byte for byte.
 void copy_operation(Json::Value& document, int id, int copy_id);
 // Removes operation `id` with its associated records, as the host deletes an operation.
 void remove_operation(Json::Value& document, int id);
-// Replaces the first `from` by `to` in the stored data text of operation `id` (its chunk
-// records joined in index order, the text then cut into as many again); false when the text
-// does not hold `from`.
+// Replaces the first `from` by `to` in the stored data text of operation `id`
+// (stored_operations::texts); false when the text does not hold `from`.
 bool replace_stored_text(Json::Value& document, int id, const std::string& from, const std::string& to);
 
 }  // namespace document_edits

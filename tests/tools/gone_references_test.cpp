@@ -23,15 +23,21 @@ const std::string probe_id = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405162}";
 
 class GoneReferences : public host_run::folder_test {
 protected:
-    // torvane-host with `command` ("post" or "regen") on the document saved into the folder,
-    // followed by `arguments`.
-    host_run::host_output host(const std::string& command, const Json::Value& document,
-                               const std::string& arguments = "") const
+    // The document saved into the folder.
+    fs::path saved(const Json::Value& document) const
     {
         const fs::path file = folder / "probing_mill.json";
         document_edits::save(document, file);
-        return host_run::run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host " + command + " '" +
-                                          file.string() + "' " + arguments,
+        return file;
+    }
+    host_run::host_output post(const Json::Value& document) const
+    {
+        return host_run::post_document(saved(document), "", folder);
+    }
+    host_run::host_output regen(const Json::Value& document, int operation) const
+    {
+        return host_run::run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host regen '" +
+                                          saved(document).string() + "' " + std::to_string(operation),
                                       folder);
     }
 };
@@ -65,12 +71,12 @@ TEST_F(GoneReferences, AnOperationWhoseProbeIsNotInTheToolLibraryIsRefusedByName
         SCOPED_TRACE(c.name);
         Json::Value document = document_edits::scratch_example("probing_mill.json", folder);
         c.edit(document["tools"]["assemblies"]);
-        const host_run::host_output result = host("post", document);
+        const host_run::host_output result = post(document);
         EXPECT_EQ(result.exit_code, 1);
         EXPECT_EQ(result.err, missing_probe_box + "torvane-host: operation 2 does not regenerate; posted without it\n");
         // Without a probing operation the program is the face milling alone.
         EXPECT_EQ(result.out, "%\n(probing_mill)\n" + face_mill + "M30\n%\n");
-        const host_run::host_output regenerated = host("regen", document, "2");
+        const host_run::host_output regenerated = regen(document, 2);
         EXPECT_EQ(regenerated.exit_code, 1);
         EXPECT_EQ(regenerated.err, missing_probe_box + "torvane-host: operation 2 does not regenerate\n");
         EXPECT_EQ(regenerated.out, "");
@@ -114,7 +120,7 @@ TEST_F(GoneReferences, ACycleWhosePlaneIsNotInTheDocumentIsRefusedByNameAndTheOt
         SCOPED_TRACE(c.to);
         Json::Value document = document_edits::scratch_example("probing_mill.json", folder);
         ASSERT_TRUE(document_edits::replace_stored_text(document, 2, c.from, c.to));
-        const host_run::host_output result = host("post", document);
+        const host_run::host_output result = post(document);
         EXPECT_EQ(result.exit_code, 1);
         EXPECT_EQ(result.err, std::string("Torvane Probing: The cycle 'Point One Axis (O9811)' of the operation 'Work "
                                           "offset: Point One Axis' writes no NC: ") +

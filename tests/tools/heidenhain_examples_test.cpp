@@ -2,16 +2,19 @@
 // TNC640 post (version 2018) pins the output formats "+1.0" for integers and "+0.4" for
 // coordinates, angles and reals, so a whole number prints with a trailing point.
 #include "host_run.h"
+#include "readme_text.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace heidenhain_examples_test {
 
@@ -169,16 +172,18 @@ TEST_F(HeidenhainExamples, TheHoleCommandExampleMakesItsOperationAsAUserDoesAndP
 TEST_F(HeidenhainExamples, TheReadmesTestCopyCommandsPostAndReplayTheCopy)
 {
     const std::filesystem::path source = torvane_test::source_dir();
-    const std::string readme = host_run::slurp(source / "README.md");
-    const std::size_t command = readme.find("test-operation posts/heidenhain_test_copy_1_rotation.json");
-    ASSERT_NE(command, std::string::npos);
-    const std::size_t start = readme.rfind("```\n", command) + 4;
-    std::string block = readme.substr(start, readme.find("```", command) - start);
-    const std::string bin = "/path/to/build/bin/";
-    for (std::size_t at = block.find(bin); at != std::string::npos; at = block.find(bin, at))
-        block.replace(at, bin.size(), std::string(torvane_test::bin_dir()) + "/");
-    std::ofstream(folder / "commands.sh") << block;
+    const std::vector<readme_text::example> blocks =
+        readme_text::fenced_examples(host_run::slurp(source / "README.md"));
+    const auto block = std::find_if(blocks.begin(), blocks.end(), [](const readme_text::example& e) {
+        return e.name == "block_heidenhain_test_copy";
+    });
+    ASSERT_NE(block, blocks.end());
     const std::filesystem::path temp = folder / "tmp";
+    {
+        std::ofstream commands(folder / "commands.sh");
+        for (const readme_text::command& command : block->commands)
+            commands << readme_text::substituted(command.text, temp) << "\n";
+    }
     std::filesystem::create_directories(temp);
     const host_output ran = host_run::run_captured(
         "cd '" + source.string() + "' && TMPDIR='" + temp.string() + "' bash -e '" + (folder / "commands.sh").string() + "'",

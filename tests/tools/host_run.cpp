@@ -46,11 +46,20 @@ std::string run_answer(const std::string& export_name)
     return export_name + " returned 0 to the host (every ribbon command returns 0)\n";
 }
 
-host_output post_example(const std::string& name, const std::string& options, const std::filesystem::path& folder)
+host_output post_document(const std::filesystem::path& document, const std::string& options,
+                          const std::filesystem::path& folder, const std::filesystem::path& shared)
 {
-    return run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host post '" +
-                            (std::filesystem::path(torvane_test::source_dir()) / "examples" / name).string() + "' " + options,
+    const std::string environment = shared.empty() ? "" : "TORVANE_SHARED_DIRECTORY='" + shared.string() + "' ";
+    return run_captured(environment + "'" + torvane_test::bin_dir() + "/torvane-host' post '" + document.string() +
+                            "' " + options,
                         folder);
+}
+
+host_output post_example(const std::string& name, const std::string& options, const std::filesystem::path& folder,
+                         const std::filesystem::path& shared)
+{
+    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
+    return post_document(examples / name, options, folder, shared);
 }
 
 std::string call_file(const std::string& records, const std::string& call)

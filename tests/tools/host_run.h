@@ -35,8 +35,13 @@ host_output run_captured(const std::string& command, const std::filesystem::path
 // host ...".
 std::string run_answer(const std::string& export_name);
 
-// torvane-host post on examples/`name` with the production add-in beside it.
-host_output post_example(const std::string& name, const std::string& options, const std::filesystem::path& folder);
+// torvane-host post on the document file with the production add-in beside it, its output files
+// in `folder`; `shared` the run's TORVANE_SHARED_DIRECTORY (none: the one the test runs with).
+host_output post_document(const std::filesystem::path& document, const std::string& options,
+                          const std::filesystem::path& folder, const std::filesystem::path& shared = {});
+// post_document on examples/`name`.
+host_output post_example(const std::string& name, const std::string& options, const std::filesystem::path& folder,
+                         const std::filesystem::path& shared = {});
 
 // The raw file of one call in --records output: the text after its "== ... ==" line, up to
 // the next call.

@@ -112,8 +112,7 @@ TEST_F(LegacyExample, AnOldValueOfTheWrongKindRefusesItsCycleByName)
     host::save_document(document);
     host::reset_document();
 
-    const host_run::host_output result = host_run::run_captured(
-        std::string(torvane_test::bin_dir()) + "/torvane-host post '" + document.string() + "'", folder);
+    const host_run::host_output result = host_run::post_document(document, "", folder);
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.err, "Torvane Probing: The cycle 'TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 412 "
                           "DATUM INSIDE CIRCLE' writes no NC: the stored value \"wide\" of the parameter 'Q262' is not "

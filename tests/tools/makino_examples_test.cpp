@@ -2,14 +2,12 @@
 // names a Makino control without TooltipCenter (the measuring height is written lowered by the
 // probe radius 3) and pins the formats "1 0" for integers and "1.4" for coordinates, angles and
 // reals, so a whole real prints with a trailing point and an integer without one.
+#include "document_edits.h"
 #include "host_run.h"
 #include "stored_operations.h"
-#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace makino_examples_test {
@@ -75,17 +73,12 @@ TEST_F(MakinoExamples, PrintsBothCyclesTheSameOnEveryPosting)
 // with its S word and writes no T word; the rest of the program is as delivered.
 TEST_F(MakinoExamples, AToolOffsetNumberSwitchedOffWritesNoTWord)
 {
-    const std::filesystem::path examples = std::filesystem::path(torvane_test::source_dir()) / "examples";
-    for (const char* part : {"posts", "machines"})
-        std::filesystem::copy(examples / part, folder / part, std::filesystem::copy_options::recursive);
-    Json::Value document = stored_operations::parsed(host_run::slurp(examples / "makino_bore_web.json"));
+    Json::Value document = document_edits::scratch_example("makino_bore_web.json", folder);
     Json::Value data = stored_operations::parsed(stored_operations::texts(document)[1]);
     data["2"]["parameters"]["tool_adjust_offset_number"]["enabled"] = false;
     stored_operations::replace(document, 1, stored_operations::written(data) + "\n");
-    std::ofstream(folder / "makino_bore_web.json", std::ios::binary) << document.toStyledString();
-    const host_output result = host_run::run_captured(
-        std::string(torvane_test::bin_dir()) + "/torvane-host post '" + (folder / "makino_bore_web.json").string() + "'",
-        folder);
+    document_edits::save(document, folder / "makino_bore_web.json");
+    const host_output result = host_run::post_document(folder / "makino_bore_web.json", "", folder);
     std::string switched_off = web;
     const std::string with_t = "S1. T5\n";
     switched_off.replace(switched_off.find(with_t), with_t.size(), "S1.\n");

@@ -6,7 +6,6 @@
 // posts through a companion of its own, which its regeneration makes when it has none.
 #include "document_edits.h"
 #include "host_run.h"
-#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +40,7 @@ protected:
     {
         const fs::path file = folder / "probing_mill_turn.json";
         document_edits::save(document, file);
-        return host_run::run_captured(std::string(torvane_test::bin_dir()) + "/torvane-host post '" + file.string() +
-                                          "' " + options,
-                                      folder);
+        return host_run::post_document(file, options, folder);
     }
 };
 

@@ -93,7 +93,8 @@ const std::string in_block_words = " (A) ,B  C D";
 // parameter labels and result labels that the English program's records name.
 Json::Value every_translation(const std::string& english_records)
 {
-    const Json::Value builtin = parse(host_run::slurp(fs::path(torvane_test::source_dir()) / "resources" / "JSON" / "6405.json"));
+    const Json::Value builtin =
+        host_run::read_json(fs::path(torvane_test::source_dir()) / "resources" / "JSON" / "6405.json");
     Json::Value translations(Json::objectValue);
     for (const std::string& key : builtin.getMemberNames())
         translations[key] = builtin[key].asString() + appended;
@@ -270,7 +271,7 @@ TEST_F(OutsideTextExample, APlaceholdersValueOpensNoLineAndTheTestCopysNameHolds
     const std::string post = "posts/Heidenhain TNC640 custom output.pst";
     fs::create_directories(folder / "posts");
     fs::copy_file(examples() / post, folder / post);
-    Json::Value custom_output = parse(host_run::slurp(examples() / "heidenhain_custom_output.json"));
+    Json::Value custom_output = host_run::read_json(examples() / "heidenhain_custom_output.json");
     for (Json::Value& step : custom_output["script"])
         if (step["kind"] == "type" && step["control"] == 294960020)
             step["text"] = "; C={op.comment} T={tool.name} END\r\n; AGAIN {op.id}";
@@ -281,7 +282,7 @@ TEST_F(OutsideTextExample, APlaceholdersValueOpensNoLineAndTheTestCopysNameHolds
 
     // The hole measurement made on the operation panel, on the post that now holds "HOLE": the
     // comment typed on the Tool page, the output ticked on the Cycle page; test copies on.
-    Json::Value hole = parse(host_run::slurp(examples() / "heidenhain_hole_command.json"));
+    Json::Value hole = host_run::read_json(examples() / "heidenhain_hole_command.json");
     Json::Value& machine = hole["groups"][0]["machine"];
     machine["post_file"] = post;
     machine["post_prefix"] = "posts/";
@@ -359,7 +360,7 @@ TEST_F(OutsideTextExample, OnAParenthesesControlAPlaceholdersValueStaysInsideThe
 
     // The bore measured as the Heidenhain hole command measures it, with the Renishaw inside
     // diameter cycle and the clearance height 10 (its row 6), the comment typed on the Tool page.
-    Json::Value hole = parse(host_run::slurp(examples() / "heidenhain_hole_command.json"));
+    Json::Value hole = host_run::read_json(examples() / "heidenhain_hole_command.json");
     hole["groups"][0]["machine"]["post_file"] = post;
     hole["tools"]["assemblies"][0]["mill_tool"]["name"] = "Probe (6)\r\nM30";
     hole["script"] = parse(R"steps([

@@ -54,30 +54,6 @@ std::vector<example> readme_examples()
     return examples;
 }
 
-// The command as the test runs it: "/path/to/build/bin/" and "build/bin/" the build's bin
-// folder, "/tmp/" the scratch folder.
-std::string substituted(const std::string& command, const fs::path& scratch)
-{
-    const std::string bin = std::string(torvane_test::bin_dir()) + "/";
-    const std::string tmp = scratch.string() + "/";
-    std::string out;
-    for (std::size_t at = 0; at < command.size();) {
-        if (command.compare(at, 19, "/path/to/build/bin/") == 0) {
-            out += bin;
-            at += 19;
-        } else if (command.compare(at, 10, "build/bin/") == 0) {
-            out += bin;
-            at += 10;
-        } else if (command.compare(at, 5, "/tmp/") == 0) {
-            out += tmp;
-            at += 5;
-        } else {
-            out += command[at++];
-        }
-    }
-    return out;
-}
-
 std::string quoted_path(const fs::path& path) { return "'" + path.string() + "'"; }
 
 // What the source tree holds where a command could write: the examples and the data folder
@@ -109,7 +85,7 @@ protected:
         std::ofstream script(run / "commands.sh");
         for (std::size_t i = 0; i < GetParam().commands.size(); ++i) {
             const fs::path stem = run / std::to_string(i);
-            script << "{ " << substituted(GetParam().commands[i].text, folder) << "\n} >"
+            script << "{ " << readme_text::substituted(GetParam().commands[i].text, folder) << "\n} >"
                    << quoted_path(stem.string() + ".out") << " 2>" << quoted_path(stem.string() + ".err")
                    << "; echo $? >" << quoted_path(stem.string() + ".code") << "\n";
         }

@@ -1,5 +1,7 @@
 #include "readme_text.h"
 
+#include "support/test_paths.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -248,6 +250,28 @@ void name_uniquely(std::vector<example>& examples)
     for (example& e : examples)
         if (const int count = ++seen[e.name]; count > 1)
             e.name += "_" + std::to_string(count);
+}
+
+std::string substituted(const std::string& command, const std::filesystem::path& scratch)
+{
+    const std::string bin = std::string(torvane_test::bin_dir()) + "/";
+    const std::string tmp = scratch.string() + "/";
+    std::string out;
+    for (std::size_t at = 0; at < command.size();) {
+        if (command.compare(at, 19, "/path/to/build/bin/") == 0) {
+            out += bin;
+            at += 19;
+        } else if (command.compare(at, 10, "build/bin/") == 0) {
+            out += bin;
+            at += 10;
+        } else if (command.compare(at, 5, "/tmp/") == 0) {
+            out += tmp;
+            at += 5;
+        } else {
+            out += command[at++];
+        }
+    }
+    return out;
 }
 
 }  // namespace readme_text

@@ -2,6 +2,7 @@
 // commands of its fenced blocks and of its tables' command columns with what they must print.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,5 +55,9 @@ std::vector<example> table_examples(const std::string& markdown);
 
 // A second and later example of one name gets "_2", "_3"… after it.
 void name_uniquely(std::vector<example>& examples);
+
+// The command as a test runs it: "/path/to/build/bin/" and "build/bin/" the build's bin
+// folder, "/tmp/" the folder `scratch`.
+std::string substituted(const std::string& command, const std::filesystem::path& scratch);
 
 }  // namespace readme_text

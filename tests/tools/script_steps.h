@@ -4,6 +4,9 @@
 
 #include <json/value.h>
 
+#include <string>
+#include <vector>
+
 namespace script_steps {
 
 // A step on the control `control` ("click", "type", "choose", "tab", ...), with its text when
@@ -15,6 +18,18 @@ inline Json::Value on_control(const char* kind, int control, const char* text = 
     step["control"] = control;
     if (text)
         step["text"] = text;
+    return step;
+}
+
+// The choice of the item `text` in the menu the last step opened, in the submenus `path` (their
+// titles from the top down) when it lies in one.
+inline Json::Value menu_choice(const char* text, const std::vector<std::string>& path = {})
+{
+    Json::Value step(Json::objectValue);
+    step["kind"] = "menu_choice";
+    step["text"] = text;
+    for (const std::string& title : path)
+        step["path"].append(title);
     return step;
 }
 

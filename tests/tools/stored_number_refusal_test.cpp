@@ -11,7 +11,6 @@
 
 #include <json/value.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,8 +18,6 @@
 namespace stored_number_refusal_test {
 
 namespace fs = std::filesystem;
-
-const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
 
 // A bundled example and the file that holds its probing section.
 struct posted_example {
@@ -55,10 +52,7 @@ protected:
         EXPECT_NE(at, std::string::npos) << example.settings_file;
         text.insert(at + range.size(), elements);
         std::ofstream(settings, std::ios::binary | std::ios::trunc) << text;
-        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
-                                          std::string(torvane_test::bin_dir()) + "/torvane-host' post '" +
-                                          (folder / "run" / example.document).string() + "'",
-                                      folder);
+        return host_run::post_document(folder / "run" / example.document, "", folder, folder / "shared");
     }
 };
 
@@ -114,7 +108,7 @@ TEST_F(StoredNumberRefusal, ASectionNumberThatIsNotWhollyANumberIsRefusedByNameA
 // record's type, 16, at 4).
 std::int32_t first_misc_integer(const fs::path& saved)
 {
-    const Json::Value document = document_edits::load(saved);
+    const Json::Value document = host_run::read_json(saved);
     for (const Json::Value& operation : document["operations"])
         if (operation.isMember("record")) {
             const std::string bytes = document_edits::record(operation);

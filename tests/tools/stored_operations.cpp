@@ -1,40 +1,30 @@
 #include "stored_operations.h"
 
-#include "host_run.h"
+#include "document_edits.h"
 
 #include <json/reader.h>
 #include <json/writer.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <tuple>
+#include <string>
 #include <vector>
 
 namespace stored_operations {
 
 namespace {
 
-// The record layout: a 104-byte header (association at 44, entity id at 52, the key at 32),
-// then the data: the operation id at 0, the record kind at 40, the chunk index at 64 and the
-// payload at 72.
-constexpr std::size_t record_size = 12208;
-constexpr std::size_t data = 104;
+using document_edits::field;
+using document_edits::set_field;
+namespace header = document_edits::header;
+
+// The chunk layout in a record's data area: the record kind at 40 (36 for a chunk), the chunk
+// index at 64 and the payload at 72.
+constexpr std::size_t record_size = sizeof(ent);
+constexpr std::size_t kind = header::data + 40;
+constexpr std::size_t index = header::data + 64;
+constexpr std::size_t payload = header::data + 72;
 constexpr std::size_t payload_size = 742;
-
-template <typename Field>
-Field field(const std::string& bytes, std::size_t offset)
-{
-    Field value;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
-
-template <typename Field>
-void set_field(std::string& bytes, std::size_t offset, Field value)
-{
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
 
 struct chunk {
     std::uint64_t index;
@@ -42,7 +32,9 @@ struct chunk {
     std::string bytes;
 };
 
-// The chunk records of each operation, in index order.
+// The chunk records of each operation, in index order: the records the add-in reads as the
+// operation's stored data (associated records it owns, of the stored data's association 2 and
+// the chunk kind).
 std::map<int, std::vector<chunk>> chunks(const Json::Value& document)
 {
     std::map<int, std::vector<chunk>> found;
@@ -50,12 +42,12 @@ std::map<int, std::vector<chunk>> chunks(const Json::Value& document)
     for (Json::ArrayIndex i = 0; i < entities.size(); ++i) {
         if (!entities[i]["record"].isString())
             continue;
-        std::string bytes = host_run::base64_bytes(entities[i]["record"].asString());
-        if (bytes.size() != record_size || field<std::int32_t>(bytes, 44) != 2 ||
-            field<std::int16_t>(bytes, data + 40) != 36)
+        std::string bytes = document_edits::record(entities[i]);
+        if (bytes.size() != record_size || field(bytes, header::association) != 2 ||
+            field<std::int16_t>(bytes, kind) != 36)
             continue;
-        const int operation = field<std::int32_t>(bytes, data);
-        found[operation].push_back({field<std::uint64_t>(bytes, data + 64), i, std::move(bytes)});
+        const int operation = field(bytes, header::owner);
+        found[operation].push_back({field<std::uint64_t>(bytes, index), i, std::move(bytes)});
     }
     for (auto& [operation, list] : found)
         std::sort(list.begin(), list.end(), [](const chunk& a, const chunk& b) { return a.index < b.index; });
@@ -69,8 +61,8 @@ std::map<int, std::string> texts(const Json::Value& document)
     std::map<int, std::string> joined;
     for (const auto& [operation, list] : chunks(document))
         for (const chunk& c : list) {
-            const std::string payload = c.bytes.substr(data + 72, payload_size);
-            joined[operation] += payload.substr(0, payload.find('\0'));
+            const std::string part = c.bytes.substr(payload, payload_size);
+            joined[operation] += part.substr(0, part.find('\0'));
         }
     return joined;
 }
@@ -81,18 +73,14 @@ void replace(Json::Value& document, int operation_id, const std::string& text)
     if (list.empty())
         return;
     Json::Value& entities = document["entities"];
-    int next_id = 0;
-    for (const Json::Value& entity : entities)
-        if (entity["record"].isString())
-            next_id = std::max(next_id, field<std::int32_t>(host_run::base64_bytes(entity["record"].asString()), 52));
-        else
-            next_id = std::max(next_id, entity["id"].asInt());
+    int next_id = document_edits::next_entity_id(document);
     while (list.size() * payload_size < text.size()) {
         chunk more = list.back();
         ++more.index;
-        set_field<std::int32_t>(more.bytes, 52, ++next_id);
-        set_field<std::int64_t>(more.bytes, 32, next_id);
-        set_field<std::uint64_t>(more.bytes, data + 64, more.index);
+        set_field(more.bytes, header::entity_id, next_id);
+        set_field<std::int64_t>(more.bytes, header::key, next_id);
+        set_field<std::uint64_t>(more.bytes, index, more.index);
+        ++next_id;
         more.entity = entities.size();
         entities.append(Json::Value(Json::objectValue));
         list.push_back(std::move(more));
@@ -100,9 +88,9 @@ void replace(Json::Value& document, int operation_id, const std::string& text)
     for (std::size_t n = 0; n < list.size(); ++n) {
         const std::string part = n * payload_size < text.size() ? text.substr(n * payload_size, payload_size) : "";
         std::string& bytes = list[n].bytes;
-        std::fill(bytes.begin() + data + 72, bytes.begin() + data + 72 + payload_size, '\0');
-        std::copy(part.begin(), part.end(), bytes.begin() + data + 72);
-        entities[list[n].entity]["record"] = host_run::base64_text(bytes);
+        std::fill(bytes.begin() + payload, bytes.begin() + payload + payload_size, '\0');
+        std::copy(part.begin(), part.end(), bytes.begin() + payload);
+        document_edits::set_record(entities[list[n].entity], bytes);
     }
 }
 
@@ -112,7 +100,7 @@ std::string operation_name(const Json::Value& document, int operation_id)
     for (const Json::Value& operation : document["operations"]) {
         if (!operation["record"].isString())
             continue;
-        const std::string bytes = host_run::base64_bytes(operation["record"].asString());
+        const std::string bytes = document_edits::record(operation);
         if (bytes.size() < 5824 + 120 || field<std::int32_t>(bytes, 0) != operation_id)
             continue;
         std::string name;

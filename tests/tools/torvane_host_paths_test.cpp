@@ -26,8 +26,7 @@ protected:
     void write_example(const fs::path& file, const std::string& script = "[]",
                        const std::pair<std::string, std::string>& change = {}) const
     {
-        Json::Value document;
-        std::istringstream(host_run::slurp(example)) >> document;
+        Json::Value document = host_run::read_json(example);
         Json::Value& machine = document["groups"][0]["machine"];
         machine["post_file"] = (example.parent_path() / machine["post_file"].asString()).string();
         std::istringstream(script) >> document["script"];

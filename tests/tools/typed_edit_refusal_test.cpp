@@ -1,7 +1,9 @@
 // torvane-host run of the bundled examples with one more typed step: a value a typed edit does
 // not take (no number, or a number outside its range) is refused with a box, and the run leaves
 // the document, its post and every file it writes byte for byte as the example alone does.
+#include "document_edits.h"
 #include "host_run.h"
+#include "script_steps.h"
 #include "support/test_paths.h"
 #include "utility/json.h"
 
@@ -19,35 +21,7 @@ namespace typed_edit_refusal_test {
 
 namespace fs = std::filesystem;
 
-Json::Value refusal_parse(const fs::path& file)
-{
-    Json::Value value;
-    EXPECT_TRUE(utility::read_json_file(file.wstring(), value)) << file;
-    return value;
-}
-
-Json::Value type_step(int control, const std::string& text)
-{
-    Json::Value step(Json::objectValue);
-    step["control"] = control;
-    step["kind"] = "type";
-    step["text"] = text;
-    return step;
-}
-
-Json::Value choose_step(int control, const std::string& text)
-{
-    Json::Value step = type_step(control, text);
-    step["kind"] = "choose";
-    return step;
-}
-
-Json::Value tab_step(int control, const std::string& text)
-{
-    Json::Value step = type_step(control, text);
-    step["kind"] = "tab";
-    return step;
-}
+using script_steps::on_control;
 
 // What one run leaves: its exit code and box lines, the saved document, its post, and every
 // file under the run's folder (the post files it rewrote, the shared folder's definitions, the
@@ -66,14 +40,11 @@ protected:
     run_outcome run(const std::string& example, const std::string& command, std::size_t before,
                     const std::vector<Json::Value>& extra, const std::string& post_text = "") const
     {
-        const fs::path source = fs::path(torvane_test::source_dir()) / "examples";
         const fs::path place = folder / "run";
         fs::remove_all(place);
         fs::create_directories(place / "user" / "Mill" / "NCI");
         fs::create_directories(place / "shared");
-        for (const char* sub : {"posts", "machines"})
-            fs::copy(source / sub, place / sub, fs::copy_options::recursive);
-        Json::Value document = refusal_parse(source / (example + ".json"));
+        Json::Value document = document_edits::scratch_example(example + ".json", place);
         if (!post_text.empty())
             std::ofstream(place / document["groups"][0]["machine"]["post_file"].asString(),
                           std::ios::binary | std::ios::app)
@@ -89,20 +60,20 @@ protected:
         }
         document["script"] = steps;
         const fs::path doc = place / (example + ".json");
-        std::ofstream(doc, std::ios::binary) << document;
+        document_edits::save(document, doc);
 
         const fs::path saved = folder / "saved" / (example + ".json");
         fs::remove_all(folder / "saved");
         fs::create_directories(folder / "saved");
-        const std::string host = "TORVANE_SHARED_DIRECTORY='" + (place / "shared").string() + "' '" +
-                                 std::string(torvane_test::bin_dir()) + "/torvane-host' ";
-        const host_run::host_output ran =
-            host_run::run_captured(host + "run '" + doc.string() + "' " + command + " --save '" + saved.string() + "'", folder);
+        const host_run::host_output ran = host_run::run_captured(
+            "TORVANE_SHARED_DIRECTORY='" + (place / "shared").string() + "' '" + torvane_test::bin_dir() +
+                "/torvane-host' run '" + doc.string() + "' " + command + " --save '" + saved.string() + "'",
+            folder);
         run_outcome outcome;
         outcome.exit_code = ran.exit_code;
         outcome.err = ran.err;
         outcome.saved = host_run::slurp(saved);
-        outcome.posted = host_run::run_captured(host + "post '" + saved.string() + "'", folder).out;
+        outcome.posted = host_run::post_document(saved, "", folder, place / "shared").out;
         for (const auto& entry : fs::recursive_directory_iterator(place))
             if (entry.is_regular_file() && entry.path() != doc)
                 outcome.files[fs::relative(entry.path(), place).string()] = host_run::slurp(entry.path());
@@ -167,7 +138,7 @@ TEST_F(TypedEditRefusal, AValueTheEditDoesNotTakeIsRefusedAndChangesNothing)
         const run_outcome& expected = plain[c.example];
         for (const char* text : {c.no_number, c.outside}) {
             SCOPED_TRACE(std::string(c.example) + ", " + c.edit + " given \"" + text + "\"");
-            const run_outcome bad = run(c.example, c.command, c.before, {type_step(c.control, text)});
+            const run_outcome bad = run(c.example, c.command, c.before, {on_control("type", c.control, text)});
             ASSERT_EQ(bad.exit_code, 0) << bad.err;
             EXPECT_EQ(bad.err, c.box);
             EXPECT_EQ(bad.saved, expected.saved);
@@ -175,14 +146,6 @@ TEST_F(TypedEditRefusal, AValueTheEditDoesNotTakeIsRefusedAndChangesNothing)
             EXPECT_EQ(bad.files, expected.files);
         }
     }
-}
-
-Json::Value click_step(int control)
-{
-    Json::Value step(Json::objectValue);
-    step["control"] = control;
-    step["kind"] = "click";
-    return step;
 }
 
 // A number edit of the operation panel or one of its windows, with what the user does before
@@ -204,25 +167,23 @@ TEST_F(TypedEditRefusal, AnEmptiedNumberEditIsRefusedAndTheStoredValueStays)
 {
     const char* const example = "heidenhain_hole_command";
     const std::size_t before = 8;  // the panel's OK
-    Json::Value bundle_edit(Json::objectValue);
-    bundle_edit["kind"] = "menu_choice";
-    bundle_edit["text"] = "Bundle Edit";
-    Json::Value tree_menu = click_step(1971), first_cycle = click_step(1515);
-    tree_menu["kind"] = "right_click";
-    first_cycle["kind"] = "click_cell";
-    first_cycle.removeMember("point");
+    Json::Value first_cycle = on_control("click_cell", 1515);
     first_cycle["row"] = 0;
     first_cycle["column"] = 1;
     // The Misc Values page offers a slot the post's control text names; the box "Automatically
     // set to post values when posting" switched off opens its edits.
     const std::string misc_slots = "\n[CTRL_MILL|DEFAULT]\n[MISC INTEGERS]\n1. \"Work offset\" // 54\n[MISC REALS]\n"
                                    "1. \"Stock\" // 2.5 // 0.1\n";
-    const std::vector<Json::Value> misc_page = {tab_step(1272, "MiscValues"), click_step(1310)};
+    const std::vector<Json::Value> misc_page = {on_control("tab", 1272, "MiscValues"), on_control("click", 1310)};
     const emptied_case cases[] = {
         {"Q320, a real row", {}, 11006, {}, "Torvane: Please enter a number between 0 and 99999.9999.\n", ""},
         {"Q330, a number row", {}, 11015, {}, "Torvane: Please enter a number between 0 and 99999999.\n", ""},
         {"Q275, a tolerance row", {}, 11009, {}, "Torvane: Please enter a number between 0 and 99999.9999.\n", ""},
-        {"Q320 in the bulk edit", {tree_menu, bundle_edit, first_cycle, click_step(12006)}, 11006, {click_step(4)},
+        {"Q320 in the bulk edit",
+         {on_control("right_click", 1971), script_steps::menu_choice("Bundle Edit"), first_cycle,
+          on_control("click", 12006)},
+         11006,
+         {on_control("click", 4)},
          "Torvane: Please enter a number between 0 and 99999.9999.\n", ""},
         {"Misc. Integer [1]", misc_page, 1323, {}, "Torvane: Please enter an integer.\n", misc_slots},
         {"Misc. Real [1]", misc_page, 1346, {}, "Torvane: Please enter a number.\n", misc_slots},
@@ -236,7 +197,7 @@ TEST_F(TypedEditRefusal, AnEmptiedNumberEditIsRefusedAndTheStoredValueStays)
         for (const char* text : {"\b", "   "}) {
             SCOPED_TRACE(std::string(c.edit) + " given \"" + text + "\"");
             std::vector<Json::Value> steps = c.earlier;
-            steps.push_back(type_step(c.control, text));
+            steps.push_back(on_control("type", c.control, text));
             steps.insert(steps.end(), c.later.begin(), c.later.end());
             const run_outcome emptied = run(example, "m_main", before, steps, c.post_text);
             ASSERT_EQ(emptied.exit_code, 0) << emptied.err;
@@ -256,19 +217,16 @@ TEST_F(TypedEditRefusal, AVariableRangeWhoseFirstIdIsAboveItsLastIsRefused)
     const run_outcome expected = run("xml_configuration", "m_main_xml_configuration", 0, {});
     ASSERT_EQ(expected.exit_code, 0) << expected.err;
     const run_outcome reversed = run("xml_configuration", "m_main_xml_configuration", 6,
-                                     {type_step(1585, "1700"), type_step(1584, "1799")});
+                                     {on_control("type", 1585, "1700"), on_control("type", 1584, "1799")});
     ASSERT_EQ(reversed.exit_code, 0) << reversed.err;
     EXPECT_EQ(reversed.err, "Torvane Probing: The first variable ID must not be above the last.\n");
     EXPECT_EQ(reversed.saved, expected.saved);
     EXPECT_EQ(reversed.posted, expected.posted);
     EXPECT_EQ(reversed.files, expected.files);
 
-    Json::Value yes(Json::objectValue);
-    yes["control"] = 1586;
-    yes["kind"] = "choose";
-    yes["text"] = "Yes";
-    const run_outcome ordered = run("xml_configuration", "m_main_xml_configuration", 6,
-                                    {type_step(1585, "1799"), type_step(1584, "1700"), yes});
+    const run_outcome ordered =
+        run("xml_configuration", "m_main_xml_configuration", 6,
+            {on_control("type", 1585, "1799"), on_control("type", 1584, "1700"), on_control("choose", 1586, "Yes")});
     ASSERT_EQ(ordered.exit_code, 0) << ordered.err;
     EXPECT_EQ(ordered.err, "");
     const std::string post = ordered.files.at("posts/Heidenhain TNC640 XML.pst");
@@ -317,11 +275,11 @@ TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
     const std::string restart = probing + "The Restart ID Range ";
     const pair_case cases[] = {
         {"Variable ID Range", "xml_configuration", "m_main_xml_configuration", 6, {}, 1584, 1585, "1700", "1799",
-         {choose_step(1586, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
+         {on_control("choose", 1586, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
          "#\t\t<VariableRange>\n#\t\t\t<min>1700</min>\n#\t\t\t<max>1799</max>\n#\t\t</VariableRange>\n",
          {{{"1799", "1700"}, probing + "The first variable ID must not be above the last.\n"}}},
         {"Restart ID Range", "xml_configuration", "m_main_xml_configuration", 6, {}, 1581, 1582, "500", "506",
-         {choose_step(1587, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
+         {on_control("choose", 1587, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
          "#\t\t<RestartIdRange>\n#\t\t\t<min>500</min>\n#\t\t\t<max>506</max>\n#\t\t</RestartIdRange>\n",
          {{{"506", "500"}, restart + "506 to 500 cannot be used: its maximum lies below its minimum\n"},
           {{"500", "502"}, restart + "500 to 502 cannot be used: it gives 1 label where a block needs 5\n"},
@@ -329,7 +287,8 @@ TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
           {{"0", "0"}, restart + "0 to 0 cannot be used: it gives 0 labels where a block needs 5\n"}}},
         // Leaving the Base Settings page stores the example's 500 to 599 first.
         {"Base Settings Min and Max", "custom_control_builder", "m_main_custom_cycle_builder", 9,
-         {tab_step(1599, "Cycles"), tab_step(1599, "Base Settings")}, 294960018, 294960020, "20000", "21000", {},
+         {on_control("tab", 1599, "Cycles"), on_control("tab", 1599, "Base Settings")}, 294960018, 294960020, "20000",
+         "21000", {},
          "shared/custom_cycles/custom_controls/cell_probe_macros/control_config.json",
          "      \"max\" : 21000,\n      \"min\" : 20000,\n",
          {{{"21000", "20000"}, probing + "Min must not be greater than Max\n"}}},
@@ -347,15 +306,15 @@ TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
             all.insert(all.end(), c.later.begin(), c.later.end());
             return all;
         };
-        const run_outcome in_order = run(c.example, c.command, c.before,
-                                         steps({type_step(c.first, c.first_text), type_step(c.second, c.second_text)}));
+        const Json::Value first_in_order = on_control("type", c.first, c.first_text);
+        const Json::Value second_in_order = on_control("type", c.second, c.second_text);
+        const run_outcome in_order = run(c.example, c.command, c.before, steps({first_in_order, second_in_order}));
         ASSERT_EQ(in_order.exit_code, 0) << in_order.err;
         EXPECT_EQ(in_order.err, "");
         const std::string& written = *c.file ? in_order.files.at(c.file) : in_order.posted;
         EXPECT_NE(written.find(c.written), std::string::npos) << written;
 
-        const run_outcome second_first = run(c.example, c.command, c.before,
-                                             steps({type_step(c.second, c.second_text), type_step(c.first, c.first_text)}));
+        const run_outcome second_first = run(c.example, c.command, c.before, steps({second_in_order, first_in_order}));
         EXPECT_EQ(second_first.err, "") << "typed second end first";
         EXPECT_EQ(second_first.saved, in_order.saved);
         EXPECT_EQ(second_first.posted, in_order.posted);
@@ -366,7 +325,8 @@ TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
         for (const auto& [texts, box] : c.refused) {
             SCOPED_TRACE(std::string(texts.first) + " and " + texts.second);
             for (const bool first_typed_first : {true, false}) {
-                const Json::Value first = type_step(c.first, texts.first), second = type_step(c.second, texts.second);
+                const Json::Value first = on_control("type", c.first, texts.first),
+                                  second = on_control("type", c.second, texts.second);
                 const run_outcome bad =
                     run(c.example, c.command, c.before, steps(first_typed_first ? std::vector{first, second}
                                                                                 : std::vector{second, first}));
@@ -407,28 +367,16 @@ TEST_F(TypedEditRefusal, TheParameterEditorRefusesALimitInItsFieldsTerms)
         int default_value, min, max;
     };
     const field real_fields{294960134, 294960136, 294960138}, int_fields{294960140, 294960142, 294960144};
+    const int editor_ok = 3523, editor_cancel = 3524;  // its Cancel is answered with OK
     const auto parameter_steps = [&](const char* type, const field& f, const char* default_text, const char* min_text,
                                      const char* max_text, bool save) {
-        std::vector<Json::Value> steps;
-        Json::Value add(Json::objectValue), close(Json::objectValue);
-        add["kind"] = close["kind"] = "click";
-        add["control"] = 3522;
-        steps.push_back(add);
-        close["control"] = 4;
-        steps.push_back(close);
-        steps.push_back(type_step(294960153, "Probe Limit"));
-        steps.push_back(choose_step(3533, type));
+        std::vector<Json::Value> steps = {on_control("click", 3522), on_control("click", 4),
+                                          on_control("type", 294960153, "Probe Limit"),
+                                          on_control("choose", 3533, type)};
         for (const auto& [control, text] : {std::pair{f.default_value, default_text}, {f.min, min_text}, {f.max, max_text}})
             if (*text)
-                steps.push_back(type_step(control, text));
-        Json::Value button(Json::objectValue);
-        button["kind"] = "click";
-        button["control"] = 3523;  // the editor's OK
-        if (save)
-            steps.push_back(button);
-        button["control"] = 3524;  // its Cancel, answered with OK
-        if (!save)
-            steps.push_back(button);
+                steps.push_back(on_control("type", control, text));
+        steps.push_back(on_control("click", save ? editor_ok : editor_cancel));
         return steps;
     };
     const std::string confirmation = "Confirmation: Changes where made, are you sure that you want to continue "
@@ -464,7 +412,7 @@ TEST_F(TypedEditRefusal, TheParameterEditorRefusesALimitInItsFieldsTerms)
             const bool typed_in = c.box.rfind(invalid, 0) == 0;
             std::vector<Json::Value> steps = parameter_steps(type, f, c.default_text, c.min_text, c.max_text, typed_in);
             if (typed_in)
-                steps.push_back(parameter_steps(type, f, "", "", "", false).back());
+                steps.push_back(on_control("click", editor_cancel));
             const run_outcome bad = run(example, command, before, steps);
             ASSERT_EQ(bad.exit_code, 0) << bad.err;
             EXPECT_EQ(bad.err, c.box + confirmation);

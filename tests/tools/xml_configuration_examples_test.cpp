@@ -2,6 +2,7 @@
 // `torvane-host run ... m_main_xml_configuration --save` rewrites the copy's probing section,
 // and the saved document posts with the new settings.
 #include "host_run.h"
+#include "script_steps.h"
 #include "support/child_check.h"
 #include "support/test_paths.h"
 
@@ -20,6 +21,7 @@
 namespace xml_configuration_examples_test {
 
 namespace fs = std::filesystem;
+using script_steps::on_control;
 
 class XmlConfigurationExamples : public host_run::folder_test {
 protected:
@@ -295,8 +297,7 @@ TEST_F(XmlConfigurationExamples, TheMillTurnPageWritesBackAnEntryWhoseNumberIsNo
                 "<WorkOffset>55.1</WorkOffset></Combination></AxisCombination>");
     std::ofstream(folder / "examples" / config, std::ios::binary | std::ios::trunc) << text;
     // The two listed rows take eight control ids each before the name-and-value dialog's edits.
-    Json::Value document;
-    std::ifstream(example) >> document;
+    Json::Value document = host_run::read_json(example);
     for (Json::Value& step : document["script"])
         if (step["control"] == 294960009 || step["control"] == 294960011)
             step["control"] = step["control"].asInt() + 16;
@@ -325,8 +326,7 @@ TEST_F(XmlConfigurationExamples, TheMillTurnNameWithALineBreakIsRefusedAndTheRet
 {
     const std::string config = "machines/xml_configuration/Probing.config";
     const fs::path example = copy_example("xml_configuration_mill_turn.json", config);
-    Json::Value document;
-    std::ifstream(example) >> document;
+    Json::Value document = host_run::read_json(example);
     Json::Value steps(Json::arrayValue);
     bool refused = false;
     for (Json::Value step : document["script"]) {
@@ -335,11 +335,7 @@ TEST_F(XmlConfigurationExamples, TheMillTurnNameWithALineBreakIsRefusedAndTheRet
             step["text"] = "Main\r\nspindle";
         steps.append(step);
         if (!refused && step["kind"] == "click" && step["control"] == 1) {
-            Json::Value retyped(Json::objectValue);
-            retyped["kind"] = "type";
-            retyped["control"] = 294960009;
-            retyped["text"] = "Main spindle";
-            steps.append(retyped);
+            steps.append(on_control("type", 294960009, "Main spindle"));
             steps.append(step);
             refused = true;
         }
@@ -365,12 +361,8 @@ TEST_F(XmlConfigurationExamples, TheMillTurnNameWithALineBreakIsRefusedAndTheRet
 TEST_F(XmlConfigurationExamples, AMillTurnNumberThatIsNotWhollyANumberIsRefused)
 {
     const std::string config = "machines/xml_configuration/Probing.config";
-    const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
-    Json::Value document;
-    {
-        std::ifstream in(examples / "xml_configuration_mill_turn.json", std::ios::binary);
-        ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &document, nullptr));
-    }
+    const Json::Value document =
+        host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / "xml_configuration_mill_turn.json");
     const Json::Value script = document["script"];
     ASSERT_EQ(script[4]["control"].asInt(), 1) << "the axis combination's OK";
     ASSERT_EQ(script[8]["control"].asInt(), 1) << "the tool calibration's OK";
@@ -380,16 +372,10 @@ TEST_F(XmlConfigurationExamples, AMillTurnNumberThatIsNotWhollyANumberIsRefused)
         Json::Value changed = document;
         changed["script"] = Json::Value(Json::arrayValue);
         for (Json::ArrayIndex i = 0; i < script.size(); ++i) {
-            if (i == before && control != 0) {
-                for (const auto& [id, kind, typed] : {std::tuple{control, "type", text}, {1, "click", ""},
-                                                      {control, "type", typed_back}}) {
-                    Json::Value& step = changed["script"].append(Json::Value(Json::objectValue));
-                    step["control"] = id;
-                    step["kind"] = kind;
-                    if (*kind == 't')
-                        step["text"] = typed;
-                }
-            }
+            if (i == before && control != 0)
+                for (const Json::Value& step : {on_control("type", control, text), on_control("click", 1),
+                                                on_control("type", control, typed_back)})
+                    changed["script"].append(step);
             changed["script"].append(script[i]);
         }
         std::ofstream(example, std::ios::binary | std::ios::trunc) << changed.toStyledString();
@@ -542,27 +528,13 @@ TEST_F(XmlConfigurationExamples, FoldersNamedOutsideAsciiRunAndPost)
 void xml_configuration_bare_script(const fs::path& document, const std::vector<std::string>& tabs,
                                    const Json::Value& last_steps)
 {
-    Json::Value value;
-    {
-        std::ifstream in(document, std::ios::binary);
-        Json::CharReaderBuilder builder;
-        std::string errors;
-        ASSERT_TRUE(Json::parseFromStream(builder, in, &value, &errors)) << errors;
-    }
+    Json::Value value = host_run::read_json(document);
     Json::Value script(Json::arrayValue);
-    for (const std::string& tab : tabs) {
-        Json::Value step(Json::objectValue);
-        step["control"] = 1599;
-        step["kind"] = "tab";
-        step["text"] = tab;
-        script.append(step);
-    }
+    for (const std::string& tab : tabs)
+        script.append(on_control("tab", 1599, tab.c_str()));
     for (const Json::Value& step : last_steps)
         script.append(step);
-    Json::Value ok(Json::objectValue);
-    ok["control"] = 4;
-    ok["kind"] = "click";
-    script.append(ok);
+    script.append(on_control("click", 4));
     value["script"] = script;
     std::ofstream(document, std::ios::binary) << Json::writeString(Json::StreamWriterBuilder(), value);
 }
@@ -632,11 +604,7 @@ TEST_F(XmlConfigurationExamples, ASwitchTheUserChoosesIsWrittenAndPosted)
     const host_run::host_output before = host("post '" + example.string() + "'");
     ASSERT_EQ(before.exit_code, 0) << before.err;
     Json::Value steps(Json::arrayValue);
-    Json::Value choose(Json::objectValue);
-    choose["control"] = 1555;
-    choose["kind"] = "choose";
-    choose["text"] = "No";
-    steps.append(choose);
+    steps.append(on_control("choose", 1555, "No"));
     xml_configuration_bare_script(example, {}, steps);
     fs::create_directories(folder / "saved");
     const std::string saved = (folder / "saved" / "xml_configuration.json").string();
