@@ -3,11 +3,8 @@
 // over the operations of every bundled example, and over every cycle that the bundled
 // examples' controllers and extensions offer, picked on a scene of points, lines, arcs and a
 // surface (a sloped line for the edges).
-#include "support/test_paths.h"
-
-#include "app_fixture.h"
+#include "example_documents_fixture.h"
 #include "cam/entity_ref.h"
-#include "commands/exports.h"
 #include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle_json.h"
@@ -18,9 +15,6 @@
 #include "probing/registry.h"
 #include "utility/json.h"
 #include "utility/text.h"
-
-#include <torvane/addin_registry.h>
-#include <torvane/document.h>
 
 #include <json/value.h>
 
@@ -34,7 +28,7 @@ namespace typed_values_regeneration_test {
 
 namespace fs = std::filesystem;
 
-const fs::path examples_folder = fs::path(torvane_test::source_dir()) / "examples";
+const fs::path examples_folder = example_documents::examples_folder();
 
 // A value the parameter takes that differs from the one it holds; null when there is none.
 utility::variant typed_value(const probing::cycle::parameter& parameter)
@@ -97,44 +91,13 @@ int type_every_number(probing::operation& op, const std::string& where)
     return typed_count;
 }
 
-// The application on a loaded document, with the delivered definitions and the host's
-// regeneration entry.
-class TypedValues : public AppFixture {
-protected:
-    void load(const fs::path& document)
-    {
-        win32::set_registry_value(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Vandrel\\Torvane Probing 2026", L"Directory",
-                                  (fs::path(torvane_test::bin_dir()) / "data").wstring() + L"/");
-        host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
-            return name == "m_regen" ? &m_regen : nullptr;
-        });
-        host::load_document(document);
-        host::settings().user_folder = (folder / "user").wstring() + L"/";
-        fs::create_directories(folder / "user" / "Mill" / "NCI");
-        ASSERT_TRUE(acquire_application(false));
-    }
-    void TearDown() override
-    {
-        host::unregister_addin(L"TorvaneProbing.dll");
-        AppFixture::TearDown();
-    }
-};
-
-std::vector<fs::path> bundled_examples()
-{
-    std::vector<fs::path> documents;
-    for (const auto& entry : fs::directory_iterator(examples_folder))
-        if (entry.path().extension() == ".json")
-            documents.push_back(entry.path());
-    std::sort(documents.begin(), documents.end());
-    return documents;
-}
+using TypedValues = example_documents::ExampleDocument;
 
 class TypedValuesOfExamples : public TypedValues, public ::testing::WithParamInterface<fs::path> {};
 
 TEST_P(TypedValuesOfExamples, ATypedNumberSurvivesTheRegenerationsThatFollow)
 {
-    load(GetParam());
+    ASSERT_NO_FATAL_FAILURE(load(GetParam()));
     ProbingApplication& app = *probing_app();
     app.operation_manager.refresh(true);
     for (const int id : app.operation_manager.operation_ids()) {
@@ -153,9 +116,8 @@ TEST_P(TypedValuesOfExamples, ATypedNumberSurvivesTheRegenerationsThatFollow)
     }
 }
 
-std::string example_name(const ::testing::TestParamInfo<fs::path>& info) { return info.param.stem().string(); }
-
-INSTANTIATE_TEST_SUITE_P(Examples, TypedValuesOfExamples, ::testing::ValuesIn(bundled_examples()), example_name);
+INSTANTIATE_TEST_SUITE_P(Examples, TypedValuesOfExamples, ::testing::ValuesIn(example_documents::bundled_examples()),
+                         example_documents::example_name);
 
 Json::Value xyz(double x, double y, double z)
 {
@@ -275,7 +237,7 @@ TEST_P(TypedValuesOfEveryCycle, ATypedNumberSurvivesTheRegenerationsThatFollow)
         document["entities"].append(entity);
     document.removeMember("script");
     std::ofstream(folder / "walk.json", std::ios::binary) << document;
-    load(folder / "walk.json");
+    ASSERT_NO_FATAL_FAILURE(load(folder / "walk.json"));
     ProbingApplication& app = *probing_app();
     const auto controller = app.controller;
     ASSERT_TRUE(controller);
