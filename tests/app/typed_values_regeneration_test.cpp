@@ -1,6 +1,6 @@
 // A number typed into a cycle survives the regenerations that follow: the preview after the
 // edit, another regeneration, and a save, a load and a regeneration (what a post does). Walked
-// over the operations of every bundled example, and over every cycle that the bundled
+// over the probing operations the bundled examples store, and over every cycle that the bundled
 // examples' controllers and extensions offer, picked on a scene of points, lines, arcs and a
 // surface (a sloped line for the edges).
 #include "example_documents_fixture.h"
@@ -66,7 +66,10 @@ int type_every_number(probing::operation& op, const std::string& where)
             continue;
         SCOPED_TRACE(where + " " + utility::to_utf8(cycle->id + L" " + parameter->key) + " typed " +
                      utility::to_utf8(typed.to_wstring()));
-        if (!op.set_parameter_value(parameter->key, typed))
+        // typed_value() gave a value the parameter allows.
+        const bool taken = op.set_parameter_value(parameter->key, typed);
+        EXPECT_TRUE(taken) << "the value is refused";
+        if (!taken)
             continue;
         ++typed_count;
         EXPECT_EQ(parameter->value.to_wstring(), typed.to_wstring()) << "after the preview";
@@ -93,13 +96,32 @@ int type_every_number(probing::operation& op, const std::string& where)
 
 using TypedValues = example_documents::ExampleDocument;
 
+// The examples that store probing operations (their records); the others make theirs by script.
+std::vector<fs::path> examples_with_probing_operations()
+{
+    std::vector<fs::path> documents;
+    for (const fs::path& document : example_documents::bundled_examples()) {
+        Json::Value root;
+        if (!utility::read_json_file(document.wstring(), root))
+            continue;
+        for (const Json::Value& operation : root["operations"])
+            if (operation.isMember("record")) {
+                documents.push_back(document);
+                break;
+            }
+    }
+    return documents;
+}
+
 class TypedValuesOfExamples : public TypedValues, public ::testing::WithParamInterface<fs::path> {};
 
+// Every cycle of the example's probing operations that has its geometry takes typed numbers.
 TEST_P(TypedValuesOfExamples, ATypedNumberSurvivesTheRegenerationsThatFollow)
 {
     ASSERT_NO_FATAL_FAILURE(load(GetParam()));
     ProbingApplication& app = *probing_app();
     app.operation_manager.refresh(true);
+    int walked = 0;
     for (const int id : app.operation_manager.operation_ids()) {
         if (!app.operation_manager.find_probing(id))
             continue;
@@ -110,13 +132,17 @@ TEST_P(TypedValuesOfExamples, ATypedNumberSurvivesTheRegenerationsThatFollow)
             cuts.push_back(cut);
         for (const int cut : cuts) {
             op.set_current_cut(cut);
-            if (op.current_cycle()->has_geometry())
-                type_every_number(op, "operation " + std::to_string(id) + " cut " + std::to_string(cut));
+            if (!op.current_cycle()->has_geometry())
+                continue;
+            const std::string where = "operation " + std::to_string(id) + " cut " + std::to_string(cut);
+            EXPECT_GT(type_every_number(op, where), 0) << where << ": no number typed";
+            ++walked;
         }
     }
+    EXPECT_GT(walked, 0) << "no cycle with its geometry";
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, TypedValuesOfExamples, ::testing::ValuesIn(example_documents::bundled_examples()),
+INSTANTIATE_TEST_SUITE_P(Examples, TypedValuesOfExamples, ::testing::ValuesIn(examples_with_probing_operations()),
                          example_documents::example_name);
 
 Json::Value xyz(double x, double y, double z)
@@ -184,34 +210,29 @@ std::vector<int> picks_for(probing::measure_type strategy)
     case 17: return {20, 21, 22};
     case 18: return {20, 21, 22, 23};
     case 19: case 20: return {20, 21};
-    case 21: return {1, 2, 3};
+    case 21: case 22: return {1, 2, 3};
     case 24: case 25: return {5, 20};
     default: return {};
     }
 }
 
-// The geometry a user picks for the cycle in the scene; surface probing and the surface
-// strategies take points on the surface.
+// The geometry a user picks for the cycle in the scene: surface probing and the surface point
+// strategy take a point on the surface; three points on a face are picked as three points.
 probing::geometry_ptr picked_geometry(const probing::probe_cycle& cycle, int kind)
 {
     const probing::cam::EntityLookupScope lookups;
     const auto strategy = cycle.strategy().first;
-    probing::geometry::pick_queue picks;
-    probing::geometry_ptr geometry;
-    if (kind == 1 || strategy == probing::measure_type::surface_point ||
-        strategy == probing::measure_type::select_3_points) {
-        for (const double u : {20.0, 60.0, 40.0}) {
-            probing::cam::CamEntityRef on_surface(1030, -1);
-            on_surface.u = u;
-            on_surface.v = u / 2 + 10;
-            picks.push_back(on_surface);
-        }
-        if (strategy != probing::measure_type::select_3_points)
-            return std::make_shared<probing::geometry::surface_point>(picks.front());
-    } else {
-        for (const int entity : picks_for(strategy))
-            picks.emplace_back(1000 + entity, -1);
+    if (strategy != probing::measure_type::select_3_points &&
+        (kind == 1 || strategy == probing::measure_type::surface_point)) {
+        probing::cam::CamEntityRef on_surface(1030, -1);
+        on_surface.u = 20;
+        on_surface.v = 20;
+        return std::make_shared<probing::geometry::surface_point>(on_surface);
     }
+    probing::geometry::pick_queue picks;
+    for (const int entity : picks_for(strategy))
+        picks.emplace_back(1000 + entity, -1);
+    probing::geometry_ptr geometry;
     if (!picks.empty())
         probing::geometry::make_geometry(picks, static_cast<std::int32_t>(strategy), geometry);
     return geometry;
@@ -224,6 +245,16 @@ const std::vector<std::string> controller_examples = {
     "blum_fanuc",           "marposs_fanuc_lathe",  "dmg_mori_fanuc",            "dmg_mori_heidenhain",
     "renishaw_lathe_fanuc", "renishaw_fanuc_lathe", "renishaw_lathe_siemens_hmi", "shop_control_point",
     "gauge_cell_cycles_point", "probing_mill_turn"};
+
+// The cycles offered that have no geometry to pick (their strategy is undefined): Heidenhain's
+// basic rotation takes an entered angle, Renishaw's extended tool setter cycles measure the
+// tool on the setter.
+const std::map<std::string, std::vector<std::wstring>> cycles_without_geometry = {
+    {"heidenhain_datum", {L"TCH_PROBE_404"}},
+    {"dmg_mori_heidenhain", {L"TCH_PROBE_404"}},
+    {"renishaw_features", {L"renishaw_tool_extended_setting", L"renishaw_tool_extended_breakage"}},
+    {"probing_mill_turn", {L"renishaw_tool_extended_setting", L"renishaw_tool_extended_breakage"}},
+};
 
 class TypedValuesOfEveryCycle : public TypedValues, public ::testing::WithParamInterface<std::string> {};
 
@@ -261,7 +292,8 @@ TEST_P(TypedValuesOfEveryCycle, ATypedNumberSurvivesTheRegenerationsThatFollow)
         offer(extension->calibration_cycles(), extension->id(), 2);
         offer(extension->tool_setter_cycles(), extension->id(), 3);
     }
-    int picked = 0, typed = 0;
+    std::vector<std::wstring> unpicked;
+    int typed = 0;
     for (const offered& o : cycles) {
         app.kind = o.kind;
         ASSERT_TRUE(app.operation_manager.create_operation(o.kind));
@@ -272,16 +304,19 @@ TEST_P(TypedValuesOfEveryCycle, ATypedNumberSurvivesTheRegenerationsThatFollow)
         op->insert_cycle(cycle);
         op->fresh = true;
         const probing::geometry_ptr geometry = picked_geometry(*cycle, o.kind);
-        if (!geometry)
+        if (!geometry) {
+            unpicked.push_back(o.id);
             continue;
+        }
         int plane = 1, wcs = 1;
         op->set_geometry(geometry, plane, wcs);
-        ++picked;
-        typed += type_every_number(*op, utility::to_utf8(o.definition));
+        const int typed_here = type_every_number(*op, utility::to_utf8(o.definition));
+        EXPECT_GT(typed_here, 0) << utility::to_utf8(o.id) << ": no number typed";
+        typed += typed_here;
     }
-    // Every cycle but the few whose geometry the scene has not (contours of custom
-    // definitions, custom geometries) is walked.
-    EXPECT_GE(picked, static_cast<int>(cycles.size()) - 3);
+    // Every cycle with a geometry is walked.
+    const auto without = cycles_without_geometry.find(GetParam());
+    EXPECT_EQ(unpicked, without == cycles_without_geometry.end() ? std::vector<std::wstring>{} : without->second);
     EXPECT_GT(typed, 0);
 }
 
