@@ -1,16 +1,11 @@
 // Every bundled example's stored operation data is a fixed point of load and save, and the
 // document's planes stay as they were; a real value set to 1e308 in it is refused on load.
-#include "support/test_paths.h"
-
-#include "app_fixture.h"
-#include "commands/exports.h"
+#include "example_documents_fixture.h"
 #include "operations/cam_operation.h"
 #include "operations/probing_operation.h"
 #include "probing/json_text.h"
 #include "utility/json.h"
 
-#include <torvane/addin_registry.h>
-#include <torvane/document.h>
 #include <torvane/planes.h>
 
 #include <json/writer.h>
@@ -18,19 +13,9 @@
 #include <regex>
 #include <vector>
 
-namespace {
+namespace stored_data_round_trip_test {
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> stored_data_examples()
-{
-    std::vector<fs::path> documents;
-    for (const auto& entry : fs::directory_iterator(fs::path(torvane_test::source_dir()) / "examples"))
-        if (entry.path().extension() == ".json")
-            documents.push_back(entry.path());
-    std::sort(documents.begin(), documents.end());
-    return documents;
-}
 
 std::string stored_text(int id)
 {
@@ -69,30 +54,16 @@ std::string load_and_save(int id)
     return stored_text(id);
 }
 
-class StoredDataRoundTrip : public AppFixture, public ::testing::WithParamInterface<fs::path> {
+class StoredDataRoundTrip : public example_documents::ExampleDocument, public ::testing::WithParamInterface<fs::path> {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        // The delivered definitions, as torvane-host installs them.
-        win32::set_registry_value(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Vandrel\\Torvane Probing 2026", L"Directory",
-                                  (fs::path(torvane_test::bin_dir()) / "data").wstring() + L"/");
-        host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
-            return name == "m_regen" ? &m_regen : nullptr;
-        });
-        host::load_document(GetParam());
-        host::settings().user_folder = (folder / "user").wstring() + L"/";
-        fs::create_directories(folder / "user" / "Mill" / "NCI");
-        ASSERT_TRUE(acquire_application(false));
+        ExampleDocument::SetUp();
+        ASSERT_NO_FATAL_FAILURE(load(GetParam()));
         probing_app()->operation_manager.refresh(true);
         for (const int id : probing_app()->operation_manager.operation_ids())
             if (probing_app()->operation_manager.find_probing(id))
                 probing_ids.push_back(id);
-    }
-    void TearDown() override
-    {
-        host::unregister_addin(L"TorvaneProbing.dll");
-        AppFixture::TearDown();
     }
 
     std::vector<int> probing_ids;
@@ -168,11 +139,7 @@ TEST_P(StoredDataRoundTrip, ARealValueOf1e308IsRefusedOnLoad)
     }
 }
 
-std::string example_name(const ::testing::TestParamInfo<fs::path>& info)
-{
-    return info.param.stem().string();
-}
+INSTANTIATE_TEST_SUITE_P(Examples, StoredDataRoundTrip, ::testing::ValuesIn(example_documents::bundled_examples()),
+                         example_documents::example_name);
 
-INSTANTIATE_TEST_SUITE_P(Examples, StoredDataRoundTrip, ::testing::ValuesIn(stored_data_examples()), example_name);
-
-}  // namespace
+}  // namespace stored_data_round_trip_test

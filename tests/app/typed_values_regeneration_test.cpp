@@ -1,13 +1,10 @@
 // A number typed into a cycle survives the regenerations that follow: the preview after the
 // edit, another regeneration, and a save, a load and a regeneration (what a post does). Walked
-// over the operations of every bundled example, and over every cycle that the bundled
+// over the probing operations the bundled examples store, and over every cycle that the bundled
 // examples' controllers and extensions offer, picked on a scene of points, lines, arcs and a
 // surface (a sloped line for the edges).
-#include "support/test_paths.h"
-
-#include "app_fixture.h"
+#include "example_documents_fixture.h"
 #include "cam/entity_ref.h"
-#include "commands/exports.h"
 #include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle_json.h"
@@ -18,9 +15,6 @@
 #include "probing/registry.h"
 #include "utility/json.h"
 #include "utility/text.h"
-
-#include <torvane/addin_registry.h>
-#include <torvane/document.h>
 
 #include <json/value.h>
 
@@ -34,7 +28,7 @@ namespace typed_values_regeneration_test {
 
 namespace fs = std::filesystem;
 
-const fs::path examples_folder = fs::path(torvane_test::source_dir()) / "examples";
+const fs::path examples_folder = example_documents::examples_folder();
 
 // A value the parameter takes that differs from the one it holds; null when there is none.
 utility::variant typed_value(const probing::cycle::parameter& parameter)
@@ -72,7 +66,10 @@ int type_every_number(probing::operation& op, const std::string& where)
             continue;
         SCOPED_TRACE(where + " " + utility::to_utf8(cycle->id + L" " + parameter->key) + " typed " +
                      utility::to_utf8(typed.to_wstring()));
-        if (!op.set_parameter_value(parameter->key, typed))
+        // typed_value() gave a value the parameter allows.
+        const bool taken = op.set_parameter_value(parameter->key, typed);
+        EXPECT_TRUE(taken) << "the value is refused";
+        if (!taken)
             continue;
         ++typed_count;
         EXPECT_EQ(parameter->value.to_wstring(), typed.to_wstring()) << "after the preview";
@@ -97,46 +94,34 @@ int type_every_number(probing::operation& op, const std::string& where)
     return typed_count;
 }
 
-// The application on a loaded document, with the delivered definitions and the host's
-// regeneration entry.
-class TypedValues : public AppFixture {
-protected:
-    void load(const fs::path& document)
-    {
-        win32::set_registry_value(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Vandrel\\Torvane Probing 2026", L"Directory",
-                                  (fs::path(torvane_test::bin_dir()) / "data").wstring() + L"/");
-        host::register_addin(L"TorvaneProbing.dll", [](const std::string& name) -> host::addin_entry {
-            return name == "m_regen" ? &m_regen : nullptr;
-        });
-        host::load_document(document);
-        host::settings().user_folder = (folder / "user").wstring() + L"/";
-        fs::create_directories(folder / "user" / "Mill" / "NCI");
-        ASSERT_TRUE(acquire_application(false));
-    }
-    void TearDown() override
-    {
-        host::unregister_addin(L"TorvaneProbing.dll");
-        AppFixture::TearDown();
-    }
-};
+using TypedValues = example_documents::ExampleDocument;
 
-std::vector<fs::path> bundled_examples()
+// The examples that store probing operations (their records); the others make theirs by script.
+std::vector<fs::path> examples_with_probing_operations()
 {
     std::vector<fs::path> documents;
-    for (const auto& entry : fs::directory_iterator(examples_folder))
-        if (entry.path().extension() == ".json")
-            documents.push_back(entry.path());
-    std::sort(documents.begin(), documents.end());
+    for (const fs::path& document : example_documents::bundled_examples()) {
+        Json::Value root;
+        if (!utility::read_json_file(document.wstring(), root))
+            continue;
+        for (const Json::Value& operation : root["operations"])
+            if (operation.isMember("record")) {
+                documents.push_back(document);
+                break;
+            }
+    }
     return documents;
 }
 
 class TypedValuesOfExamples : public TypedValues, public ::testing::WithParamInterface<fs::path> {};
 
+// Every cycle of the example's probing operations that has its geometry takes typed numbers.
 TEST_P(TypedValuesOfExamples, ATypedNumberSurvivesTheRegenerationsThatFollow)
 {
-    load(GetParam());
+    ASSERT_NO_FATAL_FAILURE(load(GetParam()));
     ProbingApplication& app = *probing_app();
     app.operation_manager.refresh(true);
+    int walked = 0;
     for (const int id : app.operation_manager.operation_ids()) {
         if (!app.operation_manager.find_probing(id))
             continue;
@@ -147,15 +132,18 @@ TEST_P(TypedValuesOfExamples, ATypedNumberSurvivesTheRegenerationsThatFollow)
             cuts.push_back(cut);
         for (const int cut : cuts) {
             op.set_current_cut(cut);
-            if (op.current_cycle()->has_geometry())
-                type_every_number(op, "operation " + std::to_string(id) + " cut " + std::to_string(cut));
+            if (!op.current_cycle()->has_geometry())
+                continue;
+            const std::string where = "operation " + std::to_string(id) + " cut " + std::to_string(cut);
+            EXPECT_GT(type_every_number(op, where), 0) << where << ": no number typed";
+            ++walked;
         }
     }
+    EXPECT_GT(walked, 0) << "no cycle with its geometry";
 }
 
-std::string example_name(const ::testing::TestParamInfo<fs::path>& info) { return info.param.stem().string(); }
-
-INSTANTIATE_TEST_SUITE_P(Examples, TypedValuesOfExamples, ::testing::ValuesIn(bundled_examples()), example_name);
+INSTANTIATE_TEST_SUITE_P(Examples, TypedValuesOfExamples, ::testing::ValuesIn(examples_with_probing_operations()),
+                         example_documents::example_name);
 
 Json::Value xyz(double x, double y, double z)
 {
@@ -222,34 +210,29 @@ std::vector<int> picks_for(probing::measure_type strategy)
     case 17: return {20, 21, 22};
     case 18: return {20, 21, 22, 23};
     case 19: case 20: return {20, 21};
-    case 21: return {1, 2, 3};
+    case 21: case 22: return {1, 2, 3};
     case 24: case 25: return {5, 20};
     default: return {};
     }
 }
 
-// The geometry a user picks for the cycle in the scene; surface probing and the surface
-// strategies take points on the surface.
+// The geometry a user picks for the cycle in the scene: surface probing and the surface point
+// strategy take a point on the surface; three points on a face are picked as three points.
 probing::geometry_ptr picked_geometry(const probing::probe_cycle& cycle, int kind)
 {
     const probing::cam::EntityLookupScope lookups;
     const auto strategy = cycle.strategy().first;
-    probing::geometry::pick_queue picks;
-    probing::geometry_ptr geometry;
-    if (kind == 1 || strategy == probing::measure_type::surface_point ||
-        strategy == probing::measure_type::select_3_points) {
-        for (const double u : {20.0, 60.0, 40.0}) {
-            probing::cam::CamEntityRef on_surface(1030, -1);
-            on_surface.u = u;
-            on_surface.v = u / 2 + 10;
-            picks.push_back(on_surface);
-        }
-        if (strategy != probing::measure_type::select_3_points)
-            return std::make_shared<probing::geometry::surface_point>(picks.front());
-    } else {
-        for (const int entity : picks_for(strategy))
-            picks.emplace_back(1000 + entity, -1);
+    if (strategy != probing::measure_type::select_3_points &&
+        (kind == 1 || strategy == probing::measure_type::surface_point)) {
+        probing::cam::CamEntityRef on_surface(1030, -1);
+        on_surface.u = 20;
+        on_surface.v = 20;
+        return std::make_shared<probing::geometry::surface_point>(on_surface);
     }
+    probing::geometry::pick_queue picks;
+    for (const int entity : picks_for(strategy))
+        picks.emplace_back(1000 + entity, -1);
+    probing::geometry_ptr geometry;
     if (!picks.empty())
         probing::geometry::make_geometry(picks, static_cast<std::int32_t>(strategy), geometry);
     return geometry;
@@ -263,6 +246,16 @@ const std::vector<std::string> controller_examples = {
     "renishaw_lathe_fanuc", "renishaw_fanuc_lathe", "renishaw_lathe_siemens_hmi", "shop_control_point",
     "gauge_cell_cycles_point", "probing_mill_turn"};
 
+// The cycles offered that have no geometry to pick (their strategy is undefined): Heidenhain's
+// basic rotation takes an entered angle, Renishaw's extended tool setter cycles measure the
+// tool on the setter.
+const std::map<std::string, std::vector<std::wstring>> cycles_without_geometry = {
+    {"heidenhain_datum", {L"TCH_PROBE_404"}},
+    {"dmg_mori_heidenhain", {L"TCH_PROBE_404"}},
+    {"renishaw_features", {L"renishaw_tool_extended_setting", L"renishaw_tool_extended_breakage"}},
+    {"probing_mill_turn", {L"renishaw_tool_extended_setting", L"renishaw_tool_extended_breakage"}},
+};
+
 class TypedValuesOfEveryCycle : public TypedValues, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(TypedValuesOfEveryCycle, ATypedNumberSurvivesTheRegenerationsThatFollow)
@@ -275,7 +268,7 @@ TEST_P(TypedValuesOfEveryCycle, ATypedNumberSurvivesTheRegenerationsThatFollow)
         document["entities"].append(entity);
     document.removeMember("script");
     std::ofstream(folder / "walk.json", std::ios::binary) << document;
-    load(folder / "walk.json");
+    ASSERT_NO_FATAL_FAILURE(load(folder / "walk.json"));
     ProbingApplication& app = *probing_app();
     const auto controller = app.controller;
     ASSERT_TRUE(controller);
@@ -299,7 +292,8 @@ TEST_P(TypedValuesOfEveryCycle, ATypedNumberSurvivesTheRegenerationsThatFollow)
         offer(extension->calibration_cycles(), extension->id(), 2);
         offer(extension->tool_setter_cycles(), extension->id(), 3);
     }
-    int picked = 0, typed = 0;
+    std::vector<std::wstring> unpicked;
+    int typed = 0;
     for (const offered& o : cycles) {
         app.kind = o.kind;
         ASSERT_TRUE(app.operation_manager.create_operation(o.kind));
@@ -310,16 +304,19 @@ TEST_P(TypedValuesOfEveryCycle, ATypedNumberSurvivesTheRegenerationsThatFollow)
         op->insert_cycle(cycle);
         op->fresh = true;
         const probing::geometry_ptr geometry = picked_geometry(*cycle, o.kind);
-        if (!geometry)
+        if (!geometry) {
+            unpicked.push_back(o.id);
             continue;
+        }
         int plane = 1, wcs = 1;
         op->set_geometry(geometry, plane, wcs);
-        ++picked;
-        typed += type_every_number(*op, utility::to_utf8(o.definition));
+        const int typed_here = type_every_number(*op, utility::to_utf8(o.definition));
+        EXPECT_GT(typed_here, 0) << utility::to_utf8(o.id) << ": no number typed";
+        typed += typed_here;
     }
-    // Every cycle but the few whose geometry the scene has not (contours of custom
-    // definitions, custom geometries) is walked.
-    EXPECT_GE(picked, static_cast<int>(cycles.size()) - 3);
+    // Every cycle with a geometry is walked.
+    const auto without = cycles_without_geometry.find(GetParam());
+    EXPECT_EQ(unpicked, without == cycles_without_geometry.end() ? std::vector<std::wstring>{} : without->second);
     EXPECT_GT(typed, 0);
 }
 

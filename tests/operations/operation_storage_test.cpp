@@ -303,7 +303,7 @@ TEST_F(OperationStorage, HostCopiedRecordGetsANewAnchor)
 TEST_F(OperationStorage, AHostCopyReadsItsOwnRecordsAndTheOriginalsOnlyWithoutThem)
 {
     const int id = add_record();
-    saved(id, "x");
+    auto original = saved(id, "x");
     const int copy = host_copy(id);
     text_operation stored(copy);
     std::vector<char> own{'y'};
@@ -313,13 +313,17 @@ TEST_F(OperationStorage, AHostCopyReadsItsOwnRecordsAndTheOriginalsOnlyWithoutTh
     op.operation_kind = 2;
     ASSERT_TRUE(op.Load());
     EXPECT_EQ(op.header.operation_id, id);
-    for (int load = 1; load <= 2; ++load) {
-        EXPECT_EQ(std::string(op.received.begin(), op.received.end()), "y") << load;
-        ASSERT_TRUE(op.Load());
-    }
+    EXPECT_EQ(std::string(op.received.begin(), op.received.end()), "y");
+    // The original saved again after the copy was loaded: the copy still reads its own.
+    original->modified = true;
+    original->text = "z";
+    ASSERT_TRUE(original->Save());
+    ASSERT_EQ(loaded(id), "z");
+    ASSERT_TRUE(op.Load());
+    EXPECT_EQ(std::string(op.received.begin(), op.received.end()), "y");
     DeleteOperationRecords(copy);
     ASSERT_TRUE(op.Load());
-    EXPECT_EQ(std::string(op.received.begin(), op.received.end()), "x");
+    EXPECT_EQ(std::string(op.received.begin(), op.received.end()), "z");
 }
 
 TEST_F(OperationStorage, ReferencedPointsAndCurvesAreStored)

@@ -210,7 +210,8 @@ TEST_F(OperationDocument, ValueConversionsFollowTheCurrentTag)
         const wchar_t* key;
         std::string json;
         variant expected;
-        std::wstring refusal;  // after "the stored value JSON of the parameter 'KEY' "
+        const wchar_t* held;   // the stored value as the refusal quotes it
+        std::wstring refusal;  // after "the stored value HELD of the parameter 'KEY' "
     };
     variant unchanged_vector;
     unchanged_vector = utility::vector_3d(0, 0, 1);
@@ -220,38 +221,39 @@ TEST_F(OperationDocument, ValueConversionsFollowTheCurrentTag)
     const std::wstring limit = L"is outside its limit";
     const std::wstring vector_kind = L"is not an object of the reals \"x\", \"y\" and \"z\"";
     const row rows[] = {
-        {L"count", "3.7", 3, L""},
-        {L"count", "-2.9", -2, L""},
-        {L"count", "\"12\"", 12, L""},
-        {L"count", "\"1.5\"", 1, L""},
-        {L"count", "null", 1, L""},
-        {L"count", "\"12a\"", 1, number},
-        {L"count", "\"1.2.3\"", 1, number},
-        {L"count", "\"-4\"", 1, number},
-        {L"count", "\"\"", 1, number},
-        {L"count", "\".5\"", 1, number},
-        {L"count", "true", 1, number},
-        {L"count", "[2]", 1, number},
-        {L"count", "{\"value\":2}", 1, number},
-        {L"count", "3000000000", 1, limit},
-        {L"count", "-3e9", 1, limit},
-        {L"count", "\"99999999999\"", 1, limit},
-        {L"depth", "2", 2.0, L""},
-        {L"depth", "\"2.5\"", 2.5, L""},
-        {L"depth", "\".\"", 1.5, number},
-        {L"depth", "\"abc\"", 1.5, number},
-        {L"depth", "false", 1.5, number},
-        {L"depth", "[]", 1.5, number},
-        {L"depth", "{}", 1.5, number},
-        {L"label", "2.5", L"2.500000", L""},
-        {L"label", "7", L"7", L""},
-        {L"label", "true", L"a", L"is not a text"},
-        {L"label", "[\"b\"]", L"a", L"is not a text"},
-        {L"label", "{}", L"a", L"is not a text"},
-        {L"dir", R"({"x":1.0,"y":2.0,"z":3.0})", new_vector, L""},
-        {L"dir", R"({"x":1,"y":2,"z":3})", unchanged_vector, vector_kind},
-        {L"dir", R"("1,2,3")", unchanged_vector, vector_kind},
-        {L"dir", R"([1.0,2.0,3.0])", unchanged_vector, vector_kind},
+        {L"count", "3.7", 3, L"", L""},
+        {L"count", "-2.9", -2, L"", L""},
+        {L"count", "\"12\"", 12, L"", L""},
+        {L"count", "\"1.5\"", 1, L"", L""},
+        {L"count", "null", 1, L"", L""},
+        {L"count", "\"12a\"", 1, L"\"12a\"", number},
+        {L"count", "\"1.2.3\"", 1, L"\"1.2.3\"", number},
+        {L"count", "\"-4\"", 1, L"\"-4\"", number},
+        {L"count", "\"\"", 1, L"\"\"", number},
+        {L"count", "\".5\"", 1, L"\".5\"", number},
+        {L"count", "true", 1, L"true", number},
+        {L"count", "[2]", 1, L"[2]", number},
+        {L"count", "{\"value\":2}", 1, L"{\"value\":2}", number},
+        {L"count", "3000000000", 1, L"3000000000", limit},
+        {L"count", "-3e9", 1, L"-3000000000.0", limit},
+        {L"count", "\"99999999999\"", 1, L"\"99999999999\"", limit},
+        {L"count", "\"2 mm²\"", 1, L"\"2 mm²\"", number},
+        {L"depth", "2", 2.0, L"", L""},
+        {L"depth", "\"2.5\"", 2.5, L"", L""},
+        {L"depth", "\".\"", 1.5, L"\".\"", number},
+        {L"depth", "\"abc\"", 1.5, L"\"abc\"", number},
+        {L"depth", "false", 1.5, L"false", number},
+        {L"depth", "[]", 1.5, L"[]", number},
+        {L"depth", "{}", 1.5, L"{}", number},
+        {L"label", "2.5", L"2.500000", L"", L""},
+        {L"label", "7", L"7", L"", L""},
+        {L"label", "true", L"a", L"true", L"is not a text"},
+        {L"label", "[\"b\"]", L"a", L"[\"b\"]", L"is not a text"},
+        {L"label", "{}", L"a", L"{}", L"is not a text"},
+        {L"dir", R"({"x":1.0,"y":2.0,"z":3.0})", new_vector, L"", L""},
+        {L"dir", R"({"x":1,"y":2,"z":3})", unchanged_vector, LR"({"x":1,"y":2,"z":3})", vector_kind},
+        {L"dir", R"("1,2,3")", unchanged_vector, LR"("1,2,3")", vector_kind},
+        {L"dir", R"([1.0,2.0,3.0])", unchanged_vector, LR"([1.0,2.0,3.0])", vector_kind},
     };
     for (const row& c : rows) {
         SCOPED_TRACE(c.json);
@@ -261,12 +263,8 @@ TEST_F(OperationDocument, ValueConversionsFollowTheCurrentTag)
                              object);
         read_cycle_json(object, cycle.get());
         EXPECT_EQ(cycle->find_parameter(c.key)->value, c.expected);
-        Json::Value stored;
-        Json::Reader().parse(c.json, stored);
-        std::string held = Json::FastWriter().write(stored);
-        held.pop_back();
         EXPECT_EQ(cycle->output_refusal, c.refusal.empty() ? L""
-                                                            : L"the stored value " + utility::to_wstring(held, CP_UTF8) +
+                                                            : L"the stored value " + std::wstring(c.held) +
                                                                   L" of the parameter '" + c.key + L"' " + c.refusal);
     }
 }

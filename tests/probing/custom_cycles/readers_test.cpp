@@ -29,22 +29,6 @@ TEST(CustomCycleReaders, LeadingNumbersAreDecimalOnly)
     }
 }
 
-// A whole number of a cycle text (probing::read_whole_decimal) has nothing but white space after it.
-TEST(CustomCycleReaders, WholeNumbersHaveNothingAfterThem)
-{
-    const std::pair<const char*, std::optional<double>> cases[] = {
-        {" -12.5 ", -12.5},   {"\t7.\n", 7},        {"2e3", 2000},          {"1,5", std::nullopt},
-        {"5 4", std::nullopt}, {"45abc", std::nullopt}, {"2e", std::nullopt}, {"0x10", std::nullopt},
-        {"", std::nullopt},    {"  ", std::nullopt},
-    };
-    for (const auto& [text, expected] : cases) {
-        SCOPED_TRACE(text);
-        double value = -99.0;
-        EXPECT_EQ(probing::read_whole_decimal(text, value), expected.has_value());
-        EXPECT_EQ(value, expected.value_or(-99.0));
-    }
-}
-
 TEST(CustomCycleReaders, LeadingIntegersStopAtThePoint)
 {
     const std::pair<const char*, std::optional<std::int32_t>> cases[] = {

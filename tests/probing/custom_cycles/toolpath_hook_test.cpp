@@ -251,7 +251,7 @@ struct interpreter_case {
 
 TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
 {
-    // The loop variable i is a real of limits 0 to 3, starting at 0.
+    // The loop variable i is a real of limits 0 to 3, holding 2.5 before the run.
     const std::vector<interpreter_case> cases = {
         {"array: a value that is not wholly a number is left out",
          R"([{"loop_type": "array", "constant": "i",
@@ -356,12 +356,12 @@ TEST_F(CustomToolpath, CustomEntriesRunTheirLoopsAndMoves)
         win32::clear_message_boxes();
         Json::Value object;
         object["toolpath"] = parsed(c.toolpath_json);
-        auto cycle = cycle_of("custom_geometry", {real_entry("i", 0, 0, 3)}, object);
+        auto cycle = cycle_of("custom_geometry", {real_entry("i", 2.5, 0, 3)}, object);
         toolpath actual = empty_path();
         EXPECT_TRUE(cycle->on_generate_toolpath(actual));
         toolpath_testing::expect_moves(actual.sections.back(), c.moves);
         // The moves take the loop's values; afterwards the variable holds what it held before.
-        EXPECT_EQ(value(*cycle, L"i"), 0);
+        EXPECT_EQ(value(*cycle, L"i"), 2.5);
         if (c.iterator_box) {
             ASSERT_EQ(win32::message_boxes().size(), 1u);
             EXPECT_EQ(win32::message_boxes()[0].caption, L"Iterator error");
@@ -389,7 +389,7 @@ TEST_F(CustomToolpath, TheIteratorBoxStaysAwayWhileSilentAndAnEndlessLoopStopsAt
          "increment": {"operator": "++", "value": "1"},
          "moves": [{"move_type": "linear", "position": {"x": "[{i}]", "y": "0", "z": "0"}}]},
         {"loop_type": "none", "moves": [{"move_type": "rapid", "position": {"x": "1", "y": "2", "z": "3"}}]}])");
-    auto cycle = cycle_of("custom_geometry", {real_entry("i", 0, 0, 1e9)}, object);
+    auto cycle = cycle_of("custom_geometry", {real_entry("i", 2.5, 0, 1e9)}, object);
     probing_app()->silent = true;
     toolpath actual = empty_path();
     EXPECT_TRUE(cycle->on_generate_toolpath(actual));
@@ -399,7 +399,7 @@ TEST_F(CustomToolpath, TheIteratorBoxStaysAwayWhileSilentAndAnEndlessLoopStopsAt
     ASSERT_EQ(entities.size(), static_cast<std::size_t>(probing::cnc_definition::custom_cycles::cycles::iterator_pass_limit) + 1);
     EXPECT_TRUE(entities[9999]->position == vector_3d(9999, 0, 0));
     EXPECT_TRUE(entities.back()->position == vector_3d(1, 2, 3));
-    EXPECT_EQ(value(*cycle, L"i"), 0);
+    EXPECT_EQ(value(*cycle, L"i"), 2.5);
     EXPECT_EQ(win32::debug_output(), L"custom_cycle::on_generate_toolpath() - Iterator stopped after 10000 passes\n");
 }
 
@@ -487,10 +487,11 @@ TEST_F(CustomToolpath, TextsLeftOutLeaveATraceLineAndOneBoxAndTheRunGoesOn)
         win32::clear_message_boxes();
         Json::Value object;
         object["toolpath"] = parsed(c.toolpath_json);
-        auto cycle = cycle_of("custom_geometry", {real_entry("i", 0, 0, 3)}, object);
+        auto cycle = cycle_of("custom_geometry", {real_entry("i", 2.5, 0, 3)}, object);
         toolpath actual = empty_path();
         EXPECT_TRUE(cycle->on_generate_toolpath(actual));
         toolpath_testing::expect_moves(actual.sections.back(), c.moves);
+        EXPECT_EQ(value(*cycle, L"i"), 2.5) << "the variable holds what it held before";
         EXPECT_EQ(win32::debug_output(), c.trace);
         if (!c.box) {
             EXPECT_TRUE(win32::message_boxes().empty());
@@ -528,7 +529,7 @@ TEST_F(CustomToolpath, AMoveTextThatYieldsNoNumberEndsTheRunWithoutAMove)
     // Words, nothing, out of range, no decimal number, an unbalanced bracket or parenthesis, an
     // expression the evaluator refuses, a reference outside a group.
     const char* const texts[] = {"abc", "", "1e400", "nan", "-", "{i}]", "]", "[(1]", "[{i}+]", "{i}"};
-    const std::vector<Json::Value> parameters = {real_entry("i", 0, 0, 3)};
+    const std::vector<Json::Value> parameters = {real_entry("i", 2.5, 0, 3)};
     for (const failed_text_case& f : fields) {
         for (const char* text : texts) {
             SCOPED_TRACE(std::string(f.move_type) + " " + f.object + "." + f.key + " \"" + text + "\"");
@@ -555,7 +556,7 @@ TEST_F(CustomToolpath, AMoveTextThatYieldsNoNumberEndsTheRunWithoutAMove)
             EXPECT_FALSE(cycle->on_generate_toolpath(actual));
             toolpath_testing::expect_moves(actual.sections.back(), {R(5, 5, 5)});
             // The first pass stopped the run: the loop variable holds what it held before.
-            EXPECT_EQ(value(*cycle, L"i"), 0);
+            EXPECT_EQ(value(*cycle, L"i"), 2.5);
             const std::wstring typed = utility::to_wstring(text, CP_UTF8);
             EXPECT_EQ(win32::debug_output(),
                       L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Bore Ring\": move 7 \"" +

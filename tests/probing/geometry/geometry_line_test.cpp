@@ -38,7 +38,8 @@ TEST_F(GeometryLine, UpdateRoundsToEightDecimalsAndKeepsWhatItDoesNotRead)
     EXPECT_DOUBLE_EQ(l.point_2.actual.y(), -0.12345679);
     EXPECT_FALSE(std::signbit(l.point_1.actual.z()));
 
-    l.point_1.entity = ref(add_point({0, 0, 0}));
+    const int point_id = add_point({0, 0, 0});
+    l.point_1.entity = ref(point_id);
     l.point_1.angle = 20;
     l.point_1.set_detection_points({{{1, 1, 1}, 1}});
     l.point_2.relative = {1, 2, 3};
@@ -48,7 +49,7 @@ TEST_F(GeometryLine, UpdateRoundsToEightDecimalsAndKeepsWhatItDoesNotRead)
     // the user's offsets stay.
     EXPECT_DOUBLE_EQ(l.point_2.actual.x(), 0.12345679);
     EXPECT_DOUBLE_EQ(l.point_2.actual.z(), 5);
-    EXPECT_NE(l.point_1.entity.cam_id, -1);
+    EXPECT_EQ(l.point_1.entity.cam_id, point_id);
     EXPECT_EQ(l.point_1.angle, 20.0);
     EXPECT_EQ(l.point_1.detection.size(), 1u);
     EXPECT_VEC(l.point_2.relative, 1, 2, 3);

@@ -53,13 +53,16 @@ TEST(DecimalText, IntegersStopAtTheFirstOtherCharacterAndKeepTheValueOutOfRange)
     EXPECT_EQ(unsigned_value, 4294967295u);
 }
 
+// White space around the number, tabs and line breaks too, is no more text.
 TEST(DecimalText, AWholeNumberIsTheWholeTextAndNothingElse)
 {
     const std::pair<const char*, std::optional<double>> reals[] = {
-        {" 1.5 ", 1.5}, {"-2", -2}, {"+.5", 0.5}, {"3.", 3}, {"1e3", 1000}, {"2.5E-1\n", 0.25},
-        {"1,5", std::nullopt}, {"5 4", std::nullopt}, {"54abc", std::nullopt}, {"0x10", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt}, {"", std::nullopt}, {" ", std::nullopt}, {".", std::nullopt},
-        {"1e", std::nullopt}, {"1e999", std::nullopt}, {"- 1", std::nullopt}};
+        {" 1.5 ", 1.5},        {" -12.5 ", -12.5},     {"-2", -2},              {"+.5", 0.5},
+        {"3.", 3},             {"\t7.\n", 7},          {"1e3", 1000},           {"2e3", 2000},
+        {"2.5E-1\n", 0.25},    {"1,5", std::nullopt},  {"5 4", std::nullopt},   {"54abc", std::nullopt},
+        {"0x10", std::nullopt}, {"inf", std::nullopt},  {"nan", std::nullopt},   {"", std::nullopt},
+        {" ", std::nullopt},   {"  ", std::nullopt},   {".", std::nullopt},     {"1e", std::nullopt},
+        {"1e999", std::nullopt}, {"- 1", std::nullopt}};
     for (const auto& [text, expected] : reals) {
         double value = 9;
         EXPECT_EQ(probing::read_whole_decimal(text, value), expected.has_value()) << text;

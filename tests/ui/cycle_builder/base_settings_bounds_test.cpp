@@ -62,25 +62,26 @@ TEST_F(BaseSettingsBoundsTest, AMinAboveItsMaxIsRefusedWhenThePageCommitsAndNeve
                                  drv::click(panel().ok_button);
                              }}));
     ASSERT_EQ(results.size(), 5u);
+    // After a commit the fields show what is stored; the last pair is typed but not committed
+    // yet: the fields show it, the definition the stored pair, and no box has come.
     const struct {
         std::vector<std::wstring> boxes;
         int min, max;
-    } expected[] = {{{}, 20000, 21000},
-                    {{L"Min must not be greater than Max"}, 20000, 21000},
-                    {{L"Min must not be greater than Max"}, 20000, 21000},
-                    {{}, 599, 600},
-                    {{}, 599, 600}};
-    for (std::size_t i = 0; i < 4; ++i) {
+        const wchar_t* shown_min;
+        const wchar_t* shown_max;
+    } expected[] = {{{}, 20000, 21000, L"20000", L"21000"},
+                    {{L"Min must not be greater than Max"}, 20000, 21000, L"20000", L"21000"},
+                    {{L"Min must not be greater than Max"}, 20000, 21000, L"20000", L"21000"},
+                    {{}, 599, 600, L"599", L"600"},
+                    {{}, 599, 600, L"700", L"650"}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(results[i].boxes, expected[i].boxes);
         EXPECT_EQ(results[i].definition["variable"]["min"], Json::Value(expected[i].min));
         EXPECT_EQ(results[i].definition["variable"]["max"], Json::Value(expected[i].max));
-        EXPECT_EQ(results[i].shown_min, std::to_wstring(expected[i].min)) << "the field shows what is stored";
-        EXPECT_EQ(results[i].shown_max, std::to_wstring(expected[i].max));
+        EXPECT_EQ(results[i].shown_min, expected[i].shown_min);
+        EXPECT_EQ(results[i].shown_max, expected[i].shown_max);
     }
-    // Typed but not committed yet: the fields show the typed pair, the definition the stored one.
-    EXPECT_EQ(results[4].shown_min, L"700");
-    EXPECT_EQ(results[4].definition["variable"]["min"], Json::Value(599));
     // The builder's OK commits: the reversed pair is refused there and the file keeps 599 to 600.
     EXPECT_EQ(box_texts(), std::vector<std::wstring>{L"Min must not be greater than Max"});
     const Json::Value saved = read_json(definition_file(0, "bound_probe"));

@@ -67,9 +67,9 @@ TEST_F(CyclePageTest, AValueTheRowsEditDoesNotTakeIsRefusedBeforeTheCycleSeesIt)
         {0, L"1,5", L"10", L"Please enter a number between -99999.9999 and 99999.9999."},
         {3, L"12", L"2", L"Please enter an integer between 1 and 9."},
         {3, L"abc", L"2", L"Please enter an integer between 1 and 9."},
-        // An emptied edit is no number either.
-        {0, L"", L"10", L"Please enter a number between -99999.9999 and 99999.9999."},
-        {3, L"", L"2", L"Please enter an integer between 1 and 9."},
+        // An edit emptied by a backspace over its selected text is no number either.
+        {0, L"\b", L"10", L"Please enter a number between -99999.9999 and 99999.9999."},
+        {3, L"\b", L"2", L"Please enter an integer between 1 and 9."},
     };
     on_cycle_page({[&](CycleParameterTabDialog& page) {
         for (const refusal& c : cases) {
@@ -77,8 +77,6 @@ TEST_F(CyclePageTest, AValueTheRowsEditDoesNotTakeIsRefusedBeforeTheCycleSeesIt)
             win32::clear_message_boxes();
             CWnd& input = *page.rows[static_cast<std::size_t>(c.row)]->input;
             drv::type(input, c.typed);
-            if (!*c.typed)
-                input.SetWindowTextW(L"");
             drv::leave(input);
             drv::pump();
             EXPECT_EQ(input.GetWindowTextW(), c.shown);
