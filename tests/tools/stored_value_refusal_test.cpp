@@ -31,7 +31,7 @@ const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
 const char* const family_examples[] = {"blum_fanuc.json", "dmg_mori_fanuc.json", "marposs_fanuc_lathe.json",
                                        "renishaw_features.json", "renishaw_lathe_fanuc.json"};
 
-Json::Value read_document(const std::string& name) { return document_edits::load(examples / name); }
+Json::Value read_document(const std::string& name) { return host_run::read_json(examples / name); }
 
 // A parameter's place in a document: operation, cut number and key.
 struct place {
