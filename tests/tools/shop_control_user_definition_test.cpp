@@ -17,7 +17,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace shop_control_user_definition_test {
 
 namespace fs = std::filesystem;
 
@@ -61,23 +61,19 @@ protected:
                                               .string() + "'",
                                       folder);
     }
-};
 
-// The example's program without the point cycle, its only probing: nothing of the cycle is
-// written, neither its result variable nor the labels its jumps need, its positioning or its call.
-std::string without_the_cycle(const std::string& program)
-{
-    if (program.find("G0 X60. Y15. Z23.\n") == std::string::npos ||
-        program.find("N4 G65 P9811 X60. Y15. Z-5.") == std::string::npos)
-        return "the example's program is not as expected";
-    return "%\n(shop_control_point)\n" + host_run::face_mill + "T20 M6\nM30\n%\n";
-}
+    // The example's program without the point cycle, its only probing: nothing of the cycle is
+    // written, neither its result variable nor the labels its jumps need, its positioning
+    // (G0 X60. Y15. Z23.) or its call (N4 G65 P9811 X60. Y15. Z-5.).
+    const std::string without_the_cycle = "%\n(shop_control_point)\n" + host_run::face_mill + "T20 M6\nM30\n%\n";
+};
 
 TEST_F(ShopControlUserDefinition, AStoredValueIsNeverReplacedAndEveryRefusalNamesItsCycleOnce)
 {
     const host_run::host_output delivered = post();
     ASSERT_EQ(delivered.exit_code, 0);
     ASSERT_EQ(delivered.err, "");
+    ASSERT_NE(delivered.out.find("G0 X60. Y15. Z23.\n"), std::string::npos) << delivered.out;
     ASSERT_NE(delivered.out.find("N4 G65 P9811 X60. Y15. Z-5."), std::string::npos) << delivered.out;
 
     const std::string box = "Torvane Probing: The cycle 'Point Check' of the operation 'Measurement: Point Check' "
@@ -122,7 +118,7 @@ TEST_F(ShopControlUserDefinition, AStoredValueIsNeverReplacedAndEveryRefusalName
         EXPECT_EQ(result.exit_code, 1);
         if (c.err.find("finite") == std::string::npos) {
             // Neither the call nor the positioning before it.
-            EXPECT_EQ(result.out, without_the_cycle(delivered.out));
+            EXPECT_EQ(result.out, without_the_cycle);
         } else {
             // The call's file holds nothing of the cycle; the host's positioning is the stored X60.
             EXPECT_EQ(result.out.find("nan"), std::string::npos);
@@ -148,6 +144,8 @@ TEST_F(ShopControlUserDefinition, AMemberOfTheWrongTypeIsRefusedAndTheCycleWrite
     const host_run::host_output delivered = post();
     ASSERT_EQ(delivered.exit_code, 0);
     ASSERT_EQ(delivered.err, "");
+    ASSERT_NE(delivered.out.find("G0 X60. Y15. Z23.\n"), std::string::npos) << delivered.out;
+    ASSERT_NE(delivered.out.find("N4 G65 P9811 X60. Y15. Z-5."), std::string::npos) << delivered.out;
     const std::string file =
         (folder / "shared" / "custom_cycles" / "custom_controls" / "shop_control" / "control_config.json").string();
     struct wrong_type {
@@ -189,7 +187,7 @@ TEST_F(ShopControlUserDefinition, AMemberOfTheWrongTypeIsRefusedAndTheCycleWrite
             EXPECT_EQ(result.out.find("P9811"), std::string::npos) << result.out;
             EXPECT_EQ(result.out.find("G0 X60. Y15. Z23."), std::string::npos) << result.out;
             if (!of_settings && std::string(m.member) != "meas_results") {
-                EXPECT_EQ(result.out, without_the_cycle(delivered.out));
+                EXPECT_EQ(result.out, without_the_cycle);
             }
         }
     }
@@ -233,4 +231,4 @@ TEST_F(ShopControlUserDefinition, ABrokenDefinitionFileIsNamedOnceAndTheOperatio
     EXPECT_EQ(mended.out, delivered.out);
 }
 
-}  // namespace
+}  // namespace shop_control_user_definition_test

@@ -3,6 +3,7 @@
 // (the box names it, the parameter and what it holds), the call is named, the exit code is 1,
 // and the program is the one the document gives without that cycle. A member left out, or
 // null, keeps the cycle's value and posts.
+#include "document_edits.h"
 #include "host_run.h"
 #include "stored_operations.h"
 #include "support/test_paths.h"
@@ -30,10 +31,7 @@ const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
 const char* const family_examples[] = {"blum_fanuc.json", "dmg_mori_fanuc.json", "marposs_fanuc_lathe.json",
                                        "renishaw_features.json", "renishaw_lathe_fanuc.json"};
 
-Json::Value read_document(const std::string& name)
-{
-    return stored_operations::parsed(host_run::slurp(examples / name));
-}
+Json::Value read_document(const std::string& name) { return host_run::read_json(examples / name); }
 
 // A parameter's place in a document: operation, cut number and key.
 struct place {
@@ -42,6 +40,28 @@ struct place {
     std::string cut;
     std::string key;
 };
+
+// The name each cycle the cases refuse is shown under, by its place: example, operation and cut.
+const std::map<std::string, std::string> cycle_names = {
+    {"blum_fanuc.json 1 1", "Angle measurement in the X/Y plane"},
+    {"dmg_mori_fanuc.json 1 1", "Width Outside"},
+    {"makino_bore_web.json 1 2", "Width Outside"},
+    {"marposs_fanuc_lathe.json 1 1", "Width Outside (O9612)"},
+    {"renishaw_features.json 2 1", "Width Outside (O9812)"},
+    {"renishaw_features.json 2 3", "Rectangle 5 Point Outside (O9817)"},
+    {"renishaw_lathe_fanuc.json 1 1", "Diameter Inside 4-points (O9814)"},
+    {"renishaw_lathe_fanuc.json 1 6", "Point At Angle (O9821)"},
+};
+
+std::string cycle_name(const place& at)
+{
+    const auto found = cycle_names.find(at.example + " " + std::to_string(at.operation) + " " + at.cut);
+    if (found == cycle_names.end()) {
+        ADD_FAILURE() << "no cycle name for " << at.example << " " << at.operation << " " << at.cut;
+        return {};
+    }
+    return found->second;
+}
 
 // The stored kinds of parameter values the examples hold, by the JSON kind the writer gives them.
 enum class kind { real, integer, text };
@@ -72,12 +92,8 @@ std::map<kind, std::vector<place>> parameters_by_kind()
 
 class StoredValueRefusal : public host_run::folder_test {
 protected:
-    void SetUp() override
-    {
-        host_run::folder_test::SetUp();
-        for (const char* part : {"posts", "machines"})
-            fs::copy(examples / part, folder / part, fs::copy_options::recursive);
-    }
+    // The example as it stands, with its posts and machines in the test's folder.
+    Json::Value scratch(const std::string& example) const { return document_edits::scratch_example(example, folder); }
 
     // The document posted under its example's name (the program is named after the file),
     // with the shared folder of the test's own.
@@ -97,9 +113,9 @@ protected:
     }
 
     // The example with the stored data of the operation at `at` changed by `change`.
-    static Json::Value changed(const place& at, const std::function<void(Json::Value& data)>& change)
+    Json::Value changed(const place& at, const std::function<void(Json::Value& data)>& change) const
     {
-        Json::Value document = read_document(at.example);
+        Json::Value document = scratch(at.example);
         Json::Value data = stored_operations::parsed(stored_operations::texts(document)[at.operation]);
         change(data);
         stored_operations::replace(document, at.operation, stored_operations::written(data) + "\n");
@@ -119,20 +135,21 @@ protected:
         return programs_[name] = result.out;
     }
 
-    // The box of the refused cycle, naming its operation as the host lists it, and the host's
-    // line for its call.
+    // The box of the refused cycle, naming it and its operation as the host lists it, and the
+    // host's line for its call.
     static void expect_refusal(const std::string& err, const place& at, const std::string& reason)
     {
-        const std::regex box("Torvane Probing: The cycle '[^'\n]+' of the operation '([^'\n]+)' writes no NC: (.*)\n"
+        const std::regex box("Torvane Probing: The cycle '([^'\n]+)' of the operation '([^'\n]+)' writes no NC: (.*)\n"
                              "torvane-host: the call mode 1, OP_Id ([0-9]+), Misc ([0-9]+) writes no NC\n");
         std::smatch parts;
         ASSERT_TRUE(std::regex_match(err, parts, box)) << err;
         const std::string listed = stored_operations::operation_name(read_document(at.example), at.operation);
         ASSERT_FALSE(listed.empty());
-        EXPECT_EQ(parts[1].str(), listed);
-        EXPECT_EQ(parts[2].str(), reason);
-        EXPECT_EQ(parts[3].str(), std::to_string(at.operation));
-        EXPECT_EQ(parts[4].str(), at.cut);
+        EXPECT_EQ(parts[1].str(), cycle_name(at));
+        EXPECT_EQ(parts[2].str(), listed);
+        EXPECT_EQ(parts[3].str(), reason);
+        EXPECT_EQ(parts[4].str(), std::to_string(at.operation));
+        EXPECT_EQ(parts[5].str(), at.cut);
     }
 
 private:
@@ -236,7 +253,7 @@ TEST_F(StoredValueRefusal, FlagsAndEntriesOfTheWrongKindAreRefusedAndAbsentMembe
 TEST_F(StoredValueRefusal, ADefaultOfTheWrongKindIsNamedAndRefusesTheCycleThatWouldPostIt)
 {
     const place web{"makino_bore_web.json", 1, "2", "width"};
-    const Json::Value delivered = read_document(web.example);
+    const Json::Value delivered = scratch(web.example);
     const host_run::host_output sound = post(web.example, delivered);
     ASSERT_EQ(sound.exit_code, 0);
     const std::string defaults = "defaults/makino.json";
@@ -265,10 +282,10 @@ TEST_F(StoredValueRefusal, ADefaultOfTheWrongKindIsNamedAndRefusesTheCycleThatWo
 TEST_F(StoredValueRefusal, APreferenceOfTheWrongKindIsNamedAndKept)
 {
     const std::string example = "makino_bore_web.json";
-    const host_run::host_output sound = post(example, read_document(example));
+    const host_run::host_output sound = post(example, scratch(example));
     ASSERT_EQ(sound.exit_code, 0);
     write_shared("preferences.json", R"({"load_settings_from_op": "yes", "use_wcs_origin": 0})");
-    const host_run::host_output result = post(example, read_document(example));
+    const host_run::host_output result = post(example, scratch(example));
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.err, "Torvane Probing: The preferences file " + (folder / "shared" / "preferences.json").string() +
                               " is not taken whole: \"load_settings_from_op\" holds \"yes\", not a boolean\n");

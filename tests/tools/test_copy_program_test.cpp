@@ -11,11 +11,31 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace test_copy_program_test {
 
 namespace fs = std::filesystem;
+
+// The test copies an example's post writes, one for each of its probing operations: one, but
+// for these examples of none or of more than one.
+const std::map<std::string, int> copies_other_than_one = {
+    {"custom_control_bounds", 0},
+    {"custom_control_builder", 0},
+    {"custom_cycle_builder", 0},
+    {"custom_cycle_lists_command", 0},
+    {"custom_cycle_parameters_command", 0},
+    {"custom_cycle_preview_command", 0},
+    {"custom_toolpath_builder", 0},
+    {"heidenhain_hole_command", 0},
+    {"heidenhain_probing_settings", 0},
+    {"xml_configuration_mill_turn", 0},
+    {"heidenhain_measurement_display", 2},
+    {"millplus_pattern", 2},
+    {"renishaw_surface", 2},
+    {"renishaw_calibration", 3},
+};
 
 class TestCopyProgram : public host_run::folder_test {
 protected:
@@ -43,7 +63,7 @@ TEST_F(TestCopyProgram, EveryExamplePostsAsWithoutTestFilesWhetherOrNotItsCopies
     ASSERT_TRUE(utility::read_json_file((testing / "preferences.json").wstring(), preferences));
     ASSERT_EQ(preferences["generate_test_files"], Json::Value(true));
 
-    int copies = 0;
+    int examples_with_others = 0;
     for (const auto& entry : fs::directory_iterator(source)) {
         if (entry.path().extension() != ".json")
             continue;
@@ -66,15 +86,20 @@ TEST_F(TestCopyProgram, EveryExamplePostsAsWithoutTestFilesWhetherOrNotItsCopies
             EXPECT_EQ(posted.out, expected.out);
             EXPECT_EQ(posted.err, expected.err);
         }
+        int copies = 0;
         for (const auto& copy : fs::directory_iterator(post_folder)) {
             ++copies;
             Json::Value written;
             EXPECT_TRUE(utility::read_json_file(copy.path().wstring(), written)) << copy.path();
             EXPECT_TRUE(written["probing_nc_output"].isString()) << copy.path();
         }
+        // Its posting rebuild wrote the copies of its operations.
+        const auto other = copies_other_than_one.find(name);
+        examples_with_others += other != copies_other_than_one.end();
+        EXPECT_EQ(copies, other != copies_other_than_one.end() ? other->second : 1) << name;
     }
-    // Every example's posting rebuild wrote the copies of its operations.
-    EXPECT_GE(copies, 45);
+    // Each of those names an example.
+    EXPECT_EQ(examples_with_others, static_cast<int>(copies_other_than_one.size()));
 }
 
 }  // namespace test_copy_program_test

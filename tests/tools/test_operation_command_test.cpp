@@ -128,8 +128,10 @@ TEST_F(TestOperationReplay, AStoredValueOfTheWrongKindFailsTheReplayByName)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(temporary()))
         if (entry.path().extension() == ".log")
             log += host_run::slurp(entry.path());
-    EXPECT_NE(log.find("operation::load_test_data() - The cycle '"), std::string::npos) << log;
-    EXPECT_NE(log.find("' is refused: the stored value \"abc\" of the parameter '" + key + "' is not a number\n"),
+    // The test double's one cycle, by its name.
+    EXPECT_NE(log.find("operation::load_test_data() - The cycle 'Double point' is refused: the stored value \"abc\" "
+                       "of the parameter '" +
+                       key + "' is not a number\n"),
               std::string::npos)
         << log;
 }

@@ -15,7 +15,6 @@
 #include <json/reader.h>
 #include <json/value.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -490,12 +489,12 @@ TEST_F(OperationRowEdits, AClassTheMenuLacksStopsTheRunWithTheClassesItOffers)
         run_edited(annotations, steps({on_control("right_click", upper_edit), menu_choice("Metric", "E8")}));
     EXPECT_EQ(ran.exit_code, 1);
     EXPECT_EQ(ran.out, "");
-    const std::string start = "torvane-host: step 3 (menu_choice \"E8\"): the menu has no such entry; it offers "
-                              "\"E6\", \"E7\", \"E11\", ";
-    EXPECT_EQ(ran.err.substr(0, start.size()), start) << ran.err;
-    EXPECT_NE(ran.err.find(", \"H7\", "), std::string::npos) << ran.err;
-    EXPECT_EQ(ran.err.back(), '\n');
-    EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
+    // The submenu offers every class of the ISO table, in its order.
+    EXPECT_EQ(ran.err, "torvane-host: step 3 (menu_choice \"E8\"): the menu has no such entry; it offers \"E6\", "
+                       "\"E7\", \"E11\", \"E12\", \"E13\", \"F6\", \"F7\", \"F8\", \"G6\", \"G7\", \"G8\", \"H6\", "
+                       "\"H7\", \"H8\", \"H9\", \"H10\", \"H11\", \"J6\", \"J7\", \"J8\", \"JS6\", \"JS7\", \"JS8\", "
+                       "\"K6\", \"K7\", \"K8\", \"M6\", \"M7\", \"M8\", \"N6\", \"N7\", \"N8\", \"P6\", \"P7\", "
+                       "\"P8\", \"R6\", \"R7\"\n");
     EXPECT_FALSE(std::filesystem::exists(saved()));
     EXPECT_FALSE(std::filesystem::exists(folder / "report.pdf")) << "no later step was played";
 }

@@ -1,11 +1,11 @@
 // torvane-host run of the operation panel on a scratch copy of a bundled example's base: a
 // cycle measured at the lower end of a sloped line is picked, a measuring height and a position
-// are typed and OK pressed; every later regeneration (each post loads and regenerates the
-// operation) gives back what was typed.
+// are typed and OK pressed; the later regenerations of the saved operation, the post's and the
+// host's own (torvane-host regen), give back what was typed.
+#include "document_edits.h"
 #include "host_run.h"
 #include "script_steps.h"
 #include "support/test_paths.h"
-#include "utility/json.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,20 @@ struct typed_case {
     std::vector<std::pair<int, const char*>> typed;  // input control, text
     std::string program;  // the whole NC, or
     std::vector<std::string> lines;  // lines it must hold
+    const char* operation;  // the probing operation's id
+    std::string moves;  // its NCI records as torvane-host regen prints them
 };
+
+// The NCI header records of a probing operation, before its moves.
+const std::string nci_header = "1011\n1013\n1014\n1016\n1017\n20010\n20011\n20012\n20013\n1002\n";
+
+// A rapid over `at` ("X Y") at the clearance height 20.
+std::string over(const std::string& at) { return "0 end " + at + " 20. feed -2.\n"; }
+// One touch at `at` at the measuring height -7.5: its approach, touch and retract feeds.
+std::string touch(const std::string& at)
+{
+    return "1 end " + at + " -7.5 feed 2000.\n1 end " + at + " -7.5 feed 500.\n1 end " + at + " -7.5 feed 2000.\n";
+}
 
 class TypedHeightRegeneration : public host_run::folder_test {
 protected:
@@ -44,15 +57,11 @@ protected:
     // made on it through the panel, saved; the saved document's path.
     std::string made(const typed_case& c, host_run::host_output& ran) const
     {
-        const fs::path source = fs::path(torvane_test::source_dir()) / "examples";
         const fs::path place = folder / "run";
         fs::remove_all(place);
         fs::create_directories(place / "sources");
         fs::create_directories(place / "user" / "Mill" / "NCI");
-        for (const char* sub : {"posts", "machines"})
-            fs::copy(source / sub, place / sub, fs::copy_options::recursive);
-        Json::Value document;
-        EXPECT_TRUE(utility::read_json_file((source / "sources" / c.base).wstring(), document));
+        Json::Value document = document_edits::scratch_example(std::string("sources/") + c.base, place);
         document["host"]["user_folder"] = (place / "user").string() + "/";
         Json::Value line(Json::objectValue);
         line["type"] = "line";
@@ -113,18 +122,27 @@ TEST_F(TypedHeightRegeneration, ATypedHeightAndPositionPostAsTypedOnEveryRegener
              "N4 G65 P9810 Z20.\n"
              "N5 G65 P9833\n"
              "M30\n%\n",
-         {}},
+         {},
+         "2",
+         nci_header + over("205. 30.") + over("170. 30.") + touch("170. 30.") + over("170. 30.") + over("240. 30.") +
+             touch("240. 30.") + over("240. 30.") + over("205. 30.")},
         {"heidenhain.base.json",
          "TCH PROBE 403 ROT IN C-AXIS",
          {{11000, "170"}, {11006, "-7.5"}, {11008, "20"}},
          "",
          {" Q263  =      +170. ;1ST POINT 1ST AXIS ~\n", " Q265  =      +240. ;2ND POINT 1ST AXIS ~\n",
-          " Q261  =       -7.5 ;MEASURING HEIGHT ~\n", " Q260  =       +20. ;CLEARANCE HEIGHT ~\n"}},
+          " Q261  =       -7.5 ;MEASURING HEIGHT ~\n", " Q260  =       +20. ;CLEARANCE HEIGHT ~\n"},
+         "1",
+         nci_header + over("170. 33.") + over("170. 33.") + touch("170. 33.") + over("170. 33.") + over("240. 33.") +
+             touch("240. 33.") + over("240. 33.")},
         {"makino.base.json",
          "4th axis X measurement",
          {{11001, "170"}, {11003, "-7.5"}, {11005, "20"}},
          "",
-         {"N3 G1 Z-7.5 F2000.\n", "N4 G65 P9730 D5. H-7.5 X70. S0.\n", "N6 G0 Z20.\n"}},
+         {"N3 G1 Z-7.5 F2000.\n", "N4 G65 P9730 D5. H-7.5 X70. S0.\n", "N6 G0 Z20.\n"},
+         "1",
+         nci_header + over("170. 30.") + over("170. 30.") + touch("170. 30.") + over("170. 30.") + over("240. 30.") +
+             touch("240. 30.") + over("240. 30.") + over("240. 30.")},
     };
     for (const typed_case& c : cases) {
         SCOPED_TRACE(c.cycle);
@@ -139,8 +157,12 @@ TEST_F(TypedHeightRegeneration, ATypedHeightAndPositionPostAsTypedOnEveryRegener
         }
         for (const std::string& line : c.lines)
             EXPECT_NE(first.out.find(line), std::string::npos) << line << first.out;
-        // Each post loads the operation and regenerates it again.
-        EXPECT_EQ(host("post '" + saved + "'").out, first.out);
+        // The host regenerates the saved operation outside a post too: its toolpath is at the
+        // typed heights.
+        const host_run::host_output regenerated = host("regen '" + saved + "' " + c.operation);
+        EXPECT_EQ(regenerated.exit_code, 0) << regenerated.err;
+        EXPECT_EQ(regenerated.err, "");
+        EXPECT_EQ(regenerated.out, c.moves);
     }
 }
 
