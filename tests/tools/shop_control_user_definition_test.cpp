@@ -55,11 +55,7 @@ protected:
     host_run::host_output post() const
     {
         fs::create_directories(folder / "shared");
-        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' " +
-                                          torvane_test::bin_dir() + "/torvane-host post '" +
-                                          (fs::path(torvane_test::source_dir()) / "examples" / "shop_control_point.json")
-                                              .string() + "'",
-                                      folder);
+        return host_run::post_example("shop_control_point.json", "", folder, folder / "shared");
     }
 
     // The example's program without the point cycle, its only probing: nothing of the cycle is

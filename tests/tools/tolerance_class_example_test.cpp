@@ -421,12 +421,7 @@ protected:
     }
     static Json::Value menu_choice(const char* unit, const char* grade)
     {
-        Json::Value choice(Json::objectValue);
-        choice["kind"] = "menu_choice";
-        choice["path"].append("ISO Tolerances");
-        choice["path"].append(unit);
-        choice["text"] = grade;
-        return choice;
+        return script_steps::menu_choice(grade, {"ISO Tolerances", unit});
     }
     static Json::Value steps(std::initializer_list<Json::Value> list)
     {

@@ -20,15 +20,8 @@ namespace typed_height_regeneration_test {
 
 namespace fs = std::filesystem;
 
+using script_steps::menu_choice;
 using script_steps::on_control;
-
-Json::Value menu_choice(const char* text)
-{
-    Json::Value s(Json::objectValue);
-    s["kind"] = "menu_choice";
-    s["text"] = text;
-    return s;
-}
 
 struct typed_case {
     const char* base;   // under examples/sources/
