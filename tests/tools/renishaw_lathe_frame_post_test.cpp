@@ -174,6 +174,73 @@ TEST_F(RenishawLatheFramePost, TheCAxisCyclePostsItsTouchesTurnedAndScaledAsOneF
     }
 }
 
+// The vertical C-axis cycle of the Fanuc example on the Siemens lathe control of
+// examples/renishaw_lathe_siemens_hmi.json ("Y-Axis - HMI", positions at the probe's centre, so
+// the host's rapid lies at c + r = 23), in place of that example's bores, on a face line drawn
+// as entity 5: every block an RSP_ call, the protected moves listing X, Y, Z, an empty place and
+// F, the measuring call its places p = h - r, w, an empty one, the overtravel (off), the work
+// offset (1, the Siemens default), an empty one and the print data (0: empty). The same frame
+// as on the Fanuc control moves the touches.
+TEST_F(RenishawLatheFramePost, TheCAxisCycleOnTheSiemensHmiControlPostsItsTouchesInTheFrame)
+{
+    Json::Value document = document_edits::scratch_example("renishaw_lathe_siemens_hmi.json", folder);
+    Json::Value cycle = stored_operations::parsed(
+        stored_operations::texts(document_edits::scratch_example(lathe_example, folder))[1])["4"];
+    cycle["cnc_definition"] = "siemens";
+    Json::Value line = cycle["geometry"]["line_geometry"];
+    line["cam_id"] = 5;
+    line["point_2"]["y_axis_actual"] = 15.0;
+    cycle["geometry"]["line_geometry"] = line;
+    cycle["parameters"]["y_axis_2nd"]["value"] = 15.0;
+    for (const Json::Value& entity : document["entities"])
+        ASSERT_NE(entity.get("id", 0).asInt(), 5);
+    Json::Value face(Json::objectValue);
+    face["attributes"]["point_style"] = 0;
+    face["attributes"]["style"] = 0;
+    face["attributes"]["width"] = 0.0;
+    face["color"] = 0;
+    face["id"] = 5;
+    face["level"] = 0;
+    face["type"] = "line";
+    for (const double v : {80.0, -5.0, -2.0})
+        face["start"].append(v);
+    for (const double v : {80.0, 15.0, -2.0})
+        face["end"].append(v);
+    document["entities"].append(face);
+    Json::Value data = stored_operations::parsed(stored_operations::texts(document)[1]);
+    Json::Value kept(Json::objectValue);
+    kept["1"] = cycle;
+    kept["1000"] = data["1000"];
+    stored_operations::replace(document, 1, stored_operations::written(kept) + "\n");
+
+    const struct {
+        std::vector<std::string> state;
+        std::string approach;  // X, Y and Z of the protected move
+        std::string call;      // the places of the measuring call
+    } cases[] = {
+        {{"11005: 0"}, "20.,-5.,80.", "-5.,20.,,,1,,"},
+        {{"11005: 180"}, "20.,5.,-80.", "-5.,20.,,,1,,"},
+        {{"11005: 0", "11011: 2"}, "20.,-10.,80.", "-5.,40.,,,1,,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state.back());
+        set_post_state(document, c.state);
+        const host_run::host_output result = post(document, "renishaw_lathe_siemens_hmi.json");
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.exit_code, 0);
+        EXPECT_EQ(result.out, "%\n(renishaw_lathe_siemens_hmi)\nT20 M6\nG0 X80. Y5. Z23.\nRSP_9632\nRSP_9610(" +
+                                  c.approach + ",,2000.,)\nRSP_9618(" + c.call +
+                                  ")\nRSP_9610(20.,,,,2000.,)\nRSP_9633\nM30\n%\n");
+    }
+    set_post_state(document, {"11005: -90"});
+    const host_run::host_output turned = post(document, "renishaw_lathe_siemens_hmi.json");
+    EXPECT_EQ(turned.exit_code, 1);
+    EXPECT_EQ(turned.err, "Torvane Probing: The cycle 'C-Axis Measurement (O9618)' of the operation '" + lathe_name +
+                              "' writes no NC: " + refused_turn("-90") +
+                              "\ntorvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n");
+    EXPECT_EQ(turned.out, "%\n(renishaw_lathe_siemens_hmi)\nT20 M6\nG0 X80. Y5. Z23.\nM30\n%\n");
+}
+
 // The vertical datum boss of diameter 30 about (60, 10, -3) on G54 with the safety distance 2
 // (cut 2) and the tool adjustment feedback switched on: the fraction of the deviation it holds
 // (0 to 1) is the call's F word as it stands, after the level X = -3 - r and before R and S.
