@@ -246,8 +246,9 @@ TEST_F(RenishawLatheFramePost, TheCAxisCycleOnTheSiemensHmiControlPostsItsTouche
 // (0 to 1) is the call's F word as it stands, after the level X = -3 - r and before R and S.
 TEST_F(RenishawLatheFramePost, TheFeedbackPostsAsTheFractionItHolds)
 {
-    for (const auto& [fraction, word] : {std::pair{0.0, "F0."}, {0.5, "F0.5"}, {1.0, "F1."}}) {
+    for (const auto& [value, word] : {std::pair{0.0, "F0."}, {0.5, "F0.5"}, {1.0, "F1."}}) {
         SCOPED_TRACE(word);
+        const double fraction = value;
         const Json::Value document = one_cycle("2", [&](Json::Value&, Json::Value& cycle) {
             cycle["parameters"]["tool_adjustment_feedback"]["value"] = fraction;
             cycle["parameters"]["tool_adjustment_feedback"]["enabled"] = true;
