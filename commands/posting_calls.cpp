@@ -1,8 +1,8 @@
 // The application's side of posting: building the posting context and forwarding each post
 // call to it.
 //
-// An operation whose stored data does not load, or whose probe is not in the tool library,
-// posts nothing: its mode-0 call answers status 0 and false.
+// An operation whose stored data does not load, or whose probe is not in the tool library or
+// has a feed no machine takes, posts nothing: its mode-0 call answers status 0 and false.
 //
 // In mill-turn posting the call's id is replaced by the "probing_id" of the record's link
 // JSON only when the record is a companion (type 19) holding a link object with an integer
@@ -47,10 +47,12 @@ bool ProbingApplication::dispatch_post_call(int mode, int operation_id, int misc
             if (listed->load_failed)
                 return posting_context->refuse(mode, misc, operation_id);
         }
-        if (const std::wstring missing = listed ? listed->MissingProbeText() : L""; !missing.empty()) {
-            probing::message_box(L"Torvane Probing", missing);
-            return posting_context->refuse(mode, misc, operation_id);
-        }
+        for (const std::wstring& refusal :
+             {listed ? listed->MissingProbeText() : L"", listed ? listed->ProbeFeedText() : L""})
+            if (!refusal.empty()) {
+                probing::message_box(L"Torvane Probing", refusal);
+                return posting_context->refuse(mode, misc, operation_id);
+            }
     }
     return posting_context->dispatch(mode, working_id, misc, operation_id);
 }

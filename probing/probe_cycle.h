@@ -185,6 +185,9 @@ public:
     // Why the cycle writes no NC: a stored value its parameter does not admit, or a part of its
     // definition that does not read; empty when it may post. The first reason found stays.
     std::wstring output_refusal;
+    // Why the cycle cannot follow the posted frame: set by an on_prepare_output that answers
+    // false, cleared before each call; the box of a cycle that writes no NC names it.
+    std::wstring frame_refusal;
     // The user's defaults of this cycle that were not taken (probing/cycle_defaults.h) and
     // that feed a post: each one the stored operation data does not replace refuses the output.
     std::vector<stored_refusal> refused_defaults;

@@ -174,11 +174,11 @@ bool output_generation::refuses_settings()
     return true;
 }
 
-void show_output_refusal(const probe_cycle& cycle, int operation_id)
+void show_output_refusal(const probe_cycle& cycle, int operation_id, const std::wstring& reason)
 {
     message_box(L"Torvane Probing",
                 utility::format(translate_format(L"The cycle '%s' of the operation '%s' writes no NC: %s"),
-                                cycle.display_name(), operation_name(operation_id), cycle.output_refusal));
+                                cycle.display_name(), operation_name(operation_id), reason));
 }
 
 bool output_generation::write_cycle_block(int misc, probe_cycle& cycle, bool leading_status,

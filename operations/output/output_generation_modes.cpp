@@ -102,7 +102,7 @@ bool output_generation::output_cycle(int operation_id, int misc)
     const cycle_entry* entry = find_entry(operation_id, misc);
     const auto cycle = cycle_of_entry(operation_id, entry);
     if (cycle && !cycle->output_refusal.empty()) {
-        show_output_refusal(*cycle, operation_id);
+        show_output_refusal(*cycle, operation_id, cycle->output_refusal);
         writer.write_status(3);
         return false;
     }
@@ -110,7 +110,11 @@ bool output_generation::output_cycle(int operation_id, int misc)
         writer.write_status(3);
         return false;
     }
+    if (cycle)
+        cycle->frame_refusal.clear();
     if (!cycle || !cycle->on_prepare_output()) {
+        if (cycle && !cycle->frame_refusal.empty())
+            show_output_refusal(*cycle, operation_id, cycle->frame_refusal);
         writer.write_status(3);
         return false;
     }
