@@ -478,7 +478,7 @@ void MeasurementDisplayTab::UpdateResultCounts()
     for (const MeasurementOperationRow& row : m_rows)
         for (const MeasurementResultRow& result : row.results) {
             ++total;
-            if (result.has_tolerance && !result.within)
+            if (!result.within)
                 ++out;
         }
     if (m_measured_count_value.m_hWnd)
