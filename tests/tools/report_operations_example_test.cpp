@@ -140,4 +140,42 @@ TEST_F(ReportOperationsExample, EachResultPrintsUnderItsOwnOperationAndAGoneOneA
         << second;
 }
 
+// The single operation example with its row expanded: its second result's Display check lies
+// below the panel's visible part; a click there ends the run by name and stores nothing, and
+// with the panel scrolled down first, as a user scrolls, the click unchecks it.
+TEST_F(ReportOperationsExample, ADisplayCheckBelowThePanelIsClickedOnlyScrolledIntoView)
+{
+    Json::Value document = document_edits::scratch_example("heidenhain_tolerance_class.json", folder);
+    const auto script = [](bool scrolled) {
+        Json::Value steps = ReportOperationsExample::steps(
+            {R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})",
+             R"({"kind": "click", "control": 294960157})"});
+        if (scrolled)
+            steps.append(ReportOperationsExample::steps({R"({"kind": "scroll", "control": 1273, "thumb": 200})"})[0]);
+        for (const Json::Value& step :
+             ReportOperationsExample::steps({R"({"kind": "click", "control": 294960191})", R"({"kind": "click", "control": 4})"}))
+            steps.append(step);
+        return steps;
+    };
+    document["script"] = script(false);
+    const host_output below = run(document, "below");
+    EXPECT_EQ(below.exit_code, 1);
+    EXPECT_EQ(below.err, "torvane-host: step 3 (click on control 294960191): check boxes cannot be pressed where no "
+                         "visible part of them lies (the point is on AfxWnd 0 \"Torvane\"): Button 294960191\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "below_saved.json"));
+
+    document["script"] = script(true);
+    const host_output scrolled = run(document, "scrolled");
+    ASSERT_EQ(scrolled.exit_code, 0) << scrolled.err;
+    std::vector<bool> highlighted;
+    const Json::Value saved = host_run::read_json(folder / "scrolled_saved.json");
+    for (const Json::Value& entry : saved["data_store"]) {
+        Json::Value set;
+        if (Json::Reader().parse(host_run::data_store_text(entry["bytes"].asString()), set) && set.isObject())
+            for (const Json::Value& result : set["data"])
+                highlighted.push_back(result["attributes"]["highlighted"].asBool());
+    }
+    EXPECT_EQ(highlighted, (std::vector<bool>{true, false, true, true}));
+}
+
 }  // namespace report_operations_example_test
