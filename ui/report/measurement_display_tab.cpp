@@ -478,6 +478,8 @@ void MeasurementDisplayTab::UpdateResultCounts()
     for (const MeasurementOperationRow& row : m_rows)
         for (const MeasurementResultRow& result : row.results) {
             ++total;
+            // Every result not within its band, those without a band among them, as the rows
+            // and the printed report count.
             if (!result.within)
                 ++out;
         }
