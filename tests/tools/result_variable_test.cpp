@@ -9,6 +9,7 @@
 #include "document_edits.h"
 #include "doubles/legacy_records.h"
 #include "host_run.h"
+#include "script_steps.h"
 #include "legacy/legacy_archive.h"
 #include "legacy/legacy_blobs.h"
 #include "stored_operations.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -288,6 +290,100 @@ TEST_F(ResultVariable, AConvertedVariableIsReadAsAStoredOne)
                                       id, "2"));
         EXPECT_EQ(result.out, without.out);
     }
+}
+
+// The results list of the hole command example's new TCH PROBE 421, through the panel as a
+// user types into it: the example's steps up to OK, the list's header (1079) opened, its first
+// row ticked, its cell (1078) clicked and typed into (the cell's editor, 65535), then the
+// example's OK. A typed text that is no Q variable is refused with a box that says the form,
+// and the variable the row had stays, in the list and in the saved document; a Q variable is
+// stored. (The results lists of the other families take the same check: the cycle page's list
+// asks the operation, which asks the cycle's control.)
+class TypedResultVariable : public ResultVariable {
+protected:
+    // The example run with each of `typed` typed into the ticked row's cell, saved.
+    host_run::host_output run(const std::vector<std::string>& typed)
+    {
+        const fs::path place = folder / "run";
+        fs::remove_all(place);
+        fs::create_directories(place / "user" / "Mill" / "NCI");
+        fs::create_directories(place / "shared");
+        Json::Value document = document_edits::scratch_example("heidenhain_hole_command.json", place);
+        document["host"]["user_folder"] = (place / "user").string() + "/";
+        const Json::Value script = document["script"];
+        Json::Value steps(Json::arrayValue);
+        for (Json::ArrayIndex i = 0; i + 1 < script.size(); ++i)
+            steps.append(script[i]);
+        steps.append(script_steps::on_control("click", 1079));
+        Json::Value tick = script_steps::on_control("click_cell", 1078);
+        tick["row"] = 0;
+        tick["column"] = 1;
+        steps.append(tick);
+        for (const std::string& text : typed) {
+            Json::Value cell = script_steps::on_control("click", 1078);
+            cell["point"].append(40);
+            cell["point"].append(30);
+            steps.append(cell);
+            steps.append(script_steps::on_control("type", 65535, text.c_str()));
+        }
+        steps.append(script[script.size() - 1]);
+        document["script"] = steps;
+        const fs::path doc = place / "typed.json";
+        document_edits::save(document, doc);
+        const fs::path saved = place / "saved.json";
+        const host_run::host_output ran = host_run::run_captured(
+            "TORVANE_SHARED_DIRECTORY='" + (place / "shared").string() + "' '" + torvane_test::bin_dir() +
+                "/torvane-host' run '" + doc.string() + "' m_main --save '" + saved.string() + "'",
+            folder);
+        saved_text = host_run::slurp(saved);
+        saved_document = host_run::read_json(saved);
+        return ran;
+    }
+    // The stored variables of the saved document's probing operation.
+    Json::Value stored_variables() const
+    {
+        Json::Value variables(Json::objectValue);
+        for (const auto& [operation, text] : stored_operations::texts(saved_document))
+            for (const Json::Value& cycle : stored_operations::parsed(text))
+                if (cycle.isObject() && cycle["meas_result"]["variables"].isObject())
+                    variables = cycle["meas_result"]["variables"];
+        return variables;
+    }
+
+    std::string saved_text;
+    Json::Value saved_document;
+};
+
+TEST_F(TypedResultVariable, ATypedTextThatIsNoVariableOfTheControlIsRefusedWithItsForm)
+{
+    const std::string answer = host_run::run_answer("m_main");
+    const host_run::host_output plain = run({});
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    ASSERT_EQ(plain.out, answer);
+    const std::string ticked = saved_text;
+    EXPECT_EQ(stored_variables(), stored_operations::parsed(R"({"x_axis_setpoint": "Q1600"})"));
+
+    const std::vector<std::string> refused = {"Q1650 M30", "Q1650) M30 (", "Q1650)", "Q1650(", "Q1650;",
+                                              "Q1650~",    "M30",          "abc",    "1650",   "   "};
+    const host_run::host_output result = run(refused);
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.out, answer);
+    std::string boxes;
+    for (const std::string& text : refused)
+        boxes += "Torvane Probing: The variable \"" + text +
+                 "\" is not taken: a variable of this control is Q followed by a whole number, such as Q1600.\n";
+    EXPECT_EQ(result.err, boxes);
+    EXPECT_EQ(saved_text, ticked);
+
+    const host_run::host_output valid = run({"Q1650"});
+    EXPECT_EQ(valid.exit_code, 0);
+    EXPECT_EQ(valid.err, "");
+    EXPECT_EQ(stored_variables(), stored_operations::parsed(R"({"x_axis_setpoint": "Q1650"})"));
+    const host_run::host_output posted = host_run::post_document(folder / "run" / "saved.json", "", folder,
+                                                                 folder / "run" / "shared");
+    EXPECT_EQ(posted.exit_code, 0);
+    EXPECT_NE(posted.out.find("\n(VAR x_axis_setpoint = Q1650 \"Nominal: Center X-Axis\")\n"), std::string::npos);
+    EXPECT_NE(posted.out.find("\nN2 Q1650 = (Q151 - Q161) ; Nominal: Center X-Axis\n"), std::string::npos);
 }
 
 }  // namespace result_variable_test
