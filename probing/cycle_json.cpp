@@ -282,7 +282,11 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                        utility::format(L"the %s value %s of the parameter '%s' %s", to.source, held_json_text(stored),
                                        parameter->key, value.refusal));
             if (value.value) {
-                if (!parameter->is_allowed(*value.value))
+                if (cycle::splits_block(*parameter, *value.value))
+                    to.add(cycle, parameter->key, "value",
+                           utility::format(L"the %s value %s of the parameter '%s' would split its NC block", to.source,
+                                           held_json_text(stored), parameter->key));
+                else if (!parameter->is_allowed(*value.value))
                     to.add(cycle, parameter->key, "value",
                            utility::format(L"the %s value %s of the parameter '%s' is outside its limit", to.source,
                                            stored_value_text(*value.value), parameter->key));
