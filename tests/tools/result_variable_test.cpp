@@ -227,6 +227,42 @@ TEST_F(ResultVariable, AVariableThatIsNoTextRefusesItsCycleAndNullIsLeftOut)
     EXPECT_EQ(listed.out, without);
 }
 
+// The user's cycle defaults give a variable too: one that is no variable of the control is
+// named once and not taken; the cycle whose stored data gives its own variable posts, one whose
+// stored data leaves the result out would post without it and is refused.
+TEST_F(ResultVariable, ADefaultVariableThatIsNoVariableOfTheControlIsNamedAndNotTaken)
+{
+    const family& f = families[5];  // makino_bore_web.json, the width's result
+    ASSERT_STREQ(f.example, "makino_bore_web.json");
+    const Json::Value delivered = scratch(f.example);
+    const host_run::host_output sound = post(f.example, delivered);
+    ASSERT_EQ(sound.exit_code, 0);
+    const fs::path defaults = folder / "shared" / "defaults" / "makino.json";
+    fs::create_directories(defaults.parent_path());
+    std::ofstream(defaults, std::ios::binary)
+        << R"({"cycles": {"makino_width_outside_inspection": {"meas_result": {"variables": {"width_actual": "#600 M30"}}}}})";
+    const std::string box = "Torvane Probing: The cycle defaults of 'makino_width_outside_inspection' in " +
+                            defaults.string() +
+                            " are not taken: the default variable \"#600 M30\" of the result 'width_actual' is not a "
+                            "variable of its control (# followed by a whole number, such as #600)\n";
+    const host_run::host_output stored = post(f.example, delivered);
+    EXPECT_EQ(stored.exit_code, 0);
+    EXPECT_EQ(stored.err, box);
+    EXPECT_EQ(stored.out, sound.out);
+
+    const host_run::host_output older = post(f.example, changed(f, [&](Json::Value& cycle) {
+        cycle["meas_result"].removeMember("variables");
+    }));
+    EXPECT_EQ(older.exit_code, 1);
+    ASSERT_EQ(older.err.substr(0, box.size()), box);
+    EXPECT_EQ(older.err.substr(box.size()),
+              refusal(f.cycle, stored_operations::operation_name(delivered, f.operation),
+                      "the default variable \"#600 M30\" of the result 'width_actual' is not a variable of its "
+                      "control (# followed by a whole number, such as #600)",
+                      f.operation, f.cut));
+    EXPECT_EQ(older.out, without_cycle(f));
+}
+
 // The old document's 421 result "Aktuell: Durchmesser" converted with another variable.
 TEST_F(ResultVariable, AConvertedVariableIsReadAsAStoredOne)
 {
