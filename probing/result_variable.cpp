@@ -3,13 +3,30 @@
 #include "probing/cnc_definition/base.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <string_view>
 
 namespace probing {
+
+namespace {
+
+// A prefix or suffix that would split a block or open a comment makes no variable.
+bool is_clean(const std::wstring& part)
+{
+    return std::none_of(part.begin(), part.end(), [](wchar_t c) {
+        return std::iswspace(static_cast<wint_t>(c)) || std::iswcntrl(static_cast<wint_t>(c)) ||
+               std::wstring_view(L"();~").find(c) != std::wstring_view::npos;
+    });
+}
+
+}  // namespace
 
 bool is_result_variable(const cnc_definition::base& control, const std::wstring& text)
 {
     const std::wstring& prefix = control.variable_prefix;
     const std::wstring& suffix = control.variable_suffix;
+    if (!is_clean(prefix) || !is_clean(suffix))
+        return false;
     if (text.size() <= prefix.size() + suffix.size() || text.compare(0, prefix.size(), prefix) != 0 ||
         text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0)
         return false;

@@ -12,7 +12,9 @@ class base;
 
 namespace probing {
 
-// The prefix, one or more digits 0 to 9 and the suffix of the control, nothing else.
+// The prefix, one or more digits 0 to 9 and the suffix of the control, nothing else; none when
+// the prefix or suffix holds a blank, a control character or one of "();~" (a custom control's
+// own prefix).
 bool is_result_variable(const cnc_definition::base& control, const std::wstring& text);
 // The form for the boxes: "# followed by a whole number, such as #600" (the example is the
 // first number of the control's first range).
