@@ -9,6 +9,7 @@
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
+#include "probing/result_variable.h"
 #include "probing/stored_real_bound.h"
 #include "probing/validation_json.h"
 #include "utility/debug_log.h"
@@ -242,6 +243,8 @@ void read_parameter_flag(const Json::Value& entry, const char* key, bool& flag, 
 void drop_refused_defaults(probe_cycle& cycle, const std::wstring& key, const Json::Value& entry)
 {
     std::erase_if(cycle.refused_defaults, [&](const stored_refusal& refused) {
+        if (refused.member == "variable" || refused.member == "variables")
+            return false;
         if (!refused.key.empty() && refused.key != key)
             return false;
         return refused.member.empty() ? !entry.isNull() : !utility::json_member(entry, refused.member.c_str()).isNull();
@@ -279,7 +282,11 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                        utility::format(L"the %s value %s of the parameter '%s' %s", to.source, held_json_text(stored),
                                        parameter->key, value.refusal));
             if (value.value) {
-                if (!parameter->is_allowed(*value.value))
+                if (cycle::splits_block(*parameter, *value.value))
+                    to.add(cycle, parameter->key, "value",
+                           utility::format(L"the %s value %s of the parameter '%s' would split its NC block", to.source,
+                                           held_json_text(stored), parameter->key));
+                else if (!parameter->is_allowed(*value.value))
                     to.add(cycle, parameter->key, "value",
                            utility::format(L"the %s value %s of the parameter '%s' is outside its limit", to.source,
                                            stored_value_text(*value.value), parameter->key));
@@ -315,18 +322,47 @@ void read_tool_list(const Json::Value& tool_list, probe_cycle& cycle)
         cycle.on_tool_list_tool_selected(0);
 }
 
-void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle)
+// A result's stored variable is a text that is a variable of the cycle's control (or empty:
+// the pool gives one). Stored data keeps any other and refuses the cycle's output; a default
+// one is not taken. Either replaces a refused default variable of its result.
+void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle, const refusals& to)
 {
     read_expanded(meas_result, cycle.results_expanded, [&](bool flag) { cycle.on_meas_result_list_expanded(flag); });
     const Json::Value& variables = meas_result.isObject() ? meas_result["variables"] : Json::Value::nullSingleton();
-    if (!variables.isObject())
+    if (!variables.isObject()) {
+        if (!variables.isNull())
+            to.add(cycle, {}, "variables",
+                   utility::format(L"the %s member \"variables\" holds %s, not an object", to.source,
+                                   held_json_text(variables)));
         return;
-    for (const std::string& key : variables.getMemberNames())
-        if (const auto result = cycle.find_measurement_result(utility::to_wstring(key, CP_UTF8));
-            result && variables[key].isString()) {
-            result->enabled = true;
-            result->value = utility::to_wstring(variables[key].asString(), CP_UTF8);
+    }
+    const auto control = cycle.cnc_definition();
+    for (const std::string& key : variables.getMemberNames()) {
+        const auto result = cycle.find_measurement_result(utility::to_wstring(key, CP_UTF8));
+        const Json::Value& stored = variables[key];
+        if (!result || stored.isNull())
+            continue;
+        if (!to.list)
+            std::erase_if(cycle.refused_defaults, [&](const stored_refusal& refused) {
+                return refused.member == "variable" && refused.key == result->key;
+            });
+        const std::wstring variable = stored.isString() ? utility::to_wstring(stored.asString(), CP_UTF8) : L"";
+        if (!stored.isString()) {
+            to.add(cycle, result->key, "variable",
+                   utility::format(L"the %s variable %s of the result '%s' is not a text", to.source,
+                                   held_json_text(stored), result->key));
+            continue;
         }
+        const bool taken = !control || variable.empty() || is_result_variable(*control, variable);
+        if (!taken)
+            to.add(cycle, result->key, "variable",
+                   utility::format(L"the %s variable %s of the result '%s' is not a variable of its control (%s)",
+                                   to.source, held_json_text(stored), result->key, result_variable_form(*control)));
+        if (taken || !to.list) {
+            result->enabled = true;
+            result->value = variable;
+        }
+    }
 }
 
 void read_custom_log_ids(const Json::Value& object, probe_cycle& cycle)
@@ -589,7 +625,7 @@ void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refu
     if (object.isMember("tool_list"))
         read_tool_list(object["tool_list"], cycle);
     if (object.isMember("meas_result"))
-        read_meas_result(object["meas_result"], cycle);
+        read_meas_result(object["meas_result"], cycle, to);
     if (object.isMember("custom_log_list"))
         read_expanded(object["custom_log_list"], cycle.custom_log_list_expanded,
                       [&](bool flag) { cycle.on_custom_log_list_expanded(flag); });

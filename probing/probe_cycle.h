@@ -52,7 +52,8 @@ using converted_results = std::vector<std::pair<std::wstring, std::wstring>>;
 
 // A member of a cycle's stored or default data that its reader did not take: the parameter's
 // key (empty: every parameter), the member ("value", "enabled", "auto", "saved_as_default";
-// empty: the whole entry) and the reason, naming what the member holds.
+// empty: the whole entry) and the reason, naming what the member holds. A result's variable
+// has the result's key and the member "variable"; the results' whole list, "variables".
 struct stored_refusal {
     std::wstring key;
     std::string member;
