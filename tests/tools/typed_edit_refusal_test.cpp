@@ -267,8 +267,8 @@ struct pair_case {
 
 // Every pair of edits that forms a range or a band, checked when the page commits (OK, Apply,
 // leaving the page): the pair in order is stored and written, typed first-then-second or
-// second-then-first; the pair reversed (or too narrow for a restart range) gets one box and
-// the run leaves everything as the same run without the pair.
+// second-then-first; the pair reversed gets one box and the run leaves everything as the same
+// run without the pair.
 TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
 {
     const std::string probing = "Torvane Probing: ";
@@ -282,9 +282,15 @@ TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
          {on_control("choose", 1587, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
          "#\t\t<RestartIdRange>\n#\t\t\t<min>500</min>\n#\t\t\t<max>506</max>\n#\t\t</RestartIdRange>\n",
          {{{"506", "500"}, restart + "506 to 500 cannot be used: its maximum lies below its minimum\n"},
-          {{"500", "502"}, restart + "500 to 502 cannot be used: it gives 1 label where a block needs 5\n"},
-          {{"500", "505"}, restart + "500 to 505 cannot be used: it gives 4 labels where a block needs 5\n"},
-          {{"0", "0"}, restart + "0 to 0 cannot be used: it gives 0 labels where a block needs 5\n"}}},
+          {{"1", "0"}, restart + "1 to 0 cannot be used: its maximum lies below its minimum\n"}}},
+        // However few labels a range gives, the page takes it: posting counts what a block draws.
+        {"Restart ID Range giving 1 label", "xml_configuration", "m_main_xml_configuration", 6, {}, 1581, 1582, "500",
+         "502", {on_control("choose", 1587, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
+         "#\t\t<RestartIdRange>\n#\t\t\t<min>500</min>\n#\t\t\t<max>502</max>\n#\t\t</RestartIdRange>\n",
+         {{{"502", "500"}, restart + "502 to 500 cannot be used: its maximum lies below its minimum\n"}}},
+        {"Restart ID Range 0 to 0", "xml_configuration", "m_main_xml_configuration", 6, {}, 1581, 1582, "0", "0",
+         {on_control("choose", 1587, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
+         "#\t\t<RestartIdRange>\n#\t\t\t<min>0</min>\n#\t\t\t<max>0</max>\n#\t\t</RestartIdRange>\n", {}},
         // Leaving the Base Settings page stores the example's 500 to 599 first.
         {"Base Settings Min and Max", "custom_control_builder", "m_main_custom_cycle_builder", 9,
          {on_control("tab", 1599, "Cycles"), on_control("tab", 1599, "Base Settings")}, 294960018, 294960020, "20000",
