@@ -129,12 +129,17 @@ private:
     // Keeps the entity look-up index from one call of the post to the next.
     cam::EntityLookupKeeper kept_lookups_;
     // A setting of the post's probing section that cannot be used (a restart-id range that
-    // gives no sound labels, a number that is not wholly one): no cycle writes NC and no label
+    // gives no labels, a number the posting reads that is not wholly one): no cycle writes NC and no label
     // is written; its boxes come with the first cycle output of the posting.
     bool refuses_settings();
     bool settings_refusal_shown_ = false;
 
     std::shared_ptr<probe_cycle> cycle_of(int operation_id, int misc) const;
+    // Who drew a call's labels, for its box: the cycle of a cycle call and its operation.
+    std::wstring drawer_name(int mode, int operation_id, int misc) const;
+    // A call that drew more labels than the restart-id range gives: a box naming the range,
+    // then status 3 and END, nothing of the output; false.
+    bool drop_label_shortage(int mode, int misc, int received_operation_id, const std::wstring& shortage);
     // The call's file anew with only the status and END; false.
     bool answer_only_status(int mode, int misc, int received_operation_id, int status);
     void check_jump_targets();
