@@ -59,7 +59,7 @@ struct block_binding {
     bool probe_cycle::*expanded;
     void (probe_cycle::*hook)(bool);
     bool (*write)(Json::Value&, const cycle::validation_block&);
-    bool (*read)(const Json::Value&, cycle::validation_block&);
+    bool (*read)(const Json::Value&, cycle::validation_block&, std::wstring*);
 };
 const block_binding blocks[] = {
     {"validation", &probe_cycle::validation, &probe_cycle::validation_expanded, &probe_cycle::on_validation_expanded,
@@ -601,7 +601,8 @@ void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refu
     for (const block_binding& b : blocks)
         if (object.isMember(b.key)) {
             read_expanded(object[b.key], cycle.*b.expanded, [&](bool flag) { (cycle.*b.hook)(flag); });
-            b.read(object, cycle.*b.block);
+            if (std::wstring refusal; !b.read(object, cycle.*b.block, &refusal))
+                to.add(cycle, {}, "", std::move(refusal));
         }
     if (object.isMember("additional"))
         read_expanded(object["additional"], cycle.additional_expanded,

@@ -390,8 +390,11 @@ TEST(ValidationJson, BlocksRoundTripAndResetWhatIsMissing)
     EXPECT_EQ(goto_back.entries[5].action, 1);
     EXPECT_EQ(goto_back.entries[5].goto_id, block.entries[5].goto_id);
     cycle::validation_block back;
-    read_validation_json(object, back);
-    read_tool_breakage_validation_json(object, back);
+    std::wstring refusal;
+    EXPECT_FALSE(read_validation_json(object, back, &refusal));
+    EXPECT_EQ(refusal, L"the stored action \"UnknownAction\" of the validation \"Scrap\" is none of \"Continue\", "
+                       L"\"Stop\", \"GotoGroup\", \"GotoOperation\", \"GotoEnd\" and \"ManualEntry\"");
+    EXPECT_TRUE(read_tool_breakage_validation_json(object, back));
     EXPECT_EQ(back.entries[0].action, 0);
     EXPECT_EQ(back.entries[0].goto_id, 3);
     EXPECT_EQ(back.entries[6].action, 4);
@@ -400,7 +403,7 @@ TEST(ValidationJson, BlocksRoundTripAndResetWhatIsMissing)
 
     for (const auto& [name, code] : std::vector<std::pair<std::wstring, int>>{
              {L"Continue", 0}, {L"Stop", 1}, {L"GotoGroup", 2}, {L"GotoOperation", 3}, {L"GotoEnd", 4},
-             {L"ManualEntry", 5}, {L"gotoend", 0}, {L"", 0}, {L"UnknownAction", 0}})
+             {L"ManualEntry", 5}, {L"gotoend", -1}, {L"", -1}, {L"UnknownAction", -1}})
         EXPECT_EQ(action_from_name(name), code) << name;
 }
 

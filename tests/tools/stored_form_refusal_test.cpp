@@ -1,0 +1,141 @@
+// torvane-host post on scratch copies of the bundled examples with one stored member of a cycle
+// outside its form: a validation action that is none of the action names, the goto id and
+// comment beside it of another kind, an option value with a fraction or none of its options.
+// The cycle is refused by name (the box names it, its operation and what the member holds),
+// the exit code is 1, and the program is the one the document gives without that cycle.
+#include "document_edits.h"
+#include "host_run.h"
+#include "stored_operations.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace stored_form_refusal_test {
+
+namespace fs = std::filesystem;
+
+// A cycle's place in an example: operation and cut number.
+struct place {
+    std::string example;
+    int operation = 0;
+    std::string cut;
+};
+
+class StoredFormRefusal : public host_run::folder_test {
+protected:
+    Json::Value scratch(const std::string& example) const { return document_edits::scratch_example(example, folder); }
+
+    host_run::host_output post(const std::string& example, const Json::Value& document) const
+    {
+        document_edits::save(document, folder / example);
+        return host_run::post_document(folder / example, "", folder, folder / "shared");
+    }
+
+    // The stored data of the operation at `at`, changed by `change`, posted.
+    host_run::host_output post_changed(const place& at, const std::function<void(Json::Value& cycle)>& change) const
+    {
+        Json::Value document = scratch(at.example);
+        Json::Value data = stored_operations::parsed(stored_operations::texts(document)[at.operation]);
+        if (change)
+            change(data[at.cut]);
+        else
+            data.removeMember(at.cut);
+        stored_operations::replace(document, at.operation, stored_operations::written(data) + "\n");
+        return post(at.example, document);
+    }
+
+    // The example's program without the cycle at `at`, posted once per cycle.
+    const std::string& without_cycle(const place& at)
+    {
+        const std::string name = at.example + " " + std::to_string(at.operation) + " " + at.cut;
+        if (const auto found = programs_.find(name); found != programs_.end())
+            return found->second;
+        const host_run::host_output result = post_changed(at, {});
+        EXPECT_EQ(result.exit_code, 0) << name << "\n" << result.err;
+        EXPECT_EQ(result.err, "") << name;
+        return programs_[name] = result.out;
+    }
+
+    // The cycle's box and the host's line for its call, and the program without it.
+    void expect_refused(const host_run::host_output& result, const place& at, const std::string& cycle,
+                        const std::string& reason)
+    {
+        const Json::Value document = host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / at.example);
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.err, "Torvane Probing: The cycle '" + cycle + "' of the operation '" +
+                                  stored_operations::operation_name(document, at.operation) + "' writes no NC: " +
+                                  reason + "\ntorvane-host: the call mode 1, OP_Id " + std::to_string(at.operation) +
+                                  ", Misc " + at.cut + " writes no NC\n");
+        EXPECT_EQ(result.out, without_cycle(at));
+    }
+
+private:
+    std::map<std::string, std::string> programs_;
+};
+
+const std::string action_names = "is none of \"Continue\", \"Stop\", \"GotoGroup\", \"GotoOperation\", \"GotoEnd\" and "
+                                 "\"ManualEntry\"";
+
+// Each example's first cycle whose Scrap action is not Continue, with the name its box gives.
+struct validated_cycle {
+    place at;
+    std::string name;
+};
+const validated_cycle validated[] = {
+    {{"blum_fanuc.json", 1, "3"}, "Point One Axis"},
+    {{"siemens_hole.json", 1, "2"}, "Hole"},
+    {{"probing_mill.json", 2, "2"}, "Diameter Inside 4-Points (O9814)"},
+};
+
+// A stored action none of the names, or a goto id or comment of another kind, refuses the
+// cycle; a member left out or null resets as an older document relies on, and posts.
+TEST_F(StoredFormRefusal, AValidationMemberOutsideItsFormRefusesItsCycleByName)
+{
+    const struct {
+        const char* member;
+        const char* json;
+        std::string reason;
+    } cases[] = {
+        {"action", "\"Bogus\"", "the stored action \"Bogus\" of the validation \"Scrap\" " + action_names},
+        {"action", "\"stop\"", "the stored action \"stop\" of the validation \"Scrap\" " + action_names},
+        {"action", "7", "the stored action 7 of the validation \"Scrap\" " + action_names},
+        {"action", "\"UnknownAction\"", "the stored action \"UnknownAction\" of the validation \"Scrap\" " + action_names},
+        {"goto_id", "\"3\"", "the stored goto id \"3\" of the validation \"Scrap\" is not a whole number"},
+        {"goto_id", "2.5", "the stored goto id 2.5 of the validation \"Scrap\" is not a whole number"},
+        {"comment", "5", "the stored comment 5 of the validation \"Scrap\" is not a text"},
+        {"", "\"Stop\"", "the stored validation \"Scrap\" holds \"Stop\", not an object"},
+    };
+    std::size_t next = 0;
+    for (const auto& c : cases) {
+        const validated_cycle& v = validated[next++ % std::size(validated)];
+        SCOPED_TRACE(v.at.example + " " + c.member + " " + c.json);
+        const Json::Value stored = stored_operations::parsed(c.json);
+        const host_run::host_output result = post_changed(v.at, [&](Json::Value& cycle) {
+            Json::Value& entry = cycle["validation"]["Scrap"];
+            ASSERT_TRUE(entry["action"].isString());
+            ASSERT_NE(entry["action"].asString(), "Continue");
+            (*c.member ? entry[c.member] : entry) = stored;
+        });
+        expect_refused(result, v.at, v.name, c.reason);
+    }
+    // The action left out reads as Continue: the cycle posts without its scrap stop.
+    const place& at = validated[0].at;
+    const host_run::host_output left_out =
+        post_changed(at, [](Json::Value& cycle) { cycle["validation"]["Scrap"].removeMember("action"); });
+    const host_run::host_output continued =
+        post_changed(at, [](Json::Value& cycle) { cycle["validation"]["Scrap"]["action"] = "Continue"; });
+    EXPECT_EQ(left_out.exit_code, 0);
+    EXPECT_EQ(left_out.err, "");
+    EXPECT_EQ(left_out.out, continued.out);
+    EXPECT_EQ(continued.out.find("M00"), std::string::npos) << continued.out;
+}
+
+}  // namespace stored_form_refusal_test
