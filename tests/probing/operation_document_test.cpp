@@ -219,12 +219,17 @@ TEST_F(OperationDocument, ValueConversionsFollowTheCurrentTag)
     new_vector = utility::vector_3d(1, 2, 3);
     const std::wstring number = L"is not a number";
     const std::wstring limit = L"is outside its limit";
+    const std::wstring whole = L"is not a whole number";
     const std::wstring vector_kind = L"is not an object of the reals \"x\", \"y\" and \"z\"";
     const row rows[] = {
-        {L"count", "3.7", 3, L"", L""},
-        {L"count", "-2.9", -2, L"", L""},
+        {L"count", "3.0", 3, L"", L""},
+        {L"count", "-2.0", -2, L"", L""},
+        {L"count", "3.7", 1, L"3.7000000000000002", whole},
+        {L"count", "-2.9", 1, L"-2.8999999999999999", whole},
         {L"count", "\"12\"", 12, L"", L""},
-        {L"count", "\"1.5\"", 1, L"", L""},
+        {L"count", "\"12.\"", 12, L"", L""},
+        {L"count", "\"1.5\"", 1, L"\"1.5\"", whole},
+        {L"count", "\"2.9\"", 1, L"\"2.9\"", whole},
         {L"count", "null", 1, L"", L""},
         {L"count", "\"12a\"", 1, L"\"12a\"", number},
         {L"count", "\"1.2.3\"", 1, L"\"1.2.3\"", number},

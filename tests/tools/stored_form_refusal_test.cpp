@@ -138,4 +138,51 @@ TEST_F(StoredFormRefusal, AValidationMemberOutsideItsFormRefusesItsCycleByName)
     EXPECT_EQ(continued.out.find("M00"), std::string::npos) << continued.out;
 }
 
+// The first cycle of the example whose parameter `key` holds a stored value.
+place first_holding(const std::string& example, const std::string& key)
+{
+    const Json::Value document = host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / example);
+    for (const auto& [operation, text] : stored_operations::texts(document)) {
+        const Json::Value data = stored_operations::parsed(text);
+        for (const std::string& cut : data.getMemberNames())
+            if (data[cut]["parameters"][key].isMember("value"))
+                return {example, operation, cut};
+    }
+    ADD_FAILURE() << example << " stores no " << key;
+    return {};
+}
+
+// A work offset (an option of whole numbers) with a fraction, as a real or a text, is refused,
+// never cut to its whole part; so is a whole number that is none of its options. A whole
+// number written with a point is that number.
+TEST_F(StoredFormRefusal, AnOptionValueWithAFractionOrNoneOfItsOptionsIsRefusedByName)
+{
+    const place at = first_holding("renishaw_features.json", "work_offset");
+    const std::string name = "Width Outside (O9812)";
+    const auto with_offset = [&](const char* json) {
+        const Json::Value stored = stored_operations::parsed(json);
+        return post_changed(at, [&](Json::Value& cycle) { cycle["parameters"]["work_offset"]["value"] = stored; });
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"2.9", "the stored value 2.8999999999999999 of the parameter 'work_offset' is not a whole number"},
+        {"6.99", "the stored value 6.9900000000000002 of the parameter 'work_offset' is not a whole number"},
+        {"\"2.9\"", "the stored value \"2.9\" of the parameter 'work_offset' is not a whole number"},
+        {"1000", "the stored value 1000 of the parameter 'work_offset' is none of its options"},
+    };
+    for (const auto& [json, reason] : cases) {
+        SCOPED_TRACE(json);
+        expect_refused(with_offset(json), at, name, reason);
+    }
+    const host_run::host_output two = with_offset("2");
+    EXPECT_EQ(two.exit_code, 0);
+    EXPECT_EQ(two.err, "");
+    EXPECT_NE(two.out.find(" S2."), std::string::npos) << two.out;
+    for (const char* same : {"2.0", "\"2\""}) {
+        const host_run::host_output result = with_offset(same);
+        EXPECT_EQ(result.exit_code, 0) << same;
+        EXPECT_EQ(result.err, "") << same;
+        EXPECT_EQ(result.out, two.out) << same;
+    }
+}
+
 }  // namespace stored_form_refusal_test
