@@ -178,7 +178,8 @@ void show_output_refusal(const probe_cycle& cycle, int operation_id)
 {
     message_box(L"Torvane Probing",
                 utility::format(translate_format(L"The cycle '%s' of the operation '%s' writes no NC: %s"),
-                                cycle.display_name(), operation_name(operation_id), cycle.output_refusal));
+                                cycle.display_name(), operation_name(operation_id),
+                                cycle.output_refusal.empty() ? cycle.post_state_refusal : cycle.output_refusal));
 }
 
 bool output_generation::write_cycle_block(int misc, probe_cycle& cycle, bool leading_status,

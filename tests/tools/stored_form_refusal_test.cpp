@@ -1,8 +1,9 @@
 // torvane-host post on scratch copies of the bundled examples with one stored member of a cycle
-// outside its form: a validation action that is none of the action names, the goto id and
-// comment beside it of another kind, an option value with a fraction or none of its options.
-// The cycle is refused by name (the box names it, its operation and what the member holds),
-// the exit code is 1, and the program is the one the document gives without that cycle.
+// outside its form (a validation action that is none of the action names, the goto id and
+// comment beside it of another kind, an option value with a fraction or none of its options),
+// or with a post state value that cannot be read. The cycle is refused by name (the box names
+// it, its operation and what the member holds), the exit code is 1, and the program is the one
+// the document gives without that cycle.
 #include "document_edits.h"
 #include "host_run.h"
 #include "stored_operations.h"
@@ -17,6 +18,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace stored_form_refusal_test {
 
@@ -182,6 +185,50 @@ TEST_F(StoredFormRefusal, AnOptionValueWithAFractionOrNoneOfItsOptionsIsRefusedB
         EXPECT_EQ(result.exit_code, 0) << same;
         EXPECT_EQ(result.err, "") << same;
         EXPECT_EQ(result.out, two.out) << same;
+    }
+}
+
+// The post's state for an operation (its document's "post_state" lines) with a value of the
+// origin, the turn or an axis factor that cannot be read: every cycle of the operation is
+// refused by name and none writes its calls; the same lines read whole turn the program.
+TEST_F(StoredFormRefusal, APostStateValueThatCannotBeReadRefusesTheCyclesByName)
+{
+    const std::string example = "renishaw_lathe_fanuc.json";
+    const auto posted = [&](const std::string& line) {
+        Json::Value document = scratch(example);
+        for (Json::Value& operation : document["operations"])
+            operation["post_state"].append(line);
+        return post(example, document);
+    };
+    const host_run::host_output turned = posted("11005: 90");
+    EXPECT_EQ(turned.exit_code, 0);
+    EXPECT_EQ(turned.err, "");
+    EXPECT_NE(turned.out.find("\nN37 G65 P9811 Y90. S1.\n"), std::string::npos) << turned.out;
+    const char* const cycles[] = {"Diameter Inside 4-points (O9814)", "Diameter Outside 4-points (O9614)",
+                                  "Diameter Outside 3-points (O9823)", "C-Axis Measurement (O9618)",
+                                  "Point One Axis (O9811)",           "Point At Angle (O9821)"};
+    const std::string operation = stored_operations::operation_name(
+        host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / example), 1);
+    std::string without_calls;
+    for (const auto& [line, numbers] : std::vector<std::pair<std::string, std::string>>{
+             {"11005: nan", "one finite number"}, {"11005: inf", "one finite number"},
+             {"11005: 1e300", "one finite number"}, {"11003: 1 nan 3", "3 finite numbers"},
+             {"11010: nan", "one finite number"}, {"11011: inf", "one finite number"},
+             {"11012: 1e300", "one finite number"}}) {
+        SCOPED_TRACE(line);
+        const host_run::host_output result = posted(line);
+        std::string boxes;
+        for (std::size_t k = 0; k < std::size(cycles); ++k)
+            boxes += "Torvane Probing: The cycle '" + std::string(cycles[k]) + "' of the operation '" + operation +
+                     "' writes no NC: the post state line \"" + line + "\" is not " + numbers +
+                     " of at most 1e9\ntorvane-host: the call mode 1, OP_Id 1, Misc " + std::to_string(k + 1) +
+                     " writes no NC\n";
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.err, boxes);
+        EXPECT_EQ(result.out.find("G65"), std::string::npos) << result.out;
+        if (without_calls.empty())
+            without_calls = result.out;
+        EXPECT_EQ(result.out, without_calls);
     }
 }
 
