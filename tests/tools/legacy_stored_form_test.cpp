@@ -243,6 +243,34 @@ TEST_F(LegacyStoredForm, AnAncientValueLineThatIsNotWhollyANumberIsRefusedByName
     EXPECT_NE(plain.out.find("\n Q262  =       +20. ;NOMINAL DIAMETER ~\n"), std::string::npos) << plain.out;
 }
 
+// An old option value with a fraction is refused by name as stored data is, never cut to its
+// whole part; a whole one written with a point is that number.
+TEST_F(LegacyStoredForm, AnOldOptionValueWithAFractionIsRefusedByName)
+{
+    const auto with_q301 = [&](const std::string& q301) {
+        std::string text = with_q305("\"1\"");
+        const std::string stored = "{\"Value\": 1}, {\"Value\": \"1\"}";
+        const std::size_t at = text.find(stored);
+        EXPECT_NE(at, std::string::npos) << text;
+        return at == std::string::npos ? text
+                                       : text.replace(at, stored.size(), "{\"Value\": " + q301 + "}, {\"Value\": \"1\"}");
+    };
+    for (const std::string held : {"1.5", "\"0.9\""}) {
+        SCOPED_TRACE(held);
+        const host_run::host_output result = post_files({with_q301(held), texts[1]});
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.err, std::string("Torvane Probing: The cycle 'TCH PROBE 412 DATUM INSIDE CIRCLE' of the operation '") +
+                                  operation_name + "' writes no NC: the stored value " + held +
+                                  " of the parameter 'Q301' is not a whole number\ntorvane-host: the call mode 1, OP_Id " +
+                                  std::to_string(id) + ", Misc 1 writes no NC\n");
+    }
+    const host_run::host_output whole = post_files({with_q301("1.0"), texts[1]});
+    const host_run::host_output as_example = post_files(texts);
+    EXPECT_EQ(whole.exit_code, 0);
+    EXPECT_EQ(whole.err, "");
+    EXPECT_EQ(whole.out, as_example.out);
+}
+
 // A text of the zipped old form written in Windows-1252 (the old versions' ANSI code page) is
 // taken into UTF-8, as the same text stored in UTF-8 is.
 TEST_F(LegacyStoredForm, AWindows1252TextOfTheZippedFormIsTakenIntoUtf8)
