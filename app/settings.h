@@ -160,6 +160,10 @@ struct ProbingAppSettings {
     // write_to_post is also false for a section without a settings element holding a post
     // element.
     bool write_to_post();
+    // The box for the first stored text the writer would rewrite that holds a line break (an
+    // axis combination's name, the control name ...), which the section could not hold as
+    // stored; empty when there is none. write_to_post writes nothing while there is one.
+    std::wstring stored_line_break() const;
     bool write_custom_logs_to_post();
     // Rewrites the controller children of one post element.
     bool write_post_element(pugi::xml_node& post);

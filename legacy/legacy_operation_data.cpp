@@ -6,10 +6,13 @@
 #include "legacy/legacy_archive.h"
 #include "legacy/legacy_blobs.h"
 #include "legacy/legacy_conversion.h"
+#include "app/translator.h"
 #include "probing/json_text.h"
 #include "utility/debug_log.h"
 #include "utility/format.h"
 #include "utility/text.h"
+
+#include <torvane/record_fields.h>
 
 #include <json/reader.h>
 #include <json/value.h>
@@ -33,9 +36,15 @@ bool parse_old_text(const std::string& text, Json::Value& value)
     return reader->parse(text.data(), text.data() + text.size(), &value, nullptr);
 }
 
-bool refuse()
+// The failure message; with a refusal, naming the operation and what its old data holds.
+bool refuse(const ::operation* record = nullptr, const std::wstring& refusal = {})
 {
-    show_message_box(L"Torvane Probing", L"Could not load cycle data", MB_OK);
+    show_message_box(L"Torvane Probing",
+                     refusal.empty() || !record
+                         ? std::wstring(L"Could not load cycle data")
+                         : utility::format(probing::translate_format(L"Could not load cycle data of the operation '%s': %s"),
+                                           host::get_text(record->name), refusal),
+                     MB_OK);
     return false;
 }
 
@@ -52,7 +61,7 @@ std::size_t old_data_state(const ::operation& record, const legacy_blobs& blobs)
 // The refusal of an operation's old data: its box once for each state of that data, since
 // one command (a post) loads an operation many times. Nothing is shown, or remembered, while
 // the application object is silent.
-bool refuse(int operation_id, const ::operation& record, const legacy_blobs& blobs)
+bool refuse(int operation_id, const ::operation& record, const legacy_blobs& blobs, const std::wstring& refusal = {})
 {
     if (const ProbingApplication* app = probing_app(); app && app->silent)
         return false;
@@ -61,7 +70,7 @@ bool refuse(int operation_id, const ::operation& record, const legacy_blobs& blo
     if (const auto found = shown.find(operation_id); found != shown.end() && found->second == state)
         return false;
     shown[operation_id] = state;
-    return refuse();
+    return refuse(&record, refusal);
 }
 
 std::wstring styled_text(const Json::Value& value)
@@ -94,10 +103,10 @@ bool read_old_operation(const legacy_blobs& blobs, Json::Value& old_operation)
 namespace {
 
 // Old fixed fields or texts that read as NaN or infinity are damaged data as well.
-bool converts(const Json::Value& old_operation, std::vector<char>& data)
+bool converts(const Json::Value& old_operation, std::vector<char>& data, std::wstring* refusal = nullptr)
 {
     Json::Value current;
-    if (!convert_legacy_operation(old_operation, current) || !probing::holds_only_sane_reals(current))
+    if (!convert_legacy_operation(old_operation, current, refusal) || !probing::holds_only_sane_reals(current))
         return false;
     data = probing::compact_json_text(current);
     return true;
@@ -129,7 +138,8 @@ bool load_legacy_operation_data(int operation_id, std::vector<char>& data)
         if (!read_old_operation(blobs, old_operation))
             return refuse(operation_id, *record, blobs);
         utility::write_log(styled_text(old_operation));
-        return converts(old_operation, data) || refuse(operation_id, *record, blobs);
+        std::wstring refusal;
+        return converts(old_operation, data, &refusal) || refuse(operation_id, *record, blobs, refusal);
     } catch (const std::exception&) {
         data.clear();
         return refuse(operation_id, *record, blobs);

@@ -6,6 +6,7 @@
 #include "probing/geometry/factory.h"
 #include "probing/json_text.h"
 #include "probing/mill_turn_values.h"
+#include "probing/post/decimal_text.h"
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <cstdio>
 #include <string>
@@ -60,7 +62,7 @@ struct block_binding {
     bool probe_cycle::*expanded;
     void (probe_cycle::*hook)(bool);
     bool (*write)(Json::Value&, const cycle::validation_block&);
-    bool (*read)(const Json::Value&, cycle::validation_block&);
+    bool (*read)(const Json::Value&, cycle::validation_block&, std::wstring*);
 };
 const block_binding blocks[] = {
     {"validation", &probe_cycle::validation, &probe_cycle::validation_expanded, &probe_cycle::on_validation_expanded,
@@ -110,27 +112,25 @@ struct converted_value {
 
 constexpr const wchar_t* outside_limit = L"is outside its limit";
 constexpr const wchar_t* not_a_number = L"is not a number";
+constexpr const wchar_t* not_whole = L"is not a whole number";
 
+// An integer parameter takes a whole number: a real or a number text with a fraction is
+// refused, never cut to its whole part.
 converted_value int_value(const Json::Value& json)
 {
     if (is_json_integer(json))
         return json.isInt() ? converted_value{utility::variant(json.asInt())} : converted_value{{}, outside_limit};
-    if (is_json_real(json)) {
-        const double real = json.asDouble();
-        if (!(real > -2147483649.0 && real < 2147483648.0))
-            return {{}, outside_limit};
-        return {utility::variant(static_cast<int>(real))};
-    }
-    // The conversion stops at the point ("1.5" gives 1), so the text must begin with a digit.
-    const std::string text = json.isString() ? json.asString() : std::string();
-    const std::string digits = text.substr(0, text.find('.'));
-    if (!scans_as_number(text) || digits.empty())
+    const bool number_text = json.isString() && scans_as_number(json.asString()) && json.asString().front() != '.';
+    if (!is_json_real(json) && !number_text)
         return {{}, not_a_number};
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc{} || end != digits.data() + digits.size())
+    double real = is_json_real(json) ? json.asDouble() : 0.0;
+    if (number_text && !read_whole_decimal(json.asString(), real))
         return {{}, outside_limit};
-    return {utility::variant(number)};
+    if (real != std::trunc(real))
+        return {{}, not_whole};
+    if (!(real > -2147483649.0 && real < 2147483648.0))
+        return {{}, outside_limit};
+    return {utility::variant(static_cast<int>(real))};
 }
 
 converted_value convert_value(const utility::variant& current, const Json::Value& json)
@@ -288,8 +288,9 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                                            held_json_text(stored), parameter->key));
                 else if (!parameter->is_allowed(*value.value))
                     to.add(cycle, parameter->key, "value",
-                           utility::format(L"the %s value %s of the parameter '%s' is outside its limit", to.source,
-                                           stored_value_text(*value.value), parameter->key));
+                           utility::format(L"the %s value %s of the parameter '%s' %s", to.source,
+                                           stored_value_text(*value.value), parameter->key,
+                                           parameter->options.empty() ? outside_limit : L"is none of its options"));
                 parameter->set_value(*value.value);
             }
             read_parameter_flag(entry, "saved_as_default", parameter->saved_as_default, *parameter, cycle, to);
@@ -637,7 +638,8 @@ void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refu
     for (const block_binding& b : blocks)
         if (object.isMember(b.key)) {
             read_expanded(object[b.key], cycle.*b.expanded, [&](bool flag) { (cycle.*b.hook)(flag); });
-            b.read(object, cycle.*b.block);
+            if (std::wstring refusal; !b.read(object, cycle.*b.block, &refusal))
+                to.add(cycle, {}, "", std::move(refusal));
         }
     if (object.isMember("additional"))
         read_expanded(object["additional"], cycle.additional_expanded,

@@ -173,6 +173,9 @@ public:
     double tool_plane_rotation = 0.0;  // degrees about the tool axis
     utility::vector_3d tool_plane_offset;
     std::array<double, 3> post_factors{1.0, 1.0, 1.0};
+    // Why the post's last state file refuses the cycle's output: a line of these values that
+    // cannot be read; empty when it may post. Each reading of the state file sets it anew.
+    std::wstring post_state_refusal;
     int number = -1;
     std::wstring id;
     std::wstring full_name_;

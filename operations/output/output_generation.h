@@ -152,7 +152,7 @@ private:
 // no NCI section: its flags ask the post for no positioning, which would take the next cycle's.
 bool moves_nowhere(const probe_cycle& cycle);
 // The box of a cycle that writes no NC, naming it, its operation (by the name the host lists it
-// under) and the reason (its output_refusal, or its frame_refusal).
+// under) and the reason (its output_refusal, its post_state_refusal or its frame_refusal).
 void show_output_refusal(const probe_cycle& cycle, int operation_id, const std::wstring& reason);
 // Whether the listed operation with this host id takes part in the posting.
 bool is_operation_posted(int operation_id);

@@ -101,8 +101,9 @@ bool output_generation::output_cycle(int operation_id, int misc)
 {
     const cycle_entry* entry = find_entry(operation_id, misc);
     const auto cycle = cycle_of_entry(operation_id, entry);
-    if (cycle && !cycle->output_refusal.empty()) {
-        show_output_refusal(*cycle, operation_id, cycle->output_refusal);
+    if (cycle && (!cycle->output_refusal.empty() || !cycle->post_state_refusal.empty())) {
+        show_output_refusal(*cycle, operation_id,
+                            cycle->output_refusal.empty() ? cycle->post_state_refusal : cycle->output_refusal);
         writer.write_status(3);
         return false;
     }
