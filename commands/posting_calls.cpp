@@ -66,7 +66,8 @@ bool ProbingApplication::dispatch_post_call(int mode, int operation_id, int misc
     }
     if (mode == 0) {
         const auto listed = operation_manager.find(working_id);
-        if (listed && probing::cam::is_probing_kind(listed->operation_kind) && !loaded_for_post(listed, posting_context->loads_checked)) {
+        if (listed && probing::cam::is_probing_kind(listed->operation_kind) &&
+            !loaded_for_post(listed, posting_context->loads_checked)) {
             probing::message_box(L"Torvane Probing", probing::translate(L"UnableToLoadOperationData") +
                                                          operation_manager.operation_title_suffix(working_id));
             if (listed->load_failed)
