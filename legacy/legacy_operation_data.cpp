@@ -48,14 +48,44 @@ bool refuse(const ::operation* record = nullptr, const std::wstring& refusal = {
     return false;
 }
 
-// The old data of an operation, for telling one state of it from another.
-std::size_t old_data_state(const ::operation& record, const legacy_blobs& blobs)
+// The old data of an operation as one text: its header and data areas and its blobs.
+std::string old_data_bytes(const ::operation& record, const legacy_blobs& blobs)
 {
     std::string bytes(reinterpret_cast<const char*>(record.legacy_header), sizeof record.legacy_header);
     bytes.append(reinterpret_cast<const char*>(record.ancient_data), sizeof record.ancient_data);
     for (const auto& [key, blob] : blobs)
         bytes.append(std::to_string(key)).append(blob.begin(), blob.end());
-    return std::hash<std::string>{}(bytes);
+    return bytes;
+}
+
+// The old data of an operation, for telling one state of it from another.
+std::size_t old_data_state(const ::operation& record, const legacy_blobs& blobs)
+{
+    return std::hash<std::string>{}(old_data_bytes(record, blobs));
+}
+
+// An operation's conversion kept for the loads that follow until the next document: the old
+// data it was made from, the old JSON's trace (none for ancient data) and the converted bytes.
+struct conversion {
+    std::string old_data;
+    std::wstring trace;
+    std::vector<char> data;
+};
+
+std::map<int, conversion>& conversions()
+{
+    static std::map<int, conversion> kept;
+    return kept;
+}
+
+// The kept conversion of exactly this old data, its trace written again; null when none.
+const conversion* kept_conversion(int operation_id, const std::string& old_data)
+{
+    const auto found = conversions().find(operation_id);
+    if (found == conversions().end() || found->second.old_data != old_data)
+        return nullptr;
+    utility::write_log(found->second.trace);
+    return &found->second;
 }
 
 // The refusal of an operation's old data: its box once for each state of that data, since
@@ -119,6 +149,8 @@ bool convert_old_operation(const Json::Value& old_operation, std::vector<char>& 
     return converts(old_operation, data) || refuse();
 }
 
+void forget_conversions() { conversions().clear(); }
+
 bool load_legacy_operation_data(int operation_id, std::vector<char>& data)
 {
     data.clear();
@@ -133,13 +165,22 @@ bool load_legacy_operation_data(int operation_id, std::vector<char>& data)
         read_legacy_entity_blobs(*record, blobs);
     else if (header.format == legacy_format_block)
         read_legacy_block_blob(*record, blobs);
+    std::string old_data = old_data_bytes(*record, blobs);
+    if (const conversion* kept = kept_conversion(operation_id, old_data)) {
+        data = kept->data;
+        return true;
+    }
     try {
         Json::Value old_operation;
         if (!read_old_operation(blobs, old_operation))
             return refuse(operation_id, *record, blobs);
-        utility::write_log(styled_text(old_operation));
+        std::wstring trace = styled_text(old_operation);
+        utility::write_log(trace);
         std::wstring refusal;
-        return converts(old_operation, data, &refusal) || refuse(operation_id, *record, blobs, refusal);
+        if (!converts(old_operation, data, &refusal))
+            return refuse(operation_id, *record, blobs, refusal);
+        conversions()[operation_id] = {std::move(old_data), std::move(trace), data};
+        return true;
     } catch (const std::exception&) {
         data.clear();
         return refuse(operation_id, *record, blobs);
@@ -153,11 +194,19 @@ bool load_ancient_operation_data(int operation_id, std::vector<char>& data)
     if (live == nullptr)
         return false;
     const auto record = std::make_unique<::operation>(*live);
+    std::string old_data = old_data_bytes(*record, {});
+    if (const conversion* kept = kept_conversion(operation_id, old_data)) {
+        data = kept->data;
+        return true;
+    }
     try {
         Json::Value old_operation;
         if (!read_ancient_operation(*record, old_operation))
             return refuse(operation_id, *record, {});
-        return converts(old_operation, data) || refuse(operation_id, *record, {});
+        if (!converts(old_operation, data))
+            return refuse(operation_id, *record, {});
+        conversions()[operation_id] = {std::move(old_data), L"", data};
+        return true;
     } catch (const std::exception&) {
         data.clear();
         return refuse(operation_id, *record, {});

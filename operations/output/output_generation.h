@@ -26,6 +26,9 @@
 namespace probing {
 
 class probe_cycle;
+namespace cam {
+class cam_operation;
+}
 namespace cnc_definition {
 class base;
 }
@@ -123,6 +126,10 @@ public:
     // Set by the post's first call: the host regenerates what it posts before it, and a
     // command after it is the user's (a post that never ended).
     bool calls_began = false;
+    // The bindings a mode-0 call loaded, or found current, in this post, by operation id: a
+    // binding's stored text is read again only when its record was stored since, or the
+    // binding was modified or replaced.
+    std::map<int, std::weak_ptr<const cam::cam_operation>> loads_checked;
     probe_nci_writer writer;
 
 private:
