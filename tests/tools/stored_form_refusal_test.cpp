@@ -200,15 +200,18 @@ TEST_F(StoredFormRefusal, APostStateValueThatCannotBeReadRefusesTheCyclesByName)
             operation["post_state"].append(line);
         return post(example, document);
     };
+    const std::string operation = stored_operations::operation_name(
+        host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / example), 1);
+    // A quarter turn takes the C-axis cycle's touches off its axis: that cycle alone is refused.
     const host_run::host_output turned = posted("11005: 90");
-    EXPECT_EQ(turned.exit_code, 0);
-    EXPECT_EQ(turned.err, "");
-    EXPECT_NE(turned.out.find("\nN37 G65 P9811 Y90. S1.\n"), std::string::npos) << turned.out;
+    EXPECT_EQ(turned.exit_code, 1);
+    EXPECT_EQ(turned.err, "Torvane Probing: The cycle 'C-Axis Measurement (O9618)' of the operation '" + operation +
+                              "' writes no NC: the plane's turn of 90 degrees takes its two touches off one X "
+                              "position\ntorvane-host: the call mode 1, OP_Id 1, Misc 4 writes no NC\n");
+    EXPECT_NE(turned.out.find("\nN32 G65 P9811 Y90. S1.\n"), std::string::npos) << turned.out;
     const char* const cycles[] = {"Diameter Inside 4-points (O9814)", "Diameter Outside 4-points (O9614)",
                                   "Diameter Outside 3-points (O9823)", "C-Axis Measurement (O9618)",
                                   "Point One Axis (O9811)",           "Point At Angle (O9821)"};
-    const std::string operation = stored_operations::operation_name(
-        host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" / example), 1);
     std::string without_calls;
     for (const auto& [line, numbers] : std::vector<std::pair<std::string, std::string>>{
              {"11005: nan", "one finite number"}, {"11005: inf", "one finite number"},
