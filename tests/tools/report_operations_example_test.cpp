@@ -178,4 +178,52 @@ TEST_F(ReportOperationsExample, ADisplayCheckBelowThePanelIsClickedOnlyScrolledI
     EXPECT_EQ(highlighted, (std::vector<bool>{true, false, true, true}));
 }
 
+// The result annotations example with its row expanded: the edge's Lower Tolerance edit lies
+// below the panel's visible part, so a value typed there ends the run by name; scrolled into
+// view, a value is stored in the edge's band and a value above its upper tolerance is refused
+// with the band's box, the band kept.
+TEST_F(ReportOperationsExample, TheEdgesLowerToleranceIsTypedOnlyScrolledIntoView)
+{
+    Json::Value document = document_edits::scratch_example("heidenhain_result_annotations.json", folder);
+    const auto typed = [&](bool scrolled, const std::string& text, const std::string& name) {
+        document["script"] = steps({R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})",
+                                    R"({"kind": "click", "control": 294960157})"});
+        if (scrolled)
+            document["script"].append(steps({R"({"kind": "scroll", "control": 1273, "thumb": 200})"})[0]);
+        Json::Value type = steps({R"({"kind": "type", "control": 294960189})"})[0];
+        type["text"] = text;
+        document["script"].append(type);
+        document["script"].append(steps({R"({"kind": "click", "control": 4})"})[0]);
+        return run(document, name);
+    };
+    const auto bands = [&](const std::string& name) {
+        std::vector<std::pair<double, double>> found;
+        const Json::Value saved = host_run::read_json(folder / (name + "_saved.json"));
+        for (const Json::Value& entry : saved["data_store"]) {
+            Json::Value set;
+            if (Json::Reader().parse(host_run::data_store_text(entry["bytes"].asString()), set) && set.isObject())
+                for (const Json::Value& result : set["data"])
+                    found.emplace_back(result["upper_tolerance"].asDouble(), result["lower_tolerance"].asDouble());
+        }
+        return found;
+    };
+    const host_output below = typed(false, "-0.03", "below");
+    EXPECT_EQ(below.exit_code, 1);
+    EXPECT_EQ(below.err, "torvane-host: step 3 (type \"-0.03\" into control 294960189): edits cannot be typed into "
+                         "where no visible part of them lies (the point is on #32770 0): Edit 294960189 \"-0.05\"\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "below_saved.json"));
+
+    const host_output stored = typed(true, "-0.03", "stored");
+    ASSERT_EQ(stored.exit_code, 0) << stored.err;
+    EXPECT_EQ(stored.err, "");
+    using band = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(bands("stored"), (band{{0.1, -0.1}, {0.05, -0.03}, {0.05, -0.05}, {0.05, -0.05}}));
+
+    const host_output reversed = typed(true, "0.1", "reversed");
+    ASSERT_EQ(reversed.exit_code, 0) << reversed.err;
+    EXPECT_EQ(reversed.err, "Torvane Probing: The tolerance band cannot be used: the upper tolerance 0.05 lies below "
+                            "the lower tolerance 0.1.\n");
+    EXPECT_EQ(bands("reversed"), (band{{0.1, -0.1}, {0.05, -0.05}, {0.05, -0.05}, {0.05, -0.05}}));
+}
+
 }  // namespace report_operations_example_test
