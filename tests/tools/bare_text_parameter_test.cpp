@@ -3,23 +3,17 @@
 // break, ";" that starts the line's comment, "~" that ends the line) is refused where it is
 // typed (a box, the field back to the value it had) and by name where it is stored, in current
 // and in old documents (the cycle writes no NC, the rest of the program posts).
-#include "cam/operation_groups.h"
 #include "document_edits.h"
-#include "doubles/legacy_records.h"
 #include "host_run.h"
-#include "legacy/legacy_archive.h"
-#include "legacy/legacy_blobs.h"
+#include "legacy_documents.h"
 #include "script_steps.h"
 #include "stored_operations.h"
 #include "support/test_paths.h"
-
-#include <torvane/document.h>
 
 #include <gtest/gtest.h>
 
 #include <json/value.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,33 +105,14 @@ TEST_F(BareTextParameter, AStoredTextThatWouldSplitTheBlockRefusesItsCycleAndAWo
 // examples/legacy_heidenhain.json: its old TCH PROBE 412 holds Q305 {"Value": "1"}.
 TEST_F(BareTextParameter, AnOldTextThatWouldSplitTheBlockRefusesItsCycle)
 {
-    host::load_document(fs::path(torvane_test::source_dir()) / "examples" / "legacy_heidenhain.json");
-    int id = 0;
-    legacy::legacy_blobs blobs;
-    for (int candidate = 1; candidate < 10 && blobs.empty(); ++candidate)
-        if (const ::operation* record = probing::cam::FindHostOperation(candidate)) {
-            legacy::read_legacy_entity_blobs(*record, blobs);
-            id = candidate;
-        }
-    ASSERT_EQ(blobs.size(), 2u);
-    std::vector<std::string> texts;
-    for (const auto& [key, blob] : blobs) {
-        const std::vector<char> file = legacy::extract_legacy_data_file(blob);
-        texts.emplace_back(file.begin(), std::find(file.begin(), file.end(), '\0'));
-    }
-    host::reset_document();
+    legacy_documents::old_operation old = legacy_documents::read_example();
+    const int id = old.id;
+    std::vector<std::string>& texts = old.texts;
+    ASSERT_EQ(texts.size(), 2u);
     const std::string q305 = R"({"Value": "1"})";
     ASSERT_NE(texts[0].find(q305), std::string::npos) << texts[0];
-    const auto post_old = [&](const std::vector<std::string>& old) {
-        host::load_document(fs::path(torvane_test::source_dir()) / "examples" / "legacy_heidenhain.json");
-        probing::testing::remove_stored_records(id);
-        std::uint32_t key = 0;
-        for (const std::string& text : old)
-            probing::testing::store_legacy_blob(id, ++key, probing::testing::legacy_data_file(text));
-        const fs::path document = folder / "legacy_heidenhain.json";
-        host::save_document(document);
-        host::reset_document();
-        return host_run::post_document(document, "", folder);
+    const auto post_old = [&](const std::vector<std::string>& files) {
+        return legacy_documents::post_with(id, files, folder);
     };
     const host_run::host_output without = post_old({texts[1]});
     ASSERT_EQ(without.exit_code, 0) << without.err;

@@ -4,14 +4,9 @@
 // post (version 2018) writes integers as "+1." and coordinates and reals with up to four
 // decimals; the German label "Aktuell: Durchmesser" of the old 421 gives its diameter result
 // the variable Q1600.
-#include "cam/operation_groups.h"
-#include "doubles/legacy_records.h"
 #include "host_run.h"
-#include "legacy/legacy_archive.h"
-#include "legacy/legacy_blobs.h"
+#include "legacy_documents.h"
 #include "support/test_paths.h"
-
-#include <torvane/document.h>
 
 #include <gtest/gtest.h>
 
@@ -86,33 +81,16 @@ TEST_F(LegacyExample, TheOldOperationIsConvertedOnLoadingAndTheDocumentKeepsItsO
 // nominal diameter belongs is refused by name, and the 412 posts alone.
 TEST_F(LegacyExample, AnOldValueOfTheWrongKindRefusesItsCycleByName)
 {
-    host::load_document(std::filesystem::path(torvane_test::source_dir()) / "examples" / "legacy_heidenhain.json");
-    int id = 0;
-    legacy::legacy_blobs blobs;
-    for (int candidate = 1; candidate < 10 && blobs.empty(); ++candidate)
-        if (const ::operation* record = probing::cam::FindHostOperation(candidate)) {
-            legacy::read_legacy_entity_blobs(*record, blobs);
-            id = candidate;
-        }
-    ASSERT_EQ(blobs.size(), 2u);
-    std::vector<std::string> texts;
-    for (const auto& [key, blob] : blobs) {
-        const std::vector<char> file = legacy::extract_legacy_data_file(blob);
-        texts.emplace_back(file.begin(), std::find(file.begin(), file.end(), '\0'));
-    }
+    legacy_documents::old_operation old = legacy_documents::read_example();
+    const int id = old.id;
+    std::vector<std::string>& texts = old.texts;
+    ASSERT_EQ(texts.size(), 2u);
     // The 421's third old parameter, its nominal diameter (Q262).
     const std::string diameter = R"({"Value": 50.0}, {"Value": 30.0}, {"Value": 20.0})";
     ASSERT_NE(texts[1].find(diameter), std::string::npos) << texts[1];
     texts[1].replace(texts[1].find(diameter), diameter.size(), R"({"Value": 50.0}, {"Value": 30.0}, {"Value": "wide"})");
-    probing::testing::remove_stored_records(id);
-    std::uint32_t key = 0;
-    for (const std::string& text : texts)
-        probing::testing::store_legacy_blob(id, ++key, probing::testing::legacy_data_file(text));
-    const std::filesystem::path document = folder / "legacy_heidenhain.json";
-    host::save_document(document);
-    host::reset_document();
 
-    const host_run::host_output result = host_run::post_document(document, "", folder);
+    const host_run::host_output result = legacy_documents::post_with(id, texts, folder);
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.err, "Torvane Probing: The cycle 'TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 412 "
                           "DATUM INSIDE CIRCLE' writes no NC: the stored value \"wide\" of the parameter 'Q262' is not "

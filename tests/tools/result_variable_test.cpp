@@ -5,23 +5,17 @@
 // delimiter, ";", "~", a word, a number without the control's prefix, only blanks) refuses its
 // cycle by name, and the program is the one the document gives without that cycle. An empty
 // variable takes one from the pool.
-#include "cam/operation_groups.h"
 #include "document_edits.h"
-#include "doubles/legacy_records.h"
 #include "host_run.h"
+#include "legacy_documents.h"
 #include "script_steps.h"
-#include "legacy/legacy_archive.h"
-#include "legacy/legacy_blobs.h"
 #include "stored_operations.h"
 #include "support/test_paths.h"
-
-#include <torvane/document.h>
 
 #include <gtest/gtest.h>
 
 #include <json/value.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -266,37 +260,18 @@ TEST_F(ResultVariable, ADefaultVariableThatIsNoVariableOfTheControlIsNamedAndNot
 // The old document's 421 result "Aktuell: Durchmesser" converted with another variable.
 TEST_F(ResultVariable, AConvertedVariableIsReadAsAStoredOne)
 {
-    host::load_document(fs::path(torvane_test::source_dir()) / "examples" / "legacy_heidenhain.json");
-    int id = 0;
-    legacy::legacy_blobs blobs;
-    for (int candidate = 1; candidate < 10 && blobs.empty(); ++candidate)
-        if (const ::operation* record = probing::cam::FindHostOperation(candidate)) {
-            legacy::read_legacy_entity_blobs(*record, blobs);
-            id = candidate;
-        }
-    ASSERT_EQ(blobs.size(), 2u);
-    std::vector<std::string> texts;
-    for (const auto& [key, blob] : blobs) {
-        const std::vector<char> file = legacy::extract_legacy_data_file(blob);
-        texts.emplace_back(file.begin(), std::find(file.begin(), file.end(), '\0'));
-    }
+    legacy_documents::old_operation old = legacy_documents::read_example();
+    const int id = old.id;
+    std::vector<std::string>& texts = old.texts;
+    ASSERT_EQ(texts.size(), 2u);
     const std::string variable = R"("Variable": "Q1600")";
     ASSERT_NE(texts[1].find(variable), std::string::npos) << texts[1];
-    host::reset_document();
     const host_run::host_output delivered = host_run::post_example("legacy_heidenhain.json", "", folder);
     ASSERT_EQ(delivered.exit_code, 0);
 
-    // Posts the old document with its old cycles `old`.
-    const auto post_old = [&](const std::vector<std::string>& old) {
-        host::load_document(fs::path(torvane_test::source_dir()) / "examples" / "legacy_heidenhain.json");
-        probing::testing::remove_stored_records(id);
-        std::uint32_t key = 0;
-        for (const std::string& text : old)
-            probing::testing::store_legacy_blob(id, ++key, probing::testing::legacy_data_file(text));
-        const fs::path document = folder / "legacy_heidenhain.json";
-        host::save_document(document);
-        host::reset_document();
-        return host_run::post_document(document, "", folder);
+    // Posts the old document with its old data files `files`.
+    const auto post_old = [&](const std::vector<std::string>& files) {
+        return legacy_documents::post_with(id, files, folder);
     };
     // ... with the 421's variable `stored` (a JSON text).
     const auto post_variable = [&](const std::string& stored) {
