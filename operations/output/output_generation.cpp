@@ -65,6 +65,7 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
         return false;
     }
     writer.number_formats.refused_non_finite = false;
+    output_dropped = false;
     switch (mode) {
     case 0:
         result = write_operation_info(operation_id, misc);
@@ -93,6 +94,8 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
     }
     if (writer.number_formats.refused_non_finite)
         return drop_non_finite_output(mode, operation_id, misc, received_operation_id);
+    if (output_dropped)
+        return answer_only_status(mode, misc, received_operation_id, 3);
     writer.write_code(15000);
     writer.stream.close();
     writer.stream.clear();

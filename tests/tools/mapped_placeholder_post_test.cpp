@@ -1,0 +1,170 @@
+// torvane-host post on scratch copies of the custom output examples whose post section holds a
+// custom output with "{mapped.KEY}" placeholders: each prints a variable that holds its own
+// result when the line runs, assigned by a line of the cycle before it, and a cycle whose
+// ranges leave none is refused by name.
+#include "document_edits.h"
+#include "host_run.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace mapped_placeholder_post_test {
+
+namespace fs = std::filesystem;
+using host_run::host_output;
+
+const char* const heidenhain_post = "posts/Heidenhain TNC640 custom output.pst";
+const char* const renishaw_post = "posts/Fanuc Renishaw.pst";
+
+// The probing section's settings end, where the test puts its own lines.
+void add_to_section(const fs::path& post, const std::string& settings, const std::string& custom_log)
+{
+    std::string text = host_run::slurp(post);
+    const std::string end = "#  </settings>\n";
+    const auto at = text.find(end);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, end.size(), settings + end + "#  <Custom_Log>" + custom_log + "</Custom_Log>\n");
+    std::ofstream(post, std::ios::binary) << text;
+}
+
+// Cycle 421 on the bore, its diameter ticked with Q1600 (stored) and its centre unticked.
+const std::string heidenhain_block = "N1 TCH PROBE 421 MEASURE HOLE ~\n"
+                                     " Q273  =       +50. ;CENTER IN 1ST AXIS ~\n"
+                                     " Q274  =       +30. ;CENTER IN 2ND AXIS ~\n"
+                                     " Q262  =       +20. ;NOMINAL DIAMETER ~\n"
+                                     " Q325  =        +0. ;STARTING ANGLE ~\n"
+                                     " Q247  =       +90. ;STEPPING ANGLE ~\n"
+                                     " Q261  =       -10. ;MEASURING HEIGHT ~\n"
+                                     " Q320  =        +2. ;SET-UP CLEARANCE ~\n"
+                                     " Q260  =       +20. ;CLEARANCE HEIGHT ~\n"
+                                     " Q301  =        +1. ;MOVE TO CLEARANCE ~\n"
+                                     " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n"
+                                     " Q276  =      +19.9 ;MINIMUM DIMENSION ~\n"
+                                     " Q279  =        +0. ;TOLERANCE 1ST CENTER ~\n"
+                                     " Q280  =        +0. ;TOLERANCE 2ND CENTER ~\n"
+                                     " Q281  =        +0. ;MEASURING LOG ~\n"
+                                     " Q309  =        +1. ;PGM-STOP IF ERROR ~\n"
+                                     " Q330  =        +0. ;TOOL NUMBER ~\n"
+                                     " Q423  =        +4. ;NO. OF MEAS. POINTS ~\n"
+                                     " Q365  =        +1. ;TYPE OF TRAVERSE ~\n"
+                                     " Q498  =        +0. ;REVERSE TOOL ~\n"
+                                     " Q531  =        +0. ;INCLINED ANGLE\n";
+const std::string heidenhain_head =
+    "%\n(heidenhain_custom_output)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X55. Y30. Z20.\n";
+
+class MappedPlaceholderPost : public host_run::folder_test {
+protected:
+    host_output post(const Json::Value& document, const std::string& name)
+    {
+        document_edits::save(document, folder / name);
+        return host_run::post_document(folder / name, "", folder);
+    }
+};
+
+TEST_F(MappedPlaceholderPost, AHeidenhainMappedResultPrintsItsOwnVariableAssignedBeforeTheLine)
+{
+    struct heidenhain_case {
+        const char* name;
+        std::string settings;
+        std::function<void(Json::Value&)> edit;
+        std::string program;
+        int exit_code;
+        std::string err;
+    };
+    const std::string hole = "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; XA={mapped.x_axis_actual} "
+                             "DD={mapped.diameter_actual} YA={mapped.y_axis_actual}</SubString></Output></Log>";
+    const std::vector<heidenhain_case> cases = {
+        // The ticked diameter keeps Q1600 and its own line; the unticked centre takes the next
+        // variables of the range (1600, 2000) that no result holds, each assigned in the
+        // cycle's result lines, in the cycle's order of results.
+        {"a range with room", "", [](Json::Value&) {},
+         heidenhain_head + heidenhain_block +
+             "N2 Q1601 = Q151 ; Actual: Center X-Axis\n"
+             "N3 Q1602 = Q152 ; Actual: Center Y-Axis\n"
+             "N4 Q1600 = Q153 ; Actual: Diameter\n"
+             "; XA=Q1601 DD=Q1600 YA=Q1602\n"
+             "M30\n%\n",
+         0, ""},
+        // The range (1600, 1600) gives nothing: the cycle writes no NC and says why.
+        {"a range without room", "#    <VariableRange><Min>1600</Min><Max>1600</Max></VariableRange>\n",
+         [](Json::Value&) {}, heidenhain_head + "M30\n%\n", 1,
+         "Torvane Probing: The cycle 'TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 421 MEASURE HOLE' "
+         "writes no NC: no variable of its variable ranges is left for the result 'x_axis_actual' its custom "
+         "output 'HOLE' names\n"
+         "torvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n"},
+        // A copy of the operation: its centre gets variables of its own, never the first
+        // cycle's of the same key; both diameters share Q1600, each assigned by its own line.
+        {"a second cycle with the same keys", "",
+         [](Json::Value& document) { document_edits::copy_operation(document, 1, 4); },
+         "%\n(heidenhain_custom_output)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\n"
+         "(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X55. Y30. Z20.\n" + heidenhain_block +
+             "N2 Q1601 = Q151 ; Actual: Center X-Axis\n"
+             "N3 Q1602 = Q152 ; Actual: Center Y-Axis\n"
+             "N4 Q1600 = Q153 ; Actual: Diameter\n"
+             "; XA=Q1601 DD=Q1600 YA=Q1602\n"
+             "G0 X55. Y30. Z20.\n" +
+             "N5" + heidenhain_block.substr(2) +
+             "N6 Q1603 = Q151 ; Actual: Center X-Axis\n"
+             "N7 Q1604 = Q152 ; Actual: Center Y-Axis\n"
+             "N8 Q1600 = Q153 ; Actual: Diameter\n"
+             "; XA=Q1603 DD=Q1600 YA=Q1604\n"
+             "M30\n%\n",
+         0, ""},
+    };
+    for (const heidenhain_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder / "posts");
+        Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+        add_to_section(folder / heidenhain_post, c.settings, hole);
+        c.edit(document);
+        const host_output posted = post(document, "heidenhain_custom_output.json");
+        EXPECT_EQ(posted.exit_code, c.exit_code);
+        EXPECT_EQ(posted.err, c.err);
+        EXPECT_EQ(posted.out, c.program);
+    }
+}
+
+// The Renishaw predefined "Report Rectangle" on the pocket of renishaw_features.json (operation
+// 2, cut 2), measured by two P9812 calls: #143 holds the width deviation only until the second
+// call, so its variable is assigned between them; #600 is the PCD's (operation 2, cut 6), so the
+// two deviations take #601 and #602.
+TEST_F(MappedPlaceholderPost, TheRenishawRectangleReportPrintsTheDeviationsOfItsOwnPocket)
+{
+    Json::Value document = document_edits::scratch_example("renishaw_features.json", folder);
+    add_to_section(folder / renishaw_post, "",
+                   "<Log id=\"Report Rectangle\" use_sequence_number=\"no\"><Output><SubString>POPEN</SubString></Output>"
+                   "<Output><SubString>DPRNT[{op.id}*{op.cut_number}*{result.center_x_deviation}*"
+                   "{result.center_y_deviation}[14]*{mapped.width_deviation}[14]*{mapped.height_deviation}[14]]"
+                   "</SubString></Output><Output><SubString>PCLOS</SubString></Output></Log>");
+    const std::string pocket_members = "\"custom_log_list\":{\"expanded\":false},\"extension\":\"renishaw\","
+                                       "\"geometry\":{\"rectangle_geometry\"";
+    ASSERT_TRUE(document_edits::replace_stored_text(document, 2, pocket_members,
+                                                    "\"custom_log_ids\":[{\"id\":\"Report Rectangle\"}]," + pocket_members));
+    const host_output posted = post(document, "renishaw_features.json");
+    EXPECT_EQ(posted.exit_code, 0);
+    EXPECT_EQ(posted.err, "");
+    const std::string pocket = "G0 X40. Y70. Z10.\n"
+                               "N6 G65 P9832\n"
+                               "N7 G65 P9810 X40. Y70. Z10. F2000.\n"
+                               "N8 G65 P9810 Z-11.\n"
+                               "N9 G65 P9812 X40. S1.\n"
+                               "N10 #601 = #143 (DEVIATION: WIDTH)\n"
+                               "N11 G65 P9810 X#135\n"
+                               "N12 G65 P9812 Y20. S1.\n"
+                               "N13 G65 P9810 Z10.\n"
+                               "N14 G65 P9833\n"
+                               "N15 #602 = #143 (DEVIATION: HEIGHT)\n"
+                               "POPEN\n"
+                               "DPRNT[2*2*#140*#141[14]*#601[14]*#602[14]]\n"
+                               "PCLOS\n"
+                               "G0 X170. Y25. Z10.\n"
+                               "N16 G65 P9832\n";
+    EXPECT_NE(posted.out.find(pocket), std::string::npos) << posted.out;
+    // The PCD's own line keeps #600 and the numbers after the report's two lines.
+    EXPECT_NE(posted.out.find("N36 G65 P9833\nN37 #600 = #137 (ACTUAL: PCD)\n"), std::string::npos) << posted.out;
+}
+
+}  // namespace mapped_placeholder_post_test
