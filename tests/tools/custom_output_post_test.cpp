@@ -1,7 +1,7 @@
-// torvane-host post on scratch copies of the custom output examples whose post section holds a
-// custom output with "{mapped.KEY}" placeholders: each prints a variable that holds its own
-// result when the line runs, assigned by a line of the cycle before it, and a cycle whose
-// ranges leave none is refused by name.
+// torvane-host post on scratch copies of the custom output examples: a custom output's
+// "{mapped.KEY}" placeholder prints a variable that holds its own result when the line runs,
+// assigned by a line of the cycle before it, and a cycle whose ranges leave none is refused by
+// name; so is a cycle whose stored reference to its custom output has another form.
 #include "document_edits.h"
 #include "host_run.h"
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace mapped_placeholder_post_test {
+namespace custom_output_post_test {
 
 namespace fs = std::filesystem;
 using host_run::host_output;
@@ -55,7 +55,7 @@ const std::string heidenhain_block = "N1 TCH PROBE 421 MEASURE HOLE ~\n"
 const std::string heidenhain_head =
     "%\n(heidenhain_custom_output)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X55. Y30. Z20.\n";
 
-class MappedPlaceholderPost : public host_run::folder_test {
+class CustomOutputPost : public host_run::folder_test {
 protected:
     host_output post(const Json::Value& document, const std::string& name)
     {
@@ -64,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(MappedPlaceholderPost, AHeidenhainMappedResultPrintsItsOwnVariableAssignedBeforeTheLine)
+TEST_F(CustomOutputPost, AHeidenhainMappedResultPrintsItsOwnVariableAssignedBeforeTheLine)
 {
     struct heidenhain_case {
         const char* name;
@@ -131,7 +131,7 @@ TEST_F(MappedPlaceholderPost, AHeidenhainMappedResultPrintsItsOwnVariableAssigne
 // 2, cut 2), measured by two P9812 calls: #143 holds the width deviation only until the second
 // call, so its variable is assigned between them; #600 is the PCD's (operation 2, cut 6), so the
 // two deviations take #601 and #602.
-TEST_F(MappedPlaceholderPost, TheRenishawRectangleReportPrintsTheDeviationsOfItsOwnPocket)
+TEST_F(CustomOutputPost, TheRenishawRectangleReportPrintsTheDeviationsOfItsOwnPocket)
 {
     Json::Value document = document_edits::scratch_example("renishaw_features.json", folder);
     add_to_section(folder / renishaw_post, "",
@@ -167,4 +167,36 @@ TEST_F(MappedPlaceholderPost, TheRenishawRectangleReportPrintsTheDeviationsOfIts
     EXPECT_NE(posted.out.find("N36 G65 P9833\nN37 #600 = #137 (ACTUAL: PCD)\n"), std::string::npos) << posted.out;
 }
 
-}  // namespace mapped_placeholder_post_test
+// The stored references of the example's cycle in forms the reader cannot take: the cycle writes
+// no NC and says which, never posts without its output.
+TEST_F(CustomOutputPost, AStoredReferenceOfAnotherFormIsRefusedByName)
+{
+    struct reference_case {
+        const char* stored;
+        const char* reason;
+    };
+    const reference_case cases[] = {
+        {"[\"HOLE\",\"HOLE\"]", "the stored custom output reference \"HOLE\" is not an object with a text \"id\""},
+        {"[{\"id\":5}]", "the stored custom output reference {\"id\":5} is not an object with a text \"id\""},
+        {"\"HOLE\"", "the stored member \"custom_log_ids\" holds \"HOLE\", not a list"},
+    };
+    for (const reference_case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        fs::remove_all(folder / "posts");
+        Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+        add_to_section(folder / heidenhain_post, "",
+                       "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; HOLE</SubString></Output></Log>");
+        ASSERT_TRUE(document_edits::replace_stored_text(document, 1, "\"custom_log_ids\":[{\"id\":\"HOLE\"}]",
+                                                        std::string("\"custom_log_ids\":") + c.stored));
+        const host_output posted = post(document, "heidenhain_custom_output.json");
+        EXPECT_EQ(posted.exit_code, 1);
+        EXPECT_EQ(posted.err, "Torvane Probing: The cycle 'TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 421 "
+                              "MEASURE HOLE' writes no NC: " +
+                                  std::string(c.reason) +
+                                  "\ntorvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n");
+        // Refused as it is read: no declaration of its variable and no move to it either.
+        EXPECT_EQ(posted.out, "%\n(heidenhain_custom_output)\nT20 M6\nM30\n%\n");
+    }
+}
+
+}  // namespace custom_output_post_test
