@@ -137,9 +137,12 @@ struct ProbingAppSettings {
     void read_tool_calibrations(const pugi::xml_node& calibrations);
     void read_axis_combinations(const pugi::xml_node& combinations);
     // Appends the entries of the "output" children; `joined`: the substrings of an output
-    // become one entry, each followed by "\r\n", else an entry each.
-    void read_outputs(const pugi::xml_node& element, std::vector<std::wstring>& lines, bool joined);
-    void read_substrings(const pugi::xml_node& output, std::vector<std::wstring>& lines, bool joined);
+    // become one entry, each followed by "\r\n", else an entry each. `empty_lines`: a joined
+    // output without substrings is an empty entry (a custom output's empty line).
+    void read_outputs(const pugi::xml_node& element, std::vector<std::wstring>& lines, bool joined,
+                      bool empty_lines = false);
+    void read_substrings(const pugi::xml_node& output, std::vector<std::wstring>& lines, bool joined,
+                         bool empty_lines);
     void read_extensions(const pugi::xml_node& extensions);
     void read_surface_probing(const pugi::xml_node& surface);
     // Appends each log with an id not yet in custom_logs.

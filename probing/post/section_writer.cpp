@@ -22,6 +22,8 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,6 +90,52 @@ bool section_nested_deeper_than(const pugi::xml_document& document, int limit)
     return false;
 }
 
+// A text's own line breaks are written as character references, so that every element keeps to
+// its line of the section (the section's lines are its text). The stand-ins put in for CR and
+// LF while the document is saved occur in none of its texts.
+std::string saved_with_line_breaks_escaped(pugi::xml_document& document)
+{
+    std::vector<pugi::xml_node> texts;
+    std::string held;
+    for (pugi::xml_node node = document.first_child(); node;) {
+        if (node.type() == pugi::node_pcdata) {
+            texts.push_back(node);
+            held += node.value();
+        }
+        for (pugi::xml_attribute attribute : node.attributes())
+            held += attribute.value();
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node)
+            node = node.next_sibling();
+    }
+    std::string cr = "@cr@", lf = "@lf@";
+    for (int n = 0; held.find(cr) != std::string::npos || held.find(lf) != std::string::npos; ++n) {
+        cr = "@cr" + std::to_string(n) + "@";
+        lf = "@lf" + std::to_string(n) + "@";
+    }
+    for (pugi::xml_node text : texts) {
+        const std::string value = text.value();
+        if (value.find_first_of("\r\n") == std::string::npos)
+            continue;
+        std::string marked;
+        for (const char c : value)
+            marked += c == '\r' ? cr : c == '\n' ? lf : std::string(1, c);
+        text.set_value(marked.c_str());
+    }
+    std::ostringstream xml;
+    document.save(xml, "\t");
+    std::string saved = xml.str();
+    for (const auto& [mark, reference] : {std::pair{cr, "&#13;"}, std::pair{lf, "&#10;"}})
+        for (std::size_t at = saved.find(mark); at != std::string::npos; at = saved.find(mark, at))
+            saved.replace(at, mark.size(), reference);
+    return saved;
+}
+
 // Captures the post's section, edits each probing root, saves it to the temporary file and
 // rebuilds the post around it. False, after one box, when the section was not written.
 bool rewrite_section(const ProbingAppSettings& settings, const std::function<void(pugi::xml_node&)>& edit)
@@ -116,9 +164,8 @@ bool rewrite_section(const ProbingAppSettings& settings, const std::function<voi
             edit(root);
     // The temporary is made afresh: a link or a FIFO planted under its name refuses the write.
     const std::wstring temporary = settings.files.post_path + L"-temporary";
-    std::ostringstream xml;
-    document.save(xml, "\t");
-    const utility::fresh_file made(temporary, xml.str(), L"rewrite_section");
+    const utility::fresh_file made(temporary, saved_with_line_breaks_escaped(document),
+                                   L"rewrite_section");
     if (!made.made()) {
         show_writer_message(L"PostSectionNotWritten");
         return false;

@@ -354,7 +354,8 @@ void ProbingAppSettings::read_axis_combinations(const pugi::xml_node& combinatio
     }
 }
 
-void ProbingAppSettings::read_outputs(const pugi::xml_node& element, std::vector<std::wstring>& lines, bool joined)
+void ProbingAppSettings::read_outputs(const pugi::xml_node& element, std::vector<std::wstring>& lines, bool joined,
+                                      bool empty_lines)
 {
     for (pugi::xml_node output : element.children()) {
         if (!is_element(output) || lower_name(output) != "output")
@@ -362,11 +363,12 @@ void ProbingAppSettings::read_outputs(const pugi::xml_node& element, std::vector
         if (probing::has_text(output))
             lines.push_back(element_text(output));
         else
-            read_substrings(output, lines, joined);
+            read_substrings(output, lines, joined, empty_lines);
     }
 }
 
-void ProbingAppSettings::read_substrings(const pugi::xml_node& output, std::vector<std::wstring>& lines, bool joined)
+void ProbingAppSettings::read_substrings(const pugi::xml_node& output, std::vector<std::wstring>& lines, bool joined,
+                                         bool empty_lines)
 {
     std::wstring joined_text;
     bool any = false;
@@ -379,7 +381,7 @@ void ProbingAppSettings::read_substrings(const pugi::xml_node& output, std::vect
         else
             lines.push_back(element_text(substring));
     }
-    if (joined && any)
+    if (joined && (any || empty_lines))
         lines.push_back(joined_text);
 }
 
@@ -391,7 +393,7 @@ void ProbingAppSettings::read_extensions(const pugi::xml_node& extensions)
         if (probing::has_text(extension))
             custom_extensions.push_back(element_text(extension));
         else
-            read_substrings(extension, custom_extensions, false);
+            read_substrings(extension, custom_extensions, false, false);
     }
 }
 
@@ -417,7 +419,7 @@ void ProbingAppSettings::read_custom_logs(const pugi::xml_node& logs)
         log.categories = mapped_list(probing::attribute_text(element, "category"), probing::category_key);
         const char* strategy = element.attribute("strategy") ? "strategy" : "toolpathstrategy";
         log.strategies = mapped_list(probing::attribute_text(element, strategy), probing::strategy_key);
-        read_outputs(element, log.output_lines, true);
+        read_outputs(element, log.output_lines, true, true);
         const bool known = std::any_of(custom_logs.begin(), custom_logs.end(),
                                        [&](const probing::custom_log& other) { return other.id == log.id; });
         if (!known)

@@ -5,6 +5,10 @@
 #include "document_edits.h"
 #include "host_run.h"
 
+#include "support/test_paths.h"
+
+#include <json/value.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,11 +56,40 @@ const std::string heidenhain_block = "N1 TCH PROBE 421 MEASURE HOLE ~\n"
                                      " Q365  =        +1. ;TYPE OF TRAVERSE ~\n"
                                      " Q498  =        +0. ;REVERSE TOOL ~\n"
                                      " Q531  =        +0. ;INCLINED ANGLE\n";
-const std::string heidenhain_head =
-    "%\n(heidenhain_custom_output)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X55. Y30. Z20.\n";
+// The program's start, named after the document posted.
+std::string head_of(const std::string& program_name)
+{
+    return "%\n(" + program_name + ")\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X55. Y30. Z20.\n";
+}
+const std::string heidenhain_head = head_of("heidenhain_custom_output");
+const std::string saved_head = head_of("OUT");
 
 class CustomOutputPost : public host_run::folder_test {
 protected:
+    // torvane-host run of the export on the example with `steps` as its script, saved to OUT.json.
+    host_output run(Json::Value document, const Json::Value& steps, const std::string& export_name)
+    {
+        document["script"] = steps;
+        document_edits::save(document, folder / "heidenhain_custom_output.json");
+        return host_run::run_captured("cd '" + folder.string() + "' && TORVANE_SHARED_DIRECTORY='" +
+                                          (folder / "shared").string() + "' '" + std::string(torvane_test::bin_dir()) +
+                                          "/torvane-host' run heidenhain_custom_output.json " + export_name +
+                                          " --save OUT.json",
+                                      folder);
+    }
+    static Json::Value step(const char* kind, int control)
+    {
+        Json::Value made;
+        made["kind"] = kind;
+        made["control"] = control;
+        return made;
+    }
+    static Json::Value typed(int control, const char* text)
+    {
+        Json::Value made = step("type", control);
+        made["text"] = text;
+        return made;
+    }
     host_output post(const Json::Value& document, const std::string& name)
     {
         document_edits::save(document, folder / name);
@@ -197,6 +230,69 @@ TEST_F(CustomOutputPost, AStoredReferenceOfAnotherFormIsRefusedByName)
         // Refused as it is read: no declaration of its variable and no move to it either.
         EXPECT_EQ(posted.out, "%\n(heidenhain_custom_output)\nT20 M6\nM30\n%\n");
     }
+}
+
+// Stored lines whose texts hold line feeds and a lone CR: an untouched OK of the custom output
+// editor or of the XML configuration panel writes them back as they were read, one element a
+// line, and the post prints them as before.
+TEST_F(CustomOutputPost, ABareOkOfEitherWindowKeepsTheStoredLineBreaks)
+{
+    const std::string hole = "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; A&#10;x&#10;; B"
+                             "</SubString></Output><Output><SubString>; C&#13;; D</SubString></Output></Log>";
+    // The line feeds and the CR print as blanks: a value never opens a block.
+    const std::string program =
+        saved_head + heidenhain_block + "N2 Q1600 = Q153 ; Actual: Diameter\n; A x ; B\n; C ; D\nM30\n%\n";
+    for (const char* export_name : {"m_main_custom_log", "m_main_xml_configuration"}) {
+        SCOPED_TRACE(export_name);
+        fs::remove_all(folder / "posts");
+        const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+        add_to_section(folder / heidenhain_post, "", hole);
+        Json::Value ok(Json::arrayValue);
+        ok.append(step("click", 4));
+        const host_output ran = run(document, ok, export_name);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        const std::string section = host_run::slurp(folder / heidenhain_post);
+        EXPECT_NE(section.find("\t<SubString>; A&#10;x&#10;; B</SubString>\n"), std::string::npos) << section;
+        EXPECT_NE(section.find("\t<SubString>; C&#13;; D</SubString>\n"), std::string::npos) << section;
+        const host_output posted = host_run::post_document(folder / "OUT.json", "", folder);
+        EXPECT_EQ(posted.err, "");
+        EXPECT_EQ(posted.out, program);
+    }
+}
+
+// Three line boxes, the middle one left empty: the empty line is stored, read back as a box of
+// its own (an untouched OK then keeps all three) and posted as an empty line.
+TEST_F(CustomOutputPost, AnEmptyLineIsStoredReadAndPostedAsOne)
+{
+    const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+    Json::Value steps(Json::arrayValue);
+    // The example's own steps up to its first line box, then three boxes: each add rebuilds
+    // the rows, whose text boxes are then 294960028, 294960032 and 294960036.
+    for (Json::ArrayIndex i = 0; i < 7; ++i)
+        steps.append(document["script"][i]);
+    for (int i = 0; i < 3; ++i)
+        steps.append(step("click", 5008));
+    steps.append(typed(294960028, "; A"));
+    steps.append(typed(294960036, "; B"));
+    steps.append(step("click", 3523));
+    steps.append(step("click", 4));
+    const host_output made = run(document, steps, "m_main_custom_log");
+    ASSERT_EQ(made.exit_code, 0) << made.err;
+    const std::string lines = "#\t\t\t<Output>\n#\t\t\t\t<SubString>; A</SubString>\n#\t\t\t</Output>\n"
+                              "#\t\t\t<Output />\n"
+                              "#\t\t\t<Output>\n#\t\t\t\t<SubString>; B</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n";
+    const std::string section = host_run::slurp(folder / heidenhain_post);
+    EXPECT_NE(section.find(lines), std::string::npos) << section;
+    const std::string program =
+        saved_head + heidenhain_block + "N2 Q1600 = Q153 ; Actual: Diameter\n; A\n\n; B\nM30\n%\n";
+    EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
+
+    Json::Value ok(Json::arrayValue);
+    ok.append(step("click", 4));
+    ASSERT_EQ(run(document, ok, "m_main_custom_log").exit_code, 0);
+    EXPECT_EQ(host_run::slurp(folder / heidenhain_post), section);
+    EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
 }
 
 }  // namespace custom_output_post_test
