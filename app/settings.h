@@ -90,6 +90,17 @@ struct ProbingAppSettings {
     std::vector<std::wstring> custom_extensions;
     probing::custom_log surface_probing;
     std::vector<probing::custom_log> custom_logs;
+    // The children of the custom output element the reader cannot take (a log without an id, a
+    // second log of an id, another element): each as it stands in the section, written back so,
+    // and what it is, for the editor's box.
+    struct unread_custom_log {
+        std::string xml;
+        std::wstring what;
+        bool operator==(const unread_custom_log&) const = default;
+    };
+    std::vector<unread_custom_log> unread_custom_logs;
+    // The category and strategy names of the logs taken that name none, for the editor's box.
+    std::vector<std::wstring> unread_custom_log_names;
     std::map<std::int32_t, std::int32_t> tool_calibrations;  // tool number to calibration
     std::map<std::wstring, std::int32_t> axis_combinations;  // combination name to work offset
     // The entries of the section whose numbers are not wholly numbers ("54.1", "5abc", "1,5", an

@@ -338,6 +338,8 @@ bool ProbingAppSettings::write_custom_logs_to_post()
                     strategies.push_back(name);
             element.append_attribute("id") = utility::to_utf8(log.id).c_str();
             element.append_attribute("use_sequence_number") = log.use_sequence_number ? "yes" : "no";
+            categories.insert(categories.end(), log.unread_categories.begin(), log.unread_categories.end());
+            strategies.insert(strategies.end(), log.unread_strategies.begin(), log.unread_strategies.end());
             element.append_attribute("category") = utility::to_utf8(utility::join(categories, L",")).c_str();
             element.append_attribute("toolpathstrategy") =
                 utility::to_utf8(utility::join(strategies, L",")).c_str();
@@ -348,6 +350,8 @@ bool ProbingAppSettings::write_custom_logs_to_post()
             for (const std::wstring& line : log.output_lines)
                 append_output(element, probing::split_at_line_breaks(line));
         }
+        for (const unread_custom_log& unread : unread_custom_logs)
+            custom_log.append_buffer(unread.xml.data(), unread.xml.size());
     };
     return rewrite_section(*this, edit);
 }

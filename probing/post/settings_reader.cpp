@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -35,15 +36,27 @@ void trace_unread(const wchar_t* method, const std::wstring& what)
                        L" is no number; kept as it stands, refused when posting\n");
 }
 
-// The mapped pieces of a comma-separated list; pieces not in the table are dropped.
+// The mapped pieces of a comma-separated list; a piece not in the table goes to `unread` as it
+// stands.
 template <class Map>
-std::vector<std::wstring> mapped_list(const std::wstring& text, Map map)
+std::vector<std::wstring> mapped_list(const std::wstring& text, Map map, std::vector<std::wstring>& unread)
 {
     std::vector<std::wstring> keys;
-    for (const std::wstring& piece : utility::split_commas(text))
+    for (const std::wstring& piece : utility::split_commas(text)) {
         if (std::wstring key = map(piece); !key.empty())
             keys.push_back(std::move(key));
+        else
+            unread.push_back(piece);
+    }
     return keys;
+}
+
+// The element as it stands in the section, for writing back.
+std::string stored_xml(const pugi::xml_node& element)
+{
+    std::ostringstream text;
+    element.print(text, "", pugi::format_raw);
+    return text.str();
 }
 
 // Whether each machine attribute the post element has names this machine group.
@@ -408,22 +421,36 @@ void ProbingAppSettings::read_surface_probing(const pugi::xml_node& surface)
 void ProbingAppSettings::read_custom_logs(const pugi::xml_node& logs)
 {
     for (pugi::xml_node element : logs.children()) {
-        if (!is_element(element) || lower_name(element) != "log" || !element.attribute("id"))
+        if (!is_element(element))
             continue;
+        if (lower_name(element) != "log" || !element.attribute("id")) {
+            unread_custom_logs.push_back({stored_xml(element), L"an entry <" + utility::to_wstring(element.name(), CP_UTF8) +
+                                                                   L"> without an id"});
+            continue;
+        }
         probing::custom_log log;
         log.id = probing::attribute_text(element, "id");
         log.name = element.attribute("name") ? probing::attribute_text(element, "name") : log.id;
         if (pugi::xml_attribute sequence = element.attribute("use_sequence_number"))
             log.use_sequence_number = std::string(sequence.value()) == "yes";
         log.cycle_ids = utility::split_commas(probing::attribute_text(element, "cycle_id"));
-        log.categories = mapped_list(probing::attribute_text(element, "category"), probing::category_key);
+        log.categories =
+            mapped_list(probing::attribute_text(element, "category"), probing::category_key, log.unread_categories);
         const char* strategy = element.attribute("strategy") ? "strategy" : "toolpathstrategy";
-        log.strategies = mapped_list(probing::attribute_text(element, strategy), probing::strategy_key);
+        log.strategies =
+            mapped_list(probing::attribute_text(element, strategy), probing::strategy_key, log.unread_strategies);
         read_outputs(element, log.output_lines, true, true);
         const bool known = std::any_of(custom_logs.begin(), custom_logs.end(),
                                        [&](const probing::custom_log& other) { return other.id == log.id; });
-        if (!known)
-            custom_logs.push_back(std::move(log));
+        if (known) {
+            unread_custom_logs.push_back({stored_xml(element), L"a second output '" + log.id + L"'"});
+            continue;
+        }
+        for (const std::wstring& name : log.unread_categories)
+            unread_custom_log_names.push_back(L"the category '" + name + L"' of the output '" + log.id + L"'");
+        for (const std::wstring& name : log.unread_strategies)
+            unread_custom_log_names.push_back(L"the strategy '" + name + L"' of the output '" + log.id + L"'");
+        custom_logs.push_back(std::move(log));
     }
 }
 

@@ -295,4 +295,42 @@ TEST_F(CustomOutputPost, AnEmptyLineIsStoredReadAndPostedAsOne)
     EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
 }
 
+// A second log of an id, a log without an id, an unknown category and strategy: the editor
+// names each in a box when it opens, and its untouched OK writes every one back as stored (the
+// known category first), so the post prints what it printed before.
+TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
+{
+    const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+    add_to_section(folder / heidenhain_post, "",
+                   "<Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceFoo,WorkpieceInspection\" "
+                   "toolpathstrategy=\"Bar\"><Output><SubString>; FIRST</SubString></Output></Log>"
+                   "<Log id=\"HOLE\"><Output><SubString>; SECOND</SubString></Output></Log><Log name=\"x\"/>");
+    const std::string program = saved_head + heidenhain_block + "N2 Q1600 = Q153 ; Actual: Diameter\n; FIRST\nM30\n%\n";
+    const std::string box = "Torvane Probing: The post's custom outputs hold what this editor cannot take; it is kept "
+                            "as it stands:\n"
+                            "a second output 'HOLE'\n"
+                            "an entry <Log> without an id\n"
+                            "the category 'WorkpieceFoo' of the output 'HOLE'\n"
+                            "the strategy 'Bar' of the output 'HOLE'\n";
+    const std::string logs = "#\t<Custom_Log>\n"
+                             "#\t\t<Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceInspection,WorkpieceFoo\" "
+                             "toolpathstrategy=\"Bar\">\n"
+                             "#\t\t\t<Output>\n#\t\t\t\t<SubString>; FIRST</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
+                             "#\t\t<Log id=\"HOLE\">\n"
+                             "#\t\t\t<Output>\n#\t\t\t\t<SubString>; SECOND</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
+                             "#\t\t<Log name=\"x\" />\n"
+                             "#\t</Custom_Log>\n";
+    Json::Value ok(Json::arrayValue);
+    ok.append(step("click", 4));
+    for (int run_number = 1; run_number <= 2; ++run_number) {
+        SCOPED_TRACE(run_number);
+        const host_output ran = run(document, ok, "m_main_custom_log");
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, box);
+        const std::string section = host_run::slurp(folder / heidenhain_post);
+        EXPECT_NE(section.find(logs), std::string::npos) << section;
+        EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
+    }
+}
+
 }  // namespace custom_output_post_test
