@@ -121,7 +121,8 @@ bool VariableRegistry::add_own(const result_ptr& result)
         if (r->has_text_value())
             held_texts.insert(r->value.to_wstring());
     }
-    const std::size_t first = static_cast<std::size_t>(active_range) < ranges.size() ? active_range : 0;
+    const std::size_t first =
+        static_cast<std::size_t>(active_range) < ranges.size() ? static_cast<std::size_t>(active_range) : 0;
     // The active range from the next number, the others in turn, then the active one's start.
     for (std::size_t step = 0; step <= ranges.size(); ++step) {
         const std::size_t index = (first + step) % ranges.size();
