@@ -4,6 +4,7 @@
 // name; so is a cycle whose stored reference to its custom output has another form.
 #include "document_edits.h"
 #include "host_run.h"
+#include "stored_operations.h"
 
 #include "support/test_paths.h"
 
@@ -330,6 +331,59 @@ TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
         const std::string section = host_run::slurp(folder / heidenhain_post);
         EXPECT_NE(section.find(logs), std::string::npos) << section;
         EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
+    }
+}
+
+// Each family with a custom output on the first cycle of its example naming four keys: a key
+// the cycle has prints its ticked variable, or a variable of its own (the ranges' first one no
+// result holds) that the cycle's result lines assign before the output; a key it lacks stays.
+TEST_F(CustomOutputPost, EveryFamilyAssignsTheMappedVariableBeforeTheOutput)
+{
+    struct family_case {
+        const char* example;
+        const char* post;
+        std::string printed;  // the assignments and the custom output line
+    };
+    const family_case cases[] = {
+        {"siemens_hole.json", "posts/Siemens.pst",
+         "N5 R31 = _OVR[5] ; Actual: Center X-Axis\nN6 R30 = _OVR[4] ; Actual: Diameter\n"
+         "; M R31 R30 {mapped.coordinate_actual} {mapped.z_actual}\n"},
+        {"makino_bore_web.json", "posts/Makino.pst",
+         "N8 #601 = #120 (ACTUAL: CENTER X-AXIS)\n"
+         "; M #601 {mapped.diameter_actual} {mapped.coordinate_actual} {mapped.z_actual}\n"},
+        {"kinetic_control_boss_corner_bore.json", "posts/KineticControl.pst",
+         "N6 #600 = #135 (ACTUAL: CENTER X-AXIS)\n"
+         "; M #600 {mapped.diameter_actual} {mapped.coordinate_actual} {mapped.z_actual}\n"},
+        {"okuma_osp.json", "posts/Okuma OSP.pst",
+         "N10 VC51 = VS27 (ACTUAL: MEASURED COORDINATE)\n"
+         "; M {mapped.center_x_actual} {mapped.diameter_actual} VC51 {mapped.z_actual}\n"},
+        {"dmg_mori_fanuc.json", "posts/Fanuc_DMG_Mori.pst",
+         "N7 #600 = #135 (ACTUAL: MEASURED COORDINATE)\n"
+         "; M {mapped.center_x_actual} {mapped.diameter_actual} #600 {mapped.z_actual}\n"},
+        {"renishaw_lathe_fanuc.json", "posts/Fanuc Renishaw Lathe.pst",
+         "N14 #601 = #135 (ACTUAL: CENTER X-AXIS)\nN15 #600 = #138 (ACTUAL: DIAMETER)\n"
+         "; M #601 #600 {mapped.coordinate_actual} {mapped.z_actual}\n"},
+        {"marposs_fanuc_lathe.json", "posts/Fanuc Marposs.pst",
+         "N7 #602 = #137 (ACTUAL: MEASURED COORDINATE)\n"
+         "; M {mapped.center_x_actual} {mapped.diameter_actual} #602 {mapped.z_actual}\n"},
+        // The custom control's ticked z_actual, assigned right after its call.
+        {"shop_control_point.json", "posts/Shop Control.pst",
+         "; M {mapped.center_x_actual} {mapped.diameter_actual} {mapped.coordinate_actual} #700\n"},
+    };
+    for (const family_case& c : cases) {
+        SCOPED_TRACE(c.example);
+        fs::remove_all(folder / "posts");
+        Json::Value document = document_edits::scratch_example(c.example, folder);
+        add_to_section(folder / c.post, "",
+                       "<Log id=\"M\" use_sequence_number=\"no\"><Output><SubString>; M {mapped.center_x_actual} "
+                       "{mapped.diameter_actual} {mapped.coordinate_actual} {mapped.z_actual}</SubString></Output></Log>");
+        const int probing = stored_operations::texts(document).begin()->first;
+        ASSERT_TRUE(document_edits::replace_stored_text(document, probing, "\"custom_log_list\":",
+                                                        "\"custom_log_ids\":[{\"id\":\"M\"}],\"custom_log_list\":"));
+        const host_output posted = post(document, c.example);
+        EXPECT_EQ(posted.exit_code, 0);
+        EXPECT_EQ(posted.err, "");
+        EXPECT_NE(posted.out.find(c.printed), std::string::npos) << posted.out;
     }
 }
 
