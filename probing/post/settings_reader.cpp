@@ -8,6 +8,8 @@
 #include "probing/post/xml_names.h"
 #include "probing/post/xml_text.h"
 
+#include <windows.h>
+
 #include <pugixml.hpp>
 
 #include <algorithm>

@@ -332,6 +332,21 @@ TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
         EXPECT_NE(section.find(logs), std::string::npos) << section;
         EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
     }
+    // The XML configuration panel leaves the custom outputs as they stand, category order too.
+    std::string kept = logs;
+    kept.replace(kept.find("WorkpieceInspection,WorkpieceFoo"), 32, "WorkpieceFoo,WorkpieceInspection");
+    fs::remove_all(folder / "posts");
+    document_edits::scratch_example("heidenhain_custom_output.json", folder);
+    add_to_section(folder / heidenhain_post, "",
+                   "<Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceFoo,WorkpieceInspection\" "
+                   "toolpathstrategy=\"Bar\"><Output><SubString>; FIRST</SubString></Output></Log>"
+                   "<Log id=\"HOLE\"><Output><SubString>; SECOND</SubString></Output></Log><Log name=\"x\"/>");
+    const host_output configured = run(document, ok, "m_main_xml_configuration");
+    ASSERT_EQ(configured.exit_code, 0) << configured.err;
+    EXPECT_EQ(configured.err, "");
+    EXPECT_NE(host_run::slurp(folder / heidenhain_post).find(kept), std::string::npos)
+        << host_run::slurp(folder / heidenhain_post);
+    EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
 }
 
 // Each family with a custom output on the first cycle of its example naming four keys: a key
