@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace probing {
@@ -21,6 +22,10 @@ struct custom_log {
     // they stand: written back, and limiting as the others do (no cycle has them).
     std::vector<std::wstring> unread_categories = {};
     std::vector<std::wstring> unread_strategies = {};
+    // The post's attributes (name, value) and child elements (their XML) of the output that
+    // mean nothing here, written back as they stand.
+    std::vector<std::pair<std::wstring, std::wstring>> unread_attributes = {};
+    std::vector<std::string> unread_children = {};
 
     // Each of the three lists is empty or holds the cycle's id, category key or strategy
     // key (exact, whole texts); a list with unread names is not empty.

@@ -347,6 +347,10 @@ bool ProbingAppSettings::write_custom_logs_to_post()
                 element.append_attribute("name") = utility::to_utf8(log.name).c_str();
             if (!log.cycle_ids.empty())
                 element.append_attribute("cycle_id") = utility::to_utf8(utility::join(log.cycle_ids, L",")).c_str();
+            for (const auto& [name, value] : log.unread_attributes)
+                element.append_attribute(utility::to_utf8(name).c_str()) = utility::to_utf8(value).c_str();
+            for (const std::string& child : log.unread_children)
+                element.append_buffer(child.data(), child.size());
             for (const std::wstring& line : log.output_lines)
                 append_output(element, probing::split_at_line_breaks(line));
         }

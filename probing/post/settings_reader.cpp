@@ -442,6 +442,16 @@ void ProbingAppSettings::read_custom_logs(const pugi::xml_node& logs)
         log.strategies =
             mapped_list(probing::attribute_text(element, strategy), probing::strategy_key, log.unread_strategies);
         read_outputs(element, log.output_lines, true, true);
+        static const char* const attributes[] = {"id", "name", "use_sequence_number", "cycle_id",
+                                                 "category", "strategy", "toolpathstrategy"};
+        for (pugi::xml_attribute attribute : element.attributes())
+            if (std::none_of(std::begin(attributes), std::end(attributes),
+                             [&](const char* name) { return std::string(attribute.name()) == name; }))
+                log.unread_attributes.emplace_back(utility::to_wstring(attribute.name(), CP_UTF8),
+                                                   utility::to_wstring(attribute.value(), CP_UTF8));
+        for (pugi::xml_node child : element.children())
+            if (is_element(child) && lower_name(child) != "output")
+                log.unread_children.push_back(stored_xml(child));
         const bool known = std::any_of(custom_logs.begin(), custom_logs.end(),
                                        [&](const probing::custom_log& other) { return other.id == log.id; });
         if (known) {
@@ -452,6 +462,12 @@ void ProbingAppSettings::read_custom_logs(const pugi::xml_node& logs)
             unread_custom_log_names.push_back(L"the category '" + name + L"' of the output '" + log.id + L"'");
         for (const std::wstring& name : log.unread_strategies)
             unread_custom_log_names.push_back(L"the strategy '" + name + L"' of the output '" + log.id + L"'");
+        for (const auto& [name, value] : log.unread_attributes)
+            unread_custom_log_names.push_back(L"the attribute " + name + L" of the output '" + log.id + L"'");
+        for (pugi::xml_node child : element.children())
+            if (is_element(child) && lower_name(child) != "output")
+                unread_custom_log_names.push_back(L"an entry <" + utility::to_wstring(child.name(), CP_UTF8) +
+                                                  L"> of the output '" + log.id + L"'");
         custom_logs.push_back(std::move(log));
     }
 }

@@ -296,15 +296,16 @@ TEST_F(CustomOutputPost, AnEmptyLineIsStoredReadAndPostedAsOne)
     EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
 }
 
-// A second log of an id, a log without an id, an unknown category and strategy: the editor
+// A second log of an id, a log without an id, an unknown category, strategy, attribute and
+// child: the editor
 // names each in a box when it opens, and its untouched OK writes every one back as stored (the
 // known category first), so the post prints what it printed before.
 TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
 {
     const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
     add_to_section(folder / heidenhain_post, "",
-                   "<Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceFoo,WorkpieceInspection\" "
-                   "toolpathstrategy=\"Bar\"><Output><SubString>; FIRST</SubString></Output></Log>"
+                   "<Log id=\"HOLE\" use_sequence_number=\"no\" color=\"red\" category=\"WorkpieceFoo,WorkpieceInspection\" "
+                   "toolpathstrategy=\"Bar\"><Output><SubString>; FIRST</SubString></Output><Note>keep</Note></Log>"
                    "<Log id=\"HOLE\"><Output><SubString>; SECOND</SubString></Output></Log><Log name=\"x\"/>");
     const std::string program = saved_head + heidenhain_block + "N2 Q1600 = Q153 ; Actual: Diameter\n; FIRST\nM30\n%\n";
     const std::string box = "Torvane Probing: The post's custom outputs hold what this editor cannot take; it is kept "
@@ -312,10 +313,13 @@ TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
                             "a second output 'HOLE'\n"
                             "an entry <Log> without an id\n"
                             "the category 'WorkpieceFoo' of the output 'HOLE'\n"
-                            "the strategy 'Bar' of the output 'HOLE'\n";
+                            "the strategy 'Bar' of the output 'HOLE'\n"
+                            "the attribute color of the output 'HOLE'\n"
+                            "an entry <Note> of the output 'HOLE'\n";
     const std::string logs = "#\t<Custom_Log>\n"
                              "#\t\t<Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceInspection,WorkpieceFoo\" "
-                             "toolpathstrategy=\"Bar\">\n"
+                             "toolpathstrategy=\"Bar\" color=\"red\">\n"
+                             "#\t\t\t<Note>keep</Note>\n"
                              "#\t\t\t<Output>\n#\t\t\t\t<SubString>; FIRST</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
                              "#\t\t<Log id=\"HOLE\">\n"
                              "#\t\t\t<Output>\n#\t\t\t\t<SubString>; SECOND</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
@@ -333,13 +337,18 @@ TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
         EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
     }
     // The XML configuration panel leaves the custom outputs as they stand, category order too.
-    std::string kept = logs;
-    kept.replace(kept.find("WorkpieceInspection,WorkpieceFoo"), 32, "WorkpieceFoo,WorkpieceInspection");
+    const std::string kept =
+        "#\t\t<Log id=\"HOLE\" use_sequence_number=\"no\" color=\"red\" category=\"WorkpieceFoo,WorkpieceInspection\" "
+        "toolpathstrategy=\"Bar\">\n"
+        "#\t\t\t<Output>\n#\t\t\t\t<SubString>; FIRST</SubString>\n#\t\t\t</Output>\n#\t\t\t<Note>keep</Note>\n#\t\t</Log>\n"
+        "#\t\t<Log id=\"HOLE\">\n"
+        "#\t\t\t<Output>\n#\t\t\t\t<SubString>; SECOND</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
+        "#\t\t<Log name=\"x\" />\n";
     fs::remove_all(folder / "posts");
     document_edits::scratch_example("heidenhain_custom_output.json", folder);
     add_to_section(folder / heidenhain_post, "",
-                   "<Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceFoo,WorkpieceInspection\" "
-                   "toolpathstrategy=\"Bar\"><Output><SubString>; FIRST</SubString></Output></Log>"
+                   "<Log id=\"HOLE\" use_sequence_number=\"no\" color=\"red\" category=\"WorkpieceFoo,WorkpieceInspection\" "
+                   "toolpathstrategy=\"Bar\"><Output><SubString>; FIRST</SubString></Output><Note>keep</Note></Log>"
                    "<Log id=\"HOLE\"><Output><SubString>; SECOND</SubString></Output></Log><Log name=\"x\"/>");
     const host_output configured = run(document, ok, "m_main_xml_configuration");
     ASSERT_EQ(configured.exit_code, 0) << configured.err;
