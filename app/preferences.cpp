@@ -93,12 +93,19 @@ void load()
 {
     const std::wstring path = preferences_path(L"preferences::load");
     Json::Value root;
-    if (path.empty() || !utility::file_exists(path))
+    if (path.empty())
         return;
-    if (!utility::read_json_file(path, root) || !root.isObject()) {
-        utility::write_log(L"preferences::load() - preferences.json is not a JSON object, values kept\n");
+    // A file that does not read whole is named, once for each state of it, and never saved over.
+    if (const std::wstring refusal = utility::read_whole_json_object(path, root); !refusal.empty()) {
+        const std::wstring message =
+            utility::format(translate_format(L"The preferences file %s is not taken: %s"), path, refusal);
+        utility::write_log(L"preferences::load() - " + message + L", values kept\n");
+        if (utility::is_new_file_state(path, message))
+            message_box(L"Torvane Probing", message);
         return;
     }
+    if (!root.isObject())
+        return;
     bool refused = false;
     const auto refuse = [&](const std::wstring& member, const Json::Value& value, const wchar_t* kind) {
         if (!refused)
@@ -137,6 +144,12 @@ void save()
     if (path.empty())
         return;
     Json::Value root(Json::objectValue);
+    if (const std::wstring refusal = utility::read_whole_json_object(path, root); !refusal.empty()) {
+        message_box(L"Torvane Probing",
+                    utility::format(translate_format(L"The preferences file %s is not saved over: %s"), path, refusal));
+        return;
+    }
+    root = Json::Value(Json::objectValue);
     for (const flag& entry : flags)
         root[entry.key] = entry.value;
     for (const colour& entry : colours)

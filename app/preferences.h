@@ -17,14 +17,16 @@ extern std::uint8_t transitioning;
 // "probing_inspect_colors"
 extern std::uint8_t geometry_line;
 
-// Each key present in the file replaces its value; a missing or unparsable file, or a null
-// member, keeps the current value. A member of another JSON kind (a flag that is no boolean or
+// Each key present in the file replaces its value; a missing file, or a null member, keeps the
+// current value. A file that does not read whole as one JSON object keeps every value and is
+// named: "The preferences file PATH is not taken: WHY", once for each state of the file. A member of another JSON kind (a flag that is no boolean or
 // number, a colour group that is no object, a colour that is no number) keeps it too and is
 // named: "The preferences file PATH is not taken whole: "KEY" holds VALUE, not KIND", once for
 // each state of the file.
 void load();
 // Replaces the file whole with all nine values; a write that fails keeps the old file and
-// shows "Unable to save the preferences '<path>'".
+// shows "Unable to save the preferences '<path>'". A file that does not read whole is never
+// saved over: "The preferences file PATH is not saved over: WHY".
 void save();
 
 }  // namespace probing::preferences

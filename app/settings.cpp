@@ -57,7 +57,7 @@ void ProbingAppSettings::reset()
     unread_simulation.reset();
 }
 
-std::vector<std::wstring> ProbingAppSettings::posting_refusals() const
+std::vector<std::wstring> ProbingAppSettings::posting_refusals(const section_uses& uses) const
 {
     std::vector<std::wstring> boxes;
     const auto refuse = [&](const wchar_t* format, const std::wstring& shown, const wchar_t* why) {
@@ -66,12 +66,15 @@ std::vector<std::wstring> ProbingAppSettings::posting_refusals() const
     if (!restart_id_range_refusal.empty())
         boxes.push_back(utility::format(probing::translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
                                         restart_id_range_text, restart_id_range_refusal));
-    if (unread_simulation)
+    if (unread_simulation && uses.simulation)
         refuse(L"The post's Simulation MP6140 %s cannot be used: %s", L"\"" + *unread_simulation + L"\"",
                L"it is no number");
-    for (const auto& [min, max] : unread_variable_ranges)
-        refuse(L"The post's Variable Range %s cannot be used: %s", shown_number(min) + L" to " + shown_number(max),
-               is_whole(min) ? L"its maximum is no whole number" : L"its minimum is no whole number");
+    if (uses.variable_ranges)
+        for (const auto& [min, max] : unread_variable_ranges)
+            refuse(L"The post's Variable Range %s cannot be used: %s", shown_number(min) + L" to " + shown_number(max),
+                   is_whole(min) ? L"its maximum is no whole number" : L"its minimum is no whole number");
+    if (!uses.mill_turn)
+        return boxes;
     for (const auto& [tool, calibration] : unread_tool_calibrations)
         refuse(L"The post's Tool Calibration %s cannot be used: %s",
                shown_number(tool) + L" to " + shown_number(calibration),

@@ -65,6 +65,13 @@ struct variable_range {
     bool operator==(const variable_range&) const = default;
 };
 
+// Which entries of the probing section a posting reads besides its restart id range.
+struct section_uses {
+    bool simulation = false;       // MP6140, added to the Heidenhain cycles' safety distance
+    bool variable_ranges = false;  // the controller takes its variable numbers from them
+    bool mill_turn = false;        // tool calibrations and axis combinations
+};
+
 struct ProbingAppSettings {
     double version = 0;
     std::string name = "probing_app_settings";
@@ -75,8 +82,8 @@ struct ProbingAppSettings {
     bool has_restart_id_range = false;
     std::uint32_t restart_id_min = 1999000;
     std::uint32_t restart_id_max = 1999999;
-    // Why the post's RestartIdRange gives no sound labels (probing::label_range_problem, or a
-    // bound that is no whole number); empty when it does. Posting refuses it by name, quoting
+    // Why the post's RestartIdRange gives no labels (probing::label_range_problem, or a bound
+    // that is no whole number); empty when it does. Posting refuses it by name, quoting
     // the range as the post holds it ("500 to 502", "500 to \"5 06\"").
     std::wstring restart_id_range_refusal;
     std::wstring restart_id_range_text;
@@ -123,9 +130,9 @@ struct ProbingAppSettings {
     bool operator==(const ProbingAppSettings&) const = default;
 
     // The boxes that posting shows for the section's settings it cannot use, in section order:
-    // a restart id range without sound labels, then each unread number above. Empty when every
-    // setting can be used.
-    std::vector<std::wstring> posting_refusals() const;
+    // a restart id range that gives no labels, then each unread number above of an entry the
+    // posting reads (`uses`). Empty when every setting it reads can be used.
+    std::vector<std::wstring> posting_refusals(const section_uses& uses) const;
 
     // Resets the record and reads the probing section of the current machine group's post.
     bool load_from_post();
@@ -167,6 +174,10 @@ struct ProbingAppSettings {
     // write_to_post is also false for a section without a settings element holding a post
     // element.
     bool write_to_post();
+    // The box for the first stored text the writer would rewrite that holds a line break (an
+    // axis combination's name, the control name ...), which the section could not hold as
+    // stored; empty when there is none. write_to_post writes nothing while there is one.
+    std::wstring stored_line_break() const;
     bool write_custom_logs_to_post();
     // Rewrites the controller children of one post element.
     bool write_post_element(pugi::xml_node& post);

@@ -8,6 +8,7 @@
 #include "commands/exports.h"
 #include "commands/exports_post.h"
 #include "commands/host_events.h"
+#include "doubles/legacy_records.h"
 #include "operations/probing_operation.h"
 #include "probing/geometry/contour.h"
 #include "tools/make-examples/example_document.h"
@@ -234,6 +235,41 @@ void load_touch_grid(int touches)
                                            {clearance_height, setup_clearance}});
         }
         make_examples::save_operation(*op);
+    });
+}
+
+namespace {
+
+// The old data file of a 412 on the bore with the preset row 1, as earlier versions wrote it.
+const char* const old_bore_datum = R"({
+  "CycleHeader": {"AppType": 0, "CycleStrategy": 13, "ControlName": "Heidenhain", "CycleID": "TCH PROBE 412",
+                  "ControlSubname": "TNC640", "ControlVersion": "2018"},
+  "GeometryObjects": {"PlaneID": 1},
+  "CycleParameters": [
+    {"Value": 50.0}, {"Value": 30.0}, {"Value": 20.0}, {"Value": 0.0}, {"Value": 90.0}, {"Value": -10.0},
+    {"Value": 2.0}, {"Value": 20.0}, {"Value": 1}, {"Value": "1"}, {"Value": 0.0}, {"Value": 0.0},
+    {"Value": 0}, {"Value": 0}, {"Value": 0.0}, {"Value": 0.0}, {"Value": 0.0}, {"Value": 0}, {"Value": 4},
+    {"Value": 1}]
+})";
+
+}  // namespace
+
+void load_bore_datums(int cycles, bool old_form)
+{
+    use_document("datums-" + std::to_string(cycles) + (old_form ? "-old" : ""), [cycles, old_form] {
+        const auto op = make_examples::create_operation();
+        for (int i = 0; i < cycles; ++i)
+            make_examples::add_cycle(*op, {L"TCH_PROBE_412", bore_arc, make_examples::pick::circle, nullptr,
+                                           {clearance_height, setup_clearance,
+                                            {L"Q305", utility::variant(std::wstring(L"1"))}}});
+        make_examples::save_operation(*op);
+        if (!old_form)
+            return;
+        probing::testing::remove_stored_records(op->id);
+        probing::testing::set_legacy_header(op->id, "2.1\n321\n");
+        const std::vector<char> file = probing::testing::legacy_data_file(old_bore_datum);
+        for (int key = 1; key <= cycles; ++key)
+            probing::testing::store_legacy_blob(op->id, static_cast<std::uint32_t>(key), file);
     });
 }
 

@@ -29,6 +29,10 @@ loaded_addin& addin();
 void load_program(int operations);
 // A document of one operation of `touches` cycles 427, one touch each, on a grid of points.
 void load_touch_grid(int touches);
+// A document of one operation of `cycles` cycles 412 on the bore (datum inside circle, preset
+// row 1), in the current form or stored as earlier versions stored it (`old_form`: the header
+// lines and one zipped old data file a cycle), with the same toolpath.
+void load_bore_datums(int cycles, bool old_form);
 // A document of one operation whose cycle has a contour of `points` points (a polyline of
 // picked lines).
 void load_contour(int points);

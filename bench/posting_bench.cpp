@@ -109,3 +109,38 @@ void BM_PostCallFloor(benchmark::State& state)
 BENCHMARK(BM_PostCallFloor)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// One operation of N cycles posted, in the current form (0) or the old form (1), which the
+// post converts: the time per cycle stays level as N grows.
+void BM_PostOperationCycles(benchmark::State& state)
+{
+    const int cycles = static_cast<int>(state.range(0));
+    bench::load_bore_datums(cycles, state.range(1) != 0);
+    std::size_t output_bytes = 0;
+    std::size_t peak_above_document = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::drop_host_records();
+        const std::size_t before = bench::heap::held();
+        bench::heap::restart_peak();
+        state.ResumeTiming();
+        post_driver driver(bench::addin(), post_options{}, "program");
+        driver.run();
+        output_bytes = driver.output().size();
+        benchmark::DoNotOptimize(output_bytes);
+        state.PauseTiming();
+        peak_above_document = std::max(peak_above_document, bench::heap::peak() - before);
+        state.ResumeTiming();
+    }
+    bench::report_per_item(state, "cycles", "cycle_time", cycles);
+    state.counters["nc_bytes"] = static_cast<double>(output_bytes);
+    state.counters["peak_heap_kb"] = static_cast<double>(peak_above_document) / 1024.0;
+}
+BENCHMARK(BM_PostOperationCycles)
+    ->ArgNames({"cycles", "old"})
+    ->ArgsProduct({{10, 100, 300}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -72,10 +72,13 @@ bool regenerate_current_operation()
                                                          app.operation_manager.operation_title_suffix(operation->id));
             return false;
         }
-        if (const std::wstring missing = operation->MissingProbeText(); !missing.empty()) {
-            probing::message_box(L"Torvane Probing", missing);
-            return false;
-        }
+        // A feed no machine takes stops only what would post it; the preview still draws.
+        for (const std::wstring& refusal :
+             {operation->MissingProbeText(), for_post ? operation->ProbeFeedText() : std::wstring()})
+            if (!refusal.empty()) {
+                probing::message_box(L"Torvane Probing", refusal);
+                return false;
+            }
         toolpath path;
         const bool built = operation->build_toolpath(path) && probing::cam::WriteProbingNci(operation->id, path);
         if (app.mill_turn)

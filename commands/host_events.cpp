@@ -7,6 +7,7 @@
 #include "cam/posting_files.h"
 #include "cam/third_party_string.h"
 #include "commands/export_guard.h"
+#include "legacy/legacy_operation_data.h"
 #include "operations/cam_operation.h"
 #include "operations/output/output_generation.h"
 #include "utility/format.h"
@@ -96,10 +97,12 @@ void react(reaction what)
     case reaction::destroy:
         probing::cam::EndPostingFiles();
         destroy_application();
+        legacy::forget_conversions();
         break;
     case reaction::open_file:
         probing::cam::EndPostingFiles();
         destroy_application();
+        legacy::forget_conversions();
         migrate_file_operations();
         break;
     case reaction::before_posting: before_posting(); break;

@@ -1,8 +1,8 @@
 // The application's side of posting: building the posting context and forwarding each post
 // call to it.
 //
-// An operation whose stored data does not load, or whose probe is not in the tool library,
-// posts nothing: its mode-0 call answers status 0 and false.
+// An operation whose stored data does not load, or whose probe is not in the tool library or
+// has a feed no machine takes, posts nothing: its mode-0 call answers status 0 and false.
 //
 // In mill-turn posting the call's id is replaced by the "probing_id" of the record's link
 // JSON only when the record is a companion (type 19) holding a link object with an integer
@@ -19,6 +19,9 @@
 
 #include <json/json.h>
 
+#include <map>
+#include <memory>
+
 bool ProbingApplication::create_posting_context()
 {
     posting_context = std::make_unique<probing::output_generation>(controller);
@@ -26,6 +29,28 @@ bool ProbingApplication::create_posting_context()
     labels.labels.clear();
     return true;
 }
+
+namespace {
+
+// LoadUnlessCurrent once an operation and post: a later mode-0 call of the same binding reads
+// the stored text again only when the record was stored since or the binding was modified.
+bool loaded_for_post(const std::shared_ptr<probing::cam::cam_operation>& listed,
+                     std::map<int, std::weak_ptr<const probing::cam::cam_operation>>& checked)
+{
+    const ::operation* record = probing::cam::FindHostOperation(listed->id);
+    if (const auto found = checked.find(listed->id); found != checked.end() && found->second.lock() == listed &&
+                                                     record && record->change_stamp == listed->change_stamp &&
+                                                     !listed->modified && !listed->load_failed)
+        return true;
+    if (!listed->LoadUnlessCurrent()) {
+        checked.erase(listed->id);
+        return false;
+    }
+    checked[listed->id] = listed;
+    return true;
+}
+
+}  // namespace
 
 bool ProbingApplication::dispatch_post_call(int mode, int operation_id, int misc)
 {
@@ -41,16 +66,19 @@ bool ProbingApplication::dispatch_post_call(int mode, int operation_id, int misc
     }
     if (mode == 0) {
         const auto listed = operation_manager.find(working_id);
-        if (listed && probing::cam::is_probing_kind(listed->operation_kind) && !listed->LoadUnlessCurrent()) {
+        if (listed && probing::cam::is_probing_kind(listed->operation_kind) &&
+            !loaded_for_post(listed, posting_context->loads_checked)) {
             probing::message_box(L"Torvane Probing", probing::translate(L"UnableToLoadOperationData") +
                                                          operation_manager.operation_title_suffix(working_id));
             if (listed->load_failed)
                 return posting_context->refuse(mode, misc, operation_id);
         }
-        if (const std::wstring missing = listed ? listed->MissingProbeText() : L""; !missing.empty()) {
-            probing::message_box(L"Torvane Probing", missing);
-            return posting_context->refuse(mode, misc, operation_id);
-        }
+        for (const std::wstring& refusal :
+             {listed ? listed->MissingProbeText() : L"", listed ? listed->ProbeFeedText() : L""})
+            if (!refusal.empty()) {
+                probing::message_box(L"Torvane Probing", refusal);
+                return posting_context->refuse(mode, misc, operation_id);
+            }
     }
     return posting_context->dispatch(mode, working_id, misc, operation_id);
 }

@@ -1,10 +1,11 @@
 #include "legacy/legacy_ancient.h"
 
+#include "probing/post/decimal_text.h"
+
 #include <torvane/record_fields.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +26,7 @@ struct ancient_cycle {
     std::string control_sub_name;
     int control_version = 0;
     std::string cycle_id;
-    std::vector<std::string> values;
+    std::vector<Json::Value> values;
 };
 
 // ISO 8859-1 bytes as UTF-8.
@@ -44,23 +45,18 @@ std::string latin1_to_utf8(const std::string& bytes)
     return text;
 }
 
-bool read_double(const std::string& text, double& value)
+// A value as stored: a text that is wholly a decimal integer or real is that number ("3" the
+// integer, so that a text parameter takes it back as "3"), any other text stays a text
+// ("0x10", "1,5", "12abc" and "5 4" are not numbers).
+Json::Value stored_value(const std::string& text)
 {
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(text.c_str(), &end);
-    return end != text.c_str() && errno != ERANGE;
-}
-
-bool read_int(const std::string& text, int& value)
-{
-    char* end = nullptr;
-    errno = 0;
-    const long number = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || errno == ERANGE || number < INT_MIN || number > INT_MAX)
-        return false;
-    value = static_cast<int>(number);
-    return true;
+    std::int32_t integer = 0;
+    double real = 0;
+    if (probing::read_whole_decimal(text, integer))
+        return integer;
+    if (probing::read_whole_decimal(text, real))
+        return real;
+    return text;
 }
 
 // The complete lines of the block up to its first NUL.
@@ -82,17 +78,17 @@ std::vector<std::string> block_lines(const unsigned char* block, std::size_t siz
 bool read_text_layout(const std::vector<std::string>& lines, ancient_cycle& cycle)
 {
     double number = 0;
-    if (!read_double(lines[0], number) || !read_int(lines[4], cycle.control_version))
+    if (!probing::read_whole_decimal(lines[0], number) || !probing::read_whole_decimal(lines[4], cycle.control_version))
         return false;
     for (std::size_t line = 47; line <= 51; ++line)
-        if (!read_double(lines[line], number))
+        if (!probing::read_whole_decimal(lines[line], number))
             return false;
     cycle.adjust_name = latin1_to_utf8(lines[1]);
     cycle.control_name = latin1_to_utf8(lines[2]);
     cycle.control_sub_name = latin1_to_utf8(lines[3]);
     cycle.cycle_id = latin1_to_utf8(lines[6]);
     for (std::size_t k = 0; k < parameter_count; ++k)
-        cycle.values.push_back(latin1_to_utf8(lines[27 + k]));
+        cycle.values.push_back(stored_value(latin1_to_utf8(lines[27 + k])));
     return true;
 }
 
@@ -114,7 +110,7 @@ void read_string_object_layout(const unsigned char* block, ancient_cycle& cycle)
     cycle.control_version = host::get_field<std::int32_t>(block, 104);
     cycle.cycle_id = string_object(block, 144);
     for (std::size_t k = 0; k < parameter_count; ++k)
-        cycle.values.push_back(string_object(block, 816 + 32 * k));
+        cycle.values.push_back(stored_value(string_object(block, 816 + 32 * k)));
 }
 
 constexpr std::size_t fixed_image_size = 1216;
@@ -136,10 +132,15 @@ bool read_fixed_field_layout(const unsigned char* block, ancient_cycle& cycle)
     cycle.cycle_id = fixed_text(block, 756);
     if (cycle.cycle_id.empty())
         return false;
+    // Six decimals, as the old version wrote them; a whole number is the integer.
     for (std::size_t k = 0; k < parameter_count; ++k) {
         char text[512];
         std::snprintf(text, sizeof text, "%f", host::get_field<double>(block, 1016 + 8 * k));
-        cycle.values.emplace_back(text);
+        Json::Value value = stored_value(text);
+        if (value.type() == Json::realValue && value.asDouble() == std::trunc(value.asDouble()) &&
+            std::abs(value.asDouble()) < 2147483648.0)
+            value = static_cast<std::int32_t>(value.asDouble());
+        cycle.values.push_back(value);
     }
     return true;
 }
@@ -169,10 +170,9 @@ bool read_ancient_operation(const ::operation& record, Json::Value& old_operatio
         data["FunctionObjects"]["AdjustName"] = cycle.adjust_name;
     Json::Value& parameters = data["CycleParameters"];
     parameters = Json::Value(Json::arrayValue);
-    for (const std::string& text : cycle.values) {
+    for (const Json::Value& value : cycle.values) {
         Json::Value entry;
-        double number = 0;
-        entry["Value"] = read_double(text, number) ? Json::Value(number) : Json::Value(text);
+        entry["Value"] = value;
         parameters.append(entry);
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include "cam/host_tools.h"
 #include "legacy/legacy_cycle_maps.h"
+#include "probing/json_text.h"
+#include "utility/format.h"
 #include "utility/text.h"
 
 namespace legacy {
@@ -151,15 +153,33 @@ bool convert_legacy_cycle_data(const std::string& control_name, std::string& ext
     return result;
 }
 
-bool convert_legacy_operation(const Json::Value& old_operation, Json::Value& current)
+bool convert_legacy_operation(const Json::Value& old_operation, Json::Value& current, std::wstring* refusal)
 {
     bool result = true;
     if (!old_operation.isObject())
         return result;
     for (const std::string& name : old_operation.getMemberNames()) {
         const Json::Value& old_data = old_operation[name];
-        if (!old_data.isObject() || !old_data.isMember("CycleHeader"))
+        // What an entry holds is a cycle or refused: never dropped, nor given its defaults.
+        std::wstring refused;
+        const std::wstring file = utility::string_to_wstring(name, CP_UTF8);
+        if (!old_data.isObject() || !old_data["CycleHeader"].isObject())
+            refused = old_data.isObject() && !old_data.isMember("CycleHeader")
+                          ? utility::format(L"the old data file %s holds no \"CycleHeader\", not a cycle", file)
+                          : old_data.isObject()
+                          ? utility::format(L"the old data file %s holds the \"CycleHeader\" %s, not an object", file,
+                                            probing::held_json_text(old_data["CycleHeader"]))
+                          : utility::format(L"the old data file %s holds %s, not a cycle", file,
+                                            probing::held_json_text(old_data));
+        else if (const Json::Value& parameters = old_data["CycleParameters"]; !parameters.isNull() && !parameters.isArray())
+            refused = utility::format(L"the old data file %s holds the \"CycleParameters\" %s, not an array", file,
+                                      probing::held_json_text(parameters));
+        if (!refused.empty()) {
+            if (result && refusal)
+                *refusal = std::move(refused);
+            result = false;
             continue;
+        }
         const Json::Value& header = old_data["CycleHeader"];
         Json::Value new_data(Json::objectValue);
         new_data["app_type"] = header.get("AppType", 0).asInt() == 0 ? "cycle_probing" : "surface_probing";

@@ -7,9 +7,12 @@
 
 namespace legacy {
 
-// Each member with a "CycleHeader", in ascending byte order of the names; false when any cycle
-// fails. An old operation without members leaves `current` null.
-bool convert_legacy_operation(const Json::Value& old_operation, Json::Value& current);
+// Each member, in ascending byte order of the names; false when any cycle fails. A member that
+// holds no cycle (not an object, no "CycleHeader" object) or whose "CycleParameters" is not an
+// array is refused: false, with the first such member and what it holds in `refusal` when
+// given. An old operation without members leaves `current` null.
+bool convert_legacy_operation(const Json::Value& old_operation, Json::Value& current,
+                              std::wstring* refusal = nullptr);
 // The cycle map of the old control and the parts all old cycles share.
 bool convert_legacy_cycle_data(const std::string& control_name, std::string& extension, std::string& cycle_id,
                                const Json::Value& old_data, Json::Value& new_data);

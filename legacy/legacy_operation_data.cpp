@@ -6,10 +6,13 @@
 #include "legacy/legacy_archive.h"
 #include "legacy/legacy_blobs.h"
 #include "legacy/legacy_conversion.h"
+#include "app/translator.h"
 #include "probing/json_text.h"
 #include "utility/debug_log.h"
 #include "utility/format.h"
 #include "utility/text.h"
+
+#include <torvane/record_fields.h>
 
 #include <json/reader.h>
 #include <json/value.h>
@@ -33,26 +36,62 @@ bool parse_old_text(const std::string& text, Json::Value& value)
     return reader->parse(text.data(), text.data() + text.size(), &value, nullptr);
 }
 
-bool refuse()
+// The failure message; with a refusal, naming the operation and what its old data holds.
+bool refuse(const ::operation* record = nullptr, const std::wstring& refusal = {})
 {
-    show_message_box(L"Torvane Probing", L"Could not load cycle data", MB_OK);
+    show_message_box(L"Torvane Probing",
+                     refusal.empty() || !record
+                         ? std::wstring(L"Could not load cycle data")
+                         : utility::format(probing::translate_format(L"Could not load cycle data of the operation '%s': %s"),
+                                           host::get_text(record->name), refusal),
+                     MB_OK);
     return false;
 }
 
-// The old data of an operation, for telling one state of it from another.
-std::size_t old_data_state(const ::operation& record, const legacy_blobs& blobs)
+// The old data of an operation as one text: its header and data areas and its blobs.
+std::string old_data_bytes(const ::operation& record, const legacy_blobs& blobs)
 {
     std::string bytes(reinterpret_cast<const char*>(record.legacy_header), sizeof record.legacy_header);
     bytes.append(reinterpret_cast<const char*>(record.ancient_data), sizeof record.ancient_data);
     for (const auto& [key, blob] : blobs)
         bytes.append(std::to_string(key)).append(blob.begin(), blob.end());
-    return std::hash<std::string>{}(bytes);
+    return bytes;
+}
+
+// The old data of an operation, for telling one state of it from another.
+std::size_t old_data_state(const ::operation& record, const legacy_blobs& blobs)
+{
+    return std::hash<std::string>{}(old_data_bytes(record, blobs));
+}
+
+// An operation's conversion kept for the loads that follow until the next document: the old
+// data it was made from, the old JSON's trace (none for ancient data) and the converted bytes.
+struct conversion {
+    std::string old_data;
+    std::wstring trace;
+    std::vector<char> data;
+};
+
+std::map<int, conversion>& conversions()
+{
+    static std::map<int, conversion> kept;
+    return kept;
+}
+
+// The kept conversion of exactly this old data, its trace written again; null when none.
+const conversion* kept_conversion(int operation_id, const std::string& old_data)
+{
+    const auto found = conversions().find(operation_id);
+    if (found == conversions().end() || found->second.old_data != old_data)
+        return nullptr;
+    utility::write_log(found->second.trace);
+    return &found->second;
 }
 
 // The refusal of an operation's old data: its box once for each state of that data, since
 // one command (a post) loads an operation many times. Nothing is shown, or remembered, while
 // the application object is silent.
-bool refuse(int operation_id, const ::operation& record, const legacy_blobs& blobs)
+bool refuse(int operation_id, const ::operation& record, const legacy_blobs& blobs, const std::wstring& refusal = {})
 {
     if (const ProbingApplication* app = probing_app(); app && app->silent)
         return false;
@@ -61,7 +100,7 @@ bool refuse(int operation_id, const ::operation& record, const legacy_blobs& blo
     if (const auto found = shown.find(operation_id); found != shown.end() && found->second == state)
         return false;
     shown[operation_id] = state;
-    return refuse();
+    return refuse(&record, refusal);
 }
 
 std::wstring styled_text(const Json::Value& value)
@@ -94,10 +133,10 @@ bool read_old_operation(const legacy_blobs& blobs, Json::Value& old_operation)
 namespace {
 
 // Old fixed fields or texts that read as NaN or infinity are damaged data as well.
-bool converts(const Json::Value& old_operation, std::vector<char>& data)
+bool converts(const Json::Value& old_operation, std::vector<char>& data, std::wstring* refusal = nullptr)
 {
     Json::Value current;
-    if (!convert_legacy_operation(old_operation, current) || !probing::holds_only_sane_reals(current))
+    if (!convert_legacy_operation(old_operation, current, refusal) || !probing::holds_only_sane_reals(current))
         return false;
     data = probing::compact_json_text(current);
     return true;
@@ -109,6 +148,8 @@ bool convert_old_operation(const Json::Value& old_operation, std::vector<char>& 
 {
     return converts(old_operation, data) || refuse();
 }
+
+void forget_conversions() { conversions().clear(); }
 
 bool load_legacy_operation_data(int operation_id, std::vector<char>& data)
 {
@@ -124,12 +165,22 @@ bool load_legacy_operation_data(int operation_id, std::vector<char>& data)
         read_legacy_entity_blobs(*record, blobs);
     else if (header.format == legacy_format_block)
         read_legacy_block_blob(*record, blobs);
+    std::string old_data = old_data_bytes(*record, blobs);
+    if (const conversion* kept = kept_conversion(operation_id, old_data)) {
+        data = kept->data;
+        return true;
+    }
     try {
         Json::Value old_operation;
         if (!read_old_operation(blobs, old_operation))
             return refuse(operation_id, *record, blobs);
-        utility::write_log(styled_text(old_operation));
-        return converts(old_operation, data) || refuse(operation_id, *record, blobs);
+        std::wstring trace = styled_text(old_operation);
+        utility::write_log(trace);
+        std::wstring refusal;
+        if (!converts(old_operation, data, &refusal))
+            return refuse(operation_id, *record, blobs, refusal);
+        conversions()[operation_id] = {std::move(old_data), std::move(trace), data};
+        return true;
     } catch (const std::exception&) {
         data.clear();
         return refuse(operation_id, *record, blobs);
@@ -143,11 +194,19 @@ bool load_ancient_operation_data(int operation_id, std::vector<char>& data)
     if (live == nullptr)
         return false;
     const auto record = std::make_unique<::operation>(*live);
+    std::string old_data = old_data_bytes(*record, {});
+    if (const conversion* kept = kept_conversion(operation_id, old_data)) {
+        data = kept->data;
+        return true;
+    }
     try {
         Json::Value old_operation;
         if (!read_ancient_operation(*record, old_operation))
             return refuse(operation_id, *record, {});
-        return converts(old_operation, data) || refuse(operation_id, *record, {});
+        if (!converts(old_operation, data))
+            return refuse(operation_id, *record, {});
+        conversions()[operation_id] = {std::move(old_data), L"", data};
+        return true;
     } catch (const std::exception&) {
         data.clear();
         return refuse(operation_id, *record, {});

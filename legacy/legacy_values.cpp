@@ -57,9 +57,16 @@ constexpr std::pair<const char*, const char*> german_labels[] = {
 
 }  // namespace
 
+std::string utf8_text(const std::string& text)
+{
+    const std::wstring wide = utility::to_wstring(text, CP_UTF8);
+    return utility::to_utf8(wide) == text ? text : utility::to_utf8(utility::to_wstring(text, CP_ACP));
+}
+
 void convert_legacy_parameter_value(const Json::Value& old_entry, Json::Value& new_entry)
 {
-    new_entry["value"] = old_entry["Value"];
+    const Json::Value& value = old_entry["Value"];
+    new_entry["value"] = value.isString() ? Json::Value(utf8_text(value.asString())) : value;
     new_entry["enabled"] = old_entry.get("Active", true).asBool();
 }
 

@@ -29,7 +29,11 @@ struct cycle_row {
     const char* keys;
 };
 
-// {"Value", "Active"} of an old "CycleParameters" element into {"value", "enabled"}.
+// The text as UTF-8: itself when it is UTF-8, else its Windows-1252 bytes converted, as old
+// versions wrote texts in the ANSI code page.
+std::string utf8_text(const std::string& text);
+// {"Value", "Active"} of an old "CycleParameters" element into {"value", "enabled"}, a text
+// value taken into UTF-8 (utf8_text).
 void convert_legacy_parameter_value(const Json::Value& old_entry, Json::Value& new_entry);
 // The English label of an old German result label (Windows-1252 bytes); any other label unchanged.
 std::string english_result_label(const std::string& label);

@@ -7,6 +7,7 @@
 #include "cam/operation_groups.h"
 #include "cam/operation_kind.h"
 #include "legacy/legacy_operation_data.h"
+#include "probing/cycle/parameter.h"
 #include "probing/output/probe_position.h"
 #include "utility/debug_log.h"
 #include "utility/format.h"
@@ -212,6 +213,29 @@ std::wstring cam_operation::MissingProbeText() const
     return utility::format(
         probing::translate_format(L"The operation '%s' posts nothing: its probe, tool %d, is not in the tool library"),
         host::get_text(record->name), host::get_field<std::int32_t>(record, host::tool_number_offset));
+}
+
+std::wstring cam_operation::ProbeFeedText() const
+{
+    const ::operation* record = FindHostOperation(id);
+    if (record == nullptr || !is_probing_kind(operation_kind))
+        return L"";
+    GUID guid{};
+    std::memcpy(&guid, record->tool_assembly, sizeof guid);
+    const auto assembly = FindAssembly(Hvn::Tool::TlID(guid));
+    if (!assembly)
+        return L"";
+    // The smallest feed the real format writes above 0, up to the largest the cycles' feed
+    // parameters take.
+    const double feed = MakeToolFromAssembly(assembly).feedrate_transitioning;
+    const double least = 0.0001;
+    const double most = probing::cycle::limits::non_negative().max.to_double();
+    if (feed >= least && feed <= most)
+        return L"";
+    return utility::format(
+        probing::translate_format(L"The operation '%s' posts nothing: its probe, tool %d, has the feed %s, outside %s to %s"),
+        host::get_text(record->name), host::get_field<std::int32_t>(record, host::tool_number_offset),
+        utility::format(L"%g", feed), utility::format(L"%g", least), utility::format(L"%.4f", most));
 }
 
 bool cam_operation::LoadUnlessCurrent()

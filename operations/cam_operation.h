@@ -58,6 +58,10 @@ public:
     // hold (its assembly deleted, or its id changed): such an operation neither regenerates
     // nor posts. Empty for any other record.
     std::wstring MissingProbeText() const;
+    // The box of a probing operation whose probe's plunge rate, the feed of its moves and of
+    // every feed word its cycles write, no machine takes (below 0.0001 or above 99999.9999):
+    // such an operation posts nothing. Empty for any other record.
+    std::wstring ProbeFeedText() const;
     // True when the record must be written again.
     bool Modified();
     bool ToolingModified();

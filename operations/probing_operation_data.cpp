@@ -81,15 +81,15 @@ namespace {
 bool plane_listed(int plane_id) { return Hvn::Globals::Planes::GetPlanes().GetPlanePtrByID(plane_id) != nullptr; }
 
 // A cycle is never posted in a plane put in place of one the document does not hold: one
-// that names a plane (an id above 0) the document lacks, or measures a feature without a plane,
-// writes no NC and says which is missing. (A cycle without a feature and without a tool plane
-// builds no toolpath.)
+// that names a plane (an id above 0) the document lacks, or measures a feature without a tool
+// plane, writes no NC and says which is missing. (A cycle without a feature and without a tool
+// plane builds no toolpath.) A work coordinate system 0 is none chosen.
 std::wstring missing_plane_refusal(const probe_cycle& cycle, bool fitted)
 {
     const auto missing = [fitted](int plane_id) { return (fitted || plane_id > 0) && !plane_listed(plane_id); };
     if (missing(cycle.plane_id()))
         return utility::format(L"its tool plane %d is not in the document", cycle.plane_id());
-    if (missing(cycle.wcs_id))
+    if (cycle.wcs_id != 0 && missing(cycle.wcs_id))
         return utility::format(L"its work coordinate system %d is not in the document", cycle.wcs_id);
     return L"";
 }
@@ -151,7 +151,7 @@ void operation::refit_loaded_cycle(probe_cycle& cycle)
         cycle.plane_id_ = static_cast<int>(
             cam::ResolvePlane(frame, geometry->kind_code(), utility::vector_2d(0, 0), true, cycle.plane_id_));
     frame = cam::GetPlaneCoordinateSystem(cycle.plane_id_);
-    if (plane_listed(cycle.wcs_id))
+    if (cycle.wcs_id == 0 || plane_listed(cycle.wcs_id))
         cycle.wcs_id = static_cast<int>(
             cam::FindMatchingPlane(cam::GetPlaneCoordinateSystem(cycle.wcs_id), 0, true, cycle.wcs_id));
     geometry->fit_to_frame(frame);

@@ -7,6 +7,7 @@
 #include "cam/host_planes.h"
 #include "probing/geometry/base.h"
 #include "probing/output/toolpath.h"
+#include "probing/result_variable.h"
 
 #include <torvane/planes.h>
 
@@ -170,14 +171,17 @@ bool operation::set_meas_result_enabled(const std::wstring& key, bool enabled)
     return true;
 }
 
-void operation::set_meas_result_value(const std::wstring& key, const std::wstring& text)
+bool operation::set_meas_result_value(const std::wstring& key, const std::wstring& text)
 {
     const cycle_ptr target = current_cycle();
     const auto result = target ? target->find_measurement_result(key) : nullptr;
     if (!result)
-        return;
+        return true;
+    if (const auto control = target->cnc_definition(); control && !text.empty() && !is_result_variable(*control, text))
+        return false;
     result->value = utility::variant(text);
     modified = true;
+    return true;
 }
 
 bool operation::set_custom_log_attached(const std::wstring& custom_log_id, bool attach)

@@ -17,9 +17,6 @@
 #include <json/value.h>
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,17 +39,8 @@ std::wstring usable_path(const wchar_t* trace)
 // as a whole, whose entries a save would lose, otherwise.
 std::wstring read_whole_defaults(const std::wstring& path, Json::Value& root)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(utility::file_system_path(path), error) && !error)
-        return {};
-    std::ifstream file(utility::file_system_path(path), std::ios::binary);
-    if (!file.is_open())
-        return L"it cannot be read";
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!utility::parse_json(text, root))
-        return L"it is not JSON";
-    if (!root.isObject())
-        return L"it is not an object";
+    if (std::wstring refusal = utility::read_whole_json_object(path, root); !refusal.empty())
+        return refusal;
     if (const Json::Value& cycles = root["cycles"]; !cycles.isObject() && !cycles.isNull())
         return L"its member \"cycles\" is not an object";
     return {};

@@ -6,9 +6,11 @@
 #include "probing/geometry/factory.h"
 #include "probing/json_text.h"
 #include "probing/mill_turn_values.h"
+#include "probing/post/decimal_text.h"
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
+#include "probing/result_variable.h"
 #include "probing/stored_real_bound.h"
 #include "probing/validation_json.h"
 #include "utility/debug_log.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <cstdio>
 #include <string>
@@ -59,7 +62,7 @@ struct block_binding {
     bool probe_cycle::*expanded;
     void (probe_cycle::*hook)(bool);
     bool (*write)(Json::Value&, const cycle::validation_block&);
-    bool (*read)(const Json::Value&, cycle::validation_block&);
+    bool (*read)(const Json::Value&, cycle::validation_block&, std::wstring*);
 };
 const block_binding blocks[] = {
     {"validation", &probe_cycle::validation, &probe_cycle::validation_expanded, &probe_cycle::on_validation_expanded,
@@ -109,27 +112,25 @@ struct converted_value {
 
 constexpr const wchar_t* outside_limit = L"is outside its limit";
 constexpr const wchar_t* not_a_number = L"is not a number";
+constexpr const wchar_t* not_whole = L"is not a whole number";
 
+// An integer parameter takes a whole number: a real or a number text with a fraction is
+// refused, never cut to its whole part.
 converted_value int_value(const Json::Value& json)
 {
     if (is_json_integer(json))
         return json.isInt() ? converted_value{utility::variant(json.asInt())} : converted_value{{}, outside_limit};
-    if (is_json_real(json)) {
-        const double real = json.asDouble();
-        if (!(real > -2147483649.0 && real < 2147483648.0))
-            return {{}, outside_limit};
-        return {utility::variant(static_cast<int>(real))};
-    }
-    // The conversion stops at the point ("1.5" gives 1), so the text must begin with a digit.
-    const std::string text = json.isString() ? json.asString() : std::string();
-    const std::string digits = text.substr(0, text.find('.'));
-    if (!scans_as_number(text) || digits.empty())
+    const bool number_text = json.isString() && scans_as_number(json.asString()) && json.asString().front() != '.';
+    if (!is_json_real(json) && !number_text)
         return {{}, not_a_number};
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc{} || end != digits.data() + digits.size())
+    double real = is_json_real(json) ? json.asDouble() : 0.0;
+    if (number_text && !read_whole_decimal(json.asString(), real))
         return {{}, outside_limit};
-    return {utility::variant(number)};
+    if (real != std::trunc(real))
+        return {{}, not_whole};
+    if (!(real > -2147483649.0 && real < 2147483648.0))
+        return {{}, outside_limit};
+    return {utility::variant(static_cast<int>(real))};
 }
 
 converted_value convert_value(const utility::variant& current, const Json::Value& json)
@@ -242,6 +243,8 @@ void read_parameter_flag(const Json::Value& entry, const char* key, bool& flag, 
 void drop_refused_defaults(probe_cycle& cycle, const std::wstring& key, const Json::Value& entry)
 {
     std::erase_if(cycle.refused_defaults, [&](const stored_refusal& refused) {
+        if (refused.member == "variable" || refused.member == "variables")
+            return false;
         if (!refused.key.empty() && refused.key != key)
             return false;
         return refused.member.empty() ? !entry.isNull() : !utility::json_member(entry, refused.member.c_str()).isNull();
@@ -279,10 +282,15 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                        utility::format(L"the %s value %s of the parameter '%s' %s", to.source, held_json_text(stored),
                                        parameter->key, value.refusal));
             if (value.value) {
-                if (!parameter->is_allowed(*value.value))
+                if (cycle::splits_block(*parameter, *value.value))
                     to.add(cycle, parameter->key, "value",
-                           utility::format(L"the %s value %s of the parameter '%s' is outside its limit", to.source,
-                                           stored_value_text(*value.value), parameter->key));
+                           utility::format(L"the %s value %s of the parameter '%s' would split its NC block", to.source,
+                                           held_json_text(stored), parameter->key));
+                else if (!parameter->is_allowed(*value.value))
+                    to.add(cycle, parameter->key, "value",
+                           utility::format(L"the %s value %s of the parameter '%s' %s", to.source,
+                                           stored_value_text(*value.value), parameter->key,
+                                           parameter->options.empty() ? outside_limit : L"is none of its options"));
                 parameter->set_value(*value.value);
             }
             read_parameter_flag(entry, "saved_as_default", parameter->saved_as_default, *parameter, cycle, to);
@@ -315,18 +323,47 @@ void read_tool_list(const Json::Value& tool_list, probe_cycle& cycle)
         cycle.on_tool_list_tool_selected(0);
 }
 
-void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle)
+// A result's stored variable is a text that is a variable of the cycle's control (or empty:
+// the pool gives one). Stored data keeps any other and refuses the cycle's output; a default
+// one is not taken. Either replaces a refused default variable of its result.
+void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle, const refusals& to)
 {
     read_expanded(meas_result, cycle.results_expanded, [&](bool flag) { cycle.on_meas_result_list_expanded(flag); });
     const Json::Value& variables = meas_result.isObject() ? meas_result["variables"] : Json::Value::nullSingleton();
-    if (!variables.isObject())
+    if (!variables.isObject()) {
+        if (!variables.isNull())
+            to.add(cycle, {}, "variables",
+                   utility::format(L"the %s member \"variables\" holds %s, not an object", to.source,
+                                   held_json_text(variables)));
         return;
-    for (const std::string& key : variables.getMemberNames())
-        if (const auto result = cycle.find_measurement_result(utility::to_wstring(key, CP_UTF8));
-            result && variables[key].isString()) {
-            result->enabled = true;
-            result->value = utility::to_wstring(variables[key].asString(), CP_UTF8);
+    }
+    const auto control = cycle.cnc_definition();
+    for (const std::string& key : variables.getMemberNames()) {
+        const auto result = cycle.find_measurement_result(utility::to_wstring(key, CP_UTF8));
+        const Json::Value& stored = variables[key];
+        if (!result || stored.isNull())
+            continue;
+        if (!to.list)
+            std::erase_if(cycle.refused_defaults, [&](const stored_refusal& refused) {
+                return refused.member == "variable" && refused.key == result->key;
+            });
+        const std::wstring variable = stored.isString() ? utility::to_wstring(stored.asString(), CP_UTF8) : L"";
+        if (!stored.isString()) {
+            to.add(cycle, result->key, "variable",
+                   utility::format(L"the %s variable %s of the result '%s' is not a text", to.source,
+                                   held_json_text(stored), result->key));
+            continue;
         }
+        const bool taken = !control || variable.empty() || is_result_variable(*control, variable);
+        if (!taken)
+            to.add(cycle, result->key, "variable",
+                   utility::format(L"the %s variable %s of the result '%s' is not a variable of its control (%s)",
+                                   to.source, held_json_text(stored), result->key, result_variable_form(*control)));
+        if (taken || !to.list) {
+            result->enabled = true;
+            result->value = variable;
+        }
+    }
 }
 
 // A reference of another form than {"id": text} is refused, never dropped: the cycle would
@@ -603,7 +640,7 @@ void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refu
     if (object.isMember("tool_list"))
         read_tool_list(object["tool_list"], cycle);
     if (object.isMember("meas_result"))
-        read_meas_result(object["meas_result"], cycle);
+        read_meas_result(object["meas_result"], cycle, to);
     if (object.isMember("custom_log_list"))
         read_expanded(object["custom_log_list"], cycle.custom_log_list_expanded,
                       [&](bool flag) { cycle.on_custom_log_list_expanded(flag); });
@@ -615,7 +652,8 @@ void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refu
     for (const block_binding& b : blocks)
         if (object.isMember(b.key)) {
             read_expanded(object[b.key], cycle.*b.expanded, [&](bool flag) { (cycle.*b.hook)(flag); });
-            b.read(object, cycle.*b.block);
+            if (std::wstring refusal; !b.read(object, cycle.*b.block, &refusal))
+                to.add(cycle, {}, "", std::move(refusal));
         }
     if (object.isMember("additional"))
         read_expanded(object["additional"], cycle.additional_expanded,

@@ -52,7 +52,8 @@ using converted_results = std::vector<std::pair<std::wstring, std::wstring>>;
 
 // A member of a cycle's stored or default data that its reader did not take: the parameter's
 // key (empty: every parameter), the member ("value", "enabled", "auto", "saved_as_default";
-// empty: the whole entry) and the reason, naming what the member holds.
+// empty: the whole entry) and the reason, naming what the member holds. A result's variable
+// has the result's key and the member "variable"; the results' whole list, "variables".
 struct stored_refusal {
     std::wstring key;
     std::string member;
@@ -172,6 +173,9 @@ public:
     double tool_plane_rotation = 0.0;  // degrees about the tool axis
     utility::vector_3d tool_plane_offset;
     std::array<double, 3> post_factors{1.0, 1.0, 1.0};
+    // Why the post's last state file refuses the cycle's output: a line of these values that
+    // cannot be read; empty when it may post. Each reading of the state file sets it anew.
+    std::wstring post_state_refusal;
     int number = -1;
     std::wstring id;
     std::wstring full_name_;
@@ -185,6 +189,9 @@ public:
     // Why the cycle writes no NC: a stored value its parameter does not admit, or a part of its
     // definition that does not read; empty when it may post. The first reason found stays.
     std::wstring output_refusal;
+    // Why the cycle cannot follow the posted frame: set by an on_prepare_output that answers
+    // false, cleared before each call; the box of a cycle that writes no NC names it.
+    std::wstring frame_refusal;
     // The user's defaults of this cycle that were not taken (probing/cycle_defaults.h) and
     // that feed a post: each one the stored operation data does not replace refuses the output.
     std::vector<stored_refusal> refused_defaults;

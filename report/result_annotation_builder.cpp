@@ -4,6 +4,7 @@
 #include "report/result_sets.h"
 
 #include "app/application.h"
+#include "app/translator.h"
 #include "cam/host_planes.h"
 #include "cam/operation_groups.h"
 #include "cam/third_party_string.h"
@@ -27,6 +28,21 @@ utility::vector_3d to_world(const utility::coordinate_system& frame, const utili
     return frame.transposed().to_local(p) + frame.origin();
 }
 
+// An entry whose operation or cycle the document no longer holds keeps its values and says so
+// in place of an operation's number and a cycle's name: it is no result of whatever operation
+// now stands at its old place in the list.
+Json::Value entry_not_in_document(const Json::Value& entry, const wchar_t* name)
+{
+    Json::Value result = entry;
+    const Json::Value& stored = utility::json_member(entry, "attributes");
+    Json::Value attributes = stored.isObject() ? stored : Json::Value(Json::objectValue);
+    attributes["op_number"] = 0;
+    attributes["op_number_string"] = utility::to_utf8(missing_value_text);
+    attributes["name"] = utility::to_utf8(translate(name));
+    result["attributes"] = attributes;
+    return result;
+}
+
 }  // namespace
 
 Json::Value annotate_entry(const Json::Value& entry, bool deviation_format, annotation_maps& maps,
@@ -36,11 +52,13 @@ Json::Value annotate_entry(const Json::Value& entry, bool deviation_format, anno
     if (!app || !entry.isObject()) return entry;
     const result_key key{utility::json_int(entry, "op_id"), utility::json_int(entry, "cut_id")};
     const auto binding = app->operation_manager.find(key.first);
-    if (!binding || !is_annotated_operation_kind(binding->operation_kind) || !binding->Load()) return entry;
+    if (!binding || !is_annotated_operation_kind(binding->operation_kind) || !binding->Load())
+        return entry_not_in_document(entry, L"Operation deleted");
     // The geometry is moved in this loaded object only: the next refresh of the list replaces it.
     binding->reload = true;
     const auto op = std::dynamic_pointer_cast<probing::operation>(binding);
-    if (!op || !op->cycle_at(key.second)) return entry;
+    if (!op) return entry_not_in_document(entry, L"Operation deleted");
+    if (!op->cycle_at(key.second)) return entry_not_in_document(entry, L"Cycle deleted");
     op->set_current_cut(key.second);
     probing::clear_temporary_graphics();
     // The toolpath of this result's cycle alone: its pop-up points at where that cycle starts.

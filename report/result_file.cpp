@@ -81,28 +81,33 @@ bool accepted_kind(const std::string& extension)
     return extension == "txt" || extension == "h" || extension == "out" || extension == "csv" || extension == "dat";
 }
 
+struct cycle_lookup {
+    line_target target = line_target::no_operation;
+    std::optional<int> strategy;
+};
+
 // The measuring strategy of the operation's cycle at `cut`: kinds 2 to 4 only, loaded anew,
 // the cut made current and the preview redrawn.
-std::optional<int> strategy_of(int op_id, int cut)
+cycle_lookup strategy_of(int op_id, int cut)
 {
     ProbingApplication* app = probing_app();
     if (!app)
-        return std::nullopt;
+        return {};
     for (const OperationManager::binding& binding : app->operation_manager.operations) {
         if (!binding || binding->id != op_id)
             continue;
         if (binding->operation_kind < 2 || binding->operation_kind > 4 || !binding->Load())
-            return std::nullopt;
+            return {};
         const auto operation = std::dynamic_pointer_cast<probing::operation>(binding);
         if (!operation)
-            return std::nullopt;
+            return {};
         operation->set_current_cut(cut);
         operation->update_preview();
         if (const auto cycle = operation->current_cycle())
-            return static_cast<int>(cycle->strategy().first);
-        return std::nullopt;
+            return {line_target::cycle, static_cast<int>(cycle->strategy().first)};
+        return {line_target::no_cut, std::nullopt};
     }
-    return std::nullopt;
+    return {};
 }
 
 std::string time_text(const std::tm& parts, const char* format)
@@ -222,7 +227,7 @@ Json::Value make_global(const std::set<int>& operation_ids)
 }
 
 Json::Value parse_result_line(const std::string& line, const std::string& extension, const GUID& entry_guid,
-                              std::size_t* ignored_tokens)
+                              std::size_t* ignored_tokens, line_target* target)
 {
     Json::Value entry(Json::objectValue);
     entry["GUID"] = utility::to_utf8(utility::guid_to_string(entry_guid));
@@ -239,7 +244,10 @@ Json::Value parse_result_line(const std::string& line, const std::string& extens
     const std::optional<int> op_id = integer_at(0), cut_id = integer_at(1);
     entry["op_id"] = op_id ? Json::Value(*op_id) : Json::Value();
     entry["cut_id"] = cut_id ? Json::Value(*cut_id) : Json::Value();
-    const std::optional<int> strategy = strategy_of(op_id.value_or(-1), cut_id.value_or(-1));
+    const cycle_lookup found = strategy_of(op_id.value_or(-1), cut_id.value_or(-1));
+    if (target)
+        *target = found.target;
+    const std::optional<int> strategy = found.strategy;
     if (strategy)
         entry["strategy"] = *strategy;
     const std::vector<const char*>& keys = measurement_keys(strategy.value_or(-1));
@@ -312,7 +320,7 @@ std::optional<loaded_set> read_result_file(const std::wstring& path, const std::
     const auto [date, time] = file_time_texts(path);
     const GUID set_guid = utility::guid_from_string(L"");
     const std::string kind = utility::to_utf8(utility::to_lower(extension));
-    loaded_set loaded{Json::Value(Json::objectValue), set_guid, {}, {}};
+    loaded_set loaded{Json::Value(Json::objectValue), set_guid, {}, {}, {}, {}};
     Json::Value& set = loaded.set;
     set["header"] = make_header(date, time, set_guid);
     Json::Value data(Json::arrayValue);
@@ -330,10 +338,16 @@ std::optional<loaded_set> read_result_file(const std::wstring& path, const std::
         if (std::all_of(line.begin(), line.end(), is_blank))
             continue;
         std::size_t ignored = 0;
-        Json::Value entry = parse_result_line(line, kind, utility::guid_from_string(L""), &ignored);
+        line_target target = line_target::no_operation;
+        Json::Value entry = parse_result_line(line, kind, utility::guid_from_string(L""), &ignored, &target);
         // A line not tied to a cycle (a header, a note) is no measurement.
         if (!utility::json_member(entry, "op_id").isInt() || !utility::json_member(entry, "cut_id").isInt()) {
             loaded.lines_without_result.push_back(number);
+            continue;
+        }
+        // Nor is one of a cycle the document does not hold.
+        if (target != line_target::cycle) {
+            (target == line_target::no_cut ? loaded.lines_of_no_cut : loaded.lines_of_no_operation).push_back(number);
             continue;
         }
         if (ignored > 0)

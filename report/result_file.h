@@ -32,11 +32,19 @@ struct loaded_set {
     Json::Value set;
     GUID guid{};
     // Lines of the file, counted from 1: those that hold no result (no operation id or cut
-    // number), left out of the set, and those whose tokens after their cycle's values were
-    // ignored. Lines of white space alone are no entry and named nowhere.
+    // number), those that name no probing operation of the document and those that name a cut
+    // their operation has no cycle at, all three left out of the set; and those whose tokens
+    // after their cycle's values were ignored. Lines of white space alone are no entry and
+    // named nowhere.
     std::vector<std::size_t> lines_without_result;
+    std::vector<std::size_t> lines_of_no_operation;
+    std::vector<std::size_t> lines_of_no_cut;
     std::vector<std::size_t> lines_with_ignored_tokens;
 };
+// What a line's operation id and cut number name in the document: a cycle, no probing
+// operation (none of that id, one of another kind or one that cannot be read), or a probing
+// operation without a cycle at that cut.
+enum class line_target { cycle, no_operation, no_cut };
 // The set of the file and its new GUID; nothing when the file cannot be read, with the reason
 // in `outcome` when given. `extension` as the file dialog reports it, without the dot. A file
 // that begins with a UTF-8 byte-order mark is read after it; one that begins with a UTF-16
@@ -44,9 +52,10 @@ struct loaded_set {
 std::optional<loaded_set> read_result_file(const std::wstring& path, const std::wstring& extension,
                                            file_read* outcome = nullptr);
 // The entry of one line; `extension` in lower case. `ignored_tokens`, when given, receives the
-// number of tokens after the values of the strategy's row (all values without a strategy).
+// number of tokens after the values of the strategy's row (all values without a strategy);
+// `target`, when given, what its numbers name.
 Json::Value parse_result_line(const std::string& line, const std::string& extension, const GUID& entry_guid,
-                              std::size_t* ignored_tokens = nullptr);
+                              std::size_t* ignored_tokens = nullptr, line_target* target = nullptr);
 // The tokens between runs of white space.
 std::vector<std::string> split_fields(const std::string& line);
 // Wholly a decimal integer within 32 bits, with an optional sign.

@@ -12,6 +12,7 @@
 #include <json/writer.h>
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -112,6 +113,17 @@ bool read_json_file(const std::wstring& path, Json::Value& value) {
     if (!file.is_open()) return false;
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     return parse_json(with_valid_utf8(text), value);
+}
+
+std::wstring read_whole_json_object(const std::wstring& path, Json::Value& value) {
+    std::error_code error;
+    if (!std::filesystem::exists(file_system_path(path), error) && !error) return {};
+    std::ifstream file(file_system_path(path), std::ios::binary);
+    if (!file.is_open()) return L"it cannot be read";
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!parse_json(text, value)) return L"it is not JSON";
+    if (!value.isObject()) return L"it is not an object";
+    return {};
 }
 
 bool write_json_file(const std::wstring& path, const Json::Value& value) {

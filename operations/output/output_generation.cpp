@@ -7,6 +7,8 @@
 #include "operations/operation_link.h"
 #include "operations/operation_manager.h"
 #include "operations/probing_operation.h"
+#include "probing/cnc_definition/base.h"
+#include "probing/output/label_pool.h"
 #include "probing/probe_cycle.h"
 #include "utility/format.h"
 
@@ -56,7 +58,7 @@ output_generation::~output_generation() = default;
 
 bool output_generation::dispatch(int mode, int operation_id, int misc, int received_operation_id)
 {
-    const ProbingApplication* app = probing_app();
+    ProbingApplication* app = probing_app();
     const bool opened = writer.open(mode, received_operation_id, misc, app && app->mill_turn, false, true);
     bool result = false;
     if (mode < 0 || mode > 7) {
@@ -66,6 +68,9 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
     }
     writer.number_formats.refused_non_finite = false;
     output_dropped = false;
+    label_pool* labels = app ? &app->labels : nullptr;
+    if (labels)
+        labels->begin_count();
     switch (mode) {
     case 0:
         result = write_operation_info(operation_id, misc);
@@ -96,6 +101,9 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
         return drop_non_finite_output(mode, operation_id, misc, received_operation_id);
     if (output_dropped)
         return answer_only_status(mode, misc, received_operation_id, 3);
+    if (labels && mode != 0)
+        if (const std::wstring shortage = labels->shortage(drawer_name(mode, operation_id, misc)); !shortage.empty())
+            return drop_label_shortage(mode, misc, received_operation_id, shortage);
     writer.write_code(15000);
     writer.stream.close();
     writer.stream.clear();
@@ -109,6 +117,22 @@ bool output_generation::drop_non_finite_output(int mode, int operation_id, int m
                 utility::format(translate_format(L"The cycle '%s' of the operation '%s' writes no NC: a value is not a "
                                                  L"finite number"),
                                 cycle ? cycle->display_name() : std::wstring(), operation_name(operation_id)));
+    return answer_only_status(mode, misc, received_operation_id, 3);
+}
+
+std::wstring output_generation::drawer_name(int mode, int operation_id, int misc) const
+{
+    const auto cycle = mode == 1 ? cycle_of(operation_id, misc) : nullptr;
+    return (cycle ? L"the cycle '" + cycle->display_name() + L"' of " : std::wstring()) + L"the operation '" +
+           operation_name(operation_id) + L"'";
+}
+
+bool output_generation::drop_label_shortage(int mode, int misc, int received_operation_id, const std::wstring& shortage)
+{
+    const label_pool& labels = probing_app()->labels;
+    message_box(L"Torvane Probing",
+                utility::format(translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
+                                std::to_wstring(labels.lower) + L" to " + std::to_wstring(labels.upper), shortage));
     return answer_only_status(mode, misc, received_operation_id, 3);
 }
 
@@ -168,7 +192,11 @@ bool output_generation::refuses_settings()
     const ProbingApplication* app = probing_app();
     if (!app)
         return false;
-    const std::vector<std::wstring> boxes = app->settings.posting_refusals();
+    section_uses uses;
+    uses.simulation = controller && controller->reads_simulation;
+    uses.variable_ranges = controller && controller->reads_variable_ranges;
+    uses.mill_turn = app->mill_turn;
+    const std::vector<std::wstring> boxes = app->settings.posting_refusals(uses);
     if (boxes.empty())
         return false;
     if (!std::exchange(settings_refusal_shown_, true))
@@ -177,11 +205,11 @@ bool output_generation::refuses_settings()
     return true;
 }
 
-void show_output_refusal(const probe_cycle& cycle, int operation_id)
+void show_output_refusal(const probe_cycle& cycle, int operation_id, const std::wstring& reason)
 {
     message_box(L"Torvane Probing",
                 utility::format(translate_format(L"The cycle '%s' of the operation '%s' writes no NC: %s"),
-                                cycle.display_name(), operation_name(operation_id), cycle.output_refusal));
+                                cycle.display_name(), operation_name(operation_id), reason));
 }
 
 bool output_generation::write_cycle_block(int misc, probe_cycle& cycle, bool leading_status,

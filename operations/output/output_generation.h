@@ -26,6 +26,9 @@
 namespace probing {
 
 class probe_cycle;
+namespace cam {
+class cam_operation;
+}
 namespace cnc_definition {
 class base;
 }
@@ -126,18 +129,27 @@ public:
     // Set by a cycle output whose NC proved unusable after its hook ran (a mapped result that
     // no line assigned): the call's file then holds only status 3 and END.
     bool output_dropped = false;
+    // The bindings a mode-0 call loaded, or found current, in this post, by operation id: a
+    // binding's stored text is read again only when its record was stored since, or the
+    // binding was modified or replaced.
+    std::map<int, std::weak_ptr<const cam::cam_operation>> loads_checked;
     probe_nci_writer writer;
 
 private:
     // Keeps the entity look-up index from one call of the post to the next.
     cam::EntityLookupKeeper kept_lookups_;
     // A setting of the post's probing section that cannot be used (a restart-id range that
-    // gives no sound labels, a number that is not wholly one): no cycle writes NC and no label
+    // gives no labels, a number the posting reads that is not wholly one): no cycle writes NC and no label
     // is written; its boxes come with the first cycle output of the posting.
     bool refuses_settings();
     bool settings_refusal_shown_ = false;
 
     std::shared_ptr<probe_cycle> cycle_of(int operation_id, int misc) const;
+    // Who drew a call's labels, for its box: the cycle of a cycle call and its operation.
+    std::wstring drawer_name(int mode, int operation_id, int misc) const;
+    // A call that drew more labels than the restart-id range gives: a box naming the range,
+    // then status 3 and END, nothing of the output; false.
+    bool drop_label_shortage(int mode, int misc, int received_operation_id, const std::wstring& shortage);
     // The call's file anew with only the status and END; false.
     bool answer_only_status(int mode, int misc, int received_operation_id, int status);
     void check_jump_targets();
@@ -150,8 +162,8 @@ private:
 // no NCI section: its flags ask the post for no positioning, which would take the next cycle's.
 bool moves_nowhere(const probe_cycle& cycle);
 // The box of a cycle that writes no NC, naming it, its operation (by the name the host lists it
-// under) and its output_refusal.
-void show_output_refusal(const probe_cycle& cycle, int operation_id);
+// under) and the reason (its output_refusal, its post_state_refusal or its frame_refusal).
+void show_output_refusal(const probe_cycle& cycle, int operation_id, const std::wstring& reason);
 // Whether the listed operation with this host id takes part in the posting.
 bool is_operation_posted(int operation_id);
 // Mill-turn posting list check: outside mill-turn posting false; with a posting list,

@@ -138,8 +138,9 @@ bool output_generation::output_cycle(int operation_id, int misc)
 {
     const cycle_entry* entry = find_entry(operation_id, misc);
     const auto cycle = cycle_of_entry(operation_id, entry);
-    if (cycle && !cycle->output_refusal.empty()) {
-        show_output_refusal(*cycle, operation_id);
+    if (cycle && (!cycle->output_refusal.empty() || !cycle->post_state_refusal.empty())) {
+        show_output_refusal(*cycle, operation_id,
+                            cycle->output_refusal.empty() ? cycle->post_state_refusal : cycle->output_refusal);
         writer.write_status(3);
         return false;
     }
@@ -147,7 +148,11 @@ bool output_generation::output_cycle(int operation_id, int misc)
         writer.write_status(3);
         return false;
     }
+    if (cycle)
+        cycle->frame_refusal.clear();
     if (!cycle || !cycle->on_prepare_output()) {
+        if (cycle && !cycle->frame_refusal.empty())
+            show_output_refusal(*cycle, operation_id, cycle->frame_refusal);
         writer.write_status(3);
         return false;
     }
@@ -155,7 +160,7 @@ bool output_generation::output_cycle(int operation_id, int misc)
     if (app && !cycle->custom_log_ids.empty())
         cycle->output_refusal = register_mapped_results(*app, *cycle);
     if (!cycle->output_refusal.empty()) {
-        show_output_refusal(*cycle, operation_id);
+        show_output_refusal(*cycle, operation_id, cycle->output_refusal);
         writer.write_status(3);
         return false;
     }
@@ -172,7 +177,7 @@ bool output_generation::output_cycle(int operation_id, int misc)
     if (app && !cycle->custom_log_ids.empty())
         cycle->output_refusal = unassigned_mapped_result(*app, *cycle);
     if (!cycle->output_refusal.empty()) {
-        show_output_refusal(*cycle, operation_id);
+        show_output_refusal(*cycle, operation_id, cycle->output_refusal);
         output_dropped = true;
         return false;
     }

@@ -8,8 +8,9 @@
 //   one of the add-in's language codes or has the form "xx" or "xx-YY" (lower-case
 //   letters, then any two letters); any other word keeps the language and writes a trace
 //   line, so a word can never become a path.
-// - Lines 11003 to 11005 and 11010 to 11012 are refused, with a trace line, when a value is
-//   not finite or its magnitude is above 1e9; the values before the line stay.
+// - Lines 11003 to 11005 and 11010 to 11012 whose values cannot be read as the numbers their
+//   code needs, or hold one that is not finite or above 1e9 in magnitude (with a trace line),
+//   refuse the cycle's output by name (post_state_refusal); the values before the line stay.
 // - The controller is recreated into a slot of its own and replaces the application's only
 //   on success, so a failed recreation keeps the working controller.
 // - After the controller is recreated, the operation list is refreshed with the force flag
@@ -89,20 +90,29 @@ std::optional<int> read_code(const std::wstring& text)
 }
 
 // The line's first N numbers; nothing when they cannot be read, or, after a trace line, when
-// one is not a sane stored real.
+// one is not a sane stored real: then the cycle's output is refused, naming the line.
 template <std::size_t N>
-std::optional<std::array<double, N>> read_reals(int code, const std::wstring& values)
+std::optional<std::array<double, N>> read_reals(const std::wstring& line, int code, const std::wstring& values,
+                                                probe_cycle& cycle)
 {
+    const auto refuse = [&] {
+        if (cycle.post_state_refusal.empty())
+            cycle.post_state_refusal =
+                L"the post state line \"" + line + L"\" is not " +
+                (N == 1 ? std::wstring(L"one finite number") : std::to_wstring(N) + L" finite numbers") +
+                L" of at most 1e9";
+        return std::nullopt;
+    };
     auto in = c_stream(values);
     std::array<double, N> numbers{};
     for (double& number : numbers)
         if (!(in >> number))
-            return std::nullopt;
+            return refuse();
     for (double number : numbers)
         if (!is_sane_stored_real(number)) {
             utility::write_log(L"Post state: line " + std::to_wstring(code) + L" refused, a value is not finite or "
                                L"above 1e9: " + values + L"\n");
-            return std::nullopt;
+            return refuse();
         }
     return numbers;
 }
@@ -165,6 +175,7 @@ bool output_generation::read_post_state(int operation_id, int misc)
     auto cycle = cycle_of_entry(operation_id, entry);
     if (!app || !cycle)
         return false;
+    cycle->post_state_refusal.clear();
     const auto lines = read_lines(state_file_path(app->mill_turn));
     if (!lines)
         return false;
@@ -182,15 +193,15 @@ bool output_generation::read_post_state(int operation_id, int misc)
         const std::wstring values = line.substr(blank + 1);
         switch (*code) {
         case 11003:
-            if (const auto xyz = read_reals<3>(*code, values))
+            if (const auto xyz = read_reals<3>(line, *code, values, *cycle))
                 offset = local_origin(*cycle) - utility::vector_3d((*xyz)[0], (*xyz)[1], (*xyz)[2]);
             break;
         case 11004:
-            if (const auto matrix = read_reals<9>(*code, values))
+            if (const auto matrix = read_reals<9>(line, *code, values, *cycle))
                 rotation_from_matrix(*matrix, *cycle, rotation);
             break;
         case 11005:
-            if (const auto value = read_reals<1>(*code, values))
+            if (const auto value = read_reals<1>(line, *code, values, *cycle))
                 rotation = (*value)[0];
             break;
         case 11007:
@@ -216,7 +227,7 @@ bool output_generation::read_post_state(int operation_id, int misc)
         case 11010:
         case 11011:
         case 11012:
-            if (const auto value = read_reals<1>(*code, values))
+            if (const auto value = read_reals<1>(line, *code, values, *cycle))
                 cycle->post_factors[static_cast<std::size_t>(*code - 11010)] = (*value)[0];
             break;
         default:

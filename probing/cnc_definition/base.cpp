@@ -47,6 +47,7 @@ void base::set_stylus_radius_flag(bool own_default)
 void base::set_variable_ranges(const std::vector<variable_range>& own_default)
 {
     const ProbingAppSettings& settings = current_settings();
+    reads_variable_ranges = true;
     if (settings.variable_ranges.empty()) {
         variable_ranges = own_default;
         return;

@@ -80,6 +80,9 @@ public:
     std::wstring variable_prefix;
     std::wstring variable_suffix;  // written behind a variable number; no built-in controller sets it
     std::vector<variable_range> variable_ranges;
+    // Which entries of the post's probing section the controller's posting reads.
+    bool reads_variable_ranges = false;  // set by set_variable_ranges
+    bool reads_simulation = false;
 
     // Pieces of `initialise` that every built-in controller shares.
     // The controller's own default, unless the settings give `tooltip_center`: then true

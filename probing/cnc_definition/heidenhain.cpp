@@ -157,6 +157,7 @@ bool heidenhain::initialise()
     set_stylus_radius_flag(false);
     variable_prefix = L"Q";
     set_variable_ranges({{1600, 2000}});
+    reads_simulation = true;
 
     const int number = model_number(settings.post.control_sub_name);
     if (number < 0) {

@@ -112,6 +112,10 @@ public:
     bool always_outputted = false;
     bool only_when_formatted = false;
     bool additional_input;
+    // Set on a text written bare into its NC block (no quotes): the characters that end or split
+    // the block there besides blanks and line breaks (the control's comment and continuation
+    // marks); empty for every other parameter.
+    std::wstring block_delimiters;
 
 private:
     // Shared and never changed in place, so copies of a parameter stay independent.
@@ -122,6 +126,11 @@ public:
 };
 
 using parameter_ptr = std::shared_ptr<parameter>;
+
+// A text value of a parameter written bare (block_delimiters not empty) that holds a blank, a
+// line break or another control character, or one of its block delimiters: written as it
+// stands it would split its block.
+bool splits_block(const parameter& p, const utility::variant& value);
 
 // Not optional, or optional and enabled.
 bool is_active(const parameter& p);

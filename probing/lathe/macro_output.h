@@ -53,7 +53,6 @@ struct LatheMacroOutput {
     void write_argument_d2(const utility::variant& value);
     void write_argument_e(const utility::variant& value);
     // The value divided by 100.
-    void write_argument_f_percent(const utility::variant& value);
     void write_argument_f_percent_no_siemens(const utility::variant& value);
     // The value as a real number.
     void write_argument_f(const utility::variant& value);

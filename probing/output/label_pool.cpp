@@ -2,19 +2,21 @@
 
 namespace probing {
 
+namespace {
+
+std::wstring labels_text(std::uint64_t count)
+{
+    return std::to_wstring(count) + (count == 1 ? L" label" : L" labels");
+}
+
+}  // namespace
+
 std::wstring label_range_problem(std::int64_t lower, std::int64_t upper)
 {
     if (lower < 0)
         return L"its minimum lies below 0";
     if (upper < lower)
         return L"its maximum lies below its minimum";
-    // lower to upper - 2 are handed out.
-    const std::int64_t handed_out = upper - lower - 1;
-    if (handed_out < labels_a_block_needs) {
-        const std::int64_t given = handed_out < 0 ? 0 : handed_out;
-        return L"it gives " + std::to_wstring(given) + (given == 1 ? L" label" : L" labels") + L" where a block needs " +
-               std::to_wstring(labels_a_block_needs);
-    }
     return {};
 }
 
@@ -24,13 +26,17 @@ std::uint64_t label_pool::next_label()
     if (number + 1 == upper)
         number = lower;
     next = number + 1;
+    ++drawn_;
     return number;
 }
 
 std::uint64_t label_pool::label_for(const std::wstring& key)
 {
-    if (const auto found = labels.find(key); found != labels.end())
+    const bool uncounted = counted_keys_.insert(key).second;
+    if (const auto found = labels.find(key); found != labels.end()) {
+        drawn_ += uncounted ? 1 : 0;
         return found->second;
+    }
     const std::uint64_t number = next_label();
     labels.emplace(key, number);
     return number;
@@ -42,6 +48,22 @@ void label_pool::reset(std::uint64_t lower_bound, std::uint64_t upper_bound)
     lower = lower_bound;
     upper = upper_bound;
     next = lower_bound;
+}
+
+// lower to upper - 2 are handed out.
+std::uint64_t label_pool::capacity() const { return upper > lower + 1 ? upper - lower - 1 : 0; }
+
+void label_pool::begin_count()
+{
+    drawn_ = 0;
+    counted_keys_.clear();
+}
+
+std::wstring label_pool::shortage(const std::wstring& drawer) const
+{
+    if (drawn_ <= capacity())
+        return {};
+    return L"it gives " + labels_text(capacity()) + L" where " + drawer + L" draws " + std::to_wstring(drawn_);
 }
 
 }  // namespace probing

@@ -2,24 +2,20 @@
 //
 // The pool hands out lower, lower + 1, ... up to upper - 2 and then starts again at lower;
 // upper - 1 is never handed out and upper is the program-end label. After the restart a
-// number may already belong to an older key: the pool does not check. A range too narrow for
-// one block's labels is refused where it is typed and where it is read for posting
-// (label_range_problem).
+// number may already belong to an older key: the pool does not check. A range that is
+// reversed or negative is refused where it is typed and where it is read for posting
+// (label_range_problem); one that gives fewer labels than a posting call draws refuses that
+// call (the count below).
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 namespace probing {
 
-// A branch block draws its outcome labels and its continue label together (four at most) and
-// may jump back to its operation's label: a range must hand out this many numbers for none of
-// them to share one.
-inline constexpr std::int64_t labels_a_block_needs = 5;
-
-// Why a restart-id range from `lower` to `upper` cannot give a block's labels; empty when it
-// can.
+// Why a restart-id range from `lower` to `upper` cannot give labels at all; empty when it can.
 std::wstring label_range_problem(std::int64_t lower, std::int64_t upper);
 
 class label_pool {
@@ -30,11 +26,23 @@ public:
     std::uint64_t label_for(const std::wstring& key);
     // Forgets every key and restarts the range at `lower`.
     void reset(std::uint64_t lower, std::uint64_t upper);
+    // How many numbers the range hands out before it starts again.
+    std::uint64_t capacity() const;
+    // Starts counting the distinct labels drawn: each number next_label hands out, and each key
+    // label_for is asked for once.
+    void begin_count();
+    // Why the labels drawn since begin_count cannot all have numbers of their own ("it gives 4
+    // labels where ... draws 5"), `drawer` naming who drew them; empty when they can.
+    std::wstring shortage(const std::wstring& drawer) const;
 
     std::map<std::wstring, std::uint64_t> labels;
     std::uint64_t lower = 0;
     std::uint64_t upper = 999999999;
     std::uint64_t next = 0;
+
+private:
+    std::uint64_t drawn_ = 0;
+    std::set<std::wstring> counted_keys_;
 };
 
 }  // namespace probing

@@ -46,6 +46,10 @@ bool is_whole_decimal(const std::string& text)
         ++i;
     if (i == digits)
         return false;
+    // "54.0" and "54." name the whole number 54.
+    if (i < text.size() && text[i] == '.')
+        for (++i; i < text.size() && text[i] == '0';)
+            ++i;
     while (i < text.size() && is_blank(text[i]))
         ++i;
     return i == text.size();

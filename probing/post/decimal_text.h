@@ -12,8 +12,9 @@ namespace probing {
 // fit (a minus sign fits no unsigned number, "-0" aside).
 bool read_decimal(const std::string& text, std::int32_t& value);
 bool read_decimal(const std::string& text, std::uint32_t& value);
-// Blanks, an optional sign, decimal digits and blanks, nothing else: what read_decimal reads
-// is then the whole text ("54.1", "54abc", "0x10" and "5 4" are not whole).
+// Blanks, an optional sign, decimal digits, a point with only zeros after it if any, and
+// blanks, nothing else: what read_decimal reads is then the whole number the text names
+// ("54.0" is 54; "54.1", "54abc", "0x10" and "5 4" are not whole).
 bool is_whole_decimal(const std::string& text);
 // The C library's strtod in the C locale; false, with `value` unchanged, when there is no
 // number or it is out of range.

@@ -225,8 +225,46 @@ bool ProbingAppSettings::write_post_element(pugi::xml_node& element)
     return true;
 }
 
+std::wstring ProbingAppSettings::stored_line_break() const
+{
+    std::vector<std::pair<const wchar_t*, const std::wstring*>> texts = {
+        {L"Control Name", &post.control_name},
+        {L"Control Subname", &post.control_sub_name},
+        {L"Machine Type", &post.machine_type},
+        {L"Control Version", &post.control_version},
+    };
+    for (const auto& [name, work_offset] : axis_combinations)
+        texts.emplace_back(L"Axis Combination name", &name);
+    for (const auto& [name, work_offset] : unread_axis_combinations) {
+        texts.emplace_back(L"Axis Combination name", &name);
+        texts.emplace_back(L"Axis Combination work offset", &work_offset);
+    }
+    for (const auto& [tool, calibration] : unread_tool_calibrations) {
+        texts.emplace_back(L"Tool Calibration tool number", &tool);
+        texts.emplace_back(L"Tool Calibration calibration", &calibration);
+    }
+    for (const std::wstring& id : custom_extensions)
+        texts.emplace_back(L"custom extension", &id);
+    for (const auto& [name, text] : texts)
+        if (text->find_first_of(L"\r\n") != std::wstring::npos) {
+            std::wstring shown;
+            for (const wchar_t c : *text)
+                shown += c == L'\r' ? L"&#13;" : c == L'\n' ? L"&#10;" : std::wstring(1, c);
+            return utility::format(
+                probing::translate_format(L"The post's %s \"%s\" holds a line break: the probing section is not "
+                                          L"written while it does"),
+                probing::translate(name), shown);
+        }
+    return {};
+}
+
 bool ProbingAppSettings::write_to_post()
 {
+    // A stored line break would come back changed: nothing is written over it.
+    if (const std::wstring refusal = stored_line_break(); !refusal.empty()) {
+        show_message_box(L"Torvane Probing", refusal, MB_OK, false);
+        return false;
+    }
     bool rewritten = false;
     const auto edit = [&](pugi::xml_node& root) {
         if (pugi::xml_attribute attribute = root.attribute("version"))

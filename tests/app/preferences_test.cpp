@@ -103,26 +103,44 @@ TEST_F(PreferencesTest, ColoursOfTheByteAreReadAndMissingGroupsKeepTheirValues)
     EXPECT_EQ(prefs::geometry_line, 255);
 }
 
-TEST_F(PreferencesTest, AFileNestedBeyondTheReadersLimitOrWithTrailingTextKeepsTheValuesAndSaysSo)
+// A file that does not read whole keeps every value, is named once for each state of it, and
+// is never saved over: the values a save would write are the built-in ones, not the user's.
+TEST_F(PreferencesTest, AFileThatDoesNotReadWholeKeepsTheValuesIsNamedAndIsNeverSavedOver)
 {
-    for (const std::string& text : {std::string(1001, '[') + std::string(1001, ']'),
-                                    "{\"a\": " + std::string(5000, '[') + std::string(5000, ']') + "}",
-                                    std::string("{\"use_wcs_origin\": false} trailing"), std::string("{ not json"),
-                                    std::string("[true, false]")}) {
+    const std::pair<std::string, const wchar_t*> files[] = {
+        {std::string(1001, '[') + std::string(1001, ']'), L"it is not JSON"},
+        {"{\"a\": " + std::string(5000, '[') + std::string(5000, ']') + "}", L"it is not JSON"},
+        {"{\"use_wcs_origin\": false} trailing", L"it is not JSON"},
+        {"{ not json", L"it is not JSON"},
+        {"{\"automatic_plane_selection\": true \"toolpath_colors\": {\"inactive\": 3}}", L"it is not JSON"},
+        {"[true, false]", L"it is not an object"},
+    };
+    for (const auto& [text, why] : files) {
         SCOPED_TRACE(text.substr(0, 40));
         write_preferences(text);
         win32::clear_debug_output();
+        win32::clear_message_boxes();
+        prefs::load();
         prefs::load();
         EXPECT_TRUE(prefs::use_wcs_origin);
+        EXPECT_FALSE(prefs::automatic_plane_selection);
         expect_initial_colours();
-        EXPECT_TRUE(win32::debug_output().ends_with(
-            L"preferences::load() - preferences.json is not a JSON object, values kept\n"))
+        const std::wstring taken = L"The preferences file " + file().wstring() + L" is not taken: " + why;
+        EXPECT_TRUE(win32::debug_output().ends_with(L"preferences::load() - " + taken + L", values kept\n"))
             << utility::to_utf8(win32::debug_output());
+        prefs::save();
+        ASSERT_EQ(win32::message_boxes().size(), 2u);
+        EXPECT_EQ(win32::message_boxes()[0].text, taken);
+        EXPECT_EQ(win32::message_boxes()[1].text,
+                  L"The preferences file " + file().wstring() + L" is not saved over: " + why);
+        EXPECT_EQ(read_file(file()), text);
     }
     std::filesystem::remove(file());
     win32::clear_debug_output();
+    win32::clear_message_boxes();
     prefs::load();
     EXPECT_EQ(win32::debug_output().find(L"preferences::load()"), std::wstring::npos);
+    EXPECT_TRUE(win32::message_boxes().empty());
 }
 
 // A member of the wrong kind keeps the value too, but is named: one box for the file's first
@@ -130,8 +148,6 @@ TEST_F(PreferencesTest, AFileNestedBeyondTheReadersLimitOrWithTrailingTextKeepsT
 TEST_F(PreferencesTest, UnusableFilesAndMembersKeepTheValues)
 {
     const std::pair<const char*, std::wstring> files[] = {
-        {"{ not json", L""},
-        {"[true, false]", L""},
         {R"({"use_wcs_origin": "no", "show_only_lollipop_mills": null, "automatic_plane_selection": [1]})",
          L"\"automatic_plane_selection\" holds [1], not a boolean"},
         {R"({"toolpath_colors": {"inactive": "red", "measuring": 1e12, "transitioning": {}},
@@ -150,10 +166,6 @@ TEST_F(PreferencesTest, UnusableFilesAndMembersKeepTheValues)
         EXPECT_TRUE(prefs::show_only_lollipop_mills);
         EXPECT_FALSE(prefs::automatic_plane_selection);
         expect_initial_colours();
-        if (named.empty()) {
-            EXPECT_TRUE(win32::message_boxes().empty());
-            continue;
-        }
         ASSERT_EQ(win32::message_boxes().size(), 1u);
         EXPECT_EQ(win32::message_boxes()[0].text,
                   L"The preferences file " + file().wstring() + L" is not taken whole: " + named);

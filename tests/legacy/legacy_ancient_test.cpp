@@ -64,7 +64,7 @@ protected:
 
 TEST_F(AncientLoader, TheTextLayoutReadsFiftyTwoLines)
 {
-    put(text_block({"50.5", "word", "1.5abc", "caf\xE9"}, "0530"));
+    put(text_block({"50.5", "word", "1.5abc", "caf\xE9", "3", "0x10", "5 4"}, "0530"));
     const Json::Value cycle = load();
     EXPECT_EQ(cycle["id"], "makino_diameter_inside_datum");
     EXPECT_EQ(cycle["cnc_definition"], "Makino");
@@ -75,8 +75,14 @@ TEST_F(AncientLoader, TheTextLayoutReadsFiftyTwoLines)
     EXPECT_EQ(cycle["app_type"], "cycle_probing");
     EXPECT_EQ(cycle["parameters"]["x_axis"]["value"], 50.5);
     EXPECT_EQ(cycle["parameters"]["y_axis"]["value"], "word");
-    EXPECT_EQ(cycle["parameters"]["diameter"]["value"], 1.5);
+    // A value line is wholly a number, a whole one the integer, or it stays the text it holds.
+    EXPECT_EQ(cycle["parameters"]["diameter"]["value"], "1.5abc");
     EXPECT_EQ(cycle["parameters"]["meas_height"]["value"], "caf\xC3\xA9") << "ISO 8859-1 taken into UTF-8";
+    const Json::Value& parameters = cycle["parameters"];
+    EXPECT_EQ(parameters["safety_distance"]["value"].type(), Json::intValue);
+    EXPECT_EQ(parameters["safety_distance"]["value"], 3);
+    EXPECT_EQ(parameters["clearance_height"]["value"], "0x10");
+    EXPECT_EQ(parameters["work_offset"]["value"], "5 4");
     EXPECT_FALSE(cycle.isMember("tool_list"));
     EXPECT_TRUE(cycle["validation"].isObject()) << "the adjust name gives FunctionObjects";
     EXPECT_TRUE(win32::message_boxes().empty());
@@ -124,11 +130,15 @@ TEST_F(AncientLoader, TheFixedFieldLayoutFormatsValuesWithSixDecimals)
     std::memcpy(block() + 756, "Cycle_1070", 10);
     host::set_field<double>(block(), 1016, 0.1234567);
     host::set_field<double>(block(), 1024, -12.5);
+    host::set_field<double>(block(), 1032, 3.0);
     const Json::Value cycle = load();
     EXPECT_EQ(cycle["id"], "makino_diameter_inside_datum");
     EXPECT_EQ(cycle["control_version"], "530");
     EXPECT_EQ(cycle["parameters"]["x_axis"]["value"], 0.123457);
     EXPECT_EQ(cycle["parameters"]["y_axis"]["value"], -12.5);
+    // A whole number is the integer, so that a text parameter takes it back as "3".
+    EXPECT_EQ(cycle["parameters"]["diameter"]["value"].type(), Json::intValue);
+    EXPECT_EQ(cycle["parameters"]["diameter"]["value"], 3);
 
     // A cycle id without NUL ends at the end of the 1216-byte image.
     std::memset(block() + 756, 'C', 1216 - 756);

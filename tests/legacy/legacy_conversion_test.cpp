@@ -168,29 +168,59 @@ TEST(LegacyConversion, PlaneCustomOutputAndAToolSlotNoToolHas)
     EXPECT_EQ(cycle["control_version"], "5.0") << "a real as the library writes it";
 }
 
-TEST(LegacyConversion, MembersInByteOrderWithoutHeaderSkippedAndFailuresKept)
+TEST(LegacyConversion, MembersInByteOrderAndFailuresKept)
 {
     const Json::Value old = json(R"({
         "2": {"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_1070"}},
-        "10": {"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_9999"}},
-        "3": {"CycleParameters": []},
-        "4": null})");
+        "10": {"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_9999"}}})");
     Json::Value current;
     EXPECT_FALSE(legacy::convert_legacy_operation(old, current));
     EXPECT_EQ(current.getMemberNames(), (std::vector<std::string>{"10", "2"}));
     EXPECT_EQ(current["2"]["id"], "makino_diameter_inside_datum");
-
-    Json::Value good;
-    EXPECT_TRUE(legacy::convert_legacy_operation(
-        json(R"({"1": {"CycleParameters": []}, "2": {"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_1070"}}})"),
-        good));
-    EXPECT_EQ(good.getMemberNames(), (std::vector<std::string>{"2"}));
 
     for (const char* empty : {"{}", "null"}) {
         Json::Value none;
         EXPECT_TRUE(legacy::convert_legacy_operation(json(empty), none)) << empty;
         EXPECT_TRUE(none.isNull()) << empty;
     }
+}
+
+// An entry beside a good cycle that holds no cycle, or parameters that are not an array, is
+// refused by name: never dropped, nor converted with every default.
+TEST(LegacyConversion, AnEntryThatHoldsNoCycleOrParametersOfAnotherKindIsRefusedByName)
+{
+    const std::pair<const char*, const wchar_t*> rows[] = {
+        {"5", L"the old data file 1 holds 5, not a cycle"},
+        {"[]", L"the old data file 1 holds [], not a cycle"},
+        {"null", L"the old data file 1 holds null, not a cycle"},
+        {"{}", L"the old data file 1 holds no \"CycleHeader\", not a cycle"},
+        {R"({"CycleParameters": []})", L"the old data file 1 holds no \"CycleHeader\", not a cycle"},
+        {R"({"CycleHeader": "Makino"})", L"the old data file 1 holds the \"CycleHeader\" \"Makino\", not an object"},
+        {R"({"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_1070"}, "CycleParameters": {"1": 5}})",
+         L"the old data file 1 holds the \"CycleParameters\" {\"1\":5}, not an array"},
+        {R"({"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_1070"}, "CycleParameters": "5"})",
+         L"the old data file 1 holds the \"CycleParameters\" \"5\", not an array"},
+        {R"({"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_1070"}, "CycleParameters": 5})",
+         L"the old data file 1 holds the \"CycleParameters\" 5, not an array"},
+    };
+    for (const auto& [entry, reason] : rows) {
+        SCOPED_TRACE(entry);
+        Json::Value current;
+        std::wstring refusal;
+        EXPECT_FALSE(legacy::convert_legacy_operation(
+            json(std::string(R"({"1": )") + entry +
+                 R"(, "2": {"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_1070"}}})"),
+            current, &refusal));
+        EXPECT_EQ(refusal, reason);
+        EXPECT_EQ(current["2"]["id"], "makino_diameter_inside_datum");
+    }
+    // A cycle without parameters converts, as old data without them was written.
+    Json::Value current;
+    std::wstring refusal;
+    EXPECT_TRUE(legacy::convert_legacy_operation(
+        json(R"({"1": {"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_1070"}, "CycleParameters": null}})"),
+        current, &refusal));
+    EXPECT_EQ(refusal, L"");
 }
 
 TEST(LegacyConversion, OldValuesOfTheWrongTypeRaiseTheLibrarysError)

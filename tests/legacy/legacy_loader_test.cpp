@@ -2,6 +2,7 @@
 #include "legacy/legacy_operation_data.h"
 
 #include "app/app_fixture.h"
+#include "commands/host_events.h"
 #include "doubles/legacy_records.h"
 #include "legacy_test_support.h"
 
@@ -284,6 +285,44 @@ TEST(LegacyArchive, BlobsBeyondTheirBoundsOrTheCapAreRefused)
     EXPECT_TRUE(legacy::extract_legacy_data_file(patched(0xFFFFFFF0u)).empty());
     EXPECT_TRUE(legacy::extract_legacy_data_file(patched(100000)).empty()) << "beyond what 10 bytes inflate to";
     EXPECT_TRUE(legacy::extract_legacy_data_file(patched(4)).empty()) << "does not end within the stated size";
+}
+
+// An operation's old data converts once a document: another load of the same bytes takes the
+// kept conversion and writes the old JSON's trace again but not the converter's own; other old
+// bytes, or the same bytes in a new document, convert again.
+TEST_F(LegacyLoader, OldDataConvertsOnceADocument)
+{
+    const std::string old_404 = R"({"CycleHeader": {"ControlName": "Heidenhain", "CycleID": "TCH PROBE 404",)"
+                                R"( "ControlSubname": "TNC640", "ControlVersion": "2018"},)"
+                                R"( "CycleParameters": [{"Value": 2}]})";
+    const int id = add_record();
+    set_legacy_header(id, "2.1\n321\n");
+    store_legacy_blob(id, 1, legacy_data_file(old_404));
+    const std::wstring trace = L"Unable to load cycle parameter 2 - Q305\n";
+    const auto converted = [id](const std::wstring& converter_trace) {
+        win32::clear_debug_output();
+        bool loaded = false;
+        const std::string buffer = load(id, loaded);
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(legacy_test::parameter_traces(), converter_trace);
+        EXPECT_NE(win32::debug_output().find(L"\"CycleID\" : \"TCH PROBE 404\""), std::wstring::npos)
+            << "the old JSON's trace";
+        EXPECT_NE(win32::debug_output().find(L"load_legacy_operation_data::version 2.1\n"), std::wstring::npos);
+        return buffer;
+    };
+    const std::string first = converted(trace);
+    EXPECT_EQ(legacy_test::json(first)["1"]["parameters"]["Q307"]["value"], 2);
+    EXPECT_EQ(converted(L""), first) << "kept";
+    EXPECT_EQ(converted(L""), first) << "kept";
+
+    store_legacy_blob(id, 2, legacy_data_file(old_404));
+    const std::string second = converted(trace + trace);
+    EXPECT_EQ(legacy_test::json(second)["2"], legacy_test::json(first)["1"]);
+    EXPECT_EQ(converted(L""), second);
+
+    m_notify(3);  // a new document
+    EXPECT_EQ(converted(trace + trace), second);
+    EXPECT_TRUE(win32::message_boxes().empty());
 }
 
 }  // namespace legacy_loader_test

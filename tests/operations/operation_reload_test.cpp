@@ -137,6 +137,40 @@ TEST_F(OperationReload, APostCallPostsTheDataStoredSinceThePostBegan)
     EXPECT_NE(listed->cycle_at(1), first);
 }
 
+// A post reads an operation's stored text once: its later mode-0 calls keep the loaded form
+// while the record was not stored since and the binding is unmodified, even when the text
+// changed in place under the same stamp. The next post, or a modified binding, reads it again.
+TEST_F(OperationReload, APostReadsAnUnchangedOperationsTextOnce)
+{
+    const auto listed_after_post_start = [this] {
+        manager().refresh(true);
+        app().create_posting_context();
+        return std::dynamic_pointer_cast<probing::operation>(manager().find(saved->id));
+    };
+    const auto store_in_place = [this](int axis_combo) {
+        const std::uint64_t stamp = probing::cam::FindHostOperation(saved->id)->change_stamp;
+        store_axis_combo(axis_combo);
+        probing::cam::FindHostOperation(saved->id)->change_stamp = stamp;
+    };
+    auto listed = listed_after_post_start();
+    ASSERT_TRUE(listed);
+    app().dispatch_post_call(0, saved->id, 1);
+    const auto first = listed->cycle_at(1);
+    store_in_place(4);
+    app().dispatch_post_call(0, saved->id, 2);
+    EXPECT_EQ(listed->mill_turn.axis_combo, 3) << "read once this post";
+    EXPECT_EQ(listed->cycle_at(1), first);
+
+    listed = listed_after_post_start();
+    ASSERT_TRUE(listed);
+    app().dispatch_post_call(0, saved->id, 1);
+    EXPECT_EQ(listed->mill_turn.axis_combo, 4) << "the next post reads the text as it stands";
+    store_in_place(5);
+    listed->modified = true;
+    app().dispatch_post_call(0, saved->id, 2);
+    EXPECT_EQ(listed->mill_turn.axis_combo, 5) << "a modified binding reads it again";
+}
+
 // Bindings that read one stored text each get cycles of their own; a text changed in place
 // (the same length), a text stored again after others and a text that no longer reads are
 // each read as they stand.

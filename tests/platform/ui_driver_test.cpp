@@ -109,6 +109,25 @@ TEST_F(DriverTest, APointCoveredByAnotherWindowIsRefused) {
     EXPECT_EQ(count(WM_COMMAND, 7), 1);
 }
 
+// A button of a panel that shows only its top part: the part below the panel is clipped away,
+// so a point there lands on the window beneath; the driver refuses it by name, whether the button or a
+// point given on it; its visible part is pressed. A label lets a point through to its window.
+TEST_F(DriverTest, APointOnAClippedPartOfAControlIsRefusedAndALabelLetsItThrough) {
+    const HWND top = logged_window();
+    const HWND panel = logged_window({10, 10, 300, 100}, WS_CHILD | WS_VISIBLE, top, 5);
+    const HWND button = control(L"Button", BS_PUSHBUTTON, {10, 80, 90, 140}, panel, 7, L"OK");
+    const std::string said = "buttons cannot be pressed where no visible part of them lies (the point is on TestWindow 0): "
+                             "Button 7 \"OK\"";
+    EXPECT_EQ(drv::refusal([&] { drv::click(button); }), said) << "its centre lies below the panel";
+    EXPECT_EQ(drv::refusal([&] { drv::click_at(button, {40, 50}); }), said);
+    EXPECT_EQ(count(WM_COMMAND, 7), 0);
+    drv::click_at(button, {40, 5});  // the ten rows the panel shows
+    EXPECT_EQ(count(WM_COMMAND, 7), 1);
+    const HWND label = control(L"Static", SS_LEFT, {100, 10, 200, 30}, panel, 8, L"Name");
+    EXPECT_EQ(drv::refusal([&] { drv::click(label); }), "") << "over its visible part";
+    DestroyWindow(top);
+}
+
 // An edit that keeps every key for itself.
 class GreedyEdit : public CEdit {
 public:

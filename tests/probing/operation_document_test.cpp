@@ -219,12 +219,17 @@ TEST_F(OperationDocument, ValueConversionsFollowTheCurrentTag)
     new_vector = utility::vector_3d(1, 2, 3);
     const std::wstring number = L"is not a number";
     const std::wstring limit = L"is outside its limit";
+    const std::wstring whole = L"is not a whole number";
     const std::wstring vector_kind = L"is not an object of the reals \"x\", \"y\" and \"z\"";
     const row rows[] = {
-        {L"count", "3.7", 3, L"", L""},
-        {L"count", "-2.9", -2, L"", L""},
+        {L"count", "3.0", 3, L"", L""},
+        {L"count", "-2.0", -2, L"", L""},
+        {L"count", "3.7", 1, L"3.7000000000000002", whole},
+        {L"count", "-2.9", 1, L"-2.8999999999999999", whole},
         {L"count", "\"12\"", 12, L"", L""},
-        {L"count", "\"1.5\"", 1, L"", L""},
+        {L"count", "\"12.\"", 12, L"", L""},
+        {L"count", "\"1.5\"", 1, L"\"1.5\"", whole},
+        {L"count", "\"2.9\"", 1, L"\"2.9\"", whole},
         {L"count", "null", 1, L"", L""},
         {L"count", "\"12a\"", 1, L"\"12a\"", number},
         {L"count", "\"1.2.3\"", 1, L"\"1.2.3\"", number},
@@ -390,8 +395,11 @@ TEST(ValidationJson, BlocksRoundTripAndResetWhatIsMissing)
     EXPECT_EQ(goto_back.entries[5].action, 1);
     EXPECT_EQ(goto_back.entries[5].goto_id, block.entries[5].goto_id);
     cycle::validation_block back;
-    read_validation_json(object, back);
-    read_tool_breakage_validation_json(object, back);
+    std::wstring refusal;
+    EXPECT_FALSE(read_validation_json(object, back, &refusal));
+    EXPECT_EQ(refusal, L"the stored action \"UnknownAction\" of the validation \"Scrap\" is none of \"Continue\", "
+                       L"\"Stop\", \"GotoGroup\", \"GotoOperation\", \"GotoEnd\" and \"ManualEntry\"");
+    EXPECT_TRUE(read_tool_breakage_validation_json(object, back));
     EXPECT_EQ(back.entries[0].action, 0);
     EXPECT_EQ(back.entries[0].goto_id, 3);
     EXPECT_EQ(back.entries[6].action, 4);
@@ -400,7 +408,7 @@ TEST(ValidationJson, BlocksRoundTripAndResetWhatIsMissing)
 
     for (const auto& [name, code] : std::vector<std::pair<std::wstring, int>>{
              {L"Continue", 0}, {L"Stop", 1}, {L"GotoGroup", 2}, {L"GotoOperation", 3}, {L"GotoEnd", 4},
-             {L"ManualEntry", 5}, {L"gotoend", 0}, {L"", 0}, {L"UnknownAction", 0}})
+             {L"ManualEntry", 5}, {L"gotoend", -1}, {L"", -1}, {L"UnknownAction", -1}})
         EXPECT_EQ(action_from_name(name), code) << name;
 }
 

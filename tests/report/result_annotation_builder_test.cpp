@@ -40,6 +40,18 @@ protected:
         return e;
     }
 
+    // The entry as the builder leaves one whose operation or cycle the document no longer
+    // holds: every value kept, no operation number, and `name` for the cycle's.
+    static Json::Value not_in_document(Json::Value e, const char* name)
+    {
+        if (!e["attributes"].isObject())
+            e["attributes"] = Json::Value(Json::objectValue);
+        e["attributes"]["op_number"] = 0;
+        e["attributes"]["op_number_string"] = "-";
+        e["attributes"]["name"] = name;
+        return e;
+    }
+
     Json::Value set_of(const Json::Value& data)
     {
         Json::Value set(Json::objectValue);
@@ -76,8 +88,16 @@ TEST_F(ResultAnnotationBuilder, EveryFoundEntryGetsAToolpathAndAPopUpAndOthersSt
     data.append(entry(cycle_op, 2, 0.01));    // a bore: annotated as a circle
     data.append(entry(cycle_op, 9, 0.01));    // no cycle at that cut
     data.append(entry(tool_op, 1, 0.01));     // another kind of operation
-    data.append(entry(4711, 1, 0.01));        // no such operation
-    data.append(entry(std::to_string(cycle_op), 1, 0.01));  // op_id as a text reads 0
+    Json::Value gone = entry(4711, 1, 0.01);  // no such operation, annotated while it was there
+    gone["attributes"]["op_number"] = 1;
+    gone["attributes"]["op_number_string"] = "01.01";
+    gone["attributes"]["name"] = "TCH PROBE 421 MEASURE HOLE";
+    gone["attributes"]["with_in_tolerance"] = true;
+    gone["attributes"]["color"]["index"] = 10;
+    data.append(gone);
+    Json::Value text_id = entry(std::to_string(cycle_op), 1, 0.01);  // op_id as a text reads 0
+    text_id["attributes"] = "damaged";
+    data.append(text_id);
     Json::Value again = entry(cycle_op, 1, 0.2);
     again["attributes"] = Json::Value(Json::arrayValue);
     again["popup"] = Json::Value(Json::arrayValue);
@@ -111,7 +131,11 @@ TEST_F(ResultAnnotationBuilder, EveryFoundEntryGetsAToolpathAndAPopUpAndOthersSt
     EXPECT_TRUE(a["highlighted"].asBool());
     EXPECT_TRUE(a["has_visual_display"].asBool());
     EXPECT_EQ(rewritten["data"][1]["attributes"]["deviation"].asString(), "D: 0.01");
-    for (Json::ArrayIndex i = 2; i < 6; ++i) EXPECT_EQ(rewritten["data"][i], data[i]) << i;
+    const char* const gone_names[] = {"Cycle deleted", "Operation deleted",
+                                      "Operation deleted", "Operation deleted"};
+    for (Json::ArrayIndex i = 2; i < 6; ++i)
+        EXPECT_EQ(rewritten["data"][i], not_in_document(data[i], gone_names[i - 2])) << i;
+    EXPECT_TRUE(rewritten["data"][4]["attributes"]["with_in_tolerance"].asBool()) << "its state as measured";
     const Json::Value& second = rewritten["data"][6];
     EXPECT_EQ(second["attributes"]["color"]["index"].asInt(), 176) << "above the band";
     EXPECT_TRUE(second["popup"].isArray()) << "kept as stored";
@@ -158,7 +182,7 @@ TEST_F(ResultAnnotationBuilder, HugeValuesAreWrittenReadable)
     ASSERT_TRUE(run());
     const Json::Value rewritten = stored_set(set_a);
     ASSERT_EQ(rewritten["data"].size(), 2u);
-    EXPECT_EQ(rewritten["data"][1], data[1]);
+    EXPECT_EQ(rewritten["data"][1], not_in_document(data[1], "Operation deleted"));
 }
 
 TEST_F(ResultAnnotationBuilder, ASetWhoseDataIsNoListStaysAsStored)

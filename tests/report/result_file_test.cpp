@@ -213,13 +213,14 @@ TEST_F(ResultFileTest, FilesAgainstTheEntriesTheyGive)
     const std::string op = std::to_string(cycle_op);
     std::string png = "\x89PNG\r\n\x1a\n";
     png += std::string("\0\0\0\rIHDR\0\0\0\x01", 12);
-    // The entries, the operations of "global", the lines left out and those with values ignored.
+    // The entries, the operations of "global", the lines left out and those with values ignored,
+    // and the lines of no probing operation and of no cut of their operation, left out too.
     struct file_case {
         const char* name;
         std::string bytes;
         std::size_t entries;
         std::vector<int> global;
-        std::vector<std::size_t> left_out, ignored;
+        std::vector<std::size_t> left_out, ignored, no_operation = {}, no_cut = {};
     };
     const file_case cases[] = {
         {"empty", "", 0, {}, {}, {}},
@@ -240,10 +241,13 @@ TEST_F(ResultFileTest, FilesAgainstTheEntriesTheyGive)
         {"the pair joined by a comma", op + ",1 2 1 0.5\n", 0, {}, {1}, {}},
         {"two results on a line", op + " 1 2 1 -0.5 0.1 -0.1 " + op + " 1 2 1 0.5 0.1 -0.1\n" + op + " 2 0\n", 2,
          {cycle_op}, {}, {1}},
-        {"an operation the document lacks", "12 3 0.5\n", 1, {12}, {}, {1}},
+        {"an operation the document lacks", "12 3 0.5\n", 0, {}, {}, {}, {1}},
+        {"a tool-setting operation", std::to_string(tool_op) + " 1 0.5\n", 0, {}, {}, {}, {1}},
+        {"cuts the operation lacks", op + " 9 2 1 0.5\n" + op + " 0\n" + op + " -1 2\n" + op + " 1 2 1 0.5\n", 1,
+         {cycle_op}, {}, {}, {}, {1, 2, 3}},
         {"bytes 0", std::string("\0\0\n", 3) + op + std::string(" 1\0 2\n", 6), 0, {}, {1, 2}, {}},
         {"a picture", png, 0, {}, {1, 2, 3, 4}, {}},
-        {"ascending ids", "9 1\n4 1\n\n", 2, {4, 9}, {}, {}},
+        {"operations the document lacks among its own", "9 1\n" + op + " 1\n4 1\n\n", 1, {cycle_op}, {}, {}, {1, 3}},
         {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + op + " 1 2\n" + op + " 2 0\n", 2, {cycle_op}, {}, {}},
         {"UTF-16, little-endian", torvane_test::utf16_file_bytes(op + " 1 2\r\n\r\n" + op + " 2 0\r\n", true), 2, {cycle_op}, {}, {}},
         {"UTF-16, big-endian", torvane_test::utf16_file_bytes(op + " 1 2\r\n" + op + " 2 0", false), 2, {cycle_op}, {}, {}},
@@ -258,6 +262,8 @@ TEST_F(ResultFileTest, FilesAgainstTheEntriesTheyGive)
         EXPECT_EQ(global_ids(set), c.global);
         EXPECT_EQ(loaded.lines_without_result, c.left_out);
         EXPECT_EQ(loaded.lines_with_ignored_tokens, c.ignored);
+        EXPECT_EQ(loaded.lines_of_no_operation, c.no_operation);
+        EXPECT_EQ(loaded.lines_of_no_cut, c.no_cut);
         for (const Json::Value& record : set["global"]) {
             EXPECT_EQ(record["upper_tolerance"], 0.0);
             EXPECT_EQ(record["lower_tolerance"], 0.0);
@@ -286,7 +292,7 @@ TEST_F(ResultFileTest, FilesAgainstTheEntriesTheyGive)
 TEST_F(ResultFileTest, TheHeaderCarriesTheSetGuidAndTheFilesLastWriteInLocalTime)
 {
     win32::set_deterministic_guids(true);
-    const std::wstring path = write_file("timed.txt", "100 2\n300 4\n");
+    const std::wstring path = write_file("timed.txt", std::to_string(cycle_op) + " 1\n" + std::to_string(cycle_op) + " 2\n");
     // 2026-03-04 05:06:07 UTC, in ticks since 1601.
     const std::uint64_t ticks = (1772600767ull + 11644473600ull) * 10000000ull + 1234567;
     win32::set_file_times(path, win32::file_times{0, ticks});

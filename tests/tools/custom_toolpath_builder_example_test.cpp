@@ -34,10 +34,10 @@ using script_steps::on_control;
 const char* const expected_actions = R"json([
    {"num_id" : 2, "parameter" : "probe_depth", "target" : "probe_feed", "trigger" : "parameter_updated",
     "trigger_state" : "enable", "type" : "update_parameter", "type_state" : "default",
-    "value" : "[{probe_depth}] * 2"},
+    "value" : "[{probe_depth} * 2]"},
    {"num_id" : 1, "parameter" : "probe_depth", "target" : "probe_feed", "trigger" : "state_updated",
     "trigger_state" : "disable", "type" : "update_state", "type_state" : "hidden",
-    "value" : "[{probe_depth}] * 2"}])json";
+    "value" : "[{probe_depth} * 2]"}])json";
 
 // The Custom Toolpath Settings page's lists and settings as the script left them: the circle
 // added second but dragged to the top, the point's z1 linked to the probe depth through the data
@@ -288,7 +288,7 @@ TEST_F(CustomToolpathBuilderExample, AToolpathTextThatOnlyStartsWithANumberIsRef
         {"Measuring Direction X", 294960256, 127, "1", true},
         {"Measuring Direction Y", 294960258, 127, "0", true},
         {"Measuring Direction Z", 294960260, 127, "0", true},
-        {"Value", 9517, 30, "[{probe_depth}] * 2", false},
+        {"Value", 9517, 30, "[{probe_depth} * 2]", false},
     };
     for (const auto& f : fields) {
         for (const char* text : {"1,5", "5 4", "45abc"}) {

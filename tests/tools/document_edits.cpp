@@ -97,6 +97,13 @@ void remove_operation(Json::Value& document, int id)
         if (!owned_by(entry, id))
             kept_entities.append(entry);
     document["entities"] = kept_entities;
+    if (!document.isMember("nci"))
+        return;
+    Json::Value kept_nci(Json::arrayValue);
+    for (const Json::Value& entry : document["nci"])
+        if (!entry.isObject() || !entry["operation"].isInt() || entry["operation"].asInt() != id)
+            kept_nci.append(entry);
+    document["nci"] = kept_nci;
 }
 
 bool replace_stored_text(Json::Value& document, int id, const std::string& from, const std::string& to)

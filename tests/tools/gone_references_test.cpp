@@ -6,12 +6,14 @@
 // (feed 0, no stylus radius) or in another plane.
 #include "document_edits.h"
 #include "host_run.h"
+#include "stored_operations.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gone_references_test {
@@ -128,6 +130,28 @@ TEST_F(GoneReferences, ACycleWhosePlaneIsNotInTheDocumentIsRefusedByNameAndTheOt
         EXPECT_EQ(result.out, "%\n(probing_mill)\n(VAR diameter_actual = #600 \"Actual: Diameter\")\n"
                               " N9000 (RESTART LABEL - OPERATION 1)\n" +
                                   face_mill + "T20 M6\n" + bore_inspection + " N9999 (END LABEL)\nM30\n%\n");
+    }
+}
+
+// A stored work coordinate system 0 is none chosen: the cycle posts as with the one it names.
+TEST_F(GoneReferences, AStoredWorkCoordinateSystem0IsNoneChosenAndPostsAsBefore)
+{
+    for (const auto& [example, operation] : {std::pair{"heidenhain_measuring.json", 1}, {"probing_mill.json", 2}}) {
+        SCOPED_TRACE(example);
+        Json::Value document = document_edits::scratch_example(example, folder);
+        const host_run::host_output own = post(document);
+        ASSERT_EQ(own.exit_code, 0) << own.err;
+        const std::string text = stored_operations::texts(document)[operation];
+        const std::size_t at = text.find("\"wcs_id\":");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::size_t digits = at + 9;
+        const std::string stored = text.substr(at, text.find_first_not_of("0123456789", digits) - at);
+        ASSERT_NE(stored, "\"wcs_id\":0");
+        ASSERT_TRUE(document_edits::replace_stored_text(document, operation, stored, "\"wcs_id\":0"));
+        const host_run::host_output posted = post(document);
+        EXPECT_EQ(posted.exit_code, 0);
+        EXPECT_EQ(posted.err, "");
+        EXPECT_EQ(posted.out, own.out);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -59,6 +60,28 @@ TEST_F(ProbingSettingsExample, TheRunStoresTheChosenPreferencesAndSavesTheDocume
     const auto posted = host("post '" + saved.string() + "'");
     ASSERT_EQ(posted.exit_code, 0) << posted.err;
     EXPECT_EQ(posted.out, "%\n(settings_run)\nM30\n%\n");
+}
+
+// A preferences file that does not read whole (one comma missing) is named when it is read and
+// at each of the script's two switches that would save the panel's values over it, and it stays
+// byte for byte; the command goes on with the built-in values.
+TEST_F(ProbingSettingsExample, APreferencesFileThatDoesNotReadWholeIsNamedAndNeverSavedOver)
+{
+    const fs::path example = fs::path(torvane_test::source_dir()) / "examples" / "heidenhain_probing_settings.json";
+    const fs::path file = folder / "shared" / "preferences.json";
+    const std::string text = "{\n   \"automatic_plane_selection\" : true\n   \"toolpath_colors\" : {\n"
+                             "      \"inactive\" : 3,\n      \"measuring\" : 2,\n      \"transitioning\" : 5\n   }\n}\n";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+    const fs::path saved = folder / "settings_run.json";
+    const auto ran = host("run '" + example.string() + "' m_open_probing_settings --save '" + saved.string() + "'");
+    EXPECT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.out, host_run::run_answer("m_open_probing_settings"));
+    const std::string not_saved = "Torvane Probing: The preferences file " + file.string() +
+                                  " is not saved over: it is not JSON\n";
+    EXPECT_EQ(ran.err, "Torvane Probing: The preferences file " + file.string() + " is not taken: it is not JSON\n" +
+                           not_saved + not_saved);
+    EXPECT_EQ(host_run::slurp(file), text);
 }
 
 }  // namespace probing_settings_example_test

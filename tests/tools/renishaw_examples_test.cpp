@@ -10,7 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace renishaw_examples_test {
 
@@ -335,31 +337,45 @@ TEST_F(RenishawExamples, TheMillExamplePrintsBothCyclesTheSameOnEveryPosting)
     EXPECT_EQ(post("probing_mill.json").out, first.out);
 }
 
-// The mill example on a copy of its post whose RestartIdRange reads `range`.
-host_output post_with_restart_range(const std::filesystem::path& folder, const std::string& range)
+// The example on a copy of the examples whose post `post_file` holds the RestartIdRange
+// `range`, in place of its own or after its post element.
+host_output post_with_restart_range(const std::filesystem::path& folder, const std::string& range,
+                                    const std::string& document = "probing_mill.json",
+                                    const std::string& post_file = "Fanuc Renishaw.pst")
 {
     namespace fs = std::filesystem;
     const fs::path examples = fs::path(torvane_test::source_dir()) / "examples";
     fs::create_directories(folder / "examples" / "posts");
-    fs::copy_file(examples / "probing_mill.json", folder / "examples" / "probing_mill.json",
-                  fs::copy_options::overwrite_existing);
-    std::string post = host_run::slurp(examples / "posts" / "Fanuc Renishaw.pst");
+    fs::copy_file(examples / document, folder / "examples" / document, fs::copy_options::overwrite_existing);
+    std::string post = host_run::slurp(examples / "posts" / post_file);
+    const std::string element = "<restartidrange>" + range + "</restartidrange>";
     const std::string stored = "<restartidrange><min>9000</min><max>9999</max></restartidrange>";
-    const std::size_t at = post.find(stored);
-    EXPECT_NE(at, std::string::npos);
-    post.replace(at, stored.size(), "<restartidrange>" + range + "</restartidrange>");
-    std::ofstream(folder / "examples" / "posts" / "Fanuc Renishaw.pst", std::ios::binary) << post;
+    if (const std::size_t at = post.find(stored); at != std::string::npos) {
+        post.replace(at, stored.size(), element);
+    } else {
+        const std::size_t end = post.find("</post>");
+        EXPECT_NE(end, std::string::npos) << post_file;
+        post.insert(end + 7, element);
+    }
+    std::ofstream(folder / "examples" / "posts" / post_file, std::ios::binary) << post;
     return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
                                       std::string(torvane_test::bin_dir()) + "/torvane-host' post '" +
-                                      (folder / "examples" / "probing_mill.json").string() + "'",
+                                      (folder / "examples" / document).string() + "'",
                                   folder);
 }
 
-// No two labels of one block share a number: a RestartIdRange that cannot give the block's four
-// labels besides its operation's label (or is reversed, negative, or no number) is kept as it
-// stands and refused by name; no cycle writes NC and the post fails. The narrowest range that
-// can posts the program with those labels.
-TEST_F(RenishawExamples, ARestartRangeTooNarrowForABlocksLabelsIsRefusedByName)
+// The program with each label number replaced.
+std::string relabelled(std::string program, std::initializer_list<std::pair<const char*, const char*>> labels)
+{
+    for (const auto& [from, to] : labels)
+        for (std::size_t at = program.find(from); at != std::string::npos; at = program.find(from, at))
+            program.replace(at, std::string(from).size(), to);
+    return program;
+}
+
+// A RestartIdRange that is reversed, negative, or no number is kept as it stands and refused
+// by name; no cycle writes NC and the post fails.
+TEST_F(RenishawExamples, ARestartRangeThatGivesNoLabelsIsRefusedByName)
 {
     const std::string box = "Torvane Probing: The post's Restart ID Range ";
     const std::string refused_calls = "torvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n"
@@ -371,12 +387,10 @@ TEST_F(RenishawExamples, ARestartRangeTooNarrowForABlocksLabelsIsRefusedByName)
         const char* range;
         std::string reason;
     } refused[] = {
-        {"<min>500</min><max>502</max>", "500 to 502 cannot be used: it gives 1 label where a block needs 5"},
-        {"<min>500</min><max>505</max>", "500 to 505 cannot be used: it gives 4 labels where a block needs 5"},
         {"<min>500</min><max>100</max>", "500 to 100 cannot be used: its maximum lies below its minimum"},
-        {"<min>0</min><max>0</max>", "0 to 0 cannot be used: it gives 0 labels where a block needs 5"},
         {"<min>-5</min><max>100</max>", "-5 to 100 cannot be used: its minimum lies below 0"},
         {"<min>500</min><max>5 06</max>", "500 to \"5 06\" cannot be used: its maximum is no whole number"},
+        {"<min>500.5</min><max>506</max>", "\"500.5\" to 506 cannot be used: its minimum is no whole number"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.range);
@@ -385,16 +399,66 @@ TEST_F(RenishawExamples, ARestartRangeTooNarrowForABlocksLabelsIsRefusedByName)
         EXPECT_EQ(result.err, box + c.reason + "\n" + refused_calls);
         EXPECT_EQ(result.out, without_cycles);
     }
+}
 
-    std::string labelled = mill_program;
-    for (const auto& [from, to] : {std::pair{"9000", "500"}, {"9001", "501"}, {"9002", "502"}, {"9003", "503"},
-                                   {"9004", "504"}, {"9999", "506"}})
-        for (std::size_t at = labelled.find(from); at != std::string::npos; at = labelled.find(from, at))
-            labelled.replace(at, 4, to);
-    const host_output posted = post_with_restart_range(folder, "<min>500</min><max>506</max>");
-    EXPECT_EQ(posted.exit_code, 0);
-    EXPECT_EQ(posted.err, "");
-    EXPECT_EQ(posted.out, labelled);
+// A range is refused only where a posting call draws more labels than it gives: the mill's
+// bore draws four of its own and its operation's restart label, so 500 to 506 posts it and
+// 500 to 505 refuses that cycle alone, naming it; the features example draws four, posts at
+// 500 to 505 and is refused at 500 to 504. Programs that draw none post as with their own
+// range whatever the range gives; a bound written with a point and zeros is that number.
+TEST_F(RenishawExamples, ARestartRangeIsRefusedOnlyWhereACallDrawsMoreLabelsThanItGives)
+{
+    const std::string mill_labels = relabelled(
+        mill_program, {{"9000", "500"}, {"9001", "501"}, {"9002", "502"}, {"9003", "503"}, {"9004", "504"}, {"9999", "506"}});
+    for (const char* range : {"<min>500</min><max>506</max>", "<min>500.0</min><max>506.</max>"}) {
+        SCOPED_TRACE(range);
+        const host_output posted = post_with_restart_range(folder, range);
+        EXPECT_EQ(posted.exit_code, 0);
+        EXPECT_EQ(posted.err, "");
+        EXPECT_EQ(posted.out, mill_labels);
+    }
+
+    const host_output narrow = post_with_restart_range(folder, "<min>500</min><max>505</max>");
+    EXPECT_EQ(narrow.exit_code, 1);
+    EXPECT_EQ(narrow.err, "Torvane Probing: The post's Restart ID Range 500 to 505 cannot be used: it gives 4 labels "
+                          "where the cycle 'Diameter Inside 4-Points (O9814)' of the operation 'Work offset: Point One "
+                          "Axis' draws 5\n"
+                          "torvane-host: the call mode 1, OP_Id 2, Misc 2 writes no NC\n");
+    EXPECT_EQ(narrow.out, "%\n(probing_mill)\n(VAR diameter_actual = #600 \"Actual: Diameter\")\n"
+                          " N500 (RESTART LABEL - OPERATION 1)\n" +
+                              face_mill + point_datum + "G0 X90. Y30. Z10.\n N505 (END LABEL)\nM30\n%\n");
+
+    const host_output features = post_with_restart_range(folder, "<min>500</min><max>505</max>", "renishaw_features.json");
+    EXPECT_EQ(features.exit_code, 0);
+    EXPECT_EQ(features.err, "");
+    EXPECT_EQ(features.out,
+              relabelled(features_program, {{"9000", "500"}, {"9001", "501"}, {"9002", "502"}, {"9003", "503"}}));
+    const host_output fewer = post_with_restart_range(folder, "<min>500</min><max>504</max>", "renishaw_features.json");
+    EXPECT_EQ(fewer.exit_code, 1);
+    EXPECT_EQ(fewer.err, "Torvane Probing: The post's Restart ID Range 500 to 504 cannot be used: it gives 3 labels "
+                         "where the cycle 'PCD Bore (O9819)' of the operation 'Work offset: Width Outside' draws 4\n"
+                         "torvane-host: the call mode 1, OP_Id 2, Misc 6 writes no NC\n");
+
+    const struct {
+        const char* document;
+        const char* post_file;
+    } drawing_none[] = {
+        {"renishaw_alignment.json", "Fanuc Renishaw.pst"},
+        {"siemens_hole.json", "Siemens.pst"},
+        {"okuma_osp.json", "Okuma OSP.pst"},
+    };
+    for (const auto& c : drawing_none) {
+        SCOPED_TRACE(c.document);
+        const host_output own = post(c.document);
+        ASSERT_EQ(own.exit_code, 0);
+        for (const char* range : {"<min>500</min><max>502</max>", "<min>0</min><max>0</max>"}) {
+            SCOPED_TRACE(range);
+            const host_output posted = post_with_restart_range(folder, range, c.document, c.post_file);
+            EXPECT_EQ(posted.exit_code, 0);
+            EXPECT_EQ(posted.err, "");
+            EXPECT_EQ(posted.out, own.out);
+        }
+    }
 }
 
 TEST_F(RenishawExamples, TheMillTurnExamplePostsThePointThroughItsCompanion)

@@ -565,4 +565,41 @@ TEST_F(OperationRowEdits, AChangedValueOrAChosenClassIsStoredInEveryResultOfTheO
     }
 }
 
+// A value typed into a row's edit that puts its upper tolerance below its lower one is refused
+// with one box, as the operation panel refuses a reversed band: the edit shows the row's value
+// again, and the set and the printed report stay as the run without it leaves them (the hole,
+// measured 0.042 within -0.1 to 0.1, stays green: 2 values out of tolerance).
+TEST_F(OperationRowEdits, AReversedBandTypedIntoARowIsRefusedAndStoresNothing)
+{
+    constexpr int hole_lower_edit = hole_upper_edit + 2;
+    const std::string box = "Torvane Probing: The tolerance band cannot be used: the upper tolerance ";
+    const struct {
+        const char* name;
+        Json::Value steps;
+        std::string box;
+    } cases[] = {
+        {"-0.2 into the hole's upper edit",
+         steps({on_control("click", expand_button), on_control("type", hole_upper_edit, "-0.2")}),
+         box + "-0.2 lies below the lower tolerance -0.1.\n"},
+        {"0.2 into the hole's lower edit",
+         steps({on_control("click", expand_button), on_control("type", hole_lower_edit, "0.2")}),
+         box + "0.1 lies below the lower tolerance 0.2.\n"},
+        {"-0.1 into the operation row's upper edit", steps({on_control("type", upper_edit, "-0.1")}),
+         box + "-0.1 lies below the lower tolerance 0.\n"},
+        {"0.1 into the operation row's lower edit", steps({on_control("type", lower_edit, "0.1")}),
+         box + "0 lies below the lower tolerance 0.1.\n"},
+    };
+    const edited_run before = run_steps(annotations, steps({}));
+    ASSERT_EQ(before.ran.exit_code, 0) << before.ran.err;
+    EXPECT_TRUE(std::regex_search(before.printed, std::regex("No. values out of tolerance +2\n")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const edited_run after = run_steps(annotations, c.steps);
+        ASSERT_EQ(after.ran.exit_code, 0) << after.ran.err;
+        EXPECT_EQ(after.ran.err, c.box + before.ran.err);
+        EXPECT_EQ(after.set_text, before.set_text);
+        EXPECT_EQ(after.printed, before.printed);
+    }
+}
+
 }  // namespace tolerance_class_example_test

@@ -199,8 +199,7 @@ TEST_F(ToolpathCellsTexts, AMoveTextThatYieldsNoNumberMakesNoMoveAndIsNamedInOne
 }
 
 // The array value left out runs one pass less; an iterator whose step or condition yields no
-// number runs no pass; a side of the group's condition that yields no number reads 0. The
-// approach and the cycle's call stay, and the box names the value.
+// number runs no pass. The approach and the cycle's call stay, and the box names the value.
 TEST_F(ToolpathCellsTexts, AnArrayValueOrIteratorTextThatYieldsNoNumberIsLeftOutWithItsBox)
 {
     const auto iterator = [](Json::Value& d, const char* step, const char* expression1) {
@@ -243,22 +242,6 @@ TEST_F(ToolpathCellsTexts, AnArrayValueOrIteratorTextThatYieldsNoNumberIsLeftOut
         {"an iterator's condition", [&](Json::Value& d) { iterator(d, "2", "{probe_depth}"); }, records + approach,
          "its cycle \"Edge Find\" ends the loop of the group \"Bore Ring\", as its First Expression \"{probe_depth}\" "
          "yields no number"},
-        // The group's condition (the bore's diameter above 10): a side that only starts with a
-        // number reads 0, never that number, and is named.
-        {"a condition side with text after its number",
-         [](Json::Value& d) { group_of(d, "Bore Ring")["conditions"][0]["expression2"] = "10mm"; },
-         records + approach + ring_pass("-2.") + ring_pass("-4."),
-         "its cycle \"Edge Find\" reads 0 for the Second Expression \"10mm\" of the condition 2 of the group \"Bore "
-         "Ring\", as it yields no number"},
-        {"a condition side with a decimal comma",
-         [](Json::Value& d) { group_of(d, "Bore Ring")["conditions"][0]["expression1"] = "12,5"; }, records + approach,
-         "its cycle \"Edge Find\" reads 0 for the First Expression \"12,5\" of the condition 2 of the group \"Bore "
-         "Ring\", as it yields no number"},
-        {"a condition side of two numbers",
-         [](Json::Value& d) { group_of(d, "Bore Ring")["conditions"][0]["expression1"] = "[&{C1.diameter}] 4"; },
-         records + approach,
-         "its cycle \"Edge Find\" reads 0 for the First Expression \"[&{C1.diameter}] 4\" of the condition 2 of the "
-         "group \"Bore Ring\", as it yields no number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + std::string(" ") + c.reason);
@@ -276,6 +259,42 @@ TEST_F(ToolpathCellsTexts, AnArrayValueOrIteratorTextThatYieldsNoNumberIsLeftOut
         if (c.moves.find(ring_pass("-2.")) != std::string::npos) {
             EXPECT_EQ(post.out, example_program);
         }
+    }
+}
+
+// A side of the group's condition (the bore's diameter above 10) that yields no number, or only
+// starts with one ("1,5" is never 1, "16,5" never 16), is never read as a number: as a move's
+// text, it stops the cycle's toolpath, one box names it, the operation does not regenerate and
+// is posted without it, and both commands exit 1.
+TEST_F(ToolpathCellsTexts, AConditionSideThatYieldsNoNumberMakesNoToolpathAndIsNamedInOneBox)
+{
+    const struct {
+        const char* key;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"expression1", "1,5", "First Expression \"1,5\""},
+        {"expression1", "16,5", "First Expression \"16,5\""},
+        {"expression2", "10abc", "Second Expression \"10abc\""},
+        {"expression2", "10mm", "Second Expression \"10mm\""},
+        {"expression1", "[&{C1.diameter}] 4", "First Expression \"[&{C1.diameter}] 4\""},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(std::string(c.key) + " \"" + c.text + "\"");
+        write_definition([&](Json::Value& d) { group_of(d, "Bore Ring")["conditions"][0][c.key] = c.text; });
+        const std::string named = box(std::string("its cycle \"Edge Find\" builds no toolpath, as the ") + c.shown +
+                                      " of the condition 2 of the group \"Bore Ring\" yields no number");
+        const host_output regen = host("regen");
+        EXPECT_EQ(regen.exit_code, 1);
+        EXPECT_EQ(regen.out, "");
+        EXPECT_EQ(regen.err, named + "torvane-host: operation 2 does not regenerate\n");
+        if (row % 2 != 0)
+            continue;
+        const host_output post = host("post");
+        EXPECT_EQ(post.exit_code, 1);
+        EXPECT_EQ(post.err, named + "torvane-host: operation 2 does not regenerate; posted without it\n");
+        EXPECT_EQ(post.out, without_probing);
     }
 }
 

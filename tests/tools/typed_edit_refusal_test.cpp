@@ -261,14 +261,15 @@ struct pair_case {
     std::vector<Json::Value> later;    // steps after the pair
     const char* file;                  // where the pair is written, "" for the post
     std::string written;               // what the pair in order writes there
+    std::vector<Json::Value> page_switch;  // a look at another page and back; none: no such pages
     // Pairs the page refuses, each with its box.
     std::vector<std::pair<std::pair<const char*, const char*>, std::string>> refused;
 };
 
-// Every pair of edits that forms a range or a band, checked when the page commits (OK, Apply,
-// leaving the page): the pair in order is stored and written, typed first-then-second or
-// second-then-first; the pair reversed (or too narrow for a restart range) gets one box and
-// the run leaves everything as the same run without the pair.
+// Every pair of edits that forms a range or a band, checked when the panel commits (OK, Apply;
+// the operation panel also when its page is left): the pair in order is stored and written,
+// typed first-then-second, second-then-first or across a look at another page; the pair
+// reversed gets one box and the run leaves everything as the same run without the pair.
 TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
 {
     const std::string probing = "Torvane Probing: ";
@@ -277,23 +278,30 @@ TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
         {"Variable ID Range", "xml_configuration", "m_main_xml_configuration", 6, {}, 1584, 1585, "1700", "1799",
          {on_control("choose", 1586, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
          "#\t\t<VariableRange>\n#\t\t\t<min>1700</min>\n#\t\t\t<max>1799</max>\n#\t\t</VariableRange>\n",
-         {{{"1799", "1700"}, probing + "The first variable ID must not be above the last.\n"}}},
+         {on_control("tab", 1599, "Post"), on_control("tab", 1599, "Additional Settings")}, {{{"1799", "1700"}, probing + "The first variable ID must not be above the last.\n"}}},
         {"Restart ID Range", "xml_configuration", "m_main_xml_configuration", 6, {}, 1581, 1582, "500", "506",
          {on_control("choose", 1587, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
          "#\t\t<RestartIdRange>\n#\t\t\t<min>500</min>\n#\t\t\t<max>506</max>\n#\t\t</RestartIdRange>\n",
-         {{{"506", "500"}, restart + "506 to 500 cannot be used: its maximum lies below its minimum\n"},
-          {{"500", "502"}, restart + "500 to 502 cannot be used: it gives 1 label where a block needs 5\n"},
-          {{"500", "505"}, restart + "500 to 505 cannot be used: it gives 4 labels where a block needs 5\n"},
-          {{"0", "0"}, restart + "0 to 0 cannot be used: it gives 0 labels where a block needs 5\n"}}},
-        // Leaving the Base Settings page stores the example's 500 to 599 first.
+         {on_control("tab", 1599, "Post"), on_control("tab", 1599, "Additional Settings")}, {{{"506", "500"}, restart + "506 to 500 cannot be used: its maximum lies below its minimum\n"},
+          {{"1", "0"}, restart + "1 to 0 cannot be used: its maximum lies below its minimum\n"}}},
+        // However few labels a range gives, the page takes it: posting counts what a block draws.
+        {"Restart ID Range giving 1 label", "xml_configuration", "m_main_xml_configuration", 6, {}, 1581, 1582, "500",
+         "502", {on_control("choose", 1587, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
+         "#\t\t<RestartIdRange>\n#\t\t\t<min>500</min>\n#\t\t\t<max>502</max>\n#\t\t</RestartIdRange>\n",
+         {on_control("tab", 1599, "Post"), on_control("tab", 1599, "Additional Settings")}, {{{"502", "500"}, restart + "502 to 500 cannot be used: its maximum lies below its minimum\n"}}},
+        {"Restart ID Range 0 to 0", "xml_configuration", "m_main_xml_configuration", 6, {}, 1581, 1582, "0", "0",
+         {on_control("choose", 1587, "Yes")}, "posts/Heidenhain TNC640 XML.pst",
+         "#\t\t<RestartIdRange>\n#\t\t\t<min>0</min>\n#\t\t\t<max>0</max>\n#\t\t</RestartIdRange>\n",
+         {on_control("tab", 1599, "Post"), on_control("tab", 1599, "Additional Settings")}, {}},
+        // Saving stores the example's 500 to 599 first.
         {"Base Settings Min and Max", "custom_control_builder", "m_main_custom_cycle_builder", 9,
-         {on_control("tab", 1599, "Cycles"), on_control("tab", 1599, "Base Settings")}, 294960018, 294960020, "20000",
+         {on_control("click", 3005)}, 294960018, 294960020, "20000",
          "21000", {},
          "shared/custom_cycles/custom_controls/cell_probe_macros/control_config.json",
-         "      \"max\" : 21000,\n      \"min\" : 20000,\n",
+         "      \"max\" : 21000,\n      \"min\" : 20000,\n", {on_control("tab", 1599, "Cycles"), on_control("tab", 1599, "Base Settings")},
          {{{"21000", "20000"}, probing + "Min must not be greater than Max\n"}}},
         {"Q275 and Q276", "heidenhain_hole_command", "m_main", 8, {}, 11009, 11010, "20.1", "19.9", {}, "",
-         " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n Q276  =      +19.9 ;MINIMUM DIMENSION ~\n",
+         " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n Q276  =      +19.9 ;MINIMUM DIMENSION ~\n", {},
          {{{"19.9", "20.1"},
            probing + "The tolerance band cannot be used: the upper limit Q275 19.9 lies below the lower limit Q276 "
                      "20.1.\n"}}},
@@ -314,22 +322,37 @@ TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
         const std::string& written = *c.file ? in_order.files.at(c.file) : in_order.posted;
         EXPECT_NE(written.find(c.written), std::string::npos) << written;
 
-        const run_outcome second_first = run(c.example, c.command, c.before, steps({second_in_order, first_in_order}));
-        EXPECT_EQ(second_first.err, "") << "typed second end first";
-        EXPECT_EQ(second_first.saved, in_order.saved);
-        EXPECT_EQ(second_first.posted, in_order.posted);
-        EXPECT_EQ(differing_files(second_first.files, in_order.files), std::vector<std::string>{});
+        // The pair across a page switch: read when the panel commits, on the values it ends with.
+        const auto across = [&](const Json::Value& first, const Json::Value& second) {
+            std::vector<Json::Value> pair{first};
+            pair.insert(pair.end(), c.page_switch.begin(), c.page_switch.end());
+            pair.push_back(second);
+            return pair;
+        };
+        std::vector<std::vector<Json::Value>> in_order_forms{{second_in_order, first_in_order}};
+        if (!c.page_switch.empty())
+            for (const auto& [one, other] : {std::pair{first_in_order, second_in_order}, {second_in_order, first_in_order}})
+                in_order_forms.push_back(across(one, other));
+        for (const std::vector<Json::Value>& form : in_order_forms) {
+            SCOPED_TRACE(form.size() == 2 ? "typed second end first" : "typed across a page switch");
+            const run_outcome other_form = run(c.example, c.command, c.before, steps(form));
+            EXPECT_EQ(other_form.err, "");
+            EXPECT_EQ(other_form.saved, in_order.saved);
+            EXPECT_EQ(other_form.posted, in_order.posted);
+            EXPECT_EQ(differing_files(other_form.files, in_order.files), std::vector<std::string>{});
+        }
 
         const run_outcome without = run(c.example, c.command, c.before, steps({}));
         ASSERT_EQ(without.exit_code, 0) << without.err;
         for (const auto& [texts, box] : c.refused) {
             SCOPED_TRACE(std::string(texts.first) + " and " + texts.second);
-            for (const bool first_typed_first : {true, false}) {
-                const Json::Value first = on_control("type", c.first, texts.first),
-                                  second = on_control("type", c.second, texts.second);
-                const run_outcome bad =
-                    run(c.example, c.command, c.before, steps(first_typed_first ? std::vector{first, second}
-                                                                                : std::vector{second, first}));
+            const Json::Value first = on_control("type", c.first, texts.first),
+                              second = on_control("type", c.second, texts.second);
+            std::vector<std::vector<Json::Value>> forms{{first, second}, {second, first}};
+            if (!c.page_switch.empty())
+                forms.push_back(across(first, second));
+            for (const std::vector<Json::Value>& form : forms) {
+                const run_outcome bad = run(c.example, c.command, c.before, steps(form));
                 ASSERT_EQ(bad.exit_code, 0) << bad.err;
                 EXPECT_EQ(bad.err, box);
                 EXPECT_EQ(bad.saved, without.saved);

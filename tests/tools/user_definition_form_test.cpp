@@ -155,4 +155,46 @@ TEST_F(UserDefinitionForm, AMemberOfTheWrongTypeNamesItsPathAndTheCycleWritesNot
     EXPECT_EQ(unknown.out, point.out);
 }
 
+// A toolpath text stored as a JSON number is taken as its text: the approach move's x and y
+// written as the numbers their texts give regenerate the same records and post the same
+// program; its z written -3 moves it there.
+TEST_F(UserDefinitionForm, AToolpathTextStoredAsANumberIsTakenAsItsText)
+{
+    const auto regen = [&] {
+        return host_run::run_captured(
+            "TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' " + torvane_test::bin_dir() +
+                "/torvane-host regen '" +
+                (fs::path(torvane_test::source_dir()) / "examples" / "toolpath_cells_toolpath.json").string() + "' 2",
+            folder);
+    };
+    fs::remove_all(folder / "shared");
+    const host_run::host_output delivered = post("toolpath_cells_toolpath.json");
+    const host_run::host_output delivered_records = regen();
+    ASSERT_EQ(delivered_records.exit_code, 0);
+    const std::string approach = "1 end 40. 20. 2.8764 feed 2000.\n";
+    ASSERT_NE(delivered_records.out.find(approach), std::string::npos) << delivered_records.out;
+    for (const double z : {0.0, -3.0}) {
+        SCOPED_TRACE(z);
+        fs::remove_all(folder / "shared");
+        write_user_definition("toolpath_cells", [z](Json::Value& d) {
+            Json::Value& position = d["cycles"][0]["toolpath"][0]["moves"][0]["position"];
+            position["x"] = 40;
+            position["y"] = 20.0;
+            if (z != 0)
+                position["z"] = z;
+        });
+        const host_run::host_output records = regen();
+        EXPECT_EQ(records.err, "");
+        EXPECT_EQ(records.exit_code, 0);
+        std::string expected = delivered_records.out;
+        if (z != 0)
+            expected.replace(expected.find(approach), approach.size(), "1 end 40. 20. -3. feed 2000.\n");
+        EXPECT_EQ(records.out, expected);
+        const host_run::host_output posted = post("toolpath_cells_toolpath.json");
+        EXPECT_EQ(posted.err, "");
+        EXPECT_EQ(posted.exit_code, 0);
+        EXPECT_EQ(posted.out, delivered.out);
+    }
+}
+
 }  // namespace user_definition_form_test

@@ -217,7 +217,7 @@ void make_custom_toolpath_examples(const std::filesystem::path& folder)
               step("type", parameter_output_field, L"F[{probe_feed}]"), step("click", ok_icon_button),
               step("tab", editor_tabs, L"Custom Actions"), step("click", add_action_button),
               step("right_click", parameter_edit), menu_choice(L"Probe Depth"), step("right_click", target_edit),
-              menu_choice(L"Probe Feed"), step("type", value_edit, L"[{probe_depth}] * 2"), step("click", ok_icon_button),
+              menu_choice(L"Probe Feed"), step("type", value_edit, L"[{probe_depth} * 2]"), step("click", ok_icon_button),
               step("click", card_duplicate_button), step("click", ok_icon_button), step("click", card_edit_button),
               step("choose", trigger_list, L"State changed"), step("choose", trigger_state_list, L"Disable"),
               step("choose", effect_list, L"Update state"), step("choose", target_state_list, L"Hidden"),

@@ -233,13 +233,22 @@ void post_driver::tool_change(const posted_operation& posted)
     tool_written_ = true;
 }
 
+// The NCI is regenerated before the first call and stays as it is until the post ends.
+const std::vector<std::vector<nci_bin>>& post_driver::sections(int operation_id)
+{
+    auto found = sections_.find(operation_id);
+    if (found == sections_.end())
+        found = sections_.emplace(operation_id, posting::nci_sections(operation_id)).first;
+    return found->second;
+}
+
 void post_driver::positioning(int operation_id)
 {
-    const auto sections = posting::nci_sections(operation_id);
+    const auto& cut = sections(operation_id);
     const std::size_t index = next_section_[operation_id]++;
-    if (index >= sections.size())
+    if (index >= cut.size())
         return;
-    for (const nci_bin& record : sections[index])
+    for (const nci_bin& record : cut[index])
         if (record.code == 0) {
             if (const std::string line = move_line(record); !line.empty())
                 renderer_.own_line(line);
@@ -249,7 +258,7 @@ void post_driver::positioning(int operation_id)
 
 void post_driver::moves(int operation_id)
 {
-    for (const auto& section : posting::nci_sections(operation_id))
+    for (const auto& section : sections(operation_id))
         for (const nci_bin& record : section)
             if (const std::string line = move_line(record); !line.empty())
                 renderer_.own_line(line);

@@ -92,6 +92,12 @@ void AddConditionModal::OnOK()
             edit->SetFocus();
             return;
         }
+    if (refuses_side)
+        for (auto [edit, label] : {std::pair{&first_edit, L"First Expression"}, std::pair{&second_edit, L"Second Expression"}})
+            if (refuses_side(label, GetWindowTextUtf8(*edit))) {
+                edit->SetFocus();
+                return;
+            }
     if (CWnd* target = notify_window ? notify_window : GetParent())
         target->PostMessage(cycle_editor::code_condition_saved, static_cast<WPARAM>(-1), -1);
     OnCancel();

@@ -25,13 +25,17 @@ public:
     std::string GetSecondEditText() const;
     // The selected comparison; empty for an empty list.
     std::string GetEqualityText() const;
-    // An empty expression (the first before the second): its box and the focus into it. Else
-    // the reply posted (-1, -1) to the notify window, else the parent; the owner enabled, hidden.
+    // An empty expression (the first before the second), or one `refuses_side` refuses (it
+    // shows its own box): its box and the focus into it. Else the reply posted (-1, -1) to the
+    // notify window, else the parent; the owner enabled, hidden.
     void OnOK() override;
     void Layout();
 
     bool new_entry = true;
     int num_id = -1;
+    // The owner's check of an expression that must yield a number (its field's label, its
+    // text); true after the owner's box. None: every text that is not empty is taken.
+    bool (*refuses_side)(const wchar_t* label, const std::string& text) = nullptr;
     WStaticTransparent first_label;
     TxtEditCtrl first_edit;
     WStaticTransparent second_label;

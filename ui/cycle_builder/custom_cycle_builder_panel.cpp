@@ -64,8 +64,7 @@ LRESULT CustomCycleBuilderPanel::OnQueryParent(WPARAM code, LPARAM)
 
 void CustomCycleBuilderPanel::OnTabSelChanging(NMHDR*, LRESULT* result)
 {
-    if (TabDialog* left = toolkit::selected_page(tabs, pages))
-        left->CommitPage();
+    // A pair typed across a page switch is read at the panel's commit, on its final values.
     *result = definition_present ? 0 : 1;
     if (!definition_present)
         show_message_box(L"Torvane Probing", probing::translate(L"No custom control / extension created or loaded"),

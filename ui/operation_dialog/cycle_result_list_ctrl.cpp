@@ -1,9 +1,13 @@
 #include "ui/operation_dialog/cycle_result_list_ctrl.h"
 
+#include "app/application.h"
+#include "app/translator.h"
 #include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
+#include "probing/result_variable.h"
 #include "ui/menus/selection_menu.h"
 #include "ui/toolkit/messages.h"
+#include "utility/format.h"
 
 namespace cycle_result_list_ctrl_local {
 
@@ -62,6 +66,16 @@ void CycleResultListCtrl::check_applied(int row, bool checked)
 void CycleResultListCtrl::text_edited(int row, const std::wstring& text)
 {
     const auto key = row_keys_.find(row);
-    if (const auto operation = current_operation(); operation && key != row_keys_.end())
-        operation->set_meas_result_value(key->second, text);
+    const auto operation = current_operation();
+    if (!operation || key == row_keys_.end() || operation->set_meas_result_value(key->second, text))
+        return;
+    // A text that is no variable of the cycle's control: the cell shows the kept variable again.
+    SetItemText(row, variable_column, GetVariableText(row));
+    const auto cycle = current_cycle();
+    const auto control = cycle ? cycle->cnc_definition() : nullptr;
+    show_message_box(L"Torvane Probing",
+                     utility::format(probing::translate_format(L"The variable \"%s\" is not taken: a variable of "
+                                                               L"this control is %s."),
+                                     text, control ? probing::result_variable_form(*control) : std::wstring()),
+                     MB_OK | MB_ICONWARNING);
 }

@@ -48,6 +48,8 @@ void show_lines_not_read(const std::wstring& path, const probing::measurement_re
     std::wstring text;
     const std::pair<const wchar_t*, const std::vector<std::size_t>*> parts[] = {
         {L"ResultFileLinesLeftOut%s%d%s", &loaded.lines_without_result},
+        {L"ResultFileNoOperation%s%d%s", &loaded.lines_of_no_operation},
+        {L"ResultFileNoCut%s%d%s", &loaded.lines_of_no_cut},
         {L"ResultFileTokensIgnored%s%d%s", &loaded.lines_with_ignored_tokens}};
     for (const auto& [key, lines] : parts)
         if (!lines->empty())

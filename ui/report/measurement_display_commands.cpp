@@ -8,6 +8,9 @@
 #include "ui/report/info_popup.h"
 #include "ui/report/tolerance_selection_menu.h"
 
+#include "app/application.h"
+#include "app/translator.h"
+#include "utility/format.h"
 #include "utility/json.h"
 #include "utility/text.h"
 
@@ -103,6 +106,20 @@ const MeasurementOperationRow* display_row_of_edit(const std::vector<Measurement
     return nullptr;
 }
 
+// The tolerance under `key` that the row of the edit was built with; nothing for an edit of
+// no row.
+std::optional<double> display_built_tolerance(const std::vector<MeasurementOperationRow>& rows,
+                                              const RealEditCtrl* edit, const std::string& key)
+{
+    if (const MeasurementOperationRow* row = display_row_of_edit(rows, edit))
+        return row->tolerance(key);
+    for (const MeasurementOperationRow& row : rows)
+        for (const MeasurementResultRow& result : row.results)
+            if (result.windows && (&result.windows->upper_edit == edit || &result.windows->lower_edit == edit))
+                return result.tolerance(key);
+    return std::nullopt;
+}
+
 }  // namespace
 
 RealEditCtrl* MeasurementDisplayTab::find_tolerance_edit(int control_id)
@@ -181,6 +198,24 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
             partner_key = utility::to_string(partner->role_key, CP_ACP);
         }
     const bool partner_too = with_partner && !partner_key.empty();
+    // A typed value that turns its row's band upside down is refused, as the operation panel
+    // refuses one: the edit shows its row's value again and nothing is stored.
+    if (!with_partner && !partner_key.empty()) {
+        const bool upper_typed = value_key == "upper_tolerance";
+        const double upper = upper_typed ? value : partner_value, lower = upper_typed ? partner_value : value;
+        if (upper < lower) {
+            if (const std::optional<double> built = display_built_tolerance(m_rows, edit, value_key)) {
+                edit->setValue(*built);
+                edit->UpdateData(FALSE);
+            }
+            show_message_box(L"Torvane Probing",
+                             utility::format(probing::translate_format(L"The tolerance band cannot be used: the upper "
+                                                                       L"tolerance %s lies below the lower tolerance %s."),
+                                             tv::format_real(upper), tv::format_real(lower)),
+                             MB_OK | MB_ICONWARNING);
+            return;
+        }
+    }
     // A click into an operation row's edit, or a text it refused, leaves the value the row
     // showed: that rewrites none of the operation's results.
     if (!with_partner)

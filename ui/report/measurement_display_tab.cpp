@@ -478,7 +478,9 @@ void MeasurementDisplayTab::UpdateResultCounts()
     for (const MeasurementOperationRow& row : m_rows)
         for (const MeasurementResultRow& result : row.results) {
             ++total;
-            if (result.has_tolerance && !result.within)
+            // Every result not within its band, those without a band among them, as the rows
+            // and the printed report count.
+            if (!result.within)
                 ++out;
         }
     if (m_measured_count_value.m_hWnd)

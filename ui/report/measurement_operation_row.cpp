@@ -1,5 +1,6 @@
 #include "ui/report/measurement_operation_row.h"
 
+#include "report/result_annotations.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "utility/json.h"
@@ -62,7 +63,11 @@ bool MeasurementOperationRow::CreateForEntries(CWnd& tab, const std::wstring& na
     w.cycle_label.CreateControl(L"Cycle", 0, &tab);
     w.cycle_value.CreateControl(name, operation_row_value_colour, &tab);
     w.number_label.CreateControl(L"Operation Number", 0, &tab);
-    w.number_value.CreateControl(std::to_wstring(operation_number), operation_row_value_colour, &tab);
+    // 0 is no place in the operation list: an operation no longer in the document, or one its
+    // results were never annotated for.
+    w.number_value.CreateControl(operation_number > 0 ? std::to_wstring(operation_number)
+                                                      : std::wstring(probing::measurement_results::missing_value_text),
+                                 operation_row_value_colour, &tab);
     w.count_label.CreateControl(L"Measurements", 0, &tab);
     w.count_value.CreateControl(std::to_wstring(entries.size()), operation_row_value_colour, &tab);
     w.out_label.CreateControl(L"Out of tolerance", 0, &tab);

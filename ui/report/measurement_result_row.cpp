@@ -36,6 +36,8 @@ MeasurementResultRow& MeasurementResultRow::operator=(MeasurementResultRow&& oth
     over = other.over;
     has_tolerance = other.has_tolerance;
     nominal = other.nominal;
+    upper_tolerance = other.upper_tolerance;
+    lower_tolerance = other.lower_tolerance;
     windows = std::move(other.windows);
     other.top = -1;
     other.cut_number = -1;
@@ -73,6 +75,8 @@ bool MeasurementResultRow::CreateForEntry(CWnd& tab, const Json::Value* entry)
         has_tolerance = utility::json_bool(attributes, "has_set_tolerance");
         guid = result_row_text(data, "GUID");
     }
+    upper_tolerance = upper;
+    lower_tolerance = lower;
     windows = std::make_unique<Windows>();
     Windows& w = *windows;
     CreateFrameStatic(w.frame_box, true, &tab);

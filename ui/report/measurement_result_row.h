@@ -47,5 +47,9 @@ public:
     bool over = true;
     bool has_tolerance = true;
     double nominal = 0.0;
+    // The result's tolerances as the row was built with them, under their keys
+    // ("upper_tolerance", "lower_tolerance").
+    double upper_tolerance = 0.0, lower_tolerance = 0.0;
+    double tolerance(const std::string& key) const { return key == "upper_tolerance" ? upper_tolerance : lower_tolerance; }
     std::unique_ptr<Windows> windows;
 };

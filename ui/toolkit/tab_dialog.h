@@ -32,7 +32,8 @@ public:
     // changed them are rebuilt after that button's handling has returned.
     void PostRebuild();
     // Stores the values the page reads only together (a range's two ends), once both are in:
-    // its panel calls it when the page is left and when the panel commits (OK, Apply, Save).
+    // its panel calls it when the panel commits (OK, Apply, Save); the operation panel also
+    // when the page is left.
     // A pair the page refuses gets one box there, its edits show the stored values again and
     // nothing stored changes. The base has no such values.
     virtual void CommitPage() {}

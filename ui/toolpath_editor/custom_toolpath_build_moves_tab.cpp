@@ -14,6 +14,7 @@
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
 #include "ui/toolpath_editor/toolpath_editor_messages.h"
+#include "ui/toolpath_editor/toolpath_text_refusal.h"
 #include "utility/text.h"
 
 #include <json/value.h>
@@ -289,6 +290,8 @@ BOOL CustomToolpathBuildMovesTab::OnInitDialog()
     value_modal.ShowWindow(SW_HIDE);
     condition_modal.Create(AddConditionModal::template_id, this);
     condition_modal.SetNotifyWindow(this);
+    // A side of a group's condition must yield a number, as the toolpath reads it.
+    condition_modal.refuses_side = &toolpath_editor::refuse_condition_side;
     condition_modal.ShowWindow(SW_HIDE);
     reorder_modal.Create(ReorderListModal::template_id, this);
     reorder_modal.result_receiver = m_hWnd;

@@ -103,6 +103,9 @@ BOOL XML_MillTurn_AdditionalSettingsDialog::OnInitDialog()
             m_axis_list.append(mill_turn_entry(utility::to_utf8(name), utility::to_utf8(work_offset)));
         for (const auto& [tool, calibration] : app->settings.unread_tool_calibrations)
             m_tool_list.append(mill_turn_entry(utility::to_utf8(tool), utility::to_utf8(calibration)));
+        // A stored line break is named as the page reads it; the panel's OK writes nothing over it.
+        if (const std::wstring refusal = app->settings.stored_line_break(); !refusal.empty())
+            show_message_box(L"Torvane Probing", refusal, MB_OK, false);
     }
     RebuildAxisRows();
     RebuildToolRows();

@@ -143,7 +143,7 @@ void XMLPanelDialog::CommitPages()
 
 void XMLPanelDialog::OnTabChanged(NMHDR*, LRESULT* result)
 {
-    CommitPages();
+    // A pair typed across a page switch is read at the panel's commit, on its final values.
     toolkit::post_wake(3);
     ShowSelectedPage();
     *result = 0;

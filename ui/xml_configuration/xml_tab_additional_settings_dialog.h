@@ -32,8 +32,8 @@ public:
     // The controls into the settings record: everything but the formats, which change only by
     // a commit of their own edits (StoreFormatCount), and the two ranges' ends (CommitPage).
     void StoreSettings();
-    // Each range whose typed ends differ from the stored ones: a restart range that gives no
-    // sound labels (probing::label_range_problem) or a first variable id above the last is
+    // Each range whose typed ends differ from the stored ones: a restart range that is reversed
+    // or negative (probing::label_range_problem) or a first variable id above the last is
     // refused with its box, else stored (the variable ids while their range is switched on).
     void CommitPage() override;
     // The committed edit `id`, when it is a format's digits or decimals edit whose shown value

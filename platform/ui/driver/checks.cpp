@@ -86,10 +86,32 @@ POINT centre(HWND window) {
     return {client.right / 2, client.bottom / 2};
 }
 
+// The window's rectangle on the screen as far as every ancestor's client area shows it.
+RECT visible_rect(HWND window) {
+    RECT shown{};
+    GetWindowRect(window, &shown);
+    for (HWND above = parent_of(window); above; above = parent_of(above)) {
+        RECT client{};
+        GetClientRect(above, &client);
+        const POINT from = to_screen(above, {client.left, client.top}), to = to_screen(above, {client.right, client.bottom});
+        const RECT area{from.x, from.y, to.x, to.y};
+        if (!IntersectRect(&shown, &shown, &area)) return RECT{};
+    }
+    return shown;
+}
+
 void check_point(HWND window, POINT screen, const std::string& verb, const std::string& kind) {
     const HWND hit = WindowFromPoint(screen);
-    if (hit == window || IsChild(window, hit) || IsChild(hit, window)) return;
+    if (hit == window || IsChild(window, hit)) return;
     const std::string what = kind.empty() ? noun(window) : kind;
+    // A point that lands on an ancestor is taken only on a part of the control that lets it
+    // through (a label); elsewhere the control is clipped away there, scrolled out of view.
+    if (hit && IsChild(hit, window)) {
+        const RECT shown = visible_rect(window);
+        if (PtInRect(&shown, screen)) return;
+        refuse(window, what + " cannot be " + verb + " where no visible part of them lies (the point is on " +
+                           describe(hit) + "): " + describe(window));
+    }
     refuse(window, what + " cannot be " + verb + " where " + (hit ? describe(hit) : std::string("nothing")) +
                        " lies over them: " + describe(window));
 }

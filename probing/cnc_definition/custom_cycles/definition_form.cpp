@@ -47,7 +47,9 @@ constexpr member_form holding(const char* key, unsigned kinds, const member_form
     return {key, kinds, members, N};
 }
 
-constexpr member_form xyz[] = {leaf("x", text), leaf("y", text), leaf("z", text)};
+// A toolpath text stored as a JSON number is taken as its text.
+constexpr unsigned toolpath_text = text | number;
+constexpr member_form xyz[] = {leaf("x", toolpath_text), leaf("y", toolpath_text), leaf("z", toolpath_text)};
 constexpr member_form vector_value[] = {leaf("x", number), leaf("y", number), leaf("z", number)};
 
 constexpr member_form condition_entry[] = {leaf("num_id", integer), leaf("expression1", text),
@@ -91,11 +93,11 @@ constexpr member_form cycle_move[] = {leaf("name", text | nothing), leaf("num_id
 constexpr member_form manual_entry[] = {leaf("name", text | nothing), leaf("num_id", integer), leaf("entry", text),
                                         holding("conditions", list, condition_entry), leaf("type", text)};
 
-constexpr member_form array_value[] = {leaf("num_id", integer), leaf("value", text)};
-constexpr member_form loop_condition[] = {leaf("expression1", text), leaf("expression2", text),
+constexpr member_form array_value[] = {leaf("num_id", integer), leaf("value", toolpath_text)};
+constexpr member_form loop_condition[] = {leaf("expression1", toolpath_text), leaf("expression2", toolpath_text),
                                           leaf("operator", text)};
-constexpr member_form loop_increment[] = {leaf("operator", text), leaf("value", text)};
-constexpr member_form arc_angle[] = {leaf("target", text)};
+constexpr member_form loop_increment[] = {leaf("operator", text), leaf("value", toolpath_text)};
+constexpr member_form arc_angle[] = {leaf("target", toolpath_text)};
 constexpr member_form toolpath_move[] = {
     leaf("num_id", integer),          leaf("name", text),           leaf("move_type", text),
     holding("position", object, xyz), leaf("auto_direction", boolean), holding("direction", object, xyz),
@@ -108,8 +110,8 @@ constexpr member_form toolpath_group[] = {
     holding("conditions", list, condition_entry),
     holding("values", list, array_value),
     holding("moves", list, toolpath_move),
-    leaf("constant", text),
-    leaf("initialization", text),
+    leaf("constant", toolpath_text),
+    leaf("initialization", toolpath_text),
     holding("condition", object, loop_condition),
     holding("increment", object, loop_increment),
 };

@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/custom_cycles/toolpath_text_check.h"
 
 #include "probing/cnc_definition/custom_cycles/expression_check.h"
+#include "probing/cnc_definition/custom_cycles/expression_evaluator.h"
 #include "probing/post/decimal_text.h"
 
 namespace probing::cnc_definition::custom_cycles {
@@ -13,6 +14,11 @@ bool toolpath_text_may_read(const std::string& text)
     const std::size_t open = text.find('[');
     return open != std::string::npos && text.find(']', open) != std::string::npos &&
            check_bracketed_expressions(text);
+}
+
+bool condition_side_may_read(const std::string& text)
+{
+    return evaluate_whole_expression(text).has_value() || toolpath_text_may_read(text);
 }
 
 }  // namespace probing::cnc_definition::custom_cycles

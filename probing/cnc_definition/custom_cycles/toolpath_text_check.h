@@ -1,5 +1,6 @@
 // Whether a typed value text of a custom toolpath (a move's coordinate, direction, centre or
-// target angle, an array value) can give a number when the toolpath is built.
+// target angle, an array value, a side of a group's condition) can give a number when the
+// toolpath is built.
 #pragma once
 
 #include <string>
@@ -11,5 +12,8 @@ namespace probing::cnc_definition::custom_cycles {
 // check_bracketed_expressions passes. The value of an expression is known only when the cycle
 // runs, where what it expands to must be wholly a number too.
 bool toolpath_text_may_read(const std::string& text);
+// The same for a side of a condition, which is evaluated as it stands where it holds no
+// bracket: also wholly one expression ("2*3" is one; "1,5" and "10abc" are none).
+bool condition_side_may_read(const std::string& text);
 
 }  // namespace probing::cnc_definition::custom_cycles

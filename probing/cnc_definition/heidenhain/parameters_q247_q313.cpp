@@ -287,8 +287,11 @@ cycle::parameter_ptr heidenhain::make_parameter_q304(const std::wstring& image, 
 
 cycle::parameter_ptr heidenhain::make_parameter_q305(const std::wstring& image, const std::wstring& text)
 {
-    return heidenhain_detail::ranged_parameter(305, L"Q305 ;NO IN TABLE", heidenhain_detail::kind_string, std::wstring(),
-                                              {0, 10}, image, text);
+    // Written bare into the TCH PROBE block: ";" starts the line's comment, "~" ends the line.
+    auto parameter = heidenhain_detail::ranged_parameter(305, L"Q305 ;NO IN TABLE", heidenhain_detail::kind_string,
+                                                         std::wstring(), {0, 10}, image, text);
+    parameter->block_delimiters = L";~";
+    return parameter;
 }
 
 cycle::parameter_ptr heidenhain::make_parameter_q307(const std::wstring& image, const std::wstring& text)

@@ -90,11 +90,6 @@ void LatheMacroOutput::write_argument_d(const utility::variant& value) { write_a
 void LatheMacroOutput::write_argument_d2(const utility::variant& value) { write_argument(*this, arg_d, value); }
 void LatheMacroOutput::write_argument_e(const utility::variant& value) { write_argument(*this, arg_e, value); }
 
-void LatheMacroOutput::write_argument_f_percent(const utility::variant& value)
-{
-    write_argument(*this, arg_f, real_value(value, 100.0));
-}
-
 void LatheMacroOutput::write_argument_f_percent_no_siemens(const utility::variant& value)
 {
     write_argument(*this, arg_f_no_siemens, real_value(value, 100.0));

@@ -100,6 +100,33 @@ TEST_F(PostState, ValuesThatAreNotFiniteOrAboveABillionAreRefusedAndSaidSo)
     EXPECT_DOUBLE_EQ(cycle()->tool_plane_rotation, -1e9);
 }
 
+// A line of these values that cannot be read as the numbers its code needs refuses the cycle's
+// output by name, the first such line named; the next state file that reads whole lets it post.
+TEST_F(PostState, ALineWhoseValuesCannotBeReadRefusesTheCycleByName)
+{
+    const std::pair<std::string, std::wstring> cases[] = {
+        {"11005: nan", L"the post state line \"11005: nan\" is not one finite number of at most 1e9"},
+        {"11005: inf", L"the post state line \"11005: inf\" is not one finite number of at most 1e9"},
+        {"11005: 1e300", L"the post state line \"11005: 1e300\" is not one finite number of at most 1e9"},
+        {"11005: x", L"the post state line \"11005: x\" is not one finite number of at most 1e9"},
+        {"11003: 1 2", L"the post state line \"11003: 1 2\" is not 3 finite numbers of at most 1e9"},
+        {"11003: 1 nan 3", L"the post state line \"11003: 1 nan 3\" is not 3 finite numbers of at most 1e9"},
+        {"11004: 1 0 0 0 1 0 0 0 inf",
+         L"the post state line \"11004: 1 0 0 0 1 0 0 0 inf\" is not 9 finite numbers of at most 1e9"},
+        {"11010: nan", L"the post state line \"11010: nan\" is not one finite number of at most 1e9"},
+        {"11011: -inf", L"the post state line \"11011: -inf\" is not one finite number of at most 1e9"},
+        {"11012: 1e300", L"the post state line \"11012: 1e300\" is not one finite number of at most 1e9"},
+    };
+    for (const auto& [line, refusal] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(post_state("11005: 12.5\r\n" + line + "\r\n11003: a\r\n"));
+        EXPECT_EQ(cycle()->post_state_refusal, refusal);
+        EXPECT_DOUBLE_EQ(cycle()->tool_plane_rotation, 12.5);
+        EXPECT_TRUE(post_state("11005: 90\r\n11003: 1 2 3\r\n11011: 2\r\n"));
+        EXPECT_EQ(cycle()->post_state_refusal, L"");
+    }
+}
+
 TEST_F(PostState, OffsetAndRotationAreTakenInTheCyclesToolPlane)
 {
     auto& planes = Hvn::Globals::Planes::GetPlanes();

@@ -119,6 +119,20 @@ protected:
     }
 };
 
+// A text of a custom toolpath (a position, a value, a loop's expressions and numbers, an arc's
+// angle) stored as a JSON number is taken as its text; its group's conditions are not.
+bool takes_a_number_as_its_text(const std::string& path)
+{
+    if (path.find(".toolpath[") == std::string::npos || path.find(".conditions[") != std::string::npos)
+        return false;
+    const std::string key = path.substr(path.find_last_of('.') + 1);
+    for (const char* text : {"x", "y", "z", "value", "expression1", "expression2", "target", "constant",
+                             "initialization"})
+        if (key == text)
+            return true;
+    return false;
+}
+
 TEST_F(DefinitionForm, EveryMemberOfTheWrongTypeIsRefusedAndNoCycleWritesItsNc)
 {
     std::vector<std::string> controls;
@@ -153,7 +167,7 @@ TEST_F(DefinitionForm, EveryMemberOfTheWrongTypeIsRefusedAndNoCycleWritesItsNc)
         Json::Value changed = delivered[place.control];
         const std::string own = json_category(at_place(changed, place));
         for (const Json::Value& wrong : wrong_values) {
-            if (json_category(wrong) == own)
+            if (json_category(wrong) == own || (wrong.isNumeric() && takes_a_number_as_its_text(place.path)))
                 continue;
             SCOPED_TRACE(place.control + " " + place.path + " as " + json_category(wrong));
             at_place(changed, place) = wrong;

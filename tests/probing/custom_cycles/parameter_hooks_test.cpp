@@ -386,4 +386,27 @@ TEST_F(ParameterHooks, ValueRulesSetTheirTargetByKind)
                                          L"0 gives \"vector\" no value of its kind\n");
 }
 
+// A rule that fires and gives its number, real or option target no value of its kind sets
+// nothing and names itself in one box; the delivered form of the doubling rule, the whole
+// expression in its brackets, gives its number; a text target is not the rule's to set.
+TEST_F(ParameterHooks, AValueRuleThatGivesNoValueIsNamedInOneBox)
+{
+    Json::Value object;
+    object["actions"].append(action("parameter_updated", "depth", "update_parameter", "feed", "[{depth}] * 2"));
+    object["actions"][0]["num_id"] = 2;
+    object["actions"].append(action("parameter_updated", "depth", "update_parameter", "doubled", "[{depth} * 2]"));
+    object["actions"].append(action("parameter_updated", "depth", "update_parameter", "text", "[{depth}] * 2"));
+    auto cycle = make_cycle("undefined", {real_entry("depth", 0), real_entry("feed", 7), real_entry("doubled", 0),
+                                          text_entry("text", "t")},
+                            object);
+    win32::clear_message_boxes();
+    cycle->set_parameter_value(L"depth", -2.0);
+    EXPECT_EQ(value(*cycle, L"feed"), 7);
+    EXPECT_EQ(value(*cycle, L"doubled"), -4);
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].text,
+              L"The custom definition file defs cannot be used: its cycle \"Cycle\" sets nothing by its "
+              L"action rule 2, as its Value \"[{depth}] * 2\" gives \"feed\" no value of its kind");
+}
+
 }  // namespace custom_cycles_test

@@ -460,15 +460,6 @@ TEST_F(CustomToolpath, TextsLeftOutLeaveATraceLineAndOneBoxAndTheRunGoesOn)
          L"\"[4/(2-{i})]\" does not read; loop ended\n",
          L"its cycle \"Cycle\" ends the loop of the group \"D\", as its First Expression \"[4/(2-{i})]\" yields no "
          L"number"},
-        {"a condition side the evaluator refuses reads 0",
-         R"([{"name": "Gate", "loop_type": "none",
-              "conditions": [{"num_id": 2, "expression1": "(1", "equality": "<", "expression2": "1"}],
-              "moves": [{"move_type": "rapid", "position": {"x": "5", "y": "5", "z": "5"}}]}])",
-         {R(5, 5, 5)},
-         L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Gate\": condition 2 \"expression1\" "
-         L"\"(1\" does not read; it reads 0\n",
-         L"its cycle \"Cycle\" reads 0 for the First Expression \"(1\" of the condition 2 of the group \"Gate\", "
-         L"as it yields no number"},
         {"a loop variable that names no parameter; none for a plain group or an empty name",
          R"([{"name": "Twice", "loop_type": "array", "constant": "k", "values": [{"value": "1"}, {"value": "2"}],
               "moves": [{"move_type": "rapid", "position": {"x": "1", "y": "1", "z": "1"}}]},
@@ -570,6 +561,39 @@ TEST_F(CustomToolpath, AMoveTextThatYieldsNoNumberEndsTheRunWithoutAMove)
                       definition_box + L"its cycle \"Cycle\" builds no toolpath, as " + f.field + L" \"" + typed +
                           L"\" of the move \"Wall\" in the group \"Bore Ring\" yields no number");
         }
+    }
+}
+
+// A side of a group's condition that yields no number, or only starts with one, is never read
+// as one: the run ends as for a move's text, the section keeps none of its moves, and one box
+// names the condition's side.
+TEST_F(CustomToolpath, AConditionSideThatYieldsNoNumberEndsTheRunWithoutAMove)
+{
+    for (const char* text : {"(1", "1,5", "16,5", "10abc", "[{i}] 4"}) {
+        SCOPED_TRACE(text);
+        Json::Value toolpath_json = parsed(R"([
+            {"name": "Approach", "loop_type": "none",
+             "moves": [{"move_type": "rapid", "position": {"x": "1", "y": "2", "z": "3"}}]},
+            {"name": "Gate", "loop_type": "none",
+             "conditions": [{"num_id": 2, "expression1": "", "equality": "<", "expression2": "20"}],
+             "moves": [{"move_type": "rapid", "position": {"x": "5", "y": "5", "z": "5"}}]}])");
+        toolpath_json[1]["conditions"][0]["expression1"] = text;
+        Json::Value object;
+        object["toolpath"] = toolpath_json;
+        auto cycle = cycle_of("custom_geometry", {real_entry("i", 2.5, 0, 3)}, object);
+        toolpath actual = empty_path();
+        win32::clear_debug_output();
+        win32::clear_message_boxes();
+        EXPECT_FALSE(cycle->on_generate_toolpath(actual));
+        EXPECT_TRUE(actual.sections.back().entities.empty());
+        const std::wstring typed = utility::to_wstring(text, CP_UTF8);
+        EXPECT_EQ(win32::debug_output(), L"custom_cycle::on_generate_toolpath() - cycle \"cycle\", group \"Gate\": "
+                                         L"condition 2 \"expression1\" \"" +
+                                             typed + L"\" does not read; the cycle builds no toolpath\n");
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_EQ(win32::message_boxes()[0].text,
+                  definition_box + L"its cycle \"Cycle\" builds no toolpath, as the First Expression \"" + typed +
+                      L"\" of the condition 2 of the group \"Gate\" yields no number");
     }
 }
 

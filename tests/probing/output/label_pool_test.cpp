@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace label_pool_test {
@@ -40,6 +41,39 @@ TEST(LabelPool, AKeyKeepsItsNumberAndUsesUpOneNumberOnly)
     EXPECT_EQ(pool.label_for(L"102"), 102u);
     EXPECT_EQ(pool.label_for(L"101"), 100u);
     EXPECT_EQ(pool.labels.size(), 2u);
+}
+
+// The count since begin_count: each number handed out and each key asked for once, an old
+// key too; more than the range gives is a shortage, naming who drew them.
+TEST(LabelPool, CountsTheDistinctLabelsDrawnAgainstWhatTheRangeGives)
+{
+    label_pool pool;
+    pool.reset(500, 505);
+    EXPECT_EQ(pool.capacity(), 4u);
+    pool.label_for(L"1");
+    pool.begin_count();
+    draw(pool, 3);
+    pool.label_for(L"1");
+    pool.label_for(L"1");
+    EXPECT_EQ(pool.shortage(L"the block"), L"");
+    pool.next_label();
+    EXPECT_EQ(pool.shortage(L"the block"), L"it gives 4 labels where the block draws 5");
+    pool.begin_count();
+    EXPECT_EQ(pool.shortage(L"the block"), L"");
+    pool.reset(500, 502);
+    pool.begin_count();
+    pool.label_for(L"2");
+    EXPECT_EQ(pool.shortage(L"it"), L"");
+    pool.label_for(L"3");
+    EXPECT_EQ(pool.shortage(L"it"), L"it gives 1 label where it draws 2");
+    for (const auto& [lower, upper] : {std::pair{0u, 0u}, {7u, 8u}}) {
+        pool.reset(lower, upper);
+        EXPECT_EQ(pool.capacity(), 0u);
+        pool.begin_count();
+        EXPECT_EQ(pool.shortage(L"it"), L"");
+        pool.next_label();
+        EXPECT_EQ(pool.shortage(L"it"), L"it gives 0 labels where it draws 1");
+    }
 }
 
 TEST(LabelPool, AfterTheRestartANewKeyMayGetANumberAnOlderKeyHolds)

@@ -70,7 +70,9 @@ TEST(DecimalText, AWholeNumberIsTheWholeTextAndNothingElse)
     }
     const std::pair<const char*, std::optional<std::int32_t>> integers[] = {
         {" 54 ", 54}, {"-7", -7}, {"54.1", std::nullopt}, {"54abc", std::nullopt}, {"5 4", std::nullopt},
-        {"", std::nullopt}, {"2147483648", std::nullopt}};
+        {"", std::nullopt}, {"2147483648", std::nullopt}, {"54.0", 54}, {" 54.00 ", 54}, {"54.", 54},
+        {"-7.0", -7}, {"54.5", std::nullopt}, {"54.01", std::nullopt}, {"54.0abc", std::nullopt},
+        {".0", std::nullopt}, {"54.0.0", std::nullopt}, {"5.4e1", std::nullopt}};
     for (const auto& [text, expected] : integers) {
         std::int32_t value = 9;
         EXPECT_EQ(probing::read_whole_decimal(text, value), expected.has_value()) << text;

@@ -192,7 +192,7 @@ TEST_F(SectionWriter, EntriesWithNumbersThatAreNoNumbersAreWrittenBackAsTheyStan
              "<AxisCombination><Combination><Name>Main</Name><WorkOffset>54.1</WorkOffset></Combination>"
              "</AxisCombination></settings></torvane_probing>\n");
     const ProbingAppSettings settings = loaded();
-    ASSERT_EQ(settings.posting_refusals().size(), 4u);
+    ASSERT_EQ(settings.posting_refusals({true, true, true}).size(), 4u);
     ASSERT_TRUE(ProbingAppSettings(settings).write_to_post());
     const std::string text = read_file(post);
     for (const char* line : {"<MP6140>1.5mm</MP6140>", "<min>100</min>\n#\t\t\t<max>1x99</max>",
@@ -200,7 +200,7 @@ TEST_F(SectionWriter, EntriesWithNumbersThatAreNoNumbersAreWrittenBackAsTheyStan
                              "<ToolNumber>7</ToolNumber>", "<Name>Main</Name>\n#\t\t\t\t<WorkOffset>54.1</WorkOffset>"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     const ProbingAppSettings back = loaded();
-    EXPECT_EQ(back.posting_refusals(), settings.posting_refusals());
+    EXPECT_EQ(back.posting_refusals({true, true, true}), settings.posting_refusals({true, true, true}));
     EXPECT_EQ(back.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{7, 2}}));
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace settings_reader_test {
 
@@ -243,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](S s) { EXPECT_TRUE(s.use_deviation_data_format); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A range that cannot give a block's labels is kept as it stands (what reads of it) with why
+// A range that cannot give labels (reversed, negative, no number) is kept as it stands (what reads of it) with why
 // it is refused, for posting to name; a trace line says so.
 TEST(SettingsReaderFailure, ARestartRangeThatCannotHoldLabelsIsKeptAndRefusedByName)
 {
@@ -255,9 +256,6 @@ TEST(SettingsReaderFailure, ARestartRangeThatCannotHoldLabelsIsKeptAndRefusedByN
     } cases[] = {
         {"<min>500</min><max>100</max>", 500, 100, L"its maximum lies below its minimum", L"Range 500 to 100"},
         {"<min>-5</min><max>100</max>", 1999000, 1999999, L"its minimum lies below 0", L"Range -5 to 100"},
-        {"<min>0</min><max>0</max>", 0, 0, L"it gives 0 labels where a block needs 5", L"Range 0 to 0"},
-        {"<min>500</min><max>502</max>", 500, 502, L"it gives 1 label where a block needs 5", L"Range 500 to 502"},
-        {"<min>500</min><max>505</max>", 500, 505, L"it gives 4 labels where a block needs 5", L"Range 500 to 505"},
         {"<min>x</min><max>100</max>", 1999000, 1999999, L"its minimum is no whole number", L"Range \"x\" to 100"},
         {"<min> 100x</min><max>4000000000</max>", 1999000, 1999999, L"its minimum is no whole number",
          L"Range \" 100x\" to 4000000000"},
@@ -278,11 +276,21 @@ TEST(SettingsReaderFailure, ARestartRangeThatCannotHoldLabelsIsKeptAndRefusedByN
         EXPECT_EQ(win32::debug_output(), std::wstring(L"ProbingAppSettings::read_restart_id_range() - ") + c.trace +
                                              L" cannot be posted: " + c.refusal + L"\n");
     }
-    ProbingAppSettings settings;
-    ASSERT_TRUE(settings.read_xml(section("<RestartIdRange><min>500</min><max>506</max></RestartIdRange>")));
-    EXPECT_TRUE(settings.has_restart_id_range);
-    EXPECT_EQ(settings.restart_id_max, 506u);
-    EXPECT_EQ(settings.restart_id_range_refusal, L"");
+    // However few labels it gives, a range is taken: posting counts what a block draws.
+    for (const auto& [range, min, max] : {std::tuple{"<min>500</min><max>506</max>", 500u, 506u},
+                                          {"<min>500</min><max>502</max>", 500u, 502u},
+                                          {"<min>0</min><max>0</max>", 0u, 0u},
+                                          {"<min>500.0</min><max>505.</max>", 500u, 505u}}) {
+        SCOPED_TRACE(range);
+        win32::clear_debug_output();
+        ProbingAppSettings settings;
+        ASSERT_TRUE(settings.read_xml(section(std::string("<RestartIdRange>") + range + "</RestartIdRange>")));
+        EXPECT_TRUE(settings.has_restart_id_range);
+        EXPECT_EQ(settings.restart_id_min, min);
+        EXPECT_EQ(settings.restart_id_max, max);
+        EXPECT_EQ(settings.restart_id_range_refusal, L"");
+        EXPECT_EQ(win32::debug_output(), L"");
+    }
 }
 
 // A number of the section that is not wholly one is never read as its leading digits: the value
@@ -337,7 +345,7 @@ TEST(SettingsReaderFailure, ANumberThatIsNotWhollyANumberIsKeptAsItStandsAndRefu
         EXPECT_FALSE(settings.use_deviation_data_format) << "read on after it";
         if (c.check)
             c.check(settings);
-        EXPECT_EQ(settings.posting_refusals(), std::vector<std::wstring>{c.box});
+        EXPECT_EQ(settings.posting_refusals({true, true, true}), std::vector<std::wstring>{c.box});
     }
     // Wholly numbers, blanks around them allowed, are taken and refuse nothing.
     ProbingAppSettings settings;
@@ -349,7 +357,49 @@ TEST(SettingsReaderFailure, ANumberThatIsNotWhollyANumberIsKeptAsItStandsAndRefu
     EXPECT_EQ(settings.variable_ranges, (std::vector<variable_range>{{-5, 7}}));
     EXPECT_EQ(settings.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{5, 3}}));
     EXPECT_EQ(settings.axis_combinations, (std::map<std::wstring, std::int32_t>{{L"C", 54}}));
-    EXPECT_EQ(settings.posting_refusals(), std::vector<std::wstring>{});
+    EXPECT_EQ(settings.posting_refusals({true, true, true}), std::vector<std::wstring>{});
+}
+
+// A whole number written with a point and only zeros after it is that number in every number
+// element of the section; the restart range's bounds too.
+TEST(SettingsReaderFailure, AWholeNumberWrittenWithAPointIsThatNumber)
+{
+    ProbingAppSettings settings;
+    ASSERT_TRUE(settings.read_xml(section(
+        "<RestartIdRange><min>9000.0</min><max>9999.</max></RestartIdRange>"
+        "<Simulation><MP6140>2.0</MP6140></Simulation><VariableRange><min>600.0</min><max>699.00</max></VariableRange>"
+        "<ToolCalibration><Tool><ToolNumber>5.0</ToolNumber><Calibration>1.0</Calibration></Tool></ToolCalibration>"
+        "<AxisCombination><Combination><Name>C</Name><WorkOffset> 54.0 </WorkOffset></Combination></AxisCombination>")));
+    EXPECT_EQ(settings.restart_id_min, 9000u);
+    EXPECT_EQ(settings.restart_id_max, 9999u);
+    EXPECT_DOUBLE_EQ(settings.simulation_value, 2);
+    EXPECT_EQ(settings.variable_ranges, (std::vector<variable_range>{{600, 699}}));
+    EXPECT_EQ(settings.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{5, 1}}));
+    EXPECT_EQ(settings.axis_combinations, (std::map<std::wstring, std::int32_t>{{L"C", 54}}));
+    EXPECT_EQ(settings.posting_refusals({true, true, true}), std::vector<std::wstring>{});
+}
+
+// Posting is refused only for an unread entry it reads: the simulation on a Heidenhain control,
+// the variable ranges where the controller takes them, tool calibrations and axis combinations
+// on a mill-turn machine.
+TEST(SettingsReaderFailure, OnlyAnUnreadEntryThePostingReadsRefusesIt)
+{
+    ProbingAppSettings settings;
+    ASSERT_TRUE(settings.read_xml(section(
+        "<Simulation><MP6140>1.5mm</MP6140></Simulation><VariableRange><min>600</min><max>6 99</max></VariableRange>"
+        "<ToolCalibration><Tool><ToolNumber>5</ToolNumber><Calibration>1.5</Calibration></Tool></ToolCalibration>"
+        "<AxisCombination><Combination><Name>C</Name><WorkOffset>54abc</WorkOffset></Combination></AxisCombination>")));
+    const std::wstring simulation = L"The post's Simulation MP6140 \"1.5mm\" cannot be used: it is no number";
+    const std::wstring range = L"The post's Variable Range 600 to \"6 99\" cannot be used: its maximum is no whole number";
+    const std::wstring tool = L"The post's Tool Calibration 5 to \"1.5\" cannot be used: its calibration is no whole number";
+    const std::wstring combination =
+        L"The post's Axis Combination \"C\" to \"54abc\" cannot be used: its work offset is no whole number";
+    using boxes = std::vector<std::wstring>;
+    EXPECT_EQ(settings.posting_refusals({}), boxes{});
+    EXPECT_EQ(settings.posting_refusals({true, false, false}), boxes{simulation});
+    EXPECT_EQ(settings.posting_refusals({false, true, false}), boxes{range});
+    EXPECT_EQ(settings.posting_refusals({false, false, true}), (boxes{tool, combination}));
+    EXPECT_EQ(settings.posting_refusals({true, true, true}), (boxes{simulation, range, tool, combination}));
 }
 
 TEST(SettingsReaderFailure, AControlLanguageThatIsNoLanguageKeepsEnglishAndSaysSo)

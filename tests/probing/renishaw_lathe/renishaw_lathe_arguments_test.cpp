@@ -35,7 +35,6 @@ TEST_F(RenishawLatheArguments, LetterWritersInEveryFamily)
         {"d", &LatheMacroOutput::write_argument_d, "D1.25", "REND=1.25", "R7=1.25"},
         {"d2", &LatheMacroOutput::write_argument_d2, "D1.25", "REND=1.25", "R7=1.25"},
         {"e", &LatheMacroOutput::write_argument_e, "E1.25", "RENE=1.25", "R8=1.25"},
-        {"f_percent", &LatheMacroOutput::write_argument_f_percent, "F0.0125", "RENF=0.0125", "R9=0.0125"},
         {"f_percent_no_siemens", &LatheMacroOutput::write_argument_f_percent_no_siemens, "F0.0125", "RENF=0.0125", ""},
         {"f", &LatheMacroOutput::write_argument_f, "F1.25", "RENF=1.25", "R9=1.25"},
         {"h", &LatheMacroOutput::write_argument_h, "H1.25", "RENH=1.25", "R11=1.25"},
@@ -74,7 +73,7 @@ TEST_F(RenishawLatheArguments, FormatsOfTheWritersDiffer)
     a(0);
     a(7);
     EXPECT_EQ(records(), (record_list{str("A1.2346"), str("R1=1.235")}));
-    EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_f_percent, 50), record_list{str("F0.5")});
+    EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_f_percent_no_siemens, 50), record_list{str("F0.5")});
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_f, 50), record_list{str("F50.")});
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_j, 2.0), record_list{str("J2")});
     EXPECT_EQ(word(0, &LatheMacroOutput::write_argument_x, L"#100"), record_list{str("X#100")});

@@ -306,7 +306,7 @@ TEST_F(RenishawLatheWidth, EveryArgumentInItsOrderAndTheFamilyWords)
     web->millturn_worktype = 4;
     value(*web, L"safety_distance", 2.0);
     for (const auto& [key, v] : std::initializer_list<std::pair<const wchar_t*, variant>>{
-             {L"experience_value", 0.01}, {L"tool_adjustment_feedback", 50.0}, {L"dimension_tolerance", 0.05},
+             {L"experience_value", 0.01}, {L"tool_adjustment_feedback", 0.5}, {L"dimension_tolerance", 0.05},
              {L"true_position_tolerance", 0.1}, {L"overtravel", 3.0}, {L"tool_adjust_offset_number", 12},
              {L"tool_update_type", L"K2."}, {L"upper_tolerance_limit", 0.5}, {L"null_band", 0.02},
              {L"print_data", 1}})
@@ -364,7 +364,7 @@ TEST_F(RenishawLatheWidth, SiemensHmiAndStandardForms)
     const auto pocket = made(true, CycleCategory::lathe_inspection(0));
     value(*pocket, L"meas_axis_2d", 2);
     for (const auto& [key, v] : std::initializer_list<std::pair<const wchar_t*, variant>>{
-             {L"tool_offset_column", 2000}, {L"experience_value", 0.01}, {L"tool_adjustment_feedback", 50.0},
+             {L"tool_offset_column", 2000}, {L"experience_value", 0.01}, {L"tool_adjustment_feedback", 0.5},
              {L"dimension_tolerance", 0.05}, {L"true_position_tolerance", 0.1}, {L"overtravel", 3.0},
              {L"tool_adjust_offset_number", 12}, {L"upper_tolerance_limit", 0.5}, {L"null_band", 0.02},
              {L"print_data", 2}})

@@ -27,10 +27,10 @@ struct entered {
     std::wstring shown_min, shown_max;
 };
 
-// Min and Max are read as a pair when the page commits (its Save button, leaving it for the
-// Cycles page, the builder's OK), in whichever order they were typed: a pair in order is
-// stored, one with its Min above its Max gets one box, both fields show what is stored and
-// nothing stored changes.
+// Min and Max are read as a pair when the builder commits (the page's Save button, the
+// builder's OK), in whichever order they were typed: a pair in order is stored, one with its
+// Min above its Max gets one box, both fields show what is stored and nothing stored changes.
+// A look at the Cycles page and back reads nothing: the typed ends wait in their fields.
 TEST_F(BaseSettingsBoundsTest, AMinAboveItsMaxIsRefusedWhenThePageCommitsAndNeverStored)
 {
     std::vector<entered> results;
@@ -62,8 +62,9 @@ TEST_F(BaseSettingsBoundsTest, AMinAboveItsMaxIsRefusedWhenThePageCommitsAndNeve
                                  drv::click(panel().ok_button);
                              }}));
     ASSERT_EQ(results.size(), 5u);
-    // After a commit the fields show what is stored; the last pair is typed but not committed
-    // yet: the fields show it, the definition the stored pair, and no box has come.
+    // After a commit the fields show what is stored; a pair typed but not committed yet (across
+    // a page switch, or not left at all): the fields show it, the definition the stored pair,
+    // and no box has come.
     const struct {
         std::vector<std::wstring> boxes;
         int min, max;
@@ -71,9 +72,9 @@ TEST_F(BaseSettingsBoundsTest, AMinAboveItsMaxIsRefusedWhenThePageCommitsAndNeve
         const wchar_t* shown_max;
     } expected[] = {{{}, 20000, 21000, L"20000", L"21000"},
                     {{L"Min must not be greater than Max"}, 20000, 21000, L"20000", L"21000"},
-                    {{L"Min must not be greater than Max"}, 20000, 21000, L"20000", L"21000"},
-                    {{}, 599, 600, L"599", L"600"},
-                    {{}, 599, 600, L"700", L"650"}};
+                    {{}, 20000, 21000, L"601", L"600"},
+                    {{}, 20000, 21000, L"599", L"600"},
+                    {{}, 20000, 21000, L"700", L"650"}};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(results[i].boxes, expected[i].boxes);
@@ -82,11 +83,12 @@ TEST_F(BaseSettingsBoundsTest, AMinAboveItsMaxIsRefusedWhenThePageCommitsAndNeve
         EXPECT_EQ(results[i].shown_min, expected[i].shown_min);
         EXPECT_EQ(results[i].shown_max, expected[i].shown_max);
     }
-    // The builder's OK commits: the reversed pair is refused there and the file keeps 599 to 600.
+    // The builder's OK commits: the reversed pair is refused there and the file keeps 20000 to
+    // 21000.
     EXPECT_EQ(box_texts(), std::vector<std::wstring>{L"Min must not be greater than Max"});
     const Json::Value saved = read_json(definition_file(0, "bound_probe"));
-    EXPECT_EQ(saved["variable"]["min"], Json::Value(599));
-    EXPECT_EQ(saved["variable"]["max"], Json::Value(600));
+    EXPECT_EQ(saved["variable"]["min"], Json::Value(20000));
+    EXPECT_EQ(saved["variable"]["max"], Json::Value(21000));
 }
 
 TEST_F(BaseSettingsBoundsTest, ADefinitionWhoseCycleHoldsAMemberOfTheWrongTypeIsNotOpened)

@@ -159,6 +159,31 @@ TEST_F(ResultList, ATypedVariableIsStoredOnlyWhileTheResultIsChecked)
     EXPECT_EQ(optional->value, before);
 }
 
+// A typed text that is no variable of the cycle's control ("#" and a whole number) is refused
+// with a box naming the form; the cell shows the kept variable again.
+TEST_F(ResultList, ATypedTextThatIsNoVariableOfTheControlIsRefusedAndTheVariableKept)
+{
+    ASSERT_TRUE(list.UpdateItems());
+    drv::edit_cell(list, 1, 1, L"#150");
+    notices();
+    operation->modified = false;
+    for (const wchar_t* text : {L"abc", L"150", L"#150) M30 (", L"#150 M30", L"#150~", L"#150;", L"   ", L"Q150"}) {
+        win32::clear_message_boxes();
+        drv::edit_cell(list, 1, 1, text);
+        ASSERT_EQ(win32::message_boxes().size(), 1u) << text;
+        EXPECT_EQ(win32::message_boxes()[0].text, L"The variable \"" + std::wstring(text) +
+                                                      L"\" is not taken: a variable of this control is # followed by "
+                                                      L"a whole number, such as #500.");
+        EXPECT_EQ(mandatory->value.to_wstring(), L"#150");
+        EXPECT_EQ(list.GetItemText(1, 1), L"#150");
+        EXPECT_FALSE(operation->modified);
+    }
+    win32::clear_message_boxes();
+    drv::edit_cell(list, 1, 1, L"#0151");
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_EQ(mandatory->value.to_wstring(), L"#0151");
+}
+
 TEST_F(ResultList, WithoutAnOperationOrResultsTheListIsEmpty)
 {
     ASSERT_TRUE(list.UpdateItems());

@@ -56,7 +56,8 @@ TEST_F(data_page_test, StoredTextsThatDoNotReadAreListedNowhereAndStayAsTheyAre)
         EXPECT_EQ(odd["data"].size(), 2u);
         EXPECT_EQ(odd["data"][0], 7);
         EXPECT_EQ(odd["data"][1]["op_id"], "12");
-        EXPECT_TRUE(odd["data"][1]["attributes"].isArray());
+        // Its operation is no longer in the document: named so in attributes of its own.
+        EXPECT_EQ(odd["data"][1]["attributes"]["name"], "Operation deleted");
         // The display page, hidden at the opening, stores every set that reads back with its
         // pop-up places: the set whose "data" is an object comes back in the styled form.
         Json::Value object_data;
@@ -76,7 +77,8 @@ TEST_F(data_page_test, StoredTextsThatDoNotReadAreListedNowhereAndStayAsTheyAre)
 
 TEST_F(data_page_test, TheDialogRefusesFilesItCannotReadAndKeepsTheSetLoadedBefore)
 {
-    const std::wstring good = write_file("good.txt", "1 1\n2 2\n");
+    const std::string op = std::to_string(cycle_op);
+    const std::wstring good = write_file("good.txt", op + " 1\n" + op + " 2\n");
     const std::wstring gone = write_file("gone.txt", "1 1\n");
     std::filesystem::create_directories(folder / "folder.txt");
     const std::wstring folder_path = (folder / "folder.txt").wstring();
@@ -163,8 +165,9 @@ TEST_F(data_page_test, TheNameEditShowsItsCueTextOnlyWhileEmptyAndUnfocused)
 
 TEST_F(data_page_test, ASecondFileReplacesTheFirstAndACancelledDialogKeepsIt)
 {
-    const std::wstring one = write_file("one.txt", "1 1\n");
-    const std::wstring three = write_file("three.TXT", "1 1\n2 2\n3 3\n");
+    const std::string op = std::to_string(cycle_op);
+    const std::wstring one = write_file("one.txt", op + " 1\n");
+    const std::wstring three = write_file("three.TXT", op + " 1\n" + op + " 2\n" + op + " 1\n");
     std::vector<std::size_t> counts;
     std::wstring option_texts;
     run_export({[&] {

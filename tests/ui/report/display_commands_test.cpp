@@ -156,6 +156,43 @@ TEST_F(DisplayCommandsTest, UncheckingAResultsDisplayHidesItInEverySetWithoutReb
     EXPECT_EQ(drawn_after + 1, drawn_before) << "the bore's circle is gone";
 }
 
+// Every result row's Display check of the expanded first operation, the page at its top in a
+// short panel: a check below the panel's visible part is refused by name and changes nothing;
+// scrolled into view with the panel's bar, as a user scrolls, it toggles.
+TEST_F(DisplayCommandsTest, ADisplayCheckBelowThePanelsViewIsRefusedUntilScrolledIntoView)
+{
+    const std::wstring key = store_both();
+    host::ui::set_function_panel_size(420, 680);
+    std::vector<std::string> refusals;
+    std::vector<int> lines_scrolled;
+    std::vector<std::vector<bool>> after;
+    run_steps([&] {
+        show_display();
+        expand(0);
+        for (std::size_t result = 0; result < 2; ++result) {
+            report_drv::scroll(panel().vertical_bar, SB_THUMBPOSITION, 0);
+            std::string refusal = report_drv::refusal([&] { report_drv::toggle(result_windows(0, result).display_check); });
+            refusals.push_back(refusal.substr(0, refusal.find(" (")));
+            int lines = 0;
+            while (!refusal.empty() && lines < 100) {
+                report_drv::scroll(panel().vertical_bar, SB_LINEDOWN);
+                ++lines;
+                refusal = report_drv::refusal([&] { report_drv::toggle(result_windows(0, result).display_check); });
+            }
+            lines_scrolled.push_back(lines);
+            after.push_back(highlighted(key));
+        }
+        report_drv::click(panel().ok_button);
+    });
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_EQ(refusals[0], "");
+    EXPECT_EQ(refusals[1], "check boxes cannot be toggled where no visible part of them lies");
+    EXPECT_EQ(lines_scrolled[0], 0);
+    EXPECT_GT(lines_scrolled[1], 0);
+    EXPECT_EQ(after, (std::vector<std::vector<bool>>{{false, true, true, true, true}, {false, false, true, true, true}}))
+        << "each check toggled once, when it could be seen";
+}
+
 TEST_F(DisplayCommandsTest, AnOperationsDisplayCheckAndTheToggleMessageShowOrHideItsResultsInEverySet)
 {
     const std::wstring key = store_both();
@@ -235,7 +272,7 @@ TEST_F(DisplayCommandsTest, ATolerancedTypedIntoAnOperationRowRewritesEveryEntry
     EXPECT_EQ(stored(key)["global"][1]["upper_tolerance"].asDouble(), 0.0);
     EXPECT_EQ(out_before, L"1");
     EXPECT_EQ(out_after, L"0") << "the rows are rebuilt from the stored set";
-    EXPECT_EQ(total_out_after, L"1") << "the blue bore stays out";
+    EXPECT_EQ(total_out_after, L"2") << "the blue bore and the point without a band stay out, as their rows count";
     const Json::Value set = stored(key);
     std::vector<std::string> colours;
     for (const Json::Value& entry : set["data"])

@@ -384,12 +384,17 @@ TEST_F(DisplayEveryFamily, OpeningThePanelAnnotatesEveryFamilyAndPlacesOnePopUpP
     EXPECT_EQ(data[12]["attributes"]["geo"]["c1"]["diameter"].asDouble(), 10.0);
     EXPECT_EQ(data[12]["attributes"]["geo"]["c2"]["diameter"].asDouble(), 16.0);
     // The cycle without geometry and the missing operation stand as they were stored, except
-    // that the cycle's pop-up rectangle is stored in its entry (the missing operation has none).
+    // that the cycle's pop-up rectangle is stored in its entry (the missing operation has none)
+    // and that the missing operation's result is named as deleted.
     Json::Value cycle = data[13];
     EXPECT_TRUE(cycle["popup"].isObject());
     cycle.removeMember("popup");
     EXPECT_EQ(cycle, stored["data"][13]);
-    EXPECT_EQ(data[14], stored["data"][14]);
+    Json::Value gone = stored["data"][14];
+    gone["attributes"]["op_number"] = 0;
+    gone["attributes"]["op_number_string"] = "-";
+    gone["attributes"]["name"] = "Operation deleted";
+    EXPECT_EQ(data[14], gone);
 
     // A toolpath and a pop-up for every cut of the operation, feature entities for the 13 with
     // geometry (the surface point refers to no entity).

@@ -7,7 +7,8 @@
 
 namespace display_page_edges_test {
 
-// Entries of operations the document does not have: the builder leaves them as stored.
+// Entries of operations the document does not have: the builder keeps their values and names
+// them as deleted.
 Json::Value made_entry(int op_id, int cut_id, const std::string& guid)
 {
     Json::Value e(Json::objectValue);
@@ -58,7 +59,8 @@ TEST_F(DisplayPageEdgesTest, SetsWithOneHeaderTextAreTwoItemsAndRebuildsKeepExpa
         EXPECT_EQ(page.m_report_guids.at(2), four);
         EXPECT_EQ(page.m_report_combo.GetCurSel(), 0);
         ASSERT_EQ(page.m_rows.size(), 3u);
-        EXPECT_EQ(text_of(page.m_rows[2].windows->cycle_value), L"Op 23");
+        EXPECT_EQ(text_of(page.m_rows[2].windows->cycle_value), L"Operation deleted");
+        EXPECT_EQ(text_of(page.m_rows[2].windows->number_value), L"-");
         // The third row first: the second's results, once shown, push it out of the panel.
         report_drv::click(page.m_rows[2].windows->expand_button);
         report_drv::click(page.m_rows[1].windows->expand_button);

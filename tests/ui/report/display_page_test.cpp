@@ -106,6 +106,52 @@ TEST_F(DisplayPageTest, ShowingThePageDrawsTheChosenSetAndHidingItPutsEverything
     }
 }
 
+// A set of the fixture operation's results, two of them without a band (one not measured),
+// beside results of an operation since deleted, annotated while it was there: the page's head
+// counts what the rows count, every result not within its band; the deleted operation's row
+// and results are named so, with no operation number, and its results are no result of the
+// operation now first in the list.
+TEST_F(DisplayPageTest, TheHeadCountsAsTheRowsAndADeletedOperationsResultsAreNamedSo)
+{
+    const std::string op = std::to_string(cycle_op);
+    const std::wstring key =
+        store_set("Run", op + " 1 2 1 -0.0125 0.05 -0.05\n" + op + " 2 0.01 -0.02 0.5 0 0\n" + op + " 1 2 1 nan 0 0\n");
+    Json::Value set;
+    ASSERT_TRUE(probing::measurement_results::read_result_set(key, set));
+    for (const bool within : {false, true}) {
+        Json::Value gone = set["data"][0];
+        gone["op_id"] = 4711;
+        gone["cut_id"] = within ? 2 : 1;
+        gone["attributes"]["op_number"] = 1;
+        gone["attributes"]["op_number_string"] = within ? "01.02" : "01.01";
+        gone["attributes"]["name"] = "Gone point";
+        gone["attributes"]["with_in_tolerance"] = within;
+        gone["attributes"]["has_set_tolerance"] = true;
+        set["data"].append(gone);
+    }
+    probing::measurement_results::write_result_set(set);
+    std::vector<std::wstring> counts;
+    std::vector<std::vector<std::wstring>> rows;
+    std::vector<std::wstring> result_operations;
+    run_export({[&] {
+        MeasurementDisplayTab& page = display_page();
+        show_display();
+        counts = {text_of(page.m_measured_count_value), text_of(page.m_out_of_tolerance_value)};
+        for (const MeasurementOperationRow& row : page.m_rows) {
+            const auto& w = *row.windows;
+            rows.push_back({text_of(w.number_value), text_of(w.count_value), text_of(w.out_value)});
+            for (const MeasurementResultRow& result : row.results)
+                result_operations.push_back(text_of(result.windows->operation_value));
+        }
+        ASSERT_EQ(page.m_rows.size(), 2u);
+        EXPECT_EQ(text_of(page.m_rows[1].windows->cycle_value), L"Operation deleted");
+        report_drv::click(panel().ok_button);
+    }});
+    EXPECT_EQ(counts, (std::vector<std::wstring>{L"5", L"3"}));
+    EXPECT_EQ(rows, (std::vector<std::vector<std::wstring>>{{L"1", L"3", L"2"}, {L"-", L"2", L"1"}}));
+    EXPECT_EQ(result_operations, (std::vector<std::wstring>{L"01.01", L"01.02", L"01.01", L"-", L"-"}));
+}
+
 // A stored set whose point holds a text where its deviation belongs (a hand-edited document):
 // the point is not measured, as for null, in its result row, its pop-up, the page's counts and
 // its highlight; the bore beside it stays as it was.

@@ -107,7 +107,11 @@ TEST_F(DisplayTabTest, OpeningThePanelPlacesOneHiddenPopUpPerResultAtItsSlotOrSt
     ASSERT_TRUE(probing::measurement_results::read_result_set(key, set));
     ASSERT_EQ(set["data"].size(), 4u);
     EXPECT_EQ(set["data"][0]["attributes"]["measured"].asString(), "X: 1.046");
-    EXPECT_EQ(set["data"][3], data[3]);
+    Json::Value gone = data[3];  // its values as stored, named as deleted
+    gone["attributes"]["op_number"] = 0;
+    gone["attributes"]["op_number_string"] = "-";
+    gone["attributes"]["name"] = "Operation deleted";
+    EXPECT_EQ(set["data"][3], gone);
 }
 
 TEST_F(DisplayTabTest, WithoutAGraphicsViewThePopUpsGoToTheScreensCorner)

@@ -67,7 +67,8 @@ TEST_F(drv_report, LoadingAFileStoresTheNamedSetAndReopensThePanelWithTwoRows)
     EXPECT_EQ(boxes_after_cue_ok, std::vector<std::wstring>{L"Missing name: No file name added"});
     EXPECT_EQ(host::ui::function_panel_titles(), (std::vector<std::wstring>{L"Probing Inspect", L"Probing Inspect"}));
     ASSERT_EQ(second_rows.size(), 2u);
-    EXPECT_EQ(second_rows[1], (std::vector<std::wstring>{L"Bore check", L"04-03-2026 05:06:07", L"3"}));
+    EXPECT_EQ(second_rows[1], (std::vector<std::wstring>{L"Bore check", L"04-03-2026 05:06:07", L"2"}))
+        << "the tool-setting line is no result of a probing operation";
     EXPECT_EQ(panel_traces(), (std::vector<std::wstring>{L"---> Ok\n", L"---> Update default options\n",
                                                          L"---> Cancel\n"}));
     ASSERT_EQ(afx::file_dialogs().size(), 1u);
@@ -85,13 +86,11 @@ TEST_F(drv_report, LoadingAFileStoresTheNamedSetAndReopensThePanelWithTwoRows)
     ASSERT_TRUE(probing::measurement_results::read_result_set(keys[1], set));
     EXPECT_EQ(set["header"]["name"].asString(), "Bore check");
     EXPECT_EQ(set["header"]["GUID"].asString(), utility::to_utf8(keys[1]));
-    ASSERT_EQ(set["data"].size(), 3u);
+    ASSERT_EQ(set["data"].size(), 2u);
     EXPECT_EQ(set["data"][0]["strategy"], 2);
-    EXPECT_FALSE(set["data"][1].isMember("strategy")) << "the tool-setting line";
-    EXPECT_EQ(set["data"][2]["strategy"], 15);
-    ASSERT_EQ(set["global"].size(), 2u);
-    EXPECT_EQ(set["global"][0]["op_id"], std::min(cycle_op, tool_op));
-    EXPECT_EQ(set["global"][1]["op_id"], std::max(cycle_op, tool_op));
+    EXPECT_EQ(set["data"][1]["strategy"], 15);
+    ASSERT_EQ(set["global"].size(), 1u);
+    EXPECT_EQ(set["global"][0]["op_id"], cycle_op);
     EXPECT_EQ(utility::to_utf8(stored_text(keys[1])), probing::measurement_results::styled_text(set));
 }
 

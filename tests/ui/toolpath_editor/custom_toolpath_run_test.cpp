@@ -140,7 +140,7 @@ TEST_F(CustomToolpathRunTest, AToolpathBuiltThroughTheDriverReachesTheDefinition
         add_value(L"[{depth} / 2]");
         press(group_page().conditions.add_button);
         ASSERT_TRUE(shown(group_page().condition_modal));
-        drv::type(group_page().condition_modal.first_edit, L"{depth}");
+        drv::type(group_page().condition_modal.first_edit, L"[{depth}]");
         drv::type(group_page().condition_modal.second_edit, L"0");
         drv::choose(group_page().condition_modal.equality_list, L">");
         press(group_page().condition_modal.ok_button);
@@ -190,7 +190,7 @@ TEST_F(CustomToolpathRunTest, AToolpathBuiltThroughTheDriverReachesTheDefinition
         const std::string expected_group = R"({"num_id":1,"name":"Ring","loop_type":"array","constant":"","initialization":"",
             "condition":{"operator":"=","expression1":"","expression2":""},"increment":{"operator":"+=","value":""},
             "values":[{"num_id":1,"value":"0"},{"num_id":2,"value":"[{depth} / 2]"}],
-            "conditions":[{"num_id":2,"expression1":"{depth}","expression2":"0","equality":">"}],
+            "conditions":[{"num_id":2,"expression1":"[{depth}]","expression2":"0","equality":">"}],
             "moves":[)" + move_json(3, "Around", "arc", R"({"x":"[&{C1.x1}]","y":"[&{C1.y1}]","z":"-2"})", true, empty_point,
                                     R"({"x":"[&{C1.x1}]","y":"[&{C1.y1}]","z":"-2"})", "360") +
                                            "," + lift + "," +

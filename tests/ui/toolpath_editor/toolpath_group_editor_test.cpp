@@ -274,8 +274,8 @@ TEST_F(GroupEditorTest, NewCopiedAndCancelledGroupsAreNumberedOrLeftAlone)
     move_texts({{tab_row::position_x_row, L"0"}, {tab_row::position_y_row, L"0"}, {tab_row::position_z_row, L"0"}});
     press(page().move_panel.ok_button);
     press(page().conditions.add_button);
-    drv::type(page().condition_modal.first_edit, L"a");
-    drv::type(page().condition_modal.second_edit, L"b");
+    drv::type(page().condition_modal.first_edit, L"1");
+    drv::type(page().condition_modal.second_edit, L"2");
     press(page().condition_modal.ok_button);
     EXPECT_EQ(working()["values"].size(), 2u);
     EXPECT_EQ(working()["moves"].size(), 1u);
@@ -395,9 +395,9 @@ TEST_F(GroupEditorTest, MovesGoThroughTheMovePanelAndTheirRows)
 
 TEST_F(GroupEditorTest, ConditionCardsAreNumberedAndUpdatedOneByOne)
 {
-    open(two_groups, R"({"num_id":3,"name":"first","loop_type":"none","conditions":[{"num_id":1,"expression1":"{a}","expression2":"1","equality":"<"}]})");
-    EXPECT_EQ(card_texts(), L"1:{a}|1|<");
-    for (const wchar_t* first : {L"{b}", L"{c} & {d}"}) {
+    open(two_groups, R"({"num_id":3,"name":"first","loop_type":"none","conditions":[{"num_id":1,"expression1":"[{a}]","expression2":"1","equality":"<"}]})");
+    EXPECT_EQ(card_texts(), L"1:[{a}]|1|<");
+    for (const wchar_t* first : {L"[{b}]", L"[{c} & {d}]"}) {
         press(page().conditions.add_button);
         ASSERT_TRUE(page().condition_modal.IsWindowVisible());
         drv::type(page().condition_modal.first_edit, first);
@@ -405,7 +405,7 @@ TEST_F(GroupEditorTest, ConditionCardsAreNumberedAndUpdatedOneByOne)
         drv::choose(page().condition_modal.equality_list, L"!=");
         press(page().condition_modal.ok_button);
     }
-    EXPECT_EQ(card_texts(), L"1:{a}|1|<; 2:{b}|0|!=; 3:{c} && {d}|0|!=") << "an ampersand shown as itself";
+    EXPECT_EQ(card_texts(), L"1:[{a}]|1|<; 2:[{b}]|0|!=; 3:[{c} && {d}]|0|!=") << "an ampersand shown as itself";
     GenericContainer* first_card = page().conditions.cards.items[0].get();
     press(first_card->edit_button);
     drv::type(page().condition_modal.second_edit, L"2");
@@ -416,16 +416,46 @@ TEST_F(GroupEditorTest, ConditionCardsAreNumberedAndUpdatedOneByOne)
     press(page().condition_modal.ok_button);
     press(page().conditions.cards.items[3]->move_up_button);
     press(page().conditions.cards.items[0]->delete_button);
-    EXPECT_EQ(card_texts(), L"2:{b}|0|!=; 4:{b}|0|!=; 3:{c} && {d}|0|!=");
+    EXPECT_EQ(card_texts(), L"2:[{b}]|0|!=; 4:[{b}]|0|!=; 3:[{c} && {d}]|0|!=");
 
     press(page().conditions.reorder_button);
     EXPECT_EQ(page().reorder_modal.GetItems()[2].column_3, L"!=");
     reorder_first_to_last();
-    EXPECT_EQ(card_texts(), L"4:{b}|0|!=; 3:{c} && {d}|0|!=; 2:{b}|0|!=");
+    EXPECT_EQ(card_texts(), L"4:[{b}]|0|!=; 3:[{c} && {d}]|0|!=; 2:[{b}]|0|!=");
     ok();
-    EXPECT_EQ(toolpath()[0]["conditions"], parse(R"([{"num_id":4,"expression1":"{b}","expression2":"0","equality":"!="},
-        {"num_id":3,"expression1":"{c} & {d}","expression2":"0","equality":"!="},
-        {"num_id":2,"expression1":"{b}","expression2":"0","equality":"!="}])"));
+    EXPECT_EQ(toolpath()[0]["conditions"], parse(R"([{"num_id":4,"expression1":"[{b}]","expression2":"0","equality":"!="},
+        {"num_id":3,"expression1":"[{c} & {d}]","expression2":"0","equality":"!="},
+        {"num_id":2,"expression1":"[{b}]","expression2":"0","equality":"!="}])"));
+}
+
+// A side that yields no number or only starts with one ("1,5", "16,5", "10abc") is refused with
+// its box and the condition dialog stays open; a number, an expression or a bracketed expression
+// is taken.
+TEST_F(GroupEditorTest, AConditionSideThatYieldsNoNumberIsRefused)
+{
+    open(two_groups, R"({"num_id":3,"name":"first","loop_type":"none"})");
+    press(page().conditions.add_button);
+    for (const auto& [first, second] : {std::pair{L"1,5", L"0"}, {L"16,5", L"0"}, {L"1", L"10abc"}, {L"{b}", L"0"}}) {
+        SCOPED_TRACE(std::wstring(first) + L" " + second);
+        win32::clear_message_boxes();
+        drv::type(page().condition_modal.first_edit, first);
+        drv::type(page().condition_modal.second_edit, second);
+        press(page().condition_modal.ok_button);
+        const bool first_refused = std::wstring(second) == L"0";
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_EQ(win32::message_boxes()[0].text,
+                  std::wstring(first_refused ? L"First Expression" : L"Second Expression") + L": \"" +
+                      (first_refused ? first : second) + L"\" is neither an expression nor a bracketed expression");
+        EXPECT_TRUE(page().condition_modal.IsWindowVisible());
+        EXPECT_TRUE(working()["conditions"].empty());
+    }
+    win32::clear_message_boxes();
+    drv::type(page().condition_modal.first_edit, L"[{b}]");
+    drv::type(page().condition_modal.second_edit, L"2*5");
+    press(page().condition_modal.ok_button);
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_FALSE(page().condition_modal.IsWindowVisible());
+    EXPECT_EQ(working()["conditions"], parse(R"([{"num_id":2,"expression1":"[{b}]","expression2":"2*5","equality":"="}])"));
 }
 
 TEST_F(GroupEditorTest, ACopyOfAnElementNoLongerListedOpensAsNew)
@@ -453,12 +483,12 @@ TEST_F(GroupEditorTest, ACopyOfAnElementNoLongerListedOpensAsNew)
     press(page().conditions.cards.items[0]->new_button);
     EXPECT_FALSE(probing_app()->item_changed);
     EXPECT_TRUE(page().condition_modal.new_entry);
-    drv::type(page().condition_modal.first_edit, L"p");
-    drv::type(page().condition_modal.second_edit, L"q");
+    drv::type(page().condition_modal.first_edit, L"[{p}]");
+    drv::type(page().condition_modal.second_edit, L"2*3");
     press(page().condition_modal.ok_button);
     EXPECT_EQ(working()["values"], parse(R"([{"num_id":1,"value":"2"}])"));
     EXPECT_EQ(working()["moves"][0]["num_id"], 1);
-    EXPECT_EQ(working()["conditions"], parse(R"([{"num_id":2,"expression1":"p","expression2":"q","equality":"="}])"));
+    EXPECT_EQ(working()["conditions"], parse(R"([{"num_id":2,"expression1":"[{p}]","expression2":"2*3","equality":"="}])"));
 }
 
 TEST_F(GroupEditorTest, TheParameterMenuInsertsItsPickInAllSixEdits)

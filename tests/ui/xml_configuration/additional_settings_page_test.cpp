@@ -117,7 +117,8 @@ TEST_F(AdditionalSettings, LinesRangesAndSwitchesGoStraightIntoTheRecord)
     std::vector<std::wstring> probe_on;
     std::vector<variable_range> ranges_after_no;
     bool flag_after_no = true;
-    std::uint32_t restart_before_leaving = 0;
+    std::uint32_t restart_before_leaving = 0, restart_after_leaving = 0;
+    std::wstring restart_shown;
     EXPECT_EQ(run_export({
                   [&] {
                       drv::select_tab(panel().m_tab, 1);
@@ -142,8 +143,11 @@ TEST_F(AdditionalSettings, LinesRangesAndSwitchesGoStraightIntoTheRecord)
                   [&] {
                       probe_on = settings().probe_on;
                       restart_before_leaving = settings().restart_id_min;
-                      // Leaving the page stores the range's ends, read together.
+                      // Leaving the page stores no pair: the panel's commit reads it.
                       drv::select_tab(panel().m_tab, 0);
+                      restart_after_leaving = settings().restart_id_min;
+                      drv::select_tab(panel().m_tab, 1);
+                      restart_shown = text_of(additional_page().m_restart_min);
                       press(panel().m_cancel_button);
                   },
               }),
@@ -158,7 +162,9 @@ TEST_F(AdditionalSettings, LinesRangesAndSwitchesGoStraightIntoTheRecord)
     EXPECT_EQ(probe_on, (std::vector<std::wstring>{L"A", L"B"})) << "the empty line is dropped";
     EXPECT_FALSE(settings().has_probe_on);
     EXPECT_EQ(restart_before_leaving, 1999000u) << "one end alone is not stored";
-    EXPECT_EQ(settings().restart_id_min, 3000u) << "stored while the combo shows No";
+    EXPECT_EQ(restart_after_leaving, 1999000u) << "nor on a page switch";
+    EXPECT_EQ(restart_shown, L"3000") << "the typed end waits in its edit";
+    EXPECT_EQ(settings().restart_id_min, 1999000u) << "Cancel stores nothing";
     EXPECT_FALSE(settings().has_restart_id_range);
     EXPECT_EQ(read_file(post_path()), post_head + additional_section(lines) + post_tail) << "Cancel wrote nothing";
 }
@@ -174,7 +180,7 @@ TEST_F(AdditionalSettings, YesOnAnEmptyVariableListMakesOnePairFromTheEdits)
                   drv::type(page.m_variable_first, L"400");
                   drv::leave(page.m_variable_first);
                   drv::choose(page.m_variable_combo, L"Yes");
-                  drv::select_tab(panel().m_tab, 0);
+                  press(panel().m_apply_button);
                   press(panel().m_cancel_button);
               }}),
               0);

@@ -107,6 +107,23 @@ TEST_F(MillTurnPage, TextsAreKeptAsTypedAndTheFirstOfADuplicateIsStored)
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
+// A whole number written with a point and only zeros after it is that number.
+TEST_F(MillTurnPage, AWholeNumberTypedWithAPointIsThatNumber)
+{
+    row_list rows;
+    EXPECT_EQ(run_mill_turn("", {[&] { enter_values(mill_turn_page().m_axis_add, L"Main", L"54.0"); },
+                                 [&] { enter_values(mill_turn_page().m_tool_add, L"5.0", L"1."); },
+                                 [&] {
+                                     rows = row_texts(mill_turn_page().m_axis_rows);
+                                     press(panel().m_cancel_button);
+                                 }}),
+              0);
+    EXPECT_EQ(rows, (row_list{{L"Main", L"54.0"}}));
+    EXPECT_EQ(settings().axis_combinations, (std::map<std::wstring, std::int32_t>{{L"Main", 54}}));
+    EXPECT_EQ(settings().tool_calibrations, (std::map<std::int32_t, std::int32_t>{{5, 1}}));
+    EXPECT_TRUE(win32::message_boxes().empty());
+}
+
 TEST_F(MillTurnPage, RemovingTheMiddleRowRenumbersTheRest)
 {
     const std::string tools = "#<ToolCalibration><Tool><ToolNumber>1</ToolNumber><Calibration>11</Calibration></Tool>"

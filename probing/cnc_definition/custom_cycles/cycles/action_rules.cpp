@@ -2,6 +2,7 @@
 
 #include "utility/debug_log.h"
 #include "utility/text.h"
+#include "probing/cnc_definition/custom_cycles/definition_problems.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "probing/output/probe_nci_writer.h"
@@ -77,10 +78,20 @@ void custom_cycle::run_action_rules(const std::string& trigger, const cycle::par
             continue;
         }
         if (type == "update_parameter") {
-            if (const std::optional<utility::variant> value = expanded_value(member_text(*rule, "value"), *target))
+            if (const std::optional<utility::variant> value = expanded_value(member_text(*rule, "value"), *target)) {
                 target->set_value(*value);
-            else
-                skipped(L"gives \"" + target->key + L"\" no value of its kind");
+                continue;
+            }
+            skipped(L"gives \"" + target->key + L"\" no value of its kind");
+            // A number, real or option target the rule cannot set is named to the user.
+            const int kind = target->value_kind;
+            if (kind == 1 || kind == 2 || kind == 5)
+                report_broken_definition(definition_file.empty() ? definition_id : definition_file,
+                                         L"its cycle \"" + member_wide_text(cycle_json, "name") +
+                                             L"\" sets nothing by its action rule " +
+                                             std::to_wstring(entry_num_id(*rule)) + L", as its Value \"" +
+                                             member_wide_text(*rule, "value") + L"\" gives \"" + target->key +
+                                             L"\" no value of its kind");
             continue;
         }
         const cycle::parameter_state state =

@@ -158,25 +158,29 @@ private:
         problems_.push_back(L"its cycle \"" + member_wide_text(cycle_.cycle_json, "name") + L"\" " + what);
     }
 
-    // The entry's conditions as value_conditions_hold tests them; a side the evaluator refuses
-    // reads 0 there too, and the user is told which one.
+    // The entry's conditions as value_conditions_hold tests them; a side that yields no number
+    // ("1,5", "10abc") is never read as one: it stops the run, as a move's text does, and the
+    // user is told which one.
     bool entry_conditions_hold(const Json::Value& entry)
     {
         std::vector<refused_side> refused;
         const bool hold =
             conditions_hold(member(entry, "conditions"), writer_, true, cycle_, true, 1, expansion_twin::value, &refused);
-        for (const refused_side& side : refused) {
-            const std::wstring text = member_wide_text(*side.condition, side.key);
-            trace_group(cycle_, entry,
-                        L"condition " + std::to_wstring(member_int(*side.condition, "num_id")) + L" \"" +
-                            utility::to_wstring(side.key, CP_UTF8) + L"\" \"" + text + L"\" does not read; it reads 0");
-            const bool first = std::string(side.key) == "expression1";
-            const wchar_t* label = first ? L"First Expression" : L"Second Expression";
-            add_problem(L"reads 0 for the " + std::wstring(label) + L" \"" + text + L"\" of " +
-                        named(L"the condition", *side.condition) + L" of " + named(L"the group", entry) +
-                        L", as it yields no number");
-        }
-        return hold;
+        if (refused.empty())
+            return hold;
+        const refused_side& side = refused.front();
+        const std::wstring text = member_wide_text(*side.condition, side.key);
+        trace_group(cycle_, entry,
+                    L"condition " + std::to_wstring(member_int(*side.condition, "num_id")) + L" \"" +
+                        utility::to_wstring(side.key, CP_UTF8) + L"\" \"" + text +
+                        L"\" does not read; the cycle builds no toolpath");
+        const bool first = std::string(side.key) == "expression1";
+        const wchar_t* label = first ? L"First Expression" : L"Second Expression";
+        add_problem(L"builds no toolpath, as the " + std::wstring(label) + L" \"" + text + L"\" of " +
+                    named(L"the condition", *side.condition) + L" of " + named(L"the group", entry) +
+                    L" yields no number");
+        stopped_ = true;
+        return false;
     }
 
     // The number of a text of the group, or a trace line naming its key and what is given up,

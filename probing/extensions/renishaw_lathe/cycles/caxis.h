@@ -17,6 +17,10 @@ public:
     void on_parameters_updated() override;
     void on_parameter_input(int id, const std::wstring& key) override;
     void on_geometry_updated(bool changed_by_user) override;
+    // The plane's offset, turn and axis factors move both touches as one frame, so that the
+    // posted distance and approach are the touches' own. A turn off the whole half turns (which
+    // takes the touches off one X) and touches at one Y refuse the cycle (frame_refusal).
+    bool on_prepare_output() override;
     // Two touches at the first point's X and height, at the two Y positions; false when the
     // clearance does not lie beyond the measuring height (vertical) or the first X
     // (horizontal).

@@ -38,8 +38,7 @@ void append_common_places(std::vector<std::wstring>& places, probe_nci_writer& w
     };
     put(as_integer(active_value(slots.tool_offset_column)), 1);
     put(active_value(slots.experience_value), 2);
-    const variant feedback = active_value(slots.tool_adjustment_feedback);
-    put(feedback.is_null() ? feedback : variant(feedback.to_double() / 100.0), 2);
+    put(active_value(slots.tool_adjustment_feedback), 2);
     put(active_value(slots.dimension_tolerance), 2);
     put(active_value(slots.true_position_tolerance), 2);
     put(active_value(slots.overtravel), 2);

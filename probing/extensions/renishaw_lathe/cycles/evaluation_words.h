@@ -7,7 +7,8 @@
 namespace probing::third_party::renishaw_lathe::cycles {
 
 // The Standard form puts J first and leaves out the advanced feedback and the tool update
-// type; `rows` is any slot set with the evaluation rows' names.
+// type; `rows` is any slot set with the evaluation rows' names. The feedback holds the fraction
+// of the deviation to adjust (0 to 1) and posts as it stands.
 template <class Rows>
 void write_evaluation_words(lathe::LatheMacroOutput& out, const Rows& rows, const utility::variant& r, bool standard)
 {
@@ -15,7 +16,7 @@ void write_evaluation_words(lathe::LatheMacroOutput& out, const Rows& rows, cons
     if (standard)
         out.write_argument_j(active_value(rows.tool_offset_column));
     out.write_argument_e(active_value(rows.experience_value));
-    out.write_argument_f_percent(active_value(rows.tool_adjustment_feedback));
+    out.write_argument_f(active_value(rows.tool_adjustment_feedback));
     if (!standard)
         out.write_argument_f(active_value(rows.advanced_tool_adjustment_feedback));
     out.write_argument_h(active_value(rows.dimension_tolerance));

@@ -31,8 +31,7 @@ bool prepare_output(probe_cycle& cycle)
     const auto x = cycle.find_parameter(L"x_axis_1st");
     const auto y = cycle.find_parameter(L"y_axis_1st");
     const auto z = cycle.find_parameter(L"meas_height");
-    cycle::shift_by_plane_offset(cycle, {x}, {y, cycle.find_parameter(L"y_axis_2nd")},
-                                 {z, cycle.find_parameter(L"clearance_height")});
+    cycle::shift_by_plane_offset(cycle, {x}, {y}, {z, cycle.find_parameter(L"clearance_height")});
     if (cycle::has_rotation(cycle)) {
         cycle::rotate_xy_parameters(x, y, cycle.tool_plane_rotation);
         cycle::warn_plane_alignment(cycle.tool_plane_rotation);

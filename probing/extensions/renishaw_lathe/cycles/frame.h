@@ -22,8 +22,8 @@ namespace probing::third_party::renishaw_lathe::cycles {
 bool output_horizontal(const probe_cycle& cycle);
 
 // Before posting, in this order: the re-machining target's tool offset into
-// "tool_adjust_offset_number"; the posting's plane offset added to the first point (and
-// "y_axis_2nd") and to the measuring and clearance heights; the first point turned by the
+// "tool_adjust_offset_number"; the posting's plane offset added to the first point and to the
+// measuring and clearance heights; the first point turned by the
 // plane rotation, with the "CyclePlaneAlignment" box for a rotation that is not a quarter
 // turn; the first point and the measuring height times the post's axis factors. Answers true.
 bool prepare_output(probe_cycle& cycle);

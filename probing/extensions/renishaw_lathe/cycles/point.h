@@ -14,7 +14,8 @@ public:
     bool build_parameters(const cnc_definition_ptr& definition, const extension_ptr& extension, int app_type) override;
     std::shared_ptr<probe_cycle> create_instance() const override;
     void on_validation_changed(int condition, int action) override;
-    // One touch along the measuring axis and direction; false when nothing is drawn.
+    // One touch along the measuring axis and direction; false when nothing is drawn, except with
+    // the clearance at the measuring height, which draws nothing and still posts.
     bool on_generate_toolpath(toolpath& path) override;
     // The frame's preparation, then the measuring axis and direction turned with the plane
     // by quarter turns (a Z axis keeps its axis).

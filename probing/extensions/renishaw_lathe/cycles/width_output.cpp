@@ -36,8 +36,7 @@ void write_hmi_list(probe_nci_writer& writer, const width_tolerance_slots& rows,
         put(place.value, place.format);
     put(as_integer(active_value(rows.tool_offset_column)), 1);
     put(active_value(rows.experience_value), 2);
-    const variant feedback = active_value(rows.tool_adjustment_feedback);
-    put(feedback.is_null() ? feedback : variant(feedback.to_double() / 100.0), 2);
+    put(active_value(rows.tool_adjustment_feedback), 2);
     put(active_value(rows.dimension_tolerance), 2);
     put(active_value(rows.true_position_tolerance), 2);
     put(active_value(rows.overtravel), 2);
