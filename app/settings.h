@@ -97,6 +97,17 @@ struct ProbingAppSettings {
     std::vector<std::wstring> custom_extensions;
     probing::custom_log surface_probing;
     std::vector<probing::custom_log> custom_logs;
+    // The children of the custom output element the reader cannot take (a log without an id, a
+    // second log of an id, another element): each as it stands in the section, written back so,
+    // and what it is, for the editor's box.
+    struct unread_custom_log {
+        std::string xml;
+        std::wstring what;
+        bool operator==(const unread_custom_log&) const = default;
+    };
+    std::vector<unread_custom_log> unread_custom_logs;
+    // The category and strategy names of the logs taken that name none, for the editor's box.
+    std::vector<std::wstring> unread_custom_log_names;
     std::map<std::int32_t, std::int32_t> tool_calibrations;  // tool number to calibration
     std::map<std::wstring, std::int32_t> axis_combinations;  // combination name to work offset
     // The entries of the section whose numbers are not wholly numbers ("54.1", "5abc", "1,5", an
@@ -144,9 +155,12 @@ struct ProbingAppSettings {
     void read_tool_calibrations(const pugi::xml_node& calibrations);
     void read_axis_combinations(const pugi::xml_node& combinations);
     // Appends the entries of the "output" children; `joined`: the substrings of an output
-    // become one entry, each followed by "\r\n", else an entry each.
-    void read_outputs(const pugi::xml_node& element, std::vector<std::wstring>& lines, bool joined);
-    void read_substrings(const pugi::xml_node& output, std::vector<std::wstring>& lines, bool joined);
+    // become one entry, each followed by "\r\n", else an entry each. `empty_lines`: a joined
+    // output without substrings is an empty entry (a custom output's empty line).
+    void read_outputs(const pugi::xml_node& element, std::vector<std::wstring>& lines, bool joined,
+                      bool empty_lines = false);
+    void read_substrings(const pugi::xml_node& output, std::vector<std::wstring>& lines, bool joined,
+                         bool empty_lines);
     void read_extensions(const pugi::xml_node& extensions);
     void read_surface_probing(const pugi::xml_node& surface);
     // Appends each log with an id not yet in custom_logs.

@@ -8,9 +8,10 @@ namespace probing {
 
 namespace {
 
-bool empty_or_holds(const std::vector<std::wstring>& list, const std::wstring& text)
+bool empty_or_holds(const std::vector<std::wstring>& list, const std::wstring& text,
+                    const std::vector<std::wstring>& unread = {})
 {
-    return list.empty() || std::find(list.begin(), list.end(), text) != list.end();
+    return (list.empty() && unread.empty()) || std::find(list.begin(), list.end(), text) != list.end();
 }
 
 }  // namespace
@@ -19,8 +20,8 @@ bool custom_log::applies_to(const std::shared_ptr<probe_cycle>& cycle) const
 {
     if (!cycle)
         return false;
-    return empty_or_holds(cycle_ids, cycle->id) && empty_or_holds(categories, cycle->category.key) &&
-           empty_or_holds(strategies, cycle->strategy().second);
+    return empty_or_holds(cycle_ids, cycle->id) && empty_or_holds(categories, cycle->category.key, unread_categories) &&
+           empty_or_holds(strategies, cycle->strategy().second, unread_strategies);
 }
 
 std::vector<std::wstring> custom_log::mapped_result_keys() const

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace probing {
@@ -17,9 +18,17 @@ struct custom_log {
     std::vector<std::wstring> strategies;
     std::vector<std::wstring> output_lines;
     bool use_sequence_number = true;
+    // The category and strategy names of the post that name no category or strategy, kept as
+    // they stand: written back, and limiting as the others do (no cycle has them).
+    std::vector<std::wstring> unread_categories = {};
+    std::vector<std::wstring> unread_strategies = {};
+    // The post's attributes (name, value) and child elements (their XML) of the output that
+    // mean nothing here, written back as they stand.
+    std::vector<std::pair<std::wstring, std::wstring>> unread_attributes = {};
+    std::vector<std::string> unread_children = {};
 
     // Each of the three lists is empty or holds the cycle's id, category key or strategy
-    // key (exact, whole texts).
+    // key (exact, whole texts); a list with unread names is not empty.
     bool applies_to(const std::shared_ptr<probe_cycle>& cycle) const;
     // The keys of the "{mapped.KEY}" placeholders of every line, in order; a key may repeat.
     // An occurrence counts only when its "}" comes before any further "{".

@@ -366,15 +366,29 @@ void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle, const 
     }
 }
 
-void read_custom_log_ids(const Json::Value& object, probe_cycle& cycle)
+// A reference of another form than {"id": text} is refused, never dropped: the cycle would
+// post without the output it names.
+void read_custom_log_ids(const Json::Value& object, probe_cycle& cycle, const refusals& to)
 {
-    if (object["custom_log_id"].isString())
-        cycle.custom_log_ids.push_back(utility::to_wstring(object["custom_log_id"].asString(), CP_UTF8));
+    const Json::Value& single = object["custom_log_id"];
+    if (single.isString())
+        cycle.custom_log_ids.push_back(utility::to_wstring(single.asString(), CP_UTF8));
+    else if (!single.isNull())
+        to.add(cycle, {}, "custom_log_id",
+               utility::format(L"the %s member \"custom_log_id\" holds %s, not a text", to.source, held_json_text(single)));
     const Json::Value& list = object["custom_log_ids"];
+    if (!list.isArray() && !list.isObject() && !list.isNull())
+        to.add(cycle, {}, "custom_log_ids",
+               utility::format(L"the %s member \"custom_log_ids\" holds %s, not a list", to.source, held_json_text(list)));
     if (list.isArray() || list.isObject())
-        for (const Json::Value& element : list)
+        for (const Json::Value& element : list) {
             if (element.isObject() && element["id"].isString())
                 cycle.custom_log_ids.push_back(utility::to_wstring(element["id"].asString(), CP_UTF8));
+            else
+                to.add(cycle, {}, "custom_log_ids",
+                       utility::format(L"the %s custom output reference %s is not an object with a text \"id\"",
+                                       to.source, held_json_text(element)));
+        }
 }
 
 void read_geometry(const Json::Value& geometry, probe_cycle& cycle)
@@ -634,7 +648,7 @@ void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refu
                               std::pair{"millturn_worktype", &cycle.millturn_worktype}})
         if (object[key].isInt())
             *field = object[key].asInt();
-    read_custom_log_ids(object, cycle);
+    read_custom_log_ids(object, cycle, to);
     for (const block_binding& b : blocks)
         if (object.isMember(b.key)) {
             read_expanded(object[b.key], cycle.*b.expanded, [&](bool flag) { (cycle.*b.hook)(flag); });

@@ -14,6 +14,10 @@ bool measurement_result::is_selected() const {
     return enabled || !optional;
 }
 
+bool measurement_result::writes_line() const {
+    return enabled || registered;
+}
+
 std::shared_ptr<measurement_result> make_measurement_result(int result_id, const std::wstring& key,
                                                             const std::wstring& label, bool optional) {
     auto result = std::make_shared<measurement_result>();

@@ -22,14 +22,19 @@ struct measurement_result {
     bool optional = false;
     // The controller variable or expression that holds the result, such as "_OVR[6]".
     std::wstring output;
-    // Set by the custom output expansion once the result has a variable.
+    // Given a variable of its own for a custom output's "{mapped.KEY}" placeholder: the cycle
+    // assigns it as it assigns a ticked result.
     bool registered = false;
+    // Set by the cycle's output once a line has assigned the result's variable.
+    bool assigned = false;
 
     void set_output(const std::wstring& text);
     // The value is a text that is not empty.
     bool has_text_value() const;
     // Ticked, or not optional.
     bool is_selected() const;
+    // Ticked, or named by a custom output's mapped placeholder: its variable gets a line.
+    bool writes_line() const;
 };
 
 std::shared_ptr<measurement_result> make_measurement_result(int result_id, const std::wstring& key,

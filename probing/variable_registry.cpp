@@ -110,6 +110,41 @@ utility::variant VariableRegistry::next_variable()
     return -1;
 }
 
+bool VariableRegistry::add_own(const result_ptr& result)
+{
+    if (active_range < 0 || ranges.empty())
+        return false;
+    std::unordered_set<std::int64_t> held;
+    std::unordered_set<std::wstring> held_texts;
+    for (const auto& r : results) {
+        held.insert(variable_number(r));
+        if (r->has_text_value())
+            held_texts.insert(r->value.to_wstring());
+    }
+    const std::size_t first =
+        static_cast<std::size_t>(active_range) < ranges.size() ? static_cast<std::size_t>(active_range) : 0;
+    // The active range from the next number, the others in turn, then the active one's start.
+    for (std::size_t step = 0; step <= ranges.size(); ++step) {
+        const std::size_t index = (first + step) % ranges.size();
+        const range& r = ranges[index];
+        std::int64_t n = r.first;
+        if (step == 0 && first == static_cast<std::size_t>(active_range))
+            n = std::max<std::int64_t>(n, next_number);
+        const std::int64_t end = step == ranges.size() ? std::min<std::int64_t>(r.second, next_number) : r.second;
+        for (; n < end; ++n) {
+            const std::wstring text = prefix + std::to_wstring(n) + suffix;
+            if (held.count(n) || held_texts.count(text))
+                continue;
+            result->value = text;
+            active_range = static_cast<std::int32_t>(index);
+            next_number = static_cast<std::int32_t>(n + 1);
+            results.push_back(result);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool VariableRegistry::assign_variable(const result_ptr& result)
 {
     if (active_range < 0)

@@ -37,6 +37,9 @@ public:
     // A range (min, max) gives min to max - 1; after the last range numbering starts again at
     // the first. The int -1 when nothing can be handed out.
     utility::variant next_variable();
+    // Registers the result with a variable of the ranges that no registered result holds,
+    // looked for from the next number on (max excluded as ever); false when every one is held.
+    bool add_own(const result_ptr& result);
     // The variable of the first registered result with the same key, else the next one.
     bool assign_variable(const result_ptr& result);
     // The digits between prefix and suffix of the result's variable; -1 when it has none, they

@@ -67,6 +67,7 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
         return false;
     }
     writer.number_formats.refused_non_finite = false;
+    output_dropped = false;
     label_pool* labels = app ? &app->labels : nullptr;
     if (labels)
         labels->begin_count();
@@ -98,6 +99,8 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
     }
     if (writer.number_formats.refused_non_finite)
         return drop_non_finite_output(mode, operation_id, misc, received_operation_id);
+    if (output_dropped)
+        return answer_only_status(mode, misc, received_operation_id, 3);
     if (labels && mode != 0)
         if (const std::wstring shortage = labels->shortage(drawer_name(mode, operation_id, misc)); !shortage.empty())
             return drop_label_shortage(mode, misc, received_operation_id, shortage);

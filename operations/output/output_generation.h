@@ -126,6 +126,9 @@ public:
     // Set by the post's first call: the host regenerates what it posts before it, and a
     // command after it is the user's (a post that never ended).
     bool calls_began = false;
+    // Set by a cycle output whose NC proved unusable after its hook ran (a mapped result that
+    // no line assigned): the call's file then holds only status 3 and END.
+    bool output_dropped = false;
     // The bindings a mode-0 call loaded, or found current, in this post, by operation id: a
     // binding's stored text is read again only when its record was stored since, or the
     // binding was modified or replaced.

@@ -8,7 +8,9 @@
 #include "operations/probing_operation.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/custom_log.h"
+#include "probing/measurement_result.h"
 #include "probing/probe_cycle.h"
+#include "utility/format.h"
 
 #include <torvane/op_list.h>
 
@@ -26,20 +28,55 @@ bool names_custom_log(const probe_cycle& cycle, const custom_log& output)
            cycle.custom_log_ids.end();
 }
 
-// Results named by "{mapped.KEY}" in the cycle's custom outputs get a variable.
-void register_mapped_results(ProbingApplication& app, const probe_cycle& cycle)
+// The results the cycle's custom outputs name by "{mapped.KEY}", each with the output naming
+// it first, in the order of the settings' list.
+std::vector<std::pair<std::shared_ptr<measurement_result>, std::wstring>> mapped_results(const ProbingApplication& app,
+                                                                                          const probe_cycle& cycle)
 {
-    std::vector<std::wstring> keys;
-    for (const custom_log& output : app.settings.custom_logs)
-        if (names_custom_log(cycle, output))
-            for (std::wstring& key : output.mapped_result_keys())
-                keys.push_back(std::move(key));
-    for (const auto& result : cycle.measurement_results) {
-        if (result->registered || std::find(keys.begin(), keys.end(), result->key) == keys.end())
+    std::vector<std::pair<std::shared_ptr<measurement_result>, std::wstring>> named;
+    for (const custom_log& output : app.settings.custom_logs) {
+        if (!names_custom_log(cycle, output))
             continue;
-        result->registered = true;
-        app.variables.add(result);
+        for (const std::wstring& key : output.mapped_result_keys())
+            for (const auto& result : cycle.measurement_results)
+                if (result->key == key &&
+                    std::none_of(named.begin(), named.end(), [&](const auto& n) { return n.first == result; }))
+                    named.emplace_back(result, output.id);
     }
+    return named;
+}
+
+// A mapped result prints a variable that holds it when the line runs: a selected result its
+// own line assigns, any other one a variable of its own that no other result holds. Empty
+// when each has one, else why the cycle writes no NC.
+std::wstring register_mapped_results(ProbingApplication& app, const probe_cycle& cycle)
+{
+    for (const auto& [result, output_id] : mapped_results(app, cycle)) {
+        result->assigned = false;
+        const bool held = std::find(app.variables.results.begin(), app.variables.results.end(), result) !=
+                          app.variables.results.end();
+        if (held && result->has_text_value() && (result->is_selected() || result->registered))
+            continue;
+        if (held)
+            app.variables.remove(result);
+        result->value = -1;
+        if (!app.variables.add_own(result))
+            return utility::format(L"no variable of its variable ranges is left for the result '%s' its custom "
+                                   L"output '%s' names",
+                                   result->key, output_id);
+        result->registered = true;
+    }
+    return L"";
+}
+
+// Empty when the cycle's output assigned every mapped result's variable, else why it writes no NC.
+std::wstring unassigned_mapped_result(const ProbingApplication& app, const probe_cycle& cycle)
+{
+    for (const auto& [result, output_id] : mapped_results(app, cycle))
+        if (!result->assigned)
+            return utility::format(L"it assigns no variable to the result '%s' its custom output '%s' names",
+                                   result->key, output_id);
+    return L"";
 }
 
 int companion_id(int operation_id)
@@ -119,6 +156,14 @@ bool output_generation::output_cycle(int operation_id, int misc)
         writer.write_status(3);
         return false;
     }
+    ProbingApplication* app = probing_app();
+    if (app && !cycle->custom_log_ids.empty())
+        cycle->output_refusal = register_mapped_results(*app, *cycle);
+    if (!cycle->output_refusal.empty()) {
+        show_output_refusal(*cycle, operation_id, cycle->output_refusal);
+        writer.write_status(3);
+        return false;
+    }
     writer.write_status(0);
     writer.write_cycle_info(misc, *cycle);
     if (last_posted_operation != -1 && last_posted_misc != -1)
@@ -127,11 +172,15 @@ bool output_generation::output_cycle(int operation_id, int misc)
         cycle->reference_cycle.reset();
     writer.write_code(9000);
     cycle->validation.active = cycle->validation_expanded;
-    ProbingApplication* app = probing_app();
-    if (app && !cycle->custom_log_ids.empty())
-        register_mapped_results(*app, *cycle);
     const bool result = cycle->on_output_after_coordinates(writer, entry->probe_on, entry->probe_off);
     writer.write_code(9999);
+    if (app && !cycle->custom_log_ids.empty())
+        cycle->output_refusal = unassigned_mapped_result(*app, *cycle);
+    if (!cycle->output_refusal.empty()) {
+        show_output_refusal(*cycle, operation_id, cycle->output_refusal);
+        output_dropped = true;
+        return false;
+    }
     if (app && cycle->app_type == 1)
         expand_output_placeholders(app->settings.surface_probing, *cycle, writer);
     if (app && !cycle->custom_log_ids.empty())

@@ -47,8 +47,9 @@ void write_result_lines(probe_nci_writer& writer, const std::vector<std::shared_
     for (const auto& result : results) {
         const auto found = expressions.find(result->result_id);
         result->set_output(found == expressions.end() ? L"ERROR" : found->second);
-        if (!result->enabled)
+        if (!result->enabled && !(result->registered && found != expressions.end()))
             continue;
+        result->assigned = found != expressions.end();
         writer.write_sequence_number();
         writer.write_string(result->value.to_wstring(), false);
         writer.write_string(L"=", false);

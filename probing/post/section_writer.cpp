@@ -90,6 +90,52 @@ bool section_nested_deeper_than(const pugi::xml_document& document, int limit)
     return false;
 }
 
+// A text's own line breaks are written as character references, so that every element keeps to
+// its line of the section (the section's lines are its text). The stand-ins put in for CR and
+// LF while the document is saved occur in none of its texts.
+std::string saved_with_line_breaks_escaped(pugi::xml_document& document)
+{
+    std::vector<pugi::xml_node> texts;
+    std::string held;
+    for (pugi::xml_node node = document.first_child(); node;) {
+        if (node.type() == pugi::node_pcdata) {
+            texts.push_back(node);
+            held += node.value();
+        }
+        for (pugi::xml_attribute attribute : node.attributes())
+            held += attribute.value();
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node)
+            node = node.next_sibling();
+    }
+    std::string cr = "@cr@", lf = "@lf@";
+    for (int n = 0; held.find(cr) != std::string::npos || held.find(lf) != std::string::npos; ++n) {
+        cr = "@cr" + std::to_string(n) + "@";
+        lf = "@lf" + std::to_string(n) + "@";
+    }
+    for (pugi::xml_node text : texts) {
+        const std::string value = text.value();
+        if (value.find_first_of("\r\n") == std::string::npos)
+            continue;
+        std::string marked;
+        for (const char c : value)
+            marked += c == '\r' ? cr : c == '\n' ? lf : std::string(1, c);
+        text.set_value(marked.c_str());
+    }
+    std::ostringstream xml;
+    document.save(xml, "\t");
+    std::string saved = xml.str();
+    for (const auto& [mark, reference] : {std::pair{cr, "&#13;"}, std::pair{lf, "&#10;"}})
+        for (std::size_t at = saved.find(mark); at != std::string::npos; at = saved.find(mark, at))
+            saved.replace(at, mark.size(), reference);
+    return saved;
+}
+
 // Captures the post's section, edits each probing root, saves it to the temporary file and
 // rebuilds the post around it. False, after one box, when the section was not written.
 bool rewrite_section(const ProbingAppSettings& settings, const std::function<void(pugi::xml_node&)>& edit)
@@ -118,9 +164,8 @@ bool rewrite_section(const ProbingAppSettings& settings, const std::function<voi
             edit(root);
     // The temporary is made afresh: a link or a FIFO planted under its name refuses the write.
     const std::wstring temporary = settings.files.post_path + L"-temporary";
-    std::ostringstream xml;
-    document.save(xml, "\t");
-    const utility::fresh_file made(temporary, xml.str(), L"rewrite_section");
+    const utility::fresh_file made(temporary, saved_with_line_breaks_escaped(document),
+                                   L"rewrite_section");
     if (!made.made()) {
         show_writer_message(L"PostSectionNotWritten");
         return false;
@@ -331,6 +376,8 @@ bool ProbingAppSettings::write_custom_logs_to_post()
                     strategies.push_back(name);
             element.append_attribute("id") = utility::to_utf8(log.id).c_str();
             element.append_attribute("use_sequence_number") = log.use_sequence_number ? "yes" : "no";
+            categories.insert(categories.end(), log.unread_categories.begin(), log.unread_categories.end());
+            strategies.insert(strategies.end(), log.unread_strategies.begin(), log.unread_strategies.end());
             element.append_attribute("category") = utility::to_utf8(utility::join(categories, L",")).c_str();
             element.append_attribute("toolpathstrategy") =
                 utility::to_utf8(utility::join(strategies, L",")).c_str();
@@ -338,9 +385,15 @@ bool ProbingAppSettings::write_custom_logs_to_post()
                 element.append_attribute("name") = utility::to_utf8(log.name).c_str();
             if (!log.cycle_ids.empty())
                 element.append_attribute("cycle_id") = utility::to_utf8(utility::join(log.cycle_ids, L",")).c_str();
+            for (const auto& [name, value] : log.unread_attributes)
+                element.append_attribute(utility::to_utf8(name).c_str()) = utility::to_utf8(value).c_str();
+            for (const std::string& child : log.unread_children)
+                element.append_buffer(child.data(), child.size());
             for (const std::wstring& line : log.output_lines)
                 append_output(element, probing::split_at_line_breaks(line));
         }
+        for (const unread_custom_log& unread : unread_custom_logs)
+            custom_log.append_buffer(unread.xml.data(), unread.xml.size());
     };
     return rewrite_section(*this, edit);
 }

@@ -8,10 +8,13 @@
 #include "probing/post/xml_names.h"
 #include "probing/post/xml_text.h"
 
+#include <windows.h>
+
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -35,15 +38,27 @@ void trace_unread(const wchar_t* method, const std::wstring& what)
                        L" is no number; kept as it stands, refused when posting\n");
 }
 
-// The mapped pieces of a comma-separated list; pieces not in the table are dropped.
+// The mapped pieces of a comma-separated list; a piece not in the table goes to `unread` as it
+// stands.
 template <class Map>
-std::vector<std::wstring> mapped_list(const std::wstring& text, Map map)
+std::vector<std::wstring> mapped_list(const std::wstring& text, Map map, std::vector<std::wstring>& unread)
 {
     std::vector<std::wstring> keys;
-    for (const std::wstring& piece : utility::split_commas(text))
+    for (const std::wstring& piece : utility::split_commas(text)) {
         if (std::wstring key = map(piece); !key.empty())
             keys.push_back(std::move(key));
+        else
+            unread.push_back(piece);
+    }
     return keys;
+}
+
+// The element as it stands in the section, for writing back.
+std::string stored_xml(const pugi::xml_node& element)
+{
+    std::ostringstream text;
+    element.print(text, "", pugi::format_raw);
+    return text.str();
 }
 
 // Whether each machine attribute the post element has names this machine group.
@@ -354,7 +369,8 @@ void ProbingAppSettings::read_axis_combinations(const pugi::xml_node& combinatio
     }
 }
 
-void ProbingAppSettings::read_outputs(const pugi::xml_node& element, std::vector<std::wstring>& lines, bool joined)
+void ProbingAppSettings::read_outputs(const pugi::xml_node& element, std::vector<std::wstring>& lines, bool joined,
+                                      bool empty_lines)
 {
     for (pugi::xml_node output : element.children()) {
         if (!is_element(output) || lower_name(output) != "output")
@@ -362,11 +378,12 @@ void ProbingAppSettings::read_outputs(const pugi::xml_node& element, std::vector
         if (probing::has_text(output))
             lines.push_back(element_text(output));
         else
-            read_substrings(output, lines, joined);
+            read_substrings(output, lines, joined, empty_lines);
     }
 }
 
-void ProbingAppSettings::read_substrings(const pugi::xml_node& output, std::vector<std::wstring>& lines, bool joined)
+void ProbingAppSettings::read_substrings(const pugi::xml_node& output, std::vector<std::wstring>& lines, bool joined,
+                                         bool empty_lines)
 {
     std::wstring joined_text;
     bool any = false;
@@ -379,7 +396,7 @@ void ProbingAppSettings::read_substrings(const pugi::xml_node& output, std::vect
         else
             lines.push_back(element_text(substring));
     }
-    if (joined && any)
+    if (joined && (any || empty_lines))
         lines.push_back(joined_text);
 }
 
@@ -391,7 +408,7 @@ void ProbingAppSettings::read_extensions(const pugi::xml_node& extensions)
         if (probing::has_text(extension))
             custom_extensions.push_back(element_text(extension));
         else
-            read_substrings(extension, custom_extensions, false);
+            read_substrings(extension, custom_extensions, false, false);
     }
 }
 
@@ -406,22 +423,52 @@ void ProbingAppSettings::read_surface_probing(const pugi::xml_node& surface)
 void ProbingAppSettings::read_custom_logs(const pugi::xml_node& logs)
 {
     for (pugi::xml_node element : logs.children()) {
-        if (!is_element(element) || lower_name(element) != "log" || !element.attribute("id"))
+        if (!is_element(element))
             continue;
+        if (lower_name(element) != "log" || !element.attribute("id")) {
+            unread_custom_logs.push_back({stored_xml(element), L"an entry <" + utility::to_wstring(element.name(), CP_UTF8) +
+                                                                   L"> without an id"});
+            continue;
+        }
         probing::custom_log log;
         log.id = probing::attribute_text(element, "id");
         log.name = element.attribute("name") ? probing::attribute_text(element, "name") : log.id;
         if (pugi::xml_attribute sequence = element.attribute("use_sequence_number"))
             log.use_sequence_number = std::string(sequence.value()) == "yes";
         log.cycle_ids = utility::split_commas(probing::attribute_text(element, "cycle_id"));
-        log.categories = mapped_list(probing::attribute_text(element, "category"), probing::category_key);
+        log.categories =
+            mapped_list(probing::attribute_text(element, "category"), probing::category_key, log.unread_categories);
         const char* strategy = element.attribute("strategy") ? "strategy" : "toolpathstrategy";
-        log.strategies = mapped_list(probing::attribute_text(element, strategy), probing::strategy_key);
-        read_outputs(element, log.output_lines, true);
+        log.strategies =
+            mapped_list(probing::attribute_text(element, strategy), probing::strategy_key, log.unread_strategies);
+        read_outputs(element, log.output_lines, true, true);
+        static const char* const attributes[] = {"id", "name", "use_sequence_number", "cycle_id",
+                                                 "category", "strategy", "toolpathstrategy"};
+        for (pugi::xml_attribute attribute : element.attributes())
+            if (std::none_of(std::begin(attributes), std::end(attributes),
+                             [&](const char* name) { return std::string(attribute.name()) == name; }))
+                log.unread_attributes.emplace_back(utility::to_wstring(attribute.name(), CP_UTF8),
+                                                   utility::to_wstring(attribute.value(), CP_UTF8));
+        for (pugi::xml_node child : element.children())
+            if (is_element(child) && lower_name(child) != "output")
+                log.unread_children.push_back(stored_xml(child));
         const bool known = std::any_of(custom_logs.begin(), custom_logs.end(),
                                        [&](const probing::custom_log& other) { return other.id == log.id; });
-        if (!known)
-            custom_logs.push_back(std::move(log));
+        if (known) {
+            unread_custom_logs.push_back({stored_xml(element), L"a second output '" + log.id + L"'"});
+            continue;
+        }
+        for (const std::wstring& name : log.unread_categories)
+            unread_custom_log_names.push_back(L"the category '" + name + L"' of the output '" + log.id + L"'");
+        for (const std::wstring& name : log.unread_strategies)
+            unread_custom_log_names.push_back(L"the strategy '" + name + L"' of the output '" + log.id + L"'");
+        for (const auto& [name, value] : log.unread_attributes)
+            unread_custom_log_names.push_back(L"the attribute " + name + L" of the output '" + log.id + L"'");
+        for (pugi::xml_node child : element.children())
+            if (is_element(child) && lower_name(child) != "output")
+                unread_custom_log_names.push_back(L"an entry <" + utility::to_wstring(child.name(), CP_UTF8) +
+                                                  L"> of the output '" + log.id + L"'");
+        custom_logs.push_back(std::move(log));
     }
 }
 

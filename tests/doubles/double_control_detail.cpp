@@ -1,5 +1,6 @@
 #include "doubles/double_control_detail.h"
 
+#include "probing/measurement_result.h"
 #include "probing/output/probe_nci_writer.h"
 
 #include <algorithm>
@@ -66,6 +67,13 @@ bool recording_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool
     calls.push_back(L"on_output_after_coordinates");
     writer.write_string(L"(DOUBLE " + output_word + L" " + std::to_wstring(cut_number) + L")", true);
     writer.end_line();
+    // A result a custom output's mapped placeholder names gets its variable assigned.
+    for (const auto& result : measurement_results)
+        if (result->registered) {
+            writer.write_string(result->value.to_wstring() + L" = " + result->key, true);
+            writer.end_line();
+            result->assigned = true;
+        }
     return true;
 }
 

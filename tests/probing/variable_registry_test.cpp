@@ -220,3 +220,32 @@ TEST(VariableRegistry, ResetReturnsToTheStateAtCreation)
     EXPECT_EQ(r.next_number, -1);
     EXPECT_TRUE(r.ranges.empty() && r.results.empty());
 }
+
+// A variable of its own: never one a registered result holds (a stored one the numbering has
+// not passed, or a shared key's), across the ranges; none when every one is held.
+TEST(VariableRegistry, AnOwnVariableSkipsEveryHeldOneAndFailsWhenNoneIsLeft)
+{
+    VariableRegistry r = registry({{600, 603}, {700, 702}});
+    const auto stored = result(L"pcd");
+    stored->value = std::wstring(L"#600");
+    ASSERT_TRUE(r.add(stored));
+    const auto same_key = result(L"pcd", 2);
+    ASSERT_TRUE(r.add(same_key));
+    EXPECT_EQ(variable(same_key), L"#600");  // shared by key, as ticked results share
+
+    std::vector<std::wstring> given;
+    for (int i = 0; i < 4; ++i) {
+        const auto own = result(L"pcd", 3 + i);
+        ASSERT_TRUE(r.add_own(own));
+        given.push_back(variable(own));
+    }
+    EXPECT_EQ(given, (std::vector<std::wstring>{L"#601", L"#602", L"#700", L"#701"}));
+    const auto none = result(L"x");
+    EXPECT_FALSE(r.add_own(none));
+    EXPECT_EQ(none->value, utility::variant(-1));
+    EXPECT_EQ(r.results.size(), 6u);
+
+    VariableRegistry single = registry({{1600, 1600}}, L"Q");
+    EXPECT_FALSE(single.add_own(result(L"x")));
+    EXPECT_TRUE(single.results.empty());
+}

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/browser.h"
 #include "app/folders.h"
+#include "app/translator.h"
 #include "ui/custom_output/custom_logs_tab.h"
 #include "ui/toolkit/function_panel_run.h"
 #include "ui/toolkit/messages.h"
@@ -47,8 +48,10 @@ bool CustomLogPanel::Run(const std::wstring& title)
 
 BOOL CustomLogPanel::OnInitDialog()
 {
-    if (ProbingApplication* app = probing_app())
+    if (ProbingApplication* app = probing_app()) {
         app->custom_logs = app->settings.custom_logs;
+        ShowUnreadEntries(app->settings);
+    }
     std::vector<std::unique_ptr<TabDialog>> new_pages;
     new_pages.push_back(std::make_unique<CustomLogsTab>());
     InitPanel(std::move(new_pages));
@@ -59,6 +62,21 @@ BOOL CustomLogPanel::OnInitDialog()
 }
 
 void CustomLogPanel::ShowSelectedTab(UINT shown_code) { ShowSelectedPage(shown_code); }
+
+void CustomLogPanel::ShowUnreadEntries(const ProbingAppSettings& settings)
+{
+    std::wstring text;
+    for (const auto& unread : settings.unread_custom_logs)
+        text += L"\n" + unread.what;
+    for (const std::wstring& name : settings.unread_custom_log_names)
+        text += L"\n" + name;
+    if (!text.empty())
+        show_message_box(L"Torvane Probing",
+                         probing::translate(L"The post's custom outputs hold what this editor cannot take; it is kept "
+                                            L"as it stands:") +
+                             text,
+                         MB_OK | MB_ICONWARNING);
+}
 
 LRESULT CustomLogPanel::OnPanelRequest(WPARAM code, LPARAM)
 {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+struct ProbingAppSettings;
+
 class CustomLogPanel : public ButtonPanel {
 public:
     static constexpr UINT template_id = 5000;
@@ -29,6 +31,9 @@ public:
     bool page_change_allowed = false;
 
 protected:
+    // One box naming what the post's custom output section holds that the editor cannot take
+    // (kept as it stands); none when it holds nothing such.
+    static void ShowUnreadEntries(const ProbingAppSettings& settings);
     afx_msg LRESULT OnPanelRequest(WPARAM code, LPARAM);
     afx_msg void OnTabChanging(NMHDR* header, LRESULT* result);
     afx_msg void OnTabChanged(NMHDR* header, LRESULT* result);

@@ -227,9 +227,11 @@ void write_result_variables(probe_nci_writer& writer, const std::vector<std::sha
             if (a >= 1 && a <= 3)
                 result->set_output(texts[static_cast<std::size_t>(a - 1)]);
         }
-        if (result->is_selected())
-            write_line(writer, {result->value.to_wstring(), L"=", result->output,
-                                parenthesised_comment(utility::to_upper(writer.translated(result->label)))});
+        if (!result->is_selected() && !result->registered)
+            continue;
+        write_line(writer, {result->value.to_wstring(), L"=", result->output,
+                            parenthesised_comment(utility::to_upper(writer.translated(result->label)))});
+        result->assigned = !result->output.empty();
     }
 }
 

@@ -148,11 +148,12 @@ void write_tool_offset_updates(probe_nci_writer& writer, const parameter_ptr& up
 void write_result_lines(probe_cycle& cycle, probe_nci_writer& writer, const expression_of& expression)
 {
     for (const auto& result : cycle.measurement_results) {
-        if (!result->is_selected())
+        if (!result->is_selected() && !result->registered)
             continue;
         result->set_output(expression(result->result_id));
         write_words(writer, {result->value.to_wstring(), L"=", result->output,
                              cnc_definition::fanuc_detail::comment(writer, result->label)});
+        result->assigned = result->output != unsupported_variable;
     }
 }
 
@@ -170,9 +171,11 @@ void write_angle_result_lines(probe_cycle& cycle, probe_nci_writer& writer)
 {
     for (const auto& result : cycle.measurement_results) {
         result->set_output(result->result_id == 25 ? L"#127" : unsupported_variable);
-        if (result->is_selected())
-            write_words(writer, {result->value.to_wstring(), L"=", result->output,
-                                 L"; " + without_parentheses(writer.translated(result->label))});
+        if (!result->is_selected() && !result->registered)
+            continue;
+        write_words(writer, {result->value.to_wstring(), L"=", result->output,
+                             L"; " + without_parentheses(writer.translated(result->label))});
+        result->assigned = result->output != unsupported_variable;
     }
 }
 

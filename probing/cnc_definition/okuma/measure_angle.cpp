@@ -171,7 +171,7 @@ bool okuma::cycles::measure_angle::on_output_after_coordinates(probe_nci_writer&
     write_result_assignments(writer, measurement_results, axis, {4, 28}, false);
 
     const result_ptr angle = result_of(measurement_results, 28);
-    if (!angle || !angle->is_selected())
+    if (!angle || (!angle->is_selected() && !angle->registered))
         return true;
     const std::wstring first = variable_of(result_of(measurement_results, 4));
     const std::wstring second = variable_of(result_of(measurement_results, 7));
@@ -181,6 +181,7 @@ bool okuma::cycles::measure_angle::on_output_after_coordinates(probe_nci_writer&
                   : L"ATAN2[" + second + L"-" + first + L"," + coordinate(x2) + L"-" + coordinate(x1) + L"]";
     write_line(writer,
                {angle->value.to_wstring(), L"=", expression, parenthesised_comment(utility::to_upper(angle->label))});
+    angle->assigned = true;
     return true;
 }
 

@@ -219,8 +219,10 @@ void okuma::write_result_assignments(probe_nci_writer& writer, const result_list
         if (name.empty())
             name = L"ERROR";
         result->set_output(name);
-        if (result->is_selected())
-            write_line(writer, {result->value.to_wstring(), L"=", name, fanuc_detail::comment(writer, result->label)});
+        if (!result->is_selected() && !result->registered)
+            continue;
+        write_line(writer, {result->value.to_wstring(), L"=", name, fanuc_detail::comment(writer, result->label)});
+        result->assigned = name != L"ERROR";
     }
 }
 

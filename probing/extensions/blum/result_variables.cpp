@@ -45,9 +45,11 @@ std::wstring BlumMacroOutput::nominal_size_expression() const
 
 void BlumMacroOutput::write_assignment(measurement_result& result) const
 {
-    if (result.is_selected())
-        cnc_definition::write_line(writer, {result.value.to_wstring(), L"=", result.output,
-                                            cnc_definition::fanuc_detail::comment(writer, result.label)});
+    if (!result.is_selected() && !result.registered)
+        return;
+    cnc_definition::write_line(writer, {result.value.to_wstring(), L"=", result.output,
+                                        cnc_definition::fanuc_detail::comment(writer, result.label)});
+    result.assigned = true;
 }
 
 void BlumMacroOutput::write_result_assignments(const result_list& results, const variant& axis) const

@@ -198,8 +198,9 @@ void assign_result_variables(const output_context& context,
             continue;
         if (rule.output)
             result->set_output(*rule.output);
-        if (!result->is_selected())
+        if (!result->is_selected() && !result->registered)
             continue;
+        result->assigned = true;
         writer.write_sequence_number();
         writer.write_string(result->value.to_wstring(), false);
         writer.write_string(L"=", false);

@@ -57,8 +57,9 @@ void assign(LatheMacroOutput& ctx, const result_list& results, const expressions
         if (found == table.end())
             continue;
         result->set_output(found->second);
-        if (!result->enabled)
+        if (!result->writes_line())
             continue;
+        result->assigned = true;
         writer.write_sequence_number();
         writer.write_string(result->value.to_wstring(), false);
         writer.write_string(L"=", false);

@@ -154,7 +154,7 @@ public:
     void assign_feature_to_feature_results(const result_list& results) const;
     // Sequence number, value, "=", output text, the translated label upper-cased in
     // parentheses. An empty output text gives a trace line and no line.
-    void write_result_line(const measurement_result& result) const;
+    void write_result_line(measurement_result& result) const;
 
     // Probe status and stylus calibration.
     std::wstring probe_status_variable() const;

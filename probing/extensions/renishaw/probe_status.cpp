@@ -66,7 +66,7 @@ void macro_call_writer::write_calibration_results(const result_list& results) co
         default: continue;
         }
         result->set_output(output);
-        if (result->enabled)
+        if (result->writes_line())
             write_result_line(*result);
     }
 }

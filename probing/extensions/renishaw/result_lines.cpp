@@ -101,7 +101,7 @@ std::wstring text_of(const macro_call_writer& writer, const binding& bound)
 
 }  // namespace
 
-void macro_call_writer::write_result_line(const measurement_result& result) const
+void macro_call_writer::write_result_line(measurement_result& result) const
 {
     if (result.output.empty()) {
         utility::write_log(utility::format(
@@ -114,6 +114,7 @@ void macro_call_writer::write_result_line(const measurement_result& result) cons
     writer.write_string(result.output, false);
     writer.write_string(parenthesised_comment(utility::to_upper(writer.translated(result.label))), false);
     writer.end_line();
+    result.assigned = true;
 }
 
 void macro_call_writer::assign_result_variables(const result_list& results, const variant& measuring_axis,
@@ -131,7 +132,7 @@ void macro_call_writer::assign_result_variables(const result_list& results, cons
         } else {
             continue;
         }
-        if (result->enabled)
+        if (result->writes_line())
             write_result_line(*result);
     }
 }
@@ -140,7 +141,7 @@ void macro_call_writer::output_first_call_results(const result_list& results, co
 {
     for (const auto& result : results) {
         const int id = result->result_id;
-        if (!result->enabled || !is_first_call_result(id))
+        if (!result->writes_line() || !is_first_call_result(id))
             continue;
         const auto bound = id <= 2 ? coordinate_binding(id, measuring_axis) : group_binding(id);
         if (bound)
@@ -154,7 +155,7 @@ void macro_call_writer::assign_feature_to_feature_results(const result_list& res
     for (const auto& result : results)
         if (const auto bound = feature_to_feature_binding(result->result_id)) {
             result->set_output(text_of(*this, *bound));
-            if (result->enabled)
+            if (result->writes_line())
                 write_result_line(*result);
         }
 }

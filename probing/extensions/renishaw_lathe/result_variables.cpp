@@ -110,8 +110,11 @@ std::optional<variable_of> feature_to_feature_variable(int number)
     }
 }
 
-void write_assignment(probe_nci_writer& writer, const measurement_result& result)
+void write_assignment(probe_nci_writer& writer, measurement_result& result)
 {
+    if (!result.is_selected() && !result.registered)
+        return;
+    result.assigned = true;
     writer.write_sequence_number();
     writer.write_string(result.value.to_wstring(), false);
     writer.write_string(L"=", false);
@@ -199,8 +202,7 @@ void LatheMacroOutput::write_result_assignments(bool axis, const results& cycle_
         } else {
             continue;
         }
-        if (result->is_selected())
-            write_assignment(*writer, *result);
+        write_assignment(*writer, *result);
     }
 }
 
@@ -209,8 +211,7 @@ void LatheMacroOutput::write_feature_to_feature_result_assignments(bool axis, co
     for (const auto& result : cycle_results)
         if (const auto variable = feature_to_feature_variable(result->result_id)) {
             result->set_output((*variable)(*this, axis));
-            if (result->is_selected())
-                write_assignment(*writer, *result);
+            write_assignment(*writer, *result);
         }
 }
 

@@ -88,9 +88,16 @@ TEST_F(CustomLogPagesTest, FaultyOutputsInThePostFollowTheReadersRuleAndLoseNoth
                   drv::click(panel().cancel_button);
               }}),
               0);
-    // The element without an id is skipped; the empty id stays, the unknown names are dropped.
+    // The element without an id is no row; the empty id stays, the unknown names show in no
+    // row; the box names what the editor cannot take, which it keeps as stored.
     EXPECT_EQ(rows, (std::vector<std::vector<std::wstring>>{{L"", L"", L""}}));
-    EXPECT_TRUE(drv::boxes.shown().empty());
+    ASSERT_EQ(drv::boxes.shown().size(), 1u);
+    EXPECT_EQ(drv::boxes.shown()[0].caption, L"Torvane Probing");
+    EXPECT_EQ(drv::boxes.shown()[0].text,
+              L"The post's custom outputs hold what this editor cannot take; it is kept as it stands:\n"
+              L"an entry <Log> without an id\n"
+              L"the category 'Bogus' of the output ''\n"
+              L"the strategy 'Nothing' of the output ''");
     EXPECT_EQ(read_file(post_file()), post);
 }
 

@@ -90,8 +90,9 @@ void custom_cycle::output_composer::write_result_lines(const std::vector<std::sh
                                                        const custom_cycle& cycle)
 {
     for (const auto& result : results) {
-        if (!result->is_selected())
+        if (!result->is_selected() && !result->registered)
             continue;
+        result->assigned = !result->output.empty();
         writer_.write_sequence_number();
         writer_.write_string(result->value.to_wstring(), false);
         writer_.write_string(L"=", false);

@@ -383,9 +383,11 @@ converted_results measure_point::get_converted_measurement_results()
     for (const auto& result : measurement_results) {
         // Binding alone writes no line, so no label number is drawn.
         const bool enabled = result->enabled;
-        result->enabled = false;
+        const bool registered = result->registered;
+        result->enabled = result->registered = false;
         out.assign_result_variables({result}, 3, false);
         result->enabled = enabled;
+        result->registered = registered;
         const std::wstring line =
             L" " + result->value.to_wstring() + L" = " + result->output + L" " +
             parenthesised_comment(utility::to_upper(writer.translated(result->label))) + L"\r\n";

@@ -1,0 +1,414 @@
+// torvane-host post on scratch copies of the custom output examples: a custom output's
+// "{mapped.KEY}" placeholder prints a variable that holds its own result when the line runs,
+// assigned by a line of the cycle before it, and a cycle whose ranges leave none is refused by
+// name; so is a cycle whose stored reference to its custom output has another form.
+#include "document_edits.h"
+#include "host_run.h"
+#include "stored_operations.h"
+
+#include "support/test_paths.h"
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace custom_output_post_test {
+
+namespace fs = std::filesystem;
+using host_run::host_output;
+
+const char* const heidenhain_post = "posts/Heidenhain TNC640 custom output.pst";
+const char* const renishaw_post = "posts/Fanuc Renishaw.pst";
+
+// The probing section's settings end, where the test puts its own lines.
+void add_to_section(const fs::path& post, const std::string& settings, const std::string& custom_log)
+{
+    std::string text = host_run::slurp(post);
+    const std::string end = "#  </settings>\n";
+    const auto at = text.find(end);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, end.size(), settings + end + "#  <Custom_Log>" + custom_log + "</Custom_Log>\n");
+    std::ofstream(post, std::ios::binary) << text;
+}
+
+// Cycle 421 on the bore, its diameter ticked with Q1600 (stored) and its centre unticked.
+const std::string heidenhain_block = "N1 TCH PROBE 421 MEASURE HOLE ~\n"
+                                     " Q273  =       +50. ;CENTER IN 1ST AXIS ~\n"
+                                     " Q274  =       +30. ;CENTER IN 2ND AXIS ~\n"
+                                     " Q262  =       +20. ;NOMINAL DIAMETER ~\n"
+                                     " Q325  =        +0. ;STARTING ANGLE ~\n"
+                                     " Q247  =       +90. ;STEPPING ANGLE ~\n"
+                                     " Q261  =       -10. ;MEASURING HEIGHT ~\n"
+                                     " Q320  =        +2. ;SET-UP CLEARANCE ~\n"
+                                     " Q260  =       +20. ;CLEARANCE HEIGHT ~\n"
+                                     " Q301  =        +1. ;MOVE TO CLEARANCE ~\n"
+                                     " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n"
+                                     " Q276  =      +19.9 ;MINIMUM DIMENSION ~\n"
+                                     " Q279  =        +0. ;TOLERANCE 1ST CENTER ~\n"
+                                     " Q280  =        +0. ;TOLERANCE 2ND CENTER ~\n"
+                                     " Q281  =        +0. ;MEASURING LOG ~\n"
+                                     " Q309  =        +1. ;PGM-STOP IF ERROR ~\n"
+                                     " Q330  =        +0. ;TOOL NUMBER ~\n"
+                                     " Q423  =        +4. ;NO. OF MEAS. POINTS ~\n"
+                                     " Q365  =        +1. ;TYPE OF TRAVERSE ~\n"
+                                     " Q498  =        +0. ;REVERSE TOOL ~\n"
+                                     " Q531  =        +0. ;INCLINED ANGLE\n";
+// The program's start, named after the document posted.
+std::string head_of(const std::string& program_name)
+{
+    return "%\n(" + program_name + ")\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X55. Y30. Z20.\n";
+}
+const std::string heidenhain_head = head_of("heidenhain_custom_output");
+const std::string saved_head = head_of("OUT");
+
+class CustomOutputPost : public host_run::folder_test {
+protected:
+    // torvane-host run of the export on the example with `steps` as its script, saved to OUT.json.
+    host_output run(Json::Value document, const Json::Value& steps, const std::string& export_name)
+    {
+        document["script"] = steps;
+        document_edits::save(document, folder / "heidenhain_custom_output.json");
+        return host_run::run_captured("cd '" + folder.string() + "' && TORVANE_SHARED_DIRECTORY='" +
+                                          (folder / "shared").string() + "' '" + std::string(torvane_test::bin_dir()) +
+                                          "/torvane-host' run heidenhain_custom_output.json " + export_name +
+                                          " --save OUT.json",
+                                      folder);
+    }
+    static Json::Value step(const char* kind, int control)
+    {
+        Json::Value made;
+        made["kind"] = kind;
+        made["control"] = control;
+        return made;
+    }
+    static Json::Value typed(int control, const char* text)
+    {
+        Json::Value made = step("type", control);
+        made["text"] = text;
+        return made;
+    }
+    host_output post(const Json::Value& document, const std::string& name)
+    {
+        document_edits::save(document, folder / name);
+        return host_run::post_document(folder / name, "", folder);
+    }
+};
+
+TEST_F(CustomOutputPost, AHeidenhainMappedResultPrintsItsOwnVariableAssignedBeforeTheLine)
+{
+    struct heidenhain_case {
+        const char* name;
+        std::string settings;
+        std::function<void(Json::Value&)> edit;
+        std::string program;
+        int exit_code;
+        std::string err;
+    };
+    const std::string hole = "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; XA={mapped.x_axis_actual} "
+                             "DD={mapped.diameter_actual} YA={mapped.y_axis_actual}</SubString></Output></Log>";
+    const std::vector<heidenhain_case> cases = {
+        // The ticked diameter keeps Q1600 and its own line; the unticked centre takes the next
+        // variables of the range (1600, 2000) that no result holds, each assigned in the
+        // cycle's result lines, in the cycle's order of results.
+        {"a range with room", "", [](Json::Value&) {},
+         heidenhain_head + heidenhain_block +
+             "N2 Q1601 = Q151 ; Actual: Center X-Axis\n"
+             "N3 Q1602 = Q152 ; Actual: Center Y-Axis\n"
+             "N4 Q1600 = Q153 ; Actual: Diameter\n"
+             "; XA=Q1601 DD=Q1600 YA=Q1602\n"
+             "M30\n%\n",
+         0, ""},
+        // The range (1600, 1600) gives nothing: the cycle writes no NC and says why.
+        {"a range without room", "#    <VariableRange><Min>1600</Min><Max>1600</Max></VariableRange>\n",
+         [](Json::Value&) {}, heidenhain_head + "M30\n%\n", 1,
+         "Torvane Probing: The cycle 'TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 421 MEASURE HOLE' "
+         "writes no NC: no variable of its variable ranges is left for the result 'x_axis_actual' its custom "
+         "output 'HOLE' names\n"
+         "torvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n"},
+        // A copy of the operation: its centre gets variables of its own, never the first
+        // cycle's of the same key; both diameters share Q1600, each assigned by its own line.
+        {"a second cycle with the same keys", "",
+         [](Json::Value& document) { document_edits::copy_operation(document, 1, 4); },
+         "%\n(heidenhain_custom_output)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\n"
+         "(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X55. Y30. Z20.\n" + heidenhain_block +
+             "N2 Q1601 = Q151 ; Actual: Center X-Axis\n"
+             "N3 Q1602 = Q152 ; Actual: Center Y-Axis\n"
+             "N4 Q1600 = Q153 ; Actual: Diameter\n"
+             "; XA=Q1601 DD=Q1600 YA=Q1602\n"
+             "G0 X55. Y30. Z20.\n" +
+             "N5" + heidenhain_block.substr(2) +
+             "N6 Q1603 = Q151 ; Actual: Center X-Axis\n"
+             "N7 Q1604 = Q152 ; Actual: Center Y-Axis\n"
+             "N8 Q1600 = Q153 ; Actual: Diameter\n"
+             "; XA=Q1603 DD=Q1600 YA=Q1604\n"
+             "M30\n%\n",
+         0, ""},
+    };
+    for (const heidenhain_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder / "posts");
+        Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+        add_to_section(folder / heidenhain_post, c.settings, hole);
+        c.edit(document);
+        const host_output posted = post(document, "heidenhain_custom_output.json");
+        EXPECT_EQ(posted.exit_code, c.exit_code);
+        EXPECT_EQ(posted.err, c.err);
+        EXPECT_EQ(posted.out, c.program);
+    }
+}
+
+// The Renishaw predefined "Report Rectangle" on the pocket of renishaw_features.json (operation
+// 2, cut 2), measured by two P9812 calls: #143 holds the width deviation only until the second
+// call, so its variable is assigned between them; #600 is the PCD's (operation 2, cut 6), so the
+// two deviations take #601 and #602.
+TEST_F(CustomOutputPost, TheRenishawRectangleReportPrintsTheDeviationsOfItsOwnPocket)
+{
+    Json::Value document = document_edits::scratch_example("renishaw_features.json", folder);
+    add_to_section(folder / renishaw_post, "",
+                   "<Log id=\"Report Rectangle\" use_sequence_number=\"no\"><Output><SubString>POPEN</SubString></Output>"
+                   "<Output><SubString>DPRNT[{op.id}*{op.cut_number}*{result.center_x_deviation}*"
+                   "{result.center_y_deviation}[14]*{mapped.width_deviation}[14]*{mapped.height_deviation}[14]]"
+                   "</SubString></Output><Output><SubString>PCLOS</SubString></Output></Log>");
+    const std::string pocket_members = "\"custom_log_list\":{\"expanded\":false},\"extension\":\"renishaw\","
+                                       "\"geometry\":{\"rectangle_geometry\"";
+    ASSERT_TRUE(document_edits::replace_stored_text(document, 2, pocket_members,
+                                                    "\"custom_log_ids\":[{\"id\":\"Report Rectangle\"}]," + pocket_members));
+    const host_output posted = post(document, "renishaw_features.json");
+    EXPECT_EQ(posted.exit_code, 0);
+    EXPECT_EQ(posted.err, "");
+    const std::string pocket = "G0 X40. Y70. Z10.\n"
+                               "N6 G65 P9832\n"
+                               "N7 G65 P9810 X40. Y70. Z10. F2000.\n"
+                               "N8 G65 P9810 Z-11.\n"
+                               "N9 G65 P9812 X40. S1.\n"
+                               "N10 #601 = #143 (DEVIATION: WIDTH)\n"
+                               "N11 G65 P9810 X#135\n"
+                               "N12 G65 P9812 Y20. S1.\n"
+                               "N13 G65 P9810 Z10.\n"
+                               "N14 G65 P9833\n"
+                               "N15 #602 = #143 (DEVIATION: HEIGHT)\n"
+                               "POPEN\n"
+                               "DPRNT[2*2*#140*#141[14]*#601[14]*#602[14]]\n"
+                               "PCLOS\n"
+                               "G0 X170. Y25. Z10.\n"
+                               "N16 G65 P9832\n";
+    EXPECT_NE(posted.out.find(pocket), std::string::npos) << posted.out;
+    // The PCD's own line keeps #600 and the numbers after the report's two lines.
+    EXPECT_NE(posted.out.find("N36 G65 P9833\nN37 #600 = #137 (ACTUAL: PCD)\n"), std::string::npos) << posted.out;
+}
+
+// The stored references of the example's cycle in forms the reader cannot take: the cycle writes
+// no NC and says which, never posts without its output.
+TEST_F(CustomOutputPost, AStoredReferenceOfAnotherFormIsRefusedByName)
+{
+    struct reference_case {
+        const char* stored;
+        const char* reason;
+    };
+    const reference_case cases[] = {
+        {"[\"HOLE\",\"HOLE\"]", "the stored custom output reference \"HOLE\" is not an object with a text \"id\""},
+        {"[{\"id\":5}]", "the stored custom output reference {\"id\":5} is not an object with a text \"id\""},
+        {"\"HOLE\"", "the stored member \"custom_log_ids\" holds \"HOLE\", not a list"},
+    };
+    for (const reference_case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        fs::remove_all(folder / "posts");
+        Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+        add_to_section(folder / heidenhain_post, "",
+                       "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; HOLE</SubString></Output></Log>");
+        ASSERT_TRUE(document_edits::replace_stored_text(document, 1, "\"custom_log_ids\":[{\"id\":\"HOLE\"}]",
+                                                        std::string("\"custom_log_ids\":") + c.stored));
+        const host_output posted = post(document, "heidenhain_custom_output.json");
+        EXPECT_EQ(posted.exit_code, 1);
+        EXPECT_EQ(posted.err, "Torvane Probing: The cycle 'TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 421 "
+                              "MEASURE HOLE' writes no NC: " +
+                                  std::string(c.reason) +
+                                  "\ntorvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n");
+        // Refused as it is read: no declaration of its variable and no move to it either.
+        EXPECT_EQ(posted.out, "%\n(heidenhain_custom_output)\nT20 M6\nM30\n%\n");
+    }
+}
+
+// Stored lines whose texts hold line feeds and a lone CR: an untouched OK of the custom output
+// editor or of the XML configuration panel writes them back as they were read, one element a
+// line, and the post prints them as before.
+TEST_F(CustomOutputPost, ABareOkOfEitherWindowKeepsTheStoredLineBreaks)
+{
+    const std::string hole = "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; A&#10;x&#10;; B"
+                             "</SubString></Output><Output><SubString>; C&#13;; D</SubString></Output></Log>";
+    // The line feeds and the CR print as blanks: a value never opens a block.
+    const std::string program =
+        saved_head + heidenhain_block + "N2 Q1600 = Q153 ; Actual: Diameter\n; A x ; B\n; C ; D\nM30\n%\n";
+    for (const char* export_name : {"m_main_custom_log", "m_main_xml_configuration"}) {
+        SCOPED_TRACE(export_name);
+        fs::remove_all(folder / "posts");
+        const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+        add_to_section(folder / heidenhain_post, "", hole);
+        Json::Value ok(Json::arrayValue);
+        ok.append(step("click", 4));
+        const host_output ran = run(document, ok, export_name);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        const std::string section = host_run::slurp(folder / heidenhain_post);
+        EXPECT_NE(section.find("\t<SubString>; A&#10;x&#10;; B</SubString>\n"), std::string::npos) << section;
+        EXPECT_NE(section.find("\t<SubString>; C&#13;; D</SubString>\n"), std::string::npos) << section;
+        const host_output posted = host_run::post_document(folder / "OUT.json", "", folder);
+        EXPECT_EQ(posted.err, "");
+        EXPECT_EQ(posted.out, program);
+    }
+}
+
+// Three line boxes, the middle one left empty: the empty line is stored, read back as a box of
+// its own (an untouched OK then keeps all three) and posted as an empty line.
+TEST_F(CustomOutputPost, AnEmptyLineIsStoredReadAndPostedAsOne)
+{
+    const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+    Json::Value steps(Json::arrayValue);
+    // The example's own steps up to its first line box, then three boxes: each add rebuilds
+    // the rows, whose text boxes are then 294960028, 294960032 and 294960036.
+    for (Json::ArrayIndex i = 0; i < 7; ++i)
+        steps.append(document["script"][i]);
+    for (int i = 0; i < 3; ++i)
+        steps.append(step("click", 5008));
+    steps.append(typed(294960028, "; A"));
+    steps.append(typed(294960036, "; B"));
+    steps.append(step("click", 3523));
+    steps.append(step("click", 4));
+    const host_output made = run(document, steps, "m_main_custom_log");
+    ASSERT_EQ(made.exit_code, 0) << made.err;
+    const std::string lines = "#\t\t\t<Output>\n#\t\t\t\t<SubString>; A</SubString>\n#\t\t\t</Output>\n"
+                              "#\t\t\t<Output />\n"
+                              "#\t\t\t<Output>\n#\t\t\t\t<SubString>; B</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n";
+    const std::string section = host_run::slurp(folder / heidenhain_post);
+    EXPECT_NE(section.find(lines), std::string::npos) << section;
+    const std::string program =
+        saved_head + heidenhain_block + "N2 Q1600 = Q153 ; Actual: Diameter\n; A\n\n; B\nM30\n%\n";
+    EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
+
+    Json::Value ok(Json::arrayValue);
+    ok.append(step("click", 4));
+    ASSERT_EQ(run(document, ok, "m_main_custom_log").exit_code, 0);
+    EXPECT_EQ(host_run::slurp(folder / heidenhain_post), section);
+    EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
+}
+
+// A second log of an id, a log without an id, an unknown category, strategy, attribute and
+// child: the editor
+// names each in a box when it opens, and its untouched OK writes every one back as stored (the
+// known category first), so the post prints what it printed before.
+TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
+{
+    const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+    add_to_section(folder / heidenhain_post, "",
+                   "<Log id=\"HOLE\" use_sequence_number=\"no\" color=\"red\" category=\"WorkpieceFoo,WorkpieceInspection\" "
+                   "toolpathstrategy=\"Bar\"><Output><SubString>; FIRST</SubString></Output><Note>keep</Note></Log>"
+                   "<Log id=\"HOLE\"><Output><SubString>; SECOND</SubString></Output></Log><Log name=\"x\"/>");
+    const std::string program = saved_head + heidenhain_block + "N2 Q1600 = Q153 ; Actual: Diameter\n; FIRST\nM30\n%\n";
+    const std::string box = "Torvane Probing: The post's custom outputs hold what this editor cannot take; it is kept "
+                            "as it stands:\n"
+                            "a second output 'HOLE'\n"
+                            "an entry <Log> without an id\n"
+                            "the category 'WorkpieceFoo' of the output 'HOLE'\n"
+                            "the strategy 'Bar' of the output 'HOLE'\n"
+                            "the attribute color of the output 'HOLE'\n"
+                            "an entry <Note> of the output 'HOLE'\n";
+    const std::string logs = "#\t<Custom_Log>\n"
+                             "#\t\t<Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceInspection,WorkpieceFoo\" "
+                             "toolpathstrategy=\"Bar\" color=\"red\">\n"
+                             "#\t\t\t<Note>keep</Note>\n"
+                             "#\t\t\t<Output>\n#\t\t\t\t<SubString>; FIRST</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
+                             "#\t\t<Log id=\"HOLE\">\n"
+                             "#\t\t\t<Output>\n#\t\t\t\t<SubString>; SECOND</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
+                             "#\t\t<Log name=\"x\" />\n"
+                             "#\t</Custom_Log>\n";
+    Json::Value ok(Json::arrayValue);
+    ok.append(step("click", 4));
+    for (int run_number = 1; run_number <= 2; ++run_number) {
+        SCOPED_TRACE(run_number);
+        const host_output ran = run(document, ok, "m_main_custom_log");
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, box);
+        const std::string section = host_run::slurp(folder / heidenhain_post);
+        EXPECT_NE(section.find(logs), std::string::npos) << section;
+        EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
+    }
+    // The XML configuration panel leaves the custom outputs as they stand, category order too.
+    const std::string kept =
+        "#\t\t<Log id=\"HOLE\" use_sequence_number=\"no\" color=\"red\" category=\"WorkpieceFoo,WorkpieceInspection\" "
+        "toolpathstrategy=\"Bar\">\n"
+        "#\t\t\t<Output>\n#\t\t\t\t<SubString>; FIRST</SubString>\n#\t\t\t</Output>\n#\t\t\t<Note>keep</Note>\n#\t\t</Log>\n"
+        "#\t\t<Log id=\"HOLE\">\n"
+        "#\t\t\t<Output>\n#\t\t\t\t<SubString>; SECOND</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
+        "#\t\t<Log name=\"x\" />\n";
+    fs::remove_all(folder / "posts");
+    document_edits::scratch_example("heidenhain_custom_output.json", folder);
+    add_to_section(folder / heidenhain_post, "",
+                   "<Log id=\"HOLE\" use_sequence_number=\"no\" color=\"red\" category=\"WorkpieceFoo,WorkpieceInspection\" "
+                   "toolpathstrategy=\"Bar\"><Output><SubString>; FIRST</SubString></Output><Note>keep</Note></Log>"
+                   "<Log id=\"HOLE\"><Output><SubString>; SECOND</SubString></Output></Log><Log name=\"x\"/>");
+    const host_output configured = run(document, ok, "m_main_xml_configuration");
+    ASSERT_EQ(configured.exit_code, 0) << configured.err;
+    EXPECT_EQ(configured.err, "");
+    EXPECT_NE(host_run::slurp(folder / heidenhain_post).find(kept), std::string::npos)
+        << host_run::slurp(folder / heidenhain_post);
+    EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
+}
+
+// Each family with a custom output on the first cycle of its example naming four keys: a key
+// the cycle has prints its ticked variable, or a variable of its own (the ranges' first one no
+// result holds) that the cycle's result lines assign before the output; a key it lacks stays.
+TEST_F(CustomOutputPost, EveryFamilyAssignsTheMappedVariableBeforeTheOutput)
+{
+    struct family_case {
+        const char* example;
+        const char* post;
+        std::string printed;  // the assignments and the custom output line
+    };
+    const family_case cases[] = {
+        {"siemens_hole.json", "posts/Siemens.pst",
+         "N5 R31 = _OVR[5] ; Actual: Center X-Axis\nN6 R30 = _OVR[4] ; Actual: Diameter\n"
+         "; M R31 R30 {mapped.coordinate_actual} {mapped.z_actual}\n"},
+        {"makino_bore_web.json", "posts/Makino.pst",
+         "N8 #601 = #120 (ACTUAL: CENTER X-AXIS)\n"
+         "; M #601 {mapped.diameter_actual} {mapped.coordinate_actual} {mapped.z_actual}\n"},
+        {"kinetic_control_boss_corner_bore.json", "posts/KineticControl.pst",
+         "N6 #600 = #135 (ACTUAL: CENTER X-AXIS)\n"
+         "; M #600 {mapped.diameter_actual} {mapped.coordinate_actual} {mapped.z_actual}\n"},
+        {"okuma_osp.json", "posts/Okuma OSP.pst",
+         "N10 VC51 = VS27 (ACTUAL: MEASURED COORDINATE)\n"
+         "; M {mapped.center_x_actual} {mapped.diameter_actual} VC51 {mapped.z_actual}\n"},
+        {"dmg_mori_fanuc.json", "posts/Fanuc_DMG_Mori.pst",
+         "N7 #600 = #135 (ACTUAL: MEASURED COORDINATE)\n"
+         "; M {mapped.center_x_actual} {mapped.diameter_actual} #600 {mapped.z_actual}\n"},
+        {"renishaw_lathe_fanuc.json", "posts/Fanuc Renishaw Lathe.pst",
+         "N14 #601 = #135 (ACTUAL: CENTER X-AXIS)\nN15 #600 = #138 (ACTUAL: DIAMETER)\n"
+         "; M #601 #600 {mapped.coordinate_actual} {mapped.z_actual}\n"},
+        {"marposs_fanuc_lathe.json", "posts/Fanuc Marposs.pst",
+         "N7 #602 = #137 (ACTUAL: MEASURED COORDINATE)\n"
+         "; M {mapped.center_x_actual} {mapped.diameter_actual} #602 {mapped.z_actual}\n"},
+        // The custom control's ticked z_actual, assigned right after its call.
+        {"shop_control_point.json", "posts/Shop Control.pst",
+         "; M {mapped.center_x_actual} {mapped.diameter_actual} {mapped.coordinate_actual} #700\n"},
+    };
+    for (const family_case& c : cases) {
+        SCOPED_TRACE(c.example);
+        fs::remove_all(folder / "posts");
+        Json::Value document = document_edits::scratch_example(c.example, folder);
+        add_to_section(folder / c.post, "",
+                       "<Log id=\"M\" use_sequence_number=\"no\"><Output><SubString>; M {mapped.center_x_actual} "
+                       "{mapped.diameter_actual} {mapped.coordinate_actual} {mapped.z_actual}</SubString></Output></Log>");
+        const int probing = stored_operations::texts(document).begin()->first;
+        ASSERT_TRUE(document_edits::replace_stored_text(document, probing, "\"custom_log_list\":",
+                                                        "\"custom_log_ids\":[{\"id\":\"M\"}],\"custom_log_list\":"));
+        const host_output posted = post(document, c.example);
+        EXPECT_EQ(posted.exit_code, 0);
+        EXPECT_EQ(posted.err, "");
+        EXPECT_NE(posted.out.find(c.printed), std::string::npos) << posted.out;
+    }
+}
+
+}  // namespace custom_output_post_test
