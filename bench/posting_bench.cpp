@@ -43,6 +43,45 @@ double file_write_floor(const fs::path& file, std::size_t bytes, std::size_t lin
     return total / repeats;
 }
 
+// What posting the loaded document left: the program's size and the most heap held above the
+// loaded document.
+struct posted_program {
+    std::size_t output_bytes = 0;
+    std::size_t peak_above_document = 0;
+};
+
+// Posts the loaded document once an iteration, the host's records of the post before dropped
+// first; `counting`, when given, is on while the post runs.
+posted_program post_each_iteration(benchmark::State& state, bool* counting = nullptr)
+{
+    posted_program posted;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::drop_host_records();
+        const std::size_t before = bench::heap::held();
+        bench::heap::restart_peak();
+        if (counting)
+            *counting = true;
+        state.ResumeTiming();
+        post_driver driver(bench::addin(), post_options{}, "program");
+        driver.run();
+        posted.output_bytes = driver.output().size();
+        benchmark::DoNotOptimize(posted.output_bytes);
+        state.PauseTiming();
+        if (counting)
+            *counting = false;
+        posted.peak_above_document = std::max(posted.peak_above_document, bench::heap::peak() - before);
+        state.ResumeTiming();
+    }
+    return posted;
+}
+
+void report_program(benchmark::State& state, const posted_program& posted)
+{
+    state.counters["nc_bytes"] = static_cast<double>(posted.output_bytes);
+    state.counters["peak_heap_kb"] = static_cast<double>(posted.peak_above_document) / 1024.0;
+}
+
 void BM_PostProgram(benchmark::State& state)
 {
     const int operations = static_cast<int>(state.range(0));
@@ -50,24 +89,7 @@ void BM_PostProgram(benchmark::State& state)
     bench::post_call_totals& calls = bench::post_calls();
     calls = {};
     calls.file = posting::nci_folder(posting::current_machine_group_id()) / "Probing.PrbNci";
-    std::size_t peak_above_document = 0;
-    std::size_t output_bytes = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench::drop_host_records();
-        const std::size_t before = bench::heap::held();
-        bench::heap::restart_peak();
-        calls.counting = true;
-        state.ResumeTiming();
-        post_driver driver(bench::addin(), post_options{}, "program");
-        driver.run();
-        output_bytes = driver.output().size();
-        benchmark::DoNotOptimize(output_bytes);
-        state.PauseTiming();
-        calls.counting = false;
-        peak_above_document = std::max(peak_above_document, bench::heap::peak() - before);
-        state.ResumeTiming();
-    }
+    const posted_program posted = post_each_iteration(state, &calls.counting);
     const double iterations = static_cast<double>(state.iterations());
     const double per_call = calls.seconds / static_cast<double>(calls.calls);
     const double bytes_per_call = calls.bytes / static_cast<double>(calls.calls);
@@ -86,8 +108,7 @@ void BM_PostProgram(benchmark::State& state)
     state.counters["lines_per_call"] = lines_per_call;
     state.counters["line_floor_cpu_us"] = line_floor * 1e6;
     state.counters["call_to_line_floor"] = per_call / line_floor;
-    state.counters["nc_bytes"] = static_cast<double>(output_bytes);
-    state.counters["peak_heap_kb"] = static_cast<double>(peak_above_document) / 1024.0;
+    report_program(state, posted);
 }
 BENCHMARK(BM_PostProgram)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -118,25 +139,9 @@ void BM_PostOperationCycles(benchmark::State& state)
 {
     const int cycles = static_cast<int>(state.range(0));
     bench::load_bore_datums(cycles, state.range(1) != 0);
-    std::size_t output_bytes = 0;
-    std::size_t peak_above_document = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench::drop_host_records();
-        const std::size_t before = bench::heap::held();
-        bench::heap::restart_peak();
-        state.ResumeTiming();
-        post_driver driver(bench::addin(), post_options{}, "program");
-        driver.run();
-        output_bytes = driver.output().size();
-        benchmark::DoNotOptimize(output_bytes);
-        state.PauseTiming();
-        peak_above_document = std::max(peak_above_document, bench::heap::peak() - before);
-        state.ResumeTiming();
-    }
+    const posted_program posted = post_each_iteration(state);
     bench::report_per_item(state, "cycles", "cycle_time", cycles);
-    state.counters["nc_bytes"] = static_cast<double>(output_bytes);
-    state.counters["peak_heap_kb"] = static_cast<double>(peak_above_document) / 1024.0;
+    report_program(state, posted);
 }
 BENCHMARK(BM_PostOperationCycles)
     ->ArgNames({"cycles", "old"})

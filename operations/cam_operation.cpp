@@ -54,6 +54,14 @@ std::int32_t record_tool_number(const ::operation& record)
     return number;
 }
 
+// The probe assembly a record names, looked up in the tool library.
+std::shared_ptr<Hvn::Tool::TlAssembly> probe_assembly_of(const ::operation& record)
+{
+    GUID guid{};
+    std::memcpy(&guid, record.tool_assembly, sizeof guid);
+    return FindAssembly(Hvn::Tool::TlID(guid));
+}
+
 // The assembly's main holder, else the default holder.
 HolderEntry holder_of(const std::shared_ptr<Hvn::Tool::TlAssembly>& assembly)
 {
@@ -138,9 +146,7 @@ bool cam_operation::Load()
         utility::write_log(L"Operation::Load() - Operation is nullptr!\n");
         return false;
     }
-    GUID guid{};
-    std::memcpy(&guid, record->tool_assembly, sizeof guid);
-    if (const auto assembly = FindAssembly(Hvn::Tool::TlID(guid)))
+    if (const auto assembly = probe_assembly_of(*record))
         SetTool(MakeToolFromAssembly(assembly));
     record = FindHostOperation(id);
     comment = host::get_text(record->comment);
@@ -204,11 +210,7 @@ cam_operation::text_mark cam_operation::text_mark::of(const std::vector<char>& t
 std::wstring cam_operation::MissingProbeText() const
 {
     const ::operation* record = FindHostOperation(id);
-    if (record == nullptr || !is_probing_kind(operation_kind))
-        return L"";
-    GUID guid{};
-    std::memcpy(&guid, record->tool_assembly, sizeof guid);
-    if (FindAssembly(Hvn::Tool::TlID(guid)))
+    if (record == nullptr || !is_probing_kind(operation_kind) || probe_assembly_of(*record))
         return L"";
     return utility::format(
         probing::translate_format(L"The operation '%s' posts nothing: its probe, tool %d, is not in the tool library"),
@@ -218,11 +220,7 @@ std::wstring cam_operation::MissingProbeText() const
 std::wstring cam_operation::ProbeFeedText() const
 {
     const ::operation* record = FindHostOperation(id);
-    if (record == nullptr || !is_probing_kind(operation_kind))
-        return L"";
-    GUID guid{};
-    std::memcpy(&guid, record->tool_assembly, sizeof guid);
-    const auto assembly = FindAssembly(Hvn::Tool::TlID(guid));
+    const auto assembly = record && is_probing_kind(operation_kind) ? probe_assembly_of(*record) : nullptr;
     if (!assembly)
         return L"";
     // The smallest feed the real format writes above 0, up to the largest the cycles' feed
@@ -378,9 +376,7 @@ bool cam_operation::ToolingModified()
         utility::write_log(L"Operation::ToolingModified() - Operation is nullptr!\n");
         return false;
     }
-    GUID guid{};
-    std::memcpy(&guid, record->tool_assembly, sizeof guid);
-    const auto assembly = FindAssembly(Hvn::Tool::TlID(guid));
+    const auto assembly = probe_assembly_of(*record);
     if (!assembly && tool.id != Hvn::Tool::TlID::EmptyID)
         return true;
     if (MakeToolFromAssembly(assembly).id != tool.id)
