@@ -85,7 +85,7 @@ bool regenerate_current_operation()
             operation->regenerate_companion();
         // The post writes the operation as its data reads, not as building the toolpath left it.
         if (for_post)
-            operation->ForgetLoadedForm();
+            app.read_again_for_post(operation);
         return built;
     };
     // The host regenerates what it posts after its notice that the post begins and before the

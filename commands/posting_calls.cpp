@@ -52,6 +52,16 @@ bool loaded_for_post(const std::shared_ptr<probing::cam::cam_operation>& listed,
 
 }  // namespace
 
+void ProbingApplication::read_again_for_post(const std::shared_ptr<probing::cam::cam_operation>& regenerated)
+{
+    if (!posting_context)
+        return;
+    if (regenerated->Load())
+        posting_context->loads_checked[regenerated->id] = regenerated;
+    else
+        posting_context->loads_checked.erase(regenerated->id);
+}
+
 bool ProbingApplication::dispatch_post_call(int mode, int operation_id, int misc)
 {
     if (!posting_context)

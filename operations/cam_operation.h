@@ -34,8 +34,6 @@ public:
     // stands. For a post, whose calls change neither the
     // host's geometry nor its tools.
     bool LoadUnlessCurrent();
-    // The next LoadUnlessCurrent loads: the loaded form no longer stands for the stored data.
-    void ForgetLoadedForm() { loaded_text_ = {}; }
     virtual bool Save();
     virtual void Delete();
     virtual bool IsChanged();

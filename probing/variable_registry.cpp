@@ -48,6 +48,7 @@ void VariableRegistry::remove_cycle(int operation_id, int cut_number)
 void VariableRegistry::remove_operation(int operation_id)
 {
     std::erase_if(results, [&](const result_ptr& r) { return r->operation_id == operation_id; });
+    std::erase_if(granted_, [&](const auto& entry) { return entry.first.operation_id == operation_id; });
 }
 
 bool VariableRegistry::add_ranges(const std::vector<range>& pairs)
@@ -149,14 +150,29 @@ bool VariableRegistry::assign_variable(const result_ptr& result)
 {
     if (active_range < 0)
         return false;
-    utility::variant variable;
     const auto shared = std::find_if(results.begin(), results.end(), [&](const result_ptr& r) {
         return r->key == result->key && r->has_text_value();
     });
-    variable = shared != results.end() ? (*shared)->value : next_variable();
+    if (shared != results.end()) {
+        result->value = (*shared)->value;
+        return true;
+    }
+    const grant given{result->operation_id, result->cut_number, result->key};
+    if (const auto found = granted_.find(given); found != granted_.end()) {
+        const bool held = std::any_of(results.begin(), results.end(), [&](const result_ptr& r) {
+            return r->has_text_value() && r->value.to_wstring() == found->second;
+        });
+        if (!held) {
+            result->value = found->second;
+            return true;
+        }
+    }
+    const utility::variant variable = next_variable();
     if (!variable.is_string())
         return false;
     result->value = variable;
+    if (result->operation_id >= 0)
+        granted_[given] = variable.to_wstring();
     return true;
 }
 

@@ -1,11 +1,13 @@
 // Controller variables for measurement results: numbers handed out from the active
 // controller's variable ranges, written as prefix + number + suffix. Results with one key
-// share the variable of the first registered one.
+// share the variable of the first registered one; a cycle read again takes again the
+// variables it was handed out.
 #pragma once
 
 #include "utility/variant.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,7 +42,9 @@ public:
     // Registers the result with a variable of the ranges that no registered result holds,
     // looked for from the next number on (max excluded as ever); false when every one is held.
     bool add_own(const result_ptr& result);
-    // The variable of the first registered result with the same key, else the next one.
+    // The variable of the first registered result with the same key, else the one handed out
+    // before to the result's operation, cut and key while no registered result holds it, else
+    // the next one.
     bool assign_variable(const result_ptr& result);
     // The digits between prefix and suffix of the result's variable; -1 when it has none, they
     // do not match, or the digits do not fit an int.
@@ -55,4 +59,13 @@ public:
     std::int32_t next_number = -1;
     std::vector<range> ranges;
     std::vector<result_ptr> results;
+
+private:
+    struct grant {
+        int operation_id;
+        int cut_number;
+        std::wstring key;
+        auto operator<=>(const grant&) const = default;
+    };
+    std::map<grant, std::wstring> granted_;
 };

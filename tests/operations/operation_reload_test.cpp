@@ -10,6 +10,7 @@
 #include "probing/geometry/point.h"
 
 #include <torvane/geometry_standin.h>
+#include <win32_standin.h>
 
 #include <array>
 #include <string>
@@ -247,30 +248,46 @@ TEST_F(OperationReload, EntitiesTheHostChangesBetweenLoadsAreSeen)
 
 // The host regenerates what it posts after its notice that the post begins and before the
 // post's first call: a regeneration then works on the post's own binding (no refresh replaces
-// it), which the first call reads again from its data; one whose data changed since the post
-// began is read again before it is regenerated.
+// it) as the post's start read it, or read again when its data changed since the post began,
+// and reads it again from its data once its toolpath is built, so that the post writes the
+// data, not what building the toolpath left; the post's first call then reads nothing.
 TEST_F(OperationReload, ARegenerationBeforeThePostsFirstCallWorksOnThePostsBinding)
 {
+    const auto loads = [] {
+        const std::wstring trace = win32::debug_output();
+        const std::wstring line = L"cam::Operation::Load()\n";
+        int count = 0;
+        for (std::size_t at = trace.find(line); at != std::wstring::npos; at = trace.find(line, at + line.size()))
+            ++count;
+        win32::clear_debug_output();
+        return count;
+    };
     ASSERT_EQ(m_notify(60), 0);
     const auto listed = std::dynamic_pointer_cast<probing::operation>(manager().find(saved->id));
     ASSERT_TRUE(listed);
     const auto loaded = listed->cycle_at(1);
+    loads();
     cur_op = *live(saved->id);
     EXPECT_EQ(m_regen(), 0);
     EXPECT_EQ(manager().find(saved->id), listed);
-    EXPECT_EQ(listed->cycle_at(1), loaded) << "unchanged: regenerated as the post's start read it";
+    EXPECT_EQ(loads(), 1) << "unchanged: built as the post's start read it, then read again";
+    EXPECT_NE(listed->cycle_at(1), loaded) << "the regeneration leaves the operation as its data reads";
 
     store_axis_combo(7);
+    loads();
     cur_op = *live(saved->id);
     EXPECT_EQ(m_regen(), 0);
     EXPECT_EQ(manager().find(saved->id), listed);
     EXPECT_EQ(listed->mill_turn.axis_combo, 7) << "changed since the post began: read again";
+    EXPECT_EQ(loads(), 2);
 
     const auto regenerated = listed->cycle_at(1);
     const std::wstring id = std::to_wstring(saved->id);
     const wchar_t* const call[] = {L"0", id.c_str(), L"1"};
     m_main_api(nullptr, call);
-    EXPECT_NE(listed->cycle_at(1), regenerated) << "the post reads the data, not what the regeneration left";
+    EXPECT_EQ(loads(), 0) << "the first call finds what the regeneration read current";
+    EXPECT_EQ(listed->cycle_at(1), regenerated);
+    EXPECT_EQ(listed->mill_turn.axis_combo, 7);
 }
 
 // A post that never ended leaves its entity index to nothing else: the host replaces the picked

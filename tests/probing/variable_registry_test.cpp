@@ -188,6 +188,36 @@ TEST(VariableRegistry, RemovesByCycleAndByOperationWithoutGivingNumbersBack)
     EXPECT_EQ(r.next_variable(), utility::variant(L"#4"));
 }
 
+// A cycle read again (its results removed and the new ones added) takes the variables it was
+// given, unless another result holds one now; a removed operation's are handed out no more.
+TEST(VariableRegistry, ACycleReadAgainTakesTheVariablesItWasGiven)
+{
+    VariableRegistry r = registry({{1, 100}});
+    ASSERT_TRUE(r.add(result(L"a", 1, 1)));
+    ASSERT_TRUE(r.add(result(L"b", 1, 2)));
+    r.remove_cycle(1, 1);
+    const auto again = result(L"a", 1, 1);
+    ASSERT_TRUE(r.add(again));
+    EXPECT_EQ(variable(again), L"#1");
+    const auto other_cut = result(L"a", 1, 3);
+    ASSERT_TRUE(r.add(other_cut));
+    EXPECT_EQ(variable(other_cut), L"#1") << "one key shares its variable";
+
+    r.remove_cycle(1, 1);
+    r.remove_cycle(1, 3);
+    const auto stored = result(L"x", 2, 1);
+    stored->value = L"#1";
+    ASSERT_TRUE(r.add(stored));
+    const auto held_elsewhere = result(L"a", 1, 1);
+    ASSERT_TRUE(r.add(held_elsewhere));
+    EXPECT_EQ(variable(held_elsewhere), L"#3");
+
+    r.remove_operation(1);
+    const auto removed = result(L"b", 1, 2);
+    ASSERT_TRUE(r.add(removed));
+    EXPECT_EQ(variable(removed), L"#4");
+}
+
 TEST(VariableRegistry, HoldingTheEnabledKeepsHeldOnesOnceDropsTheOthersAndAddsTheMissing)
 {
     VariableRegistry r = registry({{1, 100}});

@@ -151,7 +151,8 @@ TEST_P(ResultVariableOfFamily, AVariableOfTheControlsFormPostsAndAnyOtherRefuses
     const std::string operation = stored_operations::operation_name(delivered, f.operation);
     ASSERT_FALSE(operation.empty());
 
-    // An empty variable takes the pool's first one.
+    // An empty variable takes the pool's first one, in its declaration and in every line that
+    // assigns or reads it, however often the post reads the operation.
     const host_run::host_output pooled = post(f.example, with_variable(f, ""));
     EXPECT_EQ(pooled.exit_code, 0);
     EXPECT_EQ(pooled.err, "");
@@ -162,6 +163,9 @@ TEST_P(ResultVariableOfFamily, AVariableOfTheControlsFormPostsAndAnyOtherRefuses
     const host_run::host_output stored = post(f.example, with_variable(f, f.stored));
     ASSERT_EQ(stored.exit_code, 0) << stored.err;
     ASSERT_NE(stored.out.find(declared + f.stored + " \""), std::string::npos) << stored.out;
+    if (std::string(f.pool) == f.stored) {
+        EXPECT_EQ(pooled.out, stored.out);
+    }
     ASSERT_EQ(stored.out.find(f.valid), std::string::npos);
     const host_run::host_output valid = post(f.example, with_variable(f, f.valid));
     EXPECT_EQ(valid.exit_code, 0);
