@@ -192,6 +192,7 @@ void read_nci(const Json::Value& list, const fixture_context& context)
         const std::string records_path = member_path(path, "records");
         context.array(value["records"], records_path);
         std::vector<nci_bin> records;
+        records.reserve(value["records"].size());
         for (Json::ArrayIndex k = 0; k < value["records"].size(); ++k) {
             const Json::Value& element = value["records"][k];
             if (element.isObject()) {

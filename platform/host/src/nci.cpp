@@ -50,6 +50,7 @@ bool run(int operation_id, int function, nci_bin* record, long* position)
     case 3:
         *position = 0;
         nci.pending.clear();
+        nci.pending.reserve(nci.records.size());  // a rewrite is mostly the size it replaces
         nci.start = *record;
         return true;
     case 5:

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 // One NCI record, 6368 bytes. Codes 0 to 3 are moves (0 rapid, 1 linear, 2 and 3 arcs); other
@@ -34,7 +35,8 @@ static_assert(offsetof(nci_bin, end) == 40 && offsetof(nci_bin, params) == 64 &&
 // The size of a record of a code. Every code has the one record size, 6368.
 int bnci_bytes(int code, int flag);
 
-// An in-memory buffer of NCI records for one operation, owned by its maker.
+// An in-memory buffer of NCI records for one operation, owned by its maker; records added are
+// never moved, however many there are.
 class CBnciReadWrite {
 public:
     explicit CBnciReadWrite(int operation_id) : operation_id_(operation_id) {}
@@ -45,7 +47,7 @@ public:
 
 private:
     int operation_id_;
-    std::vector<nci_bin> records_;
+    std::deque<nci_bin> records_;
 };
 
 // Reads and writes an operation's NCI in sessions. `position` is the caller's cursor; `ok` the
