@@ -89,8 +89,8 @@ public:
     // One post call: false without a posting context. In mill-turn posting a companion's id
     // becomes the "probing_id" of its link JSON; mode 0 loads the probing operation first.
     bool dispatch_post_call(int mode, int operation_id, int misc);
-    // Reads an operation whose toolpath a regeneration before the post's first call built again
-    // from its data, once: the post's first call of it then reads nothing more.
+    // Once a regeneration before the post's first call has built an operation's toolpath, reads
+    // the operation again from its data: the post's first call of it then reads nothing more.
     void read_again_for_post(const std::shared_ptr<probing::cam::cam_operation>& regenerated);
 
     using text_pairs = std::vector<std::pair<std::wstring, std::wstring>>;
