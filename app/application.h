@@ -91,6 +91,7 @@ public:
     bool dispatch_post_call(int mode, int operation_id, int misc);
     // Once a regeneration before the post's first call has built an operation's toolpath, reads
     // the operation again from its data: the post's first call of it then reads nothing more.
+    // Only with a posting context.
     void read_again_for_post(const std::shared_ptr<probing::cam::cam_operation>& regenerated);
 
     using text_pairs = std::vector<std::pair<std::wstring, std::wstring>>;

@@ -32,34 +32,36 @@ bool ProbingApplication::create_posting_context()
 
 namespace {
 
+using checked_loads = std::map<int, std::weak_ptr<const probing::cam::cam_operation>>;
+
+// Keeps what a load of the binding for this post gave: a later mode-0 call of a binding loaded
+// reads nothing again while its record and the binding stay as they are.
+bool note_load(const std::shared_ptr<probing::cam::cam_operation>& listed, bool loaded, checked_loads& checked)
+{
+    if (loaded)
+        checked[listed->id] = listed;
+    else
+        checked.erase(listed->id);
+    return loaded;
+}
+
 // LoadUnlessCurrent once an operation and post: a later mode-0 call of the same binding reads
 // the stored text again only when the record was stored since or the binding was modified.
-bool loaded_for_post(const std::shared_ptr<probing::cam::cam_operation>& listed,
-                     std::map<int, std::weak_ptr<const probing::cam::cam_operation>>& checked)
+bool loaded_for_post(const std::shared_ptr<probing::cam::cam_operation>& listed, checked_loads& checked)
 {
     const ::operation* record = probing::cam::FindHostOperation(listed->id);
     if (const auto found = checked.find(listed->id); found != checked.end() && found->second.lock() == listed &&
                                                      record && record->change_stamp == listed->change_stamp &&
                                                      !listed->modified && !listed->load_failed)
         return true;
-    if (!listed->LoadUnlessCurrent()) {
-        checked.erase(listed->id);
-        return false;
-    }
-    checked[listed->id] = listed;
-    return true;
+    return note_load(listed, listed->LoadUnlessCurrent(), checked);
 }
 
 }  // namespace
 
 void ProbingApplication::read_again_for_post(const std::shared_ptr<probing::cam::cam_operation>& regenerated)
 {
-    if (!posting_context)
-        return;
-    if (regenerated->Load())
-        posting_context->loads_checked[regenerated->id] = regenerated;
-    else
-        posting_context->loads_checked.erase(regenerated->id);
+    note_load(regenerated, regenerated->Load(), posting_context->loads_checked);
 }
 
 bool ProbingApplication::dispatch_post_call(int mode, int operation_id, int misc)

@@ -163,9 +163,9 @@ TEST_P(ResultVariableOfFamily, AVariableOfTheControlsFormPostsAndAnyOtherRefuses
     const host_run::host_output stored = post(f.example, with_variable(f, f.stored));
     ASSERT_EQ(stored.exit_code, 0) << stored.err;
     ASSERT_NE(stored.out.find(declared + f.stored + " \""), std::string::npos) << stored.out;
-    if (std::string(f.pool) == f.stored) {
-        EXPECT_EQ(pooled.out, stored.out);
-    }
+    const std::string named =
+        std::string(f.pool) == f.stored ? stored.out : post(f.example, with_variable(f, f.pool)).out;
+    EXPECT_EQ(pooled.out, named);
     ASSERT_EQ(stored.out.find(f.valid), std::string::npos);
     const host_run::host_output valid = post(f.example, with_variable(f, f.valid));
     EXPECT_EQ(valid.exit_code, 0);
