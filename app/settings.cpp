@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include "app/translator.h"
+#include "probing/output/label_pool.h"
 #include "probing/post/decimal_text.h"
 #include "utility/format.h"
 #include "utility/text.h"
@@ -63,16 +64,18 @@ std::vector<std::wstring> ProbingAppSettings::posting_refusals(const section_use
     const auto refuse = [&](const wchar_t* format, const std::wstring& shown, const wchar_t* why) {
         boxes.push_back(utility::format(probing::translate_format(format), shown, why));
     };
-    if (!restart_id_range_refusal.empty())
-        boxes.push_back(utility::format(probing::translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
-                                        restart_id_range_text, restart_id_range_refusal));
     if (unread_simulation && uses.simulation)
         refuse(L"The post's Simulation MP6140 %s cannot be used: %s", L"\"" + *unread_simulation + L"\"",
                L"it is no number");
-    if (uses.variable_ranges)
+    if (uses.variable_ranges) {
+        for (const variable_range& range : variable_ranges)
+            if (const std::wstring problem = probing::label_range_problem(range.min, range.max); !problem.empty())
+                refuse(L"The post's Variable Range %s cannot be used: %s",
+                       std::to_wstring(range.min) + L" to " + std::to_wstring(range.max), problem.c_str());
         for (const auto& [min, max] : unread_variable_ranges)
             refuse(L"The post's Variable Range %s cannot be used: %s", shown_number(min) + L" to " + shown_number(max),
                    is_whole(min) ? L"its maximum is no whole number" : L"its minimum is no whole number");
+    }
     if (!uses.mill_turn)
         return boxes;
     for (const auto& [tool, calibration] : unread_tool_calibrations)

@@ -65,10 +65,11 @@ struct variable_range {
     bool operator==(const variable_range&) const = default;
 };
 
-// Which entries of the probing section a posting reads besides its restart id range.
+// Which entries of the probing section a posting reads besides its restart id range, whose
+// calls tell by the labels they draw.
 struct section_uses {
     bool simulation = false;       // MP6140, added to the Heidenhain cycles' safety distance
-    bool variable_ranges = false;  // the controller takes its variable numbers from them
+    bool variable_ranges = false;  // the controller was asked for a variable of them
     bool mill_turn = false;        // tool calibrations and axis combinations
 };
 
@@ -83,8 +84,9 @@ struct ProbingAppSettings {
     std::uint32_t restart_id_min = 1999000;
     std::uint32_t restart_id_max = 1999999;
     // Why the post's RestartIdRange gives no labels (probing::label_range_problem, or a bound
-    // that is no whole number); empty when it does. Posting refuses it by name, quoting
-    // the range as the post holds it ("500 to 502", "500 to \"5 06\"").
+    // that is no whole number); empty when it does, or when the control uses a range of its own
+    // instead (Okuma). A posting call that draws a label refuses it by name, quoting the range
+    // as the post holds it ("500 to 502", "500 to \"5 06\"").
     std::wstring restart_id_range_refusal;
     std::wstring restart_id_range_text;
     bool has_variable_range = false;
@@ -129,9 +131,10 @@ struct ProbingAppSettings {
     // Every field equal.
     bool operator==(const ProbingAppSettings&) const = default;
 
-    // The boxes that posting shows for the section's settings it cannot use, in section order:
-    // a restart id range that gives no labels, then each unread number above of an entry the
-    // posting reads (`uses`). Empty when every setting it reads can be used.
+    // The boxes that posting shows for the section's settings it reads (`uses`) and cannot use:
+    // each variable range that is reversed or negative, then each unread number above. Empty
+    // when every setting it reads can be used. The restart id range is refused by the calls
+    // that draw from it (restart_id_range_refusal).
     std::vector<std::wstring> posting_refusals(const section_uses& uses) const;
 
     // Resets the record and reads the probing section of the current machine group's post.

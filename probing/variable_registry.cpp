@@ -8,8 +8,6 @@
 
 bool VariableRegistry::add(const result_ptr& result)
 {
-    if (active_range < 0)
-        return false;
     if (!result->has_text_value() && !assign_variable(result))
         return false;
     results.push_back(result);
@@ -92,6 +90,7 @@ void VariableRegistry::renumber()
 
 utility::variant VariableRegistry::next_variable()
 {
+    asked_ranges = true;
     if (active_range < 0 || ranges.empty())
         return -1;
     if (static_cast<std::size_t>(active_range) >= ranges.size()) {
@@ -113,6 +112,7 @@ utility::variant VariableRegistry::next_variable()
 
 bool VariableRegistry::add_own(const result_ptr& result)
 {
+    asked_ranges = true;
     if (active_range < 0 || ranges.empty())
         return false;
     std::unordered_set<std::int64_t> held;
@@ -148,8 +148,6 @@ bool VariableRegistry::add_own(const result_ptr& result)
 
 bool VariableRegistry::assign_variable(const result_ptr& result)
 {
-    if (active_range < 0)
-        return false;
     const auto shared = std::find_if(results.begin(), results.end(), [&](const result_ptr& r) {
         return r->key == result->key && r->has_text_value();
     });

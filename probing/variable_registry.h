@@ -22,7 +22,8 @@ public:
     using result_ptr = std::shared_ptr<probing::measurement_result>;
     using range = std::pair<std::int32_t, std::int32_t>;  // inclusive (min, max)
 
-    // False, not registered, without an active range or when no variable can be given.
+    // Registers the result; one without a variable is given one (assign_variable). False, not
+    // registered, when none can be given. A stored variable is kept whatever the ranges are.
     bool add(const result_ptr& result);
     // True when the object was registered.
     bool remove(const result_ptr& result);
@@ -57,6 +58,9 @@ public:
     std::wstring suffix;
     std::int32_t active_range = -1;
     std::int32_t next_number = -1;
+    // A variable was asked of the ranges (next_variable, add_own) since the registry was made:
+    // only then has it read them.
+    bool asked_ranges = false;
     std::vector<range> ranges;
     std::vector<result_ptr> results;
 

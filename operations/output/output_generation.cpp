@@ -101,9 +101,13 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
         return drop_non_finite_output(mode, operation_id, misc, received_operation_id);
     if (output_dropped)
         return answer_only_status(mode, misc, received_operation_id, 3);
-    if (labels && mode != 0)
+    // Only a call that draws a label or writes the end label reads the restart-id range.
+    if (labels && mode != 0 && labels->read_since_count()) {
+        if (!app->settings.restart_id_range_refusal.empty())
+            return drop_refused_labels(mode, misc, received_operation_id);
         if (const std::wstring shortage = labels->shortage(drawer_name(mode, operation_id, misc)); !shortage.empty())
             return drop_label_shortage(mode, misc, received_operation_id, shortage);
+    }
     writer.write_code(15000);
     writer.stream.close();
     writer.stream.clear();
@@ -133,6 +137,16 @@ bool output_generation::drop_label_shortage(int mode, int misc, int received_ope
     message_box(L"Torvane Probing",
                 utility::format(translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
                                 std::to_wstring(labels.lower) + L" to " + std::to_wstring(labels.upper), shortage));
+    return answer_only_status(mode, misc, received_operation_id, 3);
+}
+
+bool output_generation::drop_refused_labels(int mode, int misc, int received_operation_id)
+{
+    const ProbingAppSettings& settings = probing_app()->settings;
+    if (!std::exchange(restart_refusal_shown_, true))
+        message_box(L"Torvane Probing",
+                    utility::format(translate_format(L"The post's Restart ID Range %s cannot be used: %s"),
+                                    settings.restart_id_range_text, settings.restart_id_range_refusal));
     return answer_only_status(mode, misc, received_operation_id, 3);
 }
 
@@ -194,7 +208,7 @@ bool output_generation::refuses_settings()
         return false;
     section_uses uses;
     uses.simulation = controller && controller->reads_simulation;
-    uses.variable_ranges = controller && controller->reads_variable_ranges;
+    uses.variable_ranges = controller && controller->reads_variable_ranges && app->variables.asked_ranges;
     uses.mill_turn = app->mill_turn;
     const std::vector<std::wstring> boxes = app->settings.posting_refusals(uses);
     if (boxes.empty())

@@ -138,11 +138,15 @@ public:
 private:
     // Keeps the entity look-up index from one call of the post to the next.
     cam::EntityLookupKeeper kept_lookups_;
-    // A setting of the post's probing section that cannot be used (a restart-id range that
-    // gives no labels, a number the posting reads that is not wholly one): no cycle writes NC and no label
-    // is written; its boxes come with the first cycle output of the posting.
+    // A setting of the post's probing section that the posting reads and cannot use (a number
+    // that is not wholly one, a variable range asked for a variable that gives none): no cycle
+    // writes NC and no label is written; its boxes come with the first cycle output of the posting.
     bool refuses_settings();
     bool settings_refusal_shown_ = false;
+    // A call that read a restart-id range that gives no labels at all (drew a label or wrote the
+    // end label): the range's box, once a posting, then status 3 and END; false.
+    bool drop_refused_labels(int mode, int misc, int received_operation_id);
+    bool restart_refusal_shown_ = false;
 
     std::shared_ptr<probe_cycle> cycle_of(int operation_id, int misc) const;
     // Who drew a call's labels, for its box: the cycle of a cycle call and its operation.

@@ -48,7 +48,8 @@ void base::set_variable_ranges(const std::vector<variable_range>& own_default)
 {
     const ProbingAppSettings& settings = current_settings();
     reads_variable_ranges = true;
-    if (settings.variable_ranges.empty()) {
+    // A range of the section that is no whole number is no reason to take the control's own.
+    if (settings.variable_ranges.empty() && settings.unread_variable_ranges.empty()) {
         variable_ranges = own_default;
         return;
     }

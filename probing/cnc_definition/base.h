@@ -88,7 +88,7 @@ public:
     // The controller's own default, unless the settings give `tooltip_center`: then true
     // exactly when it reads as the integer 0.
     void set_stylus_radius_flag(bool own_default);
-    // The settings' ranges when they give any, else `own_default` (nothing when none).
+    // The settings' whole ranges when the section gives any range, else `own_default`.
     void set_variable_ranges(const std::vector<variable_range>& own_default);
 };
 

@@ -53,7 +53,7 @@ bool write_branch(probe_nci_writer& writer, const cycle::validation_block& block
         outcome_labels.push_back(labels.next_label());
     const std::uint64_t continue_number = labels.next_label();
     const std::wstring continue_label = style.text(continue_number);
-    const std::wstring end_label = style.text(labels.upper);
+    const std::wstring end_label = style.text(labels.end_label());
     const branch_writer actions{&labels, posting_operations(), &writer, &continue_label, &end_label, &style};
 
     const outcome* each = std::data(outcomes);

@@ -42,7 +42,7 @@ bool write_operation_label(int operation_id, int operation_number, probe_nci_wri
 
 bool write_end_label(probe_nci_writer& writer, const label_style& style)
 {
-    write_label_block(writer, style, posting_labels().upper, comment(writer, L"EndLabel"));
+    write_label_block(writer, style, posting_labels().end_label(), comment(writer, L"EndLabel"));
     return true;
 }
 

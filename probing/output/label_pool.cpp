@@ -42,6 +42,12 @@ std::uint64_t label_pool::label_for(const std::wstring& key)
     return number;
 }
 
+std::uint64_t label_pool::end_label()
+{
+    end_read_ = true;
+    return upper;
+}
+
 void label_pool::reset(std::uint64_t lower_bound, std::uint64_t upper_bound)
 {
     labels.clear();
@@ -56,8 +62,11 @@ std::uint64_t label_pool::capacity() const { return upper > lower + 1 ? upper - 
 void label_pool::begin_count()
 {
     drawn_ = 0;
+    end_read_ = false;
     counted_keys_.clear();
 }
+
+bool label_pool::read_since_count() const { return drawn_ > 0 || end_read_; }
 
 std::wstring label_pool::shortage(const std::wstring& drawer) const
 {

@@ -3,9 +3,9 @@
 // The pool hands out lower, lower + 1, ... up to upper - 2 and then starts again at lower;
 // upper - 1 is never handed out and upper is the program-end label. After the restart a
 // number may already belong to an older key: the pool does not check. A range that is
-// reversed or negative is refused where it is typed and where it is read for posting
-// (label_range_problem); one that gives fewer labels than a posting call draws refuses that
-// call (the count below).
+// reversed or negative is refused where it is typed, and by a posting call that reads it
+// (label_range_problem, read_since_count); one that gives fewer labels than a posting call
+// draws refuses that call (the count below).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,8 @@ public:
     std::uint64_t next_label();
     // The number given to the key before, else the next free number, remembered for the key.
     std::uint64_t label_for(const std::wstring& key);
+    // The program-end label, upper; it reads the range as a draw does.
+    std::uint64_t end_label();
     // Forgets every key and restarts the range at `lower`.
     void reset(std::uint64_t lower, std::uint64_t upper);
     // How many numbers the range hands out before it starts again.
@@ -34,6 +36,8 @@ public:
     // Why the labels drawn since begin_count cannot all have numbers of their own ("it gives 4
     // labels where ... draws 5"), `drawer` naming who drew them; empty when they can.
     std::wstring shortage(const std::wstring& drawer) const;
+    // Whether a label was drawn or the end label read since begin_count.
+    bool read_since_count() const;
 
     std::map<std::wstring, std::uint64_t> labels;
     std::uint64_t lower = 0;
@@ -42,6 +46,7 @@ public:
 
 private:
     std::uint64_t drawn_ = 0;
+    bool end_read_ = false;
     std::set<std::wstring> counted_keys_;
 };
 

@@ -166,6 +166,11 @@ void ProbingAppSettings::read_post_element(const pugi::xml_node& element)
             post.control_name = text;
             const std::wstring lower = utility::to_lower(text);
             if (lower.find(L"okuma") != std::wstring::npos) {
+                // The control's own range replaces the section's, which is then never read.
+                if (has_restart_id_range)
+                    utility::write_log(L"ProbingAppSettings::read_post_element() - RestartIdRange " +
+                                       restart_id_range_text + L" is not used: the control uses 0 to 40000\n");
+                restart_id_range_refusal.clear();
                 restart_id_min = 0;
                 restart_id_max = 40000;
             } else if (lower.find(L"siemens") != std::wstring::npos) {

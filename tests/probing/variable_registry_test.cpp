@@ -43,6 +43,31 @@ TEST(VariableRegistry, StartsNotSetUpAndRefusesResults)
     EXPECT_TRUE(r.results.empty());
 }
 
+// A result that holds its variable is registered whatever the ranges are, so a range that gives
+// none (reversed, negative) takes no stored variable away; only a result without one asks the
+// ranges, and the registry tells that it did.
+TEST(VariableRegistry, AStoredVariableIsKeptWithoutARangeAndAsksNothingOfTheRanges)
+{
+    for (const std::vector<VariableRegistry::range>& ranges :
+         {std::vector<VariableRegistry::range>{}, {{700, 600}}, {{-5, 700}}, {{600, 699}}}) {
+        SCOPED_TRACE(ranges.size());
+        VariableRegistry r = registry(ranges);
+        const auto stored = result(L"pcd_actual");
+        stored->value = std::wstring(L"#600");
+        EXPECT_TRUE(r.add(stored));
+        EXPECT_EQ(r.results, std::vector<result_ptr>{stored});
+        EXPECT_EQ(variable(stored), L"#600");
+        const auto same_key = result(L"pcd_actual", 2);
+        EXPECT_TRUE(r.add(same_key));
+        EXPECT_EQ(variable(same_key), L"#600");
+        EXPECT_FALSE(r.asked_ranges);
+
+        const auto other = result(L"diameter_actual");
+        EXPECT_EQ(r.add(other), ranges.size() == 1 && ranges[0].first == 600);
+        EXPECT_TRUE(r.asked_ranges);
+    }
+}
+
 TEST(VariableRegistry, SingleRangeWrapsToItsMinimumAndNeverGivesMax)
 {
     VariableRegistry r = registry({{100, 103}});

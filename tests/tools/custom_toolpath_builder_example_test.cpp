@@ -314,4 +314,77 @@ TEST_F(CustomToolpathBuilderExample, AToolpathTextThatOnlyStartsWithANumberIsRef
     }
 }
 
+// torvane-host regen (of its operation 2) or post on the posting example of toolpath_cells with
+// `shared` as the user's shared folder.
+host_run::host_output toolpath_cells_host(const std::string& command, const std::filesystem::path& shared,
+                                          const std::filesystem::path& folder)
+{
+    const std::filesystem::path example =
+        std::filesystem::path(torvane_test::source_dir()) / "examples" / "toolpath_cells_toolpath.json";
+    return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" + torvane_test::bin_dir() +
+                                      "/torvane-host' " + command + " '" + example.string() + "'" +
+                                      (command == "regen" ? " 2" : ""),
+                                  folder);
+}
+
+// The Second Expression of the group's condition typed with a sign, below zero or as a bracketed
+// value below zero, in place of the example's "10": the condition dialog takes it, the run
+// stores it, and the cycle's operation regenerates and posts as with the delivered definition
+// (the bore's diameter 16 lies above each). Texts that yield no number are refused in the
+// dialog, each with its box, and the run still writes the delivered definition.
+TEST_F(CustomToolpathBuilderExample, AConditionSideTypedWithASignIsTakenAndTheCycleRegenerates)
+{
+    const Json::Value document = host_run::read_json(std::filesystem::path(torvane_test::source_dir()) / "examples" /
+                                                     "custom_toolpath_builder.json");
+    ASSERT_EQ(document["script"][92]["control"].asInt(), 294960274);
+    ASSERT_EQ(document["script"][92]["text"].asString(), "10");
+    ASSERT_EQ(document["script"][94]["control"].asInt(), 4) << "the condition dialog's OK";
+    const std::filesystem::path delivered_only = folder / "delivered_only";
+    std::filesystem::create_directories(delivered_only);
+    const host_run::host_output anchor_regen = toolpath_cells_host("regen", delivered_only, folder);
+    const host_run::host_output anchor_post = toolpath_cells_host("post", delivered_only, folder);
+    ASSERT_EQ(anchor_regen.exit_code, 0) << anchor_regen.err;
+    ASSERT_EQ(anchor_post.exit_code, 0) << anchor_post.err;
+
+    for (const char* side : {"+10", "-5", "[0-5]", "[&{P1.z1}]"}) {
+        SCOPED_TRACE(side);
+        Json::Value typed = document;
+        typed["script"][92]["text"] = side;
+        const std::filesystem::path run = folder / "run";
+        const std::filesystem::path example = write_toolpath_example(typed, {}, run);
+        builder_run::run_builder_example(example, run / "shared", run / "toolpath_document.json", folder,
+                                         copied_parameters_box);
+        if (HasFatalFailure())
+            return;
+        const Json::Value definition = host_run::read_json(run / "shared" / "custom_cycles" / "custom_controls" /
+                                                           "toolpath_cells" / "control_config.json");
+        EXPECT_EQ(definition["cycles"][0]["toolpath"][1]["conditions"][0]["expression2"].asString(), side);
+        const host_run::host_output regen = toolpath_cells_host("regen", run / "shared", folder);
+        EXPECT_EQ(regen.exit_code, 0);
+        EXPECT_EQ(regen.err, "");
+        EXPECT_EQ(regen.out, anchor_regen.out);
+        const host_run::host_output post = toolpath_cells_host("post", run / "shared", folder);
+        EXPECT_EQ(post.exit_code, 0);
+        EXPECT_EQ(post.err, "");
+        EXPECT_EQ(post.out, anchor_post.out);
+    }
+
+    std::vector<Json::Value> refused;
+    std::string boxes;
+    for (const char* side : {"1,5", "10abc", "5 4", "-(5)", "- 5", "[-5]"}) {
+        refused.push_back(on_control("type", 294960274, side));
+        refused.push_back(on_control("click", 4));
+        boxes += std::string("Invalid: Second Expression: \"") + side +
+                 "\" is neither an expression nor a bracketed expression\n";
+    }
+    refused.push_back(on_control("type", 294960274, "10"));
+    const std::filesystem::path run = folder / "run";
+    const std::filesystem::path example = write_toolpath_example(document, {{94, refused}}, run);
+    builder_run::run_builder_example(example, run / "shared", run / "toolpath_document.json", folder,
+                                     boxes + copied_parameters_box);
+    if (HasFatalFailure())
+        return;
+    expect_delivered_files(run / "shared" / "custom_cycles" / "custom_controls" / "toolpath_cells");
+}
+
 }  // namespace custom_toolpath_builder_example_test

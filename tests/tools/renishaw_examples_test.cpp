@@ -374,15 +374,18 @@ std::string relabelled(std::string program, std::initializer_list<std::pair<cons
 }
 
 // A RestartIdRange that is reversed, negative, or no number is kept as it stands and refused
-// by name; no cycle writes NC and the post fails.
+// by name, in one box, by every call that reads it: the mill's restart label of its first
+// operation (mode 2), its bore with the labels of its branches and the end label (mode 7) write
+// nothing and the post fails; its point datum draws no label and posts as it does with any range.
 TEST_F(RenishawExamples, ARestartRangeThatGivesNoLabelsIsRefusedByName)
 {
     const std::string box = "Torvane Probing: The post's Restart ID Range ";
-    const std::string refused_calls = "torvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n"
-                                      "torvane-host: the call mode 1, OP_Id 2, Misc 2 writes no NC\n";
-    // The face milling and the rapid moves to the two cycles, nothing of the cycles.
-    const std::string without_cycles = "%\n(probing_mill)\n(VAR diameter_actual = #600 \"Actual: Diameter\")\n" +
-                                       face_mill + "T20 M6\nG0 X60. Y15. Z10.\nG0 X90. Y30. Z10.\nM30\n%\n";
+    const std::string refused_calls = "torvane-host: the call mode 2, OP_Id 1, Misc 1 writes no NC\n"
+                                      "torvane-host: the call mode 1, OP_Id 2, Misc 2 writes no NC\n"
+                                      "torvane-host: the call mode 7, OP_Id 2, Misc 1 writes no NC\n";
+    // The face milling, the point datum and the rapid move to the bore, no label at all.
+    const std::string without_labels = "%\n(probing_mill)\n(VAR diameter_actual = #600 \"Actual: Diameter\")\n" +
+                                       face_mill + point_datum + "G0 X90. Y30. Z10.\nM30\n%\n";
     const struct {
         const char* range;
         std::string reason;
@@ -397,7 +400,7 @@ TEST_F(RenishawExamples, ARestartRangeThatGivesNoLabelsIsRefusedByName)
         const host_output result = post_with_restart_range(folder, c.range);
         EXPECT_EQ(result.exit_code, 1);
         EXPECT_EQ(result.err, box + c.reason + "\n" + refused_calls);
-        EXPECT_EQ(result.out, without_cycles);
+        EXPECT_EQ(result.out, without_labels);
     }
 }
 
@@ -405,7 +408,9 @@ TEST_F(RenishawExamples, ARestartRangeThatGivesNoLabelsIsRefusedByName)
 // bore draws four of its own and its operation's restart label, so 500 to 506 posts it and
 // 500 to 505 refuses that cycle alone, naming it; the features example draws four, posts at
 // 500 to 505 and is refused at 500 to 504. Programs that draw none post as with their own
-// range whatever the range gives; a bound written with a point and zeros is that number.
+// range whatever the range gives, also a range that could give no label at all, and so does an
+// Okuma program, whose control uses 0 to 40000 in place of the section's range; a bound written
+// with a point and zeros is that number.
 TEST_F(RenishawExamples, ARestartRangeIsRefusedOnlyWhereACallDrawsMoreLabelsThanItGives)
 {
     const std::string mill_labels = relabelled(
@@ -451,7 +456,9 @@ TEST_F(RenishawExamples, ARestartRangeIsRefusedOnlyWhereACallDrawsMoreLabelsThan
         SCOPED_TRACE(c.document);
         const host_output own = post(c.document);
         ASSERT_EQ(own.exit_code, 0);
-        for (const char* range : {"<min>500</min><max>502</max>", "<min>0</min><max>0</max>"}) {
+        for (const char* range : {"<min>500</min><max>502</max>", "<min>0</min><max>0</max>",
+                                  "<min>600</min><max>500</max>", "<min>500.5</min><max>600</max>",
+                                  "<min>-5</min><max>600</max>"}) {
             SCOPED_TRACE(range);
             const host_output posted = post_with_restart_range(folder, range, c.document, c.post_file);
             EXPECT_EQ(posted.exit_code, 0);

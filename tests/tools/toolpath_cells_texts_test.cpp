@@ -278,6 +278,11 @@ TEST_F(ToolpathCellsTexts, AConditionSideThatYieldsNoNumberMakesNoToolpathAndIsN
         {"expression2", "10abc", "Second Expression \"10abc\""},
         {"expression2", "10mm", "Second Expression \"10mm\""},
         {"expression1", "[&{C1.diameter}] 4", "First Expression \"[&{C1.diameter}] 4\""},
+        // A sign before no number, and a group the evaluator refuses.
+        {"expression2", "-(5)", "Second Expression \"-(5)\""},
+        {"expression2", "- 5", "Second Expression \"- 5\""},
+        {"expression2", "--5", "Second Expression \"--5\""},
+        {"expression2", "[-5]", "Second Expression \"[-5]\""},
     };
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
@@ -295,6 +300,54 @@ TEST_F(ToolpathCellsTexts, AConditionSideThatYieldsNoNumberMakesNoToolpathAndIsN
         EXPECT_EQ(post.exit_code, 1);
         EXPECT_EQ(post.err, named + "torvane-host: operation 2 does not regenerate; posted without it\n");
         EXPECT_EQ(post.out, without_probing);
+    }
+}
+
+// A side of the group's condition is the number or expression it is, signs and brackets
+// included: the bore's diameter 16 stays above "+10", "-5", "[0-5]", "[0-0.0001]" and P1's z
+// ("[&{P1.z1}]", -2.1236, written "-2.1236" before the side is read), so the ring is made and
+// posted as in the example; P1's z against "[0-2]" and "-2" holds or fails by its own sign, as
+// no side read as 0 or as 2.1236 would.
+TEST_F(ToolpathCellsTexts, AConditionSideWithASignOrBelowZeroIsTheNumberItNames)
+{
+    const struct {
+        const char* expression1;
+        const char* equality;
+        const char* expression2;
+        bool holds;
+    } cases[] = {
+        {"[&{C1.diameter}]", ">", "10", true},  // the example's own
+        {"[&{C1.diameter}]", ">", "+10", true},
+        {"[&{C1.diameter}]", ">", "-5", true},
+        {"[&{C1.diameter}]", ">", "[0-5]", true},
+        {"[&{C1.diameter}]", ">", "[0-0.0001]", true},
+        {"[&{C1.diameter}]", ">", "[&{P1.z1}]", true},
+        {"[&{C1.diameter}]", ">", "(0-5)", true},
+        {"[&{P1.z1}]", "<", "[0-2]", true},
+        {"[&{P1.z1}]", "<", "-2", true},
+        {"[&{P1.z1}]", ">", "-2", false},
+        {"[&{P1.z1}]*-1", ">", "2", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.expression1) + " " + c.equality + " " + c.expression2);
+        write_definition([&](Json::Value& d) {
+            Json::Value& condition = group_of(d, "Bore Ring")["conditions"][0];
+            condition["expression1"] = c.expression1;
+            condition["equality"] = c.equality;
+            condition["expression2"] = c.expression2;
+        });
+        const host_output regen = host("regen");
+        EXPECT_EQ(regen.exit_code, 0);
+        EXPECT_EQ(regen.err, "");
+        EXPECT_EQ(regen.out, records + approach + (c.holds ? ring_pass("-2.") + ring_pass("-4.") : ""));
+        const host_output post = host("post");
+        EXPECT_EQ(post.exit_code, 0);
+        EXPECT_EQ(post.err, "");
+        if (c.holds) {
+            EXPECT_EQ(post.out, example_program);
+        } else {
+            EXPECT_NE(post.out.find("G65 P9830"), std::string::npos) << post.out;
+        }
     }
 }
 

@@ -266,10 +266,11 @@ struct pair_case {
     std::vector<std::pair<std::pair<const char*, const char*>, std::string>> refused;
 };
 
-// Every pair of edits that forms a range or a band, checked when the panel commits (OK, Apply;
-// the operation panel also when its page is left): the pair in order is stored and written,
-// typed first-then-second, second-then-first or across a look at another page; the pair
-// reversed gets one box and the run leaves everything as the same run without the pair.
+// Every pair of edits that forms a range or a band, checked when the panel commits (OK, Apply):
+// the pair in order is stored and written, typed first-then-second, second-then-first or across
+// a look at another page, also where the first end typed stands reversed against the other's
+// old value; the pair reversed gets one box and the run leaves everything as the same run
+// without the pair.
 TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
 {
     const std::string probing = "Torvane Probing: ";
@@ -301,10 +302,18 @@ TEST_F(TypedEditRefusal, ARangeOrBandIsReadAsAPairWhenItsPageCommits)
          "      \"max\" : 21000,\n      \"min\" : 20000,\n", {on_control("tab", 1599, "Cycles"), on_control("tab", 1599, "Base Settings")},
          {{{"21000", "20000"}, probing + "Min must not be greater than Max\n"}}},
         {"Q275 and Q276", "heidenhain_hole_command", "m_main", 8, {}, 11009, 11010, "20.1", "19.9", {}, "",
-         " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n Q276  =      +19.9 ;MINIMUM DIMENSION ~\n", {},
+         " Q275  =      +20.1 ;MAXIMUM DIMENSION ~\n Q276  =      +19.9 ;MINIMUM DIMENSION ~\n",
+         {on_control("tab", 1272, "Tool"), on_control("tab", 1272, "Cycle")},
          {{{"19.9", "20.1"},
            probing + "The tolerance band cannot be used: the upper limit Q275 19.9 lies below the lower limit Q276 "
                      "20.1.\n"}}},
+        // Both ends 20 after the pick: Q276 25 typed first stands above Q275 until Q275 30 is in.
+        {"Q275 and Q276 above the picked 20", "heidenhain_hole_command", "m_main", 8, {}, 11009, 11010, "30", "25", {},
+         "", " Q275  =       +30. ;MAXIMUM DIMENSION ~\n Q276  =       +25. ;MINIMUM DIMENSION ~\n",
+         {on_control("tab", 1272, "MiscValues"), on_control("tab", 1272, "Cycle")},
+         {{{"25", "30"},
+           probing + "The tolerance band cannot be used: the upper limit Q275 25 lies below the lower limit Q276 "
+                     "30.\n"}}},
     };
     for (const pair_case& c : cases) {
         SCOPED_TRACE(c.pair);

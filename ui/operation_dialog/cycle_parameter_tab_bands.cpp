@@ -6,46 +6,69 @@
 #include "operations/probing_operation.h"
 #include "probing/cycle/tolerance_bands.h"
 
-void CycleParameterTabDialog::take_ordered_bands(const std::shared_ptr<probing::probe_cycle>& cycle)
+CycleParameterTabDialog::shown_bands& CycleParameterTabDialog::take_ordered_bands(
+    const std::shared_ptr<probing::probe_cycle>& cycle)
 {
-    band_cycle_ = cycle;
-    ordered_bands_.clear();
-    if (cycle)
-        for (const probing::cycle::tolerance_band& band : probing::cycle::tolerance_bands(*cycle))
-            ordered_bands_.emplace_back(band.upper->value, band.lower->value);
+    std::erase_if(shown_bands_, [](const shown_bands& shown) { return shown.cycle.expired(); });
+    for (shown_bands& shown : shown_bands_)
+        if (shown.cycle.lock() == cycle)
+            return shown;
+    shown_bands& taken = shown_bands_.emplace_back(shown_bands{cycle, {}, {}});
+    for (const probing::cycle::tolerance_band& band : probing::cycle::tolerance_bands(*cycle)) {
+        taken.ordered.emplace_back(band.upper->value, band.lower->value);
+        taken.typed.push_back(false);
+    }
+    return taken;
 }
 
 void CycleParameterTabDialog::keep_ordered_bands()
 {
-    const auto cycle = band_cycle_.lock();
-    if (!cycle || !operation || cycle != operation->current_cycle())
+    const auto cycle = operation ? operation->current_cycle() : nullptr;
+    if (!cycle)
         return;
+    shown_bands& shown = take_ordered_bands(cycle);
     const std::vector<probing::cycle::tolerance_band> bands = probing::cycle::tolerance_bands(*cycle);
-    for (std::size_t i = 0; i < bands.size() && i < ordered_bands_.size(); ++i)
-        if (!probing::cycle::is_reversed(bands[i]))
-            ordered_bands_[i] = {bands[i].upper->value, bands[i].lower->value};
+    for (std::size_t i = 0; i < bands.size() && i < shown.ordered.size(); ++i)
+        if (!shown.typed[i] && !probing::cycle::is_reversed(bands[i]))
+            shown.ordered[i] = {bands[i].upper->value, bands[i].lower->value};
+}
+
+void CycleParameterTabDialog::note_typed_band_end(const std::wstring& key)
+{
+    const auto cycle = operation ? operation->current_cycle() : nullptr;
+    if (!cycle)
+        return;
+    shown_bands& shown = take_ordered_bands(cycle);
+    const std::vector<probing::cycle::tolerance_band> bands = probing::cycle::tolerance_bands(*cycle);
+    for (std::size_t i = 0; i < bands.size() && i < shown.typed.size(); ++i)
+        if (bands[i].upper->key == key || bands[i].lower->key == key)
+            shown.typed[i] = true;
 }
 
 void CycleParameterTabDialog::CommitPage()
 {
-    const auto cycle = band_cycle_.lock();
-    if (!cycle)
-        return;
-    const std::vector<probing::cycle::tolerance_band> bands = probing::cycle::tolerance_bands(*cycle);
     std::wstring refused;
-    for (std::size_t i = 0; i < bands.size() && i < ordered_bands_.size(); ++i) {
-        if (!probing::cycle::is_reversed(bands[i]))
+    bool shown_changed = false;
+    for (const shown_bands& shown : shown_bands_) {
+        const auto cycle = shown.cycle.lock();
+        if (!cycle)
             continue;
-        if (refused.empty())
-            refused = probing::cycle::reversed_band_text(bands[i]);
-        cycle->set_parameter_value(bands[i].upper->key, ordered_bands_[i].first);
-        cycle->set_parameter_value(bands[i].lower->key, ordered_bands_[i].second);
+        const std::vector<probing::cycle::tolerance_band> bands = probing::cycle::tolerance_bands(*cycle);
+        for (std::size_t i = 0; i < bands.size() && i < shown.ordered.size(); ++i) {
+            if (!probing::cycle::is_reversed(bands[i]))
+                continue;
+            if (refused.empty())
+                refused = probing::cycle::reversed_band_text(bands[i]);
+            cycle->set_parameter_value(bands[i].upper->key, shown.ordered[i].first);
+            cycle->set_parameter_value(bands[i].lower->key, shown.ordered[i].second);
+            shown_changed = shown_changed || (operation && cycle == operation->current_cycle());
+        }
     }
     if (refused.empty())
         return;
     if (operation) {
         operation->modified = true;
-        if (cycle == operation->current_cycle()) {
+        if (shown_changed) {
             operation->update_preview();
             Refresh();
         }

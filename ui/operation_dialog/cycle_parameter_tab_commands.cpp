@@ -118,6 +118,7 @@ LRESULT CycleParameterTabDialog::OnPageCommand(WPARAM code, LPARAM value)
             if (refuses_block_split(field))
                 break;
             if (operation->set_parameter_value(field.key, field.GetValue())) {
+                note_typed_band_end(field.key);
                 Refresh();
                 ::PostMessageW(nullptr, wake_message, refresh_default_options, 0);
             }

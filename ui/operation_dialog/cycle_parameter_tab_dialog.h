@@ -99,11 +99,11 @@ public:
     void OnWorkTypeChanged();
     void OnAxisCombinationChanged();
 
-    // The tolerance bands of the cycle the page showed last, read as pairs once both ends are
-    // in (probing::cycle::tolerance_bands): a reversed band gets one box, both its ends take
-    // the values they had when the page last showed the band in order, and the cycle keeps
-    // them. Called when the page is left, before the panel's OK and when the page turns to
-    // another cycle.
+    // The tolerance bands of every cycle the page showed, read as pairs on the values they end
+    // with (probing::cycle::tolerance_bands): a reversed band gets one box, both its ends take
+    // the values the page last showed the band in order with before either end was typed, and
+    // the cycle keeps them. Called before the panel's OK only: a look at another page or
+    // another cycle keeps what was typed.
     void CommitPage() override;
 
     // Rebuild, refresh and layout.
@@ -221,12 +221,20 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The cycle whose tolerance bands the page commits, and their ends as last shown in order.
-    std::weak_ptr<probing::probe_cycle> band_cycle_;
-    std::vector<std::pair<utility::variant, utility::variant>> ordered_bands_;
-    void take_ordered_bands(const std::shared_ptr<probing::probe_cycle>& cycle);
-    // The shown cycle's bands in order, as the page shows them now.
+    // Each cycle the page showed, whose tolerance bands it commits: each band's ends as last
+    // shown in order, and whether the user typed one of them since.
+    struct shown_bands {
+        std::weak_ptr<probing::probe_cycle> cycle;
+        std::vector<std::pair<utility::variant, utility::variant>> ordered;
+        std::vector<bool> typed;
+    };
+    std::vector<shown_bands> shown_bands_;
+    // The shown cycle's entry; made with its bands as they stand when the page first shows it.
+    shown_bands& take_ordered_bands(const std::shared_ptr<probing::probe_cycle>& cycle);
+    // The shown cycle's bands that are in order and untyped, as the page shows them now.
     void keep_ordered_bands();
+    // The user typed the parameter `key` of the shown cycle: its band waits for the commit.
+    void note_typed_band_end(const std::wstring& key);
 
     void init_validation_table();
     // The section's header check state into the cycle, its rows shown or hidden, the manual

@@ -38,12 +38,9 @@ bool lathe_sub_control()
 
 void CycleParameterTabDialog::Rebuild()
 {
-    // The cycle the page turns away from commits its pairs first.
-    if (const auto shown_cycle = operation ? operation->current_cycle() : nullptr;
-        shown_cycle != band_cycle_.lock()) {
-        CommitPage();
+    // The cycle the page turns away from keeps its pairs as typed until the panel commits.
+    if (const auto shown_cycle = operation ? operation->current_cycle() : nullptr)
         take_ordered_bands(shown_cycle);
-    }
     rows.clear();
     for (CWnd* window : std::initializer_list<CWnd*>{
              &tool_header, &tool_list, &result_header, &result_list, &custom_output_header, &custom_output_list,

@@ -201,8 +201,7 @@ LRESULT PanelDialog::OnPanelRequest(WPARAM code, LPARAM)
 
 void PanelDialog::OnTabChanged(NMHDR*, LRESULT* result)
 {
-    for (const auto& page : pages)
-        page->CommitPage();
+    // A pair typed across a page switch is read at the panel's commit, on its final values.
     toolkit::post_wake(3);
     ShowSelectedPage();
     *result = 0;

@@ -72,7 +72,7 @@ bool custom_control::output_operation_end_label(probe_nci_writer& writer)
     if (!labels_written(L"custom_control::output_operation_end_label()"))
         return false;
     write_label_comment(writer, validation_of(definition), "end_label");
-    write_label_line(writer, validation_of(definition), posting_labels().upper);
+    write_label_line(writer, validation_of(definition), posting_labels().end_label());
     return true;
 }
 

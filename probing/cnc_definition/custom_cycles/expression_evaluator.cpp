@@ -56,32 +56,47 @@ double apply_function(char letter, double value)
     }
 }
 
+bool starts_number(std::string_view text, std::size_t at)
+{
+    return at < text.size() && ((text[at] >= '0' && text[at] <= '9') || text[at] == '.');
+}
+
 class evaluation {
 public:
     // `whole`: a skipped character, or more or fewer values than one at the end, is malformed too.
-    explicit evaluation(bool whole = false) : whole_(whole) {}
+    // `signed_numbers`: a "+" or "-" where a value is due, directly before a number, is that
+    // number's sign ("-5.0000", "2*-3"), as a group below zero is written.
+    explicit evaluation(bool whole = false, bool signed_numbers = false)
+        : whole_(whole), signed_numbers_(signed_numbers)
+    {
+    }
 
     // Nothing when the text is malformed; `error` then names why.
     std::optional<double> run(std::string_view text)
     {
         std::size_t i = 0;
+        bool value_due = true;  // at the start, after an operator or an opening parenthesis
         while (i < text.size()) {
             const char c = text[i];
+            const bool sign = signed_numbers_ && value_due && (c == '+' || c == '-') && starts_number(text, i + 1);
             if (is_blank(c)) {
                 ++i;
-            } else if ((c >= '0' && c <= '9') || c == '.') {
-                const std::size_t length = scan_number(text.substr(i));
+            } else if (sign || starts_number(text, i)) {
+                const std::size_t start = sign ? i + 1 : i;
+                const std::size_t length = scan_number(text.substr(start));
                 double number = 0.0;
-                if (length == 0 || !number_value(text.substr(i, length), number)) {
+                if (length == 0 || !number_value(text.substr(start, length), number)) {
                     if (whole_)
                         return fail(invalid_definition);
                     break;  // a failed read ends the reading
                 }
-                values_.push_back(number);
-                i += length;
+                values_.push_back(sign && c == '-' ? -number : number);
+                i = start + length;
+                value_due = false;
             } else if (is_function_letter(c) || c == '(') {
                 operators_.push_back(c);
                 ++i;
+                value_due = true;
             } else if (is_operator(c)) {
                 while ((c == '+' || c == '-') && !operators_.empty() &&
                        (operators_.back() == '*' || operators_.back() == '/')) {
@@ -90,10 +105,12 @@ public:
                 }
                 operators_.push_back(c);
                 ++i;
+                value_due = true;
             } else if (c == ')') {
                 if (!close_group())
                     return std::nullopt;
                 ++i;
+                value_due = false;
             } else {
                 if (whole_)
                     return fail(invalid_definition);
@@ -185,6 +202,7 @@ private:
     }
 
     bool whole_;
+    bool signed_numbers_;
     std::vector<char> operators_;
     std::vector<double> values_;
 };
@@ -204,6 +222,16 @@ double evaluate_expression(std::string_view text, bool report_errors)
 std::optional<double> evaluate_whole_expression(std::string_view text)
 {
     return evaluation(true).run(text);
+}
+
+double evaluate_condition_side(std::string_view text)
+{
+    return evaluation(false, true).run(text).value_or(0.0);
+}
+
+std::optional<double> evaluate_whole_condition_side(std::string_view text)
+{
+    return evaluation(true, true).run(text);
 }
 
 }  // namespace probing::cnc_definition::custom_cycles

@@ -23,5 +23,11 @@ double evaluate_expression(std::string_view text, bool report_errors);
 // holds a character the evaluation above would skip (a letter that is no function letter, a
 // comma), leaves more than one value ("5 4") or none (an empty text).
 std::optional<double> evaluate_whole_expression(std::string_view text);
+// The same two for a side of a condition, whose groups are written as the post writes them: a
+// "+" or "-" where a value is due (at the start, after an operator or an opening parenthesis)
+// directly before a number is the number's sign, so "-5.0000", "+10" and "2*-5.0000" are
+// numbers where the text above has none ("-(1)" still has none).
+double evaluate_condition_side(std::string_view text);
+std::optional<double> evaluate_whole_condition_side(std::string_view text);
 
 }  // namespace probing::cnc_definition::custom_cycles

@@ -18,7 +18,7 @@ bool toolpath_text_may_read(const std::string& text)
 
 bool condition_side_may_read(const std::string& text)
 {
-    return evaluate_whole_expression(text).has_value() || toolpath_text_may_read(text);
+    return evaluate_whole_condition_side(text).has_value() || toolpath_text_may_read(text);
 }
 
 }  // namespace probing::cnc_definition::custom_cycles

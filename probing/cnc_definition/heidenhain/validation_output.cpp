@@ -29,9 +29,9 @@ std::wstring numbered_label(std::uint64_t number)
     return L"LBL " + std::to_wstring(number);
 }
 
-std::wstring end_label(bool use_label_numbers, const label_pool& labels)
+std::wstring end_label(bool use_label_numbers, label_pool& labels)
 {
-    return use_label_numbers ? numbered_label(labels.upper) : L"LBL \"PRB_PROGRAM_END\"";
+    return use_label_numbers ? numbered_label(labels.end_label()) : L"LBL \"PRB_PROGRAM_END\"";
 }
 
 // A comment line and the label line of one outcome.

@@ -44,9 +44,9 @@ std::wstring operation_target(label_pool& labels, bool use_label_numbers, int op
     return L"PRB_OP_LABEL_" + std::to_wstring(cam::OperationPosition(operation_id));
 }
 
-std::wstring end_target(const label_pool& labels, bool use_label_numbers)
+std::wstring end_target(label_pool& labels, bool use_label_numbers)
 {
-    return use_label_numbers ? std::to_wstring(labels.upper) : L"PRB_PROGRAM_END";
+    return use_label_numbers ? std::to_wstring(labels.end_label()) : L"PRB_PROGRAM_END";
 }
 
 void write_action(const action_context& context, int action, int goto_id, const std::wstring& comment)

@@ -29,6 +29,6 @@ void write_action(const action_context& context, int action, int goto_id, const 
 
 // How a jump names the operation label of the style, and the program end.
 std::wstring operation_target(label_pool& labels, bool use_label_numbers, int operation_id);
-std::wstring end_target(const label_pool& labels, bool use_label_numbers);
+std::wstring end_target(label_pool& labels, bool use_label_numbers);
 
 }  // namespace probing::siemens_detail

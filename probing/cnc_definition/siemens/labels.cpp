@@ -27,7 +27,7 @@ bool siemens::output_operation_label(int operation_id, int operation_number, pro
 bool siemens::output_operation_end_label(probe_nci_writer& writer)
 {
     if (posting_settings().post.use_label_numbers) {
-        writer.write_string(L"N" + std::to_wstring(posting_labels().upper), false);
+        writer.write_string(L"N" + std::to_wstring(posting_labels().end_label()), false);
         writer.write_string(L"; " + utility::to_upper(writer.translated(L"EndLabel")), false);
         writer.end_line();
     } else {

@@ -25,15 +25,16 @@ protected:
     }
 };
 
+struct comparison {
+    condition c;
+    bool holds;
+};
+
 }  // namespace
 
 TEST_F(Conditions, ComparesWithARelativeToleranceAfterTheNumberFormat)
 {
     ASSERT_TRUE(writer_.number_formats.parse(L"1.4", 2));
-    struct comparison {
-        condition c;
-        bool holds;
-    };
     const comparison cases[] = {
         {{"[1000000000]", "=", "[1000000000.5]"}, true},
         {{"[1000000000]", "=", "[1000000001.5]"}, false},
@@ -57,6 +58,32 @@ TEST_F(Conditions, ComparesWithARelativeToleranceAfterTheNumberFormat)
     for (const comparison& c : cases)
         EXPECT_EQ(output_holds(condition_list({c.c})), c.holds)
             << c.c.expression1 << " " << c.c.equality << " " << c.c.expression2;
+}
+
+// A side is read with the signs of its numbers: a group below zero, written "-2.5000" before
+// the side is evaluated, and a signed number are the numbers they name, never 0; a sign before
+// anything but a number still reads nothing.
+TEST_F(Conditions, ASideBelowZeroOrWithASignIsItsNumber)
+{
+    add(L"n", 2, -2.5);
+    const comparison cases[] = {
+        {{"[{n}]", "<", "0"}, true},
+        {{"[{n}]", "=", "[0-2.5]"}, true},
+        {{"[{n}]", ">", "[0-3]"}, true},
+        {{"[{n}]*2", "=", "-5"}, true},
+        {{"[{n}]+[{p}]", "=", "2.5"}, true},
+        {{"-5", "<", "[0-1]"}, true},
+        {{"+10", "=", "10"}, true},
+        {{"[0-0.0001]", "<", "0"}, true},
+        {{"-(5)", "<", "0"}, false},
+        {{"-(5)", "=", "0"}, true},
+    };
+    for (const comparison& c : cases) {
+        EXPECT_EQ(output_holds(condition_list({c.c})), c.holds)
+            << c.c.expression1 << " " << c.c.equality << " " << c.c.expression2;
+        EXPECT_EQ(custom_cycle::value_conditions_hold(condition_list({c.c}), writer_, false, cycle_, true), c.holds)
+            << c.c.expression1 << " " << c.c.equality << " " << c.c.expression2;
+    }
 }
 
 TEST_F(Conditions, ListsNeedAllOrOneAndFailOnAnUnknownComparison)

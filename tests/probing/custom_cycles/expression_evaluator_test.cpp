@@ -159,3 +159,39 @@ TEST(ExpressionEvaluator, AWholeExpressionIsTheWholeTextAndOneValue)
         }
     }
 }
+
+// A side of a condition takes a sign where a value is due, directly before a number, as the
+// number's own: a group written below zero ("-5.0000") or with a sign ("+10") and a number
+// after an operator ("2*-3") are numbers there, where the evaluation above has none. A sign
+// before anything else is still an operator that finds one value, and every other text reads
+// as evaluate_expression and evaluate_whole_expression read it.
+TEST(ExpressionEvaluator, AConditionSideTakesTheSignsOfItsNumbers)
+{
+    using probing::cnc_definition::custom_cycles::evaluate_condition_side;
+    using probing::cnc_definition::custom_cycles::evaluate_whole_condition_side;
+    using probing::cnc_definition::custom_cycles::evaluate_whole_expression;
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"-5", -5}, {"+10", 10}, {"-5.0000", -5}, {" -0.0001 ", -0.0001}, {"-.5", -0.5}, {"-1e1", -10},
+        {"2*-3", -6}, {"-5.0000+3", -2}, {"3 - -2", 5}, {"(-5)", -5}, {"S(-0.5)", std::sin(-0.5)},
+        {"10 -2", 8}, {"(0-5)", -5}, {"16.0000", 16},
+        {"-(5)", std::nullopt}, {"- 5", std::nullopt}, {"--5", std::nullopt}, {"-", std::nullopt},
+        {"5-", std::nullopt}, {"-5 4", std::nullopt}, {"-5xyz", std::nullopt}, {"-x", std::nullopt}};
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        const std::optional<double> whole = evaluate_whole_condition_side(text);
+        EXPECT_EQ(whole.has_value(), value.has_value());
+        if (whole && value) {
+            EXPECT_NEAR(*whole, *value, 1e-12);
+            EXPECT_NEAR(evaluate_condition_side(text), *value, 1e-12);
+        }
+        if (std::string(text).find_first_of("+-") == std::string::npos) {
+            EXPECT_EQ(whole.has_value(), evaluate_whole_expression(text).has_value());
+        }
+    }
+    // Outside the whole reading, skipped characters and extra values read as ever; a malformed
+    // text is 0.
+    EXPECT_EQ(evaluate_condition_side("-5xyz"), -5);
+    EXPECT_EQ(evaluate_condition_side("-5 4"), 4);
+    EXPECT_EQ(evaluate_condition_side("-(5)"), 0);
+    EXPECT_EQ(evaluate_expression("-5", false), 0.0) << "a group's text keeps no unary minus";
+}

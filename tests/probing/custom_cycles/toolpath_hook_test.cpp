@@ -79,6 +79,22 @@ protected:
         cycle->operation_tool.diameter = 6.0;
         return cycle;
     }
+    // A rapid of the group "Approach", then one of the group "Gate" under the condition
+    // `expression1` < `expression2`; the parameter i is 2.5.
+    std::shared_ptr<custom_cycle> gated_cycle(const char* expression1, const char* expression2)
+    {
+        Json::Value toolpath_json = parsed(R"([
+            {"name": "Approach", "loop_type": "none",
+             "moves": [{"move_type": "rapid", "position": {"x": "1", "y": "2", "z": "3"}}]},
+            {"name": "Gate", "loop_type": "none",
+             "conditions": [{"num_id": 2, "expression1": "", "equality": "<", "expression2": ""}],
+             "moves": [{"move_type": "rapid", "position": {"x": "5", "y": "5", "z": "5"}}]}])");
+        toolpath_json[1]["conditions"][0]["expression1"] = expression1;
+        toolpath_json[1]["conditions"][0]["expression2"] = expression2;
+        Json::Value object;
+        object["toolpath"] = toolpath_json;
+        return cycle_of("custom_geometry", {real_entry("i", 2.5, 0, 3)}, object);
+    }
 
     toolpath path = empty_path();
 };
@@ -569,18 +585,9 @@ TEST_F(CustomToolpath, AMoveTextThatYieldsNoNumberEndsTheRunWithoutAMove)
 // names the condition's side.
 TEST_F(CustomToolpath, AConditionSideThatYieldsNoNumberEndsTheRunWithoutAMove)
 {
-    for (const char* text : {"(1", "1,5", "16,5", "10abc", "[{i}] 4"}) {
+    for (const char* text : {"(1", "1,5", "16,5", "10abc", "[{i}] 4", "[-5]", "-(5)", "- 5", "--5"}) {
         SCOPED_TRACE(text);
-        Json::Value toolpath_json = parsed(R"([
-            {"name": "Approach", "loop_type": "none",
-             "moves": [{"move_type": "rapid", "position": {"x": "1", "y": "2", "z": "3"}}]},
-            {"name": "Gate", "loop_type": "none",
-             "conditions": [{"num_id": 2, "expression1": "", "equality": "<", "expression2": "20"}],
-             "moves": [{"move_type": "rapid", "position": {"x": "5", "y": "5", "z": "5"}}]}])");
-        toolpath_json[1]["conditions"][0]["expression1"] = text;
-        Json::Value object;
-        object["toolpath"] = toolpath_json;
-        auto cycle = cycle_of("custom_geometry", {real_entry("i", 2.5, 0, 3)}, object);
+        auto cycle = gated_cycle(text, "20");
         toolpath actual = empty_path();
         win32::clear_debug_output();
         win32::clear_message_boxes();
@@ -594,6 +601,28 @@ TEST_F(CustomToolpath, AConditionSideThatYieldsNoNumberEndsTheRunWithoutAMove)
         EXPECT_EQ(win32::message_boxes()[0].text,
                   definition_box + L"its cycle \"Cycle\" builds no toolpath, as the First Expression \"" + typed +
                       L"\" of the condition 2 of the group \"Gate\" yields no number");
+    }
+}
+
+// A side is the number or expression it is, signs and brackets included: each of these holds
+// against "< 0", or not, by its own value, never as 0 and never refused; the gate's rapid is
+// made only where it holds.
+TEST_F(CustomToolpath, AConditionSideWithASignOrBelowZeroIsItsNumber)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"-5", true},         {"+10", false},     {"[0-5]", true},      {"[0-0.0001]", true}, {"[0-0]", false},
+        {"(0-5)", true},      {"[{i}]", false},   {"[0-{i}]", true},    {"2*-3", true},       {"-5.0000+6", false},
+        {"[{i}]*-1", true},   {"1e1", false},     {"[0+5]", false},
+    };
+    for (const auto& [text, below_zero] : cases) {
+        SCOPED_TRACE(text);
+        auto cycle = gated_cycle(text, "0");
+        toolpath actual = empty_path();
+        win32::clear_message_boxes();
+        EXPECT_TRUE(cycle->on_generate_toolpath(actual));
+        EXPECT_TRUE(win32::message_boxes().empty());
+        toolpath_testing::expect_moves(actual.sections.back(),
+                                       below_zero ? std::vector{R(1, 2, 3), R(5, 5, 5)} : std::vector{R(1, 2, 3)});
     }
 }
 

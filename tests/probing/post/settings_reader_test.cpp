@@ -293,6 +293,32 @@ TEST(SettingsReaderFailure, ARestartRangeThatCannotHoldLabelsIsKeptAndRefusedByN
     }
 }
 
+// On an Okuma control the range in effect is the control's own, 0 to 40000: a section's range
+// that could give no labels is never read there, so nothing refuses it, and a trace line says it
+// is not used.
+TEST(SettingsReaderFailure, AnOkumaControlNeverReadsTheSectionsRestartRange)
+{
+    for (const auto& [range, shown] : {std::pair{"<min>600</min><max>500</max>", L"600 to 500"},
+                                       {"<min>500.5</min><max>600</max>", L"\"500.5\" to 600"},
+                                       {"<min>-5</min><max>600</max>", L"-5 to 600"},
+                                       {"<min>100</min><max>200</max>", L"100 to 200"}}) {
+        SCOPED_TRACE(range);
+        win32::clear_debug_output();
+        ProbingAppSettings settings;
+        ASSERT_TRUE(settings.read_xml(section(post("<controlname>OKUMA OSP</controlname>") +
+                                              std::string("<RestartIdRange>") + range + "</RestartIdRange>")));
+        EXPECT_EQ(settings.restart_id_min, 0u);
+        EXPECT_EQ(settings.restart_id_max, 40000u);
+        EXPECT_EQ(settings.restart_id_range_refusal, L"");
+        const std::wstring trace = win32::debug_output();
+        const std::size_t at = trace.find(L"ProbingAppSettings::read_post_element()");
+        ASSERT_NE(at, std::wstring::npos) << trace;
+        EXPECT_EQ(trace.substr(at),
+                  L"ProbingAppSettings::read_post_element() - RestartIdRange " + std::wstring(shown) +
+                      L" is not used: the control uses 0 to 40000\n");
+    }
+}
+
 // A number of the section that is not wholly one is never read as its leading digits: the value
 // stays out of use, its entry is kept as its texts stand, and posting names it in a box.
 TEST(SettingsReaderFailure, ANumberThatIsNotWhollyANumberIsKeptAsItStandsAndRefusedByName)
@@ -322,6 +348,12 @@ TEST(SettingsReaderFailure, ANumberThatIsNotWhollyANumberIsKeptAsItStandsAndRefu
          post + L"Variable Range 1700 to \"17 99\" cannot be used: its maximum is no whole number"},
         {"<VariableRange><min>0x10</min></VariableRange>", nullptr,
          post + L"Variable Range \"0x10\" to 2147483647 cannot be used: its minimum is no whole number"},
+        // Whole ranges the variables can never come from: kept as they stand, not taken the other way.
+        {"<VariableRange><min>700</min><max>600</max></VariableRange>",
+         [](const ProbingAppSettings& s) { EXPECT_EQ(s.variable_ranges, (std::vector<variable_range>{{700, 600}})); },
+         post + L"Variable Range 700 to 600 cannot be used: its maximum lies below its minimum"},
+        {"<VariableRange><min> -5</min><max>+7 </max></VariableRange>", nullptr,
+         post + L"Variable Range -5 to 7 cannot be used: its minimum lies below 0"},
         {"<ToolCalibration><Tool><ToolNumber>5abc</ToolNumber><Calibration>3</Calibration></Tool></ToolCalibration>",
          [](const ProbingAppSettings& s) { EXPECT_TRUE(s.tool_calibrations.empty()); },
          post + L"Tool Calibration \"5abc\" to 3 cannot be used: its tool number is no whole number"},
@@ -350,11 +382,11 @@ TEST(SettingsReaderFailure, ANumberThatIsNotWhollyANumberIsKeptAsItStandsAndRefu
     // Wholly numbers, blanks around them allowed, are taken and refuse nothing.
     ProbingAppSettings settings;
     ASSERT_TRUE(settings.read_xml(section(
-        "<Simulation><MP6140> 1.5e1 </MP6140></Simulation><VariableRange><min> -5</min><max>+7 </max></VariableRange>"
+        "<Simulation><MP6140> 1.5e1 </MP6140></Simulation><VariableRange><min> 5</min><max>+7 </max></VariableRange>"
         "<ToolCalibration><Tool><ToolNumber>5</ToolNumber><Calibration> 3 </Calibration></Tool></ToolCalibration>"
         "<AxisCombination><Combination><Name>C</Name><WorkOffset>54</WorkOffset></Combination></AxisCombination>")));
     EXPECT_DOUBLE_EQ(settings.simulation_value, 15);
-    EXPECT_EQ(settings.variable_ranges, (std::vector<variable_range>{{-5, 7}}));
+    EXPECT_EQ(settings.variable_ranges, (std::vector<variable_range>{{5, 7}}));
     EXPECT_EQ(settings.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{5, 3}}));
     EXPECT_EQ(settings.axis_combinations, (std::map<std::wstring, std::int32_t>{{L"C", 54}}));
     EXPECT_EQ(settings.posting_refusals({true, true, true}), std::vector<std::wstring>{});

@@ -428,14 +428,15 @@ TEST_F(GroupEditorTest, ConditionCardsAreNumberedAndUpdatedOneByOne)
         {"num_id":2,"expression1":"[{b}]","expression2":"0","equality":"!="}])"));
 }
 
-// A side that yields no number or only starts with one ("1,5", "16,5", "10abc") is refused with
-// its box and the condition dialog stays open; a number, an expression or a bracketed expression
-// is taken.
+// A side that yields no number or only starts with one ("1,5", "16,5", "10abc", a sign before no
+// number, a group the evaluator refuses) is refused with its box and the condition dialog stays
+// open; a number, an expression or a bracketed expression is taken, signs included.
 TEST_F(GroupEditorTest, AConditionSideThatYieldsNoNumberIsRefused)
 {
     open(two_groups, R"({"num_id":3,"name":"first","loop_type":"none"})");
     press(page().conditions.add_button);
-    for (const auto& [first, second] : {std::pair{L"1,5", L"0"}, {L"16,5", L"0"}, {L"1", L"10abc"}, {L"{b}", L"0"}}) {
+    for (const auto& [first, second] : {std::pair{L"1,5", L"0"}, {L"16,5", L"0"}, {L"1", L"10abc"}, {L"{b}", L"0"},
+                                        {L"-(5)", L"0"}, {L"- 5", L"0"}, {L"1", L"[-5]"}}) {
         SCOPED_TRACE(std::wstring(first) + L" " + second);
         win32::clear_message_boxes();
         drv::type(page().condition_modal.first_edit, first);
@@ -456,6 +457,17 @@ TEST_F(GroupEditorTest, AConditionSideThatYieldsNoNumberIsRefused)
     EXPECT_TRUE(win32::message_boxes().empty());
     EXPECT_FALSE(page().condition_modal.IsWindowVisible());
     EXPECT_EQ(working()["conditions"], parse(R"([{"num_id":2,"expression1":"[{b}]","expression2":"2*5","equality":"="}])"));
+    for (const wchar_t* side : {L"+10", L"-5", L"-5*2", L"[0-5]", L"[&{P1.z1}]", L"(0-5)"}) {
+        SCOPED_TRACE(side);
+        press(page().conditions.add_button);
+        drv::type(page().condition_modal.first_edit, L"[{b}]");
+        drv::type(page().condition_modal.second_edit, side);
+        press(page().condition_modal.ok_button);
+        EXPECT_TRUE(win32::message_boxes().empty());
+        EXPECT_FALSE(page().condition_modal.IsWindowVisible());
+        EXPECT_EQ(working()["conditions"][working()["conditions"].size() - 1]["expression2"].asString(),
+                  utility::to_utf8(side));
+    }
 }
 
 TEST_F(GroupEditorTest, ACopyOfAnElementNoLongerListedOpensAsNew)

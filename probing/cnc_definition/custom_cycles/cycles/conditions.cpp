@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 
 #include "probing/cnc_definition/custom_cycles/cycles/template_expansion.h"
+#include "probing/cnc_definition/custom_cycles/expression_check.h"
 #include "probing/cnc_definition/custom_cycles/expression_evaluator.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 
@@ -46,13 +47,16 @@ bool conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bo
     bool every = true;
     bool any = false;
     for (const Json::Value& entry : conditions) {
-        // Where refusals are asked for, a side must be wholly one expression: "45xyz", "1,5" or
-        // "5 4" is never read as a number found in it.
+        // A side is read with the signs its numbers carry ("-5", "+10", a group below zero).
+        // Where refusals are asked for, it must be wholly one expression, each of its groups one
+        // the evaluator takes: "45xyz", "1,5", "5 4" or "[-5]" is never read as a number.
         const auto side = [&](const char* key) {
-            const std::string expanded = expand_template(member_text(entry, key), writer, 2, cycle, depth, twin);
+            const std::string text = member_text(entry, key);
+            const std::string expanded = expand_template(text, writer, 2, cycle, depth, twin);
             if (!refused)
-                return evaluate_expression(expanded, false);
-            if (const std::optional<double> value = evaluate_whole_expression(expanded))
+                return evaluate_condition_side(expanded);
+            if (const std::optional<double> value = evaluate_whole_condition_side(expanded);
+                value && check_bracketed_expressions(text))
                 return *value;
             refused->push_back({&entry, key});
             return 0.0;

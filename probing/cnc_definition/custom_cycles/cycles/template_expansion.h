@@ -24,8 +24,10 @@ std::string expand_template(const std::string& text, probe_nci_writer& writer, i
 // Expressions are expanded with `depth`: 1 for a list tested on its own, and never more
 // than the depth left under the ${name} whose conditions are tested, so that conditions
 // that name their own parameter cannot recurse without end.
-// A side the evaluator refuses reads 0; when `refused` is given, it also receives that side,
-// and so does a side that is not wholly one expression (evaluate_whole_expression).
+// A side is read with the signs of its numbers (evaluate_condition_side); one the evaluator
+// refuses reads 0. When `refused` is given, it also receives that side, and so does a side that
+// is not wholly one expression (evaluate_whole_condition_side) or holds a group the evaluator
+// refuses (check_bracketed_expressions).
 struct refused_side {
     const Json::Value* condition;
     const char* key;  // "expression1" or "expression2"

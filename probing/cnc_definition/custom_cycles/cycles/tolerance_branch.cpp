@@ -81,7 +81,7 @@ bool write_tolerance_branch(probe_nci_writer& writer, const cycle::validation_bl
     const std::uint64_t within_label = labels.next_label();
     const std::uint64_t continue_label = labels.next_label();
     const validation_action_writer actions{&labels, &writer, std::to_wstring(continue_label),
-                                           std::to_wstring(labels.upper)};
+                                           std::to_wstring(labels.end_label())};
 
     writer.validation_start();
     write_line(writer, {scrap, std::to_wstring(scrap_label)});
