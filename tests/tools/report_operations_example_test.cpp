@@ -420,5 +420,66 @@ TEST_F(ReportOperationsExample, ASecondRunOfTheOperationIsTheNewCyclesAndTheFirs
     EXPECT_EQ(rows(printed()).back(), "- | Cycle deleted | Z: 0 | Z: 0.08 | -0.05 | 0.05 | 0.08");
 }
 
+// The result annotations example's row expanded, tolerances typed as a user types them (each
+// stored change makes the rows anew, 85 controls further on): an operation row's value that
+// would leave a result's upper tolerance below its lower is refused with the band's box, as the
+// same pair typed on the result's own row is, and nothing is stored of it.
+TEST_F(ReportOperationsExample, AnOperationRowsValueThatTurnsAResultsBandUpsideDownIsRefused)
+{
+    // The operation row's edits, then the hole's and the edge's, as the page first makes them.
+    constexpr int rebuilt = 85, row_upper = 294960229, row_lower = 294960231;
+    constexpr int hole_upper = 294960170, hole_lower = 294960172, edge_upper = 294960187;
+    struct typed {
+        int control;
+        const char* text;
+    };
+    using band = std::vector<std::pair<double, double>>;
+    struct band_case {
+        const char* name;
+        std::vector<typed> steps;
+        std::string box;
+        band stored;
+    };
+    const std::string box = "Torvane Probing: The tolerance band cannot be used: the upper tolerance ";
+    const band_case cases[] = {
+        {"the hole's lower 0.05, then its upper 0.02",
+         {{hole_lower, "0.05"}, {hole_upper + rebuilt, "0.02"}},
+         box + "0.02 lies below the lower tolerance 0.05.\n",
+         {{0.1, 0.05}, {0.05, -0.05}, {0.05, -0.05}, {0.05, -0.05}}},
+        {"the hole's lower 0.05, then the operation's upper 0.02",
+         {{hole_lower, "0.05"}, {row_upper + rebuilt, "0.02"}},
+         box + "0.02 lies below the lower tolerance 0.05.\n",
+         {{0.1, 0.05}, {0.05, -0.05}, {0.05, -0.05}, {0.05, -0.05}}},
+        {"the operation's upper 0.5, the edge's upper -0.03, then the operation's lower 0.01",
+         {{row_upper, "0.5"}, {edge_upper + rebuilt, "-0.03"}, {row_lower + 2 * rebuilt, "0.01"}},
+         box + "-0.03 lies below the lower tolerance 0.01.\n",
+         {{0.5, -0.1}, {-0.03, -0.05}, {0.5, -0.05}, {0.5, -0.05}}},
+        {"the operation's upper 0.5, then its lower 0.01",
+         {{row_upper, "0.5"}, {row_lower + rebuilt, "0.01"}},
+         "",
+         {{0.5, 0.01}, {0.5, 0.01}, {0.5, 0.01}, {0.5, 0.01}}},
+    };
+    for (const band_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json::Value document = document_edits::scratch_example("heidenhain_result_annotations.json", folder);
+        document["script"] = steps({R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})",
+                                    R"({"kind": "click", "control": 294960157})"});
+        for (const typed& t : c.steps) {
+            Json::Value type = steps({R"({"kind": "type"})"})[0];
+            type["control"] = t.control;
+            type["text"] = t.text;
+            document["script"].append(type);
+        }
+        document["script"].append(steps({R"({"kind": "click", "control": 4})"})[0]);
+        const host_output ran = run(document, "typed");
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, c.box);
+        band stored;
+        for (const Json::Value& set : result_sets(saved("typed")))
+            for (const Json::Value& result : set["data"])
+                stored.emplace_back(result["upper_tolerance"].asDouble(), result["lower_tolerance"].asDouble());
+        EXPECT_EQ(stored, c.stored);
+    }
+}
 
 }  // namespace report_operations_example_test
