@@ -4,6 +4,7 @@
 // into an operation row and a colour selection on an operation of N results.
 #include "bench/bench_host.h"
 #include "bench/counters.h"
+#include "bench/program_results.h"
 
 #include "app/application.h"
 #include "app/resource_switch.h"
@@ -12,7 +13,6 @@
 #include "ui/report/measurement_display_tab.h"
 #include "ui/toolkit/messages.h"
 #include "utility/guid.h"
-#include "utility/text.h"
 
 #include <torvane/event.h>
 #include <torvane/function_panel.h>
@@ -27,32 +27,6 @@
 namespace {
 
 constexpr int display_bench_operations = 4;
-
-// N entries over the bench operations: cut 1 of each is its cycle's result (annotated, with a
-// pop-up); the others keep the point they carry and are drawn as one.
-Json::Value display_bench_set(const std::vector<int>& ids, int entries, const std::wstring& key)
-{
-    Json::Value set(Json::objectValue);
-    set["header"]["GUID"] = utility::to_utf8(key);
-    set["header"]["name"] = "Bench";
-    for (int i = 0; i < entries; ++i) {
-        Json::Value entry(Json::objectValue);
-        entry["op_id"] = ids[static_cast<std::size_t>(i) % ids.size()];
-        entry["cut_id"] = 1 + i / static_cast<int>(ids.size());
-        entry["GUID"] = "E" + std::to_string(i);
-        entry["deviation"] = 0.001 * (i % 50);
-        entry["upper_tolerance"] = 0.04;
-        entry["lower_tolerance"] = -0.04;
-        Json::Value& attributes = entry["attributes"];
-        attributes["highlighted"] = true;
-        attributes["geo"]["type"] = 1;
-        attributes["geo"]["strategy"] = 2;
-        attributes["geo"]["x"] = i;
-        attributes["color"]["index"] = 10;
-        set["data"].append(entry);
-    }
-    return set;
-}
 
 long display_bench_minor_faults()
 {
@@ -106,7 +80,7 @@ void BM_DisplayPageShowHide(benchmark::State& state)
     ProbingApplication& app = display_bench_application();
     const std::wstring key = utility::guid_to_string(utility::guid_from_string(L""));
     probing::measurement_results::write_result_set(
-        display_bench_set(app.operation_manager.operation_ids(), entries, key));
+        bench::program_results(app.operation_manager.operation_ids(), entries, key));
     probing::measurement_results::store_result_set_keys({key});
     probing::measurement_results::take_snapshot(app);
     host::ui::set_graphics_rect({400, 0, 1600, 900});
@@ -180,7 +154,7 @@ void display_bench_command(benchmark::State& state, Command run)
     ProbingApplication& app = display_bench_application();
     const std::wstring key = utility::guid_to_string(utility::guid_from_string(L""));
     probing::measurement_results::write_result_set(
-        display_bench_set({app.operation_manager.operation_ids().at(0)}, entries, key));
+        bench::program_results({app.operation_manager.operation_ids().at(0)}, entries, key));
     probing::measurement_results::store_result_set_keys({key});
     host::ui::set_graphics_rect({400, 0, 1600, 900});
     {

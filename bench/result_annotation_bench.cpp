@@ -3,6 +3,7 @@
 // remembered levels grow with N.
 #include "bench/bench_host.h"
 #include "bench/counters.h"
+#include "bench/program_results.h"
 
 #include "app/application.h"
 #include "app/resource_switch.h"
@@ -10,7 +11,6 @@
 #include "ui/report/info_popup.h"
 #include "ui/report/measurement_display_tab.h"
 #include "utility/guid.h"
-#include "utility/text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,18 +31,8 @@ void BM_BuildResultAnnotations(benchmark::State& state)
     ProbingApplication& app = *probing_app();
     app.operation_manager.refresh(true);
     const std::vector<int> ids = app.operation_manager.operation_ids();
-    Json::Value set(Json::objectValue);
     const std::wstring key = utility::guid_to_string(utility::guid_from_string(L""));
-    set["header"]["GUID"] = utility::to_utf8(key);
-    for (int i = 0; i < entries; ++i) {
-        Json::Value entry(Json::objectValue);
-        entry["op_id"] = ids[static_cast<std::size_t>(i) % ids.size()];
-        entry["cut_id"] = 1;
-        entry["deviation"] = 0.001 * (i % 50);
-        entry["upper_tolerance"] = 0.04;
-        entry["lower_tolerance"] = -0.04;
-        set["data"].append(entry);
-    }
+    const Json::Value set = bench::program_results(ids, entries, key);
     probing::measurement_results::write_result_set(set);
     probing::measurement_results::store_result_set_keys({key});
     probing::measurement_results::take_snapshot(app);

@@ -1,6 +1,7 @@
 #include "report/result_annotation_builder.h"
 
 #include "report/result_annotations.h"
+#include "report/result_binding.h"
 #include "report/result_sets.h"
 
 #include "app/application.h"
@@ -20,9 +21,6 @@ namespace probing::measurement_results {
 
 namespace {
 
-// Cycle probing, surface probing and calibration operations.
-bool is_annotated_operation_kind(int kind) { return kind == 2 || kind == 3 || kind == 4; }
-
 utility::vector_3d to_world(const utility::coordinate_system& frame, const utility::vector_3d& p)
 {
     return frame.transposed().to_local(p) + frame.origin();
@@ -30,7 +28,7 @@ utility::vector_3d to_world(const utility::coordinate_system& frame, const utili
 
 // An entry whose operation or cycle the document no longer holds keeps its values and says so
 // in place of an operation's number and a cycle's name: it is no result of whatever operation
-// now stands at its old place in the list.
+// or cycle now stands at its old place, and it is drawn nowhere.
 Json::Value entry_not_in_document(const Json::Value& entry, const wchar_t* name)
 {
     Json::Value result = entry;
@@ -39,6 +37,7 @@ Json::Value entry_not_in_document(const Json::Value& entry, const wchar_t* name)
     attributes["op_number"] = 0;
     attributes["op_number_string"] = utility::to_utf8(missing_value_text);
     attributes["name"] = utility::to_utf8(translate(name));
+    attributes["has_visual_display"] = false;
     result["attributes"] = attributes;
     return result;
 }
@@ -48,24 +47,21 @@ Json::Value entry_not_in_document(const Json::Value& entry, const wchar_t* name)
 Json::Value annotate_entry(const Json::Value& entry, bool deviation_format, annotation_maps& maps,
                            const popup_request& popup, int* non_finite)
 {
-    ProbingApplication* app = probing_app();
-    if (!app || !entry.isObject()) return entry;
+    if (!probing_app() || !entry.isObject()) return entry;
     const result_key key{utility::json_int(entry, "op_id"), utility::json_int(entry, "cut_id")};
-    const auto binding = app->operation_manager.find(key.first);
-    if (!binding || !is_annotated_operation_kind(binding->operation_kind) || !binding->Load())
-        return entry_not_in_document(entry, L"Operation deleted");
+    const measured_by measured = bind_result(entry);
+    if (!measured.operation) return entry_not_in_document(entry, L"Operation deleted");
     // The geometry is moved in this loaded object only: the next refresh of the list replaces it.
-    binding->reload = true;
-    const auto op = std::dynamic_pointer_cast<probing::operation>(binding);
-    if (!op) return entry_not_in_document(entry, L"Operation deleted");
-    if (!op->cycle_at(key.second)) return entry_not_in_document(entry, L"Cycle deleted");
+    measured.operation->reload = true;
+    if (!measured.cycle) return entry_not_in_document(entry, L"Cycle deleted");
+    const auto& op = measured.operation;
     op->set_current_cut(key.second);
     probing::clear_temporary_graphics();
     // The toolpath of this result's cycle alone: its pop-up points at where that cycle starts.
     toolpath path;
     op->build_current_toolpath(path);
     maps.toolpaths[key] = path;
-    const auto cycle = op->current_cycle();
+    const auto& cycle = measured.cycle;
     const utility::coordinate_system plane = cam::GetPlaneCoordinateSystem(cycle->plane_id());
     const utility::vector_3d start = to_world(plane, path.first_display_point());
 

@@ -1,6 +1,7 @@
 // The walk of the annotation builder over the stored result sets: every entry whose probing
-// operation and cycle exist gets its toolpath, its feature's entity ids, its annotation and a
-// pop-up; every readable set is written back. The pop-ups are the caller's.
+// operation and cycle (of the strategy it was read with) exist gets its toolpath, its
+// feature's entity ids, its annotation and a pop-up; every other is named deleted; every
+// readable set is written back. The pop-ups are the caller's.
 #pragma once
 
 #include "probing/output/toolpath.h"

@@ -1,8 +1,7 @@
 #include "report/result_file.h"
 
-#include "app/application.h"
-#include "operations/cam_operation.h"
-#include "operations/operation_manager.h"
+#include "report/result_binding.h"
+
 #include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "utility/files.h"
@@ -90,24 +89,14 @@ struct cycle_lookup {
 // the cut made current and the preview redrawn.
 cycle_lookup strategy_of(int op_id, int cut)
 {
-    ProbingApplication* app = probing_app();
-    if (!app)
+    const auto operation = measuring_operation(op_id);
+    if (!operation)
         return {};
-    for (const OperationManager::binding& binding : app->operation_manager.operations) {
-        if (!binding || binding->id != op_id)
-            continue;
-        if (binding->operation_kind < 2 || binding->operation_kind > 4 || !binding->Load())
-            return {};
-        const auto operation = std::dynamic_pointer_cast<probing::operation>(binding);
-        if (!operation)
-            return {};
-        operation->set_current_cut(cut);
-        operation->update_preview();
-        if (const auto cycle = operation->current_cycle())
-            return {line_target::cycle, static_cast<int>(cycle->strategy().first)};
-        return {line_target::no_cut, std::nullopt};
-    }
-    return {};
+    operation->set_current_cut(cut);
+    operation->update_preview();
+    if (const auto cycle = operation->current_cycle())
+        return {line_target::cycle, static_cast<int>(cycle->strategy().first)};
+    return {line_target::no_cut, std::nullopt};
 }
 
 std::string time_text(const std::tm& parts, const char* format)

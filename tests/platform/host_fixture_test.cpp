@@ -142,6 +142,36 @@ TEST_F(HostFixture, AnOperationChangedByTheHostIsSavedRaw)
     EXPECT_TRUE(host::nci_dirty(2));
 }
 
+// A deleted operation's id stays used: saved, loaded and in the same session, a new record and
+// a readable operation without an id get the next id above it.
+TEST_F(HostFixture, ADeletedOperationsIdIsNotGivenAgainAfterSavingAndLoading)
+{
+    host::load_document(example_document);
+    ASSERT_EQ(operations().GetSize(), 3);
+    operation deleted = operations()[2];
+    char ok = 0;
+    operation_manager(&deleted, 4, nullptr, &ok);
+    ASSERT_EQ(ok, 1);
+    EXPECT_EQ(host::next_operation_id(), 4);
+    host::save_document(folder / "deleted.json");
+    Json::Value document = read_json(folder / "deleted.json");
+    EXPECT_EQ(document["last_operation_id"], 3);
+
+    Json::Value readable(Json::objectValue);
+    readable["type"] = 1;
+    document["operations"].append(readable);
+    std::ofstream(folder / "added.json") << document.toStyledString();
+    host::load_document(folder / "added.json");
+    EXPECT_EQ(operations()[2].op_id, 4) << "a readable operation without an id";
+    operation fresh{};
+    fresh.type = 16;
+    operation_manager(&fresh, 2, nullptr, &ok);
+    EXPECT_EQ(fresh.op_id, 5);
+    host::save_document(folder / "again.json");
+    EXPECT_FALSE(read_json(folder / "again.json").isMember("last_operation_id"))
+        << "no deleted id lies above the listed ones";
+}
+
 struct fault {
     const char* name;
     std::function<void(Json::Value&)> change;
@@ -161,6 +191,8 @@ TEST_F(HostFixture, ADocumentWithAFaultIsRefusedNamingTheFileAndThePath)
         {"wrong_type", [](Json::Value& d) { d["active_group"] = "2"; }, "$.active_group"},
         {"unknown_active_group", [](Json::Value& d) { d["active_group"] = 42; }, "$.active_group"},
         {"unknown_group", [](Json::Value& d) { d["operations"][1]["group"] = 77; }, "$.operations[1].group"},
+        {"last_operation_id_text", [](Json::Value& d) { d["last_operation_id"] = "3"; }, "$.last_operation_id"},
+        {"last_operation_id_zero", [](Json::Value& d) { d["last_operation_id"] = 0; }, "$.last_operation_id"},
         {"duplicate_operation", [](Json::Value& d) { d["operations"][1]["id"] = 1; }, "$.operations[1]"},
         {"nested_machine",
          [](Json::Value& d) { d["groups"][0]["groups"][0]["machine"] = d["groups"][0]["machine"]; },

@@ -230,6 +230,26 @@ TEST_F(HostOpList, DeleteRemovesTheRecordItsAssociatedRecordsAndItsNci)
     EXPECT_EQ(call(drop, 4), 0);  // gone already
 }
 
+// The id of a deleted record, the last one given or one loaded with the document, is not given
+// again.
+TEST_F(HostOpList, ADeletedRecordsIdIsNeverGivenAgain)
+{
+    operation first = record_in(1), second = record_in(1);
+    call(first, 2);
+    call(second, 2);
+    ASSERT_EQ(call(second, 4), 1);
+    operation third = record_in(1);
+    call(third, 2);
+    EXPECT_EQ(third.op_id, 3);
+    list().insert_at(list().GetSize(), record_in(1, 9));  // as a loaded document lists it
+    operation loaded = record_in(1, 9);
+    ASSERT_EQ(call(loaded, 4), 1);
+    operation fourth = record_in(1);
+    call(fourth, 2);
+    EXPECT_EQ(fourth.op_id, 10);
+    EXPECT_EQ(listed_ids(), (std::vector<int>{1, 3, 10}));
+}
+
 TEST_F(HostOpList, InvalidateMarksTheNciOfAListedRecordOnly)
 {
     operation record = record_in(1);

@@ -81,6 +81,10 @@ protected:
     }
     static constexpr const wchar_t* list_key = L"{3A6550C5-328D-4DE7-BDBC-8D61DD1A7920}";
 
+    // The strategies of the cycle probing operation's cuts 1 and 2, which the reader stores.
+    static constexpr int point_strategy = 2, bore_strategy = 15;
+    static int strategy_at(int cut) { return cut == 2 ? bore_strategy : point_strategy; }
+
     probing_cam_tool tool;
     int cycle_op = -1;
     int tool_op = -1;

@@ -31,6 +31,7 @@ protected:
         Json::Value e(Json::objectValue);
         e["op_id"] = op_id;
         e["cut_id"] = cut_id;
+        e["strategy"] = strategy_at(cut_id);  // as the reader found the cycle there
         e["deviation"] = deviation;
         e["axis"] = 1;
         e["direction"] = 1;
@@ -41,7 +42,7 @@ protected:
     }
 
     // The entry as the builder leaves one whose operation or cycle the document no longer
-    // holds: every value kept, no operation number, and `name` for the cycle's.
+    // holds: every value kept, no operation number, `name` for the cycle's, drawn nowhere.
     static Json::Value not_in_document(Json::Value e, const char* name)
     {
         if (!e["attributes"].isObject())
@@ -49,6 +50,7 @@ protected:
         e["attributes"]["op_number"] = 0;
         e["attributes"]["op_number_string"] = "-";
         e["attributes"]["name"] = name;
+        e["attributes"]["has_visual_display"] = false;
         return e;
     }
 
@@ -102,6 +104,15 @@ TEST_F(ResultAnnotationBuilder, EveryFoundEntryGetsAToolpathAndAPopUpAndOthersSt
     again["attributes"] = Json::Value(Json::arrayValue);
     again["popup"] = Json::Value(Json::arrayValue);
     data.append(again);                        // the same key again
+    Json::Value other = entry(cycle_op, 1, 0.01);  // read when a bore stood at cut 1
+    other["strategy"] = bore_strategy;
+    data.append(other);
+    Json::Value unread = entry(cycle_op, 2, 0.01);  // read when no cycle stood at cut 2
+    unread.removeMember("strategy");
+    data.append(unread);
+    Json::Value texts = entry(cycle_op, 2, 0.01);
+    texts["strategy"] = "15";
+    data.append(texts);
     const Json::Value stored = set_of(data);
     store_text(list_key, std::wstring(set_a) + L"|" + set_b + L"|" + set_c + L"|");
     store_text(set_a, L"junk " + utility::to_wstring(results::styled_text(stored), CP_UTF8) + L" tail");
@@ -140,6 +151,9 @@ TEST_F(ResultAnnotationBuilder, EveryFoundEntryGetsAToolpathAndAPopUpAndOthersSt
     EXPECT_EQ(second["attributes"]["color"]["index"].asInt(), 176) << "above the band";
     EXPECT_TRUE(second["popup"].isArray()) << "kept as stored";
     EXPECT_EQ(rewritten["header"], stored["header"]);
+    // A cycle of another strategy at the cut, or none named, is no cycle of the entry's.
+    for (Json::ArrayIndex i = 7; i < 10; ++i)
+        EXPECT_EQ(rewritten["data"][i], not_in_document(data[i], "Cycle deleted")) << i;
 
     EXPECT_EQ(stored_bytes(set_b), unreadable) << "a set that does not parse is left byte for byte";
     EXPECT_EQ(stored_set(set_c)["data"], Json::Value(Json::arrayValue));
@@ -204,7 +218,7 @@ TEST_F(ResultAnnotationBuilder, MemberNamesHoldingANulSurviveTheRewrite)
     text += L"junk";
     text += L'\0';
     text += L" {\"header\": {}, \"data\": [{\"op_id\": ";
-    text += std::to_wstring(cycle_op) + L", \"cut_id\": 1, \"deviation\": 0.02, \"axis\": 1, \"direction\": 1, "
+    text += std::to_wstring(cycle_op) + L", \"cut_id\": 1, \"strategy\": 2, \"deviation\": 0.02, \"axis\": 1, \"direction\": 1, "
             L"\"a\": 1, \"a\\u0000\": 2}, {\"op_id\": 4711}], \"data\\u0000\": 0}";
     store_text(set_a, text);
     ASSERT_TRUE(run());

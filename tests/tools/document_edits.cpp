@@ -88,10 +88,17 @@ void copy_operation(Json::Value& document, int id, int copy_id)
 void remove_operation(Json::Value& document, int id)
 {
     Json::Value kept_operations(Json::arrayValue);
+    int largest_kept = 0;
     for (const Json::Value& entry : document["operations"])
-        if (operation_id(entry) != id)
+        if (operation_id(entry) != id) {
             kept_operations.append(entry);
+            largest_kept = std::max(largest_kept, operation_id(entry));
+        }
     document["operations"] = kept_operations;
+    // The host keeps the id used: saved while it lies above every listed one.
+    const int used = std::max(id, document.get("last_operation_id", 0).asInt());
+    if (used > largest_kept)
+        document["last_operation_id"] = used;
     Json::Value kept_entities(Json::arrayValue);
     for (const Json::Value& entry : document["entities"])
         if (!owned_by(entry, id))

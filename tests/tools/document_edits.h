@@ -57,7 +57,7 @@ int next_entity_id(const Json::Value& document);
 // a new entity id, which is also its key, owned by the copy, its data byte for byte.
 void copy_operation(Json::Value& document, int id, int copy_id);
 // Removes operation `id` with its associated records and its NCI, as the host deletes an
-// operation.
+// operation: its id stays used ("last_operation_id").
 void remove_operation(Json::Value& document, int id);
 // Replaces the first `from` by `to` in the stored data text of operation `id`
 // (stored_operations::texts); false when the text does not hold `from`.

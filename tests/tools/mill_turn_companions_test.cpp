@@ -55,9 +55,9 @@ TEST_F(MillTurnCompanions, EachProbingOperationPostsItsOwnCyclesThroughACompanio
     };
     const std::vector<change> changes = {
         {"the example as it is", [](Json::Value&) {}, point_datum("10.", 1), {3}},
-        // A companion made anew takes the next free id, which is 3 again.
+        // A companion made anew takes an id of its own, 4: the removed one's stays used.
         {"its companion removed", [](Json::Value& document) { document_edits::remove_operation(document, 3); },
-         point_datum("10.", 1), {3}},
+         point_datum("10.", 1), {4}},
         // The copy (4) is changed: its clearance is 17. It gets the companion 5; the original
         // keeps its companion 3 and its own clearance.
         {"copied and the copy changed",

@@ -6,6 +6,7 @@
 // no measured value, and a result whose operation is gone prints as that.
 #include "document_edits.h"
 #include "host_run.h"
+#include "stored_operations.h"
 #include "support/command_output.h"
 #include "support/test_paths.h"
 
@@ -15,6 +16,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -30,16 +33,18 @@ protected:
         host_run::folder_test::SetUp();
         std::filesystem::create_directories(folder / "results");
     }
-    host_output run(const Json::Value& document, const std::string& name) const
+    host_output run(const Json::Value& document, const std::string& name,
+                    const std::string& command = "m_main_measurement_report") const
     {
         const std::filesystem::path file = folder / (name + ".json");
         document_edits::save(document, file);
         return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
                                           std::string(torvane_test::bin_dir()) + "/torvane-host' run '" +
-                                          file.string() + "' m_main_measurement_report --save '" +
+                                          file.string() + "' " + command + " --save '" +
                                           (folder / (name + "_saved.json")).string() + "'",
                                       folder);
     }
+    Json::Value saved(const std::string& name) const { return host_run::read_json(folder / (name + "_saved.json")); }
     std::string printed() const
     {
         return torvane_test::command_output("pdftotext -layout '" + (folder / "report.pdf").string() + "' -");
@@ -53,6 +58,48 @@ protected:
             script.append(step);
         }
         return script;
+    }
+    // The steps that load results/`file` through the data page as the set `name` (the panel
+    // opens again), then `after`.
+    static Json::Value load_steps(const std::string& file, const std::string& name, const Json::Value& after)
+    {
+        Json::Value script = steps({R"({"kind": "click", "control": 5005})", R"({"kind": "click", "control": 5023})"});
+        Json::Value answer(Json::objectValue);
+        answer["kind"] = "file_dialog";
+        answer["text"] = "results/" + file;
+        script.insert(0, answer);
+        Json::Value typed = steps({R"({"kind": "type", "control": 5027})"})[0];
+        typed["text"] = name;
+        script.append(typed);
+        script.append(steps({R"({"kind": "click", "control": 4})"})[0]);
+        for (const Json::Value& step : after)
+            script.append(step);
+        return script;
+    }
+    // The steps that show the display page and print the report of the first set into
+    // report.pdf (the question to load it answered Cancel), then close the panel.
+    static Json::Value print_steps()
+    {
+        return steps({R"({"kind": "print_dialog", "text": "Microsoft Print to PDF"})",
+                      R"({"kind": "file_dialog", "text": "report.pdf"})", R"({"kind": "message_box", "number": 2})",
+                      R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})",
+                      R"({"kind": "tab", "control": 1599, "text": "Measurement Report Generation"})",
+                      R"({"kind": "click", "control": 5026})", R"({"kind": "click", "control": 4})"});
+    }
+    // The listed result sets of a saved document, in list order.
+    static std::vector<Json::Value> result_sets(const Json::Value& document)
+    {
+        std::map<std::string, std::string> texts;
+        for (const Json::Value& entry : document["data_store"])
+            texts[entry["guid"].asString()] = host_run::data_store_text(entry["bytes"].asString());
+        std::vector<Json::Value> sets;
+        const std::string list = texts["{3A6550C5-328D-4DE7-BDBC-8D61DD1A7920}"];
+        for (std::size_t at = 0, bar; (bar = list.find('|', at)) != std::string::npos; at = bar + 1) {
+            Json::Value set;
+            EXPECT_TRUE(Json::Reader().parse(texts[list.substr(at, bar - at)], set));
+            sets.push_back(set);
+        }
+        return sets;
     }
     // The table rows of the printed text, their columns joined by " | ": every line that ends
     // in a number but the counts.
@@ -224,6 +271,215 @@ TEST_F(ReportOperationsExample, TheEdgesLowerToleranceIsTypedOnlyScrolledIntoVie
     EXPECT_EQ(reversed.err, "Torvane Probing: The tolerance band cannot be used: the upper tolerance 0.05 lies below "
                             "the lower tolerance 0.1.\n");
     EXPECT_EQ(bands("reversed"), (band{{0.1, -0.1}, {0.05, -0.05}, {0.05, -0.05}, {0.05, -0.05}}));
+}
+
+
+// Result sets read before the document changed as a user changes it, printed again after the
+// change: a result prints and counts only as the cycle that measured it, and one whose cycle or
+// operation is gone as deleted, as a gone cut's does.
+TEST_F(ReportOperationsExample, AResultPrintsOnlyAsTheCycleThatMeasuredIt)
+{
+    struct change_case {
+        const char* name;
+        const char* lines;  // the machine's result file; none: the example's own set
+        bool copied;        // operation 1 copied as operation 2 first
+        std::function<void(Json::Value&)> change;
+        std::vector<std::string> before, after;
+        int out_of_tolerance;
+    };
+    const std::string hole = "TCH PROBE 421 MEASURE HOLE", edge = "TCH PROBE 420 MEASURE ANGLE";
+    const std::string pocket = "TCH PROBE 423 MEAS. RECTAN. INSIDE", point = "TCH PROBE 427 MEASURE COORDINATE";
+    const change_case cases[] = {
+        // The point at cut 4 taken out and, after a reload, a hole measurement added: it takes
+        // cut 4 (the highest left plus one).
+        {"a cut given again", nullptr, false,
+         [](Json::Value& document) {
+             Json::Value cycles = stored_operations::parsed(stored_operations::texts(document)[1]);
+             ASSERT_TRUE(cycles.isMember("4"));
+             cycles["4"] = cycles["1"];
+             stored_operations::replace(document, 1, stored_operations::written(cycles));
+         },
+         {"01.01 | " + hole + " | D: 20 | D: 20.042 | -0.1 | 0.1 | 0.042",
+          "01.02 | " + edge + " | X: 50. Y: 60. Z: -5. | X: 50. Y: 59.93 Z: -5. | -0.05 | 0.05 | -0.07",
+          "01.03 | " + pocket + " | W: 40 H: 30 | W: 40.048 H: 30.015 | -0.05 | 0.05 | 0.048",
+          "01.04 | " + point + " | Z: 0 | Z: 0.08 | -0.05 | 0.05 | 0.08"},
+         {"01.01 | " + hole + " | D: 20 | D: 20.042 | -0.1 | 0.1 | 0.042",
+          "01.02 | " + edge + " | X: 50. Y: 60. Z: -5. | X: 50. Y: 59.93 Z: -5. | -0.05 | 0.05 | -0.07",
+          "01.03 | " + pocket + " | W: 40 H: 30 | W: 40.048 H: 30.015 | -0.05 | 0.05 | 0.048",
+          "- | Cycle deleted | Z: 0 | Z: 0.08 | -0.05 | 0.05 | 0.08"},
+         2},
+        // The point at cut 4, the first line of the file, taken out.
+        {"the first result's cut taken out",
+         "1 4 3 1 0.0800 0.05 -0.05\n1 1 0.0125 -0.0080 0.0420 0.1 -0.1\n1 2 2 1 -0.07 0.05 -0.05\n", false,
+         [](Json::Value& document) {
+             Json::Value cycles = stored_operations::parsed(stored_operations::texts(document)[1]);
+             ASSERT_TRUE(cycles.isMember("4"));
+             cycles.removeMember("4");
+             stored_operations::replace(document, 1, stored_operations::written(cycles));
+         },
+         {"01.04 | " + point + " | Z: 0 | Z: 0.08 | -0.05 | 0.05 | 0.08",
+          "01.01 | " + hole + " | D: 20 | D: 20.042 | -0.1 | 0.1 | 0.042",
+          "01.02 | " + edge + " | X: 50. Y: 60. Z: -5. | X: 50. Y: 59.93 Z: -5. | -0.05 | 0.05 | -0.07"},
+         {"- | Cycle deleted | Z: 0 | Z: 0.08 | -0.05 | 0.05 | 0.08",
+          "01.01 | " + hole + " | D: 20 | D: 20.042 | -0.1 | 0.1 | 0.042",
+          "01.02 | " + edge + " | X: 50. Y: 60. Z: -5. | X: 50. Y: 59.93 Z: -5. | -0.05 | 0.05 | -0.07"},
+         2},
+        // Operation 2 deleted as the host deletes it, then a hole measurement made as a user
+        // makes it (the steps of examples/heidenhain_hole_command.json): the host gives it an
+        // id of its own.
+        {"an operation id given again",
+         "1 1 0.0125 -0.0080 0.0420 0.1 -0.1\n2 1 0.0125 -0.0080 0.2231 0.1 -0.1\n2 2 2 1 -0.07 0.05 -0.05\n", true,
+         [this](Json::Value& document) {
+             document_edits::remove_operation(document, 2);
+             document["script"] = host_run::read_json(std::filesystem::path(torvane_test::source_dir()) / "examples" /
+                                                     "heidenhain_hole_command.json")["script"];
+             const host_output made = run(document, "made", "m_main");
+             ASSERT_EQ(made.exit_code, 0) << made.err;
+             document = saved("made");
+             std::vector<int> ids;
+             for (const Json::Value& operation : document["operations"])
+                 ids.push_back(document_edits::field(document_edits::record(operation), 0));
+             EXPECT_EQ(ids, (std::vector<int>{1, 3}));
+         },
+         {"01.01 | " + hole + " | D: 20 | D: 20.042 | -0.1 | 0.1 | 0.042",
+          "02.01 | " + hole + " | D: 20 | D: 20.2231 | -0.1 | 0.1 | 0.2231",
+          "02.02 | " + edge + " | X: 50. Y: 60. Z: -5. | X: 50. Y: 59.93 Z: -5. | -0.05 | 0.05 | -0.07"},
+         {"01.01 | " + hole + " | D: 20 | D: 20.042 | -0.1 | 0.1 | 0.042",
+          "- | Operation deleted | D: 20 | D: 20.2231 | -0.1 | 0.1 | 0.2231",
+          "- | Operation deleted | X: 50. Y: 60. Z: -5. | X: 50. Y: 59.93 Z: -5. | -0.05 | 0.05 | -0.07"},
+         2},
+    };
+    for (const change_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder / "report.pdf");
+        Json::Value document = document_edits::scratch_example("heidenhain_result_annotations.json", folder);
+        if (c.copied)
+            document_edits::copy_operation(document, 1, 2);
+        if (c.lines) {
+            document["data_store"] = Json::Value(Json::arrayValue);
+            std::ofstream(folder / "results" / "run.txt", std::ios::binary) << c.lines;
+            document["script"] = load_steps("run.txt", "Run", print_steps());
+        } else {
+            document["script"] = print_steps();
+        }
+        const host_output first = run(document, "first");
+        ASSERT_EQ(first.exit_code, 0) << first.err;
+        const std::string printed_first = printed();
+        EXPECT_EQ(rows(printed_first), c.before) << printed_first;
+
+        Json::Value changed = saved("first");
+        c.change(changed);
+        std::filesystem::remove(folder / "report.pdf");
+        changed["script"] = print_steps();
+        const host_output second = run(changed, "second");
+        ASSERT_EQ(second.exit_code, 0) << second.err;
+        EXPECT_EQ(second.err, "Load report: Do you want to load the created report?\n"
+                              "Torvane: Printed successfully or saved to PDF.\n");
+        const std::string printed_second = printed();
+        EXPECT_EQ(rows(printed_second), c.after) << printed_second;
+        const std::string measured = std::to_string(c.after.size());
+        EXPECT_TRUE(std::regex_search(printed_second, std::regex("No. measured values +" + measured + "\n")))
+            << printed_second;
+        EXPECT_TRUE(std::regex_search(printed_second, std::regex("No. values out of tolerance +" +
+                                                                  std::to_string(c.out_of_tolerance) + "\n")))
+            << printed_second;
+    }
+}
+
+// A second run of the operation after its point at cut 4 gave way to a hole measurement: the
+// second run's line of cut 4 is the hole's, the first run's stays deleted; the first run's
+// deleted point takes nothing of the hole's pop-up (its stored place stays as it was).
+TEST_F(ReportOperationsExample, ASecondRunOfTheOperationIsTheNewCyclesAndTheFirstRunsStaysDeleted)
+{
+    Json::Value document = document_edits::scratch_example("heidenhain_result_annotations.json", folder);
+    document["script"] = print_steps();
+    ASSERT_EQ(run(document, "first").exit_code, 0);
+    Json::Value changed = saved("first");
+    const Json::Value first_point = result_sets(changed).at(0)["data"][3];
+    Json::Value cycles = stored_operations::parsed(stored_operations::texts(changed)[1]);
+    cycles["4"] = cycles["1"];
+    stored_operations::replace(changed, 1, stored_operations::written(cycles));
+    std::ofstream(folder / "results" / "second.txt", std::ios::binary) << "1 4 0.0100 -0.0200 0.0500 0.1 -0.1\n";
+    changed["script"] = load_steps("second.txt", "Second run", print_steps());
+    const host_output second = run(changed, "second");
+    ASSERT_EQ(second.exit_code, 0) << second.err;
+
+    const std::vector<Json::Value> sets = result_sets(saved("second"));
+    ASSERT_EQ(sets.size(), 2u);
+    const Json::Value& point = sets[0]["data"][3];
+    const Json::Value& hole = sets[1]["data"][0];
+    EXPECT_EQ(point["strategy"], 2);
+    EXPECT_EQ(point["attributes"]["name"], "Cycle deleted");
+    EXPECT_EQ(point["attributes"]["op_number_string"], "-");
+    EXPECT_EQ(point["popup"], first_point["popup"]);
+    EXPECT_EQ(hole["strategy"], 15);
+    EXPECT_EQ(hole["attributes"]["name"], "TCH PROBE 421 MEASURE HOLE");
+    EXPECT_EQ(hole["attributes"]["op_number_string"], "01.04");
+    EXPECT_EQ(hole["attributes"]["measured"], "D: 20.05");
+    EXPECT_NE(hole["popup"], point["popup"]);
+    EXPECT_EQ(rows(printed()).back(), "- | Cycle deleted | Z: 0 | Z: 0.08 | -0.05 | 0.05 | 0.08");
+}
+
+// The result annotations example's row expanded, tolerances typed as a user types them (each
+// stored change makes the rows anew, 85 controls further on): an operation row's value that
+// would leave a result's upper tolerance below its lower is refused with the band's box, as the
+// same pair typed on the result's own row is, and nothing is stored of it.
+TEST_F(ReportOperationsExample, AnOperationRowsValueThatTurnsAResultsBandUpsideDownIsRefused)
+{
+    // The operation row's edits, then the hole's and the edge's, as the page first makes them.
+    constexpr int rebuilt = 85, row_upper = 294960229, row_lower = 294960231;
+    constexpr int hole_upper = 294960170, hole_lower = 294960172, edge_upper = 294960187;
+    struct typed {
+        int control;
+        const char* text;
+    };
+    using band = std::vector<std::pair<double, double>>;
+    struct band_case {
+        const char* name;
+        std::vector<typed> steps;
+        std::string box;
+        band stored;
+    };
+    const std::string box = "Torvane Probing: The tolerance band cannot be used: the upper tolerance ";
+    const band_case cases[] = {
+        {"the hole's lower 0.05, then its upper 0.02",
+         {{hole_lower, "0.05"}, {hole_upper + rebuilt, "0.02"}},
+         box + "0.02 lies below the lower tolerance 0.05.\n",
+         {{0.1, 0.05}, {0.05, -0.05}, {0.05, -0.05}, {0.05, -0.05}}},
+        {"the hole's lower 0.05, then the operation's upper 0.02",
+         {{hole_lower, "0.05"}, {row_upper + rebuilt, "0.02"}},
+         box + "0.02 lies below the lower tolerance 0.05.\n",
+         {{0.1, 0.05}, {0.05, -0.05}, {0.05, -0.05}, {0.05, -0.05}}},
+        {"the operation's upper 0.5, the edge's upper -0.03, then the operation's lower 0.01",
+         {{row_upper, "0.5"}, {edge_upper + rebuilt, "-0.03"}, {row_lower + 2 * rebuilt, "0.01"}},
+         box + "-0.03 lies below the lower tolerance 0.01.\n",
+         {{0.5, -0.1}, {-0.03, -0.05}, {0.5, -0.05}, {0.5, -0.05}}},
+        {"the operation's upper 0.5, then its lower 0.01",
+         {{row_upper, "0.5"}, {row_lower + rebuilt, "0.01"}},
+         "",
+         {{0.5, 0.01}, {0.5, 0.01}, {0.5, 0.01}, {0.5, 0.01}}},
+    };
+    for (const band_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json::Value document = document_edits::scratch_example("heidenhain_result_annotations.json", folder);
+        document["script"] = steps({R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})",
+                                    R"({"kind": "click", "control": 294960157})"});
+        for (const typed& t : c.steps) {
+            Json::Value type = steps({R"({"kind": "type"})"})[0];
+            type["control"] = t.control;
+            type["text"] = t.text;
+            document["script"].append(type);
+        }
+        document["script"].append(steps({R"({"kind": "click", "control": 4})"})[0]);
+        const host_output ran = run(document, "typed");
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, c.box);
+        band stored;
+        for (const Json::Value& set : result_sets(saved("typed")))
+            for (const Json::Value& result : set["data"])
+                stored.emplace_back(result["upper_tolerance"].asDouble(), result["lower_tolerance"].asDouble());
+        EXPECT_EQ(stored, c.stored);
+    }
 }
 
 }  // namespace report_operations_example_test

@@ -192,27 +192,36 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
     const std::string value_key = utility::to_string(edit->role_key, CP_ACP);
     double partner_value = 0.0;
     std::string partner_key;
+    RealEditCtrl* partner = nullptr;
     if (const std::optional<int> partner_id = display_key_integer(utility::to_string(edit->linked_text, CP_ACP)))
-        if (RealEditCtrl* partner = find_tolerance_edit(*partner_id)) {
-            partner_value = partner->m_value;
-            partner_key = utility::to_string(partner->role_key, CP_ACP);
-        }
+        partner = find_tolerance_edit(*partner_id);
+    if (partner) {
+        partner_value = partner->m_value;
+        partner_key = utility::to_string(partner->role_key, CP_ACP);
+    }
     const bool partner_too = with_partner && !partner_key.empty();
-    // A typed value that turns its row's band upside down is refused, as the operation panel
-    // refuses one: the edit shows its row's value again and nothing is stored.
+    // A band turned upside down is refused, as the operation panel refuses one: the edits show
+    // their row's values again and nothing is stored.
+    auto refuse = [&](double upper, double lower) {
+        for (RealEditCtrl* shown : {edit, partner_too ? partner : nullptr})
+            if (shown)
+                if (const std::optional<double> built =
+                        display_built_tolerance(m_rows, shown, utility::to_string(shown->role_key, CP_ACP))) {
+                    shown->setValue(*built);
+                    shown->UpdateData(FALSE);
+                }
+        show_message_box(L"Torvane Probing",
+                         utility::format(probing::translate_format(L"The tolerance band cannot be used: the upper "
+                                                                   L"tolerance %s lies below the lower tolerance %s."),
+                                         tv::format_real(upper), tv::format_real(lower)),
+                         MB_OK | MB_ICONWARNING);
+    };
+    // The row's own band, as typed.
     if (!with_partner && !partner_key.empty()) {
         const bool upper_typed = value_key == "upper_tolerance";
         const double upper = upper_typed ? value : partner_value, lower = upper_typed ? partner_value : value;
         if (upper < lower) {
-            if (const std::optional<double> built = display_built_tolerance(m_rows, edit, value_key)) {
-                edit->setValue(*built);
-                edit->UpdateData(FALSE);
-            }
-            show_message_box(L"Torvane Probing",
-                             utility::format(probing::translate_format(L"The tolerance band cannot be used: the upper "
-                                                                       L"tolerance %s lies below the lower tolerance %s."),
-                                             tv::format_real(upper), tv::format_real(lower)),
-                             MB_OK | MB_ICONWARNING);
+            refuse(upper, lower);
             return;
         }
     }
@@ -225,10 +234,17 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
     const std::optional<int> operation = display_operation_key(record_key, 3, 10);
     const int op_id = operation.value_or(-1);
     const std::string guid = utility::to_string(record_key, CP_ACP);
+    // The first band a write turns upside down: an operation row's value meets each result's
+    // other limit, which can differ from the row's.
+    std::optional<std::pair<double, double>> reversed;
     auto write = [&](Json::Value& record) {
         record[value_key] = value;
         if (partner_too)
             record[partner_key] = partner_value;
+        const double upper = utility::json_real(record, "upper_tolerance");
+        const double lower = utility::json_real(record, "lower_tolerance");
+        if (upper < lower && !reversed)
+            reversed.emplace(upper, lower);
     };
     // A class changes a record when either of its limits differs.
     auto changes = [&](const Json::Value& record) {
@@ -238,7 +254,7 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
 
     std::vector<std::wstring> keys;
     results::load_result_set_keys(keys);
-    bool stored = false;
+    std::vector<std::pair<std::wstring, Json::Value>> updated_sets;
     display_each_set(m_sets, keys, [&](const std::wstring& key, Json::Value& set) {
         display_operation_records(set, op_id, [&](Json::Value& record) {
             if (changes(record))
@@ -257,13 +273,18 @@ void MeasurementDisplayTab::ApplyToleranceEdit(int control_id, bool with_partner
                 entry = EvaluateTolerance(std::move(entry));
                 updated = true;
             }
-        if (updated) {
-            m_sets.store(key, std::move(set));
-            stored = true;
-        }
+        if (updated)
+            updated_sets.emplace_back(key, std::move(set));
     });
-    if (!stored)
+    // Refused, every set stays as stored (the reader reads the ones it handed out anew).
+    if (reversed) {
+        refuse(reversed->first, reversed->second);
         return;
+    }
+    if (updated_sets.empty())
+        return;
+    for (auto& [key, set] : updated_sets)
+        m_sets.store(key, std::move(set));
     RebuildRows();
     UpdateData(FALSE);
     RedrawHighlights();

@@ -1,6 +1,7 @@
 #include "ui/report/measurement_display_tab.h"
 
 #include "report/info_popup_slots.h"
+#include "report/result_binding.h"
 #include "report/result_sets.h"
 #include "report/tolerance_state.h"
 #include "ui/report/info_popup.h"
@@ -331,12 +332,11 @@ void MeasurementDisplayTab::RebuildRows()
     if (const Json::Value* set = match != keys.end() ? m_sets.read(*match) : nullptr) {
         const std::vector<results::operation_entries> groups = results::entries_by_operation(*set);
         for (std::size_t i = 0; i < groups.size(); ++i) {
-            const Json::Value& first = *groups[i].entries.front();
-            const Json::Value& attributes = utility::json_member(first, "attributes");
-            m_rows.emplace_back().CreateForEntries(
-                *this, utility::to_wstring(utility::json_text(attributes, "name"), CP_UTF8),
-                utility::json_int(attributes, "op_number"), utility::json_int(first, "op_id"),
-                utility::json_member(*set, "global"), groups[i].entries, static_cast<int>(i));
+            const int op_id = utility::json_int(*groups[i].entries.front(), "op_id");
+            const results::operation_heading heading = results::heading_of(op_id, groups[i].entries);
+            m_rows.emplace_back().CreateForEntries(*this, utility::to_wstring(heading.name, CP_UTF8), heading.number,
+                                                   op_id, utility::json_member(*set, "global"), groups[i].entries,
+                                                   static_cast<int>(i));
         }
     }
     for (std::size_t j = 0; j < std::min(expanded.size(), m_rows.size()); ++j)
@@ -560,7 +560,9 @@ void MeasurementDisplayTab::RedrawHighlights()
         const Json::Value& data = utility::json_member(*set, "data");
         if (data.isArray())
             for (const Json::Value& entry : data) {
-                if (!utility::json_bool(utility::json_member(entry, "attributes"), "highlighted"))
+                // A result named deleted is drawn nowhere: what its key names now is another's.
+                if (!utility::json_bool(utility::json_member(entry, "attributes"), "highlighted") ||
+                    !results::is_shown_result(entry))
                     continue;
                 const int op_id = utility::json_int(entry, "op_id"), cut_id = utility::json_int(entry, "cut_id");
                 ShowFeatureEntities(op_id, cut_id);
@@ -683,7 +685,7 @@ void MeasurementDisplayTab::StorePopupRects()
         if (set.isMember("data") && set["data"].isArray())
             for (Json::Value& entry : set["data"]) {
                 const auto popup = m_popups.find({utility::json_int(entry, "op_id"), utility::json_int(entry, "cut_id")});
-                if (popup == m_popups.end() || !entry.isObject())
+                if (popup == m_popups.end() || !entry.isObject() || !results::is_shown_result(entry))
                     continue;
                 RECT rect{};
                 popup->second->GetWindowRect(&rect);

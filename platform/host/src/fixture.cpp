@@ -78,7 +78,7 @@ std::string system_reason(int error) { return error != 0 ? ": " + std::generic_c
 // Sections in loading order; their keys are the only top-level keys.
 const std::initializer_list<const char*> document_keys = {
     "host", "levels", "views", "planes", "surfaces", "entities", "axis_combinations",
-    "groups", "active_group", "operations", "nci", "data_store", "script", "tools", "holder_libraries"};
+    "groups", "active_group", "last_operation_id", "operations", "nci", "data_store", "script", "tools", "holder_libraries"};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace host {
@@ -80,11 +81,8 @@ operation read_operation(const Json::Value& value, const std::string& path, cons
         fields.comment = context.text(value["comment"], member_path(path, "comment"));
     if (value.isMember("selected"))
         fields.selected = context.boolean(value["selected"], member_path(path, "selected"));
-    if (fields.id == 0) {
-        for (int i = 0; i < operations().GetSize(); ++i)
-            fields.id = std::max(fields.id, operations()[i].op_id);
-        ++fields.id;
-    }
+    if (fields.id == 0)
+        fields.id = next_operation_id();
     return fields.record();
 }
 
@@ -239,6 +237,12 @@ Json::Value write_operation(const operation& record)
 
 void load_operation_sections(const Json::Value& document, fixture_context& context)
 {
+    if (document.isMember("last_operation_id")) {
+        const int id = context.integer(document["last_operation_id"], "$.last_operation_id");
+        if (id < 1)
+            context.fail("$.last_operation_id", "expected an operation id above 0");
+        set_last_operation_id(id);
+    }
     if (document.isMember("operations"))
         read_operations(document["operations"], context);
     if (document.isMember("nci"))
@@ -249,8 +253,10 @@ void save_operation_sections(Json::Value& document)
 {
     Json::Value list(Json::arrayValue);
     Json::Value nci(Json::arrayValue);
+    int largest = 0;
     for (int i = 0; i < operations().GetSize(); ++i) {
         const operation& record = operations()[i];
+        largest = std::max(largest, record.op_id);
         list.append(write_operation(record));
         const std::vector<nci_bin>& records = nci_records(record.op_id);
         if (records.empty() && !nci_dirty(record.op_id))
@@ -270,6 +276,9 @@ void save_operation_sections(Json::Value& document)
         document["operations"] = list;
     if (!nci.empty())
         document["nci"] = nci;
+    // Kept only while it says more than the listed ids: a deleted record's id stays used.
+    if (last_operation_id() > largest)
+        document["last_operation_id"] = last_operation_id();
 }
 
 }  // namespace host

@@ -19,6 +19,12 @@ TpOpMgr& main_manager()
     return manager;
 }
 
+int& handed_out()
+{
+    static int largest = 0;
+    return largest;
+}
+
 std::map<int, int>& pending_failures()  // code -> calls left until the failing one
 {
     static std::map<int, int> failures;
@@ -45,14 +51,12 @@ bool store(TpOpList& list, operation& record)
         *listed = record;
         return true;
     }
-    int largest = 0;
     int insert_at = list.GetSize();
-    for (int i = 0; i < list.GetSize(); ++i) {
-        largest = std::max(largest, list[i].op_id);
+    for (int i = 0; i < list.GetSize(); ++i)
         if (list[i].group_id == record.group_id)
             insert_at = i + 1;
-    }
-    record.op_id = largest + 1;
+    record.op_id = host::next_operation_id();
+    handed_out() = record.op_id;
     record.change_stamp += 1;
     list.insert_at(insert_at, record);
     return true;
@@ -81,6 +85,8 @@ bool remove(TpOpList& list, int id)
     host::erase_nci(id);
     host::set_nc_file_name(id, L"");
     list.remove_at(index);
+    // A loaded record's id was handed out too: it is not given again.
+    handed_out() = std::max(handed_out(), id);
     return true;
 }
 
@@ -184,6 +190,20 @@ void reset_operations()
 {
     main_manager().GetMainOpList().clear();
     pending_failures().clear();
+    handed_out() = 0;
+}
+
+int last_operation_id() { return handed_out(); }
+
+void set_last_operation_id(int id) { handed_out() = std::max(id, 0); }
+
+int next_operation_id()
+{
+    const TpOpList& list = main_manager().GetMainOpList();
+    int largest = handed_out();
+    for (int i = 0; i < list.GetSize(); ++i)
+        largest = std::max(largest, list[i].op_id);
+    return largest + 1;
 }
 
 }  // namespace host

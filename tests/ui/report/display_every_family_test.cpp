@@ -265,6 +265,8 @@ protected:
             e["upper_tolerance"] = 0.05;
             e["lower_tolerance"] = -0.05;
             e["attributes"]["highlighted"] = true;
+            // The strategy the reader stores: the cycle's (the last one's undefined, 0).
+            e["strategy"] = cut <= static_cast<int>(std::size(cases)) ? static_cast<int>(cases[cut - 1].type) : 0;
             if (cut <= static_cast<int>(std::size(cases))) {
                 Json::Value keys;
                 EXPECT_TRUE(utility::parse_json(cases[cut - 1].keys, keys)) << cut;
@@ -394,6 +396,7 @@ TEST_F(DisplayEveryFamily, OpeningThePanelAnnotatesEveryFamilyAndPlacesOnePopUpP
     gone["attributes"]["op_number"] = 0;
     gone["attributes"]["op_number_string"] = "-";
     gone["attributes"]["name"] = "Operation deleted";
+    gone["attributes"]["has_visual_display"] = false;
     EXPECT_EQ(data[14], gone);
 
     // A toolpath and a pop-up for every cut of the operation, feature entities for the 13 with

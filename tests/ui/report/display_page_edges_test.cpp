@@ -232,6 +232,9 @@ TEST_F(DisplayPageEdgesTest, TheRedrawStoresEachKindOfResultOnTheDisplayedLevel)
     store_entries(data, 1);
     run_export({[&] {
         probing_app()->settings.use_deviation_data_format = false;
+        // The set as it stood before the builder named its results deleted (their operation is
+        // gone): what the redraw draws of each kind of result it reads from the set alone.
+        write_entries(data, 1);
         show_display();
         MeasurementDisplayTab& page = display_page();
         const int displayed = probing::cam::GetDisplayedGeometryLevel();

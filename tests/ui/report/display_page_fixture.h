@@ -46,6 +46,16 @@ protected:
     // A set of these entries under a GUID of its own, listed after the others.
     std::wstring store_entries(const Json::Value& data, int number, const std::string& name = "Made")
     {
+        const std::string guid = write_entries(data, number, name);
+        std::vector<std::wstring> keys;
+        probing::measurement_results::load_result_set_keys(keys);
+        keys.push_back(L"{" + utility::to_wstring(guid, CP_UTF8) + L"}");
+        probing::measurement_results::store_result_set_keys(keys);
+        return keys.back();
+    }
+    // The set of store_entries written (again) without listing it; its GUID.
+    static std::string write_entries(const Json::Value& data, int number, const std::string& name = "Made")
+    {
         char guid[40];
         std::snprintf(guid, sizeof guid, "0000000D-0000-0000-0000-%012d", number);
         Json::Value set(Json::objectValue);
@@ -53,11 +63,7 @@ protected:
         set["header"]["name"] = name;
         set["data"] = data;
         probing::measurement_results::write_result_set(set);
-        std::vector<std::wstring> keys;
-        probing::measurement_results::load_result_set_keys(keys);
-        keys.push_back(L"{" + utility::to_wstring(guid, CP_UTF8) + L"}");
-        probing::measurement_results::store_result_set_keys(keys);
-        return keys.back();
+        return guid;
     }
 
     struct stored_entity {

@@ -31,6 +31,7 @@ protected:
         Json::Value e(Json::objectValue);
         e["op_id"] = op_id;
         e["cut_id"] = cut_id;
+        e["strategy"] = strategy_at(cut_id);
         e["deviation"] = deviation;
         e["axis"] = 1;
         e["direction"] = 1;
@@ -111,6 +112,7 @@ TEST_F(DisplayTabTest, OpeningThePanelPlacesOneHiddenPopUpPerResultAtItsSlotOrSt
     gone["attributes"]["op_number"] = 0;
     gone["attributes"]["op_number_string"] = "-";
     gone["attributes"]["name"] = "Operation deleted";
+    gone["attributes"]["has_visual_display"] = false;
     EXPECT_EQ(set["data"][3], gone);
 }
 

@@ -61,9 +61,10 @@ TpOpMgr& MainOpMgr();
 // The operation list's store, delete, regenerate, default and invalidate calls. `ok` is set to
 // 1 on success, 0 on failure; `entry` is set to null: no entity list entry stands for an
 // operation in the stand-in. Codes:
-//   2  store or rewrite. A record whose id is 0 or less, or unknown, gets the next id (largest
-//      listed id + 1), written into `record`, and is inserted after the last listed record of
-//      its group (group_id), or at the end when the group has none. A known id overwrites the
+//   2  store or rewrite. A record whose id is 0 or less, or unknown, gets the next id
+//      (next_operation_id: the id of a deleted record is never given again in the document),
+//      written into `record`, and is inserted after the last listed record of its group
+//      (group_id), or at the end when the group has none. A known id overwrites the
 //      listed record. Every store raises the change stamp (the larger of the listed and the
 //      given stamp, plus one) in both the listed record and `record`.
 //   4  delete the listed record with the id, its associated records and its NCI.
@@ -82,4 +83,10 @@ namespace host {
 // The next `n`-th call of operation_manager with `code` (1: the very next one) fails with
 // ok 0 and no effect. One pending failure per code; a later call replaces it.
 void fail_operation_manager(int code, int n = 1);
+// The largest id the document has given a record that is deleted since, or given last (0:
+// none): new records, code 4 and a loaded document's "last_operation_id" raise it.
+int last_operation_id();
+void set_last_operation_id(int id);
+// The id the next new record gets: one above the last one and every listed id.
+int next_operation_id();
 }  // namespace host

@@ -1,0 +1,78 @@
+#include "report/result_binding.h"
+
+#include "app/application.h"
+#include "cam/operation_groups.h"
+#include "operations/operation_manager.h"
+#include "operations/probing_operation.h"
+#include "probing/probe_cycle.h"
+#include "utility/json.h"
+
+namespace probing::measurement_results {
+
+namespace {
+
+// Cycle probing, surface probing and calibration operations.
+bool is_measuring_kind(int kind) { return kind == 2 || kind == 3 || kind == 4; }
+
+OperationManager::binding listed_measuring_operation(int op_id)
+{
+    const ProbingApplication* app = probing_app();
+    if (!app)
+        return nullptr;
+    OperationManager::binding binding = app->operation_manager.find(op_id);
+    return binding && is_measuring_kind(binding->operation_kind) ? binding : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<probing::operation> measuring_operation(int op_id)
+{
+    const OperationManager::binding binding = listed_measuring_operation(op_id);
+    if (!binding || !binding->Load())
+        return nullptr;
+    return std::dynamic_pointer_cast<probing::operation>(binding);
+}
+
+bool lists_measuring_operation(int op_id) { return listed_measuring_operation(op_id) != nullptr; }
+
+measured_by bind_result(const Json::Value& entry)
+{
+    measured_by found;
+    found.operation = measuring_operation(utility::json_int(entry, "op_id"));
+    if (!found.operation)
+        return found;
+    const auto cycle = found.operation->cycle_at(utility::json_int(entry, "cut_id"));
+    const Json::Value& strategy = utility::json_member(entry, "strategy");
+    if (cycle && strategy.isInt() && strategy.asInt() == static_cast<int>(cycle->strategy().first))
+        found.cycle = cycle;
+    return found;
+}
+
+bool is_shown_result(const Json::Value& entry)
+{
+    const Json::Value& shown = utility::json_member(utility::json_member(entry, "attributes"), "has_visual_display");
+    return !shown.isBool() || shown.asBool();
+}
+
+operation_heading heading_of(int op_id, const std::vector<const Json::Value*>& entries)
+{
+    operation_heading heading;
+    const Json::Value* named = nullptr;
+    for (const Json::Value* entry : entries) {
+        if (!entry)
+            continue;
+        if (!named)
+            named = entry;
+        if (is_shown_result(*entry) && !utility::json_text(utility::json_member(*entry, "attributes"), "name").empty()) {
+            named = entry;
+            break;
+        }
+    }
+    if (named)
+        heading.name = utility::json_text(utility::json_member(*named, "attributes"), "name");
+    if (lists_measuring_operation(op_id))
+        heading.number = cam::OperationPosition(op_id);
+    return heading;
+}
+
+}  // namespace probing::measurement_results
