@@ -16,6 +16,7 @@
 #include "utility/debug_log.h"
 #include "utility/format.h"
 #include "utility/json.h"
+#include "utility/number_format.h"
 #include "utility/text.h"
 
 #include <json/value.h>
@@ -188,13 +189,6 @@ std::wstring text_of(const Json::Value& object, const char* key)
                                                         : std::wstring();
 }
 
-std::wstring stored_value_text(const utility::variant& value)
-{
-    if (value.is_double())
-        return utility::format(L"%g", value.to_double());
-    return value.to_wstring();
-}
-
 // Real parameters read from a number text or an integer are bounded as stored reals are.
 bool holds_only_sane_reals(const probe_cycle& cycle)
 {
@@ -289,7 +283,7 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                 else if (!parameter->is_allowed(*value.value))
                     to.add(cycle, parameter->key, "value",
                            utility::format(L"the %s value %s of the parameter '%s' %s", to.source,
-                                           stored_value_text(*value.value), parameter->key,
+                                           utility::shortest_text(*value.value), parameter->key,
                                            parameter->options.empty() ? outside_limit : L"is none of its options"));
                 parameter->set_value(*value.value);
             }

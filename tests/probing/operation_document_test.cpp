@@ -224,8 +224,8 @@ TEST_F(OperationDocument, ValueConversionsFollowTheCurrentTag)
     const row rows[] = {
         {L"count", "3.0", 3, L"", L""},
         {L"count", "-2.0", -2, L"", L""},
-        {L"count", "3.7", 1, L"3.7000000000000002", whole},
-        {L"count", "-2.9", 1, L"-2.8999999999999999", whole},
+        {L"count", "3.7", 1, L"3.7", whole},
+        {L"count", "-2.9", 1, L"-2.9", whole},
         {L"count", "\"12\"", 12, L"", L""},
         {L"count", "\"12.\"", 12, L"", L""},
         {L"count", "\"1.5\"", 1, L"\"1.5\"", whole},
