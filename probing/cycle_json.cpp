@@ -12,6 +12,7 @@
 #include "probing/registry.h"
 #include "probing/result_variable.h"
 #include "probing/stored_real_bound.h"
+#include "probing/unidentified_cycle.h"
 #include "probing/validation_json.h"
 #include "utility/debug_log.h"
 #include "utility/format.h"
@@ -455,6 +456,10 @@ std::string geometry_member_name(const geometry::base& geometry)
 // their places among the other members, which come from the value.
 void write_cycle_text(json_text_writer& out, const probe_cycle& cycle)
 {
+    if (const auto* kept = dynamic_cast<const unidentified_cycle*>(&cycle)) {
+        out.tree(kept->stored());
+        return;
+    }
     Json::Value object;
     write_cycle_members(object, cycle);
     const geometry_ptr geometry = cycle.geometry();
@@ -532,6 +537,10 @@ void write_document(json_text_writer& out, const cycle_map& cycles, const Json::
 
 void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
 {
+    if (const auto* kept = dynamic_cast<const unidentified_cycle*>(&cycle)) {
+        object = kept->stored();
+        return;
+    }
     write_cycle_members(object, cycle);
     if (const auto geometry = cycle.geometry())
         geometry->to_json(object["geometry"][geometry_member_name(*geometry)]);
@@ -590,6 +599,28 @@ bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles)
     return parse_cycles_document(buffer, root) && load_cycles_json(root, cycles);
 }
 
+namespace {
+
+// The stand-in of a stored cycle whose id the control does not know, of the control and kind
+// the stored cycle names; named as the converted old data names it when it is converted.
+std::shared_ptr<probe_cycle> unidentified(const Json::Value& member, const cnc_definition_ptr& controller,
+                                          const std::wstring& extension, const std::wstring& id, int kind)
+{
+    const std::wstring reason = missing_cycle_reason(controller, extension, id);
+    const Json::Value& converted_from = utility::json_member(member, "converted_from");
+    auto stored = std::make_shared<const Json::Value>(member);
+    const auto cycle =
+        !converted_from.isObject()
+            ? std::make_shared<unidentified_cycle>(std::move(stored), id, reason)
+            : std::make_shared<unidentified_cycle>(
+                  std::move(stored), text_of(converted_from, "cycle"),
+                  utility::format(L"the old data file %s holds it, and %s", text_of(converted_from, "file"), reason));
+    cycle->initialise(controller, nullptr, kind);
+    return cycle;
+}
+
+}  // namespace
+
 bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
 {
     const auto controller = probing_app() ? probing_app()->controller : nullptr;
@@ -612,8 +643,10 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
             const int kind = app_type_from_name(member["app_type"].isString() ? member["app_type"].asString() : "cycle_probing");
             std::shared_ptr<probe_cycle> cycle;
             create_cycle(controller, cycle, extension, id, kind);
-            if (!cycle)
+            if (!cycle) {
+                cycles[cut_number] = unidentified(member, controller, extension, id, kind);
                 continue;
+            }
             read_cycle_json(member, cycle.get());
             if (!holds_only_sane_reals(*cycle)) {
                 utility::write_log(L"load_cycles_json - A real parameter value is not finite or above 1e9!\n");

@@ -186,16 +186,26 @@ TEST_F(OperationDocument, WrittenOperationLoadsBackExactly)
     EXPECT_FALSE(parsed(buffer)["3"]["meas_result"]["variables"].isMember("x"));
 }
 
-// The member "1000" holds the mill-turn values, which a save writes over it: never a cycle.
-TEST_F(OperationDocument, UnknownCyclesParametersAndBadTextAreSkipped)
+// The member "1000" holds the mill-turn values, which a save writes over it: never a cycle. A
+// cycle whose id the control does not know stands in its place, refused by name, and is written
+// back as it was read.
+TEST_F(OperationDocument, UnknownParametersAndBadTextAreSkippedAndAnUnknownCycleIsRefused)
 {
     win32::clear_debug_output();
-    const std::string text = R"({"1":{"id":"gone"},"2":{"id":"DOC_CYCLE","app_type":"Surface_probing",
+    const std::string text = R"({"1":{"id":"gone","parameters":{"x":{"value":2.5}}},"2":{"id":"DOC_CYCLE","app_type":"Surface_probing",
         "parameters":{"nope":{"value":1},"count":{"value":"12"}}},"99999999999":{"id":"doc_cycle"},
         "1000":{"id":"doc_cycle"},"probing_cam_tool":{"id":""}})";
     cycle_map cycles;
     ASSERT_TRUE(load_cycles_json(bytes(text), cycles));
-    ASSERT_EQ(cycles.size(), 1u);
+    ASSERT_EQ(cycles.size(), 2u);
+    EXPECT_EQ(cycles.at(1)->display_name(), L"gone");
+    EXPECT_EQ(cycles.at(1)->output_refusal, L"the control 'doc_control' has no cycle 'gone'");
+    const Json::Value stored = parsed(bytes(R"({"id":"gone","parameters":{"x":{"value":2.5}}})"));
+    EXPECT_EQ(cycles_json(cycles)["1"], stored);
+    std::vector<char> saved;
+    ASSERT_TRUE(write_operation_text(cycles, mill_turn_values(), saved));
+    EXPECT_EQ(parsed(saved)["1"], stored);
+    EXPECT_EQ(cycles.at(1)->clone()->output_refusal, cycles.at(1)->output_refusal) << "a copy is refused alike";
     EXPECT_EQ(cycles.at(2)->app_type, 0);
     EXPECT_EQ(cycles.at(2)->find_parameter(L"count")->value, variant(12));
     EXPECT_NE(win32::debug_output().find(L"Unknown cycle parameter nope\n"), std::wstring::npos);
