@@ -246,7 +246,31 @@ void drop_refused_defaults(probe_cycle& cycle, const std::wstring& key, const Js
     });
 }
 
-void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to)
+// An entry of converted old data under a key the cycle has no parameter for gives it a value the
+// cycle would not take: its "value" is not null and it is not switched off.
+bool holds_old_value(const Json::Value& entry)
+{
+    if (!entry.isObject() || utility::json_member(entry, "value").isNull())
+        return false;
+    const Json::Value& enabled = utility::json_member(entry, "enabled");
+    return !enabled.isBool() || enabled.asBool();
+}
+
+// The refusal of an old value under a key the cycle has no parameter for, naming where the
+// converted data says it came from (legacy/legacy_conversion.h).
+std::wstring old_value_refusal(const Json::Value& converted_from, const std::string& key, const Json::Value& entry)
+{
+    const Json::Value& position = utility::json_member(utility::json_member(converted_from, "positions"), key.c_str());
+    return utility::format(L"the old data file %s holds the value %s at position %s of '%s', for the parameter '%s' "
+                           L"this cycle does not have",
+                           text_of(converted_from, "file"), held_json_text(utility::json_member(entry, "value")),
+                           held_json_text(position), text_of(converted_from, "cycle"),
+                           utility::to_wstring(key, CP_UTF8));
+}
+
+// `converted_from` is the cycle object's member of that name (null for current data).
+void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to,
+                     const Json::Value& converted_from)
 {
     if (!parameters.isObject() && !parameters.isNull())
         to.add(cycle, {}, "",
@@ -258,6 +282,9 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
             if (!parameter) {
                 utility::write_log(
                     utility::format(L"Unknown cycle parameter %s\n", utility::to_wstring(name, CP_UTF8)));
+                // Converted old data never drops a value the old cycle was given.
+                if (converted_from.isObject() && holds_old_value(entry))
+                    to.add(cycle, {}, "", old_value_refusal(converted_from, name, entry));
                 continue;
             }
             if (!to.list)
@@ -662,8 +689,11 @@ namespace {
 
 void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refusals& to)
 {
+    const Json::Value& converted_from = utility::json_member(object, "converted_from");
+    if (const Json::Value& refusal = utility::json_member(converted_from, "refusal"); refusal.isString())
+        to.add(cycle, {}, "", utility::to_wstring(refusal.asString(), CP_UTF8));
     if (object.isMember("parameters"))
-        read_parameters(object["parameters"], cycle, to);
+        read_parameters(object["parameters"], cycle, to, converted_from);
     if (object.isMember("tool_list"))
         read_tool_list(object["tool_list"], cycle);
     if (object.isMember("meas_result"))

@@ -212,6 +212,28 @@ TEST_F(OperationDocument, UnknownParametersAndBadTextAreSkippedAndAnUnknownCycle
     EXPECT_FALSE(load_cycles_json(bytes("{\"1\":"), cycles));
 }
 
+// Converted old data ("converted_from") never drops a value: under a key the cycle has no
+// parameter for, a value given refuses the cycle, naming its old data file, position and cycle;
+// one switched off or null holds nothing. The converter's own refusal is the cycle's.
+TEST_F(OperationDocument, ConvertedOldDataRefusesAValueTheCycleHasNoParameterFor)
+{
+    const std::string from = R"("converted_from":{"file":"2","cycle":"Cycle_7","positions":{"nope":10}})";
+    const auto refusal = [&](const std::string& members) {
+        cycle_map cycles;
+        EXPECT_TRUE(load_cycles_json(bytes(R"({"1":{"id":"doc_cycle",)" + members + "}}"), cycles));
+        return cycles.empty() ? std::wstring(L"none") : cycles.begin()->second->output_refusal;
+    };
+    const std::wstring lost = L"the old data file 2 holds the value 2.9 at position 10 of 'Cycle_7', for the parameter "
+                              L"'nope' this cycle does not have";
+    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":2.9,"enabled":true},"count":{"value":3}})"), lost);
+    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":2.9}})"), lost);
+    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":2.9,"enabled":false}})"), L"");
+    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":null,"enabled":true}})"), L"");
+    EXPECT_EQ(refusal(R"("parameters":{"nope":{"value":2.9,"enabled":true}})"), L"") << "current data: skipped";
+    EXPECT_EQ(refusal(R"("converted_from":{"refusal":"two values apart"},"parameters":{"count":{"value":3}})"),
+              L"two values apart");
+}
+
 // A stored value is taken as the current tag converts it, or refused by name: the parameter
 // keeps its value and the cycle writes no NC; null keeps the value with no refusal.
 TEST_F(OperationDocument, ValueConversionsFollowTheCurrentTag)
