@@ -45,60 +45,66 @@ std::string refused(const std::string& cycle, const std::string& operation, cons
            "\ntorvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n";
 }
 
-// The current rectangle has one setpoint for both axes: the old X and Y setpoints post as it
-// when they agree, as the old diameter posts them; apart, the cycle is refused naming both.
-TEST_F(LegacyOldValues, TheOldRectangleSetpointsPostAsTheOneCurrentSetpointOrAreRefused)
+// Two old setpoints one current setpoint takes (the Okuma rectangle's one setpoint of both axes,
+// the Blum width's of its measured axis): agreeing, they post as it; apart, the cycle is refused
+// naming both; the old Okuma diameter, which keeps both, posts them.
+TEST_F(LegacyOldValues, TwoOldSetpointsPostAsTheOneCurrentSetpointOrAreRefused)
 {
-    // Centre X50 Y30, 40 by 20, measured at Z-5, safety 2, clearance 20, overtravel 3, work
-    // offset 1, then the setpoints.
-    const auto rectangle = [](const char* x, const char* y) {
-        return old_file("Okuma_Renishaw", "Workoffset_InsideRectangle",
-                        values({"50", "30", "40", "20", "-5", "2", "20", "3", "0", "1", x, y}));
+    struct row {
+        const char* example;
+        const char* control;
+        const char* cycle;
+        std::vector<std::string> before;  // the old values before the setpoints
+        std::string agreed;               // the program of setpoints 5 and 5.0
+        const char* name;
+        const char* operation;
+        const char* positions;
+        const char* key;
+        std::string without;  // the program without the cycle
     };
-    const host_run::host_output agreed = post("okuma_osp.json", {rectangle("5", "5.0")});
-    EXPECT_EQ(agreed.exit_code, 0);
-    EXPECT_EQ(agreed.err, "");
-    EXPECT_EQ(agreed.out, "%\n(okuma_osp)\nT20 M6\nG0 X50. Y30. Z20.\nN1 M130\nN2 CALL OO18\n"
-                          "N3 G0 X50.000 Y30.000 Z20.000\nN4 G31 Z-8.000 F2000.000\n"
-                          "N5 CALL OO10 PMOD=11 PELI=40.000 PUDT=5.000 POVT=3.000\nN6 CALL OO20 PHN=1 PX=5.000\n"
-                          "N7 CALL OO10 PMOD=12 PELI=20.000 PUDT=5.000 POVT=3.000\nN8 CALL OO20 PHN=1 PY=5.000\n"
-                          "N9 G0 Z20.000\nN10 CALL OO19\nN11 M131\nM30\n%\n");
+    const row rows[] = {
+        // Centre X50 Y30, 40 by 20, measured at Z-5, safety 2, clearance 20, overtravel 3,
+        // work offset 1.
+        {"okuma_osp.json", "Okuma_Renishaw", "Workoffset_InsideRectangle",
+         {"50", "30", "40", "20", "-5", "2", "20", "3", "0", "1"},
+         "%\n(okuma_osp)\nT20 M6\nG0 X50. Y30. Z20.\nN1 M130\nN2 CALL OO18\nN3 G0 X50.000 Y30.000 Z20.000\n"
+         "N4 G31 Z-8.000 F2000.000\nN5 CALL OO10 PMOD=11 PELI=40.000 PUDT=5.000 POVT=3.000\n"
+         "N6 CALL OO20 PHN=1 PX=5.000\nN7 CALL OO10 PMOD=12 PELI=20.000 PUDT=5.000 POVT=3.000\n"
+         "N8 CALL OO20 PHN=1 PY=5.000\nN9 G0 Z20.000\nN10 CALL OO19\nN11 M131\nM30\n%\n",
+         "Rectangle Inside", "Work offset: Point One Axis", "11 and 12", "meas_axis_setpoint",
+         "%\n(okuma_osp)\nT20 M6\nM30\n%\n"},
+        // Centre X50 Y30 measured along X, 40 wide at Z-8, safety 2, clearance 20, work offset 1.
+        {"blum_fanuc.json", "Fanuc_Blum", "Cycle004", {"50", "30", "1", "40", "-8", "2", "20", "1"},
+         "%\n(blum_fanuc)\nT20 M6\nG0 X50. Y30. Z20.\nN1 M19\nN2 G65 P9703 X50. Y30. Z20. M1.\n"
+         "N3 G65 P9700 A1. S40. X1. Z-11. R2. W54. I5. M3.\nN4 G65 P9703 Z20. M2.\nN5 M20\nM30\n%\n",
+         "Width Outside", "Alignment: Angle measurement", "9 and 10", "datum_setpoint",
+         "%\n(blum_fanuc)\nT20 M6\nM30\n%\n"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.cycle);
+        const auto setpoints = [&](const char* x, const char* y) {
+            std::vector<std::string> all = r.before;
+            all.insert(all.end(), {x, y});
+            return old_file(r.control, r.cycle, values(all));
+        };
+        const host_run::host_output agreed = post(r.example, {setpoints("5", "5.0")});
+        EXPECT_EQ(agreed.exit_code, 0);
+        EXPECT_EQ(agreed.err, "");
+        EXPECT_EQ(agreed.out, r.agreed);
 
-    const host_run::host_output apart = post("okuma_osp.json", {rectangle("5", "7")});
-    EXPECT_EQ(apart.exit_code, 1);
-    EXPECT_EQ(apart.err, refused("Rectangle Inside", "Work offset: Point One Axis",
-                                 "the old data file 1 holds the values 5 and 7 at positions 11 and 12 of "
-                                 "'Workoffset_InsideRectangle', which this cycle takes as its one parameter "
-                                 "'meas_axis_setpoint'"));
-    EXPECT_EQ(apart.out, "%\n(okuma_osp)\nT20 M6\nM30\n%\n");
-
+        const host_run::host_output apart = post(r.example, {setpoints("5", "7")});
+        EXPECT_EQ(apart.exit_code, 1);
+        EXPECT_EQ(apart.err, refused(r.name, r.operation,
+                                     std::string("the old data file 1 holds the values 5 and 7 at positions ") +
+                                         r.positions + " of '" + r.cycle +
+                                         "', which this cycle takes as its one parameter '" + r.key + "'"));
+        EXPECT_EQ(apart.out, r.without);
+    }
     const host_run::host_output diameter =
         post("okuma_osp.json", {old_file("Okuma_Renishaw", "Workoffset_OutsideDiameter",
                                          values({"50", "30", "40", "-5", "2", "20", "3", "1", "5", "7"}))});
     EXPECT_EQ(diameter.exit_code, 0);
     EXPECT_NE(diameter.out.find("\nN5 CALL OO20 PHN=1 PX=5.000 PY=7.000\n"), std::string::npos) << diameter.out;
-}
-
-// The current Blum width sets its one measured axis: the old X and Y setpoints agreeing post as
-// it ("I5." for the X axis); apart, the cycle is refused.
-TEST_F(LegacyOldValues, TheOldBlumWidthSetpointsPostAsTheOneCurrentSetpointOrAreRefused)
-{
-    // Centre X50 Y30 measured along X, 40 wide at Z-8, safety 2, clearance 20, work offset 1.
-    const auto width = [](const char* x, const char* y) {
-        return old_file("Fanuc_Blum", "Cycle004", values({"50", "30", "1", "40", "-8", "2", "20", "1", x, y}));
-    };
-    const host_run::host_output agreed = post("blum_fanuc.json", {width("5", "5")});
-    EXPECT_EQ(agreed.exit_code, 0);
-    EXPECT_EQ(agreed.err, "");
-    EXPECT_EQ(agreed.out, "%\n(blum_fanuc)\nT20 M6\nG0 X50. Y30. Z20.\nN1 M19\nN2 G65 P9703 X50. Y30. Z20. M1.\n"
-                          "N3 G65 P9700 A1. S40. X1. Z-11. R2. W54. I5. M3.\nN4 G65 P9703 Z20. M2.\nN5 M20\n"
-                          "M30\n%\n");
-
-    const host_run::host_output apart = post("blum_fanuc.json", {width("5", "7")});
-    EXPECT_EQ(apart.exit_code, 1);
-    EXPECT_EQ(apart.err, refused("Width Outside", "Alignment: Angle measurement",
-                                 "the old data file 1 holds the values 5 and 7 at positions 9 and 10 of 'Cycle004', "
-                                 "which this cycle takes as its one parameter 'datum_setpoint'"));
 }
 
 // An old Makino datum set its work offset at the measured feature: its work offset 1, 2 or 5
