@@ -5,26 +5,31 @@ namespace legacy {
 
 namespace {
 
+// Keys of the current cycles where they differ from the old ones: a 2-D corner measures at its
+// corner's Z, a width sets its one measured axis, a corner is checked by its position tolerance,
+// a diameter verifies by its diameter tolerance. Old values the current cycles have no parameter
+// for (a corner's offsets, a 3-D corner's measuring height, a 2-D corner's Z setpoint, the print
+// flag) refuse the cycle when given (probing/cycle_json.h).
 constexpr cycle_row blum_rows[] = {
     {"Cycle1000", "blum_angle_alignment", "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_2d meas_direction meas_height safety_distance clearance_height work_offset"},
     {"Cycle001", "blum_point_datum", "x_axis y_axis meas_axis_3d meas_direction meas_height safety_distance clearance_height work_offset datum_setpoint"},
-    {"Cycle002", "blum_corner_datum", "x_axis_corner y_axis_corner z_axis_corner x_axis_offset y_axis_offset corner meas_height safety_distance clearance_height work_offset datum_setpoint_x datum_setpoint_y datum_setpoint_z"},
+    {"Cycle002", "blum_corner_datum", "x_axis_corner y_axis_corner z_axis_corner x_axis_offset y_axis_offset corner z_axis_corner safety_distance clearance_height work_offset datum_setpoint_x datum_setpoint_y datum_setpoint_z"},
     {"Cycle022", "blum_corner_3d_datum", "x_axis_corner y_axis_corner z_axis_corner x_axis_offset y_axis_offset corner meas_height safety_distance clearance_height work_offset datum_setpoint_x datum_setpoint_y datum_setpoint_z"},
-    {"Cycle003", "blum_width_inside_datum", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height work_offset datum_setpoint_x datum_setpoint_y"},
-    {"Cycle004", "blum_width_outside_datum", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height work_offset datum_setpoint_x datum_setpoint_y"},
+    {"Cycle003", "blum_width_inside_datum", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height work_offset datum_setpoint datum_setpoint"},
+    {"Cycle004", "blum_width_outside_datum", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height work_offset datum_setpoint datum_setpoint"},
     {"Cycle005", "blum_diameter_inside_datum", "x_axis y_axis diameter meas_height safety_distance clearance_height - work_offset datum_setpoint_x datum_setpoint_y"},
     {"Cycle1080", "blum_circle_segment_inside_datum", "x_axis y_axis diameter angle_1st angle_2nd angle_3rd meas_height - clearance_height work_offset datum_setpoint_x datum_setpoint_y"},
     {"Cycle006", "blum_diameter_outside_datum", "x_axis y_axis diameter meas_height safety_distance clearance_height - work_offset datum_setpoint_x datum_setpoint_y"},
     {"Cycle1100", "blum_circle_segment_outside_datum", "x_axis y_axis diameter angle_1st angle_2nd angle_3rd meas_height safety_distance clearance_height work_offset datum_setpoint_x datum_setpoint_y"},
     {"Cycle007", "blum_point_inspection", "x_axis y_axis meas_axis_3d meas_direction meas_height safety_distance clearance_height - - tool_adjust_offset_number position_tolerance print_data"},
-    {"Cycle008", "blum_corner_inspection", "x_axis_corner y_axis_corner z_axis_corner x_axis_offset y_axis_offset corner meas_height safety_distance clearance_height - - - - corner_tolerance print_data"},
-    {"Cycle023", "blum_corner_3d_inspection", "x_axis_corner y_axis_corner z_axis_corner x_axis_offset y_axis_offset corner meas_height safety_distance clearance_height - - - - corner_tolerance print_data"},
+    {"Cycle008", "blum_corner_inspection", "x_axis_corner y_axis_corner z_axis_corner x_axis_offset y_axis_offset corner z_axis_corner safety_distance clearance_height - - - - position_tolerance print_data"},
+    {"Cycle023", "blum_corner_3d_inspection", "x_axis_corner y_axis_corner z_axis_corner x_axis_offset y_axis_offset corner meas_height safety_distance clearance_height - - - - position_tolerance print_data"},
     {"Cycle009", "blum_width_inside_inspection", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height - - - tool_adjust_offset_number tolerance_type measurement_tolerance print_data"},
     {"Cycle010", "blum_width_outside_inspection", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height - - - tool_adjust_offset_number tolerance_type measurement_tolerance print_data"},
-    {"Cycle011", "blum_diameter_inside_inspection", "x_axis y_axis diameter meas_height safety_distance clearance_height - - - - tool_adjust_offset_number tolerance_type measurement_tolerance print_data"},
-    {"Cycle2080", "blum_circle_segment_inside_inspection", "x_axis y_axis diameter angle_1st angle_2nd angle_3rd meas_height - clearance_height - - - tool_adjust_offset_number tolerance_type measurement_tolerance print_data"},
-    {"Cycle012", "blum_diameter_outside_inspection", "x_axis y_axis diameter meas_height safety_distance clearance_height - - - - tool_adjust_offset_number tolerance_type measurement_tolerance print_data"},
-    {"Cycle2100", "blum_circle_segment_outside_inspection", "x_axis y_axis diameter angle_1st angle_2nd angle_3rd meas_height safety_distance clearance_height - - - tool_adjust_offset_number tolerance_type measurement_tolerance print_data"},
+    {"Cycle011", "blum_diameter_inside_inspection", "x_axis y_axis diameter meas_height safety_distance clearance_height - - - - tool_adjust_offset_number diameter_tolerance measurement_tolerance print_data"},
+    {"Cycle2080", "blum_circle_segment_inside_inspection", "x_axis y_axis diameter angle_1st angle_2nd angle_3rd meas_height - clearance_height - - - tool_adjust_offset_number diameter_tolerance measurement_tolerance print_data"},
+    {"Cycle012", "blum_diameter_outside_inspection", "x_axis y_axis diameter meas_height safety_distance clearance_height - - - - tool_adjust_offset_number diameter_tolerance measurement_tolerance print_data"},
+    {"Cycle2100", "blum_circle_segment_outside_inspection", "x_axis y_axis diameter angle_1st angle_2nd angle_3rd meas_height safety_distance clearance_height - - - tool_adjust_offset_number diameter_tolerance measurement_tolerance print_data"},
 };
 
 // The 2-D corners number their corner 8 below the old number.

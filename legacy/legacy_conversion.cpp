@@ -187,8 +187,17 @@ bool convert_legacy_operation(const Json::Value& old_operation, Json::Value& cur
         std::string control_name = header.get("ControlName", "").asString();
         std::string cycle_id = header.get("CycleID", "").asString();
         std::string extension;
-        if (!convert_legacy_cycle_data(control_name, extension, cycle_id, old_data, new_data))
+        // Where the cycle came from, for the reader to name what it does not take.
+        new_data["converted_from"]["file"] = name;
+        new_data["converted_from"]["cycle"] = cycle_id;
+        if (!convert_legacy_cycle_data(control_name, extension, cycle_id, old_data, new_data)) {
+            if (result && refusal)
+                *refusal = utility::format(L"the old data file %s holds the cycle '%s' of the old control '%s', which "
+                                           L"converts to no current cycle",
+                                           file, utility::to_wstring(header.get("CycleID", "").asString(), CP_UTF8),
+                                           utility::to_wstring(header.get("ControlName", "").asString(), CP_UTF8));
             result = false;
+        }
         split_legacy_control_name(control_name, extension);
         new_data["cnc_definition"] = control_name;
         new_data["subcontrol"] = header.get("ControlSubname", "").asString();

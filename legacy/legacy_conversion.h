@@ -8,9 +8,12 @@
 namespace legacy {
 
 // Each member, in ascending byte order of the names; false when any cycle fails. A member that
-// holds no cycle (not an object, no "CycleHeader" object) or whose "CycleParameters" is not an
-// array is refused: false, with the first such member and what it holds in `refusal` when
-// given. An old operation without members leaves `current` null.
+// holds no cycle (not an object, no "CycleHeader" object), whose "CycleParameters" is not an
+// array or whose cycle no map converts is refused: false, with the first such member and what
+// it holds in `refusal` when given. An old operation without members leaves `current` null.
+// Each converted cycle names its old data file, its old cycle id and the old position of each
+// parameter in "converted_from" (with the refusal of two positions that one parameter takes
+// differently), which the cycle's reader uses to refuse what the current cycle does not take.
 bool convert_legacy_operation(const Json::Value& old_operation, Json::Value& current,
                               std::wstring* refusal = nullptr);
 // The cycle map of the old control and the parts all old cycles share.

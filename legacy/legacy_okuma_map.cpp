@@ -5,10 +5,12 @@ namespace legacy {
 
 namespace {
 
-// The keys in old position order; "-" marks a position no key takes.
+// The keys in old position order; "-" marks a position no key takes. The angle alignment has no
+// overtravel: an old one given refuses the cycle (probing/cycle_json.h).
 constexpr const char* okuma_angle = "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_2d meas_direction meas_height safety_distance clearance_height probe_overtravel work_offset angle_setpoint";
 constexpr const char* okuma_width_datum = "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height probe_overtravel work_offset meas_axis_setpoint";
-constexpr const char* okuma_rectangle_datum = "x_axis y_axis width height meas_height safety_distance clearance_height probe_overtravel - work_offset x_axis_setpoint y_axis_setpoint";
+// The rectangle takes one setpoint for both axes.
+constexpr const char* okuma_rectangle_datum = "x_axis y_axis width height meas_height safety_distance clearance_height probe_overtravel - work_offset meas_axis_setpoint meas_axis_setpoint";
 constexpr const char* okuma_diameter_datum = "x_axis y_axis diameter meas_height safety_distance clearance_height probe_overtravel work_offset x_axis_setpoint y_axis_setpoint";
 constexpr const char* okuma_point_datum = "x_axis y_axis meas_axis_3d meas_direction meas_height safety_distance clearance_height probe_overtravel work_offset meas_axis_setpoint";
 constexpr const char* okuma_width_inspection = "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height probe_overtravel permissible_center_error permissible_distance_error ignore_excessive_error";

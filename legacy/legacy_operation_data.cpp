@@ -203,8 +203,9 @@ bool load_ancient_operation_data(int operation_id, std::vector<char>& data)
         Json::Value old_operation;
         if (!read_ancient_operation(*record, old_operation))
             return refuse(operation_id, *record, {});
-        if (!converts(old_operation, data))
-            return refuse(operation_id, *record, {});
+        std::wstring refusal;
+        if (!converts(old_operation, data, &refusal))
+            return refuse(operation_id, *record, {}, refusal);
         conversions()[operation_id] = {std::move(old_data), L"", data};
         return true;
     } catch (const std::exception&) {

@@ -6,6 +6,7 @@ namespace legacy {
 namespace {
 
 // The keys in old position order; "-" marks a position no key takes, "a|b" two keys of one position.
+// The 4th-axis inspections keep their angular position tolerance as the angle tolerance.
 constexpr const char* renishaw_angle = "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_2d meas_direction meas_height safety_distance clearance_height work_offset probe_overtravel rotary_axis_name";
 constexpr const char* renishaw_4th_x = "y_axis x_axis_1st x_axis_2nd rotary_axis_name rotary_axis_position meas_height safety_distance clearance_height work_offset probe_overtravel";
 constexpr const char* renishaw_4th_y = "x_axis y_axis_1st y_axis_2nd rotary_axis_name rotary_axis_position meas_height safety_distance clearance_height work_offset probe_overtravel";
@@ -16,8 +17,8 @@ constexpr const char* renishaw_segment = "x_axis y_axis diameter angle_1st angle
 constexpr const char* renishaw_corner = "x_axis y_axis x_axis_offset y_axis_offset corner meas_height safety_distance clearance_height work_offset probe_overtravel";
 constexpr const char* renishaw_point = "x_axis y_axis meas_axis_3d meas_direction meas_height safety_distance clearance_height work_offset probe_overtravel";
 constexpr const char* renishaw_angle_inspection = "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_2d meas_direction meas_height safety_distance clearance_height probe_overtravel angle_tolerance print_data";
-constexpr const char* renishaw_4th_x_inspection = "y_axis x_axis_1st x_axis_2nd rotary_axis_name rotary_axis_position meas_height safety_distance clearance_height - probe_overtravel angular_position_tolerance print_data";
-constexpr const char* renishaw_4th_y_inspection = "x_axis y_axis_1st y_axis_2nd rotary_axis_name rotary_axis_position meas_height safety_distance clearance_height - probe_overtravel angular_position_tolerance print_data";
+constexpr const char* renishaw_4th_x_inspection = "y_axis x_axis_1st x_axis_2nd rotary_axis_name rotary_axis_position meas_height safety_distance clearance_height - probe_overtravel angle_tolerance print_data";
+constexpr const char* renishaw_4th_y_inspection = "x_axis y_axis_1st y_axis_2nd rotary_axis_name rotary_axis_position meas_height safety_distance clearance_height - probe_overtravel angle_tolerance print_data";
 constexpr const char* renishaw_width_inspection = "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height - probe_overtravel width_tolerance center_tolerance width_upper_tolerance tool_adjust_offset_number tool_tolerance_zone print_data";
 constexpr const char* renishaw_rectangle_inspection = "x_axis y_axis width height meas_height safety_distance clearance_height - probe_overtravel width_tolerance|height_tolerance center_tolerance width_upper_tolerance|height_upper_tolerance tool_adjust_offset_number tool_tolerance_zone print_data";
 constexpr const char* renishaw_diameter_inspection = "x_axis y_axis diameter meas_height safety_distance clearance_height - probe_overtravel - dimension_tolerance center_tolerance diameter_upper_tolerance tool_adjust_offset_number tool_tolerance_zone print_data";

@@ -1,5 +1,6 @@
 #include "legacy/legacy_values.h"
 
+#include "probing/json_text.h"
 #include "utility/debug_log.h"
 #include "utility/format.h"
 #include "utility/text.h"
@@ -55,6 +56,16 @@ constexpr std::pair<const char*, const char*> german_labels[] = {
     {"Werkzeugname", "Toolname"},
 };
 
+// Two converted entries give one parameter the same: the same flag and value, numbers compared
+// by value (5 and 5.0 alike).
+bool same_entry(const Json::Value& a, const Json::Value& b)
+{
+    const Json::Value& x = a["value"];
+    const Json::Value& y = b["value"];
+    const bool same_value = x.isNumeric() && y.isNumeric() ? x.asDouble() == y.asDouble() : x == y;
+    return same_value && a["enabled"] == b["enabled"];
+}
+
 }  // namespace
 
 std::string utf8_text(const std::string& text)
@@ -101,18 +112,37 @@ void convert_legacy_parameters(std::vector<key_position> table, const Json::Valu
                      [](const key_position& a, const key_position& b) { return a.key < b.key; });
     const Json::Value old_parameters = old_data.get("CycleParameters", Json::Value());
     Json::Value parameters;
+    Json::Value positions;
+    std::wstring clash;
     for (const key_position& row : table) {
         const Json::ArrayIndex index = static_cast<Json::ArrayIndex>(row.position - 1);
         const bool present = old_parameters.isArray() && index < old_parameters.size() &&
                              !old_parameters[index].isNull();
-        if (present) {
-            convert_legacy_parameter_value(old_parameters[index], parameters[row.key]);
-        } else {
+        if (!present) {
             utility::write_log(utility::format(L"Unable to load cycle parameter %d - %s\n", row.position,
                                                utility::string_to_wstring(row.key, CP_UTF8)));
+            continue;
+        }
+        Json::Value entry;
+        convert_legacy_parameter_value(old_parameters[index], entry);
+        if (!parameters.isMember(row.key)) {
+            parameters[row.key] = entry;
+            positions[row.key] = row.position;
+        } else if (!same_entry(parameters[row.key], entry) && clash.empty()) {
+            const Json::Value& from = std::as_const(new_data)["converted_from"];
+            clash = utility::format(
+                L"the old data file %s holds the values %s and %s at positions %d and %d of '%s', which this cycle "
+                L"takes as its one parameter '%s'",
+                utility::to_wstring(from["file"].asString(), CP_UTF8), probing::held_json_text(parameters[row.key]["value"]),
+                probing::held_json_text(entry["value"]), positions[row.key].asInt(), row.position,
+                utility::to_wstring(from["cycle"].asString(), CP_UTF8), utility::to_wstring(row.key, CP_UTF8));
         }
     }
     new_data["parameters"] = parameters;
+    if (!positions.isNull())
+        new_data["converted_from"]["positions"] = positions;
+    if (!clash.empty())
+        new_data["converted_from"]["refusal"] = utility::to_utf8(clash);
 }
 
 void convert_legacy_results(std::span<const label_key> table, bool translate, const Json::Value& old_data,

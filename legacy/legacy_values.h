@@ -39,11 +39,16 @@ void convert_legacy_parameter_value(const Json::Value& old_entry, Json::Value& n
 std::string english_result_label(const std::string& label);
 
 // The keys of a position row, blank-separated in old position order ("-" for a position no key
-// takes, "a|b" for two keys sharing one), with their positions.
+// takes, "a|b" for two keys sharing one, a key written twice for two positions the current
+// cycle takes as one), with their positions.
 std::vector<key_position> positions_in_order(const char* keys);
 
 // Writes "parameters" from the old "CycleParameters", the keys in ascending byte order; a missing
-// or null position costs one trace line.
+// or null position costs one trace line. A key of two positions takes their one value; two
+// values that differ (a number compared as a number) refuse the cycle: the refusal, naming both,
+// goes to "converted_from" → "refusal". The old position of each key written goes to
+// "converted_from" → "positions", so that the cycle's reader names an old value the current
+// cycle has no parameter for.
 void convert_legacy_parameters(std::vector<key_position> table, const Json::Value& old_data,
                                Json::Value& new_data);
 // Writes "meas_result" → "variables" from the old "CycleResults" when there are any; `translate`

@@ -11,6 +11,7 @@
 #include "probing/output/probe_position.h"
 #include "utility/debug_log.h"
 #include "utility/format.h"
+#include "utility/number_format.h"
 
 #include <torvane/entities.h>
 #include <torvane/op_list.h>
@@ -233,7 +234,7 @@ std::wstring cam_operation::ProbeFeedText() const
     return utility::format(
         probing::translate_format(L"The operation '%s' posts nothing: its probe, tool %d, has the feed %s, outside %s to %s"),
         host::get_text(record->name), host::get_field<std::int32_t>(record, host::tool_number_offset),
-        utility::format(L"%g", feed), utility::format(L"%g", least), utility::format(L"%.4f", most));
+        utility::shortest_number(feed), utility::shortest_number(least), utility::shortest_number(most));
 }
 
 bool cam_operation::LoadUnlessCurrent()

@@ -12,10 +12,12 @@
 #include "probing/registry.h"
 #include "probing/result_variable.h"
 #include "probing/stored_real_bound.h"
+#include "probing/unidentified_cycle.h"
 #include "probing/validation_json.h"
 #include "utility/debug_log.h"
 #include "utility/format.h"
 #include "utility/json.h"
+#include "utility/number_format.h"
 #include "utility/text.h"
 
 #include <json/value.h>
@@ -188,13 +190,6 @@ std::wstring text_of(const Json::Value& object, const char* key)
                                                         : std::wstring();
 }
 
-std::wstring stored_value_text(const utility::variant& value)
-{
-    if (value.is_double())
-        return utility::format(L"%g", value.to_double());
-    return value.to_wstring();
-}
-
 // Real parameters read from a number text or an integer are bounded as stored reals are.
 bool holds_only_sane_reals(const probe_cycle& cycle)
 {
@@ -251,7 +246,31 @@ void drop_refused_defaults(probe_cycle& cycle, const std::wstring& key, const Js
     });
 }
 
-void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to)
+// An entry of converted old data under a key the cycle has no parameter for gives it a value the
+// cycle would not take: its "value" is not null and it is not switched off.
+bool holds_old_value(const Json::Value& entry)
+{
+    if (!entry.isObject() || utility::json_member(entry, "value").isNull())
+        return false;
+    const Json::Value& enabled = utility::json_member(entry, "enabled");
+    return !enabled.isBool() || enabled.asBool();
+}
+
+// The refusal of an old value under a key the cycle has no parameter for, naming where the
+// converted data says it came from (legacy/legacy_conversion.h).
+std::wstring old_value_refusal(const Json::Value& converted_from, const std::string& key, const Json::Value& entry)
+{
+    const Json::Value& position = utility::json_member(utility::json_member(converted_from, "positions"), key.c_str());
+    return utility::format(L"the old data file %s holds the value %s at position %s of '%s', for the parameter '%s' "
+                           L"this cycle does not have",
+                           text_of(converted_from, "file"), held_json_text(utility::json_member(entry, "value")),
+                           held_json_text(position), text_of(converted_from, "cycle"),
+                           utility::to_wstring(key, CP_UTF8));
+}
+
+// `converted_from` is the cycle object's member of that name (null for current data).
+void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to,
+                     const Json::Value& converted_from)
 {
     if (!parameters.isObject() && !parameters.isNull())
         to.add(cycle, {}, "",
@@ -263,6 +282,9 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
             if (!parameter) {
                 utility::write_log(
                     utility::format(L"Unknown cycle parameter %s\n", utility::to_wstring(name, CP_UTF8)));
+                // Converted old data never drops a value the old cycle was given.
+                if (converted_from.isObject() && holds_old_value(entry))
+                    to.add(cycle, {}, "", old_value_refusal(converted_from, name, entry));
                 continue;
             }
             if (!to.list)
@@ -289,7 +311,7 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                 else if (!parameter->is_allowed(*value.value))
                     to.add(cycle, parameter->key, "value",
                            utility::format(L"the %s value %s of the parameter '%s' %s", to.source,
-                                           stored_value_text(*value.value), parameter->key,
+                                           utility::shortest_text(*value.value), parameter->key,
                                            parameter->options.empty() ? outside_limit : L"is none of its options"));
                 parameter->set_value(*value.value);
             }
@@ -461,6 +483,10 @@ std::string geometry_member_name(const geometry::base& geometry)
 // their places among the other members, which come from the value.
 void write_cycle_text(json_text_writer& out, const probe_cycle& cycle)
 {
+    if (const auto* kept = dynamic_cast<const unidentified_cycle*>(&cycle)) {
+        out.tree(kept->stored());
+        return;
+    }
     Json::Value object;
     write_cycle_members(object, cycle);
     const geometry_ptr geometry = cycle.geometry();
@@ -538,6 +564,10 @@ void write_document(json_text_writer& out, const cycle_map& cycles, const Json::
 
 void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
 {
+    if (const auto* kept = dynamic_cast<const unidentified_cycle*>(&cycle)) {
+        object = kept->stored();
+        return;
+    }
     write_cycle_members(object, cycle);
     if (const auto geometry = cycle.geometry())
         geometry->to_json(object["geometry"][geometry_member_name(*geometry)]);
@@ -596,6 +626,28 @@ bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles)
     return parse_cycles_document(buffer, root) && load_cycles_json(root, cycles);
 }
 
+namespace {
+
+// The stand-in of a stored cycle whose id the control does not know, of the control and kind
+// the stored cycle names; named as the converted old data names it when it is converted.
+std::shared_ptr<probe_cycle> unidentified(const Json::Value& member, const cnc_definition_ptr& controller,
+                                          const std::wstring& extension, const std::wstring& id, int kind)
+{
+    const std::wstring reason = missing_cycle_reason(controller, extension, id);
+    const Json::Value& converted_from = utility::json_member(member, "converted_from");
+    auto stored = std::make_shared<const Json::Value>(member);
+    const auto cycle =
+        !converted_from.isObject()
+            ? std::make_shared<unidentified_cycle>(std::move(stored), id, reason)
+            : std::make_shared<unidentified_cycle>(
+                  std::move(stored), text_of(converted_from, "cycle"),
+                  utility::format(L"the old data file %s holds it, and %s", text_of(converted_from, "file"), reason));
+    cycle->initialise(controller, nullptr, kind);
+    return cycle;
+}
+
+}  // namespace
+
 bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
 {
     const auto controller = probing_app() ? probing_app()->controller : nullptr;
@@ -618,8 +670,10 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
             const int kind = app_type_from_name(member["app_type"].isString() ? member["app_type"].asString() : "cycle_probing");
             std::shared_ptr<probe_cycle> cycle;
             create_cycle(controller, cycle, extension, id, kind);
-            if (!cycle)
+            if (!cycle) {
+                cycles[cut_number] = unidentified(member, controller, extension, id, kind);
                 continue;
+            }
             read_cycle_json(member, cycle.get());
             if (!holds_only_sane_reals(*cycle)) {
                 utility::write_log(L"load_cycles_json - A real parameter value is not finite or above 1e9!\n");
@@ -635,8 +689,11 @@ namespace {
 
 void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refusals& to)
 {
+    const Json::Value& converted_from = utility::json_member(object, "converted_from");
+    if (const Json::Value& refusal = utility::json_member(converted_from, "refusal"); refusal.isString())
+        to.add(cycle, {}, "", utility::to_wstring(refusal.asString(), CP_UTF8));
     if (object.isMember("parameters"))
-        read_parameters(object["parameters"], cycle, to);
+        read_parameters(object["parameters"], cycle, to, converted_from);
     if (object.isMember("tool_list"))
         read_tool_list(object["tool_list"], cycle);
     if (object.isMember("meas_result"))

@@ -29,7 +29,9 @@ Json::Value cycles_json(const cycle_map& cycles);
 bool write_operation_text(const cycle_map& cycles, const mill_turn_values& values, std::vector<char>& text);
 // Adds the document's cycles (made by the application's controller) to `cycles`; true when
 // the map holds a cycle afterwards. A text that does not parse, or a real value that is not a
-// sane stored real (probing/stored_real_bound.h), is refused with a trace line.
+// sane stored real (probing/stored_real_bound.h), is refused with a trace line. A cycle whose
+// id no cycle of the control (or of the extension it names) bears is an unidentified_cycle
+// (probing/unidentified_cycle.h), refused by name and written back as it was read.
 bool load_cycles_json(const std::vector<char>& buffer, cycle_map& cycles);
 // The parsed document of a buffer, for readers that take more than the cycles from it; false
 // for an empty buffer, and with load_cycles_json's trace line for a text that does not parse.
@@ -41,7 +43,10 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles);
 // parameter's value or flag, a number outside its limit) is not silently left at the default:
 // the first one becomes the cycle's output_refusal, naming the parameter and what it holds;
 // so does a refused default (read_cycle_defaults_json) the data does not replace. A member
-// that is absent or null keeps the cycle's value.
+// that is absent or null keeps the cycle's value. Converted old data ("converted_from": its old
+// data file, old cycle id and each key's old position, legacy/legacy_conversion.h) also
+// refuses a value given under a key the cycle has no parameter for, and takes the converter's
+// own "refusal" as the cycle's.
 void read_cycle_json(const Json::Value& object, probe_cycle* cycle);
 // The same for an entry of the cycle defaults, every member not taken given to `refused`
 // ("the default value ... of the parameter ..."), the cycle's output refusal left alone.

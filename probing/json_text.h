@@ -17,7 +17,11 @@ namespace probing {
 // object's members in the order jsoncpp keeps them: bytewise by name.
 class json_text_writer {
 public:
-    explicit json_text_writer(std::vector<char>& out) : out_(out) {}
+    // How reals are written: as jsoncpp writes them (17 significant digits), or in the
+    // shortest form that reads back as the value (what a message quotes).
+    enum class reals { stored, shortest };
+
+    explicit json_text_writer(std::vector<char>& out, reals form = reals::stored) : out_(out), reals_(form) {}
 
     void begin_object() { open('{'); }
     void end_object() { close('}'); }
@@ -48,6 +52,7 @@ private:
     void append(std::string_view text) { out_.insert(out_.end(), text.begin(), text.end()); }
 
     std::vector<char>& out_;
+    reals reals_;
     int depth_ = 0;
     bool comma_due_ = false;  // a value ended: a comma goes before the next key or value
     bool reads_back_ = true;
@@ -63,7 +68,8 @@ bool parse_json_text(const std::vector<char>& buffer, Json::Value& root, bool& s
 // an exponent.
 std::vector<char> compact_json_text(const Json::Value& root);
 // What a stored member holds, as a message quotes it: its compact text without the final line
-// feed, cut after 40 characters with "...".
+// feed, its reals in the shortest form that reads back as them (2.9, not 2.8999999999999999),
+// cut after 40 characters with "...".
 std::wstring held_json_text(const Json::Value& value);
 // jsoncpp's StyledWriter bytes of `root` (three blanks of indentation, a short array of
 // scalars on one line, text outside ASCII as \u escapes, a final line feed) into `out`. False,

@@ -3,6 +3,7 @@
 #include "probing/json_text.h"
 
 #include "probing/json_number_text.h"
+#include "utility/number_format.h"
 #include "utility/text.h"
 
 #include <json/value.h>
@@ -128,7 +129,15 @@ void json_text_writer::real(double value)
     before_value();
     reads_back_ = reads_back_ && !std::isinf(value);
     char buffer[json_real_text_size];
-    append({buffer, json_real_text(value, buffer)});
+    const std::string_view stored{buffer, json_real_text(value, buffer)};
+    if (reals_ == reals::stored || !std::isfinite(value) || stored.ends_with(".0")) {
+        append(stored);
+        return;
+    }
+    const std::string shortest = utility::shortest_number_text(value);
+    append(shortest);
+    if (shortest.find_first_of(".e") == std::string::npos)
+        append(".0");
 }
 
 // Quote, backslash and the control characters escaped (the five with a letter of their own,
@@ -224,9 +233,9 @@ std::vector<char> compact_json_text(const Json::Value& root)
 
 std::wstring held_json_text(const Json::Value& value)
 {
-    std::vector<char> text = compact_json_text(value);
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
+    std::vector<char> text;
+    json_text_writer writer(text, json_text_writer::reals::shortest);
+    writer.tree(value);
     std::wstring held = utility::to_wstring(std::string(text.begin(), text.end()), CP_UTF8);
     if (held.size() > 40)
         held = held.substr(0, 40) + L"...";

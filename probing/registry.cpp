@@ -293,6 +293,35 @@ std::shared_ptr<probe_cycle> create_cycle(const controller_ptr& controller, std:
     return output;
 }
 
+std::wstring missing_cycle_reason(const controller_ptr& controller, const std::wstring& definition_id,
+                                  const std::wstring& cycle_id)
+{
+    const std::wstring name = !controller                           ? std::wstring()
+                              : !controller->display_name().empty() ? controller->display_name()
+                                                                      : controller->id;
+    const std::wstring control = name.empty() ? std::wstring(L"the machine's control") : L"the control '" + name + L"'";
+    const std::wstring lowered_id = utility::to_lower(cycle_id);
+    if (definition_id.empty())
+        return controller && find_own_prototype(*controller, lowered_id)
+                   ? utility::format(L"%s could not make its cycle '%s'", control, cycle_id)
+                   : utility::format(L"%s has no cycle '%s'", control, cycle_id);
+    if (!controller)
+        return utility::format(L"%s has no extension '%s'", control, definition_id);
+    const std::wstring lowered_definition = utility::to_lower(definition_id);
+    const auto attached = std::find_if(controller->extensions.begin(), controller->extensions.end(),
+                                       [&](const extension_ptr& extension) {
+                                           return extension && utility::to_lower(extension->id()) == lowered_definition;
+                                       });
+    if (attached == controller->extensions.end())
+        return utility::format(L"%s has no extension '%s'", control, definition_id);
+    const std::wstring shown = (*attached)->display_name();
+    const std::wstring extension = shown.empty() ? definition_id : shown;
+    extension_ptr owner;
+    return find_extension_prototype(*controller, lowered_definition, lowered_id, owner)
+               ? utility::format(L"the extension '%s' could not make its cycle '%s'", extension, cycle_id)
+               : utility::format(L"the extension '%s' has no cycle '%s'", extension, cycle_id);
+}
+
 std::shared_ptr<probe_cycle> cycle_from_json(const controller_ptr& controller, std::shared_ptr<probe_cycle>& output,
                                              const Json::Value& definition, const Json::Value& cycle, int kind)
 {

@@ -59,6 +59,11 @@ std::shared_ptr<probe_cycle> create_cycle(const std::shared_ptr<cnc_definition::
                                           std::shared_ptr<probe_cycle>& output, const std::wstring& definition_id,
                                           const std::wstring& cycle_id, int kind);
 
+// Why create_cycle made no cycle of the id: the control (by its name) or the named extension
+// has no such cycle, the control has no such extension, or the cycle's own initialise refused.
+std::wstring missing_cycle_reason(const std::shared_ptr<cnc_definition::base>& controller,
+                                  const std::wstring& definition_id, const std::wstring& cycle_id);
+
 // The same for a user-defined cycle, whose prototype id is "<definition id>_<cycle id>_<type>"
 // in lower case.
 std::shared_ptr<probe_cycle> cycle_from_json(const std::shared_ptr<cnc_definition::base>& controller,

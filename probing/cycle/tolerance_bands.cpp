@@ -2,6 +2,7 @@
 
 #include "probing/probe_cycle.h"
 #include "utility/format.h"
+#include "utility/number_format.h"
 
 namespace probing::cycle {
 
@@ -12,11 +13,6 @@ constexpr const wchar_t* band_keys[][2] = {
     {L"Q284", L"Q285"},           {L"Q286", L"Q287"},
     {L"Q288", L"Q289"},           {L"upper_tolerance", L"lower_tolerance"},
     {L"validation_upper_tolerance", L"validation_lower_tolerance"}};
-
-std::wstring band_value_text(const utility::variant& value)
-{
-    return value.is_double() ? utility::format(L"%g", value.to_double()) : value.to_wstring();
-}
 
 }  // namespace
 
@@ -48,8 +44,8 @@ std::optional<tolerance_band> reversed_band(const probe_cycle& cycle)
 
 std::wstring reversed_band_text(const tolerance_band& band)
 {
-    const std::wstring lower = band.lower->key + L" " + band_value_text(band.lower->value);
-    return L"the upper limit " + band.upper->key + L" " + band_value_text(band.upper->value) +
+    const std::wstring lower = band.lower->key + L" " + utility::shortest_text(band.lower->value);
+    return L"the upper limit " + band.upper->key + L" " + utility::shortest_text(band.upper->value) +
            L" lies below the lower limit" + (band.lower_below_nominal ? L", " + lower + L" below the nominal" : L" " + lower);
 }
 

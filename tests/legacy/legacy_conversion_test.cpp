@@ -74,7 +74,8 @@ TEST(LegacyConversion, ToshibaFailsBeforeTheSharedPartsAndOtherUnknownControlsAf
     EXPECT_FALSE(legacy::convert_legacy_operation(old_operation(R"({"ControlName": "Toshiba"})", rest), toshiba));
     EXPECT_FALSE(legacy::convert_legacy_operation(old_operation(R"({"ControlName": "Roeders"})", rest), roeders));
     EXPECT_EQ(toshiba["1"].getMemberNames(),
-              (std::vector<std::string>{"app_type", "cnc_definition", "control_version", "extension", "strategy", "subcontrol"}));
+              (std::vector<std::string>{"app_type", "cnc_definition", "control_version", "converted_from", "extension",
+                                        "strategy", "subcontrol"}));
     EXPECT_EQ(roeders["1"]["plane_id"], 4);
     EXPECT_EQ(roeders["1"]["validation"]["Scrap"]["action"], "Continue");
 }

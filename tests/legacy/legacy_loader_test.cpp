@@ -5,6 +5,7 @@
 #include "commands/host_events.h"
 #include "doubles/legacy_records.h"
 #include "legacy_test_support.h"
+#include "utility/format.h"
 
 #include <torvane/entities.h>
 #include <torvane/op_list.h>
@@ -18,7 +19,8 @@ using namespace probing::testing;
 
 const std::string makino_cycle = R"({"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_1070"}})";
 const std::string makino_output =
-    R"({"app_type":"cycle_probing","cnc_definition":"Makino","control_version":"","extension":"",)"
+    R"({"app_type":"cycle_probing","cnc_definition":"Makino","control_version":"",)"
+    R"("converted_from":{"cycle":"Cycle_1070","file":"1"},"extension":"",)"
     R"("id":"makino_diameter_inside_datum","parameters":null,"strategy":"undefined","subcontrol":""})";
 
 std::string text_of(const std::vector<char>& bytes) { return {bytes.begin(), bytes.end()}; }
@@ -230,14 +232,26 @@ TEST_F(LegacyLoader, DamagedDataFilesFailTheLoadWithTheMessage)
 
 TEST_F(LegacyLoader, ConversionFailuresAndTypeErrorsShowTheMessageUnlessSilent)
 {
-    for (const std::string& cycle : {std::string(R"({"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_9"}})"),
-                                     std::string(R"({"CycleHeader": {"ControlName": "Toshiba"}})"),
-                                     std::string(R"({"CycleHeader": {"AppType": "cycle"}})"),
-                                     std::string(R"({"CycleHeader": {"CycleStrategy": 1e40}})"),
-                                     // values that overflow a cycle's arithmetic
-                                     std::string(R"({"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_1070"},)"
-                                                 R"( "CycleParameters": [{"Value": 1e308}, {"Value": 1e308}, )"
-                                                 R"({"Value": 1e308}, {"Value": 1e308}, {"Value": -1e308}]})")}) {
+    // A cycle no map converts is named with its data file, its old id and its old control.
+    const auto no_cycle = [](const wchar_t* cycle, const wchar_t* control) {
+        return std::vector<std::wstring>{utility::format(
+            L"Torvane Probing: Could not load cycle data of the operation '': the old data file 1 holds the cycle "
+            L"'%s' of the old control '%s', which converts to no current cycle 0",
+            cycle, control)};
+    };
+    const std::pair<std::string, std::vector<std::wstring>> cases[] = {
+        {R"({"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_9"}})", no_cycle(L"Cycle_9", L"Makino")},
+        {R"({"CycleHeader": {"ControlName": "Toshiba", "CycleID": "Cycle_1000"}})", no_cycle(L"Cycle_1000", L"Toshiba")},
+        {R"({"CycleHeader": {"ControlName": "Roeders", "CycleID": "Cycle_1000"}})", no_cycle(L"Cycle_1000", L"Roeders")},
+        {R"({"CycleHeader": {"AppType": "cycle"}})", failure},
+        {R"({"CycleHeader": {"CycleStrategy": 1e40}})", failure},
+        // values that overflow a cycle's arithmetic
+        {R"({"CycleHeader": {"ControlName": "Makino", "CycleID": "Cycle_1070"},)"
+         R"( "CycleParameters": [{"Value": 1e308}, {"Value": 1e308}, {"Value": 1e308}, {"Value": 1e308},)"
+         R"( {"Value": -1e308}]})",
+         failure},
+    };
+    for (const auto& [cycle, shown] : cases) {
         for (const bool silent : {false, true}) {
             const int id = add_record();
             set_legacy_header(id, "2.1\n321\n");
@@ -247,7 +261,7 @@ TEST_F(LegacyLoader, ConversionFailuresAndTypeErrorsShowTheMessageUnlessSilent)
             bool loaded = true;
             EXPECT_EQ(load(id, loaded), "") << cycle;
             EXPECT_FALSE(loaded) << cycle;
-            EXPECT_EQ(messages(), silent ? std::vector<std::wstring>{} : failure) << cycle;
+            EXPECT_EQ(messages(), silent ? std::vector<std::wstring>{} : shown) << cycle;
         }
     }
     probing_app()->silent = false;
@@ -317,7 +331,10 @@ TEST_F(LegacyLoader, OldDataConvertsOnceADocument)
 
     store_legacy_blob(id, 2, legacy_data_file(old_404));
     const std::string second = converted(trace + trace);
-    EXPECT_EQ(legacy_test::json(second)["2"], legacy_test::json(first)["1"]);
+    Json::Value kept = legacy_test::json(second)["2"];
+    EXPECT_EQ(kept["converted_from"]["file"], "2");
+    kept["converted_from"]["file"] = "1";
+    EXPECT_EQ(kept, legacy_test::json(first)["1"]);
     EXPECT_EQ(converted(L""), second);
 
     m_notify(3);  // a new document

@@ -28,7 +28,7 @@ void check_rows(const map_function& map, const std::vector<map_row>& rows)
         for (std::string word; words >> word;) {
             const std::string key = word.substr(0, word.find('='));
             const int position = std::stoi(word.substr(word.find('=') + 1));
-            EXPECT_EQ(new_data["parameters"][key]["value"], position) << r.old_id << " " << key;
+            EXPECT_EQ(new_data["parameters"][key]["value"].asDouble(), position) << r.old_id << " " << key;
         }
     }
 }
@@ -93,9 +93,9 @@ TEST(LegacyOkumaMap, EveryCycleNameGivesAnOkumaCycle)
     old_data["CycleResults"] = json(R"([{"Name": "Aktuell: Winkel", "Variable": "V1"}, {"Name": "Actual: Angle", "Variable": "V2"}])");
     Json::Value new_data;
     ASSERT_TRUE(legacy::convert_legacy_okuma_cycle(id, old_data, new_data));
-    EXPECT_EQ(legacy_test::parameter_traces(), L"Unable to load cycle parameter 10 - work_offset\n"
-                                               L"Unable to load cycle parameter 11 - x_axis_setpoint\n"
-                                               L"Unable to load cycle parameter 12 - y_axis_setpoint\n");
+    EXPECT_EQ(legacy_test::parameter_traces(), L"Unable to load cycle parameter 11 - meas_axis_setpoint\n"
+                                               L"Unable to load cycle parameter 12 - meas_axis_setpoint\n"
+                                               L"Unable to load cycle parameter 10 - work_offset\n");
     EXPECT_EQ(new_data["meas_result"]["variables"], json(R"({"angle_actual": "V2"})")) << "German labels stay German";
 }
 
@@ -155,10 +155,10 @@ TEST(LegacyBlumMap, TheTwoDimensionalCornersRenumberTheCornerAndNoResultsAreTake
     EXPECT_FALSE(new_data["parameters"].isMember("corner"));
     EXPECT_EQ(legacy_test::parameter_traces(), L"Unable to load cycle parameter 9 - clearance_height\n"
                                                L"Unable to load cycle parameter 6 - corner\n"
-                                               L"Unable to load cycle parameter 14 - corner_tolerance\n"
-                                               L"Unable to load cycle parameter 7 - meas_height\n"
+                                               L"Unable to load cycle parameter 14 - position_tolerance\n"
                                                L"Unable to load cycle parameter 15 - print_data\n"
-                                               L"Unable to load cycle parameter 8 - safety_distance\n");
+                                               L"Unable to load cycle parameter 8 - safety_distance\n"
+                                               L"Unable to load cycle parameter 7 - z_axis_corner\n");
 }
 
 TEST(LegacyRenishawMap, EveryOldIdGivesARenishawCycleUnderEveryControl)
@@ -198,6 +198,71 @@ TEST(LegacyMakinoMap, EveryOldIdGivesAMakinoCycle)
     EXPECT_EQ(legacy_test::parameter_traces(), L"Unable to load cycle parameter 9 - lower_tolerance\n"
                                                L"Unable to load cycle parameter 8 - upper_tolerance\n");
     EXPECT_EQ(new_data["meas_result"]["variables"], json(R"({"angle_actual": "#2"})"));
+}
+
+// Two old positions the current cycle takes as one parameter give it their one value; two
+// values apart refuse the cycle, naming the data file, both values and positions and the key.
+TEST(LegacyOkumaMap, TheRectangleSetpointsMeetInTheOneCurrentSetpoint)
+{
+    const auto converted = [](const char* x, const char* y) {
+        Json::Value old = json(R"({"1": {"CycleHeader": {"ControlName": "Okuma_Renishaw",
+                                                           "CycleID": "Workoffset_OutsideRectangle"}}})");
+        old["1"]["CycleParameters"] = numbered_parameters(12)["CycleParameters"];
+        old["1"]["CycleParameters"][10]["Value"] = json(x);
+        old["1"]["CycleParameters"][11]["Value"] = json(y);
+        Json::Value current;
+        EXPECT_TRUE(legacy::convert_legacy_operation(old, current));
+        return current["1"];
+    };
+    const Json::Value agreed = converted("5", "5.0");
+    EXPECT_EQ(agreed["parameters"]["meas_axis_setpoint"], json(R"({"value": 5, "enabled": true})"));
+    EXPECT_FALSE(agreed["converted_from"].isMember("refusal"));
+    EXPECT_EQ(agreed["converted_from"]["positions"]["meas_axis_setpoint"], 11);
+    EXPECT_EQ(agreed["converted_from"]["file"], "1");
+    EXPECT_EQ(agreed["converted_from"]["cycle"], "Workoffset_OutsideRectangle");
+    EXPECT_EQ(converted("5", "7")["converted_from"]["refusal"],
+              "the old data file 1 holds the values 5 and 7 at positions 11 and 12 of 'Workoffset_OutsideRectangle', "
+              "which this cycle takes as its one parameter 'meas_axis_setpoint'");
+    EXPECT_EQ(converted("0.1", "0.2")["converted_from"]["refusal"],
+              "the old data file 1 holds the values 0.1 and 0.2 at positions 11 and 12 of 'Workoffset_OutsideRectangle', "
+              "which this cycle takes as its one parameter 'meas_axis_setpoint'");
+}
+
+// An old Makino datum's work offset switches the current datum's setpoints on at 0; a work
+// offset switched off, or none, leaves them as they are.
+TEST(LegacyMakinoMap, AnOldDatumsWorkOffsetSwitchesItsSetpointsOn)
+{
+    struct row {
+        const char* old_id;
+        Json::ArrayIndex work_offset;  // its old position, from 0
+        std::vector<std::string> keys;
+    };
+    const Json::Value on = json(R"({"value": 0.0, "enabled": true})");
+    for (const row& r : {row{"Cycle_1070", 6, {"datum_setpoint_x", "datum_setpoint_y"}},
+                         row{"Cycle_1030", 7, {"datum_setpoint"}}, row{"Cycle_1130", 7, {"datum_setpoint"}}}) {
+        const std::string& old_id = r.old_id;
+        const std::vector<std::string>& keys = r.keys;
+        std::string id = old_id;
+        Json::Value given;
+        ASSERT_TRUE(legacy::convert_legacy_makino_cycle(id, numbered_parameters(8), given));
+        for (const std::string& key : keys)
+            EXPECT_EQ(given["parameters"][key], on) << old_id << " " << key;
+        Json::Value old_data = numbered_parameters(8);
+        old_data["CycleParameters"][r.work_offset]["Active"] = false;
+        Json::Value off;
+        id = old_id;
+        ASSERT_TRUE(legacy::convert_legacy_makino_cycle(id, old_data, off));
+        for (const std::string& key : keys)
+            EXPECT_FALSE(off["parameters"].isMember(key)) << old_id << " " << key;
+    }
+    std::string id = "Cycle_1070";
+    Json::Value without;
+    ASSERT_TRUE(legacy::convert_legacy_makino_cycle(id, numbered_parameters(6), without));
+    EXPECT_FALSE(without["parameters"].isMember("datum_setpoint_x"));
+    id = "Cycle_1000";
+    Json::Value alignment;
+    ASSERT_TRUE(legacy::convert_legacy_makino_cycle(id, numbered_parameters(11), alignment));
+    EXPECT_EQ(alignment["parameters"].size(), 10u) << "an alignment sets its offset itself";
 }
 
 }  // namespace legacy_maps_test

@@ -95,10 +95,17 @@ TEST_F(LegacyOperationLoad, AnOldCycleBecomesAWorkingCycleWithItsValuesAndResult
 
 TEST_F(LegacyOperationLoad, AFailedLoadShowsTheMessageAndLeavesTheRecordsUntouched)
 {
-    for (const std::string& second : {std::string(R"({"CycleHeader": {"ControlName": "Heidenhain", "CycleID": "TCH PROBE 406"}})"),
-                                      std::string(R"({"CycleHeader": {"ControlName": "Toshiba"}})"),
-                                      std::string(R"({"CycleHeader": {"ControlName": "Heidenhain", "CycleID": []}})"),
-                                      std::string("{\"CycleHeader\": ")}) {
+    const std::wstring named = L"Could not load cycle data of the operation 'TCH PROBE 412 DATUM INSIDE CIRCLE': the old "
+                               L"data file 2 holds the cycle ";
+    const std::pair<std::string, std::wstring> cases[] = {
+        {R"({"CycleHeader": {"ControlName": "Heidenhain", "CycleID": "TCH PROBE 406"}})",
+         named + L"'TCH PROBE 406' of the old control 'Heidenhain', which converts to no current cycle"},
+        {R"({"CycleHeader": {"ControlName": "Toshiba"}})",
+         named + L"'' of the old control 'Toshiba', which converts to no current cycle"},
+        {R"({"CycleHeader": {"ControlName": "Heidenhain", "CycleID": []}})", L"Could not load cycle data"},
+        {"{\"CycleHeader\": ", L"Could not load cycle data"},
+    };
+    for (const auto& [second, box] : cases) {
         remove_stored_records(id);
         store_legacy_blob(id, 1, legacy_data_file(old_421));
         store_legacy_blob(id, 2, legacy_data_file(second));
@@ -109,7 +116,7 @@ TEST_F(LegacyOperationLoad, AFailedLoadShowsTheMessageAndLeavesTheRecordsUntouch
         probing::operation op(id);
         EXPECT_FALSE(op.Load()) << second;
         ASSERT_EQ(win32::message_boxes().size(), 1u) << second;
-        EXPECT_EQ(win32::message_boxes()[0].text, L"Could not load cycle data");
+        EXPECT_EQ(win32::message_boxes()[0].text, box);
         EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
         EXPECT_EQ(stored(id), records) << second;
         EXPECT_TRUE(std::equal(before.begin(), before.end(), reinterpret_cast<unsigned char*>(&live(id)))) << second;

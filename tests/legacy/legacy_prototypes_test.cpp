@@ -16,15 +16,9 @@ namespace legacy_prototypes_test {
 
 class LegacyPrototypes : public AppFixture {};
 
-// Ids the maps write whose cycles the catalogues do not offer yet: a converted operation with
-// one of them fails on loading ("Unidentified cycle") until the cycle is built.
-const std::set<std::string> awaited = {
-    "TCH_PROBE_480",
-    "siemens_977_width_inside_datum", "siemens_977_width_outside_datum",
-    "siemens_977_rectangle_inside_datum", "siemens_977_rectangle_outside_datum",
-    "siemens_977_width_inside_inspection", "siemens_977_width_outside_inspection",
-    "siemens_977_rectangle_inside_inspection", "siemens_977_rectangle_outside_inspection",
-};
+// Ids the maps write that no current cycle bears: a converted cycle of one of them is refused
+// by name and writes no NC.
+const std::set<std::string> unborne = {"TCH_PROBE_480"};
 
 TEST_F(LegacyPrototypes, EveryIdAMapWritesIsACycleOfItsControllerOrExtension)
 {
@@ -54,9 +48,7 @@ TEST_F(LegacyPrototypes, EveryIdAMapWritesIsACycleOfItsControllerOrExtension)
             std::shared_ptr<probing::probe_cycle> cycle;
             probing::create_cycle(app.controller, cycle, r.extension, utility::to_wstring(map_row.new_id, CP_UTF8),
                                   app.kind);
-            if (!awaited.contains(map_row.new_id)) {
-                EXPECT_TRUE(cycle) << r.example << ": " << map_row.new_id;
-            }
+            EXPECT_EQ(static_cast<bool>(cycle), !unborne.contains(map_row.new_id)) << r.example << ": " << map_row.new_id;
         }
     }
 }

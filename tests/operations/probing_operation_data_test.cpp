@@ -32,7 +32,8 @@ TEST_F(OperationData, OnlyWellFormedCycleMembersAreRead)
         {"not json", false, {}, 1},
         {R"({"12a":)" + point_member + R"(,"":)" + point_member + R"(,"7":{"extension":""}})", false, {}, 1},
         {R"({"10":)" + point_member + R"(,"3":)" + point_member + "}", true, {3, 10}, 11},
-        {R"({"999":)" + point_member + R"(,"4":{"id":"unknown_cycle"}})", true, {999}, 1001},
+        // A cycle the control does not know stands in its place (refused by name).
+        {R"({"999":)" + point_member + R"(,"4":{"id":"unknown_cycle"}})", true, {4, 999}, 1001},
         // Text after the object, and nesting beyond the reader's limit of 1000 levels.
         {R"({"1":)" + point_member + R"(} {"2":)" + point_member + "}", false, {}, 1},
         {R"({"1":)" + point_member + R"(,"x":)" + std::string(1001, '[') + std::string(1001, ']') + "}", false, {}, 1},

@@ -186,20 +186,52 @@ TEST_F(OperationDocument, WrittenOperationLoadsBackExactly)
     EXPECT_FALSE(parsed(buffer)["3"]["meas_result"]["variables"].isMember("x"));
 }
 
-// The member "1000" holds the mill-turn values, which a save writes over it: never a cycle.
-TEST_F(OperationDocument, UnknownCyclesParametersAndBadTextAreSkipped)
+// The member "1000" holds the mill-turn values, which a save writes over it: never a cycle. A
+// cycle whose id the control does not know stands in its place, refused by name, and is written
+// back as it was read.
+TEST_F(OperationDocument, UnknownParametersAndBadTextAreSkippedAndAnUnknownCycleIsRefused)
 {
     win32::clear_debug_output();
-    const std::string text = R"({"1":{"id":"gone"},"2":{"id":"DOC_CYCLE","app_type":"Surface_probing",
+    const std::string text = R"({"1":{"id":"gone","parameters":{"x":{"value":2.5}}},"2":{"id":"DOC_CYCLE","app_type":"Surface_probing",
         "parameters":{"nope":{"value":1},"count":{"value":"12"}}},"99999999999":{"id":"doc_cycle"},
         "1000":{"id":"doc_cycle"},"probing_cam_tool":{"id":""}})";
     cycle_map cycles;
     ASSERT_TRUE(load_cycles_json(bytes(text), cycles));
-    ASSERT_EQ(cycles.size(), 1u);
+    ASSERT_EQ(cycles.size(), 2u);
+    EXPECT_EQ(cycles.at(1)->display_name(), L"gone");
+    EXPECT_EQ(cycles.at(1)->output_refusal, L"the control 'doc_control' has no cycle 'gone'");
+    const Json::Value stored = parsed(bytes(R"({"id":"gone","parameters":{"x":{"value":2.5}}})"));
+    EXPECT_EQ(cycles_json(cycles)["1"], stored);
+    std::vector<char> saved;
+    ASSERT_TRUE(write_operation_text(cycles, mill_turn_values(), saved));
+    EXPECT_EQ(parsed(saved)["1"], stored);
+    EXPECT_EQ(cycles.at(1)->clone()->output_refusal, cycles.at(1)->output_refusal) << "a copy is refused alike";
     EXPECT_EQ(cycles.at(2)->app_type, 0);
     EXPECT_EQ(cycles.at(2)->find_parameter(L"count")->value, variant(12));
     EXPECT_NE(win32::debug_output().find(L"Unknown cycle parameter nope\n"), std::wstring::npos);
     EXPECT_FALSE(load_cycles_json(bytes("{\"1\":"), cycles));
+}
+
+// Converted old data ("converted_from") never drops a value: under a key the cycle has no
+// parameter for, a value given refuses the cycle, naming its old data file, position and cycle;
+// one switched off or null holds nothing. The converter's own refusal is the cycle's.
+TEST_F(OperationDocument, ConvertedOldDataRefusesAValueTheCycleHasNoParameterFor)
+{
+    const std::string from = R"("converted_from":{"file":"2","cycle":"Cycle_7","positions":{"nope":10}})";
+    const auto refusal = [&](const std::string& members) {
+        cycle_map cycles;
+        EXPECT_TRUE(load_cycles_json(bytes(R"({"1":{"id":"doc_cycle",)" + members + "}}"), cycles));
+        return cycles.empty() ? std::wstring(L"none") : cycles.begin()->second->output_refusal;
+    };
+    const std::wstring lost = L"the old data file 2 holds the value 2.9 at position 10 of 'Cycle_7', for the parameter "
+                              L"'nope' this cycle does not have";
+    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":2.9,"enabled":true},"count":{"value":3}})"), lost);
+    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":2.9}})"), lost);
+    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":2.9,"enabled":false}})"), L"");
+    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":null,"enabled":true}})"), L"");
+    EXPECT_EQ(refusal(R"("parameters":{"nope":{"value":2.9,"enabled":true}})"), L"") << "current data: skipped";
+    EXPECT_EQ(refusal(R"("converted_from":{"refusal":"two values apart"},"parameters":{"count":{"value":3}})"),
+              L"two values apart");
 }
 
 // A stored value is taken as the current tag converts it, or refused by name: the parameter
@@ -224,8 +256,8 @@ TEST_F(OperationDocument, ValueConversionsFollowTheCurrentTag)
     const row rows[] = {
         {L"count", "3.0", 3, L"", L""},
         {L"count", "-2.0", -2, L"", L""},
-        {L"count", "3.7", 1, L"3.7000000000000002", whole},
-        {L"count", "-2.9", 1, L"-2.8999999999999999", whole},
+        {L"count", "3.7", 1, L"3.7", whole},
+        {L"count", "-2.9", 1, L"-2.9", whole},
         {L"count", "\"12\"", 12, L"", L""},
         {L"count", "\"12.\"", 12, L"", L""},
         {L"count", "\"1.5\"", 1, L"\"1.5\"", whole},

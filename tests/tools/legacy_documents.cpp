@@ -1,5 +1,8 @@
 #include "legacy_documents.h"
 
+#include "document_edits.h"
+#include "stored_operations.h"
+
 #include "cam/operation_groups.h"
 #include "doubles/legacy_records.h"
 #include "legacy/legacy_archive.h"
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 namespace legacy_documents {
 
@@ -36,17 +40,58 @@ old_operation read_example()
     return found;
 }
 
-host_run::host_output post_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& folder)
+namespace {
+
+// The operation's stored data replaced by the old data files, in the loaded document.
+void store_old_files(int id, const std::vector<std::string>& texts)
 {
-    host::load_document(example());
     probing::testing::remove_stored_records(id);
     std::uint32_t key = 0;
     for (const std::string& text : texts)
         probing::testing::store_legacy_blob(id, ++key, probing::testing::legacy_data_file(text));
+}
+
+}  // namespace
+
+host_run::host_output post_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& folder)
+{
+    host::load_document(example());
+    store_old_files(id, texts);
     const std::filesystem::path document = folder / "legacy_heidenhain.json";
     host::save_document(document);
     host::reset_document();
     return host_run::post_document(document, "", folder);
+}
+
+int first_probing_operation(const std::string& name)
+{
+    const std::map<int, std::string> stored = stored_operations::texts(
+        host_run::read_json(std::filesystem::path(torvane_test::source_dir()) / "examples" / name));
+    return stored.empty() ? 0 : stored.begin()->first;
+}
+
+std::filesystem::path old_form(const std::string& name, const std::vector<std::string>& texts,
+                               const std::filesystem::path& folder)
+{
+    const std::filesystem::path copy = folder / name;
+    document_edits::save(document_edits::scratch_example(name, folder), copy);
+    const int id = first_probing_operation(name);
+    host::load_document(copy);
+    store_old_files(id, texts);
+    probing::testing::set_legacy_header(id, "2.1\n321\n");
+    host::save_document(copy);
+    host::reset_document();
+    return copy;
+}
+
+std::filesystem::path current_form(const std::string& name, const std::string& text,
+                                   const std::filesystem::path& folder)
+{
+    const std::filesystem::path copy = folder / name;
+    Json::Value document = document_edits::scratch_example(name, folder);
+    stored_operations::replace(document, first_probing_operation(name), text);
+    document_edits::save(document, copy);
+    return copy;
 }
 
 }  // namespace legacy_documents

@@ -23,4 +23,16 @@ old_operation read_example();
 // as legacy_heidenhain.json and posted with torvane-host.
 host_run::host_output post_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& folder);
 
+// The id of the first probing operation of the bundled example `name` (the lowest that holds
+// stored data).
+int first_probing_operation(const std::string& name);
+// The bundled example `name` copied into `folder` (with its posts and machines) under its own
+// name, that operation stored the way earlier versions stored it: the header lines "2.1" and
+// "321" and one zipped data file per text, in order. Its path; no document is left loaded.
+std::filesystem::path old_form(const std::string& name, const std::vector<std::string>& texts,
+                               const std::filesystem::path& folder);
+// The same copy with that operation holding `text` as its current stored data.
+std::filesystem::path current_form(const std::string& name, const std::string& text,
+                                   const std::filesystem::path& folder);
+
 }  // namespace legacy_documents

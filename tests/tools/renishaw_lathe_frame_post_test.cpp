@@ -283,7 +283,8 @@ TEST_F(RenishawLatheFramePost, ThePointCycleWithTheClearanceAtTheMeasuringHeight
 // The probe's plunge rate is the feed of every protected move the Renishaw cycles write, lathe
 // and mill alike, and of the toolpath's feed moves. A feed no machine takes (below 0.0001, the
 // smallest the real format writes above 0, or above 99999.9999, the largest the cycles' feed
-// parameters take) refuses the operation by name, naming the probe and its feed: it does not
+// parameters take) refuses the operation by name, naming the probe and its feed as stored
+// (99999.99994, not 100000): it does not
 // regenerate for the post, and the program is the one without it. A feed inside the range posts
 // as it stands, in the NC and in the toolpath.
 TEST_F(RenishawLatheFramePost, AProbeFeedNoMachineTakesRefusesTheOperationsThatPostIt)
@@ -296,7 +297,8 @@ TEST_F(RenishawLatheFramePost, AProbeFeedNoMachineTakesRefusesTheOperationsThatP
         std::vector<std::pair<double, std::string>> refused;
     };
     const std::vector<std::pair<double, std::string>> all_refused = {
-        {0.0, "0"}, {-100.0, "-100"}, {1e300, "1e+300"}, {100000.0, "100000"}, {0.00005, "5e-05"}};
+        {0.0, "0"}, {-100.0, "-100"}, {1e300, "1e+300"}, {100000.0, "100000"}, {0.00005, "5e-05"},
+        {99999.99994, "99999.99994"}};
     const std::vector<std::pair<double, std::string>> some_refused = {{0.0, "0"}, {-100.0, "-100"}, {1e300, "1e+300"}};
     const std::vector<example> examples = {
         {"renishaw_lathe_fanuc.json", 1, lathe_name, "%\n(renishaw_lathe_fanuc)\nM30\n%\n", all_refused},

@@ -215,11 +215,13 @@ TEST_F(ShopControlUserDefinition, ABrokenDefinitionFileIsNamedOnceAndTheOperatio
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
         const host_run::host_output result = post();
         EXPECT_EQ(result.exit_code, 1);
-        // One box for the file, then the operation that cannot load, left out of the post.
+        // One box for the file, then the cycle the control no longer has, refused by name.
         EXPECT_EQ(result.err, "Torvane Probing: The custom definition file " + file.string() +
                                   " cannot be used: " + reason +
-                                  "\nTorvane Probing: Unable to load operation data: Measurement: Point Check\n"
-                                  "torvane-host: operation 2 does not regenerate; posted without it\n");
+                                  "\nTorvane Probing: The cycle 'shop_control_point_check_inspection' of the "
+                                  "operation 'Measurement: Point Check' writes no NC: the control 'shop_control' has "
+                                  "no cycle 'shop_control_point_check_inspection'\n"
+                                  "torvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n");
     }
     fs::remove_all(folder / "shared" / "custom_cycles");
     const host_run::host_output mended = post();

@@ -109,8 +109,9 @@ protected:
 
 // One example of each family of bands: reversed, the cycle writes no NC (neither its call nor
 // its band's jumps, its positioning, its result variables or the labels they need) and the post
-// fails naming it, the other cycles posted as they stand; in order (for MillPlus a lower
-// tolerance taken below the nominal, so a positive one above the upper) it posts the band.
+// fails naming it (each end in the shortest form that reads back as it: 19.99994, not 20), the
+// other cycles posted as they stand; in order (for MillPlus a lower tolerance taken below the
+// nominal, so a positive one above the upper) it posts the band.
 TEST_P(StoredBands, AReversedBandMakesItsCycleWriteNoNcAndIsNamed)
 {
     const host_run::host_output refused = posted_with(GetParam().reversed_upper, GetParam().reversed_lower);
@@ -132,9 +133,10 @@ const std::string box = "Torvane Probing: The cycle '";
 INSTANTIATE_TEST_SUITE_P(
     Families, StoredBands,
     ::testing::Values(
-        band_case{"heidenhain_rotation", L"Q275", 19.9, 20.1, 20.2, 19.8,
+        band_case{"heidenhain_rotation", L"Q275", 19.99994, 20.00004, 20.2, 19.8,
                   box + "TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 400 BASIC ROTATION' writes no NC: "
-                        "its tolerance band is reversed: the upper limit Q275 19.9 lies below the lower limit Q276 20.1\n"
+                        "its tolerance band is reversed: the upper limit Q275 19.99994 lies below the lower limit "
+                        "Q276 20.00004\n"
                         "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
                   "%\n(saved)\nT20 M6\nG0 X10. Y65. Z20.\n"
                   "N1 TCH PROBE 400 BASIC ROTATION ~\n"

@@ -167,8 +167,8 @@ TEST_F(StoredFormRefusal, AnOptionValueWithAFractionOrNoneOfItsOptionsIsRefusedB
         return post_changed(at, [&](Json::Value& cycle) { cycle["parameters"]["work_offset"]["value"] = stored; });
     };
     const std::pair<const char*, std::string> cases[] = {
-        {"2.9", "the stored value 2.8999999999999999 of the parameter 'work_offset' is not a whole number"},
-        {"6.99", "the stored value 6.9900000000000002 of the parameter 'work_offset' is not a whole number"},
+        {"2.9", "the stored value 2.9 of the parameter 'work_offset' is not a whole number"},
+        {"6.99", "the stored value 6.99 of the parameter 'work_offset' is not a whole number"},
         {"\"2.9\"", "the stored value \"2.9\" of the parameter 'work_offset' is not a whole number"},
         {"1000", "the stored value 1000 of the parameter 'work_offset' is none of its options"},
     };

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 using namespace utility;
 
@@ -126,6 +129,25 @@ TEST(NumberFormat, NumbersAsShortTexts) {
     EXPECT_EQ(to_fixed_string(-2.0 / 3.0), "-0.6666666667");
     EXPECT_EQ(format_two_digits(7, 5), "07.05");
     EXPECT_EQ(format_two_digits(12, 345), "12.345");
+}
+
+// The shortest text that reads back as the stored number: no digit of the binary value's
+// rounding noise, no trailing zero, no exponent for the numbers a part program holds.
+TEST(NumberFormat, ShortestTextThatReadsBack) {
+    const std::pair<double, const char*> rows[] = {
+        {2.9, "2.9"},         {0.1, "0.1"},           {99999.99994, "99999.99994"}, {-2.9, "-2.9"},
+        {3.0, "3"},           {1000000.0, "1000000"}, {0.0001, "0.0001"},           {0.0, "0"},
+        {-0.0, "-0"},         {1e-5, "1e-05"},        {1e20, "1e+20"},              {0.1 + 0.2, "0.30000000000000004"},
+        {1e16, "1e+16"},      {9999999999999998.0, "9999999999999998"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+    };
+    for (const auto& [value, text] : rows) {
+        EXPECT_EQ(shortest_number_text(value), text) << text;
+        EXPECT_EQ(shortest_number(value), to_wstring(text, CP_UTF8)) << text;
+        if (std::isfinite(value)) {
+            EXPECT_EQ(std::stod(text), value) << text;
+        }
+    }
 }
 
 TEST(Guid, FromTextWithAndWithoutBraces) {

@@ -5,6 +5,7 @@
 #include "commands/exports.h"
 #include "commands/operation_dialog.h"
 #include "operations/operation_link.h"
+#include "probing/cycle_json.h"
 #include "ui/operation_dialog/cycle_parameter_tab_dialog.h"
 #include "ui/operation_dialog/default_options_dialog.h"
 #include "ui/toolkit/messages.h"
@@ -13,7 +14,9 @@
 #include <torvane/tool_system.h>
 #include <win32_standin.h>
 
+#include <json/reader.h>
 #include <json/value.h>
+#include <json/writer.h>
 
 #include <cstring>
 
@@ -570,6 +573,38 @@ TEST_F(OperationPanelTest, TheExportedParamOpensASavedOperationAndOkStoresItsEdi
     EXPECT_EQ(host::get_text(live(id)->comment), L"kept");
     EXPECT_EQ(record_assembly(*live(id)), second_probe);
     EXPECT_EQ(panel_traces(), (std::vector<std::wstring>{L"---> Cancel\n", L"---> Ok\n"}));
+}
+
+// A stored cycle whose id the control does not know is the operation's current cycle: the
+// panel opens on it (it has no parameters), and OK stores it again exactly as it was stored.
+TEST_F(OperationPanelTest, ACycleTheControlDoesNotKnowIsStoredAgainAsItWasThroughOk)
+{
+    operation->SetTool(probing_cam_tool(first_probe));
+    Json::Value stored = probing::cycles_json(operation->cycles);
+    const std::string unknown = R"({"id":"gone","parameters":{"x":{"value":2.5}},"plane_id":1})";
+    Json::Value kept;
+    ASSERT_TRUE(Json::Reader().parse(unknown, kept));
+    stored["2"] = stored["1"];
+    stored["1"] = kept;
+    const std::string text = Json::FastWriter().write(stored);
+    ASSERT_TRUE(operation->ReadOperationData({text.begin(), text.end()}));
+    operation->modified = true;
+    ASSERT_TRUE(operation->Save());
+    const int id = operation->id;
+    cur_op = *live(id);
+    host::ui::reset();
+    operation.reset();
+
+    drv::host.idle.then([] { drv::select_tab(panel().tabs, 1); });
+    drv::host.idle.then([] { drv::click(panel().ok_button); });
+    EXPECT_EQ(m_param(), 0);
+    EXPECT_EQ(panel_traces(), std::vector<std::wstring>{L"---> Ok\n"});
+    probing::operation reloaded(id);
+    ASSERT_TRUE(reloaded.Load());
+    ASSERT_EQ(reloaded.cycles.size(), 2u);
+    EXPECT_EQ(probing::cycles_json(reloaded.cycles)["1"], kept);
+    EXPECT_EQ(reloaded.cycles.at(1)->output_refusal, L"the control 'Double control' has no cycle 'gone'");
+    EXPECT_EQ(reloaded.cycles.at(2)->id, L"double_point");
 }
 
 class MillTurnPanel : public OperationPanelTest {
