@@ -97,8 +97,8 @@ std::string unused_answer(const std::vector<host::dialog_answer>& given)
     for (std::size_t i = 0; i < given.size(); ++i) {
         const std::string& kind = given[i].kind;
         if (seen[kind]++ >= total[kind] - left[kind])
-            return std::string(kind == "message_box" ? "no message box" : "no dialog") + " of the command took " +
-                   "the script's " + described_answer(given[i], i);
+            return std::string(kind == "message_box" ? "no message box" : "no dialog") +
+                   " of the command took the script's " + described_answer(given[i], i);
     }
     return {};
 }
