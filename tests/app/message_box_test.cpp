@@ -9,8 +9,8 @@ using ProbingMessageBox = AppFixture;
 }  // namespace
 
 TEST_F(ProbingMessageBox, ShowsOneOkBoxWithTheMainWindowDisabled) {
-    win32::script_message_box_answers({IDCANCEL});
-    EXPECT_EQ(probing::message_box(L"Caption", L"Text"), IDCANCEL);
+    win32::script_message_box_answers({IDOK});
+    EXPECT_EQ(probing::message_box(L"Caption", L"Text"), IDOK);
     ASSERT_EQ(win32::message_boxes().size(), 1u);
     const win32::message_box_call& call = win32::message_boxes()[0];
     EXPECT_EQ(call.owner, nullptr);
@@ -26,17 +26,17 @@ TEST_F(ProbingMessageBox, SilentApplicationShowsNothing) {
     ASSERT_TRUE(acquire_application(false));
     probing_app()->silent = true;
     win32::clear_message_boxes();
-    win32::script_message_box_answers({IDCANCEL});
+    win32::script_message_box_answers({IDOK});
     EXPECT_EQ(probing::message_box(L"Caption", L"Text"), 1);
     EXPECT_TRUE(win32::message_boxes().empty());
     probing_app()->silent = false;
-    EXPECT_EQ(probing::message_box(L"Caption", L"Text"), IDCANCEL);
+    EXPECT_EQ(probing::message_box(L"Caption", L"Text"), IDOK);
     EXPECT_EQ(win32::message_boxes().size(), 1u);
 }
 
 TEST_F(ProbingMessageBox, TheErrorBoxHasNoOwnerAndLeavesTheMainWindowEnabled) {
-    win32::script_message_box_answers({IDCANCEL});
-    EXPECT_EQ(show_error_message(L"Caption", L"Text"), IDCANCEL);
+    win32::script_message_box_answers({IDOK});
+    EXPECT_EQ(show_error_message(L"Caption", L"Text"), IDOK);
     ASSERT_EQ(win32::message_boxes().size(), 1u);
     const win32::message_box_call& call = win32::message_boxes()[0];
     EXPECT_EQ(call.owner, nullptr);

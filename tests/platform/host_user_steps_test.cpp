@@ -40,7 +40,8 @@ Value scripted_document()
         {"kind": "choose", "control": 6415, "text": "False"},
         {"kind": "drag_row", "control": 3584, "row": 0, "point": [20, 45]},
         {"kind": "scroll", "control": 3516, "thumb": 120},
-        {"kind": "menu_choice", "text": "H7", "path": ["ISO Tolerances", "Metric"]}
+        {"kind": "menu_choice", "text": "H7", "path": ["ISO Tolerances", "Metric"]},
+        {"kind": "drag_slider", "control": 1506, "thumb": 40}
       ]})");
 }
 
@@ -54,7 +55,7 @@ std::vector<std::string> described(const std::vector<host::user_step>& steps)
             line += " r" + std::to_string(s.row) + " c" + std::to_string(s.column);
         if (s.kind == "drag_row")
             line += " r" + std::to_string(s.row);
-        if (s.kind == "scroll")
+        if (s.kind == "scroll" || s.kind == "drag_slider")
             line += " t" + std::to_string(s.thumb);
         for (const int v : s.point)
             line += " p" + std::to_string(v);
@@ -87,6 +88,7 @@ TEST_F(HostUserSteps, StepsQueueInOrderApartFromTheDialogAnswersAndSurviveASave)
         "drag_row 3584 '' 0 0 r0 p20 p45",
         "scroll 3516 '' 0 0 t120",
         "menu_choice 0 'H7' 0 0 /ISO Tolerances /Metric",
+        "drag_slider 1506 '' 0 0 t40",
     };
     EXPECT_EQ(described(host::user_steps()), expected);
     ASSERT_EQ(host::queued_answers().size(), 2u);
@@ -129,6 +131,8 @@ TEST_F(HostUserSteps, AMalformedStepIsRefusedWithItsPath)
         {"scroll without thumb", [](Value& d) { d["script"][14].removeMember("thumb"); }, "$.script[14].thumb"},
         {"path as text", [](Value& d) { d["script"][15]["path"] = "Metric"; }, "$.script[15].path"},
         {"path of a number", [](Value& d) { d["script"][15]["path"][1] = 2; }, "$.script[15].path[1]"},
+        {"slider without thumb", [](Value& d) { d["script"][16].removeMember("thumb"); }, "$.script[16].thumb"},
+        {"slider with a point", [](Value& d) { d["script"][16]["point"] = parse("[1, 2]"); }, "$.script[16].point"},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.name);

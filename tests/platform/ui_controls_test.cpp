@@ -199,23 +199,39 @@ TEST_F(UiTree, AClickSendsNmClickAndThenSelects) {
     EXPECT_EQ(GetFocus(), tree);
 }
 
-TEST_F(UiTree, ItemRectanglesAndClicksCountFromTheFirstVisibleItem) {
-    ASSERT_TRUE(SendMessageW(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(b)));
-    EXPECT_EQ(reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0)), b);
+// Asked to show an item first, the tree scrolls no further than its last row needs to be shown
+// whole: item rectangles and clicks count from the row it shows at the top.
+TEST_F(UiTree, ItemRectanglesAndClicksCountFromTheRowShownAtTheTop) {
     const auto rect_of = [&](HTREEITEM item) {
         RECT rect{};
         std::memcpy(&rect, &item, sizeof item);  // the item goes in, as the message wants
         EXPECT_TRUE(SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)));
         return rect;
     };
-    EXPECT_EQ(rect_of(a).top, -18);
-    EXPECT_EQ(rect_of(b).top, 0);
-    const RECT third = rect_of(c);
-    EXPECT_EQ(third.top, 18);
-    EXPECT_EQ(third.bottom, 36);
-    ui::click(screen(tree, 3, third.top + 5));
-    ui::pump();
-    EXPECT_EQ(selected(), c);
+    const struct {
+        int height;
+        HTREEITEM asked, shown;
+        int shown_row;
+    } cases[] = {
+        {200, b, a, 0},  // every row fits: nothing scrolls
+        {36, b, b, 1},   // two rows fit
+        {36, c, b, 1},   // the last row at the bottom
+        {18, c, c, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.height);
+        MoveWindow(tree, 0, 0, 200, each.height, TRUE);
+        select(nullptr);
+        ASSERT_TRUE(SendMessageW(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(each.asked)));
+        EXPECT_EQ(reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0)), each.shown);
+        EXPECT_EQ(rect_of(a).top, -18 * each.shown_row);
+        const RECT third = rect_of(c);
+        EXPECT_EQ(third.top, 18 * (2 - each.shown_row));
+        EXPECT_EQ(third.bottom, third.top + 18);
+        ui::click(screen(tree, 3, 5));
+        ui::pump();
+        EXPECT_EQ(selected(), each.shown) << "the row at the top";
+    }
 }
 
 TEST_F(UiControls, AMaskedBitmapAddsOneImagePerImageWidth) {

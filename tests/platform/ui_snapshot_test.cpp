@@ -170,6 +170,30 @@ TEST_F(SnapshotTest, ThePictureShowsThePagesBackgroundsAndTheButtonsCaption) {
     EXPECT_EQ(grey.at(background.x, background.y), face);
 }
 
+// A tree one row high, asked to show its second row first and with that row selected and
+// focused: the picture draws the rows from the one the tree shows at the top, so its top row is
+// the selected one.
+TEST_F(SnapshotTest, ATreeIsDrawnFromTheRowItShowsAtTheTop) {
+    drv::select_tab(dialog_.tab_, 1);
+    CRect frame;
+    dialog_.tree_.GetWindowRect(&frame);
+    dialog_.grey_.ScreenToClient(&frame);
+    dialog_.tree_.MoveWindow(frame.left, frame.top, frame.Width(), 18 + 2);  // a row and the border
+    const HTREEITEM top = dialog_.tree_.GetChildItem(dialog_.tree_.GetRootItem());
+    dialog_.tree_.SelectItem(top);
+    dialog_.tree_.SelectSetFirstVisible(top);
+    dialog_.tree_.SetFocus();
+    ui::pump();
+    ASSERT_EQ(dialog_.tree_.GetFirstVisibleItem(), top);
+    CRect shown;
+    dialog_.tree_.GetWindowRect(&shown);
+    dialog_.ScreenToClient(&shown);
+    const std::uint32_t highlight = (GetRValue(GetSysColor(COLOR_HIGHLIGHT)) << 16) |
+                                    (GetGValue(GetSysColor(COLOR_HIGHLIGHT)) << 8) | GetBValue(GetSysColor(COLOR_HIGHLIGHT));
+    // Right of the indent of the child row, above the text's baseline.
+    EXPECT_EQ(picture("tree").at(shown.left + 1 + 19 + 2, shown.top + 1 + 3), highlight);
+}
+
 TEST_F(SnapshotTest, HiddenWindowsStayInTheDumpAndSnapshotsGoToTheNamedFolder) {
     dialog_.white_.ShowWindow(SW_HIDE);
     const std::string dump = ui::dump_json(dialog_);

@@ -1,5 +1,7 @@
 #include "win32_fixture.h"
 
+#include <algorithm>
+
 namespace win32_recorders_test {
 
 TEST_F(Win32Test, MessageBoxesAreRecordedAndAnsweredFromTheScript) {
@@ -29,6 +31,49 @@ TEST_F(Win32Test, MessageBoxesAreRecordedAndAnsweredFromTheScript) {
 
     win32::clear_message_boxes();
     EXPECT_TRUE(win32::message_boxes().empty());
+}
+
+// A box returns one of its style's buttons: a scripted answer that is none of them is refused
+// with a line naming it, the box and its buttons, and the box gives its default button, as it does
+// when no answer is left.
+TEST_F(Win32Test, ABoxReturnsOneOfItsButtons) {
+    const struct {
+        UINT style;
+        std::vector<int> buttons;
+        int preset;  // the default button
+        const char* offered;
+    } styles[] = {
+        {MB_OK | MB_ICONERROR, {IDOK}, IDOK, "OK (1)"},
+        {MB_OKCANCEL, {IDOK, IDCANCEL}, IDOK, "OK (1) and Cancel (2)"},
+        {MB_OKCANCEL | MB_DEFBUTTON2, {IDOK, IDCANCEL}, IDCANCEL, "OK (1) and Cancel (2)"},
+        {MB_ABORTRETRYIGNORE, {IDABORT, IDRETRY, IDIGNORE}, IDABORT, "Abort (3), Retry (4) and Ignore (5)"},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, {IDYES, IDNO, IDCANCEL}, IDCANCEL, "Yes (6), No (7) and Cancel (2)"},
+        {MB_YESNO | MB_ICONQUESTION, {IDYES, IDNO}, IDYES, "Yes (6) and No (7)"},
+        {MB_RETRYCANCEL, {IDRETRY, IDCANCEL}, IDRETRY, "Retry (4) and Cancel (2)"},
+        {MB_CANCELTRYCONTINUE, {IDCANCEL, IDTRYAGAIN, IDCONTINUE}, IDCANCEL,
+         "Cancel (2), Try Again (10) and Continue (11)"},
+    };
+    for (const auto& s : styles) {
+        SCOPED_TRACE(s.offered);
+        std::vector<int> answers = s.buttons;
+        for (const int other : {IDOK, IDCANCEL, IDYES, IDNO, 99})
+            if (std::find(s.buttons.begin(), s.buttons.end(), other) == s.buttons.end()) answers.push_back(other);
+        win32::script_message_box_answers(answers);
+        for (const int button : s.buttons) EXPECT_EQ(MessageBoxW(nullptr, L"Text", L"Caption", s.style), button);
+        std::vector<std::string> expected;
+        for (std::size_t i = s.buttons.size(); i < answers.size(); ++i) {
+            EXPECT_EQ(MessageBoxW(nullptr, L"Text", L"Caption", s.style), s.preset);
+            const std::string names[] = {"", " (OK)", " (Cancel)", "", "", "", " (Yes)", " (No)"};
+            const int a = answers[i];
+            expected.push_back("message box answer " + std::to_string(i + 1) + " of the script, " + std::to_string(a) +
+                               (a < 8 ? names[a] : "") + ", is no button of the box \"Caption: Text\", whose buttons are " +
+                               s.offered);
+        }
+        EXPECT_TRUE(win32::message_box_answer_refused());
+        EXPECT_EQ(win32::take_refused_message_box_answers(), expected);
+        EXPECT_FALSE(win32::message_box_answer_refused());
+        EXPECT_EQ(MessageBoxW(nullptr, L"Text", L"Caption", s.style), s.preset) << "no answer left";
+    }
 }
 
 TEST_F(Win32Test, WithoutStateQueryTheMainWindowCountsAsEnabled) {

@@ -137,7 +137,8 @@ TEST_F(ReportOperationsExample, EachResultPrintsUnderItsOwnOperationAndAGoneOneA
     document["script"] = steps({R"({"kind": "file_dialog", "text": "results/two_operations.txt"})",
                                 R"({"kind": "print_dialog", "text": "Microsoft Print to PDF"})",
                                 R"({"kind": "file_dialog", "text": "report.pdf"})",
-                                R"({"kind": "message_box", "number": 7})",
+                                R"({"kind": "message_box", "number": 1})",
+                                R"({"kind": "message_box", "number": 2})",
                                 R"({"kind": "click", "control": 5005})", R"({"kind": "click", "control": 5023})",
                                 R"({"kind": "type", "control": 5027, "text": "Two operations"})",
                                 R"({"kind": "click", "control": 4})",
@@ -170,7 +171,7 @@ TEST_F(ReportOperationsExample, EachResultPrintsUnderItsOwnOperationAndAGoneOneA
     std::filesystem::remove(folder / "report.pdf");
     after["script"] = steps({R"({"kind": "print_dialog", "text": "Microsoft Print to PDF"})",
                              R"({"kind": "file_dialog", "text": "report.pdf"})",
-                             R"({"kind": "message_box", "number": 7})",
+                             R"({"kind": "message_box", "number": 2})",
                              R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})",
                              R"({"kind": "tab", "control": 1599, "text": "Measurement Report Generation"})",
                              R"({"kind": "click", "control": 5026})", R"({"kind": "click", "control": 4})"});

@@ -393,7 +393,7 @@ TEST_F(ResultAnnotationsExample, StoredValuesThatAreNoNumbersAreNotMeasuredAnywh
     stored["bytes"] = host_run::data_store_bytes(set.toStyledString());
     Json::Value script(Json::arrayValue);
     for (const char* step : {R"({"kind": "print_dialog", "text": "Microsoft Print to PDF"})",
-                             R"({"kind": "file_dialog", "text": "report.pdf"})", R"({"kind": "message_box", "number": 7})",
+                             R"({"kind": "file_dialog", "text": "report.pdf"})", R"({"kind": "message_box", "number": 2})",
                              R"({"kind": "tab", "control": 1599, "text": "Measurement Display"})",
                              R"({"kind": "tab", "control": 1599, "text": "Measurement Report Generation"})",
                              R"({"kind": "click", "control": 5026})", R"({"kind": "click", "control": 4})"}) {

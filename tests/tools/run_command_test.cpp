@@ -140,17 +140,71 @@ TEST_F(RunCommand, WithoutAMenuChoiceTheMainCommandCreatesNothing)
     EXPECT_EQ(operations.size(), parse(host_run::slurp(example))["operations"].size());
 }
 
-TEST_F(RunCommand, TheBoxesTheCommandAnsweredLeaveTheScript)
+// The panel on a post without probing shows one box, with only an OK button. A box takes only
+// one of its buttons, and every answer of the script must be taken by the box or dialog it is
+// for: an answer that is no button of its box, or that nothing took, fails the run by name and
+// nothing is saved; the answers used are not saved.
+TEST_F(RunCommand, ABoxTakesOneOfItsButtonsAndAnAnswerNothingTookFailsTheRun)
 {
     std::ofstream(folder / "plain.pst") << "# Post\nfprmt\n";
-    const fs::path document = scripted(R"([{"kind": "message_box", "number": 2}, {"kind": "message_box", "number": 7}])",
-                                       [this](Json::Value& d) {
-                                           d["groups"][0]["machine"]["post_file"] = (folder / "plain.pst").string();
-                                       });
-    const auto result = run(document, "m_open_probing_settings", "--save '" + saved().string() + "'");
-    EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.err, "Torvane Probing: The selected post processor does not support probing\n");
-    EXPECT_EQ(parse(host_run::slurp(saved()))["script"], parse(R"([{"kind": "message_box", "number": 7}])"));
+    const std::string box = "Torvane Probing: The selected post processor does not support probing\n";
+    const struct {
+        const char* answers;
+        const char* failure;  // empty: the run succeeds
+    } cases[] = {
+        {R"([{"kind": "message_box", "number": 1}])", ""},
+        {R"([{"kind": "message_box", "number": 2}])",
+         "message box answer 1 of the script, 2 (Cancel), is no button of the box \"Torvane Probing: The selected post "
+         "processor does not support probing\", whose buttons are OK (1)"},
+        {R"([{"kind": "message_box", "number": 99}])",
+         "message box answer 1 of the script, 99, is no button of the box \"Torvane Probing: The selected post "
+         "processor does not support probing\", whose buttons are OK (1)"},
+        {R"([{"kind": "message_box", "number": 1}, {"kind": "message_box", "number": 7}])",
+         "no message box of the command took the script's answer 2 (message_box 7)"},
+        {R"([{"kind": "file_dialog", "text": "results/none.txt"}, {"kind": "message_box", "number": 1}])",
+         "no dialog of the command took the script's answer 1 (file_dialog \"results/none.txt\")"},
+        {R"([{"kind": "message_box", "number": 1}, {"kind": "print_dialog", "accepted": false}])",
+         "no dialog of the command took the script's answer 2 (print_dialog cancel)"},
+        {R"([{"kind": "plane_list", "number": 8}])", "no dialog of the command took the script's answer 1 (plane_list 8)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        fs::remove(saved());
+        const fs::path document = scripted(c.answers, [this](Json::Value& d) {
+            d["groups"][0]["machine"]["post_file"] = (folder / "plain.pst").string();
+        });
+        const auto result = run(document, "m_open_probing_settings", "--save '" + saved().string() + "'");
+        const std::string failure = c.failure;
+        EXPECT_EQ(result.exit_code, failure.empty() ? 0 : 1);
+        EXPECT_EQ(result.err, box + (failure.empty() ? "" : "torvane-host: " + failure + "\n"));
+        EXPECT_EQ(fs::exists(saved()), failure.empty());
+        if (failure.empty()) {
+            EXPECT_FALSE(parse(host_run::slurp(saved())).isMember("script"));
+        }
+    }
+}
+
+// Under post and regen too a box takes only one of its buttons: the answer that is none fails the
+// command with the line that names it.
+TEST_F(RunCommand, UnderPostAndRegenABoxAnswerThatIsNoButtonFailsTheCommand)
+{
+    std::ofstream(folder / "plain.pst") << "# Post\nfprmt\n";
+    const fs::path document = scripted(R"([{"kind": "message_box", "number": 7}])", [this](Json::Value& d) {
+        d["groups"][0]["machine"]["post_file"] = (folder / "plain.pst").string();
+    });
+    const std::string box = "Torvane Probing: The selected post processor does not support probing\n";
+    const std::string refused = "torvane-host: message box answer 1 of the script, 7 (No), is no button of the box "
+                                "\"Torvane Probing: The selected post processor does not support probing\", whose "
+                                "buttons are OK (1)\n";
+    for (const std::string& command : {"post '" + document.string() + "'", "regen '" + document.string() + "' 1"}) {
+        SCOPED_TRACE(command);
+        const auto result = host(command);
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.out, "");
+        ASSERT_GE(result.err.size(), refused.size());
+        EXPECT_EQ(result.err.substr(result.err.size() - refused.size()), refused);
+        EXPECT_EQ(result.err.substr(0, box.size()), box);
+    }
 }
 
 TEST_F(RunCommand, ArgumentsAndCommandsOutsideTheRibbonAreUsageErrors)

@@ -132,6 +132,7 @@ constexpr int choice_combo = 704;
 constexpr int row_list = 705;
 constexpr int scroll_bar = 706;
 constexpr int twin_button = 707;
+constexpr int slider_control = 708;
 
 // Logs its page commands and shows the cycle menu on a right-click.
 class ScriptedDialog : public CDialog {
@@ -156,6 +157,8 @@ public:
             list.InsertItem(row, std::to_wstring(row).c_str());
         bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(195, 10, 211, 120), this, scroll_bar);
         bar.SetScrollRange(0, 200);
+        slider.Create(WS_CHILD | WS_VISIBLE | TBS_HORZ, CRect(10, 128, 116, 148), this, slider_control);
+        slider.SetRange(0, 50);
         return TRUE;
     }
     afx_msg LRESULT OnPageCommand(WPARAM code, LPARAM value)
@@ -200,6 +203,10 @@ public:
     {
         commands.push_back("scrolled " + std::to_string(code) + " " + std::to_string(position));
     }
+    void OnHScroll(UINT code, UINT position, CScrollBar*) override
+    {
+        commands.push_back("slid " + std::to_string(code) + " " + std::to_string(position));
+    }
     void OnLButtonUp(UINT, CPoint point) override
     {
         ::ReleaseCapture();
@@ -213,6 +220,7 @@ public:
     CComboBox combo;
     CListCtrl list;
     CScrollBar bar;
+    CSliderCtrl slider;
     std::vector<std::string> commands;
     std::vector<std::wstring> picked;
 
@@ -227,6 +235,7 @@ BEGIN_MESSAGE_MAP(ScriptedDialog, CDialog)
     ON_NOTIFY(LVN_BEGINDRAG, row_list, &ScriptedDialog::OnRowDragged)
     ON_WM_LBUTTONUP()
     ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
 class PlayedWindows : public ManagerFixture {
@@ -360,6 +369,26 @@ TEST_F(PlayedWindows, AScrollDragsTheThumbToItsPosition)
                                  [&](const std::string& c) { return c.rfind(released, 0) == 0; });
     ASSERT_NE(at, dialog.commands.end()) << ::testing::PrintToString(dialog.commands);
     EXPECT_NEAR(std::stoi(at->substr(released.size())), 120, 2);
+}
+
+// A slider dragged as a user drags it: the owner hears the thumb track, then its position and the
+// end of the track, as the platform's slider reports them.
+TEST_F(PlayedWindows, ASliderDragReportsTheTrackThenThePositionAndTheEnd)
+{
+    host::user_step slide = on_control("drag_slider", slider_control);
+    slide.thumb = 30;
+    EXPECT_EQ(play({slide}), "");
+    EXPECT_EQ(dialog.slider.GetPos(), 30);
+    const std::string track = "slid " + std::to_string(TB_THUMBTRACK) + " ";
+    ASSERT_EQ(dialog.commands.size(), 4u) << ::testing::PrintToString(dialog.commands);
+    EXPECT_EQ(dialog.commands[0].rfind(track, 0), 0u) << "half way";
+    EXPECT_EQ(dialog.commands[1], track + "30");
+    EXPECT_EQ(dialog.commands[2], "slid " + std::to_string(TB_THUMBPOSITION) + " 30");
+    EXPECT_EQ(dialog.commands[3].rfind("slid " + std::to_string(TB_ENDTRACK) + " ", 0), 0u);
+    slide.thumb = 51;
+    EXPECT_EQ(play({slide}), "step 1 (drag_slider to 51 of control 708): sliders cannot be dragged outside their range of 0 "
+                             "to 50 (to 51): msctls_trackbar32 708");
+    EXPECT_EQ(dialog.slider.GetPos(), 30);
 }
 
 TEST_F(PlayedWindows, AWindowActionThatCannotActStopsThePlay)

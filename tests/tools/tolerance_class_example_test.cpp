@@ -360,8 +360,9 @@ struct edited_run {
 
 class OperationRowEdits : public ToleranceClassExample {
 protected:
-    // torvane-host run of the example with `steps` on the display page, saving into saved().
-    host_run::host_output run_edited(const std::string& example, const Json::Value& user_steps) const
+    // torvane-host run of the example with `steps` on the display page, saving into saved();
+    // `boxes` the boxes the steps show (each answered OK) before the report's question.
+    host_run::host_output run_edited(const std::string& example, const Json::Value& user_steps, int boxes = 0) const
     {
         Json::Value doc = host_run::read_json(std::filesystem::path(torvane_test::source_dir()) / "examples" / example);
         Json::Value script(Json::arrayValue);
@@ -374,6 +375,10 @@ protected:
         script.append(answer);
         answer.removeMember("text");
         answer["kind"] = "message_box";
+        for (int box = 0; box < boxes; ++box) {
+            answer["number"] = 1;  // OK
+            script.append(answer);
+        }
         answer["number"] = 2;  // Cancel
         script.append(answer);
         script.append(on_control("tab", 1599, "Measurement Display"));
@@ -393,10 +398,10 @@ protected:
                                       folder);
     }
     std::filesystem::path saved() const { return folder / "saved.json"; }
-    edited_run run_steps(const std::string& example, const Json::Value& user_steps) const
+    edited_run run_steps(const std::string& example, const Json::Value& user_steps, int boxes = 0) const
     {
         edited_run result;
-        result.ran = run_edited(example, user_steps);
+        result.ran = run_edited(example, user_steps, boxes);
         const Json::Value after = host_run::read_json(saved());
         for (const Json::Value& entry : after["data_store"])
             if (entry["guid"].asString() != list_key) {
@@ -467,7 +472,7 @@ TEST_F(OperationRowEdits, AnEditTheUserDidNotChangeStoresNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const edited_run& before = std::string(c.example) == annotations ? annotated : displayed;
-        const edited_run after = run_steps(c.example, c.steps);
+        const edited_run after = run_steps(c.example, c.steps, c.box.empty() ? 0 : 1);
         ASSERT_EQ(after.ran.exit_code, 0) << after.ran.err;
         EXPECT_EQ(after.ran.err, c.box + before.ran.err);
         EXPECT_EQ(after.set_text, before.set_text);
@@ -594,7 +599,7 @@ TEST_F(OperationRowEdits, AReversedBandTypedIntoARowIsRefusedAndStoresNothing)
     EXPECT_TRUE(std::regex_search(before.printed, std::regex("No. values out of tolerance +2\n")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const edited_run after = run_steps(annotations, c.steps);
+        const edited_run after = run_steps(annotations, c.steps, 1);
         ASSERT_EQ(after.ran.exit_code, 0) << after.ran.err;
         EXPECT_EQ(after.ran.err, c.box + before.ran.err);
         EXPECT_EQ(after.set_text, before.set_text);

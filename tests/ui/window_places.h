@@ -4,6 +4,7 @@
 #include <afxwin.h>
 #include <ui_driver.h>
 
+#include <algorithm>
 #include <vector>
 
 // A control's rectangle in its parent's client coordinates: {x, y, width, height}.
@@ -22,4 +23,14 @@ inline void resize_client(CWnd& window, int width, int height)
     window.GetWindowRect(&outer);
     window.GetClientRect(&client);
     ui::driver::resize(window, width + outer.Width() - client.Width(), height + outer.Height() - client.Height());
+}
+
+// The thumb position nearest `wanted` that a drag of the bar's thumb reaches: its range ends
+// where the bar's page shows the last of it.
+inline int reachable_thumb(CScrollBar& bar, int wanted)
+{
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    bar.GetScrollInfo(&info, SIF_RANGE | SIF_PAGE);
+    return std::clamp(wanted, info.nMin, info.nMax - std::max(static_cast<int>(info.nPage), 1) + 1);
 }

@@ -168,9 +168,10 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
     // first, a condition), copies the X1-Axis template as "X1 Copy" and drags X1-Axis onto the
     // third line of the reorder list.
     make_document(folder, "sources/heidenhain.base.json", "custom_cycle_parameters_command.json", [] {
-        host::user_step scroll_to_152{.kind = "scroll", .control = parameter_bar, .thumb = 152};
-        host::user_step scroll_to_213 = scroll_to_152, scroll_to_top = scroll_to_152;
-        scroll_to_213.thumb = 213;
+        // The bar's end each time: 144 with the option rows, 205 once an option is added.
+        host::user_step scroll_to_144{.kind = "scroll", .control = parameter_bar, .thumb = 144};
+        host::user_step scroll_to_205 = scroll_to_144, scroll_to_top = scroll_to_144;
+        scroll_to_205.thumb = 205;
         scroll_to_top.thumb = 0;
         host::user_step drag{.kind = "drag_row", .control = reorder_list, .point = {20, 74}, .row = 0};
         for (const host::user_step& step :
@@ -186,7 +187,7 @@ void make_custom_cycle_builder_examples(const std::filesystem::path& folder)
               on_builder_control("type", parameter_name_field, L"Probe Mode"),
               on_builder_control("choose", parameter_type_combo, L"Dropdown"),
               on_builder_control("click", dropdown_button), on_builder_control("click", dropdown_button),
-              scroll_to_152, on_builder_control("click", first_option_add_button), scroll_to_213,
+              scroll_to_144, on_builder_control("click", first_option_add_button), scroll_to_205,
               on_builder_control("choose", linked_value_parameter_combo, L"X1-Axis"),
               on_builder_control("choose", linked_value_state_combo, L"Disabled"), scroll_to_top,
               on_builder_control("click", conditions_button),

@@ -67,7 +67,8 @@ constexpr int alignment_edit = 9705;
 constexpr int plane_policy_list = 9704;
 constexpr int display_edit = 9706;
 constexpr int reorder_list = 3584;
-// The editor's vertical bar: the on-selection list lies below the first screen.
+// The editor's vertical bar: the on-selection list lies below the first screen, at the bar's
+// end.
 constexpr int editor_bar = 3516;
 
 // The Custom Toolpath Moves page: its add and reorder buttons, the add popup's option list and
@@ -116,13 +117,13 @@ host::user_step step(const char* kind, int control, const wchar_t* text = L"")
 
 host::user_step menu_choice(const wchar_t* text) { return {.kind = "menu_choice", .text = text}; }
 
-// A right click on the edit, the parameter picked as a contained value ("[{probe_depth}]") and
-// the edit left.
+// A right click on the edit, the parameter picked as a contained value ("[{probe_depth}]") and a
+// click into the edit, which the next step's click leaves.
 std::vector<host::user_step> pick_probe_depth(int edit)
 {
     return {step("right_click", edit),
             {.kind = "menu_choice", .text = L"Probe Depth", .path = {L"Add Param Value Contained"}},
-            step("type", edit, L"")};
+            step("click", edit)};
 }
 
 // A move through the move panel, with its Position X and Y typed and its Z as given.
@@ -160,8 +161,8 @@ std::vector<host::user_step> toolpath_group_steps()
     add({step("type", target_angle_edit, L"90"), step("click", ok_icon_button)});
     add(new_move(L"Wall", L"Measure", L"[&{C1.x1}+&{C1.diameter}/2]", L"[&{C1.y1}]"));
     add(pick_probe_depth(move_z_edit));
-    // The move rows lie below the panel's first screen.
-    add({step("click", ok_icon_button), {.kind = "scroll", .control = group_bar, .thumb = 400},
+    // The move rows lie below the panel's first screen: the bar dragged to its end.
+    add({step("click", ok_icon_button), {.kind = "scroll", .control = group_bar, .thumb = 310},
          step("click", first_move_duplicate_button), step("click", ok_icon_button),
          step("click", third_move_up_button), step("click", ok_icon_button)});
     add({step("click", add_group_button), step("choose", popup_options, L"New"), step("click", ok_button),
@@ -195,10 +196,10 @@ void make_custom_toolpath_examples(const std::filesystem::path& folder)
     // Feed" and gives the cycle two action rules: Probe Depth sets Probe Feed, duplicated; the
     // original then made a state rule, and its card moved down. On Custom Toolpath Settings a
     // point P1 and a circle C1 are selected, P1's z1 linked to Probe Depth, Probe Feed set to
-    // C1's diameter on selection, C1 picked as the alignment over the selected "none", "Match
-    // Exact" chosen, P1's z1 picked into the display text after "Depth " and the selections
-    // reordered. A pick reaches the cycle when its edit is left: the empty "type" after each
-    // clicks into the edit and leaves it, as a user does. The Settings page gets the Output
+    // C1's diameter on selection, C1 picked as the alignment into the emptied edit (its "none"
+    // typed away), "Match Exact" chosen, P1's z1 picked into the display text after "Depth " and
+    // the selections reordered. A pick reaches the cycle when its edit is left: a click into the
+    // edit after each, which the next step's click leaves, as a user does. The Settings page gets the Output
     // Start "G65 P9830" and the Output End "M1", the parameters the formattings Z and F; the
     // Custom Toolpath Moves page two groups, which a second cycle then copies.
     make_document(folder, "sources/heidenhain.base.json", "custom_toolpath_builder.json", [] {
@@ -229,14 +230,14 @@ void make_custom_toolpath_examples(const std::filesystem::path& folder)
               step("right_click", link_geometry_id_edit), menu_choice(L"P1"),
               step("right_click", link_geometry_value_edit), menu_choice(L"z1"),
               step("right_click", link_parameter_edit), menu_choice(L"Probe Depth"), step("click", ok_icon_button),
-              {.kind = "scroll", .control = editor_bar, .thumb = 400}, step("click", add_on_selection_button),
+              {.kind = "scroll", .control = editor_bar, .thumb = 85}, step("click", add_on_selection_button),
               step("right_click", on_selection_parameter_edit), menu_choice(L"Probe Feed"),
               step("right_click", on_selection_value_edit), menu_choice(L"C1: diameter"),
               step("click", ok_icon_button), {.kind = "scroll", .control = editor_bar, .thumb = 0},
               step("type", alignment_edit, L""), step("right_click", alignment_edit), menu_choice(L"C1"),
-              step("type", alignment_edit, L""), step("choose", plane_policy_list, L"Match Exact"),
+              step("click", alignment_edit), step("choose", plane_policy_list, L"Match Exact"),
               step("type", display_edit, L"Depth "), step("right_click", display_edit),
-              menu_choice(L"Point Geometry (P1): z1"), step("type", display_edit, L""),
+              menu_choice(L"Point Geometry (P1): z1"), step("click", display_edit),
               step("click", reorder_selection_button),
               {.kind = "drag_row", .control = reorder_list, .point = {20, 34}, .row = 1}, step("click", ok_button)})
             host::queue_user_step(s);

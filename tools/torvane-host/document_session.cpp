@@ -1,5 +1,6 @@
 #include "document_session.h"
 
+#include "command.h"
 #include "utf8_out.h"
 
 #include <afx_standin.h>
@@ -41,6 +42,12 @@ void answer_message_boxes_from_script()
         if (answer.kind == "message_box")
             answers.push_back(static_cast<int>(answer.number));
     win32::script_message_box_answers(std::move(answers));
+}
+
+void fail_on_refused_box_answer()
+{
+    if (win32::message_box_answer_refused())
+        throw command_failure{win32::take_refused_message_box_answers().front()};
 }
 
 void answer_file_dialogs_from_script()

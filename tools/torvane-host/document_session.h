@@ -18,8 +18,13 @@ private:
 };
 
 // The document's scripted answers of kind "message_box" answer the add-in's message boxes, in
-// order (their `number`: 1 OK, 2 Cancel, 6 Yes, 7 No); the boxes after them get OK.
+// order (their `number`: 1 OK, 2 Cancel, 6 Yes, 7 No); the boxes after them get their default
+// button (OK).
 void answer_message_boxes_from_script();
+
+// Throws command_failure naming the first scripted answer that a box refused, being none of its
+// buttons.
+void fail_on_refused_box_answer();
 
 // The document's scripted answers of kind "file_dialog" answer the add-in's file dialogs, in
 // order: `text` a path relative to the document's folder, `accepted` false cancels; the

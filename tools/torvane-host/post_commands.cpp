@@ -71,6 +71,7 @@ int post_command(loaded_addin& addin, const std::vector<std::string>& arguments)
     } catch (const std::exception& error) {  // a record or folder the document cannot give
         throw command_failure{error.what()};
     }
+    fail_on_refused_box_answer();
     std::cout << driver.output();
     return driver.left_out().empty() && !driver.refused() ? exit_success : exit_failure;
 }
@@ -90,6 +91,7 @@ int regen_command(loaded_addin& addin, const std::vector<std::string>& arguments
     char ok = 0;
     DB_LIST_ENT* entry = nullptr;
     operation_manager(record, 7, &entry, &ok);
+    fail_on_refused_box_answer();
     if (!ok)
         throw command_failure{"operation " + arguments[1] + " does not regenerate"};
     for (const nci_bin& bin : host::nci_records(id))

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 
 namespace {
 
@@ -69,6 +70,39 @@ std::string failure_hint()
            shared_folder().string() + "': run on a fresh shared folder (TORVANE_SHARED_DIRECTORY)";
 }
 
+// An answer of the script as its line names it: its place among the dialog answers and what it
+// answers with.
+std::string described_answer(const host::dialog_answer& answer, std::size_t index)
+{
+    std::string what = answer.kind;
+    if (!answer.accepted)
+        what += " cancel";
+    else if (answer.kind == "message_box" || answer.number != 0)
+        what += " " + std::to_string(answer.number);
+    if (answer.accepted && !answer.text.empty())
+        what += " \"" + utf8_out(answer.text) + "\"";
+    return "answer " + std::to_string(index + 1) + " (" + what + ")";
+}
+
+// The first of the script's dialog answers (`given`, in order) that no box or dialog of the
+// command took, once the answers the stand-ins' boxes and dialogs took are dropped: each kind's
+// answers are taken first to last, so the ones left are the last of their kind.
+std::string unused_answer(const std::vector<host::dialog_answer>& given)
+{
+    std::map<std::string, std::size_t> left, total, seen;
+    for (const host::dialog_answer& answer : host::queued_answers())
+        ++left[answer.kind];
+    for (const host::dialog_answer& answer : given)
+        ++total[answer.kind];
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        const std::string& kind = given[i].kind;
+        if (seen[kind]++ >= total[kind] - left[kind])
+            return std::string(kind == "message_box" ? "no message box" : "no dialog") +
+                   " of the command took the script's " + described_answer(given[i], i);
+    }
+    return {};
+}
+
 }  // namespace
 
 int run_export_command(loaded_addin& addin, const std::vector<std::string>& arguments)
@@ -80,6 +114,7 @@ int run_export_command(loaded_addin& addin, const std::vector<std::string>& argu
     load_host_document(run.document);
     host::ui::main_window();  // the host's main frame is there before any command: menus track on it
     script_player player(host::take_user_steps());
+    const std::vector<host::dialog_answer> answers = host::queued_answers();
     answer_message_boxes_from_script();
     answer_file_dialogs_from_script();
     win32::clear_message_boxes();
@@ -94,6 +129,8 @@ int run_export_command(loaded_addin& addin, const std::vector<std::string>& argu
     host::drop_answers("message_box", win32::message_boxes().size());
     host::drop_answers("file_dialog", afx::file_dialogs().size());
     host::drop_answers("print_dialog", afx::print_dialogs().size());
+    if (const std::string unused = unused_answer(answers); !unused.empty())
+        throw command_failure{unused};
     if (!run.saved.empty()) {
         try {
             host::save_document(run.saved);

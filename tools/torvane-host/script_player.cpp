@@ -4,6 +4,7 @@
 
 #include <torvane/event.h>
 #include <ui_driver.h>
+#include <win32_standin.h>
 
 #include <algorithm>
 #include <sstream>
@@ -142,6 +143,8 @@ void act_on_window(const host::user_step& step, const std::string& described, st
         drv::drag_row(control, step.row, client_point(control, step));
     } else if (step.kind == "scroll") {
         drv::scroll(control, SB_THUMBPOSITION, step.thumb);
+    } else if (step.kind == "drag_slider") {
+        drv::drag_slider(control, step.thumb);
     } else {
         drv::select_tab(control, step.text);
     }
@@ -168,10 +171,19 @@ void play(const player_state& s, std::size_t index)
         s->failure = described + ": " + why;
 }
 
+// A message box that refused its scripted answer (none of its buttons) is the play's failure
+// unless an earlier one stopped the play.
+void note_refused_box_answer(script_player::state& s)
+{
+    if (s.failure.empty() && win32::message_box_answer_refused())
+        s.failure = win32::take_refused_message_box_answers().front();
+}
+
 // The idle step: plays the next step once the menu choices after it and the idle step of the
 // step after that are queued, so that loops the step opens play on.
 void play_next(const player_state& s)
 {
+    note_refused_box_answer(*s);
     if (!s->failure.empty() || s->next >= s->steps.size())
         return;
     const std::size_t index = s->next++;
@@ -204,6 +216,7 @@ void script_player::start()
 
 std::string script_player::verdict() const
 {
+    note_refused_box_answer(*state_);
     const state& s = *state_;
     if (!s.failure.empty())
         return s.failure;
@@ -242,7 +255,7 @@ std::string script_player::describe(const host::user_step& step, std::size_t ind
         what += " row " + std::to_string(step.row) + ", column " + std::to_string(step.column) + " of" + control;
     else if (step.kind == "drag_row")
         what += " row " + std::to_string(step.row) + " of" + control;
-    else if (step.kind == "scroll")
+    else if (step.kind == "scroll" || step.kind == "drag_slider")
         what += " to " + std::to_string(step.thumb) + " of" + control;
     else
         what += " on" + control;

@@ -20,8 +20,9 @@ public:
     void start();
 
     // Empty when every step was played and taken. Otherwise the first fault: a window action
-    // whose control is missing, hidden or disabled (no later step is played), or the first
-    // step the command left unplayed or untaken.
+    // the test driver refuses (no later step is played), a message box answer that is no button
+    // of its box (no later step is played either), or the first step the command left unplayed
+    // or untaken.
     std::string verdict() const;
 
     // "step N (what it does)", N counted from 1 among the user's steps.

@@ -70,7 +70,7 @@ bool read_user_step(const Json::Value& value, const std::string& path, const fix
         control();
         step.row = context.integer(value["row"], member_path(path, "row"));
         step.point = numbers<int>(value, path, "point", 2, context, &fixture_context::integer);
-    } else if (step.kind == "scroll") {
+    } else if (step.kind == "scroll" || step.kind == "drag_slider") {
         context.object(value, path, {"kind", "control", "thumb"}, {"control", "thumb"});
         control();
         step.thumb = context.integer(value["thumb"], member_path(path, "thumb"));
@@ -94,7 +94,7 @@ void save_user_steps(Json::Value& script)
             entry["row"] = step.row;
         if (step.kind == "click_cell")
             entry["column"] = step.column;
-        if (step.kind == "scroll")
+        if (step.kind == "scroll" || step.kind == "drag_slider")
             entry["thumb"] = step.thumb;
         if (step.kind == "menu_choice" || step.kind == "type" || step.kind == "tab" || step.kind == "choose")
             entry["text"] = to_utf8(step.text);

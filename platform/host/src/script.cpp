@@ -63,7 +63,7 @@ bool is_user_step_kind(const std::string& kind)
 bool is_window_step_kind(const std::string& kind)
 {
     return kind == "click" || kind == "right_click" || kind == "type" || kind == "tab" || kind == "choose" ||
-           kind == "click_cell" || kind == "drag_row" || kind == "scroll";
+           kind == "click_cell" || kind == "drag_row" || kind == "scroll" || kind == "drag_slider";
 }
 
 void queue_user_step(const user_step& step) { state().steps.push_back(step); }

@@ -31,7 +31,7 @@ std::string noun(HWND window) {
         }
     }
     static const std::pair<const wchar_t*, const char*> kinds[] = {
-        {L"Static", "labels"},         {L"Edit", "edits"},           {L"RichEdit20W", "edits"},
+        {L"Static", "labels"},         {L"Edit", "edits"},           {L"RichEdit20W", "rich edits"},
         {L"ComboBox", "combo boxes"},  {WC_LISTVIEWW, "lists"},      {WC_TREEVIEWW, "trees"},
         {WC_TABCONTROLW, "tab controls"}, {L"ScrollBar", "scroll bars"}, {TRACKBAR_CLASSW, "sliders"},
         {L"#32770", "dialogs"}};
@@ -73,6 +73,10 @@ void check(HWND window, const std::string& verb, const std::string& kind_given) 
             refuse(window, kind + " inside a " + state + " window cannot be " + verb + what + " (" + state + ": " +
                                describe(above) + ")");
     }
+}
+
+void require_class(HWND window, const wchar_t* class_name, const std::string& what) {
+    if (!is_class(window, class_name)) refuse(window, noun(window) + " have no " + what + ": " + describe(window));
 }
 
 POINT to_screen(HWND window, POINT client) {
@@ -136,4 +140,8 @@ std::string ui::driver::refusal(const std::function<void()>& action) {
     return {};
 }
 
-std::vector<std::string> ui::driver::take_unanswered_refusals() { return std::exchange(detail::unanswered(), {}); }
+std::vector<std::string> ui::driver::take_unanswered_refusals() {
+    std::vector<std::string> refusals = std::exchange(detail::unanswered(), {});
+    for (std::string& answer : win32::take_refused_message_box_answers()) refusals.push_back(std::move(answer));
+    return refusals;
+}

@@ -19,6 +19,8 @@ std::vector<std::string>& unanswered();
 // Refuses a window that is gone, hidden or disabled, or inside a hidden or disabled ancestor.
 // `kind` names the window in the message (noun(window) when empty).
 void check(HWND window, const std::string& verb, const std::string& kind = {});
+// Refuses a window of another class than the action's: "<noun> have no <what>".
+void require_class(HWND window, const wchar_t* class_name, const std::string& what);
 POINT to_screen(HWND window, POINT client);
 POINT centre(HWND window);  // client coordinates
 // Refuses a point (screen) that lies on a window other than the target, its descendants or the

@@ -3,6 +3,7 @@
 
 #include "../snapshot/window_facts.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ui::driver {
@@ -35,6 +36,7 @@ struct cell {
 // A cell of a list row; refuses rows that do not exist or lie out of view.
 cell cell_of(HWND list, int row, int sub_item, const std::string& verb) {
     check(list, verb, "rows");
+    require_class(list, WC_LISTVIEWW, "rows");
     RECT bounds{LVIR_BOUNDS, 0, 0, 0};
     if (!SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds)))
         refuse(list, "rows that do not exist cannot be " + verb + ": row " + std::to_string(row) + " of " + describe(list));
@@ -57,12 +59,20 @@ POINT row_point(HWND list, int row, const std::string& verb) {
     return {c.left + c.width / 2, (c.top + c.bottom) / 2};
 }
 
+// Refuses a bar's or slider's thumb position outside its range: no drag reaches it.
+void refuse_outside(HWND window, int position, int first, int last) {
+    if (position < first || position > last)
+        refuse(window, noun(window) + " cannot be dragged outside their range of " + std::to_string(first) + " to " +
+                           std::to_string(last) + " (to " + std::to_string(position) + "): " + describe(window));
+}
+
 bool has_pictures(HWND list) { return SendMessageW(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0) != 0; }
 
 }  // namespace
 
 void select_tab(target tab, int index) {
     check(tab.hwnd, "switched", "tabs");
+    require_class(tab.hwnd, WC_TABCONTROLW, "tabs");
     RECT r{};
     if (!SendMessageW(tab.hwnd, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)))
         refuse(tab.hwnd, "tabs that do not exist cannot be switched to: tab " + std::to_string(index) + " of " + describe(tab.hwnd));
@@ -75,6 +85,7 @@ void select_tab(target tab, const std::wstring& text) {
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (texts[i] == text) return select_tab(tab, static_cast<int>(i));
     check(tab.hwnd, "switched", "tabs");
+    require_class(tab.hwnd, WC_TABCONTROLW, "tabs");
     refuse(tab.hwnd, "tab controls have no tab \"" + facts::utf8(text) + "\": " + describe(tab.hwnd));
 }
 
@@ -108,7 +119,17 @@ void edit_cell(target list, int row, int sub_item, const std::wstring& text) {
     ui::pump();
 }
 
-void drag_row(target list, int row, POINT to) { drag(list, row_point(list.hwnd, row, "dragged"), to); }
+void drag_row(target list, int row, POINT to) {
+    const POINT from = row_point(list.hwnd, row, "dragged");
+    RECT client;
+    GetClientRect(list.hwnd, &client);
+    if (!PtInRect(&client, to))
+        refuse(list.hwnd, "rows cannot be dropped outside the list's client area of " + std::to_string(client.right) + " by " +
+                              std::to_string(client.bottom) + " pixels (the drop point is " + std::to_string(to.x) + ", " +
+                              std::to_string(to.y) + "): " + describe(list.hwnd));
+    check_point(list.hwnd, to_screen(list.hwnd, to), "dropped", "rows");
+    drag(list, from, to);
+}
 
 void select_item(target tree, HTREEITEM item) {
     check(tree.hwnd, "selected", "tree items");
@@ -144,8 +165,11 @@ void scroll(target bar, int code, int position) {
         return;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
-        const RECT to = scroll_thumb_rect(window, position);
-        drag(window, middle(thumb), middle(to));
+        SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+        GetScrollInfo(window, SB_CTL, &info);
+        const int last = info.nMax - std::max(static_cast<int>(info.nPage), 1) + 1;  // the thumb's last position
+        refuse_outside(window, position, info.nMin, last);
+        drag(window, middle(thumb), middle(scroll_thumb_rect(window, position)));
         return;
     }
     default: refuse(window, "scroll code " + std::to_string(code) + " is no user's action: " + describe(window));
@@ -153,10 +177,13 @@ void scroll(target bar, int code, int position) {
 }
 
 void drag_slider(target slider, int position) {
-    check(slider.hwnd, "dragged");
-    if (!facts::is_class(slider.hwnd, TRACKBAR_CLASSW)) refuse(slider.hwnd, "only sliders can be dragged so: " + describe(slider.hwnd));
-    const auto now = static_cast<int>(SendMessageW(slider.hwnd, TBM_GETPOS, 0, 0));
-    drag(slider, middle(slider_thumb_rect(slider.hwnd, now)), middle(slider_thumb_rect(slider.hwnd, position)));
+    const HWND window = slider.hwnd;
+    check(window, "dragged");
+    if (!facts::is_class(window, TRACKBAR_CLASSW)) refuse(window, "only sliders can be dragged so: " + describe(window));
+    refuse_outside(window, position, static_cast<int>(SendMessageW(window, TBM_GETRANGEMIN, 0, 0)),
+                   static_cast<int>(SendMessageW(window, TBM_GETRANGEMAX, 0, 0)));
+    const auto now = static_cast<int>(SendMessageW(window, TBM_GETPOS, 0, 0));
+    drag(slider, middle(slider_thumb_rect(window, now)), middle(slider_thumb_rect(window, position)));
 }
 
 }  // namespace ui::driver

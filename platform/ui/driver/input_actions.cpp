@@ -19,9 +19,22 @@ void click_point(HWND window, POINT point, const std::string& verb, button which
 }  // namespace
 
 void type(target edit, const std::wstring& text) {
-    click_point(edit.hwnd, centre(edit.hwnd), "typed into");
-    SendMessageW(edit.hwnd, EM_SETSEL, 0, -1);  // select all
-    type_text(text);
+    const HWND window = edit.hwnd;
+    check(window, "typed into");
+    // The window layer's rich edit takes no keys.
+    if (!facts::is_class(window, L"Edit")) refuse(window, noun(window) + " cannot be typed into: " + describe(window));
+    if (facts::style_of(window) & ES_READONLY) refuse(window, "read-only edits cannot be typed into: " + describe(window));
+    click_point(window, centre(window), "typed into");
+    if (GetFocus() != window) {
+        const HWND focus = GetFocus();
+        refuse(window, "edits that a click gives no focus cannot be typed into: " + describe(window) +
+                           (focus ? " (the focus is on " + describe(focus) + ")" : std::string(" (no window has the focus)")));
+    }
+    SendMessageW(window, EM_SETSEL, 0, -1);  // select all
+    if (text.empty())
+        press_key(VK_DELETE);  // what replaces the selection by nothing
+    else
+        type_text(text);
     ui::pump();
 }
 
@@ -38,6 +51,7 @@ void leave(target edit) {
 void choose(target combo, int index, const std::vector<int>& hover_path) {
     const HWND box = combo.hwnd;
     check(box, "chosen from");
+    require_class(box, L"ComboBox", "items to choose");
     const auto count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
     for (int item : hover_path)
         if (item < 0 || item >= count) refuse(box, "combo boxes have no item " + std::to_string(item) + ": " + describe(box));
@@ -59,6 +73,7 @@ void choose(target combo, const std::wstring& item_text, const std::vector<int>&
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i] == item_text) return choose(combo, static_cast<int>(i), hover_path);
     check(combo.hwnd, "chosen from");
+    require_class(combo.hwnd, L"ComboBox", "items to choose");
     refuse(combo.hwnd, "combo boxes have no item \"" + facts::utf8(item_text) + "\": " + describe(combo.hwnd));
 }
 

@@ -4,7 +4,8 @@
 //
 // Rules:
 // - An action refuses a target that is gone, hidden or disabled, or that has a hidden or disabled
-//   ancestor, and a point of a list, tree or tab that is out of view: it throws `refused`, whose
+//   ancestor, a target of another kind than the action's (typing into a label, a tab of a list),
+//   and a point of a list, tree or tab that is out of view: it throws `refused`, whose
 //   text says why ("hidden rows cannot be pressed"), after writing a snapshot of the target's
 //   top-level window (see ui_snapshot.h; named "refused-<process>-<count>").
 // - Mouse actions move the cursor over their point first (a WM_MOUSEMOVE), so hover, focus and
@@ -40,7 +41,8 @@ public:
 // A refusal it answers is expected: it is not among the unanswered ones.
 std::string refusal(const std::function<void()>& action);
 // The refusals since the last call that no `refusal` call answered, oldest first: the steps a
-// test meant to play and could not. Each test's end fails on them (tests/support).
+// test meant to play and could not, then the message box answers that were no button of their
+// box (win32::take_refused_message_box_answers). Each test's end fails on them (tests/support).
 std::vector<std::string> take_unanswered_refusals();
 
 // Find: descendants of `root` (not root itself); null when none matches.
@@ -53,7 +55,10 @@ std::vector<HWND> children(target window);  // creation order
 HWND find_control(int id);
 
 // Values.
-void type(target edit, const std::wstring& text);  // click into it, select all, type
+// Clicks into the edit, selects all and types (an empty text presses Delete, which empties the
+// edit). Refused for a window that is no edit, a read-only edit and an edit the click does not
+// give the focus, so that the keys reach the edit and nothing else.
+void type(target edit, const std::wstring& text);
 // Moves the focus from the edit to the next tab stop as the dialog manager does (WM_NEXTDLGCTL to
 // its dialog), without a key; clicks into the edit first when it has not the focus.
 void leave(target edit);
@@ -84,11 +89,16 @@ void click_cell(target list, int row, int sub_item);
 // A click on the cell's text (right of its picture); the editor that opens gets the text and
 // Enter. Refused when no editor opens.
 void edit_cell(target list, int row, int sub_item, const std::wstring& text);
-void drag_row(target list, int row, POINT to);  // `to` in the list's client coordinates
+// `to` in the list's client coordinates, refused outside its client area or where it is covered.
+void drag_row(target list, int row, POINT to);
 void select_item(target tree, HTREEITEM item);
 // A scroll bar control: SB_LINEUP / SB_LINEDOWN click an arrow, SB_PAGEUP / SB_PAGEDOWN the track
-// beside the thumb, SB_THUMBTRACK / SB_THUMBPOSITION drag the thumb to `position`.
+// beside the thumb, SB_THUMBTRACK / SB_THUMBPOSITION drag the thumb to the pixel of `position`
+// (refused outside the bar's range; a bar with more positions than pixels reports the position
+// of that pixel).
 void scroll(target bar, int code, int position = 0);
+// A slider's thumb dragged to the pixel of `position` as the bar's (refused outside its range);
+// the slider reports TB_THUMBTRACK while it moves, then TB_THUMBPOSITION and TB_ENDTRACK.
 void drag_slider(target slider, int position);
 void resize(target window, int width, int height);
 void move(target window, int x, int y);

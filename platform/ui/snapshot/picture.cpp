@@ -334,11 +334,26 @@ void draw_list(cairo_t* cr, const look& l) {
     frame(cr, whole(l), field_frame);
 }
 
+// The shown rows before `first` (all of them when it is not shown).
+int rows_above(const std::vector<tree_node>& nodes, HTREEITEM first) {
+    int count = 0;
+    const auto walk = [&](const auto& self, const std::vector<tree_node>& level) -> bool {
+        for (const tree_node& node : level) {
+            if (node.item == first) return true;
+            ++count;
+            if (node.expanded && self(self, node.children)) return true;
+        }
+        return false;
+    };
+    return walk(walk, nodes) ? count : 0;
+}
+
+// `row` counts the shown rows from the one at the top of the tree (negative above it).
 void draw_tree_level(cairo_t* cr, const look& l, const std::vector<tree_node>& nodes, int level, int& row, bool focused) {
     for (const tree_node& node : nodes) {
         const int top = row * tree_row;
         ++row;
-        if (top < l.size.cy) {
+        if (top >= 0 && top < l.size.cy) {
             const int left = level * tree_indent;
             text_style text = l.text;
             if (node.selected) {
@@ -361,8 +376,10 @@ void draw_tree_level(cairo_t* cr, const look& l, const std::vector<tree_node>& n
 
 void draw_tree(cairo_t* cr, const look& l) {
     fill(cr, whole(l), GetSysColor(COLOR_WINDOW));
-    int row = 0;
-    draw_tree_level(cr, l, tree_items(l.window), 0, row, GetFocus() == l.window);
+    const auto items = tree_items(l.window);
+    const auto first = reinterpret_cast<HTREEITEM>(SendMessageW(l.window, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
+    int row = -rows_above(items, first);
+    draw_tree_level(cr, l, items, 0, row, GetFocus() == l.window);
     frame(cr, whole(l), field_frame);
 }
 

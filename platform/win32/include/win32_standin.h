@@ -75,7 +75,11 @@ std::wstring debug_output();
 void clear_debug_output();
 void set_debug_listener(std::function<void(const std::wstring&)> listener);
 
-// Message boxes.
+// Message boxes. A box returns one of the buttons of its style (MB_OK: OK; MB_OKCANCEL: OK,
+// Cancel; MB_ABORTRETRYIGNORE, MB_YESNOCANCEL, MB_YESNO, MB_RETRYCANCEL, MB_CANCELTRYCONTINUE):
+// the next scripted answer, or with none left its default button (MB_DEFBUTTONn, the first
+// without one). A scripted answer that is no button of the box that takes it is refused: the box
+// gives its default button and the refusal is kept (take_refused_message_box_answers).
 struct message_box_call {
     HWND owner;
     std::wstring text;
@@ -86,7 +90,11 @@ struct message_box_call {
 // The recorders (message boxes, shell calls) are meant for one thread.
 const std::vector<message_box_call>& message_boxes();
 void clear_message_boxes();
-void script_message_box_answers(std::vector<int> answers);  // consumed in order, then IDOK
+void script_message_box_answers(std::vector<int> answers);  // consumed in order, then the default button
+// The answers refused since the last call, oldest first, each a line naming the answer (its place
+// among the scripted answers and its number), the box and the box's buttons; kept through reset.
+std::vector<std::string> take_refused_message_box_answers();
+bool message_box_answer_refused();  // some refusal not yet taken
 // Tells the recorder whether the host main window is enabled; set by the window layer.
 void set_main_window_state_query(std::function<bool()> query);
 void set_message_box_listener(std::function<void(const message_box_call&)> listener);

@@ -3,6 +3,7 @@
 // from 0; integers "1 0", reals "1.4"), what regenerates it, the "If/Then" rows and the
 // operations that stay in the document.
 #include "cycle_preview_fixture.h"
+#include "../window_places.h"
 
 #include "probing/cnc_definition/base.h"
 #include "support/test_paths.h"
@@ -414,7 +415,7 @@ TEST_F(CyclePreviewTest, PictureWithEverySectionOpen)
         // As tall as the screen lets it, scrolled so that the last row shows.
         editor().SetWindowPos(nullptr, 0, 0, 1000, 1900, SWP_NOMOVE | SWP_NOZORDER);
         drv::pump();
-        drv::scroll(editor().vertical_bar, SB_THUMBPOSITION, 60);
+        drv::scroll(editor().vertical_bar, SB_THUMBPOSITION, reachable_thumb(editor().vertical_bar, 60));
         ui::snapshot(editor(), "cycle_preview_page");
     });
 }

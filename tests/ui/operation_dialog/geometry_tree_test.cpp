@@ -70,6 +70,9 @@ protected:
         const HTREEITEM selected = tree.GetSelectedItem();
         return selected ? static_cast<int>(tree.GetItemData(selected)) : 0;
     }
+    // One row high, so that an item shown first scrolls the tree to it (a taller tree shows its
+    // three rows from the first).
+    void show_one_row() { tree.MoveWindow(10, 10, 490, 20); }
     int first_visible_cut() const
     {
         const HTREEITEM first = tree.GetFirstVisibleItem();
@@ -88,6 +91,7 @@ protected:
 
 TEST_F(GeometryTree, AnItemPerCycleNumberedByPositionWithItsCutNumberAsData)
 {
+    show_one_row();
     scatter_cycles();
     tree.UpdateItems();
     EXPECT_EQ(items(), (std::vector<item>{{L"1 - Double point - [  ] [ X:0. Y:0. Z:0. ]", 1},
@@ -196,6 +200,7 @@ TEST_F(GeometryTree, NothingSelectedRemovesNothing)
 
 TEST_F(GeometryTree, UpAndDownMoveBetweenSiblingsAndPassTheKeyOnAtTheEnds)
 {
+    show_one_row();
     scatter_cycles();
     operation->set_current_cut(1);
     tree.UpdateItems();

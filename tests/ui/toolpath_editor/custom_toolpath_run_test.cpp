@@ -3,6 +3,7 @@
 // from a second cycle with the parameters they refer to, the groups duplicated, moved, reordered
 // and deleted, then the editor's and the builder's OK: the definition file holds the toolpath.
 #include "../cycle_builder/cycle_fixture.h"
+#include "../window_places.h"
 
 #include "ui/toolpath_editor/custom_toolpath_build_move_tab.h"
 #include "ui/toolpath_editor/custom_toolpath_build_moves_tab.h"
@@ -53,7 +54,8 @@ protected:
         CRect rect;
         control.GetWindowRect(&rect);
         group_page().ScreenToClient(&rect);
-        drv::scroll(group_panel().vertical_bar, SB_THUMBPOSITION, rect.top + group_page().vertical_scroll - 8);
+        drv::scroll(group_panel().vertical_bar, SB_THUMBPOSITION,
+                    reachable_thumb(group_panel().vertical_bar, rect.top + group_page().vertical_scroll - 8));
         drv::pump();
     }
     static void in_popup(int option, int item = 0)

@@ -3,6 +3,7 @@
 // with the picks of its menus, the card protocol over the four lists, validation, and mistyped
 // members.
 #include "../cycle_editor/cycle_lists_fixture.h"
+#include "../window_places.h"
 
 #include "ui/cycle_editor/cycle_editor_messages.h"
 #include "ui/toolpath_editor/custom_tool_path_settings_tab.h"
@@ -49,7 +50,8 @@ protected:
         CRect at;
         button.GetWindowRect(&at);
         page().ScreenToClient(&at);
-        drv::scroll(editor().vertical_bar, SB_THUMBPOSITION, std::max(0, at.top + page().vertical_scroll - 300));
+        drv::scroll(editor().vertical_bar, SB_THUMBPOSITION,
+                    reachable_thumb(editor().vertical_bar, at.top + page().vertical_scroll - 300));
         drv::pump();
         press(button);
     }

@@ -88,7 +88,10 @@ TEST_F(ReorderListTest, ADragMovesTheLineToTheDropIndexAndOKSendsTheNewOrder)
         const POINT onto = drag.onto == 4    ? POINT{20, line_point(3).y + 40}
                            : drag.onto == -1 ? POINT{20, -6}
                                              : line_point(drag.onto);
-        drv::drag_row(modal.list, drag.from, onto);
+        if (drag.onto == -1)  // outside the list, where a row drop is refused: the mouse dragged there
+            drv::drag(modal.list, line_point(drag.from), onto);
+        else
+            drv::drag_row(modal.list, drag.from, onto);
         EXPECT_EQ(item_order(), drag.order);
         EXPECT_EQ(first_column(), drag.order);
         EXPECT_EQ(GetCapture(), nullptr);

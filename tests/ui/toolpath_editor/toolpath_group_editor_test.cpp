@@ -3,6 +3,7 @@
 // and move lists through their editors and their rows' own buttons, the condition cards, the
 // parameter pick in every edit, and mistyped groups.
 #include "../list_dialog_fixture.h"
+#include "../window_places.h"
 
 #include "app/application.h"
 #include "ui/toolpath_editor/custom_toolpath_build_move_tab.h"
@@ -106,7 +107,8 @@ protected:
             CRect at;
             button.GetWindowRect(&at);
             page().ScreenToClient(&at);
-            drv::scroll(group_panel.vertical_bar, SB_THUMBPOSITION, std::max(0, at.top + page().vertical_scroll - 200));
+            drv::scroll(group_panel.vertical_bar, SB_THUMBPOSITION,
+                        reachable_thumb(group_panel.vertical_bar, at.top + page().vertical_scroll - 200));
             drv::pump();
         }
         drv::click(button);

@@ -46,7 +46,7 @@ dialog_answer ask(const dialog_call& call, const dialog_answer& neutral);
 // window layer's menu script and input and the event wait's script (docs/host-document.md).
 struct user_step {
     std::string kind;              // one of user_step_kinds
-    int control = 0;               // click, right_click, type, tab, choose, click_cell, drag_row, scroll: the control id
+    int control = 0;               // click, right_click, type, tab, choose, click_cell, drag_row, scroll, drag_slider: the control id
     std::wstring text{};           // menu_choice: the item; type: the text typed; tab: the tab; choose: the item
     std::vector<int> point{};      // click, right_click: x, y in the control's client area (empty: centre);
                                    // drag_row: the drop point in the list's client area
@@ -55,13 +55,13 @@ struct user_step {
     int key = 0;                   // pick_key: the key (27 Escape, 13 Enter)
     int row = 0;                   // click_cell, drag_row: the row
     int column = 0;                // click_cell: the column
-    int thumb = 0;                 // scroll: the position the bar's thumb is dragged to
+    int thumb = 0;                 // scroll, drag_slider: the position the bar's or slider's thumb is dragged to
     std::vector<std::wstring> path{};  // menu_choice: the submenu titles that hold the item, from the top down
 };
 inline constexpr const char* user_step_kinds[] = {"menu_choice", "pick_position", "pick_entity", "pick_key",
                                                   "click",       "right_click",   "type",        "tab",
                                                   "choose",      "click_cell",    "drag_row",
-                                                  "scroll"};
+                                                  "scroll",      "drag_slider"};
 bool is_user_step_kind(const std::string& kind);
 // The kinds that act on a window by its control id.
 bool is_window_step_kind(const std::string& kind);

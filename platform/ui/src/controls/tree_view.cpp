@@ -133,13 +133,23 @@ BOOL delete_item(HWND handle, HTREEITEM item) {
     return TRUE;
 }
 
+// The row shown at the top: the first visible item's, but the tree scrolls no further than
+// its last row needs to be shown whole at the bottom, as the platform's tree does.
+std::size_t first_row(HWND handle, tree_state& state, const std::vector<std::pair<HTREEITEM, int>>& rows) {
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].first == state.first_visible) first = i;
+    RECT client;
+    GetClientRect(handle, &client);
+    const auto whole_rows = static_cast<std::size_t>(std::max<LONG>(1, client.bottom / row_height));
+    return std::min(first, rows.size() > whole_rows ? rows.size() - whole_rows : 0);
+}
+
 HTREEITEM hit_test(HWND handle, TVHITTESTINFO& info) {
     tree_state& state = tree_of(handle);
     std::vector<std::pair<HTREEITEM, int>> rows;
     visible_rows(state, state.roots, 0, rows);
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].first == state.first_visible) first = i;
+    const std::size_t first = first_row(handle, state, rows);
     info.flags = TVHT_NOWHERE;
     info.hItem = nullptr;
     if (info.pt.y < 0) return nullptr;
@@ -208,9 +218,11 @@ LRESULT CALLBACK tree_view_proc(HWND handle, UINT message, WPARAM wparam, LPARAM
         switch (static_cast<UINT>(wparam)) {
         case TVGN_ROOT: return state.roots.empty() ? 0 : reinterpret_cast<LRESULT>(state.roots.front());
         case TVGN_CARET: return reinterpret_cast<LRESULT>(state.selection);
-        case TVGN_FIRSTVISIBLE:
-            return reinterpret_cast<LRESULT>(state.first_visible ? state.first_visible
-                                             : state.roots.empty() ? nullptr : state.roots.front());
+        case TVGN_FIRSTVISIBLE: {
+            std::vector<std::pair<HTREEITEM, int>> rows;
+            visible_rows(state, state.roots, 0, rows);
+            return rows.empty() ? 0 : reinterpret_cast<LRESULT>(rows[first_row(handle, state, rows)].first);
+        }
         case TVGN_PARENT: return node_of(state, item) ? reinterpret_cast<LRESULT>(node_of(state, item)->parent) : 0;
         case TVGN_CHILD: {
             const auto& list = item ? (node_of(state, item) ? node_of(state, item)->children : std::vector<HTREEITEM>{})
@@ -281,10 +293,8 @@ LRESULT CALLBACK tree_view_proc(HWND handle, UINT message, WPARAM wparam, LPARAM
         const HTREEITEM wanted = *reinterpret_cast<HTREEITEM*>(lparam);
         std::vector<std::pair<HTREEITEM, int>> rows;
         visible_rows(state, state.roots, 0, rows);
-        // Rows count from the first visible one, as the hit test does.
-        std::size_t first = 0;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].first == state.first_visible) first = i;
+        // Rows count from the one shown at the top, as the hit test does.
+        const std::size_t first = first_row(handle, state, rows);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (rows[i].first != wanted) continue;
             RECT client;
