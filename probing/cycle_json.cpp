@@ -10,7 +10,7 @@
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
-#include "probing/result_variable.h"
+#include "probing/nc_word.h"
 #include "probing/stored_real_bound.h"
 #include "probing/validation_json.h"
 #include "utility/debug_log.h"
@@ -25,7 +25,6 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,10 +148,11 @@ converted_value convert_value(const utility::variant& current, const Json::Value
     if (current.is_string()) {
         if (is_json_integer(json))
             return {utility::variant(utility::to_wstring(json.asString(), CP_UTF8))};
+        // A number stored for a text is its own shortest text ("3", "12.5"), as typed.
         if (is_json_real(json)) {
             char text[64];
-            std::snprintf(text, sizeof text, "%f", json.asDouble());
-            return {utility::variant(utility::to_wstring(text, CP_UTF8))};
+            const auto end = std::to_chars(text, text + sizeof text, json.asDouble()).ptr;
+            return {utility::variant(utility::to_wstring(std::string(text, end), CP_UTF8))};
         }
         if (json.isString())
             return {utility::variant(utility::to_wstring(json.asString(), CP_UTF8))};
@@ -251,8 +251,17 @@ void drop_refused_defaults(probe_cycle& cycle, const std::wstring& key, const Js
     });
 }
 
+// A word parameter's stored value, with the values it had before it.
+struct read_word {
+    cycle::parameter_ptr parameter;
+    const Json::Value* stored;
+    utility::variant value;
+    utility::variant previous_value;
+};
+
 void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to)
 {
+    std::vector<read_word> words;
     if (!parameters.isObject() && !parameters.isNull())
         to.add(cycle, {}, "",
                utility::format(L"the %s member \"parameters\" holds %s, not an object", to.source, held_json_text(parameters)));
@@ -282,15 +291,13 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                        utility::format(L"the %s value %s of the parameter '%s' %s", to.source, held_json_text(stored),
                                        parameter->key, value.refusal));
             if (value.value) {
-                if (cycle::splits_block(*parameter, *value.value))
-                    to.add(cycle, parameter->key, "value",
-                           utility::format(L"the %s value %s of the parameter '%s' would split its NC block", to.source,
-                                           held_json_text(stored), parameter->key));
-                else if (!parameter->is_allowed(*value.value))
+                if (!parameter->is_allowed(*value.value))
                     to.add(cycle, parameter->key, "value",
                            utility::format(L"the %s value %s of the parameter '%s' %s", to.source,
                                            stored_value_text(*value.value), parameter->key,
                                            parameter->options.empty() ? outside_limit : L"is none of its options"));
+                if (parameter->nc_word != nc_word_rule::none)
+                    words.push_back({parameter, &stored, parameter->value, parameter->previous_value});
                 parameter->set_value(*value.value);
             }
             read_parameter_flag(entry, "saved_as_default", parameter->saved_as_default, *parameter, cycle, to);
@@ -298,6 +305,19 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                 read_parameter_flag(entry, "enabled", parameter->enabled, *parameter, cycle, to);
             read_parameter_flag(entry, "auto", parameter->automatic, *parameter, cycle, to);
         }
+    // A word is read once its parameter's switch is: only one the cycle writes refuses it. Stored
+    // data keeps it; a default one is not taken.
+    for (const read_word& word : words)
+        if (cycle::is_active(*word.parameter))
+            if (const std::wstring why = word_refusal(cycle, *word.parameter, word.parameter->value); !why.empty()) {
+                to.add(cycle, word.parameter->key, "value",
+                       utility::format(L"the %s value %s of the parameter '%s' %s", to.source,
+                                       held_json_text(*word.stored), word.parameter->key, why));
+                if (to.list) {
+                    word.parameter->value = word.value;
+                    word.parameter->previous_value = word.previous_value;
+                }
+            }
     // A stored tolerance band upside down would fail every part.
     if (const auto band = cycle::reversed_band(cycle); band && cycle.output_refusal.empty())
         cycle.output_refusal = L"its tolerance band is reversed: " + cycle::reversed_band_text(*band);
@@ -354,11 +374,16 @@ void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle, const 
                                    held_json_text(stored), result->key));
             continue;
         }
-        const bool taken = !control || variable.empty() || is_result_variable(*control, variable);
+        const bool taken = !control || variable.empty() || is_control_variable(*control, variable);
         if (!taken)
             to.add(cycle, result->key, "variable",
                    utility::format(L"the %s variable %s of the result '%s' is not a variable of its control (%s)",
-                                   to.source, held_json_text(stored), result->key, result_variable_form(*control)));
+                                   to.source, held_json_text(stored), result->key, variable_form(*control)));
+        // The pool makes the variable of an empty one from the control's prefix.
+        else if (const std::wstring prefix = control ? variable_prefix_refusal(*control) : std::wstring();
+                 variable.empty() && !prefix.empty())
+            to.add(cycle, result->key, "variable",
+                   utility::format(L"the result '%s' takes its variable from its control, and %s", result->key, prefix));
         if (taken || !to.list) {
             result->enabled = true;
             result->value = variable;
@@ -677,6 +702,9 @@ void read_cycle_json(const Json::Value& object, probe_cycle* cycle)
     // A refused default that the stored data does not replace would be posted in its place.
     if (cycle->output_refusal.empty() && !cycle->refused_defaults.empty())
         cycle->output_refusal = cycle->refused_defaults.front().reason;
+    // So would a word the stored data leaves as its definition gives it.
+    if (cycle->output_refusal.empty())
+        cycle->output_refusal = held_word_refusal(*cycle);
 }
 
 void read_cycle_defaults_json(const Json::Value& object, probe_cycle* cycle, std::vector<stored_refusal>& refused)
