@@ -8,6 +8,7 @@
 #include "ui/toolkit/parameter_field.h"
 #include "utility/format.h"
 
+#include <tv_gui_base.h>
 #include <windows.h>
 
 bool refuses_typed_word(const probing::probe_cycle* cycle, ParameterField& field)
@@ -17,6 +18,9 @@ bool refuses_typed_word(const probing::probe_cycle* cycle, ParameterField& field
     if (!parameter || probing::word_refusal(*cycle, *parameter, typed).empty())
         return false;
     field.SetValue(parameter->value);
+    // The edit shows the value the parameter keeps.
+    if (auto* edit = dynamic_cast<TvValueEdit*>(field.input.get()))
+        edit->UpdateData(FALSE);
     const auto control = cycle->cnc_definition();
     std::wstring text;
     if (parameter->nc_word == probing::nc_word_rule::variable) {
