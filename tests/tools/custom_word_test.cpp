@@ -211,6 +211,27 @@ TEST_F(CustomWord, AVariablePrefixThatMakesNoVariableRefusesTheCycleThatTakesOne
     EXPECT_EQ(unticked.exit_code, 0);
     EXPECT_EQ(unticked.err, "");
     EXPECT_EQ(unticked.out.find("#1 M30"), std::string::npos);
+    // Nor may a custom output's mapped placeholder take one from it.
+    std::string post_text = host_run::slurp(folder / "posts/Shop Control.pst");
+    const std::string end = "#  </settings>\n";
+    ASSERT_NE(post_text.find(end), std::string::npos);
+    post_text.replace(post_text.find(end), end.size(),
+                      end + "#  <Custom_Log><Log id=\"M\" use_sequence_number=\"no\"><Output><SubString>; M "
+                            "{mapped.z_actual}</SubString></Output></Log></Custom_Log>\n");
+    std::ofstream(folder / "posts/Shop Control.pst", std::ios::binary) << post_text;
+    const auto mapped = [](Json::Value& cycle) {
+        cycle["meas_result"].removeMember("variables");
+        cycle["custom_log_ids"].append(Json::Value(Json::objectValue))["id"] = "M";
+    };
+    const host_run::host_output one_word = post(prefixed("#"), mapped);
+    EXPECT_EQ(one_word.exit_code, 0);
+    EXPECT_EQ(one_word.err, "");
+    EXPECT_NE(one_word.out.find("\n; M #700\n"), std::string::npos) << one_word.out;
+    const host_run::host_output unmade = post(prefixed("#1 M30 ("), mapped);
+    EXPECT_EQ(unmade.exit_code, 1);
+    EXPECT_EQ(unmade.err, refusal("the result 'z_actual' its custom output 'M' names takes its variable from its "
+                                  "control, and " + form));
+    EXPECT_EQ(unmade.out.find("#1 M30"), std::string::npos);
     // A prefix of one word is taken as it stands.
     const host_run::host_output other = post(prefixed("V"), [](Json::Value& cycle) {
         cycle["meas_result"]["variables"]["z_actual"] = "";

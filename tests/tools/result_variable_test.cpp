@@ -94,16 +94,8 @@ protected:
     Json::Value scratch(const family& f) const
     {
         Json::Value document = scratch(f.example);
-        if (f.control) {
-            const fs::path post = folder / document["groups"][0]["machine"]["post_file"].asString();
-            std::string text = host_run::slurp(post);
-            const std::string own = "<controlname>fanuc_renishaw</controlname>";
-            if (const std::size_t at = text.find(own); at != std::string::npos) {
-                text.replace(at, own.size(), "<controlname>" + std::string(f.control) + "</controlname>");
-                std::ofstream(post, std::ios::binary) << text;
-            }
-            EXPECT_NE(text.find(f.control), std::string::npos) << post;
-        }
+        if (f.control)
+            document_edits::rename_post_control(document, folder, "fanuc_renishaw", f.control);
         return document;
     }
 

@@ -79,16 +79,8 @@ protected:
     {
         const word_row& row = GetParam();
         Json::Value document = document_edits::scratch_example(row.example, folder);
-        if (row.control) {
-            const fs::path post = folder / document["groups"][0]["machine"]["post_file"].asString();
-            std::string text = host_run::slurp(post);
-            const std::string own = "<controlname>fanuc_renishaw</controlname>";
-            if (const std::size_t at = text.find(own); at != std::string::npos) {
-                text.replace(at, own.size(), "<controlname>" + std::string(row.control) + "</controlname>");
-                std::ofstream(post, std::ios::binary) << text;
-            }
-            EXPECT_NE(text.find(row.control), std::string::npos) << post;
-        }
+        if (row.control)
+            document_edits::rename_post_control(document, folder, "fanuc_renishaw", row.control);
         return document;
     }
     // The operation whose stored data holds the row's cycle.

@@ -56,6 +56,15 @@ void type_into(Json::Value& steps, int control, const std::string& text)
     steps.append(on_control("type", control, text.c_str()));
 }
 
+// The word typed into the row's input, then each refused text, then the panel's OK.
+void type_then_ok(Json::Value& steps, int control, const std::string& word, const std::vector<std::string>& refused)
+{
+    type_into(steps, control, word);
+    for (const std::string& text : refused)
+        type_into(steps, control, text);
+    steps.append(on_control("click", 4));
+}
+
 struct run_outcome {
     int exit_code = -1;
     std::string err;
@@ -103,6 +112,16 @@ protected:
         outcome.posted = host_run::post_document(saved, "", folder, place() / "shared").out;
         return outcome;
     }
+    // One box for each refused text of the bare word `key`, which keeps `word`, saved and posted
+    // in `posted`.
+    static void expect_word_kept(const run_outcome& outcome, const std::string& key, const std::string& word,
+                                 const std::vector<std::string>& refused, const std::string& posted)
+    {
+        EXPECT_EQ(outcome.exit_code, 0);
+        EXPECT_EQ(outcome.err, bare_boxes(key, refused));
+        EXPECT_EQ(stored_parameter(outcome.saved, key)["value"], word);
+        EXPECT_NE(outcome.posted.find(posted), std::string::npos) << outcome.posted;
+    }
     // The stored entry of parameter `key` in the saved document's new operation (the one with
     // the highest id).
     static Json::Value stored_parameter(const Json::Value& saved, const std::string& key)
@@ -113,23 +132,34 @@ protected:
     }
 };
 
+// A new cycle from the menu's `submenu`, its Cycle tab and the geometry tree's pick `pick_menu`
+// of the entity (ended with Escape where the pick loop waits for more).
+Json::Value new_cycle_steps(const char* cycle, const char* submenu, const char* pick_menu, int entity, bool escape)
+{
+    Json::Value steps(Json::arrayValue);
+    steps.append(script_steps::menu_choice(cycle, {submenu}));
+    steps.append(on_control("tab", 1272, "Cycle"));
+    steps.append(on_control("right_click", 1971));
+    steps.append(script_steps::menu_choice(pick_menu));
+    Json::Value pick(Json::objectValue);
+    pick["kind"] = "pick_entity";
+    pick["entity"] = entity;
+    steps.append(pick);
+    if (escape) {
+        Json::Value key(Json::objectValue);
+        key["kind"] = "pick_key";
+        key["key"] = 27;
+        steps.append(key);
+    }
+    return steps;
+}
+
 // The Renishaw diameter inspection (O9814) on the mill example's bore: the page's rows 17 and 18,
 // in its Additional Inputs (1656), switched on and typed.
 Json::Value renishaw_steps(const std::vector<std::string>& tool_texts, const std::vector<std::string>& variable_texts)
 {
-    Json::Value steps(Json::arrayValue);
-    steps.append(script_steps::menu_choice("Diameter Inside 4-Points (O9814)", {"Workpiece Inspection"}));
-    steps.append(on_control("tab", 1272, "Cycle"));
-    steps.append(on_control("right_click", 1971));
-    steps.append(script_steps::menu_choice("Select arcs"));
-    Json::Value pick(Json::objectValue);
-    pick["kind"] = "pick_entity";
-    pick["entity"] = 3;
-    steps.append(pick);
-    Json::Value escape(Json::objectValue);
-    escape["kind"] = "pick_key";
-    escape["key"] = 27;
-    steps.append(escape);
+    Json::Value steps =
+        new_cycle_steps("Diameter Inside 4-Points (O9814)", "Workpiece Inspection", "Select arcs", 3, true);
     type_into(steps, 11006, "10");  // the clearance height above the measuring height
     Json::Value scroll = on_control("scroll", 1273);
     scroll["thumb"] = 400;
@@ -165,8 +195,7 @@ TEST_F(TypedWord, TheRenishawCustomToolNumberAndIfThenVariableTakeTheirWordOnly)
 
     // A Milltronics control's variables are "#" and "P" ones.
     Json::Value milltronics = scratch("probing_mill.json");
-    replace_in("posts/Fanuc Renishaw.pst", "<controlname>fanuc_renishaw</controlname>",
-               "<controlname>milltronics_renishaw</controlname>");
+    document_edits::rename_post_control(milltronics, place(), "fanuc_renishaw", "milltronics_renishaw");
     const run_outcome p_variable = run(milltronics, renishaw_steps({}, {"P150", "150", "VS150"}));
     EXPECT_EQ(p_variable.exit_code, 0);
     EXPECT_EQ(p_variable.err, variable_boxes("custom_if_then_variable", {"150", "VS150"},
@@ -191,15 +220,9 @@ TEST_F(TypedWord, TheLatheToolUpdateTypeTakesOneWord)
                "#    <axiscombination><combination><name>Table A/C</name><workoffset>1</workoffset></combination>"
                "</axiscombination>\n#    <restartidrange>");
     const std::vector<std::string> refused = {"1 M30", "(1", "1)", "1;M30", "  "};
-    Json::Value steps(Json::arrayValue);
-    steps.append(script_steps::menu_choice("Diameter Outside 4-points (O9614/O9814)", {"Workpiece Datum"}));
-    steps.append(on_control("tab", 1272, "Cycle"));
-    steps.append(on_control("right_click", 1971));
-    steps.append(script_steps::menu_choice("Select arcs"));
-    Json::Value pick(Json::objectValue);
-    pick["kind"] = "pick_entity";
-    pick["entity"] = 3;
-    steps.append(pick);
+    // The pick ends with the axis combination chosen.
+    Json::Value steps =
+        new_cycle_steps("Diameter Outside 4-points (O9614/O9814)", "Workpiece Datum", "Select arcs", 3, false);
     Json::Value combination = on_control("click_cell", 8051);
     combination["row"] = 0;
     combination["column"] = 0;
@@ -208,15 +231,8 @@ TEST_F(TypedWord, TheLatheToolUpdateTypeTakesOneWord)
     type_into(steps, 11005, "20");  // the clearance height above the measuring height
     steps.append(on_control("click", 1656));
     steps.append(on_control("click", 12013));
-    type_into(steps, 11013, "J1");
-    for (const std::string& text : refused)
-        type_into(steps, 11013, text);
-    steps.append(on_control("click", 4));
-    const run_outcome lathe = run(document, steps);
-    EXPECT_EQ(lathe.exit_code, 0);
-    EXPECT_EQ(lathe.err, bare_boxes("tool_update_type", refused));
-    EXPECT_EQ(stored_parameter(lathe.saved, "tool_update_type")["value"], "J1");
-    EXPECT_NE(lathe.posted.find(" G65 P9614 D20. X-13. R0. S1. J1\n"), std::string::npos) << lathe.posted;
+    type_then_ok(steps, 11013, "J1", refused);
+    expect_word_kept(run(document, steps), "tool_update_type", "J1", refused, " G65 P9614 D20. X-13. R0. S1. J1\n");
 }
 
 // A user definition of the shop control whose Point Check fills the "string" parameter tname
@@ -242,28 +258,9 @@ TEST_F(TypedWord, ACustomStringParameterTakesOneWord)
     std::ofstream(definition / "control_config.json", std::ios::binary) << config.toStyledString();
 
     const std::vector<std::string> refused = {"T5 M30", "(T5", "T5)", "T5;M30", "  "};
-    Json::Value steps(Json::arrayValue);
-    steps.append(script_steps::menu_choice("Point Check", {"Workpiece Inspection"}));
-    steps.append(on_control("tab", 1272, "Cycle"));
-    steps.append(on_control("right_click", 1971));
-    steps.append(script_steps::menu_choice("Select points"));
-    Json::Value pick(Json::objectValue);
-    pick["kind"] = "pick_entity";
-    pick["entity"] = 1;
-    steps.append(pick);
-    Json::Value escape(Json::objectValue);
-    escape["kind"] = "pick_key";
-    escape["key"] = 27;
-    steps.append(escape);
-    type_into(steps, 11009, "T5");
-    for (const std::string& text : refused)
-        type_into(steps, 11009, text);
-    steps.append(on_control("click", 4));
-    const run_outcome custom = run(document, steps);
-    EXPECT_EQ(custom.exit_code, 0);
-    EXPECT_EQ(custom.err, bare_boxes("tname", refused));
-    EXPECT_EQ(stored_parameter(custom.saved, "tname")["value"], "T5");
-    EXPECT_NE(custom.posted.find(" T0 KT5 (POINT CHECK)\n"), std::string::npos) << custom.posted;
+    Json::Value steps = new_cycle_steps("Point Check", "Workpiece Inspection", "Select points", 1, true);
+    type_then_ok(steps, 11009, "T5", refused);
+    expect_word_kept(run(document, steps), "tname", "T5", refused, " T0 KT5 (POINT CHECK)\n");
 }
 
 // examples/custom_control_builder.json with more texts typed into the Base Settings' Prefix
