@@ -189,8 +189,7 @@ std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& para
         return text.empty() || is_bare_word(control.get(), text) ? std::wstring() : L"would split its NC block";
     if (!control || is_control_variable(*control, text))
         return {};
-    const std::wstring prefix = variable_prefix_refusal(*control);
-    return L"is not a variable of its control (" + (prefix.empty() ? variable_form(*control) : prefix) + L")";
+    return L"is not a variable of its control (" + variable_form(*control) + L")";
 }
 
 std::wstring held_word_refusal(const probe_cycle& cycle)

@@ -38,7 +38,8 @@ std::wstring bare_word_marks_text(const cnc_definition::base* control);
 // One variable of the control in one of its forms.
 bool is_control_variable(const cnc_definition::base& control, const std::wstring& text);
 // The forms for the boxes and refusals, with the control's first variable as the example:
-// "# followed by a whole number, such as #600", "# or P followed by a whole number, such as #600".
+// "# followed by a whole number, such as #600", "# or P followed by a whole number, such as #600";
+// variable_prefix_refusal where the control has no form at all.
 std::wstring variable_form(const cnc_definition::base& control);
 
 // A custom control's variable prefix that makes variables: followed by a number it is a bare word

@@ -4,6 +4,7 @@
 #include "app/translator.h"
 #include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
+#include "probing/cnc_definition/base.h"
 #include "probing/nc_word.h"
 #include "ui/menus/selection_menu.h"
 #include "ui/toolkit/messages.h"
@@ -80,7 +81,8 @@ void CycleResultListCtrl::text_edited(int row, const std::wstring& text)
                                                                      L"of this control is %s."),
                                            text, control ? probing::variable_form(*control) : std::wstring())
                          : utility::format(probing::translate_format(L"The variable \"%s\" is not taken: this "
-                                                                     L"control's %s."),
-                                           text, prefix),
+                                                                     L"control's variable prefix \"%s\" makes no "
+                                                                     L"variable."),
+                                           text, control->variable_prefix),
                      MB_OK | MB_ICONWARNING);
 }

@@ -24,13 +24,9 @@ bool refuses_typed_word(const probing::probe_cycle* cycle, ParameterField& field
     const auto control = cycle->cnc_definition();
     std::wstring text;
     if (parameter->nc_word == probing::nc_word_rule::variable) {
-        const std::wstring prefix = probing::variable_prefix_refusal(*control);
-        text = prefix.empty() ? utility::format(probing::translate_format(L"The value \"%s\" of %s is not taken: a "
-                                                                          L"variable of this control is %s."),
-                                                typed.to_wstring(), parameter->key, probing::variable_form(*control))
-                              : utility::format(probing::translate_format(L"The value \"%s\" of %s is not taken: "
-                                                                          L"this control's %s."),
-                                                typed.to_wstring(), parameter->key, prefix);
+        text = utility::format(probing::translate_format(L"The value \"%s\" of %s is not taken: a variable of this "
+                                                         L"control is %s."),
+                               typed.to_wstring(), parameter->key, probing::variable_form(*control));
     } else {
         text = utility::format(probing::translate_format(L"The value \"%s\" of %s is not taken: it is written bare "
                                                          L"into the NC block, so it takes one word without %s."),
