@@ -344,8 +344,9 @@ void read_tool_list(const Json::Value& tool_list, probe_cycle& cycle)
 }
 
 // A result's stored variable is a text that is a variable of the cycle's control (or empty:
-// the pool gives one). Stored data keeps any other and refuses the cycle's output; a default
-// one is not taken. Either replaces a refused default variable of its result.
+// the pool gives one, unless the control's prefix makes none). Stored data keeps any other and
+// refuses the cycle's output; a default one is not taken. Either replaces a refused default
+// variable of its result.
 void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle, const refusals& to)
 {
     read_expanded(meas_result, cycle.results_expanded, [&](bool flag) { cycle.on_meas_result_list_expanded(flag); });
@@ -374,16 +375,17 @@ void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle, const 
                                    held_json_text(stored), result->key));
             continue;
         }
-        const bool taken = !control || variable.empty() || is_control_variable(*control, variable);
-        if (!taken)
-            to.add(cycle, result->key, "variable",
-                   utility::format(L"the %s variable %s of the result '%s' is not a variable of its control (%s)",
-                                   to.source, held_json_text(stored), result->key, variable_form(*control)));
         // The pool makes the variable of an empty one from the control's prefix.
-        else if (const std::wstring prefix = control ? variable_prefix_refusal(*control) : std::wstring();
-                 variable.empty() && !prefix.empty())
-            to.add(cycle, result->key, "variable",
-                   utility::format(L"the result '%s' takes its variable from its control, and %s", result->key, prefix));
+        std::wstring refusal;
+        if (control && !variable.empty() && !is_control_variable(*control, variable))
+            refusal = utility::format(L"the %s variable %s of the result '%s' is not a variable of its control (%s)",
+                                      to.source, held_json_text(stored), result->key, variable_form(*control));
+        else if (control && variable.empty() && !variable_prefix_refusal(*control).empty())
+            refusal = utility::format(L"the result '%s' takes its variable from its control, and %s", result->key,
+                                      variable_prefix_refusal(*control));
+        const bool taken = refusal.empty();
+        if (!taken)
+            to.add(cycle, result->key, "variable", std::move(refusal));
         if (taken || !to.list) {
             result->enabled = true;
             result->value = variable;
