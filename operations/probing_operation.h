@@ -88,7 +88,7 @@ public:
     void set_tool(const probing_cam_tool& tool);
     bool set_meas_result_enabled(const std::wstring& key, bool enabled);
     // False, the value kept, when the text is not empty and no variable of the cycle's control
-    // (probing/result_variable.h); an empty one leaves the variable to the pool.
+    // (probing/nc_word.h); an empty one leaves the variable to the pool.
     bool set_meas_result_value(const std::wstring& key, const std::wstring& text);
     bool set_custom_log_attached(const std::wstring& custom_log_id, bool attach);
     bool is_additional_input_expanded() const;

@@ -7,7 +7,7 @@
 #include "cam/host_planes.h"
 #include "probing/geometry/base.h"
 #include "probing/output/toolpath.h"
-#include "probing/result_variable.h"
+#include "probing/nc_word.h"
 
 #include <torvane/planes.h>
 
@@ -177,7 +177,7 @@ bool operation::set_meas_result_value(const std::wstring& key, const std::wstrin
     const auto result = target ? target->find_measurement_result(key) : nullptr;
     if (!result)
         return true;
-    if (const auto control = target->cnc_definition(); control && !text.empty() && !is_result_variable(*control, text))
+    if (const auto control = target->cnc_definition(); control && !text.empty() && !is_control_variable(*control, text))
         return false;
     result->value = utility::variant(text);
     modified = true;

@@ -10,7 +10,7 @@
 #include "probing/probe_cycle.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
-#include "probing/result_variable.h"
+#include "probing/nc_word.h"
 #include "probing/stored_real_bound.h"
 #include "probing/unidentified_cycle.h"
 #include "probing/validation_json.h"
@@ -27,7 +27,6 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -151,10 +150,11 @@ converted_value convert_value(const utility::variant& current, const Json::Value
     if (current.is_string()) {
         if (is_json_integer(json))
             return {utility::variant(utility::to_wstring(json.asString(), CP_UTF8))};
+        // A number stored for a text is its own shortest text ("3", "12.5"), as typed.
         if (is_json_real(json)) {
             char text[64];
-            std::snprintf(text, sizeof text, "%f", json.asDouble());
-            return {utility::variant(utility::to_wstring(text, CP_UTF8))};
+            const auto end = std::to_chars(text, text + sizeof text, json.asDouble()).ptr;
+            return {utility::variant(utility::to_wstring(std::string(text, end), CP_UTF8))};
         }
         if (json.isString())
             return {utility::variant(utility::to_wstring(json.asString(), CP_UTF8))};
@@ -268,10 +268,19 @@ std::wstring old_value_refusal(const Json::Value& converted_from, const std::str
                            utility::to_wstring(key, CP_UTF8));
 }
 
+// A word parameter's stored value, with the values it had before it.
+struct read_word {
+    cycle::parameter_ptr parameter;
+    const Json::Value* stored;
+    utility::variant value;
+    utility::variant previous_value;
+};
+
 // `converted_from` is the cycle object's member of that name (null for current data).
 void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to,
                      const Json::Value& converted_from)
 {
+    std::vector<read_word> words;
     if (!parameters.isObject() && !parameters.isNull())
         to.add(cycle, {}, "",
                utility::format(L"the %s member \"parameters\" holds %s, not an object", to.source, held_json_text(parameters)));
@@ -304,15 +313,13 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                        utility::format(L"the %s value %s of the parameter '%s' %s", to.source, held_json_text(stored),
                                        parameter->key, value.refusal));
             if (value.value) {
-                if (cycle::splits_block(*parameter, *value.value))
-                    to.add(cycle, parameter->key, "value",
-                           utility::format(L"the %s value %s of the parameter '%s' would split its NC block", to.source,
-                                           held_json_text(stored), parameter->key));
-                else if (!parameter->is_allowed(*value.value))
+                if (!parameter->is_allowed(*value.value))
                     to.add(cycle, parameter->key, "value",
                            utility::format(L"the %s value %s of the parameter '%s' %s", to.source,
                                            utility::shortest_text(*value.value), parameter->key,
                                            parameter->options.empty() ? outside_limit : L"is none of its options"));
+                if (parameter->nc_word != nc_word_rule::none)
+                    words.push_back({parameter, &stored, parameter->value, parameter->previous_value});
                 parameter->set_value(*value.value);
             }
             read_parameter_flag(entry, "saved_as_default", parameter->saved_as_default, *parameter, cycle, to);
@@ -320,6 +327,19 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                 read_parameter_flag(entry, "enabled", parameter->enabled, *parameter, cycle, to);
             read_parameter_flag(entry, "auto", parameter->automatic, *parameter, cycle, to);
         }
+    // A word is read once its parameter's switch is: only one the cycle writes refuses it. Stored
+    // data keeps it; a default one is not taken.
+    for (const read_word& word : words)
+        if (cycle::is_active(*word.parameter))
+            if (const std::wstring why = word_refusal(cycle, *word.parameter, word.parameter->value); !why.empty()) {
+                to.add(cycle, word.parameter->key, "value",
+                       utility::format(L"the %s value %s of the parameter '%s' %s", to.source,
+                                       held_json_text(*word.stored), word.parameter->key, why));
+                if (to.list) {
+                    word.parameter->value = word.value;
+                    word.parameter->previous_value = word.previous_value;
+                }
+            }
     // A stored tolerance band upside down would fail every part.
     if (const auto band = cycle::reversed_band(cycle); band && cycle.output_refusal.empty())
         cycle.output_refusal = L"its tolerance band is reversed: " + cycle::reversed_band_text(*band);
@@ -346,8 +366,9 @@ void read_tool_list(const Json::Value& tool_list, probe_cycle& cycle)
 }
 
 // A result's stored variable is a text that is a variable of the cycle's control (or empty:
-// the pool gives one). Stored data keeps any other and refuses the cycle's output; a default
-// one is not taken. Either replaces a refused default variable of its result.
+// the pool gives one, unless the control's prefix makes none). Stored data keeps any other and
+// refuses the cycle's output; a default one is not taken. Either replaces a refused default
+// variable of its result.
 void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle, const refusals& to)
 {
     read_expanded(meas_result, cycle.results_expanded, [&](bool flag) { cycle.on_meas_result_list_expanded(flag); });
@@ -376,11 +397,17 @@ void read_meas_result(const Json::Value& meas_result, probe_cycle& cycle, const 
                                    held_json_text(stored), result->key));
             continue;
         }
-        const bool taken = !control || variable.empty() || is_result_variable(*control, variable);
+        // The pool makes the variable of an empty one from the control's prefix.
+        std::wstring refusal;
+        if (control && !variable.empty() && !is_control_variable(*control, variable))
+            refusal = utility::format(L"the %s variable %s of the result '%s' is not a variable of its control (%s)",
+                                      to.source, held_json_text(stored), result->key, variable_form(*control));
+        else if (control && variable.empty() && !variable_prefix_refusal(*control).empty())
+            refusal = utility::format(L"the result '%s' takes its variable from its control, and %s", result->key,
+                                      variable_prefix_refusal(*control));
+        const bool taken = refusal.empty();
         if (!taken)
-            to.add(cycle, result->key, "variable",
-                   utility::format(L"the %s variable %s of the result '%s' is not a variable of its control (%s)",
-                                   to.source, held_json_text(stored), result->key, result_variable_form(*control)));
+            to.add(cycle, result->key, "variable", std::move(refusal));
         if (taken || !to.list) {
             result->enabled = true;
             result->value = variable;
@@ -734,6 +761,9 @@ void read_cycle_json(const Json::Value& object, probe_cycle* cycle)
     // A refused default that the stored data does not replace would be posted in its place.
     if (cycle->output_refusal.empty() && !cycle->refused_defaults.empty())
         cycle->output_refusal = cycle->refused_defaults.front().reason;
+    // So would a word the stored data leaves as its definition gives it.
+    if (cycle->output_refusal.empty())
+        cycle->output_refusal = held_word_refusal(*cycle);
 }
 
 void read_cycle_defaults_json(const Json::Value& object, probe_cycle* cycle, std::vector<stored_refusal>& refused)

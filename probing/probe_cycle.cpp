@@ -4,6 +4,7 @@
 #include "probing/cycle_defaults.h"
 #include "probing/geometry/base.h"
 #include "probing/geometry/kind.h"
+#include "probing/nc_word.h"
 #include "utility/debug_log.h"
 #include "utility/format.h"
 
@@ -290,7 +291,7 @@ utility::variant probe_cycle::parameter_value(int parameter_id) const {
 
 bool probe_cycle::set_parameter_value(const std::wstring& key, const utility::variant& value) {
     const auto parameter = find_parameter(key);
-    if (!parameter || parameter->value == value)
+    if (!parameter || parameter->value == value || !word_refusal(*this, *parameter, value).empty())
         return false;
     parameter->set_value(value);
     on_parameter_input(parameter->id, key);
@@ -306,7 +307,7 @@ void probe_cycle::set_parameter_enabled(const std::wstring& key, bool enabled) {
 
 bool probe_cycle::validate_parameter(const std::wstring& key, const utility::variant& value) {
     const auto parameter = find_parameter(key);
-    if (!parameter || !parameter->is_allowed(value))
+    if (!parameter || !parameter->is_allowed(value) || !word_refusal(*this, *parameter, value).empty())
         return false;
     return on_parameter_validate(parameter->id, key, value);
 }

@@ -133,11 +133,13 @@ public:
     std::shared_ptr<cycle::parameter> find_parameter(const std::wstring& key) const;
     // The empty variant when no parameter has the id.
     utility::variant parameter_value(int id) const;
-    // False for a missing key or an unchanged value. Otherwise stores the value when the
-    // parameter allows it, runs on_parameter_input in any case and answers true.
+    // False for a missing key, an unchanged value or a word the cycle would not write
+    // (word_refusal). Otherwise stores the value when the parameter allows it, runs
+    // on_parameter_input in any case and answers true.
     bool set_parameter_value(const std::wstring& key, const utility::variant& value);
     void set_parameter_enabled(const std::wstring& key, bool enabled);
-    // The parameter allows the value and on_parameter_validate accepts it; nothing changes.
+    // The parameter allows the value, the cycle would write it as its word and
+    // on_parameter_validate accepts it; nothing changes.
     bool validate_parameter(const std::wstring& key, const utility::variant& value);
     bool parameter_value_differs(const std::wstring& key, const utility::variant& value) const;
     std::shared_ptr<measurement_result> find_measurement_result(const std::wstring& key) const;

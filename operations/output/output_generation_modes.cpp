@@ -9,6 +9,7 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/custom_log.h"
 #include "probing/measurement_result.h"
+#include "probing/nc_word.h"
 #include "probing/probe_cycle.h"
 #include "utility/format.h"
 
@@ -57,6 +58,10 @@ std::wstring register_mapped_results(ProbingApplication& app, const probe_cycle&
                           app.variables.results.end();
         if (held && result->has_text_value() && (result->is_selected() || result->registered))
             continue;
+        if (const auto control = cycle.cnc_definition(); control && !variable_prefix_refusal(*control).empty())
+            return utility::format(L"the result '%s' its custom output '%s' names takes its variable from its "
+                                   L"control, and %s",
+                                   result->key, output_id, variable_prefix_refusal(*control));
         if (held)
             app.variables.remove(result);
         result->value = -1;

@@ -2,9 +2,7 @@
 
 #include <json/value.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cwctype>
 #include <utility>
 
 namespace probing::cycle {
@@ -90,8 +88,6 @@ parameter::parameter(int id, std::wstring key, std::wstring label, const utility
 }
 
 bool parameter::is_allowed(const utility::variant& candidate) const {
-    if (splits_block(*this, candidate))
-        return false;
     if (!options.empty()) {
         for (const auto& option : options)
             if (option_matches(option.value, candidate))
@@ -119,16 +115,6 @@ Json::Value parameter::conditions() const {
 
 void parameter::set_conditions(const Json::Value& conditions) {
     conditions_ = std::make_shared<const Json::Value>(conditions);
-}
-
-bool splits_block(const parameter& p, const utility::variant& value) {
-    if (p.block_delimiters.empty() || !value.is_string())
-        return false;
-    const std::wstring text = value.to_wstring();
-    return std::any_of(text.begin(), text.end(), [&](wchar_t c) {
-        return std::iswspace(static_cast<wint_t>(c)) || std::iswcntrl(static_cast<wint_t>(c)) ||
-               p.block_delimiters.find(c) != std::wstring::npos;
-    });
 }
 
 bool is_active(const parameter& p) {

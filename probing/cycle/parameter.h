@@ -1,6 +1,7 @@
 // Cycle parameters: a value with either a closed list of choices or a numeric range.
 #pragma once
 
+#include "probing/nc_word.h"
 #include "utility/shared_text.h"
 #include "utility/variant.h"
 
@@ -112,10 +113,10 @@ public:
     bool always_outputted = false;
     bool only_when_formatted = false;
     bool additional_input;
-    // Set on a text written bare into its NC block (no quotes): the characters that end or split
-    // the block there besides blanks and line breaks (the control's comment and continuation
-    // marks); empty for every other parameter.
-    std::wstring block_delimiters;
+    // A text written into its NC block as one word of it (no quotes): a bare word or a variable of
+    // the control (probing/nc_word.h), which the cycle checks (word_refusal); none for every
+    // other parameter.
+    nc_word_rule nc_word = nc_word_rule::none;
 
 private:
     // Shared and never changed in place, so copies of a parameter stay independent.
@@ -126,11 +127,6 @@ public:
 };
 
 using parameter_ptr = std::shared_ptr<parameter>;
-
-// A text value of a parameter written bare (block_delimiters not empty) that holds a blank, a
-// line break or another control character, or one of its block delimiters: written as it
-// stands it would split its block.
-bool splits_block(const parameter& p, const utility::variant& value);
 
 // Not optional, or optional and enabled.
 bool is_active(const parameter& p);

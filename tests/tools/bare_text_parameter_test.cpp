@@ -2,7 +2,8 @@
 // posts as it stands ("P12", "12A"), and a text that would split its block (a blank, a line
 // break, ";" that starts the line's comment, "~" that ends the line) is refused where it is
 // typed (a box, the field back to the value it had) and by name where it is stored, in current
-// and in old documents (the cycle writes no NC, the rest of the program posts).
+// and in old documents (the cycle writes no NC, the rest of the program posts); a number stored
+// for it posts its own text.
 #include "document_edits.h"
 #include "host_run.h"
 #include "legacy_documents.h"
@@ -128,6 +129,65 @@ TEST_F(BareTextParameter, AnOldTextThatWouldSplitTheBlockRefusesItsCycle)
     }
 }
 
+// A text stored as a JSON number posts the number's own text, as the text would: its line and
+// the table number of the datum records that its trailing digits give (examples/heidenhain_datum.json:
+// its TCH PROBE 412, cut 1, holds Q305 "1"); an old document's number converts the same.
+TEST_F(BareTextParameter, ANumberStoredForTheTextPostsItsOwnText)
+{
+    const std::string example = "heidenhain_datum.json";
+    const Json::Value delivered = document_edits::scratch_example(example, folder);
+    const std::string stored_text = stored_operations::texts(delivered).at(1);
+    const auto post_records = [&](const Json::Value& number, const std::string& options) {
+        Json::Value document = delivered;
+        Json::Value data = stored_operations::parsed(stored_text);
+        data["1"]["parameters"]["Q305"]["value"] = number;
+        stored_operations::replace(document, 1, stored_operations::written(data) + "\n");
+        std::ofstream(folder / example, std::ios::binary) << document.toStyledString();
+        fs::create_directories(folder / "shared");
+        return host_run::post_document(folder / example, options, folder, folder / "shared");
+    };
+    const std::string records = "9500 output_set_datum_updated\n1\n9504 output_set_work_offset_updated\n1\n";
+    const host_run::host_output as_delivered = post_records("1", "");
+    const host_run::host_output delivered_records = post_records("1", "--records");
+    ASSERT_NE(as_delivered.out.find(q305_line("1")), std::string::npos) << as_delivered.out;
+    ASSERT_NE(delivered_records.out.find(records), std::string::npos);
+    const struct {
+        Json::Value number;
+        std::string text;
+        std::string table;
+    } cases[] = {{3.0, "3", "3"}, {12.5, "12.5", "5"}, {7, "7", "7"}, {0.25, "0.25", "25"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const host_run::host_output text = post_records(c.number, "");
+        EXPECT_EQ(text.exit_code, 0);
+        EXPECT_EQ(text.err, "");
+        std::string expected = as_delivered.out;
+        expected.replace(expected.find(q305_line("1")), q305_line("1").size(), q305_line(c.text));
+        EXPECT_EQ(text.out, expected);
+        const host_run::host_output with_records = post_records(c.number, "--records");
+        EXPECT_NE(with_records.out.find("9500 output_set_datum_updated\n" + c.table +
+                                        "\n9504 output_set_work_offset_updated\n" + c.table + "\n"),
+                  std::string::npos);
+    }
+
+    legacy_documents::old_operation old = legacy_documents::read_example();
+    std::string& texts = old.texts[0];
+    const std::string q305 = R"({"Value": "1"})";
+    ASSERT_NE(texts.find(q305), std::string::npos) << texts;
+    const host_run::host_output old_text = legacy_documents::post_with(old.id, old.texts, folder);
+    ASSERT_EQ(old_text.exit_code, 0) << old_text.err;
+    for (const auto& [number, text] : {std::pair{"3.0", "3"}, std::pair{"12.5", "12.5"}}) {
+        std::vector<std::string> changed = old.texts;
+        changed[0].replace(changed[0].find(q305), q305.size(), std::string("{\"Value\": ") + number + "}");
+        const host_run::host_output result = legacy_documents::post_with(old.id, changed, folder);
+        EXPECT_EQ(result.exit_code, 0);
+        EXPECT_EQ(result.err, "");
+        std::string expected = old_text.out;
+        expected.replace(expected.find(q305_line("1")), q305_line("1").size(), q305_line(text));
+        EXPECT_EQ(result.out, expected) << number;
+    }
+}
+
 // A new TCH PROBE 412 on the hole command example's panel: its Q305 (row 9, input 11009) typed.
 TEST_F(BareTextParameter, ATypedTextThatWouldSplitTheBlockIsRefusedWithABox)
 {
@@ -144,8 +204,10 @@ TEST_F(BareTextParameter, ATypedTextThatWouldSplitTheBlockIsRefusedWithABox)
         const Json::Value& script = document["script"];
         for (Json::ArrayIndex i = 1; i + 1 < script.size(); ++i)
             steps.append(script[i]);
-        for (const std::string& text : typed)
+        for (const std::string& text : typed) {
+            steps.append(script_steps::on_control("click", 11009));
             steps.append(script_steps::on_control("type", 11009, text.c_str()));
+        }
         steps.append(script[script.size() - 1]);
         document["script"] = steps;
         const fs::path doc = place / "typed.json";

@@ -4,6 +4,7 @@
 #include "stored_operations.h"
 #include "support/test_paths.h"
 
+#include <gtest/gtest.h>
 #include <json/writer.h>
 
 #include <algorithm>
@@ -41,6 +42,19 @@ Json::Value scratch_example(const std::string& name, const fs::path& folder)
         if (!fs::exists(folder / shared))
             fs::copy(examples / shared, folder / shared, fs::copy_options::recursive);
     return host_run::read_json(examples / name);
+}
+
+void rename_post_control(const Json::Value& document, const fs::path& folder, const std::string& from,
+                         const std::string& to)
+{
+    const fs::path post = folder / document["groups"][0]["machine"]["post_file"].asString();
+    std::string text = host_run::slurp(post);
+    const std::string own = "<controlname>" + from + "</controlname>";
+    if (const std::size_t at = text.find(own); at != std::string::npos) {
+        text.replace(at, own.size(), "<controlname>" + to + "</controlname>");
+        std::ofstream(post, std::ios::binary) << text;
+    }
+    EXPECT_NE(text.find("<controlname>" + to + "</controlname>"), std::string::npos) << post;
 }
 
 std::string record(const Json::Value& entry) { return host_run::base64_bytes(entry["record"].asString()); }

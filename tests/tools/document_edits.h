@@ -19,6 +19,10 @@ namespace document_edits {
 void save(const Json::Value& document, const std::filesystem::path& file);
 // The example `name` with its posts and machines folders, copied into `folder`, there loaded.
 Json::Value scratch_example(const std::string& name, const std::filesystem::path& folder);
+// The copy in `folder` of the post of the document's machine group names the control `to` in
+// place of `from` (done once; the post names `to` after).
+void rename_post_control(const Json::Value& document, const std::filesystem::path& folder, const std::string& from,
+                         const std::string& to);
 
 // Offsets of the host's entity record header: its key (int64, the entity id), association type,
 // entity id and owning operation; its data area after it. An operation's own record holds its

@@ -40,6 +40,9 @@ struct family {
     const char* form;
     const char* pool;    // the variable the pool gives an empty one
     const char* stored;  // the example's own variable (ticked results), else one the test stores
+    const char* other = nullptr;    // a variable of another form of the control, which posts too
+    const char* control = nullptr;  // the control the copy's post names instead of its own
+    const char* misc = nullptr;     // the call's Misc where it is not the cut number (a cycle the control lacks)
 };
 
 const family families[] = {
@@ -50,17 +53,19 @@ const family families[] = {
     {"heidenhain_rotation.json", 1, "2", "diameter_actual", "TCH PROBE 421 MEASURE HOLE", "Q1650", "1650",
      "Q followed by a whole number, such as Q1600", "Q1600", "Q1600"},
     {"siemens_hole.json", 1, "1", "diameter_actual", "Hole", "R100", "100",
-     "R followed by a whole number, such as R30", "R30", "R30"},
+     "R followed by a whole number, or _OVR[ or _RENC[, a whole number and ], such as R30", "R30", "R30", "_RENC[43]"},
     {"okuma_osp.json", 1, "2", "diameter_actual", "Diameter Inside", "VC60", "60",
-     "VC followed by a whole number, such as VC50", "VC50", "VC50"},
+     "VC, VS or V followed by a whole number, such as VC50", "VC50", "VC50", "VS83"},
     {"makino_bore_web.json", 1, "2", "width_actual", "Width Outside", "#650", "650",
      "# followed by a whole number, such as #600", "#600", "#600"},
     {"kinetic_control_web_point.json", 1, "1", "width_actual", "Width Outside", "#650", "650",
      "# followed by a whole number, such as #600", "#600", "#600"},
     {"shop_control_point.json", 2, "1", "z_actual", "Point Check", "#710", "710",
      "# followed by a whole number, such as #700", "#700", "#700"},
-    {"millplus_datum_inspection.json", 1, "3", "diameter_actual", "G629 Circle Measurement Inside", "389", "E389",
-     "a whole number, such as 1", "1", "377"},
+    {"millplus_datum_inspection.json", 1, "3", "diameter_actual", "G629 Circle Measurement Inside", "389", "#389",
+     "a whole number or E followed by a whole number, such as 1", "1", "377", "E389"},
+    {"renishaw_features.json", 2, "6", "pcd_actual", "PCD Bore (O9819)", "#650", "650",
+     "# or P followed by a whole number, such as #600", "#600", "#600", "P701", "milltronics_renishaw", "5"},
 };
 
 // The stored variable as the refusal shows it: a JSON text.
@@ -85,6 +90,14 @@ class ResultVariable : public host_run::folder_test {
 protected:
     // The example as it stands, with its posts and machines in the test's folder.
     Json::Value scratch(const std::string& example) const { return document_edits::scratch_example(example, folder); }
+    // The family's example, its post naming the family's control where it names one.
+    Json::Value scratch(const family& f) const
+    {
+        Json::Value document = scratch(f.example);
+        if (f.control)
+            document_edits::rename_post_control(document, folder, "fanuc_renishaw", f.control);
+        return document;
+    }
 
     host_run::host_output post(const std::string& example, const Json::Value& document) const
     {
@@ -96,7 +109,7 @@ protected:
     // The example with the stored data of the family's operation changed by `change`.
     Json::Value changed(const family& f, const std::function<void(Json::Value& cycle)>& change) const
     {
-        Json::Value document = scratch(f.example);
+        Json::Value document = scratch(f);
         Json::Value data = stored_operations::parsed(stored_operations::texts(document)[f.operation]);
         change(data[f.cut]);
         stored_operations::replace(document, f.operation, stored_operations::written(data) + "\n");
@@ -107,7 +120,7 @@ protected:
     // the wrong kind.
     std::string without_cycle(const family& f) const
     {
-        Json::Value document = scratch(f.example);
+        Json::Value document = scratch(f);
         Json::Value data = stored_operations::parsed(stored_operations::texts(document)[f.operation]);
         const auto cycles = std::count_if(data.begin(), data.end(), [](const Json::Value& c) { return c.isMember("id"); });
         if (cycles > 1)
@@ -146,8 +159,8 @@ class ResultVariableOfFamily : public ResultVariable, public ::testing::WithPara
 TEST_P(ResultVariableOfFamily, AVariableOfTheControlsFormPostsAndAnyOtherRefusesItsCycleByName)
 {
     const family& f = GetParam();
-    SCOPED_TRACE(f.example);
-    const Json::Value delivered = scratch(f.example);
+    SCOPED_TRACE(f.control ? f.control : f.example);
+    const Json::Value delivered = scratch(f);
     const std::string operation = stored_operations::operation_name(delivered, f.operation);
     ASSERT_FALSE(operation.empty());
 
@@ -171,6 +184,12 @@ TEST_P(ResultVariableOfFamily, AVariableOfTheControlsFormPostsAndAnyOtherRefuses
     EXPECT_EQ(valid.exit_code, 0);
     EXPECT_EQ(valid.err, "");
     EXPECT_EQ(valid.out, replaced_all(stored.out, f.stored, f.valid));
+    if (f.other) {
+        const host_run::host_output other = post(f.example, with_variable(f, f.other));
+        EXPECT_EQ(other.exit_code, 0);
+        EXPECT_EQ(other.err, "");
+        EXPECT_EQ(other.out, replaced_all(stored.out, f.stored, f.other));
+    }
 
     const std::string without = without_cycle(f);
     for (const std::string& text : refused_texts(f)) {
@@ -180,7 +199,7 @@ TEST_P(ResultVariableOfFamily, AVariableOfTheControlsFormPostsAndAnyOtherRefuses
         EXPECT_EQ(result.err, refusal(f.cycle, operation,
                                       "the stored variable " + held(text) + " of the result '" + f.key +
                                           "' is not a variable of its control (" + f.form + ")",
-                                      f.operation, f.cut));
+                                      f.operation, f.misc ? f.misc : f.cut));
         EXPECT_EQ(result.out, without);
     }
 }

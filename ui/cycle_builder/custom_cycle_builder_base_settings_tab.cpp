@@ -5,6 +5,7 @@
 #include "probing/cnc_definition/custom_cycles/definition_form.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
 #include "probing/cnc_definition/custom_cycles/definition_problems.h"
+#include "probing/nc_word.h"
 #include "ui/cycle_builder/builder_messages.h"
 #include "ui/cycle_builder/builder_store.h"
 #include "ui/toolkit/control_factory.h"
@@ -410,10 +411,30 @@ void CustomCycleBuilderBaseSettingsTab::WriteRows(bool parent_control_only)
         const bool wanted = parent_control_only ? specs[i].kind == row_kind::parent_control
                                                 : !specs[i].path.empty() && base_settings_is_shown(*rows[i].control()) &&
                                                       !base_settings_is_variable_bound(specs[i]);
-        if (wanted)
+        if (wanted && !RefusesPrefix(definition, rows[i], specs[i]))
             cycle_builder::write_row(definition, specs[i], ValueOf(rows[i], specs[i]));
     }
     app->set_builder_definition(definition);
+}
+
+bool CustomCycleBuilderBaseSettingsTab::RefusesPrefix(const Json::Value& definition, Row& row, const settings_row& spec)
+{
+    if (std::wstring(spec.caption) != L"Prefix")
+        return false;
+    const cycle_builder::row_value typed = ValueOf(row, spec);
+    const auto stored = cycle_builder::read_row(definition, spec);
+    const std::wstring text = utility::to_wstring(std::get<std::string>(typed), CP_UTF8);
+    if ((stored && *stored == typed) || probing::is_variable_prefix(text))
+        return false;
+    // The prefix the definition holds stays, and shows again.
+    if (stored)
+        ShowValue(row, spec, *stored);
+    show_error_message(probing::translate(L"Torvane Probing"),
+                       utility::format(probing::translate_format(L"The prefix \"%s\" is not taken: it is written "
+                                                                 L"before each variable number, so it takes no %s, "
+                                                                 L"such as \"#\"."),
+                                       text, probing::bare_word_marks_text(nullptr)));
+    return true;
 }
 
 void CustomCycleBuilderBaseSettingsTab::CommitPage()

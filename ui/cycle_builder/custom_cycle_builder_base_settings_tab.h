@@ -87,4 +87,7 @@ private:
     // The visible rows (or only Parent control) into a copy of the builder definition, which
     // then replaces it; the variable bounds wait for CommitPage.
     void WriteRows(bool parent_control_only);
+    // A typed variable prefix that makes no variable (probing/nc_word.h): its box, the row back
+    // to the definition's prefix, true.
+    bool RefusesPrefix(const Json::Value& definition, Row& row, const cycle_builder::settings_row& spec);
 };

@@ -10,6 +10,7 @@
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/parameter_field.h"
+#include "ui/toolkit/typed_word.h"
 
 #include <json/value.h>
 
@@ -211,7 +212,9 @@ void CyclePreviewTab::on_committed_edit(LPARAM value)
         }
     if (value == output_box.tag || !operation || value >= static_cast<LPARAM>(rows.size()))
         return;
-    const ParameterField& field = *rows[static_cast<std::size_t>(value)];
+    ParameterField& field = *rows[static_cast<std::size_t>(value)];
+    if (refuses_typed_word(operation->current_cycle().get(), field))
+        return;
     if (operation->set_parameter_value(field.key, field.GetValue())) {
         RefreshFromOperation();
         UpdateNcOutput();

@@ -8,6 +8,7 @@
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
 #include "probing/cnc_definition/custom_cycles/parameter_templates.h"
+#include "probing/nc_word.h"
 #include "ui/cycle_editor/cycle_editor_messages.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/window_text.h"
@@ -74,6 +75,23 @@ std::wstring limit_errors(const wchar_t* kind, Number default_value, Number min,
 void set_text(CWnd& edit, const Json::Value& parameter, const char* key)
 {
     edit.SetWindowTextW(custom::member_wide_text(parameter, key).c_str());
+}
+
+// The lines that refuse a text the cycle would fill into its block as one word and that is not
+// one (probing/nc_word.h): the default and each option's value; an empty default writes nothing.
+std::wstring word_errors(const Json::Value& parameter)
+{
+    std::wstring errors;
+    const auto refuse = [&](const wchar_t* what, const Json::Value& value) {
+        const std::wstring text = value.isString() ? utility::to_wstring(value.asString(), CP_UTF8) : std::wstring();
+        if (!text.empty() && !probing::is_bare_word(nullptr, text))
+            errors += std::wstring(what) + L" \"" + text + L"\" is not one word: it takes no " +
+                      probing::bare_word_marks_text(nullptr) + L" \n";
+    };
+    refuse(L"Default value", parameter["defaultValue"]);
+    for (const Json::Value& option : parameter["options"])
+        refuse(L"Option value", option["value"]);
+    return errors;
 }
 
 }  // namespace param_tab_load_save_detail
@@ -262,6 +280,7 @@ void ParamTab::SaveParameter()
         parameter["valueFormatting"] = "string";
         parameter["valueType"] = "string";
         parameter["defaultValue"] = d::text(string_edit);
+        errors += d::word_errors(parameter);
     } else if (type == 3) {
         parameter["valueType"] = "dropdown";
         const int kind = d::selected_value(dropdown_type_combo);
@@ -275,6 +294,8 @@ void ParamTab::SaveParameter()
         else if (kind == 3)
             parameter["defaultValue"] = d::text(dropdown_string_edit);
         parameter["options"] = CollectOptions(custom::member_text(parameter, "valueFormatting"), INT_MIN, nullptr);
+        if (kind == 3)
+            errors += d::word_errors(parameter);
     } else if (type == 4) {
         parameter["valueFormatting"] = "int";
         parameter["valueType"] = "int";

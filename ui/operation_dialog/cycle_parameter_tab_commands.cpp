@@ -16,6 +16,7 @@
 #include "ui/operation_dialog/manual_entry_dialog.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/parameter_field.h"
+#include "ui/toolkit/typed_word.h"
 #include "utility/format.h"
 
 #include <torvane/entities.h>
@@ -82,27 +83,6 @@ CycleParameterTabDialog::ValidationRow* CycleParameterTabDialog::row_of_comment(
     return nullptr;
 }
 
-bool CycleParameterTabDialog::refuses_block_split(ParameterField& field)
-{
-    const auto cycle = operation ? operation->current_cycle() : nullptr;
-    const auto parameter = cycle ? cycle->find_parameter(field.key) : nullptr;
-    const utility::variant typed = field.GetValue();
-    if (!parameter || !probing::cycle::splits_block(*parameter, typed))
-        return false;
-    field.SetValue(parameter->value);
-    std::wstring marks;
-    const std::wstring& delimiters = parameter->block_delimiters;
-    for (std::size_t i = 0; i < delimiters.size(); ++i)
-        marks += (i + 1 == delimiters.size() ? L" or \"" : L", \"") + std::wstring(1, delimiters[i]) + L"\"";
-    show_message_box(L"Torvane Probing",
-                     utility::format(probing::translate_format(L"The value \"%s\" of %s is not taken: it is written "
-                                                               L"bare into the NC block, so it takes one word without "
-                                                               L"blanks, line breaks%s."),
-                                     typed.to_wstring(), parameter->key, marks),
-                     MB_OK | MB_ICONWARNING);
-    return true;
-}
-
 LRESULT CycleParameterTabDialog::OnPageCommand(WPARAM code, LPARAM value)
 {
     switch (code) {
@@ -115,7 +95,7 @@ LRESULT CycleParameterTabDialog::OnPageCommand(WPARAM code, LPARAM value)
             store_comment(row->condition, row->comment.GetWindowTextW());
         } else if (operation && value < static_cast<LPARAM>(rows.size())) {
             ParameterField& field = *rows[static_cast<std::size_t>(value)];
-            if (refuses_block_split(field))
+            if (refuses_typed_word(operation->current_cycle().get(), field))
                 break;
             if (operation->set_parameter_value(field.key, field.GetValue())) {
                 note_typed_band_end(field.key);

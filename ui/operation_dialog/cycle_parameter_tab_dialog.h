@@ -253,9 +253,6 @@ private:
     void set_list_section(CButton& header, CListCtrl& list);
     void after_list_header();
     ValidationRow* row_of_comment(int control_id);
-    // A typed text its parameter writes bare and that would split the NC block: a box, the
-    // field back to the parameter's value, true.
-    bool refuses_block_split(ParameterField& field);
     int section_of_condition(int condition) const;
     void clear_grid_preview();
     void create_validation_sections();

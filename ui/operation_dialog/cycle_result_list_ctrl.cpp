@@ -4,7 +4,8 @@
 #include "app/translator.h"
 #include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
-#include "probing/result_variable.h"
+#include "probing/cnc_definition/base.h"
+#include "probing/nc_word.h"
 #include "ui/menus/selection_menu.h"
 #include "ui/toolkit/messages.h"
 #include "utility/format.h"
@@ -73,9 +74,15 @@ void CycleResultListCtrl::text_edited(int row, const std::wstring& text)
     SetItemText(row, variable_column, GetVariableText(row));
     const auto cycle = current_cycle();
     const auto control = cycle ? cycle->cnc_definition() : nullptr;
+    const std::wstring prefix = control ? probing::variable_prefix_refusal(*control) : std::wstring();
     show_message_box(L"Torvane Probing",
-                     utility::format(probing::translate_format(L"The variable \"%s\" is not taken: a variable of "
-                                                               L"this control is %s."),
-                                     text, control ? probing::result_variable_form(*control) : std::wstring()),
+                     prefix.empty()
+                         ? utility::format(probing::translate_format(L"The variable \"%s\" is not taken: a variable "
+                                                                     L"of this control is %s."),
+                                           text, control ? probing::variable_form(*control) : std::wstring())
+                         : utility::format(probing::translate_format(L"The variable \"%s\" is not taken: this "
+                                                                     L"control's variable prefix \"%s\" makes no "
+                                                                     L"variable."),
+                                           text, control->variable_prefix),
                      MB_OK | MB_ICONWARNING);
 }

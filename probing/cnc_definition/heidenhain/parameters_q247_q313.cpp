@@ -287,10 +287,10 @@ cycle::parameter_ptr heidenhain::make_parameter_q304(const std::wstring& image, 
 
 cycle::parameter_ptr heidenhain::make_parameter_q305(const std::wstring& image, const std::wstring& text)
 {
-    // Written bare into the TCH PROBE block: ";" starts the line's comment, "~" ends the line.
+    // Written bare into the TCH PROBE block.
     auto parameter = heidenhain_detail::ranged_parameter(305, L"Q305 ;NO IN TABLE", heidenhain_detail::kind_string,
                                                          std::wstring(), {0, 10}, image, text);
-    parameter->block_delimiters = L";~";
+    parameter->nc_word = nc_word_rule::bare_word;
     return parameter;
 }
 

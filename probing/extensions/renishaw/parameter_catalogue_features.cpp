@@ -269,14 +269,20 @@ parameter_ptr make_parameter_tool_adjust_offset_number_choice(help_key image, he
 
 parameter_ptr make_parameter_custom_if_then_variable(help_key image, help_key text)
 {
-    return with_limits(84, L"custom_if_then_variable", L"Custom If/Then variable - Overwrite", L"", integers(0, 10),
-                       text_format, optional_off, image, text, true);
+    // The variable the tolerance branch tests in place of the macro's own.
+    auto parameter = with_limits(84, L"custom_if_then_variable", L"Custom If/Then variable - Overwrite", L"",
+                                 integers(0, 10), text_format, optional_off, image, text, true);
+    parameter->nc_word = nc_word_rule::variable;
+    return parameter;
 }
 
 parameter_ptr make_parameter_custom_tool_number(help_key image, help_key text)
 {
-    return with_limits(85, L"custom_tool_number", L"Custom Tool Number - Overwrite", L"", integers(0, 20), text_format,
-                       optional_off, image, text, true);
+    // Written as the word the user typed in place of the T word.
+    auto parameter = with_limits(85, L"custom_tool_number", L"Custom Tool Number - Overwrite", L"", integers(0, 20),
+                                 text_format, optional_off, image, text, true);
+    parameter->nc_word = nc_word_rule::bare_word;
+    return parameter;
 }
 
 parameter_ptr make_parameter_tool_adjust_feedback(help_key image, help_key text, bool additional_input)

@@ -159,8 +159,11 @@ parameter_ptr make_parameter_tool_adjust_offset_number(help_key image, help_key 
 
 parameter_ptr make_parameter_tool_update_type(help_key image, help_key text, bool additional_input)
 {
-    return limited(32, L"tool_update_type", L"J; Tool update type", text_kind, integers(0, 10), std::wstring(),
-                   optional_off, image, text, additional_input);
+    // Written as the word the user typed, without a letter.
+    auto parameter = limited(32, L"tool_update_type", L"J; Tool update type", text_kind, integers(0, 10),
+                             std::wstring(), optional_off, image, text, additional_input);
+    parameter->nc_word = nc_word_rule::bare_word;
+    return parameter;
 }
 
 parameter_ptr make_parameter_readings(help_key image, help_key text)

@@ -140,9 +140,8 @@ TEST(HeidenhainCatalogue, ValueChecksFollowRangesOptionsAndTags)
     const auto q305 = heidenhain::make_parameter_q305(L"", L"");
     for (const wchar_t* text : {L"", L"P12", L"12A", L"nonumber", L"99"})
         EXPECT_TRUE(q305->is_allowed(text)) << text;
-    // Written bare into the block: a text that would split it is not a value of Q305.
-    for (const wchar_t* text : {L"no number", L"1\nM30", L"1\r", L"1;M30", L"1~", L"\t", L" "})
-        EXPECT_FALSE(q305->is_allowed(text)) << text;
+    // Written bare into the block: the cycle takes one word of it (probing/nc_word.h).
+    EXPECT_EQ(q305->nc_word, probing::nc_word_rule::bare_word);
     EXPECT_FALSE(heidenhain::make_parameter_q531(L"", L"")->is_allowed(180.5));
     EXPECT_TRUE(heidenhain::make_parameter_q1119(L"", L"")->is_allowed(360));
     EXPECT_TRUE(heidenhain::make_parameter_q423_probe_points(L"", L"")->is_allowed(5));

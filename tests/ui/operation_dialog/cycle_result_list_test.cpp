@@ -182,6 +182,15 @@ TEST_F(ResultList, ATypedTextThatIsNoVariableOfTheControlIsRefusedAndTheVariable
     drv::edit_cell(list, 1, 1, L"#0151");
     EXPECT_TRUE(win32::message_boxes().empty());
     EXPECT_EQ(mandatory->value.to_wstring(), L"#0151");
+    // A control whose prefix makes no variable takes none, and the box says why.
+    cycle->cnc_definition()->variable_prefix = L"#1 M30 (";
+    win32::clear_message_boxes();
+    drv::edit_cell(list, 1, 1, L"#1 M30 (150");
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].text,
+              L"The variable \"#1 M30 (150\" is not taken: this control's variable prefix \"#1 M30 (\" makes no "
+              L"variable.");
+    EXPECT_EQ(mandatory->value.to_wstring(), L"#0151");
 }
 
 TEST_F(ResultList, WithoutAnOperationOrResultsTheListIsEmpty)

@@ -160,6 +160,9 @@ std::shared_ptr<cycle::parameter> custom_cycle::make_parameter(Json::Value entry
     } else {
         return nullptr;
     }
+    // A text is filled into its block as it stands.
+    if (p->value_kind == 6)
+        p->nc_word = nc_word_rule::bare_word;
     p->formatting = member_wide_text(entry, "formatting");
     if (member_is_text(entry, "custom_value_formatting"))
         p->custom_value_formatting = member_wide_text(entry, "custom_value_formatting");

@@ -1,0 +1,205 @@
+#include "probing/nc_word.h"
+
+#include "probing/cnc_definition/base.h"
+#include "probing/cnc_definition/custom_cycles/custom_control.h"
+#include "probing/cycle/parameter.h"
+#include "probing/json_text.h"
+#include "probing/probe_cycle.h"
+#include "utility/format.h"
+#include "utility/text.h"
+#include "utility/variant.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <iterator>
+#include <utility>
+
+namespace probing {
+
+namespace nc_word_local {
+
+// One form of a control's variables: an opening, one or more digits 0 to 9, a closing.
+struct variable_form_text {
+    std::wstring opening;
+    std::wstring closing;
+};
+
+// The forms the writers name a control's variables by besides its own prefix and suffix: the
+// Renishaw macros' Milltronics "P93", the Okuma controller's and the Renishaw macros' "VS83" and
+// their lathe dialects' "V83", the MillPlus measured values' "E12", and the Siemens measuring
+// cycles' "_OVR[4]" and the Renishaw lathe macros' "_RENC[43]".
+const std::pair<const wchar_t*, std::vector<variable_form_text>> writers_forms[] = {
+    {L"milltronics", {{L"P", L""}}},
+    {L"okuma", {{L"VS", L""}, {L"V", L""}}},
+    {L"millplus", {{L"E", L""}}},
+    {L"siemens", {{L"_OVR[", L"]"}, {L"_RENC[", L"]"}}},
+};
+
+bool is_custom_control(const cnc_definition::base* control)
+{
+    return dynamic_cast<const cnc_definition::custom_cycles::custom_control*>(control) != nullptr;
+}
+
+bool splits(const cnc_definition::base* control, const std::wstring& text)
+{
+    if (std::any_of(text.begin(), text.end(), [](wchar_t c) {
+            return std::iswspace(static_cast<wint_t>(c)) || std::iswcntrl(static_cast<wint_t>(c));
+        }))
+        return true;
+    const std::vector<std::wstring> marks = block_marks(control);
+    return std::any_of(marks.begin(), marks.end(),
+                       [&](const std::wstring& mark) { return text.find(mark) != std::wstring::npos; });
+}
+
+// The control's own form first; none of its own when its prefix or suffix makes no variable.
+std::vector<variable_form_text> forms_of(const cnc_definition::base& control)
+{
+    std::vector<variable_form_text> forms;
+    if (variable_prefix_refusal(control).empty())
+        forms.push_back({control.variable_prefix, control.variable_suffix});
+    for (const auto& [id, more] : writers_forms)
+        if (control.id == id)
+            forms.insert(forms.end(), more.begin(), more.end());
+    return forms;
+}
+
+bool has_form(const variable_form_text& form, const std::wstring& text)
+{
+    const std::size_t open = form.opening.size();
+    const std::size_t close = form.closing.size();
+    if (text.size() <= open + close || text.compare(0, open, form.opening) != 0 ||
+        text.compare(text.size() - close, close, form.closing) != 0)
+        return false;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(open),
+                       text.end() - static_cast<std::ptrdiff_t>(close),
+                       [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+// "A", "A or B", "A, B or C".
+std::wstring joined(const std::vector<std::wstring>& parts)
+{
+    std::wstring text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? L"" : i + 1 == parts.size() ? L" or " : L", ") + parts[i];
+    return text;
+}
+
+std::wstring quoted(const std::wstring& mark) { return L"\"" + mark + L"\""; }
+
+std::wstring held_text(const utility::variant& value)
+{
+    return held_json_text(Json::Value(utility::to_utf8(value.to_wstring())));
+}
+
+}  // namespace nc_word_local
+
+std::vector<std::wstring> block_marks(const cnc_definition::base* control)
+{
+    std::vector<std::wstring> marks = {L";", L"~"};
+    if (!control || control->parenthesis_comments || nc_word_local::is_custom_control(control))
+        marks.insert(marks.end(), {L"(", L")"});
+    if (control && control->id == L"roeders")
+        marks.push_back(L"//");
+    return marks;
+}
+
+bool is_bare_word(const cnc_definition::base* control, const std::wstring& text)
+{
+    return !text.empty() && !nc_word_local::splits(control, text);
+}
+
+std::wstring bare_word_marks_text(const cnc_definition::base* control)
+{
+    std::vector<std::wstring> parts = {L"blanks", L"line breaks"};
+    for (const std::wstring& mark : block_marks(control))
+        parts.push_back(nc_word_local::quoted(mark));
+    return nc_word_local::joined(parts);
+}
+
+bool is_control_variable(const cnc_definition::base& control, const std::wstring& text)
+{
+    const auto forms = nc_word_local::forms_of(control);
+    return std::any_of(forms.begin(), forms.end(),
+                       [&](const nc_word_local::variable_form_text& form) { return nc_word_local::has_form(form, text); });
+}
+
+std::wstring variable_form(const cnc_definition::base& control)
+{
+    using nc_word_local::joined;
+    const auto forms = nc_word_local::forms_of(control);
+    if (forms.empty())
+        return variable_prefix_refusal(control);
+    // The forms of one closing are named together: "# or P followed by a whole number",
+    // "_OVR[ or _RENC[, a whole number and ]".
+    std::vector<std::wstring> closings;
+    for (const auto& form : forms)
+        if (std::find(closings.begin(), closings.end(), form.closing) == closings.end())
+            closings.push_back(form.closing);
+    std::vector<std::wstring> groups;
+    for (const std::wstring& closing : closings) {
+        std::vector<std::wstring> openings;
+        bool bare = false;
+        for (const auto& form : forms)
+            if (form.closing == closing) {
+                if (form.opening.empty())
+                    bare = true;
+                else
+                    openings.push_back(form.opening);
+            }
+        if (!closing.empty())
+            groups.push_back((bare ? L"a whole number and " : joined(openings) + L", a whole number and ") + closing);
+        else if (openings.empty())
+            groups.push_back(L"a whole number");
+        else
+            groups.push_back((bare ? L"a whole number or " : L"") + joined(openings) + L" followed by a whole number");
+    }
+    std::wstring text = groups.front();
+    for (std::size_t i = 1; i < groups.size(); ++i)
+        text += L", or " + groups[i];
+    const int first = control.variable_ranges.empty() || control.variable_ranges.front().first < 0
+                          ? 1
+                          : control.variable_ranges.front().first;
+    const auto& own = forms.front();
+    return text + L", such as " + own.opening + std::to_wstring(first) + own.closing;
+}
+
+bool is_variable_prefix(const std::wstring& prefix)
+{
+    return !nc_word_local::splits(nullptr, prefix + L"1");
+}
+
+std::wstring variable_prefix_refusal(const cnc_definition::base& control)
+{
+    if (!nc_word_local::splits(&control, control.variable_prefix + L"1" + control.variable_suffix))
+        return {};
+    return utility::format(L"its variable prefix %s makes no variable: a prefix takes no %s",
+                           nc_word_local::held_text(utility::variant(control.variable_prefix + control.variable_suffix)),
+                           bare_word_marks_text(&control));
+}
+
+std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter, const utility::variant& value)
+{
+    if (parameter.nc_word == nc_word_rule::none || value.is_null())
+        return {};
+    const auto control = cycle.cnc_definition();
+    const std::wstring text = value.to_wstring();
+    if (parameter.nc_word == nc_word_rule::bare_word)
+        return text.empty() || is_bare_word(control.get(), text) ? std::wstring() : L"would split its NC block";
+    if (!control || is_control_variable(*control, text))
+        return {};
+    return L"is not a variable of its control (" + variable_form(*control) + L")";
+}
+
+std::wstring held_word_refusal(const probe_cycle& cycle)
+{
+    for (const auto& parameter : cycle.parameters)
+        if (cycle::is_active(*parameter))
+            if (const std::wstring why = word_refusal(cycle, *parameter, parameter->value); !why.empty())
+                return utility::format(L"the value %s of the parameter '%s' %s", nc_word_local::held_text(parameter->value),
+                                       parameter->key, why);
+    return {};
+}
+
+}  // namespace probing

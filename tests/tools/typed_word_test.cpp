@@ -1,0 +1,324 @@
+// torvane-host run --save on scratch copies of the bundled examples, the texts typed as a user
+// types them (a click into the edit, then the text): every window that takes a text the NC takes
+// as one word refuses a text of another form with a box that says the form, and keeps what it
+// had; the word typed before stays, is saved and posts. The operation panel's Cycle page on a new
+// Renishaw diameter cycle (custom tool number, If/Then variable, on a Fanuc and on a Milltronics
+// control), on a new Renishaw lathe diameter cycle of a mill-turn machine (tool update type) and
+// on a user definition's Point Check with a "string" parameter; the custom cycle builder's
+// variable prefix; the cycle editor's default of a "string" parameter.
+#include "document_edits.h"
+#include "host_run.h"
+#include "script_steps.h"
+#include "stored_operations.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace typed_word_test {
+
+namespace fs = std::filesystem;
+
+using script_steps::on_control;
+
+const std::string bare_box_end = " is not taken: it is written bare into the NC block, so it takes one word "
+                                 "without blanks, line breaks, \";\", \"~\", \"(\" or \")\".\n";
+
+// The boxes of texts refused for a parameter that takes a bare word.
+std::string bare_boxes(const std::string& key, const std::vector<std::string>& texts)
+{
+    std::string boxes;
+    for (const std::string& text : texts)
+        boxes += "Torvane Probing: The value \"" + text + "\" of " + key + bare_box_end;
+    return boxes;
+}
+
+std::string variable_boxes(const std::string& key, const std::vector<std::string>& texts, const std::string& form)
+{
+    std::string boxes;
+    for (const std::string& text : texts)
+        boxes += "Torvane Probing: The value \"" + text + "\" of " + key +
+                 " is not taken: a variable of this control is " + form + ".\n";
+    return boxes;
+}
+
+// A click into the edit, then the text.
+void type_into(Json::Value& steps, int control, const std::string& text)
+{
+    steps.append(on_control("click", control));
+    steps.append(on_control("type", control, text.c_str()));
+}
+
+// The word typed into the row's input, then each refused text, then the panel's OK.
+void type_then_ok(Json::Value& steps, int control, const std::string& word, const std::vector<std::string>& refused)
+{
+    type_into(steps, control, word);
+    for (const std::string& text : refused)
+        type_into(steps, control, text);
+    steps.append(on_control("click", 4));
+}
+
+struct run_outcome {
+    int exit_code = -1;
+    std::string err;
+    Json::Value saved;
+    std::string posted;
+};
+
+class TypedWord : public host_run::folder_test {
+protected:
+    fs::path place() const { return folder / "run"; }
+
+    // The example copied into the run's folder (with a user folder), changed by `change`.
+    Json::Value scratch(const std::string& example, const std::function<void(Json::Value&)>& change = nullptr) const
+    {
+        fs::remove_all(place());
+        fs::create_directories(place() / "user" / "Mill" / "NCI");
+        fs::create_directories(place() / "shared");
+        Json::Value document = document_edits::scratch_example(example, place());
+        document["host"]["user_folder"] = (place() / "user").string() + "/";
+        if (change)
+            change(document);
+        return document;
+    }
+    // The file of the run's folder rewritten with its first `from` replaced by `to`.
+    void replace_in(const std::string& file, const std::string& from, const std::string& to) const
+    {
+        std::string text = host_run::slurp(place() / file);
+        ASSERT_NE(text.find(from), std::string::npos) << file;
+        text.replace(text.find(from), from.size(), to);
+        std::ofstream(place() / file, std::ios::binary) << text;
+    }
+    // The document with its script `steps`, run with `command` and saved, then the saved
+    // document posted.
+    run_outcome run(Json::Value document, const Json::Value& steps, const std::string& command = "m_main") const
+    {
+        document["script"] = steps;
+        const fs::path doc = place() / "typed.json";
+        document_edits::save(document, doc);
+        const fs::path saved = place() / "saved.json";
+        const host_run::host_output ran = host_run::run_captured(
+            "TORVANE_SHARED_DIRECTORY='" + (place() / "shared").string() + "' '" + torvane_test::bin_dir() +
+                "/torvane-host' run '" + doc.string() + "' " + command + " --save '" + saved.string() + "'",
+            folder);
+        run_outcome outcome{ran.exit_code, ran.err, host_run::read_json(saved), {}};
+        outcome.posted = host_run::post_document(saved, "", folder, place() / "shared").out;
+        return outcome;
+    }
+    // One box for each refused text of the bare word `key`, which keeps `word`, saved and posted
+    // in `posted`.
+    static void expect_word_kept(const run_outcome& outcome, const std::string& key, const std::string& word,
+                                 const std::vector<std::string>& refused, const std::string& posted)
+    {
+        EXPECT_EQ(outcome.exit_code, 0);
+        EXPECT_EQ(outcome.err, bare_boxes(key, refused));
+        EXPECT_EQ(stored_parameter(outcome.saved, key)["value"], word);
+        EXPECT_NE(outcome.posted.find(posted), std::string::npos) << outcome.posted;
+    }
+    // The stored entry of parameter `key` in the saved document's new operation (the one with
+    // the highest id).
+    static Json::Value stored_parameter(const Json::Value& saved, const std::string& key)
+    {
+        const auto texts = stored_operations::texts(saved);
+        const Json::Value data = stored_operations::parsed(texts.rbegin()->second);
+        return data["1"]["parameters"][key];
+    }
+};
+
+// A new cycle from the menu's `submenu`, its Cycle tab and the geometry tree's pick `pick_menu`
+// of the entity (ended with Escape where the pick loop waits for more).
+Json::Value new_cycle_steps(const char* cycle, const char* submenu, const char* pick_menu, int entity, bool escape)
+{
+    Json::Value steps(Json::arrayValue);
+    steps.append(script_steps::menu_choice(cycle, {submenu}));
+    steps.append(on_control("tab", 1272, "Cycle"));
+    steps.append(on_control("right_click", 1971));
+    steps.append(script_steps::menu_choice(pick_menu));
+    Json::Value pick(Json::objectValue);
+    pick["kind"] = "pick_entity";
+    pick["entity"] = entity;
+    steps.append(pick);
+    if (escape) {
+        Json::Value key(Json::objectValue);
+        key["kind"] = "pick_key";
+        key["key"] = 27;
+        steps.append(key);
+    }
+    return steps;
+}
+
+// The Renishaw diameter inspection (O9814) on the mill example's bore: the page's rows 17 and 18,
+// in its Additional Inputs (1656), switched on and typed.
+Json::Value renishaw_steps(const std::vector<std::string>& tool_texts, const std::vector<std::string>& variable_texts)
+{
+    Json::Value steps =
+        new_cycle_steps("Diameter Inside 4-Points (O9814)", "Workpiece Inspection", "Select arcs", 3, true);
+    type_into(steps, 11006, "10");  // the clearance height above the measuring height
+    Json::Value scroll = on_control("scroll", 1273);
+    scroll["thumb"] = 400;
+    steps.append(scroll);
+    steps.append(on_control("click", 1656));
+    scroll["thumb"] = 800;
+    steps.append(scroll);
+    steps.append(on_control("click", 12017));
+    for (const std::string& text : tool_texts)
+        type_into(steps, 11017, text);
+    steps.append(on_control("click", 12018));
+    for (const std::string& text : variable_texts)
+        type_into(steps, 11018, text);
+    steps.append(on_control("click", 4));
+    return steps;
+}
+
+TEST_F(TypedWord, TheRenishawCustomToolNumberAndIfThenVariableTakeTheirWordOnly)
+{
+    const std::vector<std::string> tools = {"T1 M30", "T#150) M30 (", "(T1", "T1;", "  "};
+    const std::vector<std::string> variables = {"150", "#150 M30", "#150)", "abc", "P150", "  "};
+    std::vector<std::string> tool_texts = {"T#150"}, variable_texts = {"#150"};
+    tool_texts.insert(tool_texts.end(), tools.begin(), tools.end());
+    variable_texts.insert(variable_texts.end(), variables.begin(), variables.end());
+    const run_outcome fanuc = run(scratch("probing_mill.json"), renishaw_steps(tool_texts, variable_texts));
+    EXPECT_EQ(fanuc.exit_code, 0);
+    EXPECT_EQ(fanuc.err, bare_boxes("custom_tool_number", tools) +
+                             variable_boxes("custom_if_then_variable", variables,
+                                            "# followed by a whole number, such as #600"));
+    EXPECT_EQ(stored_parameter(fanuc.saved, "custom_tool_number")["value"], "T#150");
+    EXPECT_EQ(stored_parameter(fanuc.saved, "custom_if_then_variable")["value"], "#150");
+    EXPECT_NE(fanuc.posted.find(" G65 P9814 D20. T#150\n"), std::string::npos) << fanuc.posted;
+
+    // A Milltronics control's variables are "#" and "P" ones.
+    Json::Value milltronics = scratch("probing_mill.json");
+    document_edits::rename_post_control(milltronics, place(), "fanuc_renishaw", "milltronics_renishaw");
+    const run_outcome p_variable = run(milltronics, renishaw_steps({}, {"P150", "150", "VS150"}));
+    EXPECT_EQ(p_variable.exit_code, 0);
+    EXPECT_EQ(p_variable.err, variable_boxes("custom_if_then_variable", {"150", "VS150"},
+                                             "# or P followed by a whole number, such as #600"));
+    EXPECT_EQ(stored_parameter(p_variable.saved, "custom_if_then_variable")["value"], "P150");
+}
+
+// The mill-turn example's machine with the Renishaw lathe macros (its probing settings name the
+// sub-control "Lathe" and an axis combination the document holds): a new boss datum (O9614) on
+// the bore, its axis combination chosen, its tool update type (row 13) switched on and typed.
+TEST_F(TypedWord, TheLatheToolUpdateTypeTakesOneWord)
+{
+    Json::Value document = scratch("probing_mill_turn.json", [](Json::Value& d) {
+        Json::Value combination(Json::objectValue);
+        combination["id"] = 9;
+        combination["name"] = "Table A/C";
+        d["axis_combinations"].append(combination);
+    });
+    replace_in("machines/Probing.config", "#      <controlname>fanuc_renishaw</controlname>\n",
+               "#      <controlname>fanuc_renishaw</controlname>\n#      <controlsubname>Lathe</controlsubname>\n");
+    replace_in("machines/Probing.config", "#    <restartidrange>",
+               "#    <axiscombination><combination><name>Table A/C</name><workoffset>1</workoffset></combination>"
+               "</axiscombination>\n#    <restartidrange>");
+    const std::vector<std::string> refused = {"1 M30", "(1", "1)", "1;M30", "  "};
+    // The pick ends with the axis combination chosen.
+    Json::Value steps =
+        new_cycle_steps("Diameter Outside 4-points (O9614/O9814)", "Workpiece Datum", "Select arcs", 3, false);
+    Json::Value combination = on_control("click_cell", 8051);
+    combination["row"] = 0;
+    combination["column"] = 0;
+    steps.append(combination);
+    steps.append(on_control("click", 1));
+    type_into(steps, 11005, "20");  // the clearance height above the measuring height
+    steps.append(on_control("click", 1656));
+    steps.append(on_control("click", 12013));
+    type_then_ok(steps, 11013, "J1", refused);
+    expect_word_kept(run(document, steps), "tool_update_type", "J1", refused, " G65 P9614 D20. X-13. R0. S1. J1\n");
+}
+
+// A user definition of the shop control whose Point Check fills the "string" parameter tname
+// into its block as "K[{tname}]" (row 9 of a new cycle on the point).
+TEST_F(TypedWord, ACustomStringParameterTakesOneWord)
+{
+    Json::Value document = scratch("shop_control_point.json");
+    const fs::path definition = place() / "shared/custom_cycles/custom_controls/shop_control";
+    fs::create_directories(definition);
+    fs::copy(fs::path(torvane_test::source_dir()) / "data/content/custom_cycles/custom_controls/shop_control",
+             definition, fs::copy_options::recursive);
+    Json::Value config = host_run::read_json(definition / "control_config.json");
+    Json::Value tname = config["cycles"][0]["params"][0];
+    tname["num_id"] = 20;
+    tname["name_id"] = "tname";
+    tname["comment"] = "Tool name";
+    tname["formatting"] = "K[{tname}]";
+    tname["valueType"] = "string";
+    tname["valueFormatting"] = "string";
+    tname["defaultValue"] = "T1";
+    tname.removeMember("limit");
+    config["cycles"][0]["params"].append(tname);
+    std::ofstream(definition / "control_config.json", std::ios::binary) << config.toStyledString();
+
+    const std::vector<std::string> refused = {"T5 M30", "(T5", "T5)", "T5;M30", "  "};
+    Json::Value steps = new_cycle_steps("Point Check", "Workpiece Inspection", "Select points", 1, true);
+    type_then_ok(steps, 11009, "T5", refused);
+    expect_word_kept(run(document, steps), "tname", "T5", refused, " T0 KT5 (POINT CHECK)\n");
+}
+
+// examples/custom_control_builder.json with more texts typed into the Base Settings' Prefix
+// (294960016) after its "#": each refused with the builder's box, the control written with "#".
+TEST_F(TypedWord, TheBuilderRefusesAPrefixThatMakesNoVariable)
+{
+    Json::Value document = scratch("custom_control_builder.json");
+    const std::vector<std::string> refused = {"#1 M30 (", "# ", "#;", "(", "R)"};
+    Json::Value steps(Json::arrayValue);
+    for (const Json::Value& step : document["script"]) {
+        const bool prefix = step["control"] == 294960016;
+        steps.append(prefix ? on_control("click", 294960016) : step);
+        if (prefix) {
+            steps.append(step);
+            for (const std::string& text : refused)
+                type_into(steps, 294960016, text);
+        }
+    }
+    const run_outcome builder = run(document, steps, "m_main_custom_cycle_builder");
+    EXPECT_EQ(builder.exit_code, 0);
+    std::string boxes;
+    for (const std::string& text : refused)
+        boxes += "Torvane Probing: The prefix \"" + text +
+                 "\" is not taken: it is written before each variable number, so it takes no blanks, line breaks, "
+                 "\";\", \"~\", \"(\" or \")\", such as \"#\".\n";
+    EXPECT_EQ(builder.err, boxes);
+    const Json::Value written = host_run::read_json(place() / "shared/custom_cycles/custom_controls/cell_probe_macros/control_config.json");
+    EXPECT_EQ(written["variable"]["prefix"], "#");
+}
+
+// examples/custom_cycle_parameters_command.json up to the new parameter, made a "String"
+// parameter whose default is typed: a default that is not one word keeps the editor open with
+// its box, one word is saved into the cycle.
+TEST_F(TypedWord, TheCycleEditorRefusesAStringDefaultThatIsNotOneWord)
+{
+    Json::Value document = scratch("custom_cycle_parameters_command.json");
+    const Json::Value& script = document["script"];
+    Json::Value steps(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < 12; ++i)  // up to the new parameter's editor
+        steps.append(script[i]);
+    type_into(steps, 294960153, "Tool name");
+    steps.append(on_control("choose", 3533, "String"));
+    type_into(steps, 294960183, "T1 M30");
+    steps.append(on_control("click", 3523));
+    type_into(steps, 294960183, "T1");
+    steps.append(on_control("click", 3523));
+    steps.append(on_control("click", 3523));  // the cycle editor's OK
+    steps.append(on_control("click", 4));     // the builder's OK
+    const run_outcome editor = run(document, steps, "m_main_custom_cycle_builder");
+    EXPECT_EQ(editor.exit_code, 0);
+    EXPECT_EQ(editor.err, "Invalid input options: Default value \"T1 M30\" is not one word: it takes no blanks, line "
+                          "breaks, \";\", \"~\", \"(\" or \")\" \n\n");
+    const Json::Value written = host_run::read_json(
+        place() / "shared/custom_cycles/custom_controls/probe_cell_parameters/control_config.json");
+    const Json::Value& params = written["cycles"][0]["params"];
+    ASSERT_GT(params.size(), 0u);
+    EXPECT_EQ(params[params.size() - 1]["name_id"], "tool_name");
+    EXPECT_EQ(params[params.size() - 1]["defaultValue"], "T1");
+}
+
+}  // namespace typed_word_test
