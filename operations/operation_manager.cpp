@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -83,15 +84,28 @@ void OperationManager::refresh(bool clear_first)
     std::vector<binding> rebuilt;
     rebuilt.reserve(operations.size());
     const probing::cam::EntityLookupScope lookups;  // the entity list indexed once for every load
-    for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
-        binding kept = take(id);
-        if (!kept || kept->IsChanged() || kept->reload) {
-            kept = make_binding(id);
-            kept->Load();  // a binding that does not load is listed all the same
+    ProbingApplication* app = probing_app();
+    {
+        // Every variable the listed results hold is taken before any is handed out.
+        std::optional<VariableRegistry::load_scope> loading;
+        if (app)
+            loading.emplace(app->variables);
+        for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
+            binding kept = take(id);
+            if (!kept || kept->IsChanged() || kept->reload) {
+                kept = make_binding(id);
+                kept->Load();  // a binding that does not load is listed all the same
+            } else if (const auto probing = std::dynamic_pointer_cast<probing::operation>(kept)) {
+                probing->hold_result_variables();
+            }
+            rebuilt.push_back(std::move(kept));
         }
-        rebuilt.push_back(std::move(kept));
     }
     operations = std::move(rebuilt);
+    if (app && !app->variables.loading())
+        for (const binding& listed : operations)
+            if (const auto probing = std::dynamic_pointer_cast<probing::operation>(listed))
+                probing->refuse_cycles_without_variables();
 }
 
 bool OperationManager::create_operation(int command_kind)

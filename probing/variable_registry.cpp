@@ -6,11 +6,22 @@
 #include <charconv>
 #include <unordered_set>
 
+VariableRegistry::load_scope::load_scope(VariableRegistry& registry) : registry_(registry)
+{
+    ++registry_.loads_open_;
+}
+
+VariableRegistry::load_scope::~load_scope()
+{
+    if (registry_.loads_open_ > 0 && --registry_.loads_open_ == 0)
+        registry_.hand_out();
+}
+
 bool VariableRegistry::add(const result_ptr& result)
 {
     if (active_range < 0)
         return false;
-    if (!result->has_text_value() && !assign_variable(result))
+    if (!result->has_text_value() && loads_open_ == 0 && !assign_variable(result))
         return false;
     results.push_back(result);
     return true;
@@ -98,52 +109,43 @@ utility::variant VariableRegistry::next_variable()
         active_range = 0;
         next_number = ranges.front().first;
     }
-    // Each range is tried once: the active one, then the others in turn.
-    for (std::size_t tried = 0; tried <= ranges.size(); ++tried) {
-        const std::int32_t n = next_number;
-        if (n < ranges[static_cast<std::size_t>(active_range)].second) {
-            next_number = n + 1;
-            return prefix + std::to_wstring(n) + suffix;
+    std::unordered_set<std::int64_t> held_numbers;
+    std::unordered_set<std::wstring> held_texts;
+    for (const auto& r : results) {
+        held_numbers.insert(variable_number(r));
+        if (r->has_text_value())
+            held_texts.insert(r->value.to_wstring());
+    }
+    const std::size_t first = static_cast<std::size_t>(active_range);
+    const std::int64_t start = next_number;
+    // The active range from the next number, the others in turn, then the active one's start.
+    for (std::size_t step = 0; step <= ranges.size(); ++step) {
+        const std::size_t index = (first + step) % ranges.size();
+        const range& r = ranges[index];
+        std::int64_t n = step == 0 ? std::max<std::int64_t>(r.first, start) : r.first;
+        const std::int64_t end = step == ranges.size() ? std::min<std::int64_t>(r.second, start) : r.second;
+        for (; n < end; ++n) {
+            std::wstring text = prefix + std::to_wstring(n) + suffix;
+            if (held_numbers.count(n) || held_texts.count(text))
+                continue;
+            active_range = static_cast<std::int32_t>(index);
+            next_number = static_cast<std::int32_t>(n + 1);
+            return text;
         }
-        active_range = static_cast<std::size_t>(active_range) + 1 < ranges.size() ? active_range + 1 : 0;
-        next_number = ranges[static_cast<std::size_t>(active_range)].first;
     }
     return -1;
 }
 
 bool VariableRegistry::add_own(const result_ptr& result)
 {
-    if (active_range < 0 || ranges.empty())
+    if (active_range < 0)
         return false;
-    std::unordered_set<std::int64_t> held;
-    std::unordered_set<std::wstring> held_texts;
-    for (const auto& r : results) {
-        held.insert(variable_number(r));
-        if (r->has_text_value())
-            held_texts.insert(r->value.to_wstring());
-    }
-    const std::size_t first =
-        static_cast<std::size_t>(active_range) < ranges.size() ? static_cast<std::size_t>(active_range) : 0;
-    // The active range from the next number, the others in turn, then the active one's start.
-    for (std::size_t step = 0; step <= ranges.size(); ++step) {
-        const std::size_t index = (first + step) % ranges.size();
-        const range& r = ranges[index];
-        std::int64_t n = r.first;
-        if (step == 0 && first == static_cast<std::size_t>(active_range))
-            n = std::max<std::int64_t>(n, next_number);
-        const std::int64_t end = step == ranges.size() ? std::min<std::int64_t>(r.second, next_number) : r.second;
-        for (; n < end; ++n) {
-            const std::wstring text = prefix + std::to_wstring(n) + suffix;
-            if (held.count(n) || held_texts.count(text))
-                continue;
-            result->value = text;
-            active_range = static_cast<std::int32_t>(index);
-            next_number = static_cast<std::int32_t>(n + 1);
-            results.push_back(result);
-            return true;
-        }
-    }
-    return false;
+    const utility::variant variable = next_variable();
+    if (!variable.is_string())
+        return false;
+    result->value = variable;
+    results.push_back(result);
+    return true;
 }
 
 bool VariableRegistry::assign_variable(const result_ptr& result)
@@ -201,4 +203,27 @@ int VariableRegistry::variable_number(const result_ptr& result) const
 void VariableRegistry::reset()
 {
     *this = VariableRegistry{};
+}
+
+VariableRegistry VariableRegistry::settled() const
+{
+    VariableRegistry copy = *this;
+    std::erase_if(copy.results, [](const result_ptr& r) { return !r->has_text_value(); });
+    copy.loads_open_ = 0;
+    return copy;
+}
+
+void VariableRegistry::hand_out()
+{
+    std::vector<result_ptr> waiting;
+    for (const auto& r : results)
+        if (!r->has_text_value())
+            waiting.push_back(r);
+    const auto takes_back = [&](const result_ptr& r) {
+        return granted_.count({r->operation_id, r->cut_number, r->key}) > 0;
+    };
+    std::stable_partition(waiting.begin(), waiting.end(), takes_back);
+    for (const auto& r : waiting)
+        assign_variable(r);
+    std::erase_if(results, [](const result_ptr& r) { return !r->has_text_value(); });
 }

@@ -1,7 +1,7 @@
 // Controller variables for measurement results: numbers handed out from the active
-// controller's variable ranges, written as prefix + number + suffix. Results with one key
-// share the variable of the first registered one; a cycle read again takes again the
-// variables it was handed out.
+// controller's variable ranges, written as prefix + number + suffix. One pool: a variable
+// handed out is one no registered result holds; results with one key share the variable of
+// the first registered one; a cycle read again takes again the variables it was handed out.
 #pragma once
 
 #include "utility/variant.h"
@@ -22,6 +22,20 @@ public:
     using result_ptr = std::shared_ptr<probing::measurement_result>;
     using range = std::pair<std::int32_t, std::int32_t>;  // inclusive (min, max)
 
+    // While one is open, operations load: a result registered without a variable waits for
+    // one. When the last one closes the waiting results are handed theirs, after every variable
+    // the loaded results hold has been taken; one the ranges give none is not registered.
+    class load_scope {
+    public:
+        explicit load_scope(VariableRegistry& registry);
+        ~load_scope();
+        load_scope(const load_scope&) = delete;
+        load_scope& operator=(const load_scope&) = delete;
+
+    private:
+        VariableRegistry& registry_;
+    };
+
     // False, not registered, without an active range or when no variable can be given.
     bool add(const result_ptr& result);
     // True when the object was registered.
@@ -36,11 +50,12 @@ public:
     bool add_ranges(const std::vector<range>& pairs);
     // Continues after the largest registered variable number.
     void renumber();
-    // A range (min, max) gives min to max - 1; after the last range numbering starts again at
-    // the first. The int -1 when nothing can be handed out.
+    // The next variable of the ranges that no registered result holds: a range (min, max)
+    // gives min to max - 1, after the last range the numbering starts again at the first. The
+    // int -1 when nothing can be handed out.
     utility::variant next_variable();
-    // Registers the result with a variable of the ranges that no registered result holds,
-    // looked for from the next number on (max excluded as ever); false when every one is held.
+    // Registers the result with a variable of its own (never one of a result with its key);
+    // false when none is left.
     bool add_own(const result_ptr& result);
     // The variable of the first registered result with the same key, else the one handed out
     // before to the result's operation, cut and key while no registered result holds it, else
@@ -49,8 +64,13 @@ public:
     // The digits between prefix and suffix of the result's variable; -1 when it has none, they
     // do not match, or the digits do not fit an int.
     int variable_number(const result_ptr& result) const;
+    // A load_scope is open.
+    bool loading() const { return loads_open_ > 0; }
     // Back to the state at creation.
     void reset();
+    // The registry as a program of its own starts from it: what this one holds, no load open
+    // and no result waiting.
+    VariableRegistry settled() const;
 
     std::wstring controller_id;
     std::wstring prefix;
@@ -67,5 +87,10 @@ private:
         std::wstring key;
         auto operator<=>(const grant&) const = default;
     };
+    // Gives each waiting result its variable, those taking one back first; the others are
+    // dropped.
+    void hand_out();
+
     std::map<grant, std::wstring> granted_;
+    int loads_open_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "probing/custom_log.h"
 #include "probing/measurement_result.h"
 #include "probing/probe_cycle.h"
+#include "probing/result_without_variable.h"
 #include "utility/format.h"
 
 #include <torvane/op_list.h>
@@ -61,9 +62,8 @@ std::wstring register_mapped_results(ProbingApplication& app, const probe_cycle&
             app.variables.remove(result);
         result->value = -1;
         if (!app.variables.add_own(result))
-            return utility::format(L"no variable of its variable ranges is left for the result '%s' its custom "
-                                   L"output '%s' names",
-                                   result->key, output_id);
+            return no_variable_left(cycle, result->key) +
+                   utility::format(L" its custom output '%s' names", output_id);
         result->registered = true;
     }
     return L"";
@@ -157,7 +157,8 @@ bool output_generation::output_cycle(int operation_id, int misc)
         return false;
     }
     ProbingApplication* app = probing_app();
-    if (app && !cycle->custom_log_ids.empty())
+    cycle->output_refusal = result_without_variable(*cycle);
+    if (app && cycle->output_refusal.empty() && !cycle->custom_log_ids.empty())
         cycle->output_refusal = register_mapped_results(*app, *cycle);
     if (!cycle->output_refusal.empty()) {
         show_output_refusal(*cycle, operation_id, cycle->output_refusal);
