@@ -36,16 +36,16 @@ bool VariableRegistry::remove(const result_ptr& result)
     return true;
 }
 
-void VariableRegistry::hold_enabled(const std::vector<result_ptr>& given)
+void VariableRegistry::hold_selected(const std::vector<result_ptr>& given)
 {
     std::unordered_set<const probing::measurement_result*> listed, held;
     for (const auto& result : given)
         listed.insert(result.get());
     std::erase_if(results, [&](const result_ptr& r) {
-        return listed.count(r.get()) > 0 && (!r->enabled || !held.insert(r.get()).second);
+        return listed.count(r.get()) > 0 && (!r->is_selected() || !held.insert(r.get()).second);
     });
     for (const auto& result : given)
-        if (result->enabled && held.insert(result.get()).second)
+        if (result->is_selected() && held.insert(result.get()).second)
             add(result);
 }
 

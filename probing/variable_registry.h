@@ -40,9 +40,10 @@ public:
     bool add(const result_ptr& result);
     // True when the object was registered.
     bool remove(const result_ptr& result);
-    // Afterwards the registry holds each enabled one of `results` once and none of the others;
-    // one it held already keeps its place and its variable, the others are added.
-    void hold_enabled(const std::vector<result_ptr>& results);
+    // Afterwards the registry holds each one of `results` that writes its line (ticked, or one
+    // its cycle cannot do without) once and none of the others; one it held already keeps its
+    // place and its variable, the others are added.
+    void hold_selected(const std::vector<result_ptr>& results);
     void remove_cycle(int operation_id, int cut_number);
     void remove_operation(int operation_id);
     // Refuses a pair with a negative min, max below min, or an end inside a listed range; true

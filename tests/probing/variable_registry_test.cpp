@@ -226,25 +226,28 @@ TEST(VariableRegistry, ACycleReadAgainTakesTheVariablesItWasGiven)
     EXPECT_EQ(variable(removed), L"#4");
 }
 
-TEST(VariableRegistry, HoldingTheEnabledKeepsHeldOnesOnceDropsTheOthersAndAddsTheMissing)
+TEST(VariableRegistry, HoldingTheSelectedKeepsHeldOnesOnceDropsTheOthersAndAddsTheMissing)
 {
     VariableRegistry r = registry({{1, 100}});
     const auto other = result(L"other");
-    const auto twice = result(L"twice");       // enabled, held twice
-    const auto dropped = result(L"dropped");   // disabled, held
-    const auto missing = result(L"missing");   // enabled, not held, no variable yet
-    const auto numeric = result(L"numeric");   // enabled, held, a value that is no text
-    for (const auto& x : {other, twice, dropped, twice, numeric})
+    const auto twice = result(L"twice");          // enabled, held twice
+    const auto dropped = result(L"dropped");      // disabled, held
+    const auto mandatory = result(L"mandatory");  // disabled, held, one its cycle cannot do without
+    const auto missing = result(L"missing");      // enabled, not held, no variable yet
+    const auto numeric = result(L"numeric");      // enabled, held, a value that is no text
+    for (const auto& x : {other, twice, dropped, mandatory, twice, numeric})
         r.add(x);
     numeric->value = 7;
     twice->enabled = missing->enabled = numeric->enabled = true;
+    twice->optional = dropped->optional = missing->optional = numeric->optional = true;
     const std::wstring twice_variable = variable(twice);
 
-    r.hold_enabled({twice, dropped, missing, numeric, missing});
-    EXPECT_EQ(r.results, (std::vector<result_ptr>{other, twice, numeric, missing}));
+    r.hold_selected({twice, dropped, mandatory, missing, numeric, missing});
+    EXPECT_EQ(r.results, (std::vector<result_ptr>{other, twice, mandatory, numeric, missing}));
     EXPECT_EQ(variable(twice), twice_variable);
+    EXPECT_EQ(variable(mandatory), L"#4");
     EXPECT_EQ(numeric->value, utility::variant(7));
-    EXPECT_EQ(variable(missing), L"#5");
+    EXPECT_EQ(variable(missing), L"#6");
 }
 
 TEST(VariableRegistry, ResetReturnsToTheStateAtCreation)

@@ -36,16 +36,21 @@ old_operation read_example()
     return found;
 }
 
-host_run::host_output post_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& folder)
+void save_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& document)
 {
     host::load_document(example());
     probing::testing::remove_stored_records(id);
     std::uint32_t key = 0;
     for (const std::string& text : texts)
         probing::testing::store_legacy_blob(id, ++key, probing::testing::legacy_data_file(text));
-    const std::filesystem::path document = folder / "legacy_heidenhain.json";
     host::save_document(document);
     host::reset_document();
+}
+
+host_run::host_output post_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& folder)
+{
+    const std::filesystem::path document = folder / "legacy_heidenhain.json";
+    save_with(id, texts, document);
     return host_run::post_document(document, "", folder);
 }
 

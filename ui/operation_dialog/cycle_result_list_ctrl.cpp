@@ -54,7 +54,7 @@ probing::measurement_result* CycleResultListCtrl::row_result(int row) const
 std::wstring CycleResultListCtrl::GetVariableText(int row) const
 {
     const probing::measurement_result* result = row_result(row);
-    return result ? result->value.to_wstring() : std::wstring();
+    return result && result->has_text_value() ? result->value.to_wstring() : std::wstring();
 }
 
 bool CycleResultListCtrl::listed(int row) const { return row_keys_.count(row) > 0; }

@@ -21,8 +21,8 @@ public:
     // path (SetCellImage), so the refill enables every mandatory result, marks the operation
     // modified and posts WM_PAGE_COMMAND code_results_changed / -1 once per checked row.
     bool UpdateItems();
-    // The value of the row's result as text; empty when the operation, the cycle or the result
-    // is missing.
+    // The variable of the row's result; empty when the operation, the cycle or the result is
+    // missing, or the result holds no variable.
     std::wstring GetVariableText(int row) const;
 
 private:
