@@ -78,7 +78,8 @@ public:
     void prepare_cycles(bool run_loaded_hook);
     // The results of every cycle that writes NC registered with the application's pool anew,
     // in one load: each stored variable is taken before the others are handed out. Unless a
-    // load around it is still open, the cycles are then refused as below.
+    // load around it is still open (the operation manager's refresh), the cycles are then
+    // refused as below.
     void hold_result_variables();
     // Once the pool has handed out: a cycle with a result that writes its line and holds no
     // variable writes no NC, says which result and range, and declares no variable.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_set>
 
 VariableRegistry::load_scope::load_scope(VariableRegistry& registry) : registry_(registry)
 {
@@ -46,6 +45,16 @@ void VariableRegistry::hold_selected(const std::vector<result_ptr>& given)
     });
     for (const auto& result : given)
         if (result->is_selected() && held.insert(result.get()).second)
+            add(result);
+}
+
+void VariableRegistry::add_missing(const std::vector<result_ptr>& given)
+{
+    std::unordered_set<const probing::measurement_result*> held;
+    for (const auto& r : results)
+        held.insert(r.get());
+    for (const auto& result : given)
+        if (held.insert(result.get()).second)
             add(result);
 }
 
@@ -101,20 +110,32 @@ void VariableRegistry::renumber()
     next_number = ranges.empty() ? -1 : ranges.front().first;
 }
 
-utility::variant VariableRegistry::next_variable()
+VariableRegistry::held_variables VariableRegistry::held() const
+{
+    held_variables made;
+    for (const auto& r : results)
+        note(made, r);
+    return made;
+}
+
+void VariableRegistry::note(held_variables& held, const result_ptr& result) const
+{
+    if (!result->has_text_value())
+        return;
+    held.numbers.insert(variable_number(result));
+    held.texts.insert(result->value.to_wstring());
+    held.by_key.try_emplace(result->key, result->value);
+}
+
+utility::variant VariableRegistry::next_variable() { return next_free(held()); }
+
+utility::variant VariableRegistry::next_free(const held_variables& held)
 {
     if (active_range < 0 || ranges.empty())
         return -1;
     if (static_cast<std::size_t>(active_range) >= ranges.size()) {
         active_range = 0;
         next_number = ranges.front().first;
-    }
-    std::unordered_set<std::int64_t> held_numbers;
-    std::unordered_set<std::wstring> held_texts;
-    for (const auto& r : results) {
-        held_numbers.insert(variable_number(r));
-        if (r->has_text_value())
-            held_texts.insert(r->value.to_wstring());
     }
     const std::size_t first = static_cast<std::size_t>(active_range);
     const std::int64_t start = next_number;
@@ -126,7 +147,7 @@ utility::variant VariableRegistry::next_variable()
         const std::int64_t end = step == ranges.size() ? std::min<std::int64_t>(r.second, start) : r.second;
         for (; n < end; ++n) {
             std::wstring text = prefix + std::to_wstring(n) + suffix;
-            if (held_numbers.count(n) || held_texts.count(text))
+            if (held.numbers.count(n) || held.texts.count(text))
                 continue;
             active_range = static_cast<std::int32_t>(index);
             next_number = static_cast<std::int32_t>(n + 1);
@@ -148,28 +169,22 @@ bool VariableRegistry::add_own(const result_ptr& result)
     return true;
 }
 
-bool VariableRegistry::assign_variable(const result_ptr& result)
+bool VariableRegistry::assign_variable(const result_ptr& result) { return assign_from(result, held()); }
+
+bool VariableRegistry::assign_from(const result_ptr& result, const held_variables& held)
 {
     if (active_range < 0)
         return false;
-    const auto shared = std::find_if(results.begin(), results.end(), [&](const result_ptr& r) {
-        return r->key == result->key && r->has_text_value();
-    });
-    if (shared != results.end()) {
-        result->value = (*shared)->value;
+    if (const auto shared = held.by_key.find(result->key); shared != held.by_key.end()) {
+        result->value = shared->second;
         return true;
     }
     const grant given{result->operation_id, result->cut_number, result->key};
-    if (const auto found = granted_.find(given); found != granted_.end()) {
-        const bool held = std::any_of(results.begin(), results.end(), [&](const result_ptr& r) {
-            return r->has_text_value() && r->value.to_wstring() == found->second;
-        });
-        if (!held) {
-            result->value = found->second;
-            return true;
-        }
+    if (const auto found = granted_.find(given); found != granted_.end() && !held.texts.count(found->second)) {
+        result->value = found->second;
+        return true;
     }
-    const utility::variant variable = next_variable();
+    const utility::variant variable = next_free(held);
     if (!variable.is_string())
         return false;
     result->value = variable;
@@ -223,7 +238,9 @@ void VariableRegistry::hand_out()
         return granted_.count({r->operation_id, r->cut_number, r->key}) > 0;
     };
     std::stable_partition(waiting.begin(), waiting.end(), takes_back);
+    held_variables given = held();
     for (const auto& r : waiting)
-        assign_variable(r);
+        if (assign_from(r, given))
+            note(given, r);
     std::erase_if(results, [](const result_ptr& r) { return !r->has_text_value(); });
 }

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,8 @@ public:
     // its cycle cannot do without) once and none of the others; one it held already keeps its
     // place and its variable, the others are added.
     void hold_selected(const std::vector<result_ptr>& results);
+    // Adds each of `results` that it does not hold.
+    void add_missing(const std::vector<result_ptr>& results);
     void remove_cycle(int operation_id, int cut_number);
     void remove_operation(int operation_id);
     // Refuses a pair with a negative min, max below min, or an end inside a listed range; true
@@ -88,6 +92,17 @@ private:
         std::wstring key;
         auto operator<=>(const grant&) const = default;
     };
+    // What the registered results hold: their numbers, their texts and, by key, the variable
+    // of the first one of each key.
+    struct held_variables {
+        std::unordered_set<std::int64_t> numbers;
+        std::unordered_set<std::wstring> texts;
+        std::unordered_map<std::wstring, utility::variant> by_key;
+    };
+    held_variables held() const;
+    void note(held_variables& held, const result_ptr& result) const;
+    utility::variant next_free(const held_variables& held);
+    bool assign_from(const result_ptr& result, const held_variables& held);
     // Gives each waiting result its variable, those taking one back first; the others are
     // dropped.
     void hand_out();
