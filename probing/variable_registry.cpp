@@ -4,6 +4,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
+#include <unordered_set>
+
+struct VariableRegistry::held_variables {
+    std::unordered_set<std::int64_t> numbers;
+    std::unordered_set<std::wstring> texts;
+    std::unordered_map<std::wstring, utility::variant> by_key;
+};
 
 VariableRegistry::load_scope::load_scope(VariableRegistry& registry) : registry_(registry)
 {

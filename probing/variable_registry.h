@@ -10,8 +10,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -94,11 +92,7 @@ private:
     };
     // What the registered results hold: their numbers, their texts and, by key, the variable
     // of the first one of each key.
-    struct held_variables {
-        std::unordered_set<std::int64_t> numbers;
-        std::unordered_set<std::wstring> texts;
-        std::unordered_map<std::wstring, utility::variant> by_key;
-    };
+    struct held_variables;
     held_variables held() const;
     void note(held_variables& held, const result_ptr& result) const;
     utility::variant next_free(const held_variables& held);
