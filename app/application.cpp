@@ -117,8 +117,11 @@ bool ProbingApplication::initialise(bool take_settings_from_operation)
         utility::write_log(L"Failed to initializa cnc control!\n");
         return false;
     }
-    operation_manager.refresh(false);
+    // One pool for the program: the variables the operations' results hold are taken before
+    // any is handed out, and new ones continue after them.
     variables.reset();
+    operation_manager.refresh(false);
+    variables.renumber();
     labels.reset(settings.restart_id_min, settings.restart_id_max);
     return true;
 }

@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -29,6 +30,22 @@ OperationManager::binding make_binding(int id)
 std::vector<OperationManager::binding>::iterator position_of(std::vector<OperationManager::binding>& list, int id)
 {
     return std::find_if(list.begin(), list.end(), [id](const OperationManager::binding& b) { return b && b->id == id; });
+}
+
+// The results that write their line of the kept operations' cycles that write NC, held by the
+// pool unless it holds them: the pool may have been reset since they were loaded.
+void hold_kept_results(VariableRegistry& registry, const std::vector<std::shared_ptr<probing::operation>>& kept)
+{
+    std::vector<VariableRegistry::result_ptr> results;
+    for (const auto& op : kept)
+        for (const auto& [cut, cycle] : op->cycles)
+            if (cycle->output_refusal.empty()) {
+                probing::bind_variable_registry(registry, *cycle);
+                for (const auto& result : cycle->measurement_results)
+                    if (result->is_selected())
+                        results.push_back(result);
+            }
+    registry.add_missing(results);
 }
 
 int record_group(int id)
@@ -83,15 +100,31 @@ void OperationManager::refresh(bool clear_first)
     std::vector<binding> rebuilt;
     rebuilt.reserve(operations.size());
     const probing::cam::EntityLookupScope lookups;  // the entity list indexed once for every load
-    for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
-        binding kept = take(id);
-        if (!kept || kept->IsChanged() || kept->reload) {
-            kept = make_binding(id);
-            kept->Load();  // a binding that does not load is listed all the same
+    ProbingApplication* app = probing_app();
+    std::vector<std::shared_ptr<probing::operation>> loaded, unchanged;
+    {
+        // Every variable the listed results hold is taken before any is handed out.
+        std::optional<VariableRegistry::load_scope> loading;
+        if (app)
+            loading.emplace(app->variables);
+        for (const int id : probing::cam::OperationIdsOfCurrentMachineGroup()) {
+            binding kept = take(id);
+            const bool load = !kept || kept->IsChanged() || kept->reload;
+            if (load) {
+                kept = make_binding(id);
+                kept->Load();  // a binding that does not load is listed all the same
+            }
+            if (auto op = std::dynamic_pointer_cast<probing::operation>(kept))
+                (load ? loaded : unchanged).push_back(std::move(op));
+            rebuilt.push_back(std::move(kept));
         }
-        rebuilt.push_back(std::move(kept));
+        if (app)
+            hold_kept_results(app->variables, unchanged);
     }
     operations = std::move(rebuilt);
+    if (app && !app->variables.loading())
+        for (const auto& op : loaded)
+            op->refuse_cycles_without_variables();
 }
 
 bool OperationManager::create_operation(int command_kind)

@@ -30,6 +30,9 @@ public:
     // Rebuilds the list from the host: unchanged bindings stay (with their unsaved edits),
     // changed or reload-marked ones are replaced by freshly loaded objects. `clear_first`
     // releases every binding first. Nothing happens while busy.
+    // The application's variable pool then holds the results of every listed operation, those
+    // loaded and those kept, registered in one load (VariableRegistry::load_scope); a loaded
+    // cycle whose result gets no variable is refused (probing::operation).
     void refresh(bool clear_first);
     // Creates a host probing operation of the command kind (0 to 3), makes it current, marks
     // it for reload and inserts it at its place in host order.

@@ -48,6 +48,14 @@ void bind_variable_registry(VariableRegistry& registry, const probe_cycle& cycle
     registry.controller_id = definition->id;
 }
 
+void hold_cycle_results(VariableRegistry& registry, const probe_cycle& cycle)
+{
+    bind_variable_registry(registry, cycle);
+    for (const auto& result : cycle.measurement_results)
+        if (result->is_selected())
+            registry.add(result);
+}
+
 operation::preview_marker::~preview_marker()
 {
     if (shown)
@@ -97,12 +105,8 @@ void operation::insert_cycle(cycle_ptr cycle)
         name = translate(cycle->full_name());
     cycles[next_cut] = cycle;
     stamp(*cycle, next_cut);
-    if (ProbingApplication* app = probing_app()) {
-        bind_variable_registry(app->variables, *cycle);
-        for (const auto& result : cycle->measurement_results)
-            if (result->enabled || !result->optional)
-                app->variables.add(result);
-    }
+    if (ProbingApplication* app = probing_app())
+        hold_cycle_results(app->variables, *cycle);
     current_cut = next_cut;
     advance_next_cut();
     modified = true;

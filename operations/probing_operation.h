@@ -26,6 +26,9 @@ void clear_temporary_graphics();
 // Points the registry at the cycle's controller (ranges, prefix, suffix, id) when the
 // registry follows another controller id; nothing for a cycle without a controller.
 void bind_variable_registry(VariableRegistry& registry, const probe_cycle& cycle);
+// Binds the registry to the cycle and registers the results that write their line: the
+// ticked ones and those the cycle cannot do without.
+void hold_cycle_results(VariableRegistry& registry, const probe_cycle& cycle);
 
 class operation : public cam::cam_operation {
 public:
@@ -73,6 +76,14 @@ public:
     // Stamps each cycle, hands it the operation's tool, re-registers its results and re-fits
     // a valid geometry to freshly resolved planes; `run_loaded_hook` adds on_cycle_data_loaded.
     void prepare_cycles(bool run_loaded_hook);
+    // The results of every cycle that writes NC registered with the application's pool anew,
+    // in one load: each stored variable is taken before the others are handed out. Unless a
+    // load around it is still open (the operation manager's refresh), the cycles are then
+    // refused as below.
+    void hold_result_variables();
+    // Once the pool has handed out: a cycle with a result that writes its line and holds no
+    // variable writes no NC, says which result and range, and declares no variable.
+    void refuse_cycles_without_variables();
 
     // Editing the current cycle. Without one getters give their defaults and setters change no
     // cycle; the setters that always mark the operation modified still do. Negative plane ids
@@ -86,6 +97,8 @@ public:
     void set_meas_result_list_expanded(bool expanded);
     probing_cam_tool get_tool() const;
     void set_tool(const probing_cam_tool& tool);
+    // False for a result that is missing, an uncheck of one that is not optional, and a check
+    // of one without a variable that the pool has none left for (it stays as it was).
     bool set_meas_result_enabled(const std::wstring& key, bool enabled);
     // False, the value kept, when the text is not empty and no variable of the cycle's control
     // (probing/nc_word.h); an empty one leaves the variable to the pool.

@@ -9,6 +9,7 @@
 #include "operations/test_copy.h"
 #include "probing/cycle_json.h"
 #include "probing/geometry/base.h"
+#include "probing/result_without_variable.h"
 #include "utility/format.h"
 
 #include <torvane/planes.h>
@@ -98,19 +99,12 @@ std::wstring missing_plane_refusal(const probe_cycle& cycle, bool fitted)
 
 void operation::prepare_cycles(bool run_loaded_hook)
 {
-    ProbingApplication* app = probing_app();
     for (const auto& [cut, cycle] : cycles) {
         stamp(*cycle, cut);
         cycle->set_operation_tool(tool);
-        if (app)
-            app->variables.remove_cycle(id, cut);
-        // A cycle that writes no NC declares no variables either.
-        if (app && cycle->output_refusal.empty()) {
-            bind_variable_registry(app->variables, *cycle);
-            for (const auto& result : cycle->measurement_results)
-                if (result->enabled)
-                    app->variables.add(result);
-        }
+    }
+    hold_result_variables();
+    for (const auto& [cut, cycle] : cycles) {
         const geometry_ptr geometry = cycle->geometry();
         const bool fitted = geometry && geometry->is_valid();
         if ((cycle->uses_plane || fitted) && cycle->output_refusal.empty())
@@ -120,6 +114,36 @@ void operation::prepare_cycles(bool run_loaded_hook)
         refit_loaded_cycle(*cycle);
         if (run_loaded_hook)
             cycle->on_cycle_data_loaded();
+    }
+}
+
+void operation::hold_result_variables()
+{
+    ProbingApplication* app = probing_app();
+    if (!app)
+        return;
+    {
+        const VariableRegistry::load_scope loading(app->variables);
+        for (const auto& [cut, cycle] : cycles) {
+            app->variables.remove_cycle(id, cut);
+            // A cycle that writes no NC declares no variables either.
+            if (cycle->output_refusal.empty())
+                hold_cycle_results(app->variables, *cycle);
+        }
+    }
+    if (!app->variables.loading())
+        refuse_cycles_without_variables();
+}
+
+void operation::refuse_cycles_without_variables()
+{
+    ProbingApplication* app = probing_app();
+    for (const auto& [cut, cycle] : cycles) {
+        if (!cycle->output_refusal.empty())
+            continue;
+        cycle->output_refusal = result_without_variable(*cycle);
+        if (app && !cycle->output_refusal.empty())
+            app->variables.remove_cycle(id, cut);
     }
 }
 

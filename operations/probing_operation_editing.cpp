@@ -159,13 +159,13 @@ bool operation::set_meas_result_enabled(const std::wstring& key, bool enabled)
     if (!enabled && !result->optional)
         return false;
     if (result->enabled != enabled) {
+        ProbingApplication* app = probing_app();
+        // A result the pool has no variable left for stays off: its line would have no target.
+        if (enabled && app && !app->variables.add(result) && !result->has_text_value())
+            return false;
         target->set_measurement_result_enabled(key, enabled);
-        if (ProbingApplication* app = probing_app()) {
-            if (enabled)
-                app->variables.add(result);
-            else
-                app->variables.remove(result);
-        }
+        if (app && !enabled)
+            app->variables.remove(result);
     }
     modified = true;
     return true;

@@ -7,6 +7,7 @@
 #include "probing/json_text.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
+#include "probing/result_without_variable.h"
 #include "probing/tool_json.h"
 #include "utility/debug_log.h"
 #include "utility/files.h"
@@ -74,8 +75,11 @@ void write_test_copy(operation& op, const std::vector<char>& data, bool loading)
         app ? std::optional<VariableRegistry>(app->variables) : std::nullopt;
     const std::optional<label_pool> program_labels = app ? std::optional<label_pool>(app->labels) : std::nullopt;
     op.tool.to_json(root[op.tool.tag]);
-    if (app)
+    if (app) {
         app->settings.write_test_json(root[app->settings.name]);
+        // The copy's results get their variables as a replay's do, whatever loads around it.
+        app->variables = program_variables->settled();
+    }
     operation copy(op.id);
     if (read_copied_operation(op, data, copy)) {
         toolpath path;
@@ -125,8 +129,9 @@ std::string cycles_nc_text(operation& op)
     probe_nci_writer writer;
     writer.open(-1, -1, -1, app && app->mill_turn, true, true);
     for (const auto& [cut, cycle] : op.cycles) {
-        // A cycle whose stored data is refused writes no NC here either.
-        if (!cycle || !cycle->output_refusal.empty())
+        // A cycle whose stored data is refused, or whose result has no variable, writes no NC
+        // here either.
+        if (!cycle || !cycle->output_refusal.empty() || !result_without_variable(*cycle).empty())
             continue;
         // A cycle whose text would hold a non-finite number leaves none.
         const std::size_t before = writer.nc_text.size();

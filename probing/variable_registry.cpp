@@ -4,11 +4,29 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 #include <unordered_set>
+
+struct VariableRegistry::held_variables {
+    std::unordered_set<std::int64_t> numbers;
+    std::unordered_set<std::wstring> texts;
+    std::unordered_map<std::wstring, utility::variant> by_key;
+};
+
+VariableRegistry::load_scope::load_scope(VariableRegistry& registry) : registry_(registry)
+{
+    ++registry_.loads_open_;
+}
+
+VariableRegistry::load_scope::~load_scope()
+{
+    if (registry_.loads_open_ > 0 && --registry_.loads_open_ == 0)
+        registry_.hand_out();
+}
 
 bool VariableRegistry::add(const result_ptr& result)
 {
-    if (!result->has_text_value() && !assign_variable(result))
+    if (!result->has_text_value() && loads_open_ == 0 && !assign_variable(result))
         return false;
     results.push_back(result);
     return true;
@@ -23,16 +41,26 @@ bool VariableRegistry::remove(const result_ptr& result)
     return true;
 }
 
-void VariableRegistry::hold_enabled(const std::vector<result_ptr>& given)
+void VariableRegistry::hold_selected(const std::vector<result_ptr>& given)
 {
     std::unordered_set<const probing::measurement_result*> listed, held;
     for (const auto& result : given)
         listed.insert(result.get());
     std::erase_if(results, [&](const result_ptr& r) {
-        return listed.count(r.get()) > 0 && (!r->enabled || !held.insert(r.get()).second);
+        return listed.count(r.get()) > 0 && (!r->is_selected() || !held.insert(r.get()).second);
     });
     for (const auto& result : given)
-        if (result->enabled && held.insert(result.get()).second)
+        if (result->is_selected() && held.insert(result.get()).second)
+            add(result);
+}
+
+void VariableRegistry::add_missing(const std::vector<result_ptr>& given)
+{
+    std::unordered_set<const probing::measurement_result*> held;
+    for (const auto& r : results)
+        held.insert(r.get());
+    for (const auto& result : given)
+        if (held.insert(result.get()).second)
             add(result);
 }
 
@@ -88,7 +116,26 @@ void VariableRegistry::renumber()
     next_number = ranges.empty() ? -1 : ranges.front().first;
 }
 
-utility::variant VariableRegistry::next_variable()
+VariableRegistry::held_variables VariableRegistry::held() const
+{
+    held_variables made;
+    for (const auto& r : results)
+        note(made, r);
+    return made;
+}
+
+void VariableRegistry::note(held_variables& held, const result_ptr& result) const
+{
+    if (!result->has_text_value())
+        return;
+    held.numbers.insert(variable_number(result));
+    held.texts.insert(result->value.to_wstring());
+    held.by_key.try_emplace(result->key, result->value);
+}
+
+utility::variant VariableRegistry::next_variable() { return next_free(held()); }
+
+utility::variant VariableRegistry::next_free(const held_variables& held)
 {
     asked_ranges = true;
     if (active_range < 0 || ranges.empty())
@@ -97,15 +144,22 @@ utility::variant VariableRegistry::next_variable()
         active_range = 0;
         next_number = ranges.front().first;
     }
-    // Each range is tried once: the active one, then the others in turn.
-    for (std::size_t tried = 0; tried <= ranges.size(); ++tried) {
-        const std::int32_t n = next_number;
-        if (n < ranges[static_cast<std::size_t>(active_range)].second) {
-            next_number = n + 1;
-            return prefix + std::to_wstring(n) + suffix;
+    const std::size_t first = static_cast<std::size_t>(active_range);
+    const std::int64_t start = next_number;
+    // The active range from the next number, the others in turn, then the active one's start.
+    for (std::size_t step = 0; step <= ranges.size(); ++step) {
+        const std::size_t index = (first + step) % ranges.size();
+        const range& r = ranges[index];
+        std::int64_t n = step == 0 ? std::max<std::int64_t>(r.first, start) : r.first;
+        const std::int64_t end = step == ranges.size() ? std::min<std::int64_t>(r.second, start) : r.second;
+        for (; n < end; ++n) {
+            std::wstring text = prefix + std::to_wstring(n) + suffix;
+            if (held.numbers.count(n) || held.texts.count(text))
+                continue;
+            active_range = static_cast<std::int32_t>(index);
+            next_number = static_cast<std::int32_t>(n + 1);
+            return text;
         }
-        active_range = static_cast<std::size_t>(active_range) + 1 < ranges.size() ? active_range + 1 : 0;
-        next_number = ranges[static_cast<std::size_t>(active_range)].first;
     }
     return -1;
 }
@@ -115,57 +169,28 @@ bool VariableRegistry::add_own(const result_ptr& result)
     asked_ranges = true;
     if (active_range < 0 || ranges.empty())
         return false;
-    std::unordered_set<std::int64_t> held;
-    std::unordered_set<std::wstring> held_texts;
-    for (const auto& r : results) {
-        held.insert(variable_number(r));
-        if (r->has_text_value())
-            held_texts.insert(r->value.to_wstring());
-    }
-    const std::size_t first =
-        static_cast<std::size_t>(active_range) < ranges.size() ? static_cast<std::size_t>(active_range) : 0;
-    // The active range from the next number, the others in turn, then the active one's start.
-    for (std::size_t step = 0; step <= ranges.size(); ++step) {
-        const std::size_t index = (first + step) % ranges.size();
-        const range& r = ranges[index];
-        std::int64_t n = r.first;
-        if (step == 0 && first == static_cast<std::size_t>(active_range))
-            n = std::max<std::int64_t>(n, next_number);
-        const std::int64_t end = step == ranges.size() ? std::min<std::int64_t>(r.second, next_number) : r.second;
-        for (; n < end; ++n) {
-            const std::wstring text = prefix + std::to_wstring(n) + suffix;
-            if (held.count(n) || held_texts.count(text))
-                continue;
-            result->value = text;
-            active_range = static_cast<std::int32_t>(index);
-            next_number = static_cast<std::int32_t>(n + 1);
-            results.push_back(result);
-            return true;
-        }
-    }
-    return false;
+    const utility::variant variable = next_variable();
+    if (!variable.is_string())
+        return false;
+    result->value = variable;
+    results.push_back(result);
+    return true;
 }
 
-bool VariableRegistry::assign_variable(const result_ptr& result)
+bool VariableRegistry::assign_variable(const result_ptr& result) { return assign_from(result, held()); }
+
+bool VariableRegistry::assign_from(const result_ptr& result, const held_variables& held)
 {
-    const auto shared = std::find_if(results.begin(), results.end(), [&](const result_ptr& r) {
-        return r->key == result->key && r->has_text_value();
-    });
-    if (shared != results.end()) {
-        result->value = (*shared)->value;
+    if (const auto shared = held.by_key.find(result->key); shared != held.by_key.end()) {
+        result->value = shared->second;
         return true;
     }
     const grant given{result->operation_id, result->cut_number, result->key};
-    if (const auto found = granted_.find(given); found != granted_.end()) {
-        const bool held = std::any_of(results.begin(), results.end(), [&](const result_ptr& r) {
-            return r->has_text_value() && r->value.to_wstring() == found->second;
-        });
-        if (!held) {
-            result->value = found->second;
-            return true;
-        }
+    if (const auto found = granted_.find(given); found != granted_.end() && !held.texts.count(found->second)) {
+        result->value = found->second;
+        return true;
     }
-    const utility::variant variable = next_variable();
+    const utility::variant variable = next_free(held);
     if (!variable.is_string())
         return false;
     result->value = variable;
@@ -199,4 +224,29 @@ int VariableRegistry::variable_number(const result_ptr& result) const
 void VariableRegistry::reset()
 {
     *this = VariableRegistry{};
+}
+
+VariableRegistry VariableRegistry::settled() const
+{
+    VariableRegistry copy = *this;
+    std::erase_if(copy.results, [](const result_ptr& r) { return !r->has_text_value(); });
+    copy.loads_open_ = 0;
+    return copy;
+}
+
+void VariableRegistry::hand_out()
+{
+    std::vector<result_ptr> waiting;
+    for (const auto& r : results)
+        if (!r->has_text_value())
+            waiting.push_back(r);
+    const auto takes_back = [&](const result_ptr& r) {
+        return granted_.count({r->operation_id, r->cut_number, r->key}) > 0;
+    };
+    std::stable_partition(waiting.begin(), waiting.end(), takes_back);
+    held_variables given = held();
+    for (const auto& r : waiting)
+        if (assign_from(r, given))
+            note(given, r);
+    std::erase_if(results, [](const result_ptr& r) { return !r->has_text_value(); });
 }

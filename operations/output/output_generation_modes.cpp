@@ -11,6 +11,7 @@
 #include "probing/measurement_result.h"
 #include "probing/nc_word.h"
 #include "probing/probe_cycle.h"
+#include "probing/result_without_variable.h"
 #include "utility/format.h"
 
 #include <torvane/op_list.h>
@@ -66,9 +67,8 @@ std::wstring register_mapped_results(ProbingApplication& app, const probe_cycle&
             app.variables.remove(result);
         result->value = -1;
         if (!app.variables.add_own(result))
-            return utility::format(L"no variable of its variable ranges is left for the result '%s' its custom "
-                                   L"output '%s' names",
-                                   result->key, output_id);
+            return no_variable_left(cycle, result->key) +
+                   utility::format(L" its custom output '%s' names", output_id);
         result->registered = true;
     }
     return L"";
@@ -143,13 +143,14 @@ bool output_generation::output_cycle(int operation_id, int misc)
 {
     const cycle_entry* entry = find_entry(operation_id, misc);
     const auto cycle = cycle_of_entry(operation_id, entry);
-    if (cycle && (!cycle->output_refusal.empty() || !cycle->post_state_refusal.empty())) {
-        show_output_refusal(*cycle, operation_id,
-                            cycle->output_refusal.empty() ? cycle->post_state_refusal : cycle->output_refusal);
+    // A section entry the program cannot use stops every cycle under its one box.
+    if (cycle && refuses_settings()) {
         writer.write_status(3);
         return false;
     }
-    if (cycle && refuses_settings()) {
+    if (cycle && (!cycle->output_refusal.empty() || !cycle->post_state_refusal.empty())) {
+        show_output_refusal(*cycle, operation_id,
+                            cycle->output_refusal.empty() ? cycle->post_state_refusal : cycle->output_refusal);
         writer.write_status(3);
         return false;
     }
@@ -162,7 +163,8 @@ bool output_generation::output_cycle(int operation_id, int misc)
         return false;
     }
     ProbingApplication* app = probing_app();
-    if (app && !cycle->custom_log_ids.empty())
+    cycle->output_refusal = result_without_variable(*cycle);
+    if (app && cycle->output_refusal.empty() && !cycle->custom_log_ids.empty())
         cycle->output_refusal = register_mapped_results(*app, *cycle);
     if (!cycle->output_refusal.empty()) {
         show_output_refusal(*cycle, operation_id, cycle->output_refusal);

@@ -87,7 +87,8 @@ TEST_F(OperationData, LoadedCyclesAreStampedToldTheToolAndRegistered)
     std::vector<std::wstring> registered;
     for (const auto& result : probing_app()->variables.results)
         registered.push_back(result->key);
-    EXPECT_EQ(registered, (std::vector<std::wstring>{L"z"}));
+    // The ticked z, and the results each cycle cannot do without, as an inserted cycle's.
+    EXPECT_EQ(registered, (std::vector<std::wstring>{L"z", L"z_error", L"x"}));
 }
 
 TEST_F(OperationData, AnInvalidGeometryKeepsItsPlanesAndGetsNoLoadedHook)

@@ -68,16 +68,24 @@ TEST(VariableRegistry, AStoredVariableIsKeptWithoutARangeAndAsksNothingOfTheRang
     }
 }
 
-TEST(VariableRegistry, SingleRangeWrapsToItsMinimumAndNeverGivesMax)
+// A range gives min to max - 1; used up it gives none a registered result holds, and after the
+// last range the numbering wraps to a freed one.
+TEST(VariableRegistry, SingleRangeNeverGivesMaxNorAHeldOneAndWrapsToAFreedOne)
 {
     VariableRegistry r = registry({{100, 103}});
-    std::vector<std::wstring> given;
-    for (const wchar_t* key : {L"a", L"b", L"c", L"d"}) {
-        const auto x = result(key);
-        ASSERT_TRUE(r.add(x));
-        given.push_back(variable(x));
+    std::vector<result_ptr> given;
+    for (const wchar_t* key : {L"a", L"b", L"c"}) {
+        given.push_back(result(key));
+        ASSERT_TRUE(r.add(given.back()));
     }
-    EXPECT_EQ(given, (std::vector<std::wstring>{L"#100", L"#101", L"#102", L"#100"}));
+    EXPECT_EQ(variable(given[0]) + variable(given[1]) + variable(given[2]), L"#100#101#102");
+    const auto fourth = result(L"d");
+    EXPECT_FALSE(r.add(fourth));
+    EXPECT_EQ(fourth->value, utility::variant(-1));
+    EXPECT_EQ(r.results.size(), 3u);
+    ASSERT_TRUE(r.remove(given[1]));
+    ASSERT_TRUE(r.add(fourth));
+    EXPECT_EQ(variable(fourth), L"#101");
 }
 
 TEST(VariableRegistry, MovesToTheNextRangeWhenOneIsUsedUp)
@@ -243,25 +251,28 @@ TEST(VariableRegistry, ACycleReadAgainTakesTheVariablesItWasGiven)
     EXPECT_EQ(variable(removed), L"#4");
 }
 
-TEST(VariableRegistry, HoldingTheEnabledKeepsHeldOnesOnceDropsTheOthersAndAddsTheMissing)
+TEST(VariableRegistry, HoldingTheSelectedKeepsHeldOnesOnceDropsTheOthersAndAddsTheMissing)
 {
     VariableRegistry r = registry({{1, 100}});
     const auto other = result(L"other");
-    const auto twice = result(L"twice");       // enabled, held twice
-    const auto dropped = result(L"dropped");   // disabled, held
-    const auto missing = result(L"missing");   // enabled, not held, no variable yet
-    const auto numeric = result(L"numeric");   // enabled, held, a value that is no text
-    for (const auto& x : {other, twice, dropped, twice, numeric})
+    const auto twice = result(L"twice");          // enabled, held twice
+    const auto dropped = result(L"dropped");      // disabled, held
+    const auto mandatory = result(L"mandatory");  // disabled, held, one its cycle cannot do without
+    const auto missing = result(L"missing");      // enabled, not held, no variable yet
+    const auto numeric = result(L"numeric");      // enabled, held, a value that is no text
+    for (const auto& x : {other, twice, dropped, mandatory, twice, numeric})
         r.add(x);
     numeric->value = 7;
     twice->enabled = missing->enabled = numeric->enabled = true;
+    twice->optional = dropped->optional = missing->optional = numeric->optional = true;
     const std::wstring twice_variable = variable(twice);
 
-    r.hold_enabled({twice, dropped, missing, numeric, missing});
-    EXPECT_EQ(r.results, (std::vector<result_ptr>{other, twice, numeric, missing}));
+    r.hold_selected({twice, dropped, mandatory, missing, numeric, missing});
+    EXPECT_EQ(r.results, (std::vector<result_ptr>{other, twice, mandatory, numeric, missing}));
     EXPECT_EQ(variable(twice), twice_variable);
+    EXPECT_EQ(variable(mandatory), L"#4");
     EXPECT_EQ(numeric->value, utility::variant(7));
-    EXPECT_EQ(variable(missing), L"#5");
+    EXPECT_EQ(variable(missing), L"#6");
 }
 
 TEST(VariableRegistry, ResetReturnsToTheStateAtCreation)
@@ -303,4 +314,47 @@ TEST(VariableRegistry, AnOwnVariableSkipsEveryHeldOneAndFailsWhenNoneIsLeft)
     VariableRegistry single = registry({{1600, 1600}}, L"Q");
     EXPECT_FALSE(single.add_own(result(L"x")));
     EXPECT_TRUE(single.results.empty());
+}
+
+// While operations load, a result without a variable waits: the last scope to close hands
+// them out after every stored variable was taken (one that a cycle read again had is taken
+// back first), and one the ranges give none for is not registered.
+TEST(VariableRegistry, ALoadTakesEveryStoredVariableBeforeItHandsOneOut)
+{
+    VariableRegistry r = registry({{600, 604}});
+    const auto read_again = result(L"a", 1, 1);
+    ASSERT_TRUE(r.add(read_again));  // #600, granted to operation 1, cut 1, key a
+    r.remove_cycle(1, 1);
+    const auto first = result(L"x", 2, 1);
+    const auto again = result(L"a", 1, 1);
+    const auto stored = result(L"y", 3, 1);
+    stored->value = L"#601";
+    const auto shared = result(L"y", 4, 1);
+    const auto second = result(L"z", 5, 1);
+    const auto none = result(L"w", 6, 1);
+    {
+        const VariableRegistry::load_scope outer(r);
+        ASSERT_TRUE(r.add(first));
+        {
+            const VariableRegistry::load_scope inner(r);
+            ASSERT_TRUE(r.add(again));
+            ASSERT_TRUE(r.add(stored));
+        }
+        EXPECT_TRUE(r.loading());
+        EXPECT_FALSE(first->has_text_value() || again->has_text_value());
+        ASSERT_TRUE(r.add(shared));
+        ASSERT_TRUE(r.add(second));
+        ASSERT_TRUE(r.add(none));
+        const VariableRegistry scratch = r.settled();
+        EXPECT_FALSE(scratch.loading());
+        EXPECT_EQ(scratch.results, (std::vector<result_ptr>{stored}));
+    }
+    EXPECT_FALSE(r.loading());
+    EXPECT_EQ(variable(again), L"#600");
+    EXPECT_EQ(variable(stored), L"#601");
+    EXPECT_EQ(variable(shared), L"#601");
+    EXPECT_EQ(variable(first), L"#602");
+    EXPECT_EQ(variable(second), L"#603");
+    EXPECT_FALSE(none->has_text_value());
+    EXPECT_EQ(r.results, (std::vector<result_ptr>{first, again, stored, shared, second}));
 }

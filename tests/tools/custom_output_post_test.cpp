@@ -126,7 +126,7 @@ TEST_F(CustomOutputPost, AHeidenhainMappedResultPrintsItsOwnVariableAssignedBefo
         {"a range without room", "#    <VariableRange><Min>1600</Min><Max>1600</Max></VariableRange>\n",
          [](Json::Value&) {}, heidenhain_head + "M30\n%\n", 1,
          "Torvane Probing: The cycle 'TCH PROBE 421 MEASURE HOLE' of the operation 'TCH PROBE 421 MEASURE HOLE' "
-         "writes no NC: no variable of its variable ranges is left for the result 'x_axis_actual' its custom "
+         "writes no NC: no variable of its variable range 1600 to 1600 is left for the result 'x_axis_actual' its custom "
          "output 'HOLE' names\n"
          "torvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n"},
         // A copy of the operation: its centre gets variables of its own, never the first

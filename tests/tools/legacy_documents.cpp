@@ -53,13 +53,18 @@ void store_old_files(int id, const std::vector<std::string>& texts)
 
 }  // namespace
 
-host_run::host_output post_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& folder)
+void save_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& document)
 {
     host::load_document(example());
     store_old_files(id, texts);
-    const std::filesystem::path document = folder / "legacy_heidenhain.json";
     host::save_document(document);
     host::reset_document();
+}
+
+host_run::host_output post_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& folder)
+{
+    const std::filesystem::path document = folder / "legacy_heidenhain.json";
+    save_with(id, texts, document);
     return host_run::post_document(document, "", folder);
 }
 

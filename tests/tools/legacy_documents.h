@@ -19,8 +19,9 @@ struct old_operation {
 std::filesystem::path example();
 // The example's old operation, read with the example loaded; the document is reset after.
 old_operation read_example();
-// The example with the old data files of operation `id` replaced by `texts`, saved into `folder`
-// as legacy_heidenhain.json and posted with torvane-host.
+// The example with the old data files of operation `id` replaced by `texts`, saved as `document`.
+void save_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& document);
+// save_with into `folder` as legacy_heidenhain.json, posted with torvane-host.
 host_run::host_output post_with(int id, const std::vector<std::string>& texts, const std::filesystem::path& folder);
 
 // The id of the first probing operation of the bundled example `name` (the lowest that holds

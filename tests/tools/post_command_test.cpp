@@ -52,12 +52,15 @@ TEST_F(PostCommand, TheMillExamplePrintsTheProgramInCallOrder)
     const host_output result = host("post " + example("probing_mill.json"));
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.err, "");  // no message box
-    // The switched-on result "z" is declared; operation 1 is a jump target, so its label comes
-    // from mode 2 before its tool change. Operation 2's tool-change cycle writes before and
-    // after the tool change, around its probe on and off, and its tool end comes with the next
-    // operation's mode 2.
+    // The switched-on result "z" is declared, and so are "x" and "z_error", which their cycles
+    // cannot do without, each with a variable of its own; operation 1 is a jump target, so its
+    // label comes from mode 2 before its tool change. Operation 2's tool-change cycle writes
+    // before and after the tool change, around its probe on and off, and its tool end comes
+    // with the next operation's mode 2.
     EXPECT_EQ(result.out, "%\n(probing_mill)\n"
-                          "(VAR z = #501 \"Z\")\n"
+                          "(VAR x = #500 \"X\")\n"
+                          "(VAR z = #502 \"Z\")\n"
+                          "(VAR z_error = #501 \"Z error\")\n"
                           "N1 DLBL 9000\n" +
                               face_mill +
                               "N2 (DOUBLE BEFORE 1)\n"

@@ -42,7 +42,8 @@ struct family {
     const char* stored;  // the example's own variable (ticked results), else one the test stores
     const char* other = nullptr;    // a variable of another form of the control, which posts too
     const char* control = nullptr;  // the control the copy's post names instead of its own
-    const char* misc = nullptr;     // the call's Misc where it is not the cut number (a cycle the control lacks)
+    const char* misc = nullptr;     // the call's Misc where it is not the cut number
+    const char* lacked = nullptr;   // the cut of a cycle the control lacks, left out of the copy
 };
 
 const family families[] = {
@@ -65,7 +66,7 @@ const family families[] = {
     {"millplus_datum_inspection.json", 1, "3", "diameter_actual", "G629 Circle Measurement Inside", "389", "#389",
      "a whole number or E followed by a whole number, such as 1", "1", "377", "E389"},
     {"renishaw_features.json", 2, "6", "pcd_actual", "PCD Bore (O9819)", "#650", "650",
-     "# or P followed by a whole number, such as #600", "#600", "#600", "P701", "milltronics_renishaw", "5"},
+     "# or P followed by a whole number, such as #600", "#600", "#600", "P701", "milltronics_renishaw", "5", "3"},
 };
 
 // The stored variable as the refusal shows it: a JSON text.
@@ -96,6 +97,11 @@ protected:
         Json::Value document = scratch(f.example);
         if (f.control)
             document_edits::rename_post_control(document, folder, "fanuc_renishaw", f.control);
+        if (f.lacked) {
+            Json::Value data = stored_operations::parsed(stored_operations::texts(document)[f.operation]);
+            data.removeMember(f.lacked);
+            stored_operations::replace(document, f.operation, stored_operations::written(data) + "\n");
+        }
         return document;
     }
 

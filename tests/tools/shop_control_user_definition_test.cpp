@@ -5,6 +5,7 @@
 // naming the cycle, the cycle writes nothing and the post exits 1; a missing limit bounds
 // nothing.
 #include "host_run.h"
+#include "shop_control_definition.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,6 @@ namespace shop_control_user_definition_test {
 
 namespace fs = std::filesystem;
 
-const fs::path delivered_shop_control =
-    fs::path(torvane_test::source_dir()) / "data" / "content" / "custom_cycles" / "custom_controls" / "shop_control";
 
 Json::Value& x1_axis_of(Json::Value& definition)
 {
@@ -41,15 +40,7 @@ protected:
     // The shared folder holds the delivered definition changed by `change`.
     void write_user_definition(const std::function<void(Json::Value&)>& change) const
     {
-        const fs::path user = folder / "shared" / "custom_cycles" / "custom_controls" / "shop_control";
-        fs::create_directories(user);
-        fs::copy_file(delivered_shop_control / "custom_translations.json", user / "custom_translations.json",
-                      fs::copy_options::overwrite_existing);
-        Json::Value definition;
-        std::ifstream in(delivered_shop_control / "control_config.json", std::ios::binary);
-        ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &definition, nullptr));
-        change(definition);
-        std::ofstream(user / "control_config.json", std::ios::binary) << definition.toStyledString();
+        shop_control_definition::write_user_definition(folder / "shared", change);
     }
 
     host_run::host_output post() const

@@ -45,10 +45,11 @@ const posted_example mill{"probing_mill.json", "posts/Fanuc Renishaw.pst",
                               "T20 M6\nG0 X60. Y15. Z10.\nG0 X90. Y30. Z10.\nM30\n%\n",
                           mill_refused_calls, false, false, false};
 // The bore's result without its variable: the posting draws #600 from the ranges; where they give
-// none, the result has none and declares nothing.
+// none, the result has none and declares nothing, and the bore, which cannot write its result,
+// asks for no positioning.
 const posted_example drawing_mill{"probing_mill.json", "posts/Fanuc Renishaw.pst",
                                   "%\n(probing_mill)\n" + host_run::face_mill +
-                                      "T20 M6\nG0 X60. Y15. Z10.\nG0 X90. Y30. Z10.\nM30\n%\n",
+                                      "T20 M6\nG0 X60. Y15. Z10.\nM30\n%\n",
                                   mill_refused_calls, false, true, false, 2,
                                   "\"variables\":{\"diameter_actual\":\"#600\"}",
                                   "\"variables\":{\"diameter_actual\":\"\"}"};
@@ -211,7 +212,7 @@ TEST_F(StoredNumberRefusal, AVariableRangeIsReadOnlyWhereThePostingDrawsAVariabl
         {{"siemens_hole.json", "posts/Siemens.pst", "", "", false, false, false}, "R30", "30", "99", "40"},
         {drawing_mill, "#600", "600", "700", "650"},
         {{"siemens_hole.json", "posts/Siemens.pst",
-          "%\n(siemens_hole)\nT20 M6\nG0 X70. Y80. Z20.\nG0 X70. Y80. Z20.\nM30\n%\n",
+          "%\n(siemens_hole)\nT20 M6\nG0 X70. Y80. Z20.\nM30\n%\n",
           "torvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n"
           "torvane-host: the call mode 1, OP_Id 1, Misc 2 writes no NC\n",
           false, true, false, 1, "\"variables\":{\"diameter_actual\":\"R30\"}",

@@ -162,10 +162,10 @@ Json::Value renishaw_steps(const std::vector<std::string>& tool_texts, const std
         new_cycle_steps("Diameter Inside 4-Points (O9814)", "Workpiece Inspection", "Select arcs", 3, true);
     type_into(steps, 11006, "10");  // the clearance height above the measuring height
     Json::Value scroll = on_control("scroll", 1273);
-    scroll["thumb"] = 400;
+    scroll["thumb"] = 78;  // the bar's end before the group opens
     steps.append(scroll);
     steps.append(on_control("click", 1656));
-    scroll["thumb"] = 800;
+    scroll["thumb"] = 366;  // and once it is open
     steps.append(scroll);
     steps.append(on_control("click", 12017));
     for (const std::string& text : tool_texts)

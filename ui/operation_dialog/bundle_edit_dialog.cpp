@@ -24,15 +24,16 @@ std::shared_ptr<probing::probe_cycle> current_cycle()
 
 bool shown(const CWnd& window) { return (window.GetStyle() & WS_VISIBLE) != 0; }
 
-// The registry holds each enabled result of the cycles once and none of their others.
-void hold_enabled_results(const std::vector<std::shared_ptr<probing::probe_cycle>>& cycles)
+// The registry holds each result of the cycles that writes its line once and none of their
+// others.
+void hold_selected_results(const std::vector<std::shared_ptr<probing::probe_cycle>>& cycles)
 {
     ProbingApplication* app = probing_app();
     if (!app) return;
     std::vector<VariableRegistry::result_ptr> results;
     for (const auto& cycle : cycles)
         results.insert(results.end(), cycle->measurement_results.begin(), cycle->measurement_results.end());
-    app->variables.hold_enabled(results);
+    app->variables.hold_selected(results);
 }
 
 // The target's results switched on exactly where the source's are, with the source's values.
@@ -123,7 +124,7 @@ void BundleEditDialog::RestoreResults()
             result->value = state.value;
         }
     }
-    bundle_edit_dialog_local::hold_enabled_results({cycle});
+    bundle_edit_dialog_local::hold_selected_results({cycle});
 }
 
 void BundleEditDialog::SnapshotCustomOutputs()
@@ -174,7 +175,7 @@ void BundleEditDialog::OnOK()
         RestoreCustomOutputs();
     }
     if (current) given_results.push_back(current);
-    bundle_edit_dialog_local::hold_enabled_results(given_results);
+    bundle_edit_dialog_local::hold_selected_results(given_results);
     if (CWnd* owner = GetOwner()) owner->PostMessage(WM_PAGE_COMMAND, toolkit::code_bulk_edit_applied, 0);
     ShowWindow(SW_HIDE);
 }

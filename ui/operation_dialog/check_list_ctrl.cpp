@@ -77,10 +77,12 @@ void CheckListCtrl::SetCellImage(int row, int sub_item, int picture)
         return;
     }
     if (!GetCheck(row) && picture == checked_picture()) {
-        if (apply_check(row, true)) {
-            SetCheck(row, TRUE);
-            check_applied(row, true);
+        if (!apply_check(row, true)) {
+            set_picture(row, sub_item, refused_check_picture(row));
+            return;
         }
+        SetCheck(row, TRUE);
+        check_applied(row, true);
         set_picture(row, sub_item, checked_picture());
     } else if (picture == unchecked_picture()) {
         if (!apply_check(row, false)) {
@@ -122,5 +124,7 @@ void CheckListCtrl::set_picture(int row, int sub_item, int picture)
 }
 
 void CheckListCtrl::check_applied(int, bool) {}
+
+int CheckListCtrl::refused_check_picture(int) const { return checked_picture(); }
 
 void CheckListCtrl::text_edited(int, const std::wstring&) {}

@@ -35,7 +35,8 @@ public:
     // A cell's picture. For the check column of a listed row the check-change path: a check
     // (the row's check state is not set and the picture is the checked one) or an uncheck (the
     // unchecked picture) is applied to the model first; only an applied change sets the row's
-    // check state, and a refused uncheck puts the checked picture back.
+    // check state, a refused uncheck puts the checked picture back and a refused check leaves
+    // refused_check_picture.
     void SetCellImage(int row, int sub_item, int picture);
     // The kit's handler, then a changed check picture into the check-change path, or a typed
     // text of the check column to the list's own handling.
@@ -63,6 +64,8 @@ protected:
     virtual bool apply_check(int row, bool checked) = 0;
     // After an applied change has set the row's check state.
     virtual void check_applied(int row, bool checked);
+    // The picture a refused check leaves on the row: the checked one unless the list says.
+    virtual int refused_check_picture(int row) const;
     // A text typed into the check column of a row.
     virtual void text_edited(int row, const std::wstring& text);
 

@@ -4,6 +4,7 @@
 #include "app/translator.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
+#include "probing/result_without_variable.h"
 #include "utility/format.h"
 
 #include <algorithm>
@@ -15,9 +16,11 @@ cycle_nc_text make_cycle_nc_text(probing::probe_cycle& cycle)
     if (!app)
         return made;
     // A refused cycle posts nothing, so its preview shows why in place of the NC.
-    if (!cycle.output_refusal.empty()) {
+    const std::wstring refusal =
+        cycle.output_refusal.empty() ? probing::result_without_variable(cycle) : cycle.output_refusal;
+    if (!refusal.empty()) {
         made.text = utility::format(probing::translate_format(L"The cycle '%s' writes no NC: %s"),
-                                    cycle.display_name(), cycle.output_refusal);
+                                    cycle.display_name(), refusal);
         return made;
     }
     app->labels.reset(0, 999999999);

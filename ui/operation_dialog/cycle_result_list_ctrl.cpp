@@ -6,6 +6,7 @@
 #include "probing/probe_cycle.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/nc_word.h"
+#include "probing/result_without_variable.h"
 #include "ui/menus/selection_menu.h"
 #include "ui/toolkit/messages.h"
 #include "utility/format.h"
@@ -27,6 +28,7 @@ bool CycleResultListCtrl::UpdateItems()
     const auto cycle = current_cycle();
     if (!cycle || cycle->measurement_results.empty()) return false;
     int row = 0;
+    refilling_ = true;
     for (const auto& result : cycle->measurement_results) {
         row_keys_[row] = result->key;
         insert_row(row, result->label);
@@ -39,15 +41,21 @@ bool CycleResultListCtrl::UpdateItems()
         SetItemText(row, name_column, probing::menu_text(result->label));
         ++row;
     }
+    refilling_ = false;
     return GetItemCount() > 0;
+}
+
+probing::measurement_result* CycleResultListCtrl::row_result(int row) const
+{
+    const auto key = row_keys_.find(row);
+    const auto cycle = current_cycle();
+    return key != row_keys_.end() && cycle ? cycle->find_measurement_result(key->second).get() : nullptr;
 }
 
 std::wstring CycleResultListCtrl::GetVariableText(int row) const
 {
-    const auto key = row_keys_.find(row);
-    const auto cycle = current_cycle();
-    const auto result = key != row_keys_.end() && cycle ? cycle->find_measurement_result(key->second) : nullptr;
-    return result ? result->value.to_wstring() : std::wstring();
+    const probing::measurement_result* result = row_result(row);
+    return result && result->has_text_value() ? result->value.to_wstring() : std::wstring();
 }
 
 bool CycleResultListCtrl::listed(int row) const { return row_keys_.count(row) > 0; }
@@ -55,7 +63,26 @@ bool CycleResultListCtrl::listed(int row) const { return row_keys_.count(row) > 
 bool CycleResultListCtrl::apply_check(int row, bool checked)
 {
     const auto operation = current_operation();
-    return operation && operation->set_meas_result_enabled(row_keys_.at(row), checked);
+    if (!operation)
+        return false;
+    if (operation->set_meas_result_enabled(row_keys_.at(row), checked))
+        return true;
+    const probing::measurement_result* result = row_result(row);
+    const auto cycle = current_cycle();
+    const auto control = cycle ? cycle->cnc_definition() : nullptr;
+    if (checked && !refilling_ && result && !result->has_text_value() && control)
+        show_message_box(L"Torvane Probing",
+                         utility::format(probing::translate_format(L"The result '%s' is not ticked: no variable of "
+                                                                   L"this control's %s is left."),
+                                         probing::translate(result->label), probing::variable_ranges_text(*control)),
+                         MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+int CycleResultListCtrl::refused_check_picture(int row) const
+{
+    const probing::measurement_result* result = row_result(row);
+    return result && result->optional ? unchecked_picture() : checked_picture();
 }
 
 void CycleResultListCtrl::check_applied(int row, bool checked)

@@ -7,6 +7,10 @@
 #include <map>
 #include <string>
 
+namespace probing {
+struct measurement_result;
+}
+
 class CycleResultListCtrl : public CheckListCtrl {
 public:
     static constexpr int variable_column = check_column;  // "Variable": picture and text
@@ -17,15 +21,23 @@ public:
     // path (SetCellImage), so the refill enables every mandatory result, marks the operation
     // modified and posts WM_PAGE_COMMAND code_results_changed / -1 once per checked row.
     bool UpdateItems();
-    // The value of the row's result as text; empty when the operation, the cycle or the result
-    // is missing.
+    // The variable of the row's result; empty when the operation, the cycle or the result is
+    // missing, or the result holds no variable.
     std::wstring GetVariableText(int row) const;
 
 private:
     bool listed(int row) const override;
+    // A check the pool has no variable for is refused with a box that says so (not while the
+    // list is refilled).
     bool apply_check(int row, bool checked) override;
     void check_applied(int row, bool checked) override;
+    // A refused check leaves an optional result unchecked; one the cycle cannot do without,
+    // and a row without an operation, keep the checked picture.
+    int refused_check_picture(int row) const override;
     void text_edited(int row, const std::wstring& text) override;
 
+    probing::measurement_result* row_result(int row) const;
+
     std::map<int, std::wstring> row_keys_;
+    bool refilling_ = false;
 };

@@ -77,7 +77,8 @@ TEST_F(PostingModes, ModeOneRegistersMappedResultsAndExpandsCustomOutputsAfterTh
     const std::string file = call(1, id, 1);
     const auto z = cycle_of(id, 1)->find_measurement_result(L"z");
     EXPECT_TRUE(z->registered);
-    EXPECT_EQ(z->value.to_wstring(), L"#501");  // #500 went to z_error when the cycle was inserted
+    // #501 went to z_error, which the cycle cannot do without, when the operation was read.
+    EXPECT_EQ(z->value.to_wstring(), L"#502");
     const auto& registered = app().variables.results;
     EXPECT_EQ(std::count(registered.begin(), registered.end(), z), 1);
     EXPECT_FALSE(cycle_of(id, 1)->find_measurement_result(L"z_error")->registered);
@@ -87,7 +88,7 @@ TEST_F(PostingModes, ModeOneRegistersMappedResultsAndExpandsCustomOutputsAfterTh
     EXPECT_NE(after.find(line_records("(OTHER 1)") + code(9699, "output_custom_log_end", "other") +
                          code(9600, "output_custom_log_start", "report")),
               std::string::npos);
-    EXPECT_NE(after.find(line_records("(Z #501)") + code(9699, "output_custom_log_end", "report") + end()),
+    EXPECT_NE(after.find(line_records("(Z #502)") + code(9699, "output_custom_log_end", "report") + end()),
               std::string::npos);
     EXPECT_EQ(file.find("unused"), std::string::npos);
     EXPECT_EQ(file.find("SURFACE"), std::string::npos);

@@ -31,6 +31,7 @@ protected:
         cycle->operation_tool.name = L"Probe 6mm";
         cycle->measurement_results[0]->set_output(L"#190");
         cycle->measurement_results[0]->value = L"#501";
+        cycle->measurement_results[1]->value = L"#502";
     }
 
     // The NC text of the output's lines, without sequence numbers. The writer puts a blank
@@ -63,7 +64,7 @@ TEST_F(Placeholders, EveryPlaceholderOfTheTableIsReplaced)
         {L"{op.id}|{op.number}|{op.cut_number}|{op.comment}",
          std::to_wstring(operation_id) + L"|2|1|Bore check"},
         {L"Z{prm.clearance_height} S{prm.safety_distance}", L"Z10. S2."},
-        {L"{result.z}={mapped.z} {result.z_error}={mapped.z_error}", L"#190=#501 =-1"},
+        {L"{result.z}={mapped.z} {result.z_error}={mapped.z_error}", L"#190=#501 =#502"},
         {L"{CycleID} {OpIdn} {OpNumber} {CutNumber}",
          L"double_point " + std::to_wstring(operation_id) + L" 2 1"},
         // Legacy names of "any other controller"; the double has no parameter for the second.
@@ -140,7 +141,7 @@ TEST_F(Placeholders, RecordModeBracketsTheLinesAndListsTheTableInItsOrder)
     EXPECT_EQ(written(writer, nci_file()),
               code(9600, "output_custom_log_start", "report") + pair("{category.id}", "inspection") +
                   pair("{category.name}", "Workpiece Inspection") + pair("{cycle.id}", "double_point") + pair("{cycle.name}", "Double point") +
-                  pair("{cycle.number}", "7") + pair("{mapped.z_error}", "-1") + pair("{mapped.z}", "#501") +
+                  pair("{cycle.number}", "7") + pair("{mapped.z_error}", "#502") + pair("{mapped.z}", "#501") +
                   pair("{op.comment}", "Bore check") + pair("{op.cut_number}", "1") + pair("{op.id}", id) +
                   pair("{op.number}", "2") + pair("{prm.clearance_height}", "10.") +
                   pair("{prm.safety_distance}", "2.") + pair("{result.z_error}", "") + pair("{result.z}", "#190") +

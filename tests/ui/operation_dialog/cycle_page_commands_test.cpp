@@ -193,4 +193,22 @@ TEST_F(CyclePageTest, ThePreviewShowsTheCyclesNcTextAtLeastTenLinesHigh)
     }});
 }
 
+// A result the cycle cannot do without that holds no variable (the pool had none left) would
+// post its line without a target: the preview shows why the cycle writes no NC instead.
+TEST_F(CyclePageTest, ThePreviewOfACycleWhoseResultHoldsNoVariableSaysWhy)
+{
+    const auto cycle = add_page_cycle();
+    const auto mandatory = cycle->find_measurement_result(L"z_error");
+    ASSERT_TRUE(mandatory && !mandatory->optional);
+    on_cycle_page({[&](CycleParameterTabDialog& page) {
+        mandatory->value = -1;
+        drv::click(page.preview_button);
+        ASSERT_TRUE(page.preview->IsWindowVisible());
+        EXPECT_EQ(page.preview->text_box.GetWindowTextW(),
+                  L"The cycle 'Double page' writes no NC: no variable of its variable range 500 to 600 is left for "
+                  L"the result 'z_error'");
+        EXPECT_EQ(cycle->count(L"on_output_after_coordinates"), 0);
+    }});
+}
+
 }  // namespace cycle_page_commands_test

@@ -7,6 +7,7 @@
 
 #include "ui/operation_dialog/cycle_result_list_ctrl.h"
 #include "ui/operation_dialog/geometry_list_ctrl.h"
+#include "operations/probing_operation.h"
 
 #include <ui_driver.h>
 #include <ui_snapshot.h>
@@ -136,6 +137,50 @@ TEST_F(ResultList, ClickingTheOptionalResultSwitchesItOffTheMandatoryOneStaysOn)
     EXPECT_TRUE(registered(optional));
     EXPECT_EQ(rows()[0], (row{L"Z", true, true, variable, L"Z"}));
     EXPECT_EQ(notices(), (std::vector<std::string>{"32921 0", "32951 -1"}));
+}
+
+// A check the pool has no variable left for is refused with a box that names the control's
+// range: the optional row stays unchecked without a variable, and so does its result. A
+// mandatory result without one stays checked on a refill, which shows no box.
+TEST_F(ResultList, ACheckThePoolHasNoVariableForIsRefusedWithABox)
+{
+    ASSERT_EQ(mandatory->value.to_wstring(), L"#500");
+    const auto control = cycle->cnc_definition();
+    ASSERT_NE(control, nullptr);
+    const auto ranges = control->variable_ranges;
+    control->variable_ranges = {{500, 501}};
+    app().variables.controller_id.clear();
+    probing::bind_variable_registry(app().variables, *cycle);
+    ASSERT_TRUE(list.UpdateItems());
+    notices();
+    operation->modified = false;
+    win32::clear_message_boxes();
+
+    drv::click_cell(list, 0, 1);
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].text,
+              L"The result 'Z' is not ticked: no variable of this control's variable range 500 to 501 is left.");
+    EXPECT_EQ(rows()[0], (row{L"Z", false, false, L"", L"Z"}));
+    EXPECT_FALSE(optional->enabled);
+    EXPECT_FALSE(optional->has_text_value());
+    EXPECT_FALSE(registered(optional));
+    EXPECT_FALSE(operation->modified);
+    EXPECT_EQ(notices(), (std::vector<std::string>{"32921 0"}));
+    ui::snapshot(page, "result_list_refused_check");
+
+    // Freed, the variable is taken by the next check.
+    app().variables.remove_cycle(operation->id, cycle->cut_number);
+    mandatory->value = -1;
+    mandatory->enabled = false;
+    win32::clear_message_boxes();
+    drv::click_cell(list, 0, 1);
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_EQ(rows()[0], (row{L"Z", true, true, L"#500", L"Z"}));
+    ASSERT_TRUE(list.UpdateItems());
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_EQ(rows()[1], (row{L"Z error", false, true, L"", L"Z error"}));
+    EXPECT_FALSE(registered(mandatory));
+    control->variable_ranges = ranges;
 }
 
 TEST_F(ResultList, ATypedVariableIsStoredOnlyWhileTheResultIsChecked)
