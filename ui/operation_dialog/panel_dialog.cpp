@@ -226,6 +226,10 @@ void PanelDialog::OnOK()
             std::wstring text = probing::translate(L"Operation can\u00B4t be saved.");
             if (!machine_group_has_probe_tools())
                 text += L" " + probing::translate(L"Tool is missing.");
+            // The cycles whose regeneration made no toolpath say why, so the user can mend them.
+            if (const auto probing_operation = app->current_probing_operation())
+                for (const std::wstring& refusal : probing_operation->toolpath_refusals())
+                    text += L"\n" + refusal;
             show_message_box(probing::translate(L"Error"), text, MB_OK | MB_ICONERROR);
             return;
         }
