@@ -234,8 +234,8 @@ TEST_F(CustomOutputPost, AStoredReferenceOfAnotherFormIsRefusedByName)
 }
 
 // Stored lines whose texts hold line feeds and a lone CR: an untouched OK of the custom output
-// editor or of the XML configuration panel writes them back as they were read, one element a
-// line, and the post prints them as before.
+// editor or of the XML configuration panel leaves the post byte for byte, and the post prints
+// them as before.
 TEST_F(CustomOutputPost, ABareOkOfEitherWindowKeepsTheStoredLineBreaks)
 {
     const std::string hole = "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; A&#10;x&#10;; B"
@@ -248,14 +248,13 @@ TEST_F(CustomOutputPost, ABareOkOfEitherWindowKeepsTheStoredLineBreaks)
         fs::remove_all(folder / "posts");
         const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
         add_to_section(folder / heidenhain_post, "", hole);
+        const std::string stored = host_run::slurp(folder / heidenhain_post);
         Json::Value ok(Json::arrayValue);
         ok.append(step("click", 4));
         const host_output ran = run(document, ok, export_name);
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
         EXPECT_EQ(ran.err, "");
-        const std::string section = host_run::slurp(folder / heidenhain_post);
-        EXPECT_NE(section.find("\t<SubString>; A&#10;x&#10;; B</SubString>\n"), std::string::npos) << section;
-        EXPECT_NE(section.find("\t<SubString>; C&#13;; D</SubString>\n"), std::string::npos) << section;
+        EXPECT_EQ(host_run::slurp(folder / heidenhain_post), stored);
         const host_output posted = host_run::post_document(folder / "OUT.json", "", folder);
         EXPECT_EQ(posted.err, "");
         EXPECT_EQ(posted.out, program);
@@ -297,9 +296,8 @@ TEST_F(CustomOutputPost, AnEmptyLineIsStoredReadAndPostedAsOne)
 }
 
 // A second log of an id, a log without an id, an unknown category, strategy, attribute and
-// child: the editor
-// names each in a box when it opens, and its untouched OK writes every one back as stored (the
-// known category first), so the post prints what it printed before.
+// child: the editor names each in a box when it opens, and its untouched OK, as the XML
+// configuration panel's, leaves the post byte for byte, so it prints what it printed before.
 TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
 {
     const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
@@ -316,46 +314,17 @@ TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
                             "the strategy 'Bar' of the output 'HOLE'\n"
                             "the attribute color of the output 'HOLE'\n"
                             "an entry <Note> of the output 'HOLE'\n";
-    const std::string logs = "#\t<Custom_Log>\n"
-                             "#\t\t<Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceInspection,WorkpieceFoo\" "
-                             "toolpathstrategy=\"Bar\" color=\"red\">\n"
-                             "#\t\t\t<Note>keep</Note>\n"
-                             "#\t\t\t<Output>\n#\t\t\t\t<SubString>; FIRST</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
-                             "#\t\t<Log id=\"HOLE\">\n"
-                             "#\t\t\t<Output>\n#\t\t\t\t<SubString>; SECOND</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
-                             "#\t\t<Log name=\"x\" />\n"
-                             "#\t</Custom_Log>\n";
+    const std::string stored = host_run::slurp(folder / heidenhain_post);
     Json::Value ok(Json::arrayValue);
     ok.append(step("click", 4));
-    for (int run_number = 1; run_number <= 2; ++run_number) {
-        SCOPED_TRACE(run_number);
-        const host_output ran = run(document, ok, "m_main_custom_log");
+    for (const char* export_name : {"m_main_custom_log", "m_main_xml_configuration"}) {
+        SCOPED_TRACE(export_name);
+        const host_output ran = run(document, ok, export_name);
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
-        EXPECT_EQ(ran.err, box);
-        const std::string section = host_run::slurp(folder / heidenhain_post);
-        EXPECT_NE(section.find(logs), std::string::npos) << section;
+        EXPECT_EQ(ran.err, std::string(export_name) == "m_main_custom_log" ? box : "");
+        EXPECT_EQ(host_run::slurp(folder / heidenhain_post), stored);
         EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
     }
-    // The XML configuration panel leaves the custom outputs as they stand, category order too.
-    const std::string kept =
-        "#\t\t<Log id=\"HOLE\" use_sequence_number=\"no\" color=\"red\" category=\"WorkpieceFoo,WorkpieceInspection\" "
-        "toolpathstrategy=\"Bar\">\n"
-        "#\t\t\t<Output>\n#\t\t\t\t<SubString>; FIRST</SubString>\n#\t\t\t</Output>\n#\t\t\t<Note>keep</Note>\n#\t\t</Log>\n"
-        "#\t\t<Log id=\"HOLE\">\n"
-        "#\t\t\t<Output>\n#\t\t\t\t<SubString>; SECOND</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
-        "#\t\t<Log name=\"x\" />\n";
-    fs::remove_all(folder / "posts");
-    document_edits::scratch_example("heidenhain_custom_output.json", folder);
-    add_to_section(folder / heidenhain_post, "",
-                   "<Log id=\"HOLE\" use_sequence_number=\"no\" color=\"red\" category=\"WorkpieceFoo,WorkpieceInspection\" "
-                   "toolpathstrategy=\"Bar\"><Output><SubString>; FIRST</SubString></Output><Note>keep</Note></Log>"
-                   "<Log id=\"HOLE\"><Output><SubString>; SECOND</SubString></Output></Log><Log name=\"x\"/>");
-    const host_output configured = run(document, ok, "m_main_xml_configuration");
-    ASSERT_EQ(configured.exit_code, 0) << configured.err;
-    EXPECT_EQ(configured.err, "");
-    EXPECT_NE(host_run::slurp(folder / heidenhain_post).find(kept), std::string::npos)
-        << host_run::slurp(folder / heidenhain_post);
-    EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
 }
 
 // Each family with a custom output on the first cycle of its example naming four keys: a key
