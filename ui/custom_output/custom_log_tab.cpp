@@ -214,10 +214,10 @@ bool CustomLogTab::Save()
     if (!app)
         return false;
     const probing::custom_log& edited = app->edited_custom_log;
-    probing::custom_log candidate;
+    // What the page does not show (the name, the cycle ids, what the post holds that means
+    // nothing here) stays as the record held it.
+    probing::custom_log candidate = edited;
     candidate.id = id_box.GetWindowTextW();
-    candidate.name = edited.name;
-    candidate.cycle_ids = edited.cycle_ids;
     candidate.categories = custom_log_tab_kept_keys(categories, edited.categories);
     candidate.strategies = custom_log_tab_kept_keys(strategies, edited.strategies);
     candidate.output_lines = LineTexts(0);
