@@ -25,6 +25,8 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -523,25 +525,27 @@ bool ProbingAppSettings::write_custom_logs_to_post()
             custom_log.remove_child(custom_log.first_child());
     else
         custom_log = append(roots.front(), "Custom_Log");
-    // An output the editor left as the post holds it goes back as it stands.
+    // An output the editor left as the post holds it goes back as it stands (the post's ids
+    // are distinct: the reader takes the first of each).
+    std::unordered_map<std::wstring, std::size_t> held;
+    for (std::size_t i = 0; i < stored.custom_logs.size(); ++i)
+        held.emplace(stored.custom_logs[i].id, i);
+    std::unordered_set<std::wstring> ids;
     for (const probing::custom_log& log : logs) {
-        const auto held = std::find(stored.custom_logs.begin(), stored.custom_logs.end(), log);
-        if (held == stored.custom_logs.end()) {
+        ids.insert(log.id);
+        const auto found = held.find(log.id);
+        if (found == held.end() || !(stored.custom_logs[found->second] == log)) {
             append_log(custom_log, log);
             continue;
         }
-        const std::string& xml = stored.custom_log_xml[static_cast<std::size_t>(held - stored.custom_logs.begin())];
+        const std::string& xml = stored.custom_log_xml[found->second];
         custom_log.append_buffer(xml.data(), xml.size());
     }
     // A second output stays hidden behind the first of its id; with that gone, it goes too, so
     // that no cycle posts lines the editor never showed.
-    for (const unread_custom_log& unread : stored.unread_custom_logs) {
-        const bool hidden = unread.id.empty() ||
-                            std::any_of(logs.begin(), logs.end(),
-                                        [&](const probing::custom_log& log) { return log.id == unread.id; });
-        if (hidden)
+    for (const unread_custom_log& unread : stored.unread_custom_logs)
+        if (unread.id.empty() || ids.count(unread.id) != 0)
             custom_log.append_buffer(unread.xml.data(), unread.xml.size());
-    }
     return save_section(*this, document);
 }
 
