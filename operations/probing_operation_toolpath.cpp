@@ -39,7 +39,8 @@ bool operation::build_sections(toolpath& path, bool current_only, std::vector<st
         if (cycle->plane_id_ <= 0 && cycle->output_refusal.empty()) {
             built = false;
             if (refusals)
-                refusals->push_back(refused_cycle(*cycle, cut, translate(L"it has no tool plane")));
+                refusals->push_back(
+                    refused_cycle(*cycle, cut, translate(L"it has no tool plane: pick its feature or its tool plane")));
             continue;
         }
         toolpath::section section;
