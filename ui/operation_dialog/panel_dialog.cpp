@@ -220,11 +220,12 @@ void PanelDialog::OnOK()
     unhighlight_operation_geometry();
     ProbingApplication* app = probing_app();
     if (const auto operation = app ? app->operation_manager.current_operation() : nullptr) {
-        // A cycle that makes no toolpath would fail the save's regeneration: nothing is stored,
-        // and the box says why, so that the user can mend it.
+        // A new operation's save regenerates it: a cycle that makes no toolpath would fail that
+        // after its data were stored, so nothing is stored, and the box says why.
         const auto probing_operation = app->current_probing_operation();
-        const std::vector<std::wstring> refusals =
-            probing_operation ? probing_operation->toolpath_refusals() : std::vector<std::wstring>();
+        const std::vector<std::wstring> refusals = probing_operation && operation->IsNew()
+                                                       ? probing_operation->toolpath_refusals()
+                                                       : std::vector<std::wstring>();
         if (!refusals.empty() || !operation->Save()) {
             // The panel stays open whether or not the machine group has probe tools: closing it
             // would keep an operation whose edits were never stored.
