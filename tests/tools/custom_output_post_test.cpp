@@ -327,6 +327,81 @@ TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
     }
 }
 
+// The custom outputs as a user edits them in the editor (the first row's edit button 294960015,
+// its delete button 294960016, the modal's first line 294960028): the output the post reads is
+// replaced in the element that holds it, whatever its spelling and however many elements hold
+// outputs; a second "HOLE" stays hidden behind the edited one and goes with a deleted one; an
+// output opened and left alone, and a line of blanks, stay as they stand.
+TEST_F(CustomOutputPost, AnEditReplacesTheOutputThePostReadsAndNothingElse)
+{
+    const std::string hole = "id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceInspection\" "
+                             "toolpathstrategy=\"Circular_ID\"";
+    const std::string two_elements = "#  <Custom_Log><Log " + hole +
+                                     "><Output><SubString>; FIRST</SubString></Output></Log></Custom_Log>\n"
+                                     "#  <Custom_Log><Log " + hole +
+                                     "><Output><SubString>; SECOND</SubString></Output></Log></Custom_Log>\n";
+    const std::string lower_case =
+        "#  <custom_log><log " + hole + "><output><substring>; LOWER</substring></output></log></custom_log>\n";
+    const std::string limited = "#  <Custom_Log><Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceFoo\" "
+                                "toolpathstrategy=\"Circular_ID,Bar\" extra=\"x\"><Foo/><Output><SubString>; LIMITED"
+                                "</SubString></Output></Log></Custom_Log>\n";
+    const auto edit = [](const char* line) {
+        Json::Value steps(Json::arrayValue);
+        steps.append(step("click", 294960015));
+        steps.append(typed(294960028, line));
+        steps.append(step("click", 3523));
+        steps.append(step("click", 4));
+        return steps;
+    };
+    Json::Value removed(Json::arrayValue);
+    removed.append(step("click", 294960016));
+    removed.append(step("click", 4));
+    Json::Value opened(Json::arrayValue);
+    opened.append(step("click", 294960015));
+    opened.append(step("click", 3523));
+    opened.append(step("click", 4));
+    const std::string diameter = saved_head + heidenhain_block + "N2 Q1600 = Q153 ; Actual: Diameter\n";
+    const struct {
+        const char* name;
+        const std::string& section;
+        Json::Value steps;
+        std::string program;  // with the block's result line
+        bool untouched;       // the post stays byte for byte
+    } cases[] = {
+        {"two elements, HOLE edited", two_elements, edit("; EDITED"), diameter + "; EDITED\nM30\n%\n", false},
+        {"two elements, HOLE deleted", two_elements, removed, diameter + "M30\n%\n", false},
+        {"lower case, HOLE edited", lower_case, edit("; EDITED"), diameter + "; EDITED\nM30\n%\n", false},
+        {"a line of blanks", lower_case, edit("   "), diameter + "   \nM30\n%\n", false},
+        {"an output of names the editor does not take, opened and left", limited, opened,
+         diameter + "; LIMITED\nM30\n%\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder / "posts");
+        const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+        std::string text = host_run::slurp(folder / heidenhain_post);
+        text.insert(text.find("#</torvane_probing>"), c.section);
+        std::ofstream(folder / heidenhain_post, std::ios::binary | std::ios::trunc) << text;
+        const host_output ran = run(document, c.steps, "m_main_custom_log");
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        const std::string written = host_run::slurp(folder / heidenhain_post);
+        if (c.untouched) {
+            EXPECT_EQ(written, text);
+        }
+        std::size_t elements = 0;
+        for (const char* name : {"<Custom_Log", "<custom_log"})
+            for (std::size_t at = written.find(name); at != std::string::npos; at = written.find(name, at + 1))
+                ++elements;
+        EXPECT_EQ(elements, 1u) << written;
+        EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, c.program);
+        // Another bare OK leaves what the first wrote.
+        Json::Value ok(Json::arrayValue);
+        ok.append(step("click", 4));
+        ASSERT_EQ(run(document, ok, "m_main_custom_log").exit_code, 0);
+        EXPECT_EQ(host_run::slurp(folder / heidenhain_post), written);
+    }
+}
+
 // Each family with a custom output on the first cycle of its example naming four keys: a key
 // the cycle has prints its ticked variable, or a variable of its own (the ranges' first one no
 // result holds) that the cycle's result lines assign before the output; a key it lacks stays.
