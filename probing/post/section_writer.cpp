@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -237,6 +238,44 @@ bool replace_when(bool differs, pugi::xml_node node, std::initializer_list<const
     return true;
 }
 
+// The entries of a map of numbers or names to numbers as texts, then the entries whose numbers
+// are no numbers as their texts stand.
+template <class Map>
+std::vector<std::pair<std::wstring, std::wstring>> pair_texts(const Map& read,
+                                                              const std::vector<std::pair<std::wstring, std::wstring>>& unread)
+{
+    std::vector<std::pair<std::wstring, std::wstring>> texts;
+    for (const auto& [key, number] : read) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::wstring>)
+            texts.emplace_back(key, std::to_wstring(number));
+        else
+            texts.emplace_back(std::to_wstring(key), std::to_wstring(number));
+    }
+    texts.insert(texts.end(), unread.begin(), unread.end());
+    return texts;
+}
+
+// The element names of a list of pairs: the list, an entry, the entry's two children.
+struct pair_names {
+    const char* list;
+    const char* entry;
+    const char* first;
+    const char* second;
+};
+
+// The list holding one entry per pair; nothing for no pair.
+void append_pairs(pugi::xml_node node, const pair_names& names, const std::vector<std::pair<std::wstring, std::wstring>>& pairs)
+{
+    if (pairs.empty())
+        return;
+    pugi::xml_node list = append(node, names.list);
+    for (const auto& [first, second] : pairs) {
+        pugi::xml_node entry = append(list, names.entry);
+        append(entry, names.first, first);
+        append(entry, names.second, second);
+    }
+}
+
 // A custom output element, whatever its spelling.
 bool is_custom_output_element(const pugi::xml_node& node)
 {
@@ -399,40 +438,18 @@ bool ProbingAppSettings::write_to_post()
                                             append_output(append(settings, "ProbeOff"), probe_off);
                                     });
             // An entry whose number is not wholly one goes back as its texts stand.
-            changed |= replace_when(
-                tool_calibrations != stored.tool_calibrations ||
-                    unread_tool_calibrations != stored.unread_tool_calibrations,
-                settings, {"toolcalibration"}, [&] {
-                    if (tool_calibrations.empty() && unread_tool_calibrations.empty())
-                        return;
-                    pugi::xml_node calibrations = append(settings, "ToolCalibration");
-                    const auto tool = [&](const std::wstring& number, const std::wstring& calibration) {
-                        pugi::xml_node entry = append(calibrations, "Tool");
-                        append(entry, "ToolNumber", number);
-                        append(entry, "Calibration", calibration);
-                    };
-                    for (const auto& [number, calibration] : tool_calibrations)
-                        tool(std::to_wstring(number), std::to_wstring(calibration));
-                    for (const auto& [number, calibration] : unread_tool_calibrations)
-                        tool(number, calibration);
-                });
-            changed |= replace_when(
-                axis_combinations != stored.axis_combinations ||
-                    unread_axis_combinations != stored.unread_axis_combinations,
-                settings, {"axiscombination"}, [&] {
-                    if (axis_combinations.empty() && unread_axis_combinations.empty())
-                        return;
-                    pugi::xml_node combinations = append(settings, "AxisCombination");
-                    const auto combination = [&](const std::wstring& name, const std::wstring& work_offset) {
-                        pugi::xml_node entry = append(combinations, "Combination");
-                        append(entry, "Name", name);
-                        append(entry, "WorkOffset", work_offset);
-                    };
-                    for (const auto& [name, work_offset] : axis_combinations)
-                        combination(name, std::to_wstring(work_offset));
-                    for (const auto& [name, work_offset] : unread_axis_combinations)
-                        combination(name, work_offset);
-                });
+            changed |= replace_when(tool_calibrations != stored.tool_calibrations ||
+                                        unread_tool_calibrations != stored.unread_tool_calibrations,
+                                    settings, {"toolcalibration"}, [&] {
+                                        append_pairs(settings, {"ToolCalibration", "Tool", "ToolNumber", "Calibration"},
+                                                     pair_texts(tool_calibrations, unread_tool_calibrations));
+                                    });
+            changed |= replace_when(axis_combinations != stored.axis_combinations ||
+                                        unread_axis_combinations != stored.unread_axis_combinations,
+                                    settings, {"axiscombination"}, [&] {
+                                        append_pairs(settings, {"AxisCombination", "Combination", "Name", "WorkOffset"},
+                                                     pair_texts(axis_combinations, unread_axis_combinations));
+                                    });
             changed |= replace_when(custom_extensions != stored.custom_extensions, settings,
                                     {"customextensions", "custom_extensions"}, [&] {
                                         if (custom_extensions.empty())
