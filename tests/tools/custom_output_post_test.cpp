@@ -327,6 +327,37 @@ TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
     }
 }
 
+// A variable range stored in lower case, retyped on the XML configuration panel's Additional
+// Settings page: the typed range replaces the one the post read, so the mapped results take its
+// variables, and a bare OK then writes nothing.
+TEST_F(CustomOutputPost, ARetypedRangeGivesTheMappedResultsItsVariables)
+{
+    const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+    add_to_section(folder / heidenhain_post, "#    <variablerange><min>1700</min><max>1800</max></variablerange>\n",
+                   "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; XA={mapped.x_axis_actual} "
+                   "DD={mapped.diameter_actual} YA={mapped.y_axis_actual}</SubString></Output></Log>");
+    Json::Value steps(Json::arrayValue);
+    Json::Value tab = step("tab", 1599);
+    tab["text"] = "Additional Settings";
+    steps.append(tab);
+    steps.append(typed(1584, "1900"));
+    steps.append(typed(1585, "2000"));
+    steps.append(step("click", 4));
+    ASSERT_EQ(run(document, steps, "m_main_xml_configuration").exit_code, 0);
+    EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out,
+              saved_head + heidenhain_block +
+                  "N2 Q1900 = Q151 ; Actual: Center X-Axis\n"
+                  "N3 Q1901 = Q152 ; Actual: Center Y-Axis\n"
+                  "N4 Q1600 = Q153 ; Actual: Diameter\n"
+                  "; XA=Q1900 DD=Q1600 YA=Q1901\n"
+                  "M30\n%\n");
+    const std::string written = host_run::slurp(folder / heidenhain_post);
+    Json::Value ok(Json::arrayValue);
+    ok.append(step("click", 4));
+    ASSERT_EQ(run(document, ok, "m_main_xml_configuration").exit_code, 0);
+    EXPECT_EQ(host_run::slurp(folder / heidenhain_post), written);
+}
+
 // The custom outputs as a user edits them in the editor (the first row's edit button 294960015,
 // its delete button 294960016, the modal's first line 294960028): the output the post reads is
 // replaced in the element that holds it, whatever its spelling and however many elements hold

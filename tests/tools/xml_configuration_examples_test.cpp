@@ -620,30 +620,6 @@ TEST_F(XmlConfigurationExamples, AStoredLanguageTheListDoesNotShowStaysAsStored)
     }
 }
 
-// A variable range stored in lower case and retyped on the Additional Settings page: the new
-// range replaces the element the post read, and a bare OK adds nothing.
-TEST_F(XmlConfigurationExamples, ARetypedRangeReplacesTheElementThePostRead)
-{
-    const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
-    const fs::path example = copy_example("xml_configuration.json", post_file);
-    std::string text = host_run::slurp(folder / "examples" / post_file);
-    text.insert(text.find("#  </settings>"), "#    <variablerange><min>1700</min><max>1800</max></variablerange>\n");
-    std::ofstream(folder / "examples" / post_file, std::ios::binary | std::ios::trunc) << text;
-    Json::Value steps(Json::arrayValue);
-    steps.append(on_control("type", 1584, "1900"));
-    steps.append(on_control("type", 1585, "2000"));
-    xml_configuration_bare_script(example, {"Additional Settings"}, steps);
-    ASSERT_EQ(host("run '" + example.string() + "' m_main_xml_configuration").exit_code, 0);
-    const std::string written = host_run::slurp(folder / "examples" / post_file);
-    EXPECT_EQ(written.find("variablerange"), std::string::npos) << written;
-    EXPECT_NE(written.find("#\t\t<VariableRange>\n#\t\t\t<min>1900</min>\n#\t\t\t<max>2000</max>\n#\t\t</VariableRange>\n"),
-              std::string::npos)
-        << written;
-    xml_configuration_bare_script(example, {"Additional Settings"}, Json::Value(Json::arrayValue));
-    ASSERT_EQ(host("run '" + example.string() + "' m_main_xml_configuration").exit_code, 0);
-    EXPECT_EQ(host_run::slurp(folder / "examples" / post_file), written);
-}
-
 TEST_F(XmlConfigurationExamples, ASwitchTheUserChoosesIsWrittenAndPosted)
 {
     const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
