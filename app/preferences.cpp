@@ -13,6 +13,7 @@
 
 #include <json/value.h>
 
+#include <map>
 #include <string>
 
 namespace probing::preferences {
@@ -55,6 +56,23 @@ const colour colours[] = {
     {"probing_inspect_colors", "geometry_line", geometry_line},
 };
 
+// The members load took in part or not at all (a colour above 255, a member of the wrong
+// kind), as the file holds them, with the value load left their preference at: save writes
+// each back as it stands while its preference still holds that value, so that a change of
+// another preference leaves it as the user stored it. By the member's name as the box names it.
+struct kept_member {
+    Json::Value stored;
+    int left;
+};
+std::map<std::wstring, kept_member> kept_members;
+
+// What save writes for a member: the file's own while the preference holds what load left.
+Json::Value saved_member(const std::wstring& name, const Json::Value& value, int current)
+{
+    const auto kept = kept_members.find(name);
+    return kept != kept_members.end() && kept->second.left == current ? kept->second.stored : value;
+}
+
 // The file's path; empty, with a trace naming `function`, when there is no shared folder.
 std::wstring preferences_path(const wchar_t* function)
 {
@@ -91,6 +109,7 @@ void report_refused(const std::wstring& path, const std::wstring& member, const 
 
 void load()
 {
+    kept_members.clear();
     const std::wstring path = preferences_path(L"preferences::load");
     Json::Value root;
     if (path.empty())
@@ -107,17 +126,23 @@ void load()
     if (!root.isObject())
         return;
     bool refused = false;
-    const auto refuse = [&](const std::wstring& member, const Json::Value& value, const wchar_t* kind) {
+    // Named: the file's first member it does not take whole.
+    const auto refuse = [&](const std::wstring& member, const Json::Value& value, const std::wstring& kind) {
         if (!refused)
-            report_refused(path, member, value, kind);
+            report_refused(path, member, value, kind.c_str());
         refused = true;
+    };
+    // Named, and kept as the file holds it for save.
+    const auto keep = [&](const std::wstring& member, const Json::Value& value, const std::wstring& kind, int left) {
+        kept_members[member] = {value, left};
+        refuse(member, value, kind);
     };
     for (const flag& entry : flags)
         if (const Json::Value* value = member(root, entry.key)) {
             if (value->isConvertibleTo(Json::booleanValue))
                 entry.value = value->asBool();
             else
-                refuse(ascii(entry.key), *value, L"a boolean");
+                keep(ascii(entry.key), *value, L"a boolean", entry.value);
         }
     for (const colour& entry : colours) {
         const Json::Value* group = member(root, entry.group);
@@ -125,15 +150,27 @@ void load()
             refuse(ascii(entry.group), *group, L"an object");
             continue;
         }
-        if (const Json::Value* value = group ? member(*group, entry.key) : nullptr) {
-            if (!value->isNumeric())
-                refuse(ascii(entry.group) + L"/" + ascii(entry.key), *value, L"a number");
-            else if (value->isIntegral() && value->asDouble() >= 0.0 && value->asDouble() <= 255.0)
-                entry.value = static_cast<std::uint8_t>(value->asInt());
-            else
-                utility::write_log(L"preferences::load() - " + ascii(entry.group) + L"/" + ascii(entry.key) +
-                                   L" is not a colour number (0 to 255), " +
-                                   std::to_wstring(static_cast<int>(entry.value)) + L" kept\n");
+        const Json::Value* value = group ? member(*group, entry.key) : nullptr;
+        if (!value)
+            continue;
+        const std::wstring name = ascii(entry.group) + L"/" + ascii(entry.key);
+        if (!value->isNumeric()) {
+            keep(name, *value, L"a number", entry.value);
+        } else if (value->isUInt64() && value->asUInt64() <= 255) {
+            entry.value = static_cast<std::uint8_t>(value->asUInt64());
+        } else if (value->isUInt64()) {
+            // A larger stored number leaves its low eight bits.
+            entry.value = static_cast<std::uint8_t>(value->asUInt64() & 0xFF);
+            utility::write_log(L"preferences::load() - " + name + L" is not a colour number (0 to 255), its low eight bits " +
+                               std::to_wstring(static_cast<int>(entry.value)) + L" taken\n");
+            keep(name, *value,
+                 utility::format(L"a colour number (0 to 255): its low eight bits, %d, are used",
+                                 static_cast<int>(entry.value)),
+                 entry.value);
+        } else {
+            utility::write_log(L"preferences::load() - " + name + L" is not a colour number (0 to 255), " +
+                               std::to_wstring(static_cast<int>(entry.value)) + L" kept\n");
+            keep(name, *value, L"a colour number (0 to 255)", entry.value);
         }
     }
 }
@@ -151,9 +188,10 @@ void save()
     }
     root = Json::Value(Json::objectValue);
     for (const flag& entry : flags)
-        root[entry.key] = entry.value;
+        root[entry.key] = saved_member(ascii(entry.key), entry.value, entry.value);
     for (const colour& entry : colours)
-        root[entry.group][entry.key] = static_cast<int>(entry.value);
+        root[entry.group][entry.key] = saved_member(ascii(entry.group) + L"/" + ascii(entry.key),
+                                                    static_cast<int>(entry.value), entry.value);
     if (!utility::write_json_file(path, root))
         message_box(L"Torvane Probing", utility::format(translate_format(L"Unable to save the preferences '%s'"), path));
 }

@@ -99,12 +99,17 @@ struct ProbingAppSettings {
     std::vector<std::wstring> custom_extensions;
     probing::custom_log surface_probing;
     std::vector<probing::custom_log> custom_logs;
+    // Each taken log's element as it stands in the section (by the index of custom_logs): the
+    // custom output writer writes an output the editor left as it was back so.
+    std::vector<std::string> custom_log_xml;
     // The children of the custom output element the reader cannot take (a log without an id, a
     // second log of an id, another element): each as it stands in the section, written back so,
-    // and what it is, for the editor's box.
+    // and what it is, for the editor's box. `id` is the id of a second log, which the log it
+    // stands behind hides: it goes when no output of its id is left.
     struct unread_custom_log {
         std::string xml;
         std::wstring what;
+        std::wstring id = {};
         bool operator==(const unread_custom_log&) const = default;
     };
     std::vector<unread_custom_log> unread_custom_logs;
@@ -175,15 +180,19 @@ struct ProbingAppSettings {
     // section writer) or from the application's custom_logs; false, after one message box,
     // when the section was not written (a post that can no longer be read names its cause).
     // write_to_post is also false for a section without a settings element holding a post
-    // element.
+    // element. Only what differs from the section as the post holds it now is written: an
+    // element whose value the record holds as the post does stays as it stands (its spelling,
+    // its place, its duplicates), a changed one replaces every element the reader reads for
+    // it, and when nothing differs the post is not written at all.
     bool write_to_post();
     // The box for the first stored text the writer would rewrite that holds a line break (an
     // axis combination's name, the control name ...), which the section could not hold as
     // stored; empty when there is none. write_to_post writes nothing while there is one.
     std::wstring stored_line_break() const;
     bool write_custom_logs_to_post();
-    // Rewrites the controller children of one post element.
-    bool write_post_element(pugi::xml_node& post);
+    // Rewrites the controller children of one post element whose values differ from
+    // `stored` (the section as the post holds it); true when one did.
+    bool write_post_element(pugi::xml_node& post, const ProbingAppSettings& stored);
     // shared directory/backups/<post_name>/2026, created with its parents; empty without a
     // shared directory.
     std::wstring backup_folder() const;

@@ -102,6 +102,29 @@ void make_active(TorvanePlanes& planes, long plane_id)
         planes.SetActivePlane(tool_plane_type, plane_id);
 }
 
+// The graphics view turns by 0.1 about its axis 2 on a plane of its own, made by the first pick
+// and turned on by the later ones: the plane the view showed (Top, the tool plane, the work
+// coordinate system the operations post from) stays as it is.
+constexpr const wchar_t* view_plane_name = L"SurfacePoint view";
+
+void turn_graphics_view(TorvanePlanes& planes)
+{
+    const Plane* shown = planes.GetPlanePtrByID(planes.GetActive(graphics_view_type));
+    if (shown == nullptr)
+        return;
+    Plane turned;
+    turned.SetMatrix33(shown->GetMatrix33());
+    turned.SetOriginPoint(shown->GetOriginInWorldCoordinates(), true);
+    turned.SetName(view_plane_name);
+    turned.Rotate(2, 0.1);
+    if (shown->GetName() == view_plane_name) {
+        turned.SetID(shown->GetLongID());
+        planes.Update(turned, nullptr, false);
+    } else if (const Plane* added = planes.Add(turned, false)) {
+        planes.SetActivePlane(graphics_view_type, added->GetLongID());
+    }
+}
+
 }  // namespace
 
 void UnselectAllEntities()
@@ -206,21 +229,17 @@ bool PickSurfacePoints(const std::deque<CamEntityRef>& surfaces, std::deque<CamE
         switch (event.type) {
         case event_cursor_move: {
             if (!IsPlaneAlignedWithView(temporary_plane)) {
-                long target;
                 if (!plane_made) {
                     plane_made = true;
                     const Plane* added = planes.Add(Plane(), false);
                     if (added && added->GetLongID() != 0)
                         temporary_plane = added->GetLongID();
-                    AlignPlaneWithView(temporary_plane);
                     SetPlaneOrigin(temporary_plane, utility::vector_3d());
                     RenamePlane(temporary_plane, L"SurfacePoint");
-                    target = temporary_plane;
-                } else {
-                    target = planes.GetActive(construction_plane_type);
-                    AlignPlaneWithView(target);
                 }
-                make_active(planes, target);
+                // Only the pick's own plane follows the view, never a plane operations post from.
+                AlignPlaneWithView(temporary_plane);
+                make_active(planes, temporary_plane);
                 view = view_of_construction_plane(planes);
             }
             POINT cursor{};
@@ -284,12 +303,7 @@ bool PickSurfacePoints(const std::deque<CamEntityRef>& surfaces, std::deque<CamE
         GrTempRemove(arrow, false);
     clearprompt();
     CleanEvent(&event);
-    if (const Plane* graphics_view = planes.GetPlanePtrByID(planes.GetActive(graphics_view_type))) {
-        Plane turned = *graphics_view;
-        turned.Rotate(2, 0.1);
-        planes.Update(turned, nullptr, false);
-        planes.SetActivePlane(graphics_view_type, turned);
-    }
+    turn_graphics_view(planes);
     make_active(planes, construction_plane);
     if (temporary_plane != 0)
         DeletePlane(temporary_plane);

@@ -256,12 +256,9 @@ bool cam_operation::Save()
         utility::write_log(L"Operation::Save() - Operation data was not loaded, not saved!\n");
         return false;
     }
-    bool is_new = true;
-    if (const ::operation* existing = FindHostOperation(id); existing != nullptr && existing->new_mark != 1) {
-        if (!Modified())
-            return true;
-        is_new = false;
-    }
+    const bool is_new = IsNew();
+    if (!is_new && !Modified())
+        return true;
     if (!is_probing_kind(operation_kind)) {
         utility::write_log(L"Operation::Save() - Tried to save non-probing operation!\n");
         return true;
@@ -330,6 +327,12 @@ bool cam_operation::Save()
         return false;
     }
     return true;
+}
+
+bool cam_operation::IsNew() const
+{
+    const ::operation* existing = FindHostOperation(id);
+    return existing == nullptr || existing->new_mark == 1;
 }
 
 void cam_operation::Delete()

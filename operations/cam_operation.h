@@ -35,6 +35,8 @@ public:
     // host's geometry nor its tools.
     bool LoadUnlessCurrent();
     virtual bool Save();
+    // True while the host record is missing or carries the new mark: Save then regenerates it.
+    bool IsNew() const;
     virtual void Delete();
     virtual bool IsChanged();
     virtual ~cam_operation() = default;

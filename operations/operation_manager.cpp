@@ -159,6 +159,10 @@ void OperationManager::abandon_new_operation(int id)
     // Delete also takes a record that DeleteNewWithCompanion leaves (one made in preview has no
     // link), and the operation's result variables.
     abandoned->Delete();
+    // The anchor point a save that failed stored for the record goes with it.
+    if (abandoned->header.anchor_id >= 0)
+        if (DB_LIST_ENT* anchor = probing::cam::FindEntityEntry(abandoned->header.anchor_id))
+            probing::cam::DeleteEntityEntry(anchor, false, false, false, false, false);
     operations.erase(listed);
     if (current_id == id)
         current_id = -1;

@@ -124,6 +124,9 @@ public:
     // One section per cycle with the toolpath flag; false without cycles, for a cycle without
     // a tool plane or when a cycle's moves fail.
     bool build_toolpath(toolpath& path);
+    // Why the whole toolpath cannot be built: one line for each cycle that makes none, in cut
+    // order, naming the cycle and the check that refused it; empty when every cycle makes its.
+    std::vector<std::wstring> toolpath_refusals();
     bool build_current_toolpath(toolpath& path);
     toolpath current_toolpath();
     void update_preview();
@@ -167,7 +170,8 @@ private:
     void stamp(probe_cycle& cycle, int cut) const;
     void advance_next_cut();
     void refit_loaded_cycle(probe_cycle& cycle);
-    bool build_sections(toolpath& path, bool current_only);
+    // `refusals`, when given, gets toolpath_refusals' lines.
+    bool build_sections(toolpath& path, bool current_only, std::vector<std::wstring>* refusals = nullptr);
 
     int preview_batches_ = 0;
     bool preview_waiting_ = false;

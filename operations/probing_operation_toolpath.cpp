@@ -1,14 +1,27 @@
 // The operation's toolpath, built from its cycles, and its preview as temporary graphics.
 #include "operations/probing_operation.h"
 
+#include "app/translator.h"
 #include "probing/output/toolpath.h"
+#include "probing/output/toolpath_refusal.h"
+#include "utility/format.h"
 
 #include <exception>
 #include <utility>
 
 namespace probing {
 
-bool operation::build_sections(toolpath& path, bool current_only)
+namespace {
+
+std::wstring refused_cycle(const probe_cycle& cycle, int cut, const std::wstring& why)
+{
+    return utility::format(translate_format(L"The cycle '%s' (cut %d) makes no toolpath: %s."), cycle.display_name(),
+                           cut, why.empty() ? translate(L"its values give no moves") : why);
+}
+
+}  // namespace
+
+bool operation::build_sections(toolpath& path, bool current_only, std::vector<std::wstring>* refusals)
 {
     if (cycles.empty())
         return false;
@@ -25,6 +38,9 @@ bool operation::build_sections(toolpath& path, bool current_only)
         // other cycles still regenerate and post; the refusal names it when it is posted.
         if (cycle->plane_id_ <= 0 && cycle->output_refusal.empty()) {
             built = false;
+            if (refusals)
+                refusals->push_back(
+                    refused_cycle(*cycle, cut, translate(L"it has no tool plane: pick its feature or its tool plane")));
             continue;
         }
         toolpath::section section;
@@ -38,8 +54,12 @@ bool operation::build_sections(toolpath& path, bool current_only)
         if (cycle->has_geometry())
             cycle->on_geometry_updated(false);
         // A cycle that writes no NC moves nowhere either: its section stays empty.
-        if (cycle->output_refusal.empty() && !cycle->on_generate_toolpath(path))
+        const toolpath_refusal refusal;
+        if (cycle->output_refusal.empty() && !cycle->on_generate_toolpath(path)) {
             built = false;
+            if (refusals)
+                refusals->push_back(refused_cycle(*cycle, cut, refusal.why()));
+        }
     }
     return built;
 }
@@ -47,6 +67,14 @@ bool operation::build_sections(toolpath& path, bool current_only)
 bool operation::build_toolpath(toolpath& path) { return build_sections(path, false); }
 
 bool operation::build_current_toolpath(toolpath& path) { return build_sections(path, true); }
+
+std::vector<std::wstring> operation::toolpath_refusals()
+{
+    std::vector<std::wstring> refusals;
+    toolpath path;
+    build_sections(path, false, &refusals);
+    return refusals;
+}
 
 toolpath operation::current_toolpath()
 {

@@ -1,5 +1,6 @@
 #include "probing/cycle_values.h"
 
+#include "probing/output/toolpath_refusal.h"
 #include "probing/probe_cycle.h"
 
 #include <cmath>
@@ -25,7 +26,10 @@ int integer(const parameter_ptr& p)
 
 bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance)
 {
-    return clearance->value > measuring->value;
+    if (clearance->value > measuring->value)
+        return true;
+    note_clearance_refusal(*measuring, *clearance);
+    return false;
 }
 
 void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, double height)

@@ -95,8 +95,10 @@ Json::Value annotate_entry(const Json::Value& entry, bool deviation_format, anno
     return result;
 }
 
-bool parse_stored_set(const std::wstring& text, Json::Value& set)
+bool parse_stored_set(const std::wstring& stored, Json::Value& set)
 {
+    // A text with characters before its first "{" or after its last "}" is read from between them.
+    const std::wstring text = utility::is_braced(stored) ? stored : utility::braced_part(stored);
     Json::Value parsed;
     if (text.empty() || !utility::parse_json(utility::to_utf8(text), parsed) || !parsed.isObject()) return false;
     set = std::move(parsed);

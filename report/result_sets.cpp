@@ -204,20 +204,23 @@ void take_snapshot(ProbingApplication& app)
     load_result_set_keys(keys);
     app.set_result_set_keys(keys);
     app.clear_result_sets();
-    for (const std::wstring& key : keys) {
-        std::wstring text = stored_text(key);
-        if (!utility::is_braced(text))
-            text = utility::braced_part(text);
-        app.add_result_set(key, text);
-    }
+    // The text as stored, so that a Cancel writes back the very bytes the document held; the
+    // set is read from its braced part.
+    for (const std::wstring& key : keys)
+        app.add_result_set(key, stored_text(key));
 }
 
 void write_back_snapshot(const ProbingApplication& app)
 {
-    store_result_set_keys(app.result_set_keys);
+    // Only what differs from the document now is written: a Cancel with nothing changed leaves
+    // the data store as it was (no empty list where the document held none).
+    std::vector<std::wstring> listed;
+    const bool has_list = load_result_set_keys(listed);
+    if (has_list ? listed != app.result_set_keys : !app.result_set_keys.empty())
+        store_result_set_keys(app.result_set_keys);
     for (const auto& [key, text] : app.result_sets) {
         Json::Value ignored;
-        if (read_result_set(key, ignored))
+        if (read_result_set(key, ignored) && stored_text(key) != text)
             cam::store_third_party_string(utility::guid_from_string(key), text);
     }
 }

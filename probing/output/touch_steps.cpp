@@ -1,5 +1,7 @@
 #include "probing/output/touch_steps.h"
 
+#include "app/translator.h"
+#include "probing/output/toolpath_refusal.h"
 #include "utility/debug_log.h"
 
 #include <cmath>
@@ -13,6 +15,7 @@ bool checks_pass(const wchar_t* family, std::initializer_list<check> checks)
         if (!item.failed)
             continue;
         utility::write_log(std::wstring(L"toolpath::") + family + L"() - " + item.reason + L"\n");
+        note_toolpath_refusal(translate(item.reason));
         passed = false;
     }
     return passed;

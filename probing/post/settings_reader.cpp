@@ -460,7 +460,7 @@ void ProbingAppSettings::read_custom_logs(const pugi::xml_node& logs)
         const bool known = std::any_of(custom_logs.begin(), custom_logs.end(),
                                        [&](const probing::custom_log& other) { return other.id == log.id; });
         if (known) {
-            unread_custom_logs.push_back({stored_xml(element), L"a second output '" + log.id + L"'"});
+            unread_custom_logs.push_back({stored_xml(element), L"a second output '" + log.id + L"'", log.id});
             continue;
         }
         for (const std::wstring& name : log.unread_categories)
@@ -474,6 +474,7 @@ void ProbingAppSettings::read_custom_logs(const pugi::xml_node& logs)
                 unread_custom_log_names.push_back(L"an entry <" + utility::to_wstring(child.name(), CP_UTF8) +
                                                   L"> of the output '" + log.id + L"'");
         custom_logs.push_back(std::move(log));
+        custom_log_xml.push_back(stored_xml(element));
     }
 }
 

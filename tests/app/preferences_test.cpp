@@ -60,31 +60,80 @@ TEST_F(PreferencesTest, EveryKeyIsRead)
     EXPECT_EQ(prefs::geometry_line, 6);
 }
 
-TEST_F(PreferencesTest, ColoursOutsideTheirByteKeepTheirValueAndSaySo)
+// A colour number above 255 leaves its low eight bits; a number that is no colour number keeps
+// the colour. Either is named in a box and traced, and a save after a change of another
+// preference writes the member back as the file held it.
+TEST_F(PreferencesTest, ColoursOutsideTheirByteAreNamedAndStayInTheFileUntilChanged)
 {
     const struct {
         const char* json;
+        std::uint8_t* colour;
+        int taken;
         const wchar_t* trace;
+        const wchar_t* named;
+        const char* saved;
     } cases[] = {
-        {R"({"probing_inspect_colors": {"geometry_line": 264}})",
-         L"preferences::load() - probing_inspect_colors/geometry_line is not a colour number (0 to 255), 11 kept\n"},
-        {R"({"toolpath_colors": {"inactive": 300}})",
-         L"preferences::load() - toolpath_colors/inactive is not a colour number (0 to 255), 8 kept\n"},
-        {R"({"toolpath_colors": {"measuring": 2.7}})",
-         L"preferences::load() - toolpath_colors/measuring is not a colour number (0 to 255), 1 kept\n"},
-        {R"({"toolpath_colors": {"transitioning": -1}})",
-         L"preferences::load() - toolpath_colors/transitioning is not a colour number (0 to 255), 14 kept\n"},
-        {R"({"toolpath_colors": {"measuring": 1e12}})",
-         L"preferences::load() - toolpath_colors/measuring is not a colour number (0 to 255), 1 kept\n"},
+        {R"({"probing_inspect_colors": {"geometry_line": 264}})", &prefs::geometry_line, 8,
+         L"probing_inspect_colors/geometry_line is not a colour number (0 to 255), its low eight bits 8 taken",
+         L"\"probing_inspect_colors/geometry_line\" holds 264, not a colour number (0 to 255): its low eight bits, "
+         L"8, are used",
+         "\"geometry_line\" : 264"},
+        {R"({"toolpath_colors": {"inactive": 300}})", &prefs::inactive, 44,
+         L"toolpath_colors/inactive is not a colour number (0 to 255), its low eight bits 44 taken",
+         L"\"toolpath_colors/inactive\" holds 300, not a colour number (0 to 255): its low eight bits, 44, are used",
+         "\"inactive\" : 300"},
+        {R"({"toolpath_colors": {"measuring": 1e12}})", &prefs::measuring, 0,
+         L"toolpath_colors/measuring is not a colour number (0 to 255), its low eight bits 0 taken",
+         L"\"toolpath_colors/measuring\" holds 1000000000000.0, not a colour number (0 to 255): its low eight bits, 0, "
+         L"are used",
+         "\"measuring\" : 1000000000000"},
+        {R"({"toolpath_colors": {"measuring": 2.7}})", &prefs::measuring, 1,
+         L"toolpath_colors/measuring is not a colour number (0 to 255), 1 kept",
+         L"\"toolpath_colors/measuring\" holds 2.7000000000000002, not a colour number (0 to 255)",
+         "\"measuring\" : 2.7000000000000002"},
+        {R"({"toolpath_colors": {"transitioning": -1}})", &prefs::transitioning, 14,
+         L"toolpath_colors/transitioning is not a colour number (0 to 255), 14 kept",
+         L"\"toolpath_colors/transitioning\" holds -1, not a colour number (0 to 255)",
+         "\"transitioning\" : -1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
+        reset_preferences();
         write_preferences(c.json);
         win32::clear_debug_output();
+        win32::clear_message_boxes();
         prefs::load();
-        expect_initial_colours();
-        EXPECT_TRUE(win32::debug_output().ends_with(c.trace)) << utility::to_utf8(win32::debug_output());
+        EXPECT_EQ(*c.colour, c.taken);
+        EXPECT_NE(win32::debug_output().find(std::wstring(L"preferences::load() - ") + c.trace + L"\n"),
+                  std::wstring::npos)
+            << utility::to_utf8(win32::debug_output());
+        ASSERT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_EQ(win32::message_boxes()[0].text,
+                  L"The preferences file " + file().wstring() + L" is not taken whole: " + c.named);
+        prefs::use_wcs_origin = false;
+        prefs::save();
+        const std::string text = read_file(file());
+        EXPECT_NE(text.find(c.saved), std::string::npos) << text;
+        EXPECT_NE(text.find("\"use_wcs_origin\" : false"), std::string::npos) << text;
+        // A colour the user sets is written.
+        *c.colour = 3;
+        prefs::save();
+        EXPECT_EQ(read_file(file()).find(c.saved), std::string::npos);
     }
+}
+
+// A flag of another kind is named, keeps its value and stays in the file until the user sets it.
+TEST_F(PreferencesTest, AFlagOfAnotherKindStaysInTheFileUntilChanged)
+{
+    write_preferences(R"({"use_wcs_origin": "no"})");
+    prefs::load();
+    EXPECT_TRUE(prefs::use_wcs_origin);
+    prefs::generate_test_files = true;
+    prefs::save();
+    EXPECT_NE(read_file(file()).find("\"use_wcs_origin\" : \"no\""), std::string::npos) << read_file(file());
+    prefs::use_wcs_origin = false;
+    prefs::save();
+    EXPECT_NE(read_file(file()).find("\"use_wcs_origin\" : false"), std::string::npos) << read_file(file());
 }
 
 TEST_F(PreferencesTest, ColoursOfTheByteAreReadAndMissingGroupsKeepTheirValues)
@@ -150,10 +199,10 @@ TEST_F(PreferencesTest, UnusableFilesAndMembersKeepTheValues)
     const std::pair<const char*, std::wstring> files[] = {
         {R"({"use_wcs_origin": "no", "show_only_lollipop_mills": null, "automatic_plane_selection": [1]})",
          L"\"automatic_plane_selection\" holds [1], not a boolean"},
-        {R"({"toolpath_colors": {"inactive": "red", "measuring": 1e12, "transitioning": {}},
+        {R"({"toolpath_colors": {"inactive": "red", "measuring": 2.5, "transitioning": {}},
             "probing_inspect_colors": 5})",
          L"\"toolpath_colors/inactive\" holds \"red\", not a number"},
-        {R"({"toolpath_colors": {"measuring": 1e12}, "probing_inspect_colors": 5})",
+        {R"({"toolpath_colors": {"measuring": 1}, "probing_inspect_colors": 5})",
          L"\"probing_inspect_colors\" holds 5, not an object"},
     };
     for (const auto& [text, named] : files) {

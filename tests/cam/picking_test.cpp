@@ -194,10 +194,39 @@ TEST_F(SurfacePoints, PicksFromTheFirstSurfaceThatAccepts)
     EXPECT_EQ(events::prompts().back(), L"");
 
     TorvanePlanes& planes = Hvn::Globals::Planes::GetPlanes();
-    EXPECT_EQ(host::planes_control::planes().size(), planes_before) << "no stray plane";
     EXPECT_EQ(planes.GetActive(1), 1);
     EXPECT_EQ(planes.GetActive(0), 1);
     EXPECT_FALSE(planes.GetActivePlane(2).GetMatrix33() == view_before) << "the view stays turned";
+}
+
+// The view turns on a plane of its own: the plane it showed, the tool plane, the construction
+// plane and the work coordinate system the operations post from keep their axes, and a second
+// pick turns the same view plane on.
+TEST_F(SurfacePoints, OnlyTheViewTurnsOnAPlaneOfItsOwn)
+{
+    const int surface = add_surface(flat(0));
+    TorvanePlanes& planes = Hvn::Globals::Planes::GetPlanes();
+    const Matrix33 top = planes.GetPlanePtrByID(1)->GetMatrix33();
+    for (int pick = 1; pick <= 2; ++pick) {
+        SCOPED_TRACE(pick);
+        std::deque<CamEntityRef> points;
+        events::push_cursor_move(10, 10, P3D{2, 2, 9});
+        events::push_position(3, 4, 9);
+        events::push_key(pick == 1 ? 27 : 13);
+        probing::cam::PickSurfacePoints({CamEntityRef(surface, -1)}, points);
+        EXPECT_EQ(host::planes_control::planes().size(), planes_before + 1) << "the view's plane, the pick's gone";
+        EXPECT_TRUE(planes.GetPlanePtrByID(1)->GetMatrix33() == top) << "Top keeps its axes";
+        for (const int type : {0, 1, 3})
+            EXPECT_EQ(planes.GetActive(type), 1) << type;
+        const Plane view = planes.GetActivePlane(2);
+        EXPECT_EQ(view.GetName(), L"SurfacePoint view");
+        Plane expected = *planes.GetPlanePtrByID(1);
+        for (int turn = 0; turn < pick; ++turn)
+            expected.Rotate(2, 0.1);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                EXPECT_NEAR(view.GetMatrix33()[row][column], expected.GetMatrix33()[row][column], 1e-12);
+    }
 }
 
 TEST_F(SurfacePoints, EscapeKeepsTheStoredHostPoints)
@@ -217,7 +246,7 @@ TEST_F(SurfacePoints, NoScriptEndsAtOnce)
 {
     std::deque<CamEntityRef> points;
     EXPECT_FALSE(probing::cam::PickSurfacePoints({}, points));
-    EXPECT_EQ(host::planes_control::planes().size(), planes_before);
+    EXPECT_EQ(host::planes_control::planes().size(), planes_before + 1) << "only the view's plane";
 }
 
 }  // namespace picking_test

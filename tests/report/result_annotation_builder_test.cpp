@@ -157,9 +157,9 @@ TEST_F(ResultAnnotationBuilder, EveryFoundEntryGetsAToolpathAndAPopUpAndOthersSt
 
     EXPECT_EQ(stored_bytes(set_b), unreadable) << "a set that does not parse is left byte for byte";
     EXPECT_EQ(stored_set(set_c)["data"], Json::Value(Json::arrayValue));
-    // The snapshot holds the texts as read.
+    // The snapshot holds the texts as stored, what stands around the braces too.
     EXPECT_EQ(app().result_sets[1].second, L"{ not json }");
-    EXPECT_EQ(app().result_sets[0].second.front(), L'{');
+    EXPECT_EQ(app().result_sets[0].second.front(), L'j');
 }
 
 TEST_F(ResultAnnotationBuilder, ASecondRunAnnotatesAfreshAndAnEmptyListDoesNothing)

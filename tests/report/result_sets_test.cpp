@@ -348,7 +348,8 @@ TEST_F(ResultSetsTest, GroupingKeepsTheOrderOfFirstAppearance)
     EXPECT_TRUE(results::entries_by_operation(Json::Value("no set")).empty());
 }
 
-TEST_F(ResultSetsTest, TheSnapshotCutsATextToItsBracesAndIsTakenFromAnEmptyListToo)
+// The snapshot keeps each text as stored, so that a Cancel writes back the document's own bytes.
+TEST_F(ResultSetsTest, TheSnapshotKeepsEachTextAsStoredAndIsTakenFromAnEmptyListToo)
 {
     ProbingApplication& application = app();
     store_text(list_key, set_a + L"|" + set_b + L"||");
@@ -357,8 +358,8 @@ TEST_F(ResultSetsTest, TheSnapshotCutsATextToItsBracesAndIsTakenFromAnEmptyListT
     results::take_snapshot(application);
     EXPECT_EQ(application.result_set_keys, (std::vector<std::wstring>{set_a, set_b, L""}));
     using pair = std::pair<std::wstring, std::wstring>;
-    EXPECT_EQ(application.result_sets, (std::vector<pair>{pair{set_a, L"{\"header\": {}}"}, pair{set_b, L"{\"a\": 1}"},
-                                                          pair{L"", L""}}));
+    EXPECT_EQ(application.result_sets, (std::vector<pair>{pair{set_a, L"{\"header\": {}}\n"},
+                                                          pair{set_b, L"junk {\"a\": 1} tail"}, pair{L"", L""}}));
     store_text(list_key, L"");
     results::take_snapshot(application);
     EXPECT_TRUE(application.result_set_keys.empty());
@@ -378,9 +379,26 @@ TEST_F(ResultSetsTest, WritingBackRestoresTheListAndRewritesOnlyWhatReads)
     const auto unread_bytes = stored_bytes(unread);
     results::write_back_snapshot(application);
     EXPECT_EQ(stored_text(list_key), set_a + L"|" + unread + L"|" + set_b + L"|");
-    EXPECT_EQ(stored_text(set_a), L"{\"header\": {\"name\": \"A\"}}");
+    EXPECT_EQ(stored_text(set_a), L"{\"header\": {\"name\": \"A\"}}\n");
     EXPECT_EQ(stored_bytes(unread), unread_bytes);
     EXPECT_FALSE(stored(set_b)) << "nothing was stored there";
+}
+
+// With nothing changed since the snapshot, writing it back stores nothing: a document that
+// lists no set gets no empty list.
+TEST_F(ResultSetsTest, WritingBackWhatIsStoredStoresNothing)
+{
+    ProbingApplication& application = app();
+    results::take_snapshot(application);
+    results::write_back_snapshot(application);
+    EXPECT_FALSE(stored(list_key));
+    store_text(list_key, set_a + L"|");
+    store_text(set_a, L"{\"header\": {}}\n");
+    results::take_snapshot(application);
+    const auto list_bytes = stored_bytes(list_key), set_bytes = stored_bytes(set_a);
+    results::write_back_snapshot(application);
+    EXPECT_EQ(stored_bytes(list_key), list_bytes);
+    EXPECT_EQ(stored_bytes(set_a), set_bytes);
 }
 
 TEST(ResultSetJson, TypedReadersGiveTheDefaultForAnythingElse)

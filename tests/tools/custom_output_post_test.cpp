@@ -234,8 +234,8 @@ TEST_F(CustomOutputPost, AStoredReferenceOfAnotherFormIsRefusedByName)
 }
 
 // Stored lines whose texts hold line feeds and a lone CR: an untouched OK of the custom output
-// editor or of the XML configuration panel writes them back as they were read, one element a
-// line, and the post prints them as before.
+// editor or of the XML configuration panel leaves the post byte for byte, and the post prints
+// them as before.
 TEST_F(CustomOutputPost, ABareOkOfEitherWindowKeepsTheStoredLineBreaks)
 {
     const std::string hole = "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; A&#10;x&#10;; B"
@@ -248,14 +248,13 @@ TEST_F(CustomOutputPost, ABareOkOfEitherWindowKeepsTheStoredLineBreaks)
         fs::remove_all(folder / "posts");
         const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
         add_to_section(folder / heidenhain_post, "", hole);
+        const std::string stored = host_run::slurp(folder / heidenhain_post);
         Json::Value ok(Json::arrayValue);
         ok.append(step("click", 4));
         const host_output ran = run(document, ok, export_name);
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
         EXPECT_EQ(ran.err, "");
-        const std::string section = host_run::slurp(folder / heidenhain_post);
-        EXPECT_NE(section.find("\t<SubString>; A&#10;x&#10;; B</SubString>\n"), std::string::npos) << section;
-        EXPECT_NE(section.find("\t<SubString>; C&#13;; D</SubString>\n"), std::string::npos) << section;
+        EXPECT_EQ(host_run::slurp(folder / heidenhain_post), stored);
         const host_output posted = host_run::post_document(folder / "OUT.json", "", folder);
         EXPECT_EQ(posted.err, "");
         EXPECT_EQ(posted.out, program);
@@ -297,9 +296,8 @@ TEST_F(CustomOutputPost, AnEmptyLineIsStoredReadAndPostedAsOne)
 }
 
 // A second log of an id, a log without an id, an unknown category, strategy, attribute and
-// child: the editor
-// names each in a box when it opens, and its untouched OK writes every one back as stored (the
-// known category first), so the post prints what it printed before.
+// child: the editor names each in a box when it opens, and its untouched OK, as the XML
+// configuration panel's, leaves the post byte for byte, so it prints what it printed before.
 TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
 {
     const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
@@ -316,46 +314,123 @@ TEST_F(CustomOutputPost, WhatTheEditorCannotTakeIsNamedAndKeptAsStored)
                             "the strategy 'Bar' of the output 'HOLE'\n"
                             "the attribute color of the output 'HOLE'\n"
                             "an entry <Note> of the output 'HOLE'\n";
-    const std::string logs = "#\t<Custom_Log>\n"
-                             "#\t\t<Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceInspection,WorkpieceFoo\" "
-                             "toolpathstrategy=\"Bar\" color=\"red\">\n"
-                             "#\t\t\t<Note>keep</Note>\n"
-                             "#\t\t\t<Output>\n#\t\t\t\t<SubString>; FIRST</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
-                             "#\t\t<Log id=\"HOLE\">\n"
-                             "#\t\t\t<Output>\n#\t\t\t\t<SubString>; SECOND</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
-                             "#\t\t<Log name=\"x\" />\n"
-                             "#\t</Custom_Log>\n";
+    const std::string stored = host_run::slurp(folder / heidenhain_post);
     Json::Value ok(Json::arrayValue);
     ok.append(step("click", 4));
-    for (int run_number = 1; run_number <= 2; ++run_number) {
-        SCOPED_TRACE(run_number);
-        const host_output ran = run(document, ok, "m_main_custom_log");
+    for (const char* export_name : {"m_main_custom_log", "m_main_xml_configuration"}) {
+        SCOPED_TRACE(export_name);
+        const host_output ran = run(document, ok, export_name);
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
-        EXPECT_EQ(ran.err, box);
-        const std::string section = host_run::slurp(folder / heidenhain_post);
-        EXPECT_NE(section.find(logs), std::string::npos) << section;
+        EXPECT_EQ(ran.err, std::string(export_name) == "m_main_custom_log" ? box : "");
+        EXPECT_EQ(host_run::slurp(folder / heidenhain_post), stored);
         EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
     }
-    // The XML configuration panel leaves the custom outputs as they stand, category order too.
-    const std::string kept =
-        "#\t\t<Log id=\"HOLE\" use_sequence_number=\"no\" color=\"red\" category=\"WorkpieceFoo,WorkpieceInspection\" "
-        "toolpathstrategy=\"Bar\">\n"
-        "#\t\t\t<Output>\n#\t\t\t\t<SubString>; FIRST</SubString>\n#\t\t\t</Output>\n#\t\t\t<Note>keep</Note>\n#\t\t</Log>\n"
-        "#\t\t<Log id=\"HOLE\">\n"
-        "#\t\t\t<Output>\n#\t\t\t\t<SubString>; SECOND</SubString>\n#\t\t\t</Output>\n#\t\t</Log>\n"
-        "#\t\t<Log name=\"x\" />\n";
-    fs::remove_all(folder / "posts");
-    document_edits::scratch_example("heidenhain_custom_output.json", folder);
-    add_to_section(folder / heidenhain_post, "",
-                   "<Log id=\"HOLE\" use_sequence_number=\"no\" color=\"red\" category=\"WorkpieceFoo,WorkpieceInspection\" "
-                   "toolpathstrategy=\"Bar\"><Output><SubString>; FIRST</SubString></Output><Note>keep</Note></Log>"
-                   "<Log id=\"HOLE\"><Output><SubString>; SECOND</SubString></Output></Log><Log name=\"x\"/>");
-    const host_output configured = run(document, ok, "m_main_xml_configuration");
-    ASSERT_EQ(configured.exit_code, 0) << configured.err;
-    EXPECT_EQ(configured.err, "");
-    EXPECT_NE(host_run::slurp(folder / heidenhain_post).find(kept), std::string::npos)
-        << host_run::slurp(folder / heidenhain_post);
-    EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, program);
+}
+
+// A variable range stored in lower case, retyped on the XML configuration panel's Additional
+// Settings page: the typed range replaces the one the post read, so the mapped results take its
+// variables, and a bare OK then writes nothing.
+TEST_F(CustomOutputPost, ARetypedRangeGivesTheMappedResultsItsVariables)
+{
+    const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+    add_to_section(folder / heidenhain_post, "#    <variablerange><min>1700</min><max>1800</max></variablerange>\n",
+                   "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>; XA={mapped.x_axis_actual} "
+                   "DD={mapped.diameter_actual} YA={mapped.y_axis_actual}</SubString></Output></Log>");
+    Json::Value steps(Json::arrayValue);
+    Json::Value tab = step("tab", 1599);
+    tab["text"] = "Additional Settings";
+    steps.append(tab);
+    steps.append(typed(1584, "1900"));
+    steps.append(typed(1585, "2000"));
+    steps.append(step("click", 4));
+    ASSERT_EQ(run(document, steps, "m_main_xml_configuration").exit_code, 0);
+    EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out,
+              saved_head + heidenhain_block +
+                  "N2 Q1900 = Q151 ; Actual: Center X-Axis\n"
+                  "N3 Q1901 = Q152 ; Actual: Center Y-Axis\n"
+                  "N4 Q1600 = Q153 ; Actual: Diameter\n"
+                  "; XA=Q1900 DD=Q1600 YA=Q1901\n"
+                  "M30\n%\n");
+    const std::string written = host_run::slurp(folder / heidenhain_post);
+    Json::Value ok(Json::arrayValue);
+    ok.append(step("click", 4));
+    ASSERT_EQ(run(document, ok, "m_main_xml_configuration").exit_code, 0);
+    EXPECT_EQ(host_run::slurp(folder / heidenhain_post), written);
+}
+
+// The custom outputs as a user edits them in the editor (the first row's edit button 294960015,
+// its delete button 294960016, the modal's first line 294960028): the output the post reads is
+// replaced in the element that holds it, whatever its spelling and however many elements hold
+// outputs; a second "HOLE" stays hidden behind the edited one and goes with a deleted one; an
+// output opened and left alone, and a line of blanks, stay as they stand.
+TEST_F(CustomOutputPost, AnEditReplacesTheOutputThePostReadsAndNothingElse)
+{
+    const std::string hole = "id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceInspection\" "
+                             "toolpathstrategy=\"Circular_ID\"";
+    const std::string two_elements = "#  <Custom_Log><Log " + hole +
+                                     "><Output><SubString>; FIRST</SubString></Output></Log></Custom_Log>\n"
+                                     "#  <Custom_Log><Log " + hole +
+                                     "><Output><SubString>; SECOND</SubString></Output></Log></Custom_Log>\n";
+    const std::string lower_case =
+        "#  <custom_log><log " + hole + "><output><substring>; LOWER</substring></output></log></custom_log>\n";
+    const std::string limited = "#  <Custom_Log><Log id=\"HOLE\" use_sequence_number=\"no\" category=\"WorkpieceFoo\" "
+                                "toolpathstrategy=\"Circular_ID,Bar\" extra=\"x\"><Foo/><Output><SubString>; LIMITED"
+                                "</SubString></Output></Log></Custom_Log>\n";
+    const auto edit = [](const char* line) {
+        Json::Value steps(Json::arrayValue);
+        steps.append(step("click", 294960015));
+        steps.append(typed(294960028, line));
+        steps.append(step("click", 3523));
+        steps.append(step("click", 4));
+        return steps;
+    };
+    Json::Value removed(Json::arrayValue);
+    removed.append(step("click", 294960016));
+    removed.append(step("click", 4));
+    Json::Value opened(Json::arrayValue);
+    opened.append(step("click", 294960015));
+    opened.append(step("click", 3523));
+    opened.append(step("click", 4));
+    const std::string diameter = saved_head + heidenhain_block + "N2 Q1600 = Q153 ; Actual: Diameter\n";
+    const struct {
+        const char* name;
+        const std::string& section;
+        Json::Value steps;
+        std::string program;  // with the block's result line
+        bool untouched;       // the post stays byte for byte
+    } cases[] = {
+        {"two elements, HOLE edited", two_elements, edit("; EDITED"), diameter + "; EDITED\nM30\n%\n", false},
+        {"two elements, HOLE deleted", two_elements, removed, diameter + "M30\n%\n", false},
+        {"lower case, HOLE edited", lower_case, edit("; EDITED"), diameter + "; EDITED\nM30\n%\n", false},
+        {"a line of blanks", lower_case, edit("   "), diameter + "   \nM30\n%\n", false},
+        {"an output of names the editor does not take, opened and left", limited, opened,
+         diameter + "; LIMITED\nM30\n%\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder / "posts");
+        const Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+        std::string text = host_run::slurp(folder / heidenhain_post);
+        text.insert(text.find("#</torvane_probing>"), c.section);
+        std::ofstream(folder / heidenhain_post, std::ios::binary | std::ios::trunc) << text;
+        const host_output ran = run(document, c.steps, "m_main_custom_log");
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        const std::string written = host_run::slurp(folder / heidenhain_post);
+        if (c.untouched) {
+            EXPECT_EQ(written, text);
+        }
+        std::size_t elements = 0;
+        for (const char* name : {"<Custom_Log", "<custom_log"})
+            for (std::size_t at = written.find(name); at != std::string::npos; at = written.find(name, at + 1))
+                ++elements;
+        EXPECT_EQ(elements, 1u) << written;
+        EXPECT_EQ(host_run::post_document(folder / "OUT.json", "", folder).out, c.program);
+        // Another bare OK leaves what the first wrote.
+        Json::Value ok(Json::arrayValue);
+        ok.append(step("click", 4));
+        ASSERT_EQ(run(document, ok, "m_main_custom_log").exit_code, 0);
+        EXPECT_EQ(host_run::slurp(folder / heidenhain_post), written);
+    }
 }
 
 // Each family with a custom output on the first cycle of its example naming four keys: a key

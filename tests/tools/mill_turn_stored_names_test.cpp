@@ -1,7 +1,7 @@
 // torvane-host run on a scratch copy of the mill-turn XML configuration example whose
 // machine's Probing.config stores a name with a line break (&#13;, &#10;): the Mill-Turn
-// Settings page names it when it reads it, and a bare OK writes nothing over it, so the file
-// stays byte for byte however often it is run.
+// Settings page names it when it reads it, and a bare OK writes nothing, so the file stays
+// byte for byte however often it is run.
 #include "host_run.h"
 #include "script_steps.h"
 #include "support/test_paths.h"
@@ -76,7 +76,8 @@ TEST_F(MillTurnStoredNames, AStoredLineBreakIsNamedAndABareOkWritesNothingOverIt
         for (int pass = 0; pass < 2; ++pass) {
             const host_run::host_output ran = run(example);
             EXPECT_EQ(ran.out, host_run::run_answer("m_main_xml_configuration"));
-            EXPECT_EQ(ran.err, box + c.named + not_written + box + c.named + not_written);
+            // Named once, when the page reads it: the bare OK writes nothing, so it asks nothing.
+            EXPECT_EQ(ran.err, box + c.named + not_written);
             EXPECT_EQ(host_run::slurp(folder / "examples" / config), before);
         }
     }

@@ -84,4 +84,25 @@ TEST_F(ProbingSettingsExample, APreferencesFileThatDoesNotReadWholeIsNamedAndNev
     EXPECT_EQ(host_run::slurp(file), text);
 }
 
+// A colour number above 255 is named when it is read (its low eight bits are used), and the
+// script's two switches save the file with that colour as the user stored it.
+TEST_F(ProbingSettingsExample, AColourAboveTheByteIsNamedAndStaysWhileOtherPreferencesChange)
+{
+    const fs::path example = fs::path(torvane_test::source_dir()) / "examples" / "heidenhain_probing_settings.json";
+    const fs::path file = folder / "shared" / "preferences.json";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "{\"toolpath_colors\": {\"inactive\": 300, \"measuring\": 2}}";
+    const auto ran = host("run '" + example.string() + "' m_open_probing_settings --save '" +
+                          (folder / "settings_run.json").string() + "'");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, "Torvane Probing: The preferences file " + file.string() +
+                           " is not taken whole: \"toolpath_colors/inactive\" holds 300, not a colour number (0 to 255): "
+                           "its low eight bits, 44, are used\n");
+    const Json::Value preferences = parse(host_run::slurp(file));
+    EXPECT_EQ(preferences["toolpath_colors"]["inactive"], Json::Value(300));
+    EXPECT_EQ(preferences["toolpath_colors"]["measuring"], Json::Value(2));
+    EXPECT_EQ(preferences["generate_test_files"], Json::Value(true));
+    EXPECT_EQ(preferences["use_wcs_origin"], Json::Value(false));
+}
+
 }  // namespace probing_settings_example_test

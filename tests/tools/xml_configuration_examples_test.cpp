@@ -56,8 +56,8 @@ protected:
 // post's own elements.
 const std::string heidenhain_switch_lines = "#\t\t</post>\n";
 
-// The written section's lines between the settings' post element and the formats: the lines
-// the writer writes for the record the panel left.
+// The written section: the post's own elements as they stood (re-indented), then the elements
+// the user changed, each in the writer's spelling after the elements it stands beside.
 const std::string heidenhain_section =
     "#<torvane_probing version=\"2.1\">\n"
     "#\t<settings>\n"
@@ -65,7 +65,7 @@ const std::string heidenhain_section =
     "#\t\t\t<ControlName>heidenhain</ControlName>\n"
     "#\t\t\t<ControlSubname>TNC640</ControlSubname>\n"
     "#\t\t\t<ControlVersion>2018</ControlVersion>\n"
-    "#\t\t\t<ControlLanguage>English</ControlLanguage>\n" +
+    "#\t\t\t<ControlLanguage>en</ControlLanguage>\n" +
     heidenhain_switch_lines +
     "#\t\t<ProbeOn>\n"
     "#\t\t\t<Output>\n"
@@ -80,7 +80,6 @@ const std::string heidenhain_section =
     "#\t\t\t<Angle>+0.4</Angle>\n"
     "#\t\t\t<Vector>+0.8</Vector>\n"
     "#\t\t</OutputFormat>\n"
-    "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\n"
     "#\t</settings>\n"
     "#</torvane_probing>\n";
 
@@ -163,10 +162,10 @@ TEST_F(XmlConfigurationExamples, ThePostPageExampleSwitchesToTheIsoDialect)
                   "#<torvane_probing version=\"2.1\">\n"
                   "#\t<settings>\n"
                   "#\t\t<post>\n"
-                  "#\t\t\t<ControlName>Heidenhain</ControlName>\n"
-                  "#\t\t\t<ControlSubname>TNC640_ISO</ControlSubname>\n"
+                  "#\t\t\t<ControlName>heidenhain</ControlName>\n"
                   "#\t\t\t<ControlVersion>2018</ControlVersion>\n"
-                  "#\t\t\t<ControlLanguage>English</ControlLanguage>\n" +
+                  "#\t\t\t<ControlLanguage>en</ControlLanguage>\n"
+                  "#\t\t\t<ControlSubname>TNC640_ISO</ControlSubname>\n" +
                   heidenhain_switch_lines +
                   "#\t\t<OutputFormat>\n"
                   "#\t\t\t<Integer>+1.0</Integer>\n"
@@ -175,7 +174,6 @@ TEST_F(XmlConfigurationExamples, ThePostPageExampleSwitchesToTheIsoDialect)
                   "#\t\t\t<Angle>+0.4</Angle>\n"
                   "#\t\t\t<Vector>+0.8</Vector>\n"
                   "#\t\t</OutputFormat>\n"
-                  "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\n"
                   "#\t</settings>\n"
                   "#</torvane_probing>\n"
                   "fprmt\n");
@@ -245,8 +243,19 @@ TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndATo
                   "#\t<settings>\n"
                   "#\t\t<post>\n"
                   "#\t\t\t<ControlName>fanuc_renishaw</ControlName>\n"
-                  "#\t\t\t<ControlLanguage>English</ControlLanguage>\n"
+                  "#\t\t\t<ControlLanguage>en</ControlLanguage>\n"
                   "#\t\t</post>\n"
+                  "#\t\t<OutputFormat>\n"
+                  "#\t\t\t<Integer>1 0</Integer>\n"
+                  "#\t\t\t<Real>1.4</Real>\n"
+                  "#\t\t\t<Coord>1.4</Coord>\n"
+                  "#\t\t\t<Angle>1.4</Angle>\n"
+                  "#\t\t\t<Vector>1.8</Vector>\n"
+                  "#\t\t</OutputFormat>\n"
+                  "#\t\t<RestartIdRange>\n"
+                  "#\t\t\t<min>9000</min>\n"
+                  "#\t\t\t<max>9999</max>\n"
+                  "#\t\t</RestartIdRange>\n"
                   "#\t\t<ToolCalibration>\n"
                   "#\t\t\t<Tool>\n"
                   "#\t\t\t\t<ToolNumber>5</ToolNumber>\n"
@@ -259,18 +268,6 @@ TEST_F(XmlConfigurationExamples, TheMillTurnExampleWritesAnAxisCombinationAndATo
                   "#\t\t\t\t<WorkOffset>54</WorkOffset>\n"
                   "#\t\t\t</Combination>\n"
                   "#\t\t</AxisCombination>\n"
-                  "#\t\t<OutputFormat>\n"
-                  "#\t\t\t<Integer>1 0</Integer>\n"
-                  "#\t\t\t<Real>1.4</Real>\n"
-                  "#\t\t\t<Coord>1.4</Coord>\n"
-                  "#\t\t\t<Angle>1.4</Angle>\n"
-                  "#\t\t\t<Vector>1.8</Vector>\n"
-                  "#\t\t</OutputFormat>\n"
-                  "#\t\t<RestartIdRange>\n"
-                  "#\t\t\t<min>9000</min>\n"
-                  "#\t\t\t<max>9999</max>\n"
-                  "#\t\t</RestartIdRange>\n"
-                  "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\n"
                   "#\t</settings>\n"
                   "#</torvane_probing>\n"
                   "fprmt\n");
@@ -597,6 +594,32 @@ TEST_F(XmlConfigurationExamples, ABareOkOnEveryPageLeavesTheNcAsItWas)
     }
 }
 
+// A language the machine's Probing.config stores that the panel's list does not show (a code
+// without a name, a name the reader takes for English): the example's run, which changes other
+// settings, leaves it as stored, and a bare OK leaves the whole file byte for byte.
+TEST_F(XmlConfigurationExamples, AStoredLanguageTheListDoesNotShowStaysAsStored)
+{
+    const std::string config = "machines/xml_configuration/Probing.config";
+    for (const std::string language : {"en-US", "xx", "German"}) {
+        SCOPED_TRACE(language);
+        fs::remove_all(folder / "examples");
+        const fs::path example = copy_example("xml_configuration_mill_turn.json", config);
+        std::string text = host_run::slurp(folder / "examples" / config);
+        const std::string stored = "<ControlLanguage>en</ControlLanguage>";
+        ASSERT_NE(text.find(stored), std::string::npos);
+        text.replace(text.find(stored), stored.size(), "<ControlLanguage>" + language + "</ControlLanguage>");
+        std::ofstream(folder / "examples" / config, std::ios::binary | std::ios::trunc) << text;
+        ASSERT_EQ(host("run '" + example.string() + "' m_main_xml_configuration").exit_code, 0);
+        const std::string written = host_run::slurp(folder / "examples" / config);
+        EXPECT_NE(written.find("#\t\t\t<ControlLanguage>" + language + "</ControlLanguage>\n"), std::string::npos)
+            << written;
+        EXPECT_NE(written.find("<Name>Main spindle</Name>"), std::string::npos) << "the run's change is written";
+        xml_configuration_bare_script(example, {"Additional Settings", "Mill-Turn Settings"}, Json::Value(Json::arrayValue));
+        ASSERT_EQ(host("run '" + example.string() + "' m_main_xml_configuration").exit_code, 0);
+        EXPECT_EQ(host_run::slurp(folder / "examples" / config), written);
+    }
+}
+
 TEST_F(XmlConfigurationExamples, ASwitchTheUserChoosesIsWrittenAndPosted)
 {
     const std::string post_file = "posts/Heidenhain TNC640 XML.pst";
@@ -611,7 +634,7 @@ TEST_F(XmlConfigurationExamples, ASwitchTheUserChoosesIsWrittenAndPosted)
     const host_run::host_output ran = host("run '" + example.string() + "' m_main_xml_configuration --save '" + saved + "'");
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     const std::string section = host_run::slurp(folder / "examples" / post_file);
-    EXPECT_NE(section.find("#\t\t\t<ControlLanguage>English</ControlLanguage>\n"
+    EXPECT_NE(section.find("#\t\t\t<ControlLanguage>en</ControlLanguage>\n"
                            "#\t\t\t<TooltipCenter>No</TooltipCenter>\n"
                            "#\t\t</post>\n"),
               std::string::npos)

@@ -22,12 +22,20 @@ constexpr DWORD custom_log_tab_list_style =
 
 int custom_log_tab_scaled(int n) { return DialogLayout::Scaled(n); }
 
-// The checked keys in the order of checking, then the record's keys the list does not offer.
+// The record's keys still checked or not offered, in the record's order (so that an output the
+// user left alone stays as stored), then the keys checked anew in the order of checking.
 std::vector<std::wstring> custom_log_tab_kept_keys(const CustomListCtrl& list, const std::vector<std::wstring>& record)
 {
-    std::vector<std::wstring> keys = list.selected_keys();
+    const std::vector<std::wstring>& checked = list.selected_keys();
+    const auto holds = [](const std::vector<std::wstring>& keys, const std::wstring& key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    std::vector<std::wstring> keys;
     for (const std::wstring& key : record)
-        if (!list.offers(key))
+        if (!list.offers(key) || holds(checked, key))
+            keys.push_back(key);
+    for (const std::wstring& key : checked)
+        if (!holds(keys, key))
             keys.push_back(key);
     return keys;
 }
@@ -214,10 +222,10 @@ bool CustomLogTab::Save()
     if (!app)
         return false;
     const probing::custom_log& edited = app->edited_custom_log;
-    probing::custom_log candidate;
+    // What the page does not show (the name, the cycle ids, what the post holds that means
+    // nothing here) stays as the record held it.
+    probing::custom_log candidate = edited;
     candidate.id = id_box.GetWindowTextW();
-    candidate.name = edited.name;
-    candidate.cycle_ids = edited.cycle_ids;
     candidate.categories = custom_log_tab_kept_keys(categories, edited.categories);
     candidate.strategies = custom_log_tab_kept_keys(strategies, edited.strategies);
     candidate.output_lines = LineTexts(0);

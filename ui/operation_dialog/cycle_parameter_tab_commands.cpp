@@ -191,6 +191,9 @@ void CycleParameterTabDialog::clear_grid_preview()
 void CycleParameterTabDialog::UpdateGridPreview()
 {
     clear_grid_preview();
+    // A count edit that reports after the pick hid the grid draws nothing into the document.
+    if (!grid_shown)
+        return;
     int u_count = u_count_edit.m_value, v_count = v_count_edit.m_value;
     if (dragging) {
         u_count = std::min(u_count, 3);
@@ -210,9 +213,17 @@ void CycleParameterTabDialog::UpdateGridPreview()
     }
 }
 
+void CycleParameterTabDialog::show_grid_controls(bool show)
+{
+    for (CWnd* window : std::initializer_list<CWnd*>{&grid_label, &u_label, &v_label, &u_count_edit, &v_count_edit,
+                                                     &u_offset_slider, &u_length_slider, &v_offset_slider,
+                                                     &v_length_slider})
+        window->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    grid_shown = show;
+}
+
 void CycleParameterTabDialog::ShowSurfaceGrid(bool show)
 {
-    const int state = show ? SW_SHOW : SW_HIDE;
     if (show) {
         const auto cycle = operation ? operation->current_cycle() : nullptr;
         if (cycle && cycle->app_type == 1) {
@@ -223,10 +234,7 @@ void CycleParameterTabDialog::ShowSurfaceGrid(bool show)
         measuring_axis_label.ShowWindow(SW_HIDE);
         measuring_axis.ShowWindow(SW_HIDE);
     }
-    for (CWnd* window : std::initializer_list<CWnd*>{&grid_label, &u_label, &v_label, &u_count_edit, &v_count_edit,
-                                                     &u_offset_slider, &u_length_slider, &v_offset_slider,
-                                                     &v_length_slider})
-        window->ShowWindow(state);
+    show_grid_controls(show);
     if (show)
         UpdateGridPreview();
     else

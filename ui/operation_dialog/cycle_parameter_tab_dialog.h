@@ -209,9 +209,10 @@ public:
     CMFCButton preview_button;  // 3602
     std::vector<std::unique_ptr<ParameterField>> rows;
     bool pick_in_progress = false;
-    // The grid preview's state.
+    // The grid preview's state: it draws only while its controls are shown by a surface pick.
     bool dragging = false;
     bool on_surface_check = false;
+    bool grid_shown = false;
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
@@ -255,6 +256,8 @@ private:
     ValidationRow* row_of_comment(int control_id);
     int section_of_condition(int condition) const;
     void clear_grid_preview();
+    // The U/V grid's labels, count edits and sliders shown or hidden (grid_shown follows).
+    void show_grid_controls(bool show);
     void create_validation_sections();
     void fill_setup_combos();
     void create_modeless_dialogs();

@@ -13,10 +13,7 @@ bool CycleParameterTabDialog::PickSurfacePoints(int measure_type, bool point_3d)
     if (probing::cam::SelectSurfaces(selected_surfaces)) {
         on_surface_check = true;
         if (point_3d) {
-            for (CWnd* control : std::initializer_list<CWnd*>{&grid_label, &u_label, &v_label, &u_count_edit,
-                                                             &v_count_edit, &u_offset_slider, &u_length_slider,
-                                                             &v_offset_slider, &v_length_slider})
-                control->ShowWindow(SW_SHOW);
+            show_grid_controls(true);
             UpdateGridPreview();
             UpdateLayout();
             QueryParent(toolkit::code_extent_changed);

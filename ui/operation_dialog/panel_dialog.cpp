@@ -219,12 +219,20 @@ void PanelDialog::OnOK()
     unhighlight_operation_geometry();
     ProbingApplication* app = probing_app();
     if (const auto operation = app ? app->operation_manager.current_operation() : nullptr) {
-        if (!operation->Save()) {
+        // A new operation's save regenerates it: a cycle that makes no toolpath would fail that
+        // after its data were stored, so nothing is stored, and the box says why.
+        const auto probing_operation = app->current_probing_operation();
+        const std::vector<std::wstring> refusals = probing_operation && operation->IsNew()
+                                                       ? probing_operation->toolpath_refusals()
+                                                       : std::vector<std::wstring>();
+        if (!refusals.empty() || !operation->Save()) {
             // The panel stays open whether or not the machine group has probe tools: closing it
             // would keep an operation whose edits were never stored.
             std::wstring text = probing::translate(L"Operation can\u00B4t be saved.");
             if (!machine_group_has_probe_tools())
                 text += L" " + probing::translate(L"Tool is missing.");
+            for (const std::wstring& refusal : refusals)
+                text += L"\n" + refusal;
             show_message_box(probing::translate(L"Error"), text, MB_OK | MB_ICONERROR);
             return;
         }

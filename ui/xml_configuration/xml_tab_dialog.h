@@ -75,6 +75,17 @@ public:
         bool pre_position = false;
     };
     offered_switches m_offered;
+    // The record's fields that the user's choices set (the list chosen from, or a list it
+    // refilled): only those are stored, so a stored value no list shows stays as it is.
+    enum chosen_field : unsigned {
+        chosen_control = 1,
+        chosen_sub_control = 2,
+        chosen_machine_type = 4,
+        chosen_version = 8,
+        chosen_macro_version = 16,
+        chosen_language = 32,
+    };
+    unsigned m_chosen = 0;
     WStaticTransparent m_make_caption;
     ComboBoxCtrl m_make_combo{1519};
     WStaticTransparent m_control_caption;
@@ -120,7 +131,8 @@ protected:
     afx_msg void OnMakeSelected();
     afx_msg void OnSubControlSelected();
     afx_msg void OnControlSelected();
-    afx_msg void OnValueSelected();
+    // A version, language, macro version or machine type chosen.
+    afx_msg void OnValueSelected(UINT id);
     // A switch combo's choice: its set flag on, then the record stored.
     afx_msg void OnSwitchSelected(UINT id);
     afx_msg void OnAddCustomExtension();

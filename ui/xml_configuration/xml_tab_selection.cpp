@@ -356,29 +356,39 @@ void XMLTabDialog::StoreSelection()
     const bool has_sub = m_sub_control_combo.GetCurSel() >= 0;
     const Json::Value& control = selected_control();
     const Json::Value& sub = selected_sub_control();
-    post.control_name = selection_wide(has_control ? selection_text(control, "XmlKey")
-                                                   : selection_text(make, "ProbingCycleName"));
+    if (m_chosen & chosen_control)
+        post.control_name = selection_wide(has_control ? selection_text(control, "XmlKey")
+                                                       : selection_text(make, "ProbingCycleName"));
     const std::string sub_name = has_sub ? selection_text(sub, "SubControlName") : std::string();
-    post.control_sub_name = selection_wide(sub_name);
-    post.machine_type.clear();
-    if (has_control && has_sub && sub_name != "Mill")
-        post.machine_type = selection_wide(selection_text(
-            selection_item(selection_member(selection_member(control, "Lathe"), "MachineTypes"),
-                           m_machine_type_combo.GetCurSel()),
-            "MachineType"));
-    post.control_version.clear();
-    if (const int index = m_version_combo.GetCurSel(); index >= 0) {
-        std::string version = selection_text(selection_item(selection_member(make, "Versions"), index), "Version");
-        if (version.empty() && has_sub)
-            version = selection_text(selection_item(selection_member(sub, "Versions"), index), "Version");
-        if (version.empty() && has_control)
-            version = selection_text(selection_item(selection_member(control, "Versions"), index), "Version");
-        post.control_version = selection_wide(version);
+    if (m_chosen & chosen_sub_control)
+        post.control_sub_name = selection_wide(sub_name);
+    if (m_chosen & chosen_machine_type) {
+        post.machine_type.clear();
+        if (has_control && has_sub && sub_name != "Mill")
+            post.machine_type = selection_wide(selection_text(
+                selection_item(selection_member(selection_member(control, "Lathe"), "MachineTypes"),
+                               m_machine_type_combo.GetCurSel()),
+                "MachineType"));
     }
-    post.macro_version = selection_wide(selection_text(
-        selection_item(selection_member(make, "MacroVersions"), m_macro_version_combo.GetCurSel()), "MacroVersion"));
-    post.control_language = selection_wide(selection_text(
-        selection_item(selection_member(m_catalogue, "languages"), m_language_combo.GetCurSel()), "code"));
+    if (m_chosen & chosen_version) {
+        post.control_version.clear();
+        if (const int index = m_version_combo.GetCurSel(); index >= 0) {
+            std::string version =
+                selection_text(selection_item(selection_member(make, "Versions"), index), "Version");
+            if (version.empty() && has_sub)
+                version = selection_text(selection_item(selection_member(sub, "Versions"), index), "Version");
+            if (version.empty() && has_control)
+                version = selection_text(selection_item(selection_member(control, "Versions"), index), "Version");
+            post.control_version = selection_wide(version);
+        }
+    }
+    if (m_chosen & chosen_macro_version)
+        post.macro_version = selection_wide(selection_text(
+            selection_item(selection_member(make, "MacroVersions"), m_macro_version_combo.GetCurSel()),
+            "MacroVersion"));
+    if (m_chosen & chosen_language)
+        post.control_language = selection_wide(selection_text(
+            selection_item(selection_member(m_catalogue, "languages"), m_language_combo.GetCurSel()), "code"));
     // Only the switches the user set: the others keep the values posting reads from the post.
     if (post.has_tool_call_type)
         post.tool_call_type = static_cast<std::uint32_t>(std::max(m_tool_call_combo.GetCurSel(), 0));
@@ -414,6 +424,7 @@ void XMLTabDialog::OnSwitchSelected(UINT id)
 
 void XMLTabDialog::OnMakeSelected()
 {
+    m_chosen |= chosen_control | chosen_sub_control | chosen_machine_type | chosen_version | chosen_macro_version;
     FillControls(false);
     FillSubControls(false);
     FillMacroVersions(false);
@@ -427,6 +438,7 @@ void XMLTabDialog::OnMakeSelected()
 
 void XMLTabDialog::OnSubControlSelected()
 {
+    m_chosen |= chosen_sub_control | chosen_machine_type | chosen_version;
     FillControlVersions(false);
     FillMachineTypes(false);
     UpdateVisibility();
@@ -436,6 +448,7 @@ void XMLTabDialog::OnSubControlSelected()
 
 void XMLTabDialog::OnControlSelected()
 {
+    m_chosen |= chosen_control | chosen_sub_control | chosen_machine_type | chosen_version;
     FillControlVersions(false);
     FillSubControls(false);
     FillMachineTypes(false);
@@ -444,4 +457,14 @@ void XMLTabDialog::OnControlSelected()
     StoreSelection();
 }
 
-void XMLTabDialog::OnValueSelected() { StoreSelection(); }
+void XMLTabDialog::OnValueSelected(UINT id)
+{
+    const std::pair<UINT, chosen_field> fields[] = {{1523, chosen_version},
+                                                    {1527, chosen_language},
+                                                    {1529, chosen_macro_version},
+                                                    {1531, chosen_machine_type}};
+    for (const auto& [combo, field] : fields)
+        if (combo == id)
+            m_chosen |= field;
+    StoreSelection();
+}

@@ -47,19 +47,6 @@ datum_members bind_datum_members(const probe_cycle& cycle, int center_x_q, int c
             bind_top_point_members(cycle)};
 }
 
-void move_heights(const cycle::parameter_ptr& measuring_height, const cycle::parameter_ptr& clearance_height,
-                  double z)
-{
-    const utility::variant gap = clearance_height->value - measuring_height->value;
-    measuring_height->set_value(z);
-    clearance_height->set_value(measuring_height->value + gap);
-}
-
-bool clearance_above(const cycle::parameter_ptr& measuring_height, const cycle::parameter_ptr& clearance_height)
-{
-    return clearance_height->value > measuring_height->value;
-}
-
 void top_point_follow_update(probe_cycle& cycle, const top_point_members& top)
 {
     const auto point = geometry::as_point(cycle.meas_top_geometry);

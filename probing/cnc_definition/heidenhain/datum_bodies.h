@@ -5,6 +5,7 @@
 
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cycle/parameter.h"
+#include "probing/cycle_values.h"
 
 #include <vector>
 
@@ -37,11 +38,10 @@ std::vector<list_entry> joined(std::vector<list_entry> first, const std::vector<
 datum_members bind_datum_members(const probe_cycle& cycle, int center_x_q = 321, int center_y_q = 322);
 top_point_members bind_top_point_members(const probe_cycle& cycle);
 
-// The measuring height becomes z; the clearance height keeps its gap above it.
-void move_heights(const cycle::parameter_ptr& measuring_height, const cycle::parameter_ptr& clearance_height,
-                  double z);
-// The clearance height lies more than 1e-9 above the measuring height.
-bool clearance_above(const cycle::parameter_ptr& measuring_height, const cycle::parameter_ptr& clearance_height);
+// The measuring height becomes z, the clearance height keeping its gap above it; the clearance
+// height above the measuring height (a refusal names both).
+using cycle::clearance_above;
+using cycle::move_heights;
 
 // A point top geometry follows Q382 to Q384; nothing without it or without the members.
 void top_point_follow_update(probe_cycle& cycle, const top_point_members& top);

@@ -76,26 +76,26 @@ protected:
 TEST_F(SectionWriter, RewritesOnlyTheSectionAsTabIndentedCommentLines)
 {
     ProbingAppSettings settings = loaded();
+    settings.formats.real = L"+0.3";
     ASSERT_TRUE(settings.write_to_post());
-    // The line outside the section keeps its LF; the section's lines end as its start line.
+    // The line outside the section keeps its LF; the section's lines end as its start line. Only
+    // the changed element is written: the control name and the switch the record holds as the
+    // post does stay as the post has them.
     EXPECT_EQ(read_file(post), "%\r\n"
                                "O1000 (caf\xE9)\n"
                                "#<torvane_probing version=\"2.1\">\r\n"
                                "#\t<settings>\r\n"
                                "#\t\t<post>\r\n"
                                "#\t\t\t<controlname>fanuc</controlname>\r\n"
-                               // A switch whose set flag is clear stays as the post has it.
                                "#\t\t\t<ToolNameQs330>yes</ToolNameQs330>\r\n"
-                               "#\t\t\t<ControlName>fanuc</ControlName>\r\n"
                                "#\t\t</post>\r\n"
                                "#\t\t<OutputFormat>\r\n"
                                "#\t\t\t<Integer>+1.0</Integer>\r\n"
-                               "#\t\t\t<Real>+0.4</Real>\r\n"
+                               "#\t\t\t<Real>+0.3</Real>\r\n"
                                "#\t\t\t<Coord>+0.4</Coord>\r\n"
                                "#\t\t\t<Angle>+0.4</Angle>\r\n"
                                "#\t\t\t<Vector>+0.8</Vector>\r\n"
                                "#\t\t</OutputFormat>\r\n"
-                               "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\r\n"
                                "#\t</settings>\r\n"
                                "#</torvane_probing>\r\n"
                                "M30\r\n");
@@ -193,7 +193,12 @@ TEST_F(SectionWriter, EntriesWithNumbersThatAreNoNumbersAreWrittenBackAsTheyStan
              "</AxisCombination></settings></torvane_probing>\n");
     const ProbingAppSettings settings = loaded();
     ASSERT_EQ(settings.posting_refusals({true, true, true}).size(), 4u);
-    ASSERT_TRUE(ProbingAppSettings(settings).write_to_post());
+    // One entry more in each list: the lists are written again.
+    ProbingAppSettings changed = settings;
+    changed.tool_calibrations[9] = 4;
+    changed.variable_ranges.push_back({1, 2});
+    changed.axis_combinations[L"Second"] = 55;
+    ASSERT_TRUE(changed.write_to_post());
     const std::string text = read_file(post);
     for (const char* line : {"<MP6140>1.5mm</MP6140>", "<min>100</min>\n#\t\t\t<max>1x99</max>",
                              "<ToolNumber>5abc</ToolNumber>\n#\t\t\t\t<Calibration>3</Calibration>",
@@ -201,10 +206,12 @@ TEST_F(SectionWriter, EntriesWithNumbersThatAreNoNumbersAreWrittenBackAsTheyStan
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     const ProbingAppSettings back = loaded();
     EXPECT_EQ(back.posting_refusals({true, true, true}), settings.posting_refusals({true, true, true}));
-    EXPECT_EQ(back.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{7, 2}}));
+    EXPECT_EQ(back.tool_calibrations, (std::map<std::int32_t, std::int32_t>{{7, 2}, {9, 4}}));
 }
 
-TEST_F(SectionWriter, OtherSpellingsStayBesideTheWrittenElement)
+// A changed element replaces every spelling of it the reader reads; an element the record
+// holds as the post does keeps its own spelling.
+TEST_F(SectionWriter, AChangedElementReplacesEverySpellingTheReaderReads)
 {
     use_post(post_around("#<settings><probe_on><output>OLD</output></probe_on><post/>"
                          "<post><ToolcallType>name</ToolcallType></post></settings>\r\n"));
@@ -213,7 +220,7 @@ TEST_F(SectionWriter, OtherSpellingsStayBesideTheWrittenElement)
     settings.probe_on = {L"NEW"};
     ASSERT_TRUE(settings.write_to_post());
     const std::string text = read_file(post);
-    EXPECT_NE(text.find("<probe_on>"), std::string::npos);
+    EXPECT_EQ(text.find("<probe_on>"), std::string::npos) << text;
     EXPECT_NE(text.find("<ProbeOn>"), std::string::npos);
     // Its set flag is clear: the post's own spelling and value stay, and posting reads them.
     EXPECT_NE(text.find("<ToolcallType>name</ToolcallType>"), std::string::npos);
@@ -230,7 +237,7 @@ TEST_F(SectionWriter, CharactersOutsideAsciiSurviveAReadAWriteAndARead)
     settings.post.machine_type = L"\u03A9 5-axis";
     ASSERT_TRUE(settings.write_to_post());
     const std::string text = read_file(post);
-    EXPECT_NE(text.find("<ControlName>Fr\xE4sen \x80</ControlName>"), std::string::npos);
+    EXPECT_NE(text.find("<controlname>Fr\xE4sen \x80</controlname>"), std::string::npos) << text;
     EXPECT_NE(text.find("<MachineType>&#937; 5-axis</MachineType>"), std::string::npos);
     const ProbingAppSettings back = loaded();
     EXPECT_EQ(back.post.control_name, L"Fr\u00E4sen \u20AC");
@@ -359,6 +366,7 @@ TEST_F(SectionWriter, WithoutASharedDirectoryThePostIsWrittenWithoutBackups)
 {
     win32::set_registry_value(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Vandrel\\Torvane Probing 2026", L"SharedDirectory", L"");
     ProbingAppSettings settings = loaded();
+    settings.post.machine_type = L"VMC";
     ASSERT_TRUE(settings.write_to_post());
     EXPECT_NE(read_file(post).find("#\t<settings>\r\n"), std::string::npos);
     EXPECT_FALSE(fs::exists(shared_folder() / "backups"));
@@ -552,6 +560,7 @@ TEST_F(SectionWriter, EveryByteOutsideTheSectionStaysAndItsLinesEndAsThePostsLin
             post = use_post(original);
             ProbingAppSettings settings = loaded();
             settings.post.machine_type = L"VMC";
+            probing_app()->custom_logs = {{L"Flat", L"", {}, {}, {}, {L"A"}, true}};
             (void)(settings.*write)();
             const std::string text = read_file(post);
             ASSERT_GT(text.size(), before + after);
@@ -573,6 +582,7 @@ TEST_F(SectionWriter, EveryByteOutsideTheSectionStaysAndItsLinesEndAsThePostsLin
     // A post that ends on the section's end line keeps ending there, without a newline.
     post = use_post("%\nO1000\n#<torvane_probing version=\"2.1\">\n#<settings><post/></settings>\n#</torvane_probing>");
     ProbingAppSettings settings = loaded();
+    settings.post.machine_type = L"VMC";
     ASSERT_TRUE(settings.write_to_post());
     const std::string text = read_file(post);
     EXPECT_EQ(text.rfind("%\nO1000\n#<torvane_probing version=\"2.1\">\n#\t<settings>\n", 0), 0u) << text;
@@ -593,6 +603,7 @@ TEST_F(SectionWriter, ASectionNestedDeeperThanAThousandLevelsIsNotRewritten)
     };
     post = use_post(nested(999));
     ProbingAppSettings deepest = loaded();
+    deepest.post.machine_type = L"VMC";
     EXPECT_TRUE(deepest.write_to_post());
     EXPECT_TRUE(win32::message_boxes().empty());
     EXPECT_NE(read_file(post).find("#" + std::string(999, '\t') + "<a />\r\n"), std::string::npos);
@@ -618,11 +629,14 @@ TEST_F(SectionWriter, ASectionWithoutAPostElementIsWrittenBackAsParsed)
     ProbingAppSettings settings;
     settings.files.post_path = post.wstring();
     settings.files.post_name = L"machine";
+    settings.formats.real = L"+0.3";
     EXPECT_FALSE(settings.write_to_post());
     EXPECT_NE(read_file(post).find("#\t<settings>\r\n#\t\t<OutputFormat>"), std::string::npos);
-    use_post(post_around("#<other/>\r\n"));
+    // Without a settings element nothing differs from the post: it stays byte for byte.
+    const std::string other = post_around("#<other/>\r\n");
+    use_post(other);
     EXPECT_FALSE(settings.write_to_post());
-    EXPECT_NE(read_file(post).find("#<torvane_probing version=\"2.1\">\r\n#\t<other />\r\n"), std::string::npos);
+    EXPECT_EQ(read_file(post), other);
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
@@ -710,6 +724,7 @@ TEST_P(SectionWriterFailure, LeavesThePostShowsOneBoxAndReturnsFalse)
 
     win32::clear_message_boxes();
     probing_app()->silent = true;
+    probing_app()->custom_logs = {{L"Flat", L"", {}, {}, {}, {L"A"}, true}};
     EXPECT_FALSE(settings.write_custom_logs_to_post());
     EXPECT_TRUE(win32::message_boxes().empty());
     EXPECT_EQ(read_file(post), before);

@@ -187,8 +187,11 @@ TEST_F(CustomLogPagesTest, ExistingWithAnEmptyListAndCancelOfTheNewDialog)
               0);
 }
 
+// Opened and left alone, an output keeps every value, its categories' order and what the page
+// does not show: the panel's OK finds nothing changed and leaves the post byte for byte.
 TEST_F(CustomLogPagesTest, AnOutputReadFromThePostIsSavedUnchangedWithWhatThePageDoesNotShow)
 {
+    const std::string stored = read_file(post_file());
     std::vector<std::wstring> selected_categories;
     EXPECT_EQ(run_export({[&] {
                               drv::click(list_page().rows[0]->edit_button);
@@ -198,11 +201,7 @@ TEST_F(CustomLogPagesTest, AnOutputReadFromThePostIsSavedUnchangedWithWhatThePag
                           [] { press_ok(); }}),
               0);
     EXPECT_EQ(selected_categories, std::vector<std::wstring>{L"inspection"});
-    const std::string text = read_file(post_file());
-    EXPECT_NE(text.find("<Log id=\"Bore\" use_sequence_number=\"yes\" category=\"WorkpieceInspection,WorkpieceDetection\" "
-                        "toolpathstrategy=\"Circular_ID,PCD_ID\" cycle_id=\"TCH_421\">"),
-              std::string::npos)
-        << text;
+    EXPECT_EQ(read_file(post_file()), stored);
 }
 
 TEST_F(CustomLogPagesTest, CheckingOrdersTheKeysAndLineRowsKeepWhatWasTyped)

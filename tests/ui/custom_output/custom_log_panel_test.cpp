@@ -65,8 +65,9 @@ TEST_F(CustomLogPanelTest, ANewOutputMadeLikeAUserIsWrittenIntoThePost)
     EXPECT_EQ(panel_traces(), (std::vector<std::wstring>{L"---> Update default options\n", L"---> Ok\n"}));
     EXPECT_EQ(custom_log_lines(),
               "#\t<Custom_Log>\r\n"
-              "#\t\t<Log id=\"Bore\" use_sequence_number=\"yes\" category=\"WorkpieceDetection,WorkpieceInspection\" "
-              "toolpathstrategy=\"Circular_ID,PCD_ID\" cycle_id=\"TCH_421\">\r\n"
+              // The two outputs the user left alone stand as the post held them, in their new order.
+              "#\t\t<Log id=\"Bore\" cycle_id=\"TCH_421\" category=\"WorkpieceDetection,WorkpieceInspection\" "
+              "toolpathstrategy=\"Circular_ID,PCD_ID\">\r\n"
               "#\t\t\t<Output>\r\n"
               "#\t\t\t\t<SubString>; BORE {result.diameter}</SubString>\r\n"
               "#\t\t\t</Output>\r\n"
@@ -80,7 +81,7 @@ TEST_F(CustomLogPanelTest, ANewOutputMadeLikeAUserIsWrittenIntoThePost)
               "#\t\t\t\t<SubString>; OP {op.id}</SubString>\r\n"
               "#\t\t\t</Output>\r\n"
               "#\t\t</Log>\r\n"
-              "#\t\t<Log id=\"Plain\" use_sequence_number=\"no\" category=\"\" toolpathstrategy=\"\">\r\n"
+              "#\t\t<Log id=\"Plain\" use_sequence_number=\"no\">\r\n"
               "#\t\t\t<Output>\r\n"
               "#\t\t\t\t<SubString>; DONE</SubString>\r\n"
               "#\t\t\t</Output>\r\n"

@@ -131,6 +131,8 @@ TEST_F(PostPageSelection, TheUsersChoicesRefillTheCascadeAndReachTheRecord)
         drv::choose(page.m_make_combo, L"Siemens");
         lists.push_back(items_of(page.m_tool_call_combo));
         seen.push_back(fields());
+        drv::choose(page.m_language_combo, L"Deutsch");
+        seen.push_back(fields());
         press(panel().m_cancel_button);
     }});
     const std::vector<bool> heidenhain = {true, true, true, false, true, true, false};
@@ -138,15 +140,19 @@ TEST_F(PostPageSelection, TheUsersChoicesRefillTheCascadeAndReachTheRecord)
     const std::vector<bool> none(7, false), simulation = {false, false, false, false, false, true, false},
                             dprint = {false, false, false, true, false, false, false};
     // The switches keep the post's values (tool call by name, no tooltip centre) until the user
-    // chooses one; a make without the switch clears its set flag, and the post keeps its own.
+    // chooses one; a make without the switch clears its set flag, and the post keeps its own. The
+    // language list shows English for the post's language it does not list, but the record
+    // keeps the post's (none) while the user chooses no language.
     const std::vector<record_fields> expected = {
         {L"Heidenhain", L"TNC640", L"", L"2018", L"", 1, false, 0, 2, heidenhain, none},
-        {L"Heidenhain", L"TNC640", L"", L"2018", L"en", 1, false, 0, 12.5, heidenhain, simulation},
-        {L"Heidenhain", L"iTNC530", L"", L"2011", L"en", 1, false, 0, 12.5, heidenhain, simulation},
-        {L"Siemens_Renishaw", L"Mill", L"", L"", L"en", 1, false, 0, 12.5, renishaw, none},
-        {L"Siemens_Renishaw", L"Lathe", L"Y-Axis - HMI", L"", L"en", 1, false, 0, 12.5, renishaw, dprint},
-        {L"Brother_Renishaw", L"Mill", L"", L"", L"en", 1, false, 0, 12.5, renishaw, dprint},
-        {L"Siemens", L"S828D", L"", L"v1_5", L"en", 1, false, 0, 12.5, {true, false, true, false, true, false, true},
+        {L"Heidenhain", L"TNC640", L"", L"2018", L"", 1, false, 0, 12.5, heidenhain, simulation},
+        {L"Heidenhain", L"iTNC530", L"", L"2011", L"", 1, false, 0, 12.5, heidenhain, simulation},
+        {L"Siemens_Renishaw", L"Mill", L"", L"", L"", 1, false, 0, 12.5, renishaw, none},
+        {L"Siemens_Renishaw", L"Lathe", L"Y-Axis - HMI", L"", L"", 1, false, 0, 12.5, renishaw, dprint},
+        {L"Brother_Renishaw", L"Mill", L"", L"", L"", 1, false, 0, 12.5, renishaw, dprint},
+        {L"Siemens", L"S828D", L"", L"v1_5", L"", 1, false, 0, 12.5, {true, false, true, false, true, false, true},
+         none},
+        {L"Siemens", L"S828D", L"", L"v1_5", L"de", 1, false, 0, 12.5, {true, false, true, false, true, false, true},
          none},
     };
     ASSERT_EQ(seen.size(), expected.size());

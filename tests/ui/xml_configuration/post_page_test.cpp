@@ -93,9 +93,6 @@ TEST_F(PostPage, OpensOnTheStoredHeidenhainAndWritesTheUsersRenishawLatheChoice)
                                           "#\t\t\t<ControlLanguage>Svenska</ControlLanguage>\r\n"
                                           // The make's switches shown, none chosen: none written.
                                           "#\t\t</post>\r\n"
-                                          "#\t\t<CustomExtensions>\r\n"
-                                          "#\t\t\t<Extension>probe_b</Extension>\r\n"
-                                          "#\t\t</CustomExtensions>\r\n"
                                           "#\t\t<OutputFormat>\r\n"
                                           "#\t\t\t<Integer>+1.0</Integer>\r\n"
                                           "#\t\t\t<Real>+0.4</Real>\r\n"
@@ -103,7 +100,9 @@ TEST_F(PostPage, OpensOnTheStoredHeidenhainAndWritesTheUsersRenishawLatheChoice)
                                           "#\t\t\t<Angle>+0.4</Angle>\r\n"
                                           "#\t\t\t<Vector>+0.8</Vector>\r\n"
                                           "#\t\t</OutputFormat>\r\n"
-                                          "#\t\t<UseDeviationDataFormat>Yes</UseDeviationDataFormat>\r\n"
+                                          "#\t\t<CustomExtensions>\r\n"
+                                          "#\t\t\t<Extension>probe_b</Extension>\r\n"
+                                          "#\t\t</CustomExtensions>\r\n"
                                           "#\t</settings>\r\n"
                                           "#</torvane_probing>\r\n" +
                                           post_tail);

@@ -14,22 +14,27 @@ using XmlPanel = XmlPanelTest;
 // switches it shows; none is written, the user having set none.
 const std::string heidenhain_switch_lines = "#\t\t</post>\r\n";
 
-// The section as the writer leaves it for the fixture's post, with `inside` after the post
-// element and the formats, the ranges and the deviation switch given.
-std::string written_section(const std::string& inside, const std::string& coord, const std::string& deviation)
+// The section as the writer leaves it for the fixture's post: the post's elements as they
+// stood, the user's changes (`changed`) appended after them, and the deviation switch the user
+// set last; the formats stay in their place unless `changed` holds them.
+std::string format_lines(const std::string& coord)
 {
-    return "#<torvane_probing version=\"2.1\">\r\n"
-           "#\t<settings>\r\n"
-           "#\t\t<post>\r\n"
-           "#\t\t\t<ControlName>Fanuc_31i</ControlName>\r\n" +
-           heidenhain_switch_lines + inside +
-           "#\t\t<OutputFormat>\r\n"
+    return "#\t\t<OutputFormat>\r\n"
            "#\t\t\t<Integer>+1 0</Integer>\r\n"
            "#\t\t\t<Real>s1.3</Real>\r\n"
            "#\t\t\t<Coord>" + coord + "</Coord>\r\n"
            "#\t\t\t<Angle>+3.39</Angle>\r\n"
            "#\t\t\t<Vector>+1.8l</Vector>\r\n"
-           "#\t\t</OutputFormat>\r\n"
+           "#\t\t</OutputFormat>\r\n";
+}
+
+std::string written_section(const std::string& changed, bool formats_changed)
+{
+    return "#<torvane_probing version=\"2.1\">\r\n"
+           "#\t<settings>\r\n"
+           "#\t\t<post>\r\n"
+           "#\t\t\t<ControlName>Fanuc_31i</ControlName>\r\n" +
+           heidenhain_switch_lines + (formats_changed ? "" : format_lines("+1.4t")) +
            "#\t\t<RestartIdRange>\r\n"
            "#\t\t\t<min>5000</min>\r\n"
            "#\t\t\t<max>5999</max>\r\n"
@@ -37,8 +42,9 @@ std::string written_section(const std::string& inside, const std::string& coord,
            "#\t\t<VariableRange>\r\n"
            "#\t\t\t<min>100</min>\r\n"
            "#\t\t\t<max>199</max>\r\n"
-           "#\t\t</VariableRange>\r\n"
-           "#\t\t<UseDeviationDataFormat>" + deviation + "</UseDeviationDataFormat>\r\n"
+           "#\t\t</VariableRange>\r\n" +
+           changed +
+           "#\t\t<UseDeviationDataFormat>No</UseDeviationDataFormat>\r\n"
            "#\t</settings>\r\n"
            "#</torvane_probing>\r\n";
 }
@@ -103,7 +109,7 @@ TEST_F(XmlPanel, OkWritesTheUsersChangesIntoThePostsSection)
     EXPECT_EQ(panel_traces(), (std::vector<std::wstring>{L"---> Update default options\n",
                                                          L"---> Update default options\n", L"---> Ok\n"}));
     EXPECT_EQ(xml_panel_post_writes, 1);
-    EXPECT_EQ(read_file(post_path()), post_head + written_section(probe_on_lines, "+1.3t", "No") + post_tail);
+    EXPECT_EQ(read_file(post_path()), post_head + written_section(probe_on_lines + format_lines("+1.3t"), true) + post_tail);
     EXPECT_EQ(read_file(backups() / "machine_original.txt"), post_text);
     EXPECT_TRUE(std::filesystem::is_regular_file(backups() / "machine_backup_17_12_2026.txt"));
     EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{L"XML Configuration"});
@@ -137,7 +143,8 @@ TEST_F(XmlPanel, EnterInAFieldMovesTheFocusAndWritesNothing)
                                                          L"---> Update default options\n", L"---> Cancel\n"}));
 }
 
-TEST_F(XmlPanel, ApplyTwiceThenCancelWritesTwiceAndKeepsTheRecordsChange)
+// The second Apply finds the post holding what the record holds: it writes nothing.
+TEST_F(XmlPanel, ApplyTwiceThenCancelWritesOnceAndKeepsTheRecordsChange)
 {
     count_post_writes();
     std::string after_apply;
@@ -151,8 +158,8 @@ TEST_F(XmlPanel, ApplyTwiceThenCancelWritesTwiceAndKeepsTheRecordsChange)
                   press(panel().m_cancel_button);
               }}),
               0);
-    EXPECT_EQ(xml_panel_post_writes, 2);
-    EXPECT_EQ(after_apply, post_head + written_section("", "+1.4t", "No") + post_tail);
+    EXPECT_EQ(xml_panel_post_writes, 1);
+    EXPECT_EQ(after_apply, post_head + written_section("", false) + post_tail);
     EXPECT_EQ(read_file(post_path()), after_apply) << "Cancel writes nothing";
     EXPECT_TRUE(settings().has_probe_off) << "the record keeps the change until the next read";
     EXPECT_EQ(panel_traces(), (std::vector<std::wstring>{L"---> Update default options\n",
@@ -212,7 +219,7 @@ TEST_F(XmlPanel, AFailedWriteKeepsThePanelOpen)
         EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
         EXPECT_TRUE(win32::message_boxes()[0].main_window_enabled);
         EXPECT_EQ(panel_traces().back(), L"---> Ok\n");
-        EXPECT_EQ(read_file(post_path()), post_head + written_section("", "+1.4t", "No") + post_tail);
+        EXPECT_EQ(read_file(post_path()), post_head + written_section("", false) + post_tail);
     }
 }
 

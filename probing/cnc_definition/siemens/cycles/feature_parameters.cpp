@@ -7,6 +7,7 @@
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
+#include "probing/output/toolpath_refusal.h"
 #include "probing/rework_tool_parameter.h"
 
 namespace probing::siemens_detail {
@@ -159,7 +160,12 @@ double safety_distance(const probe_cycle& cycle, const feature_parameters& p, bo
 
 bool clearance_above(const feature_parameters& p)
 {
-    return p.clearance_height && p.meas_height && p.clearance_height->value > p.meas_height->value;
+    if (!p.clearance_height || !p.meas_height)
+        return false;
+    if (p.clearance_height->value > p.meas_height->value)
+        return true;
+    note_clearance_refusal(*p.meas_height, *p.clearance_height);
+    return false;
 }
 
 utility::vector_3d feature_centre(const feature_parameters& p)
