@@ -89,7 +89,7 @@ TEST_F(PreferencesTest, ColoursOutsideTheirByteAreNamedAndStayInTheFileUntilChan
          "\"measuring\" : 1000000000000"},
         {R"({"toolpath_colors": {"measuring": 2.7}})", &prefs::measuring, 1,
          L"toolpath_colors/measuring is not a colour number (0 to 255), 1 kept",
-         L"\"toolpath_colors/measuring\" holds 2.7000000000000002, not a colour number (0 to 255)",
+         L"\"toolpath_colors/measuring\" holds 2.7, not a colour number (0 to 255)",
          "\"measuring\" : 2.7000000000000002"},
         {R"({"toolpath_colors": {"transitioning": -1}})", &prefs::transitioning, 14,
          L"toolpath_colors/transitioning is not a colour number (0 to 255), 14 kept",
