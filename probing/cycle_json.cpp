@@ -151,11 +151,8 @@ converted_value convert_value(const utility::variant& current, const Json::Value
         if (is_json_integer(json))
             return {utility::variant(utility::to_wstring(json.asString(), CP_UTF8))};
         // A number stored for a text is its own shortest text ("3", "12.5"), as typed.
-        if (is_json_real(json)) {
-            char text[64];
-            const auto end = std::to_chars(text, text + sizeof text, json.asDouble()).ptr;
-            return {utility::variant(utility::to_wstring(std::string(text, end), CP_UTF8))};
-        }
+        if (is_json_real(json))
+            return {utility::variant(utility::shortest_number(json.asDouble()))};
         if (json.isString())
             return {utility::variant(utility::to_wstring(json.asString(), CP_UTF8))};
         return {{}, L"is not a text"};
