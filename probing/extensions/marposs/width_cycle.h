@@ -53,7 +53,7 @@ public:
 
 protected:
     // `outside` for the web.
-    explicit width_cycle(bool outside) : outside_(outside) {}
+    explicit width_cycle(bool outside) : outside_(outside) { takes_axis_factors = true; }
 
 private:
     bool outside_;
