@@ -169,15 +169,14 @@ bool measure_width::on_generate_toolpath(toolpath& path)
 bool measure_width::on_prepare_output()
 {
     cycle::set_remachining_tool_offset(validation, tool_adjust_offset_number, true);
-    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (!cycle::has_rotation(*this))
-        return true;
-    if (!cycle::is_quarter_turn(tool_plane_rotation)) {
-        cycle::show_plane_invalid();
-        return false;
-    }
-    cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
-    cycle::rotate_axis_parameter(meas_axis_2d, tool_plane_rotation);
+    const post_frame frame = output_frame();
+    const int axis = cycle::integer(meas_axis_2d);
+    if (!frame.keeps_axes())
+        return cycle::refuse_frame(*this, frame, axis == 1 ? L"its width along X off the machine's axes"
+                                                           : L"its width along Y off the machine's axes");
+    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
+    cycle::turn_along_axis(frame, axis, datum_setpoint);
+    cycle::turn_axis(frame, meas_axis_2d);
     return true;
 }
 
