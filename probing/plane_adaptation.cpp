@@ -11,17 +11,6 @@
 
 namespace probing::cycle {
 
-void warn_plane_alignment(double degrees)
-{
-    if (!is_quarter_turn(degrees))
-        show_message_box(L"Torvane Probing", translate(L"CyclePlaneAlignment"), MB_ICONERROR);
-}
-
-void show_plane_invalid()
-{
-    show_message_box(L"Torvane Probing", translate(L"CyclePlaneInvalid"), MB_ICONERROR);
-}
-
 void warn_plane_alignment(const post_frame& frame)
 {
     if (!frame.keeps_axes())

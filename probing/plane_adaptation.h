@@ -13,11 +13,6 @@ class probe_cycle;
 
 namespace probing::cycle {
 
-// "CyclePlaneAlignment" for a rotation that is not a multiple of 90 degrees.
-void warn_plane_alignment(double degrees);
-// "CyclePlaneInvalid".
-void show_plane_invalid();
-
 // "CyclePlaneAlignment" for a frame that takes the plane's axes off the machine's.
 void warn_plane_alignment(const post_frame& frame);
 // The cycle writes no NC in this frame: its frame_refusal names the frame and what it takes
