@@ -23,6 +23,20 @@ bool refuse_frame(probe_cycle& cycle, const post_frame& frame, const std::wstrin
     return false;
 }
 
+bool move_width(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                std::initializer_list<parameter_ptr> heights, const parameter_ptr& axis, const parameter_ptr& setpoint)
+{
+    const post_frame frame = cycle.output_frame();
+    const int measured = integer(axis);
+    if (!frame.keeps_axes())
+        return refuse_frame(cycle, frame, measured == 1 ? L"its width along X off the machine's axes"
+                                                        : L"its width along Y off the machine's axes");
+    move_point(frame, x, y, heights);
+    turn_along_axis(frame, measured, setpoint);
+    turn_axis(frame, axis);
+    return true;
+}
+
 bool touches_three_points(probe_cycle& cycle, const parameter_ptr& a, const parameter_ptr& b, const parameter_ptr& c)
 {
     const double first = real(a), second = real(b), third = real(c);

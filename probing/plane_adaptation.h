@@ -4,6 +4,7 @@
 
 #include "probing/cycle/parameter.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace probing {
@@ -19,6 +20,11 @@ void warn_plane_alignment(const post_frame& frame);
 // where the cycle cannot follow ("the plane's turn of 30 degrees takes its measuring axis X off
 // the machine's axes"). Answers false, for on_prepare_output to answer.
 bool refuse_frame(probe_cycle& cycle, const post_frame& frame, const std::wstring& what);
+// A width along X or Y (`axis`) about (x, y) into the frame: refused by name where the frame
+// takes it off the machine's axes ("its width along X off the machine's axes"), else the centre
+// and the heights moved, the setpoint along it and the axis turned. Answers whether it posts.
+bool move_width(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                std::initializer_list<parameter_ptr> heights, const parameter_ptr& axis, const parameter_ptr& setpoint);
 // Whether touches at the three angles (degrees) lie at three distinct points of the circle;
 // otherwise the cycle's frame_refusal names them, as no circle is fitted through fewer.
 bool touches_three_points(probe_cycle& cycle, const parameter_ptr& a, const parameter_ptr& b, const parameter_ptr& c);

@@ -169,15 +169,7 @@ bool measure_width::on_generate_toolpath(toolpath& path)
 bool measure_width::on_prepare_output()
 {
     cycle::set_remachining_tool_offset(validation, tool_adjust_offset_number, true);
-    const post_frame frame = output_frame();
-    const int axis = cycle::integer(meas_axis_2d);
-    if (!frame.keeps_axes())
-        return cycle::refuse_frame(*this, frame, axis == 1 ? L"its width along X off the machine's axes"
-                                                           : L"its width along Y off the machine's axes");
-    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
-    cycle::turn_along_axis(frame, axis, datum_setpoint);
-    cycle::turn_axis(frame, meas_axis_2d);
-    return true;
+    return cycle::move_width(*this, x_axis, y_axis, {meas_height, clearance_height}, meas_axis_2d, datum_setpoint);
 }
 
 bool measure_width::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)

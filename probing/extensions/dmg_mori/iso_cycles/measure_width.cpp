@@ -130,15 +130,7 @@ bool measure_width::on_generate_toolpath(toolpath& path)
 bool measure_width::on_prepare_output()
 {
     cycle::set_remachining_tool_offset(validation, tool_offset, true);
-    const post_frame frame = output_frame();
-    const int axis = integer(measuring_axis);
-    if (!frame.keeps_axes())
-        return cycle::refuse_frame(*this, frame, axis == 1 ? L"its width along X off the machine's axes"
-                                                           : L"its width along Y off the machine's axes");
-    cycle::move_point(frame, x, y, {measuring_height, clearance_height});
-    cycle::turn_along_axis(frame, axis, datum_setpoint);
-    cycle::turn_axis(frame, measuring_axis);
-    return true;
+    return cycle::move_width(*this, x, y, {measuring_height, clearance_height}, measuring_axis, datum_setpoint);
 }
 
 bool measure_width::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
