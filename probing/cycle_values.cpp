@@ -4,7 +4,6 @@
 #include "probing/probe_cycle.h"
 
 #include <cmath>
-#include <utility>
 
 namespace probing::cycle {
 
@@ -37,24 +36,6 @@ void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance
     const utility::variant distance = clearance->value - measuring->value;
     set(measuring, height);
     set(clearance, measuring->value + distance);
-}
-
-void shift_by_plane_offset(const probe_cycle& cycle, std::initializer_list<parameter_ptr> x,
-                           std::initializer_list<parameter_ptr> y, std::initializer_list<parameter_ptr> z)
-{
-    const utility::vector_3d& shift = cycle.tool_plane_offset;
-    if (!(std::sqrt(shift.x() * shift.x() + shift.y() * shift.y() + shift.z() * shift.z()) > 0.0))
-        return;
-    const std::pair<std::initializer_list<parameter_ptr>, double> axes[] = {{x, shift.x()}, {y, shift.y()}, {z, shift.z()}};
-    for (const auto& [list, amount] : axes)
-        for (const parameter_ptr& p : list)
-            if (p)
-                set(p, p->value + utility::variant(amount));
-}
-
-bool has_rotation(const probe_cycle& cycle)
-{
-    return std::fabs(cycle.tool_plane_rotation) > 1e-9;
 }
 
 bool is_quarter_turn(double degrees)

@@ -3,18 +3,50 @@
 #include "app/application.h"
 #include "app/translator.h"
 #include "probing/cycle_values.h"
+#include "probing/parameter_rotation.h"
+#include "probing/probe_cycle.h"
+#include "utility/format.h"
+
+#include <cmath>
 
 namespace probing::cycle {
 
-void warn_plane_alignment(double degrees)
+void warn_plane_alignment(const post_frame& frame)
 {
-    if (!is_quarter_turn(degrees))
+    if (!frame.keeps_axes())
         show_message_box(L"Torvane Probing", translate(L"CyclePlaneAlignment"), MB_ICONERROR);
 }
 
-void show_plane_invalid()
+bool refuse_frame(probe_cycle& cycle, const post_frame& frame, const std::wstring& what)
 {
-    show_message_box(L"Torvane Probing", translate(L"CyclePlaneInvalid"), MB_ICONERROR);
+    cycle.frame_refusal = frame.name() + (frame.name_is_plural() ? L" take " : L" takes ") + what;
+    return false;
+}
+
+bool move_width(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                std::initializer_list<parameter_ptr> heights, const parameter_ptr& axis, const parameter_ptr& setpoint)
+{
+    const post_frame frame = cycle.output_frame();
+    const int measured = integer(axis);
+    if (!frame.keeps_axes())
+        return refuse_frame(cycle, frame, measured == 1 ? L"its width along X off the machine's axes"
+                                                        : L"its width along Y off the machine's axes");
+    move_point(frame, x, y, heights);
+    turn_along_axis(frame, measured, setpoint);
+    turn_axis(frame, axis);
+    return true;
+}
+
+bool touches_three_points(probe_cycle& cycle, const parameter_ptr& a, const parameter_ptr& b, const parameter_ptr& c)
+{
+    const double first = real(a), second = real(b), third = real(c);
+    const auto apart = [](double p, double q) { return std::fabs(normalize_angle(p - q)) > 1e-9; };
+    if (apart(first, second) && apart(second, third) && apart(first, third))
+        return true;
+    cycle.frame_refusal = utility::format(
+        L"its touches at the angles %g, %g and %g degrees lie at fewer than three points of the circle", first,
+        second, third);
+    return false;
 }
 
 }  // namespace probing::cycle

@@ -1,11 +1,32 @@
-// The two messages about a posted tool plane that a cycle cannot follow exactly.
+// The messages about a posted frame that a cycle cannot follow exactly, and the refusals of a
+// frame it cannot follow at all and of touches that measure nothing.
 #pragma once
+
+#include "probing/cycle/parameter.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace probing {
+class post_frame;
+class probe_cycle;
+}  // namespace probing
 
 namespace probing::cycle {
 
-// "CyclePlaneAlignment" for a rotation that is not a multiple of 90 degrees.
-void warn_plane_alignment(double degrees);
-// "CyclePlaneInvalid".
-void show_plane_invalid();
+// "CyclePlaneAlignment" for a frame that takes the plane's axes off the machine's.
+void warn_plane_alignment(const post_frame& frame);
+// The cycle writes no NC in this frame: its frame_refusal names the frame and what it takes
+// where the cycle cannot follow ("the plane's turn of 30 degrees takes its measuring axis X off
+// the machine's axes"). Answers false, for on_prepare_output to answer.
+bool refuse_frame(probe_cycle& cycle, const post_frame& frame, const std::wstring& what);
+// A width along X or Y (`axis`) about (x, y) into the frame: refused by name where the frame
+// takes it off the machine's axes ("its width along X off the machine's axes"), else the centre
+// and the heights moved, the setpoint along it and the axis turned. Answers whether it posts.
+bool move_width(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+                std::initializer_list<parameter_ptr> heights, const parameter_ptr& axis, const parameter_ptr& setpoint);
+// Whether touches at the three angles (degrees) lie at three distinct points of the circle;
+// otherwise the cycle's frame_refusal names them, as no circle is fitted through fewer.
+bool touches_three_points(probe_cycle& cycle, const parameter_ptr& a, const parameter_ptr& b, const parameter_ptr& c);
 
 }  // namespace probing::cycle

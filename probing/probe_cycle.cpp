@@ -361,6 +361,10 @@ void probe_cycle::apply_cycle_defaults() {
     on_parameters_updated();
 }
 
+post_frame probe_cycle::output_frame() const {
+    return post_frame(tool_plane_rotation, tool_plane_offset, post_factors);
+}
+
 bool probe_cycle::is_horizontal() const {
     switch (millturn_worktype) {
     case 1:

@@ -16,6 +16,7 @@
 #include "probing/cycle_category.h"
 #include "probing/measure_type.h"
 #include "probing/measurement_result.h"
+#include "probing/post_frame.h"
 #include "utility/variant.h"
 #include "utility/vector_3d.h"
 
@@ -160,6 +161,9 @@ public:
     // The geometry's display text for geometry kinds 1 to 17, else empty.
     std::wstring geometry_text() const;
 
+    // The frame the post's state gives: its offset, turn and axis factors.
+    post_frame output_frame() const;
+
     int operation_id() const { return operation_id_; }
     int picture_id() const { return picture_id_; }
     int plane_id() const { return plane_id_; }
@@ -175,6 +179,12 @@ public:
     double tool_plane_rotation = 0.0;  // degrees about the tool axis
     utility::vector_3d tool_plane_offset;
     std::array<double, 3> post_factors{1.0, 1.0, 1.0};
+    // A lathe cycle takes the axis factors into its frame; a cycle whose control turns its
+    // plane (MillPlus, Roeders) takes the frame's shift alone; any other cycle that probes in
+    // its plane (uses_plane) posts only a frame that is a turn of it, and is refused one that
+    // mirrors or scales it.
+    bool takes_axis_factors = false;
+    bool takes_shift_alone = false;
     // Why the post's last state file refuses the cycle's output: a line of these values that
     // cannot be read; empty when it may post. Each reading of the state file sets it anew.
     std::wstring post_state_refusal;

@@ -66,11 +66,4 @@ std::vector<vector_3d> arc_points(const vector_3d& start, const vector_3d& end, 
     return points;
 }
 
-vector_3d shift_and_rotate_xy(const vector_3d& point, double angle_degrees, const vector_3d& offset) {
-    vector_3d p = length(offset) > 0.0 ? point + offset : point;
-    double radians = angle_degrees * geometry_functions_local::pi / 180.0;
-    double c = std::cos(radians), s = std::sin(radians);
-    return {p.x() * c - p.y() * s, p.x() * s + p.y() * c, p.z()};
-}
-
 }  // namespace utility

@@ -23,8 +23,4 @@ bool intersect_lines(const vector_3d& p1, const vector_3d& p2, const vector_3d& 
 std::vector<vector_3d> arc_points(const vector_3d& start, const vector_3d& end, const vector_3d& centre,
                                   bool counter_clockwise, double step_degrees);
 
-// (point + offset) with x and y rotated about the z axis by `angle_degrees`; z is kept.
-// The offset is added only when its length is above 0.
-vector_3d shift_and_rotate_xy(const vector_3d& point, double angle_degrees, const vector_3d& offset);
-
 }  // namespace utility

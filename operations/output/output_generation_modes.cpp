@@ -154,9 +154,14 @@ bool output_generation::output_cycle(int operation_id, int misc)
         writer.write_status(3);
         return false;
     }
-    if (cycle)
+    if (cycle) {
         cycle->frame_refusal.clear();
-    if (!cycle || !cycle->on_prepare_output()) {
+        const post_frame frame = cycle->output_frame();
+        if (cycle->uses_plane && !cycle->takes_axis_factors && !cycle->takes_shift_alone && !frame.is_turn())
+            cycle->frame_refusal = frame.name() + (frame.name_is_plural() ? L" are" : L" is") +
+                                   L" no turn of its plane, and it posts only in a turned plane";
+    }
+    if (!cycle || !cycle->frame_refusal.empty() || !cycle->on_prepare_output()) {
         if (cycle && !cycle->frame_refusal.empty())
             show_output_refusal(*cycle, operation_id, cycle->frame_refusal);
         writer.write_status(3);

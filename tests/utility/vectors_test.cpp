@@ -140,12 +140,6 @@ TEST(ArcPoints, QuarterArcInSteps) {
     expect_near(clockwise[3], {1, 0, 0});
 }
 
-TEST(ShiftAndRotate, OffsetThenRotationAboutZ) {
-    expect_near(utility::shift_and_rotate_xy({1, 0, 3}, 90.0, {0, 0, 0}), {0, 1, 3});
-    expect_near(utility::shift_and_rotate_xy({1, 0, 3}, 90.0, {1, 0, 1}), {0, 2, 4});
-    expect_near(utility::shift_and_rotate_xy({1, 2, 3}, 0.0, {0, 0, 0}), {1, 2, 3});
-}
-
 TEST(CoordinateSystem, WorldByDefault) {
     coordinate_system world;
     expect_exact(world.x_axis(), {1, 0, 0});

@@ -205,7 +205,7 @@ bool heidenhain::write_cycle_block(probe_cycle& cycle, probe_nci_writer& writer)
 {
     const ProbingAppSettings& settings = heidenhain_detail::posting_settings();
     const bool plane_relative = settings.post.use_plane_relative;
-    const double rotation = cycle.tool_plane_rotation;
+    const double rotation = cycle.output_frame().turn();
     if (settings.has_probe_on)
         write_framed_lines(writer, settings.probe_on, 9750, 9751);
     if (is_rotated(rotation))
@@ -244,7 +244,7 @@ bool heidenhain::write_plain_cycle_block(probe_cycle& cycle, probe_nci_writer& w
 {
     const ProbingAppSettings& settings = heidenhain_detail::posting_settings();
     const bool plane_relative = settings.post.use_plane_relative;
-    const double rotation = cycle.tool_plane_rotation;
+    const double rotation = cycle.output_frame().turn();
     write_framed_lines(writer, settings.probe_on, 9750, 9751);
     if (is_rotated(rotation))
         write_rotation(writer, plane_relative, rotation, rotation);

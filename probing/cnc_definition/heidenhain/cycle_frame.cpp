@@ -44,7 +44,7 @@ cycle::parameter_ptr bind(const probe_cycle& cycle, int q)
 
 void add_output_shift(const probe_cycle& cycle, std::initializer_list<std::pair<cycle::parameter_ptr, int>> targets)
 {
-    const utility::vector_3d& shift = cycle.tool_plane_offset;
+    const utility::vector_3d shift = cycle.output_frame().offset();
     if (!(std::sqrt(shift.x() * shift.x() + shift.y() * shift.y() + shift.z() * shift.z()) > 0))
         return;
     for (const auto& [parameter, axis] : targets)

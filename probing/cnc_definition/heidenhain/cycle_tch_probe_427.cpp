@@ -148,7 +148,7 @@ bool heidenhain::Cycle_TCH_PROBE_427::on_generate_toolpath(toolpath& path)
 bool heidenhain::Cycle_TCH_PROBE_427::on_prepare_output()
 {
     set_tool_parameter_from_selection(validation, tool, probing::tool_call_style());
-    if (utility::length(tool_plane_offset) > 0) {
+    if (utility::length(output_frame().offset()) > 0) {
         heidenhain_detail::shift_point(*this, point);
         heidenhain_detail::move_limits(coordinate_on(point.measuring_axis->value.to_int()), maximum, minimum);
     }

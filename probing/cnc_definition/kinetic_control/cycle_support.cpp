@@ -87,12 +87,6 @@ void append_datum_xy_parameters(probe_cycle& cycle, const cnc_definition_ptr& de
         cycle.parameters.push_back(p);
 }
 
-void shift_by_plane_offset(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
-                           const parameter_ptr& measuring, const parameter_ptr& clearance)
-{
-    cycle::shift_by_plane_offset(cycle, {x}, {y}, {measuring, clearance});
-}
-
 bool feature_position(const parameter_ptr& x, const parameter_ptr& y, const parameter_ptr& measuring,
                       utility::vector_3d* position)
 {
@@ -132,9 +126,8 @@ void write_setpoint_shift(const probe_cycle& cycle, probe_nci_writer& writer, co
     const utility::variant y = argument_value(datum_setpoint_y);
     if (offset.is_null() || (x.is_null() && y.is_null()))
         return;
-    utility::vector_2d shift(x.is_null() ? 0.0 : x.to_double(), y.is_null() ? 0.0 : y.to_double());
-    if (cycle::has_rotation(cycle))
-        shift = shift.rotated(cycle.tool_plane_rotation * 0.017453292519943295);
+    const utility::vector_2d shift =
+        cycle.output_frame().vector({x.is_null() ? 0.0 : x.to_double(), y.is_null() ? 0.0 : y.to_double()});
     cycle::macro_arguments words;
     if (std::fabs(shift.x()) > 1e-9)
         words.push_back({L'X', shift.x()});

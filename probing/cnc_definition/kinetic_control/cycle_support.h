@@ -53,9 +53,6 @@ void append_datum_parameters(probe_cycle& cycle, const cnc_definition_ptr& defin
 void append_datum_xy_parameters(probe_cycle& cycle, const cnc_definition_ptr& definition, parameter_ptr& work_offset,
                                 parameter_ptr& datum_setpoint_x, parameter_ptr& datum_setpoint_y);
 
-// The plane offset added to X, Y and both heights.
-void shift_by_plane_offset(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
-                           const parameter_ptr& measuring, const parameter_ptr& clearance);
 // Fills the position with X, Y and the measuring height when asked; false, as no cycle of
 // this controller measures feature to feature.
 bool feature_position(const parameter_ptr& x, const parameter_ptr& y, const parameter_ptr& measuring,
@@ -77,7 +74,7 @@ void write_measuring_moves(const probe_cycle& cycle, probe_nci_writer& writer, b
 // format), when the work offset is set.
 void write_datum_shift(const probe_cycle& cycle, probe_nci_writer& writer, const utility::variant& work_offset,
                        const cycle::macro_arguments& words);
-// The shift of the setpoints X and Y (0 when unset) turned by the plane rotation, each word
+// The shift of the setpoints X and Y (0 when unset) turned with the cycle's frame, each word
 // only above 1e-9, when the work offset and at least one setpoint are set; the controller
 // writes nothing for an empty word list.
 void write_setpoint_shift(const probe_cycle& cycle, probe_nci_writer& writer, const parameter_ptr& work_offset,

@@ -7,6 +7,7 @@
 #include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/parameter_rotation.h"
+#include "probing/plane_adaptation.h"
 
 namespace probing::cnc_definition {
 
@@ -86,12 +87,12 @@ bool KineticControl::cycles::measure_circle_segment::on_generate_toolpath(toolpa
 
 bool KineticControl::cycles::measure_circle_segment::on_prepare_output()
 {
-    shift_by_plane_offset(*this, slots.x_axis, slots.y_axis, slots.meas_height, slots.clearance_height);
-    if (!cycle::has_rotation(*this))
-        return true;
-    cycle::rotate_xy_parameters(slots.x_axis, slots.y_axis, tool_plane_rotation);
+    if (!cycle::touches_three_points(*this, angle_1st, angle_2nd, angle_3rd))
+        return false;
+    const post_frame frame = output_frame();
+    cycle::move_point(frame, slots.x_axis, slots.y_axis, {slots.meas_height, slots.clearance_height});
     for (const auto& angle : {angle_1st, angle_2nd, angle_3rd})
-        set(angle, normalize_angle(real(angle) + tool_plane_rotation));
+        cycle::turn_angle(frame, angle);
     return true;
 }
 

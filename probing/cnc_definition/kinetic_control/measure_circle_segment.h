@@ -24,7 +24,8 @@ public:
     // start, middle and end, each in (-180, 180].
     void on_geometry_updated(bool new_pick) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // The plane rotation is also added to the three angles, without a message.
+    // The frame's turn is also added to the three angles, without a message; touches at fewer
+    // than three places are refused by name.
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
     bool on_enabled_feature_to_feature(utility::vector_3d* position = nullptr) override;

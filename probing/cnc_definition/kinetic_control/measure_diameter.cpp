@@ -67,11 +67,9 @@ bool KineticControl::cycles::measure_diameter::on_generate_toolpath(toolpath& pa
 
 bool KineticControl::cycles::measure_diameter::on_prepare_output()
 {
-    shift_by_plane_offset(*this, slots.x_axis, slots.y_axis, slots.meas_height, slots.clearance_height);
-    if (!cycle::has_rotation(*this))
-        return true;
-    cycle::rotate_xy_parameters(slots.x_axis, slots.y_axis, tool_plane_rotation);
-    cycle::warn_plane_alignment(tool_plane_rotation);
+    const post_frame frame = output_frame();
+    cycle::move_point(frame, slots.x_axis, slots.y_axis, {slots.meas_height, slots.clearance_height});
+    cycle::warn_plane_alignment(frame);
     return true;
 }
 

@@ -119,17 +119,16 @@ bool KineticControl::cycles::measure_point::on_generate_toolpath(toolpath& path)
 
 bool KineticControl::cycles::measure_point::on_prepare_output()
 {
-    shift_by_plane_offset(*this, x_axis, y_axis, meas_height, clearance_height);
-    if (!cycle::has_rotation(*this))
-        return true;
-    cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
-    if (cycle::is_axis_z(meas_axis_3d))
-        return true;
-    if (!cycle::is_quarter_turn(tool_plane_rotation)) {
-        cycle::warn_plane_alignment(tool_plane_rotation);
+    // Off the machine's axes a touch along X or Y keeps its axis and direction and is angled.
+    const post_frame frame = output_frame();
+    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
+    const int axis = integer(meas_axis_3d);
+    if (!frame.axis({axis, integer(meas_direction)})) {
+        cycle::warn_plane_alignment(frame);
         return true;
     }
-    cycle::rotate_axis_direction_parameters(meas_axis_3d, meas_direction, tool_plane_rotation);
+    cycle::turn_along_axis(frame, axis, datum_setpoint);
+    cycle::turn_axis_direction(frame, meas_axis_3d, meas_direction);
     return true;
 }
 
@@ -140,11 +139,11 @@ bool KineticControl::cycles::measure_point::on_output_after_coordinates(probe_nc
     const bool positive = integer(meas_direction) == 1;
     const double r = operation_tool.effective_radius();
     const double w = real(safety_distance) + r;
-    const double rotation = tool_plane_rotation;
+    const post_frame frame = output_frame();
     const bool along_z = axis != 1 && axis != 2;
-    const bool rotated = !along_z && !cycle::is_quarter_turn(rotation);
+    const bool rotated = !along_z && !frame.keeps_axes();
     // The measuring direction in the posted plane.
-    const double angle = normalize_angle((positive ? 0.0 : 180.0) + (axis == 2 ? rotation + 90.0 : rotation));
+    const double angle = frame.angle((positive ? 0.0 : 180.0) + (axis == 2 ? 90.0 : 0.0));
     double x0 = real(x_axis);
     double y0 = real(y_axis);
     if (rotated) {
@@ -185,7 +184,7 @@ bool KineticControl::cycles::measure_point::on_output_after_coordinates(probe_nc
     if (!setpoint.is_null()) {
         const double s = setpoint.to_double();
         if (rotated) {
-            const double theta = (axis == 2 ? rotation + 90.0 : rotation) * degree;
+            const double theta = frame.angle(axis == 2 ? 90.0 : 0.0) * degree;
             write_datum_shift(*this, writer, offset, {{L'X', s * std::cos(theta)}, {L'Y', s * std::sin(theta)}});
         } else if (std::fabs(s) > 1e-9) {
             write_datum_shift(*this, writer, offset, {{axis == 1 ? L'X' : axis == 2 ? L'Y' : L'Z', s}});

@@ -136,14 +136,12 @@ bool KineticControl::cycles::measure_rectangle::on_generate_toolpath(toolpath& p
 
 bool KineticControl::cycles::measure_rectangle::on_prepare_output()
 {
-    shift_by_plane_offset(*this, x_axis, y_axis, meas_height, clearance_height);
-    if (!cycle::has_rotation(*this))
-        return true;
-    if (!cycle::is_quarter_turn(tool_plane_rotation)) {
-        cycle::show_plane_invalid();
-        return false;
-    }
-    cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
+    const post_frame frame = output_frame();
+    if (!frame.keeps_axes())
+        return cycle::refuse_frame(*this, frame, L"its sides off the machine's axes");
+    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
+    cycle::turn_sizes(frame, width, height);
+    cycle::turn_sizes(frame, width_tolerance, height_tolerance);
     return true;
 }
 

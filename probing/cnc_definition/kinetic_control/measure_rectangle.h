@@ -21,7 +21,8 @@ public:
     void on_parameter_input(int id, const std::wstring& key) override;
     void on_geometry_updated(bool new_pick) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // Refuses ("CyclePlaneInvalid") a plane turned by other than a quarter turn.
+    // Refuses by name a frame that takes the sides off the machine's axes; trades the sizes at
+    // odd quarter turns.
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
     bool on_enabled_feature_to_feature(utility::vector_3d* position = nullptr) override;

@@ -140,12 +140,14 @@ bool KineticControl::cycles::measure_width::on_generate_toolpath(toolpath& path)
 
 bool KineticControl::cycles::measure_width::on_prepare_output()
 {
-    shift_by_plane_offset(*this, x_axis, y_axis, meas_height, clearance_height);
-    if (!cycle::has_rotation(*this))
-        return true;
-    cycle::warn_plane_alignment(tool_plane_rotation);
-    cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
-    cycle::rotate_axis_parameter(meas_axis_2d, tool_plane_rotation);
+    // Off the machine's axes the line keeps the axis it was measured along and is angled.
+    const post_frame frame = output_frame();
+    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
+    cycle::warn_plane_alignment(frame);
+    if (frame.keeps_axes()) {
+        cycle::turn_along_axis(frame, integer(meas_axis_2d), datum_setpoint);
+        cycle::turn_axis(frame, meas_axis_2d);
+    }
     return true;
 }
 
@@ -154,10 +156,10 @@ bool KineticControl::cycles::measure_width::on_output_after_coordinates(probe_nc
 {
     const int axis = integer(meas_axis_2d);
     const bool along_x = axis == 1;
-    const double rotation = tool_plane_rotation;
-    const bool angled = !cycle::is_quarter_turn(rotation);
+    const post_frame frame = output_frame();
+    const bool angled = !frame.keeps_axes();
     // The measuring direction in the posted plane.
-    const double direction = normalize_angle(along_x ? rotation : rotation + 90.0);
+    const double direction = angled ? frame.angle(along_x ? 0.0 : 90.0) : along_x ? 0.0 : 90.0;
     const double r = operation_tool.effective_radius();
     const double lowered = real(meas_height) - r;
     const double e = real(safety_distance) + r;

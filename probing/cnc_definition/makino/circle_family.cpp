@@ -95,11 +95,14 @@ bool circle_touches(const probe_cycle& cycle, const circle_slots& slots, toolpat
                                outside, true, false);
 }
 
-void prepare_circle(probe_cycle& cycle, const circle_slots& slots)
+post_frame prepare_circle(probe_cycle& cycle, const circle_slots& slots)
 {
     if (slots.tool_offset)
         cycle::set_remachining_tool_offset(cycle.validation, slots.tool_offset, true);
-    shift_by_plane_offset(cycle, {slots.x}, {slots.y}, {slots.measuring_height, slots.clearance_height});
+    const post_frame frame = cycle.output_frame();
+    cycle::move_point(frame, slots.x, slots.y, {slots.measuring_height, slots.clearance_height});
+    cycle::place(frame, slots.datum_setpoint_x, slots.datum_setpoint_y);
+    return frame;
 }
 
 void write_circle_updates(probe_nci_writer& writer, const circle_slots& slots)

@@ -26,8 +26,9 @@ void parameters_to_circle(const probe_cycle& cycle, const circle_slots& slots);
 void circle_input(const probe_cycle& cycle, const circle_slots& slots, int id);
 bool circle_touches(const probe_cycle& cycle, const circle_slots& slots, toolpath& path,
                     const std::vector<double>& angles);
-// The re-machining tool offset and the plane offset shift.
-void prepare_circle(probe_cycle& cycle, const circle_slots& slots);
+// The re-machining tool offset; the centre and the heights moved into the cycle's frame, and
+// the datum setpoints turned with it as one displacement. Answers the frame.
+post_frame prepare_circle(probe_cycle& cycle, const circle_slots& slots);
 
 // Tool offset updates (inspection) and the work-offset update (datum setpoints).
 void write_circle_updates(probe_nci_writer& writer, const circle_slots& slots);

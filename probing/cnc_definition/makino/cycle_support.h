@@ -72,10 +72,6 @@ using cycle::set;
 void lower_line_heights(geometry::line& line, const parameter_ptr& measuring, const parameter_ptr& clearance,
                         bool picked);
 
-using cycle::has_rotation;
-using cycle::is_quarter_turn;
-using cycle::shift_by_plane_offset;
-using cycle::show_plane_invalid;
 using cycle::warn_plane_alignment;
 
 // The tool-list tool's diameter offset number into the slot; nothing for an empty slot.

@@ -116,11 +116,12 @@ bool makino::cycles::measure_4th_axis::on_generate_toolpath(toolpath& path)
 
 bool makino::cycles::measure_4th_axis::on_prepare_output()
 {
-    shift_by_plane_offset(*this, {first_x, second_x}, {first_y, second_y}, {measuring_height, clearance_height});
-    if (!has_rotation(*this))
+    const post_frame frame = output_frame();
+    cycle::shift(frame, {first_x, second_x}, {first_y, second_y}, {measuring_height, clearance_height});
+    if (!frame.turns())
         return true;
-    show_plane_invalid();
-    return false;
+    return cycle::refuse_frame(*this, frame,
+                               L"the touches of its rotary axis alignment out of the plane they were set in");
 }
 
 bool makino::cycles::measure_4th_axis::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)

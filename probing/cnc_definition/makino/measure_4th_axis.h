@@ -18,7 +18,7 @@ public:
     void on_geometry_updated(bool new_pick) override;
     // False when a touch was refused; the moves added before it stay.
     bool on_generate_toolpath(toolpath& path) override;
-    // Any plane rotation makes the cycle invalid: false after "CyclePlaneInvalid".
+    // Any turned frame refuses the cycle by name: false.
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 

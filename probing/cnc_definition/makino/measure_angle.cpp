@@ -106,13 +106,12 @@ bool makino::cycles::measure_angle::on_generate_toolpath(toolpath& path)
 
 bool makino::cycles::measure_angle::on_prepare_output()
 {
-    shift_by_plane_offset(*this, {x_1st, x_2nd}, {y_1st, y_2nd}, {measuring_height, clearance_height});
-    if (has_rotation(*this)) {
-        cycle::rotate_xy_parameters(x_1st, y_1st, tool_plane_rotation);
-        cycle::rotate_xy_parameters(x_2nd, y_2nd, tool_plane_rotation);
-        cycle::rotate_axis_direction_parameters(measuring_axis, measuring_direction, tool_plane_rotation);
-        warn_plane_alignment(tool_plane_rotation);
-    }
+    const post_frame frame = output_frame();
+    cycle::shift(frame, {x_1st, x_2nd}, {y_1st, y_2nd}, {measuring_height, clearance_height});
+    cycle::place(frame, x_1st, y_1st);
+    cycle::place(frame, x_2nd, y_2nd);
+    cycle::round_axis_direction(frame, measuring_axis, measuring_direction);
+    warn_plane_alignment(frame);
     return true;
 }
 

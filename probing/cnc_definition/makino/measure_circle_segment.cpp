@@ -99,12 +99,11 @@ bool makino::cycles::measure_circle_segment::on_generate_toolpath(toolpath& path
 
 bool makino::cycles::measure_circle_segment::on_prepare_output()
 {
-    prepare_circle(*this, slots);
-    if (has_rotation(*this)) {
-        cycle::rotate_xy_parameters(slots.x, slots.y, tool_plane_rotation);
-        for (const parameter_ptr& angle : {angle_1st, angle_2nd, angle_3rd})
-            set(angle, normalize_angle(real(angle) + tool_plane_rotation));
-    }
+    if (!cycle::touches_three_points(*this, angle_1st, angle_2nd, angle_3rd))
+        return false;
+    const post_frame frame = prepare_circle(*this, slots);
+    for (const parameter_ptr& angle : {angle_1st, angle_2nd, angle_3rd})
+        cycle::turn_angle(frame, angle);
     return true;
 }
 

@@ -96,11 +96,7 @@ bool makino::cycles::measure_diameter::on_generate_toolpath(toolpath& path)
 
 bool makino::cycles::measure_diameter::on_prepare_output()
 {
-    prepare_circle(*this, slots);
-    if (has_rotation(*this)) {
-        cycle::rotate_xy_parameters(slots.x, slots.y, tool_plane_rotation);
-        warn_plane_alignment(tool_plane_rotation);
-    }
+    warn_plane_alignment(prepare_circle(*this, slots));
     return true;
 }
 

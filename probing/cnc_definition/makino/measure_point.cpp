@@ -5,8 +5,6 @@
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
-#include "probing/parameter_rotation.h"
-#include "probing/remachining_tool_offset.h"
 #include "probing/rework_tool_parameter.h"
 
 #include <cmath>
@@ -126,18 +124,8 @@ makino_detail::point_slots makino::cycles::measure_point::point_bodies() const
 
 bool makino::cycles::measure_point::on_prepare_output()
 {
-    const bool z_axis = measures_z(measuring_axis);
-    if (tool_offset)
-        cycle::set_remachining_tool_offset(validation, tool_offset, !z_axis);
-    shift_by_plane_offset(*this, {x}, {y}, {measuring_height, clearance_height});
-    if (!has_rotation(*this))
-        return true;
-    cycle::rotate_xy_parameters(x, y, tool_plane_rotation);
-    if (z_axis)
-        return true;
-    cycle::rotate_axis_direction_parameters(measuring_axis, measuring_direction, tool_plane_rotation);
-    warn_plane_alignment(tool_plane_rotation);
-    return true;
+    return makino_detail::prepare_point(*this, point_bodies(), datum_setpoint, upper_tolerance, lower_tolerance,
+                                        tool_offset);
 }
 
 bool makino::cycles::measure_point::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
@@ -147,12 +135,8 @@ bool makino::cycles::measure_point::on_output_after_coordinates(probe_nci_writer
     const double s = real(safety_distance) + probe_radius(*this);
     const heights z = written_heights(*this, real(measuring_height), real(clearance_height));
     const double sign = direction == 1 ? -1.0 : 1.0;
-    const double a = tool_plane_rotation;
     double xs = real(x), ys = real(y);
-    if (axis != 3 && !is_quarter_turn(a)) {
-        xs += sign * s * std::cos(a * 0.017453292519943295);
-        ys += sign * s * std::sin(a * 0.017453292519943295);
-    } else if (axis == 1) {
+    if (axis == 1) {
         xs += sign * s;
     } else if (axis == 2) {
         ys += sign * s;

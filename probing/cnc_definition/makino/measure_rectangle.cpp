@@ -154,7 +154,13 @@ bool makino::cycles::measure_rectangle::on_generate_toolpath(toolpath& path)
 
 bool makino::cycles::measure_rectangle::on_prepare_output()
 {
-    prepare_web(*this, slots, nullptr);
+    const post_frame frame = output_frame();
+    if (!prepare_web(*this, slots, frame, L"its sides"))
+        return false;
+    cycle::place(frame, datum_setpoint_x, datum_setpoint_y);
+    cycle::turn_sizes(frame, slots.width, height);
+    cycle::turn_sizes(frame, position_x_tolerance, position_y_tolerance);
+    cycle::turn_sizes(frame, width_tolerance, height_tolerance);
     return true;
 }
 

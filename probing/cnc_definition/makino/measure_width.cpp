@@ -129,7 +129,12 @@ bool makino::cycles::measure_width::on_generate_toolpath(toolpath& path)
 
 bool makino::cycles::measure_width::on_prepare_output()
 {
-    prepare_web(*this, slots, measuring_axis);
+    const post_frame frame = output_frame();
+    const int axis = integer(measuring_axis);
+    if (!prepare_web(*this, slots, frame, axis == 1 ? L"its width along X" : L"its width along Y"))
+        return false;
+    cycle::turn_along_axis(frame, axis, datum_setpoint);
+    cycle::turn_axis(frame, measuring_axis);
     return true;
 }
 

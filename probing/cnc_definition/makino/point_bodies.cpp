@@ -4,6 +4,8 @@
 #include "probing/geometry/surface_point.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
+#include "probing/plane_adaptation.h"
+#include "probing/remachining_tool_offset.h"
 
 namespace probing::makino_detail {
 
@@ -73,6 +75,22 @@ bool point_toolpath(const probe_cycle& cycle, const point_slots& slots, toolpath
     utility::vector_3d direction = cycle::axis_direction_vector(integer(slots.axis), integer(slots.direction));
     return path.measure_point({real(slots.x), real(slots.y), real(slots.height)}, direction, real(slots.safety) + r,
                               real(slots.clearance) + r);
+}
+
+bool prepare_point(probe_cycle& cycle, const point_slots& slots, const parameter_ptr& setpoint,
+                   const parameter_ptr& upper, const parameter_ptr& lower, const parameter_ptr& tool_offset)
+{
+    if (tool_offset)
+        cycle::set_remachining_tool_offset(cycle.validation, tool_offset, !cycle::is_axis_z(slots.axis));
+    const post_frame frame = cycle.output_frame();
+    const int axis = cycle::integer(slots.axis);
+    if (!frame.axis({axis, cycle::integer(slots.direction)}))
+        return cycle::refuse_frame(cycle, frame, axis == 1 ? L"its measuring axis X off the machine's axes"
+                                                           : L"its measuring axis Y off the machine's axes");
+    cycle::move_point(frame, slots.x, slots.y, {slots.height, slots.clearance});
+    cycle::turn_along_axis(frame, axis, setpoint);
+    cycle::turn_axis_direction(frame, slots.axis, slots.direction, upper, lower);
+    return true;
 }
 
 }  // namespace probing::makino_detail

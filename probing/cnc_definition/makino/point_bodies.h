@@ -27,5 +27,10 @@ void parameters_follow_point(const probe_cycle& cycle, const point_slots& slots)
 // One touch along the axis and direction; false unless the clearance is above the measuring
 // height.
 bool point_toolpath(const probe_cycle& cycle, const point_slots& slots, toolpath& path);
+// The point into the posted frame: the remachining offset set from the axis, a point along X
+// or Y the frame takes off the machine's axes refused by name, else the position moved, the
+// datum setpoint and the band turned with the axis. Empty handles are skipped.
+bool prepare_point(probe_cycle& cycle, const point_slots& slots, const parameter_ptr& setpoint,
+                   const parameter_ptr& upper, const parameter_ptr& lower, const parameter_ptr& tool_offset);
 
 }  // namespace probing::makino_detail

@@ -2,7 +2,8 @@
 
 #include "probing/geometry/ridge.h"
 #include "probing/output/probe_nci_writer.h"
-#include "probing/parameter_rotation.h"
+#include "probing/plane_adaptation.h"
+#include "probing/post_frame.h"
 #include "probing/remachining_tool_offset.h"
 
 namespace probing::makino_detail {
@@ -24,17 +25,14 @@ double web_approach(const probe_cycle& cycle, bool outside, const web_slots& slo
                                          : real(slots.safety_distance) + probe_radius(cycle);
 }
 
-void prepare_web(probe_cycle& cycle, const web_slots& slots, const parameter_ptr& axis)
+bool prepare_web(probe_cycle& cycle, const web_slots& slots, const post_frame& frame, const std::wstring& sides)
 {
     if (slots.tool_offset)
         cycle::set_remachining_tool_offset(cycle.validation, slots.tool_offset, true);
-    shift_by_plane_offset(cycle, {slots.x}, {slots.y}, {slots.measuring_height, slots.clearance_height});
-    if (!has_rotation(cycle))
-        return;
-    warn_plane_alignment(cycle.tool_plane_rotation);
-    cycle::rotate_xy_parameters(slots.x, slots.y, cycle.tool_plane_rotation);
-    if (axis)
-        cycle::rotate_axis_parameter(axis, cycle.tool_plane_rotation);
+    if (!frame.keeps_axes())
+        return cycle::refuse_frame(cycle, frame, sides + L" off the machine's axes");
+    cycle::move_point(frame, slots.x, slots.y, {slots.measuring_height, slots.clearance_height});
+    return true;
 }
 
 void ridge_follows_parameters(const probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,

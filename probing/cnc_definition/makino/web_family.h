@@ -17,9 +17,10 @@ void set_web_sections(probe_cycle& cycle);
 bool web_keep_down(bool outside, const web_slots& slots);
 // Approach distance: 0.49 x Width with keep-down, else Safety distance + r.
 double web_approach(const probe_cycle& cycle, bool outside, const web_slots& slots);
-// The re-machining tool offset, the plane offset shift and the rotation of the centre (and of
-// the measuring axis when given), with the plane-alignment message.
-void prepare_web(probe_cycle& cycle, const web_slots& slots, const parameter_ptr& axis);
+// The re-machining tool offset; the cycle refused by name where the frame takes its sides (the
+// cycle's words for them: "its width along X") off the machine's axes; else the centre and the
+// heights moved into the frame. Answers whether the cycle posts.
+bool prepare_web(probe_cycle& cycle, const web_slots& slots, const post_frame& frame, const std::wstring& sides);
 // Probe on, the rapid above the centre, the keep-down feed, the P9712/P9713 line with the size
 // words, the retract and probe off.
 void write_web_call(probe_cycle& cycle, probe_nci_writer& writer, const web_slots& slots, bool outside,

@@ -26,6 +26,7 @@ void apply_identity(probe_cycle& cycle, const CycleCategory& category, const cyc
     cycle.help_image = identity.picture;
     cycle.picture_id_ = identity.icon;
     cycle.strategy_ = identity.strategy;
+    cycle.takes_shift_alone = true;
 }
 
 bool is_category(const probe_cycle& cycle, CycleCategory (*category)())

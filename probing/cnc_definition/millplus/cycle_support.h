@@ -34,7 +34,8 @@ struct cycle_identity {
     measure_type_entry strategy;  // the only record of an inside or outside variant
 };
 
-// Category, key, number, names, picture, menu icon and strategy.
+// Category, key, number, names, picture, menu icon and strategy; the cycle takes the post's
+// shift alone (the control turns its plane).
 void apply_identity(probe_cycle& cycle, const CycleCategory& category, const cycle_identity& identity);
 
 bool is_category(const probe_cycle& cycle, CycleCategory (*category)());

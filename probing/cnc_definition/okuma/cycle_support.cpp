@@ -45,11 +45,6 @@ double probe_radius(const probe_cycle& cycle)
     return cycle.operation_tool.effective_radius();
 }
 
-void show_plane_message(const wchar_t* key)
-{
-    show_message_box(L"Torvane Probing", translate(key), MB_ICONERROR);
-}
-
 void make_center(feature_slots& slots, const std::wstring& image_stem)
 {
     slots.x = okuma::make_parameter_x_axis(image_stem + L"_x1_image", L"generic_center_x_text");
@@ -91,16 +86,12 @@ void build_feature_parameters(probe_cycle& cycle, feature_slots& slots, std::ini
     }
 }
 
-bool prepare_refusing_skew(probe_cycle& cycle, const feature_slots& slots)
+bool prepare_refusing_skew(probe_cycle& cycle, const feature_slots& slots, const std::wstring& sides)
 {
-    shift_by_plane_offset(cycle, {slots.x}, {slots.y}, {slots.measuring_height, slots.clearance_height});
-    if (!has_rotation(cycle))
-        return true;
-    if (!is_quarter_turn(cycle.tool_plane_rotation)) {
-        show_plane_message(L"CyclePlaneInvalid");
-        return false;
-    }
-    cycle::rotate_xy_parameters(slots.x, slots.y, cycle.tool_plane_rotation);
+    const post_frame frame = cycle.output_frame();
+    if (!frame.keeps_axes())
+        return cycle::refuse_frame(cycle, frame, sides + L" off the machine's axes");
+    cycle::move_point(frame, slots.x, slots.y, {slots.measuring_height, slots.clearance_height});
     return true;
 }
 

@@ -1,10 +1,10 @@
-// What the Okuma cycles share: identity and sections, the steps on their parameters, the
-// plane messages, and the parameters, approach and retract of the centred features (width,
-// rectangle, diameter).
+// What the Okuma cycles share: identity and sections, the steps on their parameters, and the
+// parameters, approach and retract of the centred features (width, rectangle, diameter).
 #pragma once
 
 #include "probing/cnc_definition/okuma.h"
 #include "probing/cycle_values.h"
+#include "probing/plane_adaptation.h"
 #include "probing/probe_cycle.h"
 
 #include <initializer_list>
@@ -33,16 +33,10 @@ parameter_ptr make_work_offset(const probe_cycle& cycle);
 
 double probe_radius(const probe_cycle& cycle);
 using cycle::clearance_above;
-using cycle::has_rotation;
 using cycle::integer;
-using cycle::is_quarter_turn;
 using cycle::move_heights;
 using cycle::real;
 using cycle::set;
-using cycle::shift_by_plane_offset;
-
-// The error box with the global translation of the key (empty without a translator).
-void show_plane_message(const wchar_t* key);
 
 // The parameters of a feature measured about its centre.
 struct feature_slots {
@@ -56,9 +50,10 @@ void make_heights(feature_slots& slots);
 // The list: the centre, `sizes`, the heights; then the three tolerances for inspection, else
 // the work offset (the cycle appends its setpoints).
 void build_feature_parameters(probe_cycle& cycle, feature_slots& slots, std::initializer_list<parameter_ptr> sizes);
-// The origin shift on the centre and heights; a rotation that is not a quarter turn shows
-// "CyclePlaneInvalid" and answers false, else the centre turns with it.
-bool prepare_refusing_skew(probe_cycle& cycle, const feature_slots& slots);
+// Refused by name where the frame takes the feature's `sides` off the machine's axes ("its
+// sides", "its width along X"); else the centre and the heights moved into the frame. Answers
+// whether the cycle posts.
+bool prepare_refusing_skew(probe_cycle& cycle, const feature_slots& slots, const std::wstring& sides);
 // The toolpath's safety distance: S + r outside, else `inside`.
 double toolpath_safety(const probe_cycle& cycle, const feature_slots& slots, bool outside, double inside);
 // Probe on, rapid above the centre, for a pocket the skip move to H - r; the depth of the

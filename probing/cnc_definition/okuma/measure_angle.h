@@ -18,8 +18,8 @@ public:
     // A new pick chooses the axis across the line and may flip the line; never unflips it.
     void on_geometry_updated(bool new_pick) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // Shifts and turns the points, axis and direction; a rotation that is not a quarter turn
-    // warns with "CyclePlaneAlignment" and goes on. True.
+    // The points, axis and direction into the post's frame; a frame off the quarter turns warns
+    // with "CyclePlaneAlignment" and goes on. True.
     bool on_prepare_output() override;
     // False, writing nothing, for a measuring axis other than X or Y.
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;

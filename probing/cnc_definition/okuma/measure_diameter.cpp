@@ -96,23 +96,27 @@ bool okuma::cycles::measure_diameter::on_generate_toolpath(toolpath& path)
 
 bool okuma::cycles::measure_diameter::on_prepare_output()
 {
-    shift_by_plane_offset(*this, {slots.x}, {slots.y}, {slots.measuring_height, slots.clearance_height});
-    if (!has_rotation(*this))
-        return true;
-    cycle::rotate_xy_parameters(slots.x, slots.y, tool_plane_rotation);
-    if (!is_quarter_turn(tool_plane_rotation))
-        show_plane_message(L"CyclePlaneAlignment");
+    const post_frame frame = output_frame();
+    cycle::move_point(frame, slots.x, slots.y, {slots.measuring_height, slots.clearance_height});
+    cycle::warn_plane_alignment(frame);
     return true;
 }
 
 bool okuma::cycles::measure_diameter::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
     const value depth = write_approach(*this, writer, slots, outside());
+    // The setpoints (0 for one not in use) turned with the frame as one displacement.
+    value sx = cycle::active_value(x_setpoint);
+    value sy = cycle::active_value(y_setpoint);
+    if (const post_frame frame = output_frame(); frame.turns()) {
+        const utility::vector_2d turned = frame.vector({sx.to_double(), sy.to_double()});
+        sx = turned.x();
+        sy = turned.y();
+    }
     write_diameter_call(writer, real(diameter), outside(), depth, approach_distance(*this, slots),
                         cycle::active_value(slots.overtravel), cycle::active_value(slots.center_error),
                         cycle::active_value(slots.distance_error), cycle::active_value(slots.ignore_excessive_error),
-                        cycle::active_value(slots.work_offset), cycle::active_value(x_setpoint),
-                        cycle::active_value(y_setpoint));
+                        cycle::active_value(slots.work_offset), sx, sy);
     write_retract(writer, slots);
     write_result_assignments(writer, measurement_results, {}, {}, false);
     return true;

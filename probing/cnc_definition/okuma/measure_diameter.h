@@ -17,7 +17,7 @@ public:
     void on_parameter_input(int id, const std::wstring& key) override;
     void on_geometry_updated(bool new_pick) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // Shifts and turns the centre; a rotation that is not a quarter turn warns with
+    // The centre into the post's frame; a frame off the quarter turns warns with
     // "CyclePlaneAlignment" and goes on. True.
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;

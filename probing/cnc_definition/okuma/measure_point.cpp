@@ -122,17 +122,15 @@ bool okuma::cycles::measure_point::on_generate_toolpath(toolpath& path)
 
 bool okuma::cycles::measure_point::on_prepare_output()
 {
-    shift_by_plane_offset(*this, {x}, {y}, {measuring_height, clearance_height});
-    if (!has_rotation(*this))
-        return true;
-    cycle::rotate_xy_parameters(x, y, tool_plane_rotation);
-    if (cycle::is_axis_z(measuring_axis))
-        return true;
-    cycle::rotate_axis_direction_parameters(measuring_axis, direction, tool_plane_rotation);
-    if (is_quarter_turn(tool_plane_rotation))
-        return true;
-    show_plane_message(L"CyclePlaneInvalid");
-    return false;
+    const post_frame frame = output_frame();
+    const int axis = integer(measuring_axis);
+    if (!frame.axis({axis, integer(direction)}))
+        return cycle::refuse_frame(*this, frame, axis == 1 ? L"its measuring axis X off the machine's axes"
+                                                           : L"its measuring axis Y off the machine's axes");
+    cycle::move_point(frame, x, y, {measuring_height, clearance_height});
+    cycle::turn_along_axis(frame, axis, setpoint);
+    cycle::turn_axis_direction(frame, measuring_axis, direction);
+    return true;
 }
 
 bool okuma::cycles::measure_point::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)

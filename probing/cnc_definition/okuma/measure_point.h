@@ -19,7 +19,7 @@ public:
     void on_parameter_input(int id, const std::wstring& key) override;
     void on_geometry_updated(bool new_pick) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // False after "CyclePlaneInvalid" for an X or Y touch turned by other than quarter turns.
+    // False, refused by name, for an X or Y touch the frame takes off the machine's axes.
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 

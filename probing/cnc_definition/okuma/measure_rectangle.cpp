@@ -99,24 +99,29 @@ bool okuma::cycles::measure_rectangle::on_generate_toolpath(toolpath& path)
 
 bool okuma::cycles::measure_rectangle::on_prepare_output()
 {
-    return prepare_refusing_skew(*this, slots);
+    return prepare_refusing_skew(*this, slots, L"its sides");
 }
 
 bool okuma::cycles::measure_rectangle::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
-    const int first_axis = std::fabs(std::remainder(std::fabs(tool_plane_rotation), 180.0)) > 1e-9 ? 2 : 1;
-    const int second_axis = first_axis == 2 ? 1 : 2;
+    // Each side along the machine axis the frame takes it to, the setpoint with that axis' sense.
+    const post_frame frame = output_frame();
+    const axis_and_direction along_width = frame.nearest_axis({1, 1});
+    const axis_and_direction along_height = frame.nearest_axis({2, 1});
+    const int first_axis = along_width.axis;
+    const int second_axis = along_height.axis;
     const value depth = write_approach(*this, writer, slots, outside());
     const value approach = approach_distance(*this, slots);
-    const auto call = [&](int axis, const parameter_ptr& size) {
-        write_width_call(writer, axis, real(size), depth, approach, cycle::active_value(slots.overtravel),
+    const auto call = [&](const axis_and_direction& side, const parameter_ptr& size) {
+        const value measured = cycle::active_value(setpoint);
+        write_width_call(writer, side.axis, real(size), depth, approach, cycle::active_value(slots.overtravel),
                          cycle::active_value(slots.center_error), cycle::active_value(slots.distance_error),
                          cycle::active_value(slots.ignore_excessive_error), cycle::active_value(slots.work_offset),
-                         cycle::active_value(setpoint));
+                         measured.is_null() || side.direction == 1 ? measured : value(-measured.to_double()));
     };
-    call(first_axis, width);
+    call(along_width, width);
     write_result_assignments(writer, measurement_results, first_axis, {10, 22}, true);
-    call(second_axis, height);
+    call(along_height, height);
     write_retract(writer, slots);
     write_result_assignments(writer, measurement_results, second_axis, {10, 22}, false);
     return true;

@@ -18,7 +18,7 @@ public:
     void on_parameter_input(int id, const std::wstring& key) override;
     void on_geometry_updated(bool new_pick) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // False after "CyclePlaneInvalid" for a rotation that is not a quarter turn.
+    // False, refused by name, for a frame that takes the sides off the machine's axes.
     bool on_prepare_output() override;
     // An odd number of quarter turns measures the width along Y first.
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;

@@ -97,10 +97,12 @@ bool okuma::cycles::measure_width::on_generate_toolpath(toolpath& path)
 
 bool okuma::cycles::measure_width::on_prepare_output()
 {
-    if (!prepare_refusing_skew(*this, slots))
+    const int axis = integer(measuring_axis);
+    if (!prepare_refusing_skew(*this, slots, axis == 1 ? L"its width along X" : L"its width along Y"))
         return false;
-    if (has_rotation(*this))
-        cycle::rotate_axis_parameter(measuring_axis, tool_plane_rotation);
+    const post_frame frame = output_frame();
+    cycle::turn_along_axis(frame, axis, setpoint);
+    cycle::turn_axis(frame, measuring_axis);
     return true;
 }
 

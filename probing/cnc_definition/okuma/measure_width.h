@@ -18,7 +18,7 @@ public:
     // A new pick measures across the ridge: X for one that runs along Y, else Y.
     void on_geometry_updated(bool new_pick) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // False after "CyclePlaneInvalid" for a rotation that is not a quarter turn.
+    // False, refused by name, for a frame that takes the width off the machine's axes.
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 

@@ -16,6 +16,7 @@ void apply_identity(probe_cycle& cycle, const CycleCategory& category, const cyc
     cycle.strategy() = identity.strategy;
     cycle.help_image = std::wstring(L"IDB_TCH_PROBE_") + identity.image;
     cycle.picture_id_ = identity.icon;
+    cycle.takes_shift_alone = true;
 }
 
 double probe_radius(const probe_cycle& cycle)

@@ -26,7 +26,8 @@ struct cycle_identity {
     int icon;
 };
 
-// Key and number from the name and category, the names, the category, strategy and pictures.
+// Key and number from the name and category, the names, the category, strategy and pictures;
+// the cycle takes the post's shift alone (the control turns its plane).
 void apply_identity(probe_cycle& cycle, const CycleCategory& category, const cycle_identity& identity);
 
 // The probe tool's effective radius r.

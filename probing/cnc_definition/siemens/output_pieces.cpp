@@ -48,8 +48,8 @@ void write_detection_moves(cnc_definition::siemens::cycle_writer& writer, const 
     for (const auto& [position, state] : positions) {
         if (state == 2)
             continue;
-        const utility::vector_3d mapped =
-            utility::shift_and_rotate_xy(position, cycle.tool_plane_rotation, cycle.tool_plane_offset);
+        // Written inside the cycle's ROT block, which turns them: the plane's offset alone.
+        const utility::vector_3d mapped = position + cycle.output_frame().offset();
         writer.write_linear(mapped.x(), mapped.y(), mapped.z(), {}, {});
         if (state == 0)
             write_triggered_branch(writer, cycle, probe_number, alarm);

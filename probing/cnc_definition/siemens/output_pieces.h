@@ -19,8 +19,8 @@ void write_approach(cnc_definition::siemens::cycle_writer& writer, const utility
 // is chosen.
 void write_triggered_branch(cnc_definition::siemens::cycle_writer& writer, const probe_cycle& cycle,
                             int probe_number, int alarm);
-// A "G1" to each recorded position but those of state 2, mapped by the cycle's plane rotation
-// and offset; after a state-0 move the controller's probe-triggered branch, while the
+// A "G1" to each recorded position but those of state 2, moved by the plane's offset (the
+// cycle's ROT block turns them); after a state-0 move the controller's probe-triggered branch, while the
 // detection block is in use and an alarm is chosen.
 void write_detection_moves(cnc_definition::siemens::cycle_writer& writer, const probe_cycle& cycle,
                            const toolpath::positions& positions, int probe_number, int alarm);

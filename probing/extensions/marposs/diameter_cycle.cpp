@@ -3,9 +3,12 @@
 #include "probing/cnc_definition/makino/circle_family.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
 #include "probing/output/toolpath.h"
+#include "probing/plane_adaptation.h"
+#include "probing/post_frame.h"
 #include "probing/extensions/marposs/macro_writer.h"
 #include "probing/extensions/marposs/offset_shift_and_branch.h"
 #include "probing/extensions/marposs/ridge_hooks.h"
@@ -236,6 +239,7 @@ bool diameter_toolpath(const probe_cycle& cycle, toolpath& path, const diameter_
 diameter_cycle::diameter_cycle(CycleCategory category, int variant, bool outside) : outside_(outside)
 {
     cycle_variant = variant;
+    takes_axis_factors = true;
     set_cycle_identity(*this, category, diameter_identity(variant, outside));
 }
 
@@ -279,8 +283,10 @@ bool diameter_cycle::on_generate_toolpath(toolpath& path)
 
 bool diameter_cycle::on_prepare_output()
 {
-    return shift_to_output_origin(*this, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height,
-                                  roles.clearance_height);
+    const post_frame frame = output_frame();
+    lathe::move_into_frame(frame, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, roles.clearance_height);
+    cycle::warn_plane_alignment(frame);
+    return true;
 }
 
 bool diameter_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

@@ -48,7 +48,7 @@ bool diameter_toolpath(const probe_cycle& cycle, toolpath& path, const diameter_
 
 // The boss's feature-to-feature call, the protected moves, the call of 9216 or 9217 (variant 3
 // both, the second without S), retract, probe off, the work-offset shift by both setpoints
-// turned with the output rotation, the tolerance branch, the result lines and the boss's
+// turned with the post's frame, the tolerance branch, the result lines and the boss's
 // feature-to-feature line.
 bool write_diameter_output(probe_cycle& cycle, const diameter_roles& roles, probe_nci_writer& writer, bool probe_on,
                            bool probe_off, bool outside);

@@ -67,9 +67,8 @@ void write_work_offset_shift_xy(const probe_cycle& cycle, const cycle::parameter
     const cnc_definition_ptr controller = cycle.cnc_definition();
     if (offset.is_null() || (sx.is_null() && sy.is_null()) || !controller)
         return;
-    utility::vector_2d shift(sx.is_null() ? 0.0 : sx.to_double(), sy.is_null() ? 0.0 : sy.to_double());
-    if (std::fabs(cycle.tool_plane_rotation) > 1e-9)
-        shift = shift.rotated(cycle.tool_plane_rotation * 3.14159265358979323846 / 180.0);
+    const utility::vector_2d shift =
+        cycle.output_frame().vector({sx.is_null() ? 0.0 : sx.to_double(), sy.is_null() ? 0.0 : sy.to_double()});
     cycle::macro_arguments axes;
     if (std::fabs(shift.x()) > 1e-9)
         cycle::add_macro_argument(axes, 'X', writer.number_formats.format(value(shift.x()).to_wstring(), 2));

@@ -23,7 +23,7 @@ void make_datum_parameters(probe_cycle& cycle, cycle::parameter_ptr& work_offset
 void write_work_offset_shift(const probe_cycle& cycle, const cycle::parameter_ptr& work_offset,
                              const cycle::parameter_ptr& datum_setpoint, probe_nci_writer& writer, char axis);
 // The controller's incremental work-offset update by the two datum setpoints (0 for one not in
-// use), turned by the output rotation; X and Y words above 1e-9 either way, also none at all.
+// use), moved into the cycle's frame; X and Y words above 1e-9 either way, also none at all.
 // Nothing unless the work offset and at least one setpoint are in use.
 void write_work_offset_shift_xy(const probe_cycle& cycle, const cycle::parameter_ptr& work_offset,
                                 const cycle::parameter_ptr& datum_setpoint_x,

@@ -3,8 +3,10 @@
 #include "probing/cnc_definition/makino/point_bodies.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/point.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
+#include "probing/post_frame.h"
 #include "probing/extensions/marposs/cycle_identity.h"
 #include "probing/extensions/marposs/diameter_cycle.h"
 #include "probing/extensions/marposs/macro_writer.h"
@@ -89,10 +91,14 @@ bool point_toolpath(const probe_cycle& cycle, toolpath& path, const point_roles&
     return makino_detail::point_toolpath(cycle, point_hooks_local::slots_of(roles), path);
 }
 
-bool shift_point_to_output_origin(const probe_cycle& cycle, const point_roles& roles)
+bool move_point_into_frame(probe_cycle& cycle, const point_roles& roles)
 {
-    return shift_to_output_origin(cycle, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height,
-                                  roles.clearance_height);
+    const post_frame frame = cycle.output_frame();
+    if (!lathe::turn_measuring_axis(cycle, frame, roles.meas_axis_3d, roles.meas_direction,
+                                    cycle.find_parameter(L"datum_setpoint"), L"its measuring axis %s"))
+        return false;
+    lathe::move_into_frame(frame, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, roles.clearance_height);
+    return true;
 }
 
 std::wstring single_touch_cycle::display_name() const
@@ -124,7 +130,7 @@ bool single_touch_cycle::on_generate_toolpath(toolpath& path)
 
 bool single_touch_cycle::on_prepare_output()
 {
-    return shift_point_to_output_origin(*this, roles);
+    return move_point_into_frame(*this, roles);
 }
 
 bool single_touch_cycle::on_enabled_feature_to_feature(utility::vector_3d* position)

@@ -32,8 +32,10 @@ void point_follows_parameter_input(const probe_cycle& cycle, const point_roles& 
 // on_generate_toolpath: one touch along the measuring axis and direction; false unless the
 // clearance is above the measuring height.
 bool point_toolpath(const probe_cycle& cycle, toolpath& path, const point_roles& roles);
-// on_prepare_output: x, y, the measuring and the clearance height moved by the output origin.
-bool shift_point_to_output_origin(const probe_cycle& cycle, const point_roles& roles);
+// on_prepare_output: refused by name where the frame takes the measuring axis off the machine's
+// axes; else the datum setpoint (when the cycle has one) along the axis the frame turns it to,
+// the axis and direction, and x, y and the heights moved into the frame.
+bool move_point_into_frame(probe_cycle& cycle, const point_roles& roles);
 
 // The point and the point calibration: the hooks that follow and touch the picked point, over
 // the bodies above; a cycle of the pair builds its lists, writes its call and names its program.
@@ -53,6 +55,9 @@ public:
     virtual int program_number() const = 0;
 
     point_roles roles;
+
+protected:
+    single_touch_cycle() { takes_axis_factors = true; }
 };
 
 }  // namespace probing::third_party::marposs

@@ -4,7 +4,9 @@
 #include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/parameter_rotation.h"
+#include "probing/post_frame.h"
 #include "probing/plane_adaptation.h"
 #include "probing/probe_cycle.h"
 
@@ -80,20 +82,12 @@ bool pocket_toolpath(const probe_cycle& cycle, toolpath& path, const ridge_roles
                               real(roles.clearance_height) + r, !safety_on, false, true);
 }
 
-bool shift_to_output_origin(const probe_cycle& cycle, const cycle::parameter_ptr& x, const cycle::parameter_ptr& y,
-                            const cycle::parameter_ptr& meas_height, const cycle::parameter_ptr& clearance_height)
+bool move_ridge_into_frame(probe_cycle& cycle, const ridge_roles& roles, const cycle::parameter_ptr& datum_setpoint)
 {
-    cycle::shift_by_plane_offset(cycle, {x}, {y}, {meas_height, clearance_height});
-    return true;
-}
-
-bool shift_and_turn_to_output_plane(const probe_cycle& cycle, const ridge_roles& roles)
-{
-    shift_to_output_origin(cycle, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, roles.clearance_height);
-    if (cycle::has_rotation(cycle)) {
-        cycle::warn_plane_alignment(cycle.tool_plane_rotation);
-        cycle::rotate_xy_parameters(roles.x_axis_1st, roles.y_axis_1st, cycle.tool_plane_rotation);
-    }
+    const post_frame frame = cycle.output_frame();
+    if (!lathe::turn_measuring_axis(cycle, frame, roles.meas_axis_2d, nullptr, datum_setpoint, L"its width along %s"))
+        return false;
+    lathe::move_into_frame(frame, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, roles.clearance_height);
     return true;
 }
 

@@ -36,11 +36,10 @@ bool web_toolpath(const probe_cycle& cycle, toolpath& path, const ridge_roles& r
 // The pocket's: from inside, approach S + r (1.5 r with the safety distance off, staying down).
 bool pocket_toolpath(const probe_cycle& cycle, toolpath& path, const ridge_roles& roles);
 
-// on_prepare_output of the pocket: the output origin added to the centre and the heights.
-bool shift_to_output_origin(const probe_cycle& cycle, const cycle::parameter_ptr& x, const cycle::parameter_ptr& y,
-                            const cycle::parameter_ptr& meas_height, const cycle::parameter_ptr& clearance_height);
-// The web's: the same, then the centre turned with the output rotation ("CyclePlaneAlignment"
-// for a rotation that is not a quarter turn).
-bool shift_and_turn_to_output_plane(const probe_cycle& cycle, const ridge_roles& roles);
+// on_prepare_output of a cycle across a ridge (web, pocket, groove): refused by name where the
+// frame takes its measuring axis off the machine's axes; else the datum setpoint (when given)
+// along the axis the frame turns it to, that axis, and the centre and heights moved into the
+// frame. Answers whether the cycle posts.
+bool move_ridge_into_frame(probe_cycle& cycle, const ridge_roles& roles, const cycle::parameter_ptr& datum_setpoint);
 
 }  // namespace probing::third_party::marposs

@@ -238,10 +238,7 @@ bool width_cycle::on_generate_toolpath(toolpath& path)
 
 bool width_cycle::on_prepare_output()
 {
-    if (outside_)
-        return shift_and_turn_to_output_plane(*this, roles.ridge);
-    return shift_to_output_origin(*this, roles.ridge.x_axis_1st, roles.ridge.y_axis_1st, roles.ridge.meas_height,
-                                  roles.ridge.clearance_height);
+    return move_ridge_into_frame(*this, roles.ridge, roles.datum_setpoint);
 }
 
 bool width_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

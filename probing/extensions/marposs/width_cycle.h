@@ -31,7 +31,7 @@ bool write_width_output(probe_cycle& cycle, const width_roles& roles, probe_nci_
                         bool probe_off, bool outside);
 
 // The pocket and the web: every hook but create_instance, over the bodies above and the ridge
-// hooks; the web touches from outside and turns its centre with the output rotation.
+// hooks; the web touches from outside; both move into the post's frame.
 class width_cycle : public probe_cycle {
 public:
     std::wstring display_name() const override;
@@ -53,7 +53,7 @@ public:
 
 protected:
     // `outside` for the web.
-    explicit width_cycle(bool outside) : outside_(outside) {}
+    explicit width_cycle(bool outside) : outside_(outside) { takes_axis_factors = true; }
 
 private:
     bool outside_;

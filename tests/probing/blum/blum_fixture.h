@@ -163,22 +163,18 @@ protected:
         }
     }
 
-    // At 30 degrees the cycle refuses to post after the "CyclePlaneInvalid" error box; silent,
-    // it refuses without a box. Expects no box before.
-    static void expect_plane_refusal(probing::probe_cycle& cycle)
+    // At 30 degrees the cycle refuses to post, its refusal naming the frame and what it takes
+    // off the machine's axes (the posting's box shows it); no box of its own. Expects no box
+    // before.
+    static void expect_plane_refusal(probing::probe_cycle& cycle, const std::wstring& what)
     {
         ASSERT_TRUE(win32::message_boxes().empty());
         cycle.tool_plane_offset = {};
         cycle.tool_plane_rotation = 30.0;
+        cycle.frame_refusal.clear();
         EXPECT_FALSE(cycle.on_prepare_output());
-        ASSERT_EQ(win32::message_boxes().size(), 1u);
-        EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
-        EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle invalid due to tool plane alignment.");
-        EXPECT_EQ(win32::message_boxes()[0].style & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
-        probing_app()->silent = true;
-        EXPECT_FALSE(cycle.on_prepare_output());
-        probing_app()->silent = false;
-        EXPECT_EQ(win32::message_boxes().size(), 1u);
+        EXPECT_EQ(cycle.frame_refusal, L"the plane's turn of 30 degrees takes " + what);
+        EXPECT_TRUE(win32::message_boxes().empty());
     }
 
     // The probe-on and probe-off lines of the settings, between their records.

@@ -221,7 +221,7 @@ TEST_F(BlumPoint, PreparationTurnsXYTouchesByQuarterTurnsAndRefusesOtherRotation
     EXPECT_DOUBLE_EQ(value_of(*cycle, L"clearance_height"), 8.0);
     EXPECT_EQ(cycle->measuring_axis->value, variant(2));
     EXPECT_EQ(cycle->measuring_direction->value, variant(1));
-    expect_plane_refusal(*cycle);
+    expect_plane_refusal(*cycle, L"its measuring axis Y off the machine's axes");
 
     // A Z touch keeps its axis and direction under any rotation.
     const auto z = datum();
@@ -232,7 +232,7 @@ TEST_F(BlumPoint, PreparationTurnsXYTouchesByQuarterTurnsAndRefusesOtherRotation
         EXPECT_EQ(z->measuring_axis->value, variant(3));
         EXPECT_EQ(z->measuring_direction->value, variant(-1));
     }
-    EXPECT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_TRUE(win32::message_boxes().empty());
 
     // An inspection takes the re-machining jump's tool offset over: a jump to an operation that
     // does not exist switches the offset number off; other actions leave it alone.

@@ -225,7 +225,7 @@ TEST_F(BlumWidth, PreparationShiftsTurnsByQuarterTurnsAndRefusesOtherAngles)
     EXPECT_NEAR(value_of(*cycle, L"x_axis"), -20.0, 1e-9);
     EXPECT_NEAR(value_of(*cycle, L"y_axis"), 20.0, 1e-9);
     EXPECT_EQ(cycle->meas_axis_2d->value, variant(2));
-    expect_plane_refusal(*cycle);
+    expect_plane_refusal(*cycle, L"its width along Y off the machine's axes");
 }
 
 TEST_F(BlumWidth, OutputWithAndWithoutTheSafetyDistance)

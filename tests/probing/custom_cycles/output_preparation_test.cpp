@@ -30,7 +30,6 @@ struct preparation_case {
 };
 
 const wchar_t* const alignment = L"Probe cycle movements were modified due to tool plane alignment.";
-const wchar_t* const invalid = L"Probe cycle invalid due to tool plane alignment.";
 
 std::vector<Json::Value> point_entries(std::initializer_list<Json::Value> more)
 {
@@ -93,11 +92,14 @@ TEST_F(OutputPreparation, EachStrategyIsShiftedAndTurnedIntoThePostsFrame)
          point_entries({int_entry("corners", 1), real_entry("corner_x_spacing", 10), real_entry("corner_y_spacing", 20)}),
          {}, 180, {{L"x1_axis", -10}, {L"y1_axis", 0}, {L"corners", 3}, {L"corner_x_spacing", 10}, {L"corner_y_spacing", 20}},
          {}},
-        {"corner at 45: the message", "corner_id",
+        {"corner at 45: the message, the corner and spacings on their nearest quarter turn", "corner_id",
          point_entries({int_entry("corners", 1), real_entry("corner_x_spacing", 10), real_entry("corner_y_spacing", 20)}),
-         {}, 45, {{L"x1_axis", s45}, {L"corners", 1}, {L"corner_x_spacing", 20}}, {alignment}},
-        {"rectangle at 45: refused with the shift applied", "rectangle_od", point_entries({}), {1, 0, 0}, 45,
-         {{L"x1_axis", 11}, {L"y1_axis", 0}}, {invalid}, false},
+         {}, 45, {{L"x1_axis", s45}, {L"corners", 1}, {L"corner_x_spacing", 10}}, {alignment}},
+        {"corner at 60: the next corner, spacings swapped", "corner_id",
+         point_entries({int_entry("corners", 1), real_entry("corner_x_spacing", 10), real_entry("corner_y_spacing", 20)}),
+         {}, 60, {{L"corners", 2}, {L"corner_x_spacing", 20}, {L"corner_y_spacing", 10}}, {alignment}},
+        {"rectangle at 45: refused by name before anything moves", "rectangle_od", point_entries({}), {1, 0, 0}, 45,
+         {{L"x1_axis", 10}, {L"y1_axis", 0}}, {}, false},
         {"rectangle at 90: turned", "rectangle_id", point_entries({}), {}, 90, {{L"x1_axis", 0}, {L"y1_axis", 10}}, {}},
         {"circle at 30: angles normalised, the message", "circle_id",
          point_entries({real_entry("angle_1", 170, -360, 360), real_entry("angle_2", -10, -360, 360)}), {}, 30,
@@ -138,6 +140,7 @@ TEST_F(OutputPreparation, EachStrategyIsShiftedAndTurnedIntoThePostsFrame)
                 shown.push_back(box.text);
             }
             EXPECT_EQ(shown, silent ? std::vector<std::wstring>{} : c.boxes);
+            EXPECT_EQ(cycle->frame_refusal, c.result ? L"" : L"the plane's turn of 45 degrees takes its sides off the machine's axes");
         }
     }
 }

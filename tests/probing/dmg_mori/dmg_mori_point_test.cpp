@@ -189,8 +189,7 @@ TEST_F(DmgMoriPoint, RotationsTurnPositionsAndAxis)
         double x, y;
         int axis;
         int direction;
-        bool box;
-    } rows[] = {{0.0, 10.0, 0.0, 1, 1, false}, {90.0, 0.0, 10.0, 2, 1, false}, {30.0, 8.6603, 5.0, 1, 1, true}};
+    } rows[] = {{0.0, 10.0, 0.0, 1, 1}, {90.0, 0.0, 10.0, 2, 1}, {180.0, -10.0, 0.0, 1, -1}};
     for (const auto& row : rows) {
         win32::clear_message_boxes();
         const auto cycle = datum();
@@ -201,8 +200,15 @@ TEST_F(DmgMoriPoint, RotationsTurnPositionsAndAxis)
         EXPECT_NEAR(cycle->y->value.to_double(), row.y, 1e-4) << row.degrees;
         EXPECT_EQ(cycle->measuring_axis->value, variant(row.axis)) << row.degrees;
         EXPECT_EQ(cycle->measuring_direction->value, variant(row.direction)) << row.degrees;
-        EXPECT_EQ(win32::message_boxes().size(), row.box ? 1u : 0u) << row.degrees;
+        EXPECT_TRUE(win32::message_boxes().empty()) << row.degrees;
     }
+    // G320 touches along the machine's axis: off the quarter turns the cycle is refused by name.
+    const auto cycle = datum();
+    set_values(*cycle, {{L"x_axis", 10.0}, {L"meas_axis_3d", 1}, {L"meas_direction", 1}});
+    cycle->tool_plane_rotation = 30.0;
+    EXPECT_FALSE(cycle->on_prepare_output());
+    EXPECT_EQ(cycle->frame_refusal, L"the plane's turn of 30 degrees takes its measuring axis X off the machine's axes");
+    EXPECT_TRUE(win32::message_boxes().empty());
 }
 
 TEST_F(DmgMoriPoint, PlaneOffsetMovesPositionsAndHeights)

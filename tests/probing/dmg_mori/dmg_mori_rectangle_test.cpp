@@ -76,13 +76,15 @@ TEST_F(DmgMoriRectangle, QuarterTurnsRotateAndOtherAnglesRefuse)
     ASSERT_TRUE(turned->on_prepare_output());
     EXPECT_NEAR(real_of(turned->x), -20.0, 1e-9);
     EXPECT_NEAR(real_of(turned->y), 10.0, 1e-9);
-    EXPECT_EQ(block_of(*turned), "N G320 B5. U-40. V-20. Z-7. E5. W54.");
+    // The side 40 along X now lies along Y, the setpoint with it.
+    EXPECT_EQ(block_of(*turned), "N G320 B5. U-20. V-40. Z-7. E5. W54.");
     EXPECT_TRUE(win32::message_boxes().empty());
 
     const auto tilted = feature(CycleCategory::datum(), true);
     tilted->tool_plane_rotation = 45.0;
     EXPECT_FALSE(tilted->on_prepare_output());
-    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(tilted->frame_refusal, L"the plane's turn of 45 degrees takes its sides off the machine's axes");
+    EXPECT_TRUE(win32::message_boxes().empty());
     EXPECT_EQ(real_of(tilted->x), 10.0);
 }
 

@@ -115,8 +115,9 @@ TEST_F(DmgMoriWidth, DatumSetpointByAxisAndRotation)
         {1, 0.0, 2.5, {"G320", "A2.5", "U-12."}, false},
         {2, 0.0, 2.5, {"G320", "B2.5", "V-12."}, false},
         {1, 0.0, 0.0, {"G320", "U-12."}, false},
-        {1, 30.0, 2.0, {"G320", "A1.7321", "B1.", "U-12."}, true},
+        {1, 180.0, 2.0, {"G320", "A-2.", "U-12."}, false},
         {1, 90.0, 2.0, {"G320", "B2.", "V-12."}, false},
+        {2, 90.0, 2.0, {"G320", "A-2.", "U-12."}, false},
     };
     for (const auto& row : rows) {
         restart();
@@ -143,7 +144,7 @@ TEST_F(DmgMoriWidth, RotationTurnsCentreAndAxis)
         double degrees;
         double x, y;
         int axis;
-    } rows[] = {{0.0, 10.0, 20.0, 1}, {90.0, -20.0, 10.0, 2}, {30.0, -1.3397, 22.3205, 1}};
+    } rows[] = {{0.0, 10.0, 20.0, 1}, {90.0, -20.0, 10.0, 2}, {-90.0, 20.0, -10.0, 2}};
     for (const auto& row : rows) {
         const auto cycle = web(CycleCategory::datum());
         cycle->tool_plane_rotation = row.degrees;
@@ -152,6 +153,12 @@ TEST_F(DmgMoriWidth, RotationTurnsCentreAndAxis)
         EXPECT_NEAR(real_of(cycle->y), row.y, 1e-4) << row.degrees;
         EXPECT_EQ(cycle->measuring_axis->value, variant(row.axis)) << row.degrees;
     }
+    // U or V measures along the machine's axis: off the quarter turns the width is refused.
+    const auto cycle = web(CycleCategory::datum());
+    cycle->tool_plane_rotation = 30.0;
+    EXPECT_FALSE(cycle->on_prepare_output());
+    EXPECT_EQ(cycle->frame_refusal, L"the plane's turn of 30 degrees takes its width along X off the machine's axes");
+    EXPECT_TRUE(win32::message_boxes().empty());
 }
 
 // Inside along Y with a tool offset update and both tolerance conditions, then the results.

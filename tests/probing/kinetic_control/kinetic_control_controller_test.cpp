@@ -343,18 +343,13 @@ TEST_F(KineticControlController, PlaneMessagesAreRecordedUnlessSilent)
             if (!c->on_prepare_output())
                 refused.push_back(c->id);
         }
-        // Width, diameter and corner warn twice each, the point along X twice; the rectangles refuse.
+        // Width, diameter and corner warn twice each, the point along X twice; the rectangles are
+        // refused by name, with the posting's box.
         EXPECT_EQ(refused, (std::vector<std::wstring>{
                                L"kinetic_control_rectangle_inside_datum", L"kinetic_control_rectangle_outside_datum",
                                L"kinetic_control_rectangle_inside_inspection",
                                L"kinetic_control_rectangle_outside_inspection"}));
-        const std::wstring alignment = L"Probe cycle movements were modified due to tool plane alignment.";
-        const std::wstring invalid = L"Probe cycle invalid due to tool plane alignment.";
-        std::vector<std::wstring> expected;
-        for (int half = 0; half < 2; ++half)
-            for (const std::wstring* text : {&alignment, &alignment, &invalid, &invalid, &alignment, &alignment,
-                                             &alignment, &alignment, &alignment})
-                expected.push_back(*text);
+        const std::vector<std::wstring> expected(14, L"Probe cycle movements were modified due to tool plane alignment.");
         std::vector<std::wstring> shown;
         for (const auto& box : win32::message_boxes()) {
             EXPECT_EQ(box.caption, L"Torvane Probing");

@@ -193,7 +193,8 @@ TEST_F(KineticControlCorner, PlaneAdaptationMovesTheCornerAndSwapsTheSpacings)
         bool message;
     } rows[] = {
         {90.0, 2, 20.0, 30.0, false}, {180.0, 3, 30.0, 20.0, false}, {-90.0, 4, 20.0, 30.0, false},
-        {30.0, 1, 20.0, 30.0, true},  {270.0, 4, 20.0, 30.0, false}, {1e-10, 1, 30.0, 20.0, false},
+        {30.0, 1, 30.0, 20.0, true},  {60.0, 2, 20.0, 30.0, true},   {270.0, 4, 20.0, 30.0, false},
+        {1e-10, 1, 30.0, 20.0, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.rotation);

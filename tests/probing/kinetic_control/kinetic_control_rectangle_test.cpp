@@ -175,17 +175,19 @@ TEST_F(KineticControlRectangle, OnlyQuarterTurnsArePosted)
     EXPECT_TRUE(prepare(*c, 90.0));
     EXPECT_NEAR(c->x_axis->value.to_double(), -20.0, 1e-9);
     EXPECT_NEAR(c->y_axis->value.to_double(), 11.0, 1e-9);
-    EXPECT_EQ(c->width->value, variant(40.0));  // the sizes stay
+    // The side 40 along X now lies along Y: the sizes trade places, and so do their tolerances.
+    EXPECT_EQ(c->width->value, variant(30.0));
+    EXPECT_EQ(c->height->value, variant(40.0));
     EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_TRUE(prepare(*c, 180.0));
+    EXPECT_EQ(c->width->value, variant(30.0));
 
     auto turned = on_rectangle(L"kinetic_control_rectangle_outside_datum");
     EXPECT_FALSE(prepare(*turned, 30.0, {0, 0, 5}));
-    ASSERT_EQ(win32::message_boxes().size(), 1u);
-    EXPECT_EQ(win32::message_boxes()[0].text, probing::translate(L"CyclePlaneInvalid"));
-    EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
-    EXPECT_EQ(win32::message_boxes()[0].style, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_EQ(turned->x_axis->value, variant(10.0));  // not rotated, but shifted
-    EXPECT_EQ(turned->meas_height->value, variant(0.0));
+    EXPECT_EQ(turned->frame_refusal, L"the plane's turn of 30 degrees takes its sides off the machine's axes");
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_EQ(turned->x_axis->value, variant(10.0));  // neither shifted nor turned
+    EXPECT_EQ(turned->meas_height->value, variant(-5.0));
 }
 
 // Outside, datum: the boss call with depth, safety e and feed; the tolerances switched on and a

@@ -211,9 +211,9 @@ TEST_F(MakinoAngle, TheAngleRotatesWithItsPointsAndAxisAndTheFourthAxisRefuses)
     EXPECT_EQ(x->clearance_height->value, variant(23.0));
     EXPECT_FALSE(prepare(*x, 90.0));
     EXPECT_EQ(x->first_x->value, variant(11.0));  // not rotated
-    ASSERT_EQ(win32::message_boxes().size(), 1u);
-    EXPECT_EQ(win32::message_boxes()[0].text, probing::translate(L"CyclePlaneInvalid"));
-    EXPECT_EQ(win32::message_boxes()[0].style, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(x->frame_refusal, L"the plane's turn of 90 degrees takes the touches of its rotary axis alignment out of "
+                                L"the plane they were set in");
+    EXPECT_TRUE(win32::message_boxes().empty());
 }
 
 TEST_F(MakinoAngle, TheFourthAxisEditsAndWritesItsSet)

@@ -184,19 +184,19 @@ TEST_F(MakinoPoint, TheUpdatesAndCheckUseTheAxisVariableAndNominal)
     }
 }
 
-TEST_F(MakinoPoint, ARotationTiltsTheStartAndTurnsTheAxisButNotForZ)
+// D1 to D4 touch along a machine axis: a turn off the quarter turns refuses an X or Y touch by
+// name and leaves it where it was; a Z touch turns its position and posts.
+TEST_F(MakinoPoint, ARotationTurnsTheAxisByQuarterTurnsAndRefusesOthersButNotForZ)
 {
     auto x = on_point(L"makino_point_inspection", 1, 1);
     win32::clear_message_boxes();
-    EXPECT_TRUE(prepare(*x, 30.0));
-    EXPECT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_FALSE(prepare(*x, 30.0));
+    EXPECT_EQ(x->frame_refusal, L"the plane's turn of 30 degrees takes its measuring axis X off the machine's axes");
+    EXPECT_TRUE(win32::message_boxes().empty());
     EXPECT_EQ(x->measuring_axis->value, variant(1));
+    EXPECT_NEAR(x->x->value.to_double(), 10.0, 1e-9);
     const double xr = 10.0 * std::sqrt(3.0) / 2.0 - 20.0 * 0.5, yr = 10.0 * 0.5 + 20.0 * std::sqrt(3.0) / 2.0;
-    EXPECT_NEAR(x->x->value.to_double(), xr, 1e-9);
-    const lines moves = output_of(*x);
     writer_.number_formats.parse(L"1.4", 2);
-    EXPECT_EQ(moves[1], "G0,X" + std::string(utility::to_utf8(writer_.format_value(xr - 5.0 * std::sqrt(3.0) / 2.0, 2))) +
-                            ",Y" + utility::to_utf8(writer_.format_value(yr - 2.5, 2)) + ",Z20.");
     SetUp();
     auto quarter = on_point(L"makino_point_inspection", 1, 1);
     win32::clear_message_boxes();
@@ -260,25 +260,20 @@ TEST_F(MakinoPointRemachining, TheTargetsDiameterOffsetForXAndYAndItsLengthOffse
     }
 }
 
-TEST_F(MakinoPointRemachining, ThePlaneAlignmentMessageIsRecordedUnlessSilent)
+TEST_F(MakinoPointRemachining, ASurfaceTouchOffTheMachineAxesIsRefusedByNameWithoutABox)
 {
     ProbingAppSettings settings;
     settings.post.control_name = L"makino";
     const probing::cnc_definition::settings_scope scope(settings);
     std::shared_ptr<probing::cnc_definition::base> controller;
     ASSERT_TRUE(probing::create_cnc_definition(settings, controller));
-    for (const bool silent : {false, true}) {
-        probing_app()->silent = silent;
-        win32::clear_message_boxes();
-        auto c = point_of(controller);
-        c->tool_plane_rotation = 30.0;
-        EXPECT_TRUE(c->on_prepare_output());
-        ASSERT_EQ(win32::message_boxes().size(), silent ? 0u : 1u);
-        if (!silent) {
-            EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle movements were modified due to tool plane alignment.");
-            EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
-        }
-    }
+    win32::clear_message_boxes();
+    auto c = point_of(controller);
+    c->measuring_axis->set_value(2);
+    c->tool_plane_rotation = 30.0;
+    EXPECT_FALSE(c->on_prepare_output());
+    EXPECT_EQ(c->frame_refusal, L"the plane's turn of 30 degrees takes its measuring axis Y off the machine's axes");
+    EXPECT_TRUE(win32::message_boxes().empty());
 }
 
 }  // namespace makino_point_test

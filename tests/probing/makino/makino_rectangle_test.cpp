@@ -155,14 +155,24 @@ TEST_F(MakinoRectangle, InspectionCorrectsBothSizesAndJoinsTheConditions)
               (lines{"#700,=,[#123-[20.]],(DEVIATION: HEIGHT)", "#701,=,#125,(MACHINE: CENTER Y-AXIS)"}));
 }
 
-TEST_F(MakinoRectangle, AQuarterTurnRotatesTheCentreButNotTheSizes)
+// The side 40 along X lies along Y after a quarter turn: U and V trade their sizes, and the
+// sizes' and positions' tolerances go with them; off the quarter turns the sides lie on no axis.
+TEST_F(MakinoRectangle, AQuarterTurnRotatesTheCentreAndTradesTheSizes)
 {
     auto boss = on_rectangle(L"makino_rectangle_outside_datum");
+    set(boss->position_x_tolerance, 0.1);
+    set(boss->width_tolerance, 0.3);
     EXPECT_TRUE(prepare(*boss, 90.0));
     EXPECT_NEAR(boss->slots.x->value.to_double(), -40.0, 1e-9);
     EXPECT_NEAR(boss->slots.y->value.to_double(), 60.0, 1e-9);
-    EXPECT_EQ(boss->slots.width->value, variant(40.0));
-    EXPECT_EQ(boss->height->value, variant(20.0));
+    EXPECT_EQ(boss->slots.width->value, variant(20.0));
+    EXPECT_EQ(boss->height->value, variant(40.0));
+    EXPECT_EQ(boss->position_y_tolerance->value, variant(0.1));
+    EXPECT_EQ(boss->height_tolerance->value, variant(0.3));
+
+    auto tilted = on_rectangle(L"makino_rectangle_outside_datum");
+    EXPECT_FALSE(prepare(*tilted, 30.0));
+    EXPECT_EQ(tilted->frame_refusal, L"the plane's turn of 30 degrees takes its sides off the machine's axes");
 }
 
 }  // namespace makino_rectangle_test

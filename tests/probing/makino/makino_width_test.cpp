@@ -242,7 +242,7 @@ TEST_F(MakinoWidth, AnAxisOtherThanXOrYWritesNothing)
     EXPECT_TRUE(output_of(*w, false).empty());
 }
 
-TEST_F(MakinoWidth, PostingRotatesCentreAndAxisWithTheMessageOffQuarterTurns)
+TEST_F(MakinoWidth, PostingRotatesCentreAndAxisAndRefusesOtherTurns)
 {
     auto w = on_ridge(L"makino_width_outside_datum");
     win32::clear_message_boxes();
@@ -251,8 +251,10 @@ TEST_F(MakinoWidth, PostingRotatesCentreAndAxisWithTheMessageOffQuarterTurns)
     EXPECT_NEAR(w->slots.y->value.to_double(), 121.0, 1e-9);
     EXPECT_EQ(w->measuring_axis->value, variant(2));
     EXPECT_TRUE(win32::message_boxes().empty());
-    EXPECT_TRUE(prepare(*w, 30.0));
-    EXPECT_EQ(win32::message_boxes().size(), 1u);
+    // U or V measures along a machine axis: off the quarter turns the width is refused by name.
+    EXPECT_FALSE(prepare(*w, 30.0));
+    EXPECT_EQ(w->frame_refusal, L"the plane's turn of 30 degrees takes its width along Y off the machine's axes");
+    EXPECT_TRUE(win32::message_boxes().empty());
 }
 
 }  // namespace makino_width_test

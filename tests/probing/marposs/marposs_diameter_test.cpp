@@ -268,7 +268,7 @@ TEST_F(MarpossDiameter, TouchesAtTheAnglesOfTheVariant)
     }
 }
 
-TEST_F(MarpossDiameter, OutputOriginMovesTheCentreAndTheHeights)
+TEST_F(MarpossDiameter, TheFrameMovesTheCentreAndTheHeights)
 {
     for (const bool outside : {false, true}) {
         std::shared_ptr<probing::probe_cycle> c;
@@ -279,14 +279,19 @@ TEST_F(MarpossDiameter, OutputOriginMovesTheCentreAndTheHeights)
         c->tool_plane_offset = utility::vector_3d(1.0, 2.0, 3.0);
         c->tool_plane_rotation = 90.0;
         EXPECT_TRUE(c->on_prepare_output());
-        // Moved, never turned.
-        EXPECT_DOUBLE_EQ(c->find_parameter(L"x_axis_1st")->value.to_double(), 11.0);
-        EXPECT_DOUBLE_EQ(c->find_parameter(L"y_axis_1st")->value.to_double(), 22.0);
+        // (11, 22) turned a quarter counter-clockwise.
+        EXPECT_NEAR(c->find_parameter(L"x_axis_1st")->value.to_double(), -22.0, 1e-9);
+        EXPECT_NEAR(c->find_parameter(L"y_axis_1st")->value.to_double(), 11.0, 1e-9);
         EXPECT_DOUBLE_EQ(c->find_parameter(L"meas_height")->value.to_double(), -2.0);
         EXPECT_DOUBLE_EQ(c->find_parameter(L"clearance_height")->value.to_double(), 23.0);
         EXPECT_DOUBLE_EQ(c->find_parameter(L"diameter")->value.to_double(), 30.0);
     }
     EXPECT_TRUE(win32::message_boxes().empty());
+    // Off the quarter turns the circle is still touched, with the alignment box.
+    auto tilted = on_circle<bore>(id_of(false, 1, L"datum"));
+    tilted->tool_plane_rotation = 30.0;
+    EXPECT_TRUE(tilted->on_prepare_output());
+    EXPECT_EQ(win32::message_boxes().size(), 1u);
 }
 
 TEST_F(MarpossDiameter, CallsByVariantAndSafetyDistance)

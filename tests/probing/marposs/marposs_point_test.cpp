@@ -192,7 +192,7 @@ TEST_F(MarpossPoint, TouchAlongTheAxisAndDirection)
     }
 }
 
-TEST_F(MarpossPoint, OutputOriginMovesThePointAndTheClearance)
+TEST_F(MarpossPoint, TheFrameMovesThePointAndTheClearance)
 {
     auto c = on_point(id_of(L"point_z", L"datum"));
     EXPECT_TRUE(c->on_prepare_output());
@@ -200,8 +200,9 @@ TEST_F(MarpossPoint, OutputOriginMovesThePointAndTheClearance)
     c->tool_plane_offset = utility::vector_3d(1.0, 2.0, 3.0);
     c->tool_plane_rotation = 90.0;
     EXPECT_TRUE(c->on_prepare_output());
-    EXPECT_DOUBLE_EQ(c->roles.x_axis_1st->value.to_double(), 51.0);
-    EXPECT_DOUBLE_EQ(c->roles.y_axis_1st->value.to_double(), 12.0);
+    // (51, 12) turned a quarter counter-clockwise; the Z touch keeps its axis.
+    EXPECT_NEAR(c->roles.x_axis_1st->value.to_double(), -12.0, 1e-9);
+    EXPECT_NEAR(c->roles.y_axis_1st->value.to_double(), 51.0, 1e-9);
     EXPECT_DOUBLE_EQ(c->roles.meas_height->value.to_double(), 0.0);
     EXPECT_DOUBLE_EQ(c->roles.clearance_height->value.to_double(), 23.0);
     EXPECT_DOUBLE_EQ(c->roles.safety_distance->value.to_double(), 2.0);

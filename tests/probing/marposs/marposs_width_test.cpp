@@ -289,7 +289,7 @@ TEST_F(MarpossWidth, ToolpathsAgainstTheBuildersMoves)
     }
 }
 
-TEST_F(MarpossWidth, OutputPlaneShiftsBothAndTurnsOnlyTheWeb)
+TEST_F(MarpossWidth, TheFrameShiftsAndTurnsBothOrRefusesThem)
 {
     auto w = on_ridge<web>(id_of(true, L"datum", false));
     auto p = on_ridge<pocket>(id_of(false, L"datum", false));
@@ -303,35 +303,22 @@ TEST_F(MarpossWidth, OutputPlaneShiftsBothAndTurnsOnlyTheWeb)
     EXPECT_DOUBLE_EQ(w->roles.ridge.y_axis_1st->value.to_double(), 121.0);
     EXPECT_DOUBLE_EQ(w->roles.ridge.meas_height->value.to_double(), -2.0);
     EXPECT_DOUBLE_EQ(w->roles.ridge.clearance_height->value.to_double(), 13.0);
-    EXPECT_DOUBLE_EQ(p->roles.ridge.x_axis_1st->value.to_double(), 121.0);
-    EXPECT_DOUBLE_EQ(p->roles.ridge.y_axis_1st->value.to_double(), 32.0);
+    EXPECT_NEAR(p->roles.ridge.x_axis_1st->value.to_double(), -32.0, 1e-9);
+    EXPECT_NEAR(p->roles.ridge.y_axis_1st->value.to_double(), 121.0, 1e-9);
     EXPECT_DOUBLE_EQ(p->roles.ridge.meas_height->value.to_double(), -2.0);
     EXPECT_DOUBLE_EQ(p->roles.ridge.clearance_height->value.to_double(), 13.0);
     EXPECT_TRUE(win32::message_boxes().empty());
 
-    // 45 degrees: one box, and the web still turns; the pocket never shows one.
+    // 45 degrees take either width off the machine's axes: refused by name, without a box.
     auto skew = on_ridge<web>(id_of(true, L"inspection", true));
     auto skew_pocket = on_ridge<pocket>(id_of(false, L"inspection", true));
     skew->tool_plane_rotation = 45.0;
     skew_pocket->tool_plane_rotation = 45.0;
-    EXPECT_TRUE(skew->on_prepare_output());
-    EXPECT_TRUE(skew_pocket->on_prepare_output());
-    ASSERT_EQ(win32::message_boxes().size(), 1u);
-    EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle movements were modified due to tool plane alignment.");
-    EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
-    EXPECT_EQ(win32::message_boxes()[0].style & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
-    EXPECT_NEAR(skew->roles.ridge.x_axis_1st->value.to_double(), 63.6396103, 1e-6);
-    EXPECT_NEAR(skew->roles.ridge.y_axis_1st->value.to_double(), 106.0660172, 1e-6);
-    EXPECT_DOUBLE_EQ(skew_pocket->roles.ridge.x_axis_1st->value.to_double(), 120.0);
-
-    // Silent: no box.
-    win32::clear_message_boxes();
-    probing_app()->silent = true;
-    auto silent = on_ridge<web>(id_of(true, L"inspection", true));
-    silent->tool_plane_rotation = 45.0;
-    EXPECT_TRUE(silent->on_prepare_output());
+    EXPECT_FALSE(skew->on_prepare_output());
+    EXPECT_FALSE(skew_pocket->on_prepare_output());
     EXPECT_TRUE(win32::message_boxes().empty());
-    probing_app()->silent = false;
+    EXPECT_EQ(skew->frame_refusal, L"the plane's turn of 45 degrees takes its width along X off the machine's axes");
+    EXPECT_DOUBLE_EQ(skew_pocket->roles.ridge.x_axis_1st->value.to_double(), 120.0);
 }
 
 TEST_F(MarpossWidth, WebOutputOnFanucWithTheWorkOffsetShift)

@@ -25,17 +25,17 @@ TEST_F(OkumaPlaneMessages, SkewRotationWarnsOrRefusesByCycle)
     const probing::cnc_definition::settings_scope scope(settings);
     std::shared_ptr<probing::cnc_definition::base> controller;
     ASSERT_TRUE(probing::create_cnc_definition(settings, controller));
+    // The cycles that still touch their feature warn; the others are refused by name (the
+    // posting's box shows the reason) and show none.
     const std::wstring alignment = L"Probe cycle movements were modified due to tool plane alignment.";
-    const std::wstring invalid = L"Probe cycle invalid due to tool plane alignment.";
     const struct {
         const wchar_t* key;
-        bool result;
-        const std::wstring* text;
-    } cases[] = {{L"okuma_angle_alignment", true, &alignment},
-                 {L"okuma_point_datum", false, &invalid},
-                 {L"okuma_width_inside_datum", false, &invalid},
-                 {L"okuma_rectangle_outside_inspection", false, &invalid},
-                 {L"okuma_diameter_inside_inspection", true, &alignment}};
+        const wchar_t* refusal;  // empty: posted with the box
+    } cases[] = {{L"okuma_angle_alignment", L""},
+                 {L"okuma_point_datum", L"its measuring axis X off the machine's axes"},
+                 {L"okuma_width_inside_datum", L"its width along X off the machine's axes"},
+                 {L"okuma_rectangle_outside_inspection", L"its sides off the machine's axes"},
+                 {L"okuma_diameter_inside_inspection", L""}};
     for (const auto& c : cases)
         for (const bool silent : {false, true}) {
             SCOPED_TRACE(utility::to_utf8(c.key) + (silent ? " silent" : ""));
@@ -51,11 +51,13 @@ TEST_F(OkumaPlaneMessages, SkewRotationWarnsOrRefusesByCycle)
             probing_app()->silent = silent;
             win32::clear_message_boxes();
             cycle->tool_plane_rotation = 30.0;
-            EXPECT_EQ(cycle->on_prepare_output(), c.result);
+            const bool posts = std::wstring(c.refusal).empty();
+            EXPECT_EQ(cycle->on_prepare_output(), posts);
             probing_app()->silent = false;
-            ASSERT_EQ(win32::message_boxes().size(), silent ? 0u : 1u);
-            if (!silent) {
-                EXPECT_EQ(win32::message_boxes()[0].text, *c.text);
+            EXPECT_EQ(cycle->frame_refusal, posts ? L"" : L"the plane's turn of 30 degrees takes " + std::wstring(c.refusal));
+            ASSERT_EQ(win32::message_boxes().size(), silent || !posts ? 0u : 1u);
+            if (!silent && posts) {
+                EXPECT_EQ(win32::message_boxes()[0].text, alignment);
                 EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
             }
         }

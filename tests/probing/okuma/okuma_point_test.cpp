@@ -201,18 +201,20 @@ TEST_F(OkumaPoint, ShiftAndRotationRules)
         int new_axis, new_direction;
     } cases[] = {
         {1, 1, 90.0, true, 2, 1},   {2, 1, 90.0, true, 1, -1}, {1, 1, -90.0, true, 2, -1},
-        {2, 1, -90.0, true, 1, 1},  {1, 1, 30.0, false, 1, 1}, {1, 1, 60.0, false, 2, 1},
+        {2, 1, -90.0, true, 1, 1},  {1, 1, 30.0, false, 1, 1}, {1, 1, 60.0, false, 1, 1},
         {3, -1, 30.0, true, 3, -1}, {3, -1, 60.0, true, 3, -1}, {2, -1, 180.0, true, 2, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.axis) + " " + std::to_string(c.rotation));
         auto p = on_point(L"okuma_point_inspection", c.axis, c.direction);
         win32::clear_message_boxes();
+        // A refused touch stays where it was, refused by name without a box of its own.
         EXPECT_EQ(prepare(*p, c.rotation), c.result);
-        EXPECT_EQ(win32::message_boxes().size(), c.result ? 0u : 1u);
+        EXPECT_TRUE(win32::message_boxes().empty());
+        EXPECT_EQ(p->frame_refusal.empty(), c.result);
         EXPECT_EQ(p->measuring_axis->value, variant(c.new_axis));
         EXPECT_EQ(p->direction->value, variant(c.new_direction));
-        const double a = c.rotation * std::acos(-1.0) / 180.0;
+        const double a = (c.result ? c.rotation : 0.0) * std::acos(-1.0) / 180.0;
         EXPECT_NEAR(p->x->value.to_double(), 10 * std::cos(a) - 20 * std::sin(a), 1e-9);
         EXPECT_NEAR(p->y->value.to_double(), 10 * std::sin(a) + 20 * std::cos(a), 1e-9);
     }

@@ -124,7 +124,8 @@ TEST_F(OkumaRectangle, RotationsChooseTheFirstAxisAndSkewRefuses)
         auto c = on_rectangle(L"okuma_rectangle_inside_inspection");
         win32::clear_message_boxes();
         EXPECT_EQ(prepare(*c, row.rotation), row.result);
-        EXPECT_EQ(win32::message_boxes().size(), row.result ? 0u : 1u);
+        EXPECT_TRUE(win32::message_boxes().empty());
+        EXPECT_EQ(c->frame_refusal.empty(), row.result);
         if (!row.result)
             continue;
         const lines out = output_of(*c);

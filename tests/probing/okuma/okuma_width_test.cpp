@@ -156,7 +156,7 @@ TEST_F(OkumaWidth, OutputOfBothVariantsAndCategories)
                                         {"VC50,=,VS28,(ACTUAL: MEASURED COORDINATE)"}}));
 }
 
-TEST_F(OkumaWidth, QuarterTurnsSwapTheAxisAndOthersRefuseAfterTheShift)
+TEST_F(OkumaWidth, QuarterTurnsSwapTheAxisAndOthersRefuseBeforeTheShift)
 {
     auto turned = on_ridge(L"okuma_width_outside_datum");
     EXPECT_TRUE(prepare(*turned, 90.0, {1, 2, 5}));
@@ -169,9 +169,10 @@ TEST_F(OkumaWidth, QuarterTurnsSwapTheAxisAndOthersRefuseAfterTheShift)
     auto skew = on_ridge(L"okuma_width_outside_datum");
     win32::clear_message_boxes();
     EXPECT_FALSE(prepare(*skew, 45.0, {1, 2, 5}));
-    EXPECT_EQ(win32::message_boxes().size(), 1u);
-    EXPECT_EQ(skew->slots.x->value, variant(11.0));
-    EXPECT_EQ(skew->slots.y->value, variant(22.0));
+    EXPECT_EQ(skew->frame_refusal, L"the plane's turn of 45 degrees takes its width along X off the machine's axes");
+    EXPECT_TRUE(win32::message_boxes().empty());
+    EXPECT_EQ(skew->slots.x->value, variant(10.0));
+    EXPECT_EQ(skew->slots.y->value, variant(20.0));
     EXPECT_EQ(skew->measuring_axis->value, variant(1));
 }
 

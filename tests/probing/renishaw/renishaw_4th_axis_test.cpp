@@ -7,6 +7,7 @@
 #include "app/translator.h"
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
+#include "utility/format.h"
 #include "probing/extensions/renishaw/cycles/measure_4th_axis.h"
 
 namespace renishaw_4th_axis_test {
@@ -268,17 +269,20 @@ TEST_F(Renishaw4thAxis, AnyTurnOfThePlaneIsRefused)
         win32::clear_message_boxes();
         auto cycle = along(L"renishaw_4th_axis_x_alignment");
         cycle->tool_plane_rotation = rotation;
+        // Refused by name; the posting's box shows the reason.
         EXPECT_FALSE(cycle->on_prepare_output());
-        ASSERT_EQ(win32::message_boxes().size(), 1u);
-        EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle invalid due to tool plane alignment.");
-        EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+        EXPECT_EQ(cycle->frame_refusal,
+                  utility::format(L"the plane's turn of %g degrees takes the touches of its rotary axis alignment "
+                                  L"out of the plane they were set in",
+                                  rotation));
+        EXPECT_TRUE(win32::message_boxes().empty());
     }
-    win32::clear_message_boxes();
-    probing_app()->silent = true;
-    auto silent = along(L"renishaw_4th_axis_y_alignment");
-    silent->tool_plane_rotation = 30.0;
-    EXPECT_FALSE(silent->on_prepare_output());
-    EXPECT_TRUE(win32::message_boxes().empty());
+    // Both axis factors -1 are the half turn.
+    auto mirrored = along(L"renishaw_4th_axis_y_alignment");
+    mirrored->post_factors = {-1.0, -1.0, 1.0};
+    EXPECT_FALSE(mirrored->on_prepare_output());
+    EXPECT_EQ(mirrored->frame_refusal, L"the axis factors X -1 and Y -1 take the touches of its rotary axis alignment out "
+                                       L"of the plane they were set in");
 
     auto shifted = along(L"renishaw_4th_axis_y_alignment");
     shifted->tool_plane_offset = utility::vector_3d(5.0, -10.0, 2.0);

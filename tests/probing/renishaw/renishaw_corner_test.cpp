@@ -230,7 +230,8 @@ TEST_F(RenishawCorner, TheOutputPlaneStepsTheCornerAndSwapsTheSpacings)
         int corner;
         double i, j;
         bool box;
-    } rows[] = {{90, 2, 20, 30, false}, {180, 3, 30, 20, false}, {45, 1, 20, 30, true}, {-90, 4, 20, 30, false}};
+    } rows[] = {{90, 2, 20, 30, false}, {180, 3, 30, 20, false}, {45, 1, 30, 20, true}, {60, 2, 20, 30, true},
+                {-90, 4, 20, 30, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.rotation);
         win32::clear_message_boxes();

@@ -5,6 +5,7 @@
 
 #include "probing/geometry/rectangle.h"
 #include "probing/output/toolpath.h"
+#include "utility/format.h"
 #include "probing/extensions/renishaw/cycles/measure_5_point_rectangle.h"
 #include "probing/extensions/renishaw/cycles/measure_rectangle.h"
 
@@ -214,10 +215,9 @@ TEST_F(RenishawRectangle, QuarterTurnsSwapTheWordsAndOthersAreRefused)
     skew->tool_plane_offset = utility::vector_3d(1.0, 0.0, 0.0);
     skew->tool_plane_rotation = 30.0;
     EXPECT_FALSE(skew->on_prepare_output());
-    EXPECT_EQ(skew->x_axis->value, variant(11.0));  // shifted before the refusal
-    ASSERT_EQ(win32::message_boxes().size(), 1u);
-    EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle invalid due to tool plane alignment.");
-    EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+    EXPECT_EQ(skew->x_axis->value, variant(10.0));  // refused before anything moves
+    EXPECT_EQ(skew->frame_refusal, L"the plane's turn of 30 degrees takes its sides off the machine's axes");
+    EXPECT_TRUE(win32::message_boxes().empty());
 }
 
 TEST_F(RenishawRectangle, TheMoveBetweenTheCallsByControl)
@@ -382,8 +382,11 @@ TEST_F(RenishawFivePointRectangle, OnlyHalfTurnsOfTheOutputPlaneAreTaken)
         auto cycle = on_rectangle(L"renishaw_rectangle_5_point_outside_datum");
         cycle->tool_plane_rotation = rotation;
         EXPECT_FALSE(cycle->on_prepare_output());
-        ASSERT_EQ(win32::message_boxes().size(), 1u);
-        EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle invalid due to tool plane alignment.");
+        EXPECT_EQ(cycle->frame_refusal,
+                  utility::format(rotation == 30.0 ? L"the plane's turn of %g degrees takes its sides off the machine's axes"
+                                                   : L"the plane's turn of %g degrees takes its width off the machine's X axis",
+                                  rotation));
+        EXPECT_TRUE(win32::message_boxes().empty());
     }
     win32::clear_message_boxes();
     auto half = on_rectangle(L"renishaw_rectangle_5_point_outside_datum");

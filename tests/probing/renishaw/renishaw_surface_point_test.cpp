@@ -276,26 +276,18 @@ TEST_F(RenishawSurfacePoint, PlaneShiftAndTurn)
     EXPECT_EQ(quarter->meas_direction->value, variant(1));
     EXPECT_TRUE(win32::message_boxes().empty());
 
-    // 30 degrees: the point turns, the axis stays X, one box.
+    // 30 degrees: 9811 touches along a machine axis, so the X touch is refused by name.
     auto slanted = at(1, 1);
     slanted->tool_plane_rotation = 30.0;
-    EXPECT_TRUE(slanted->on_prepare_output());
-    EXPECT_NEAR(slanted->x_axis->value.to_double(), 10.0 * std::cos(M_PI / 6) - 5.0 * 0.5, 1e-9);
+    EXPECT_FALSE(slanted->on_prepare_output());
     EXPECT_EQ(slanted->meas_axis_3d->value, variant(1));
-    ASSERT_EQ(win32::message_boxes().size(), 1u);
-    EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle movements were modified due to tool plane alignment.");
-    EXPECT_EQ(win32::message_boxes()[0].caption, L"Torvane Probing");
+    EXPECT_EQ(slanted->frame_refusal, L"the plane's turn of 30 degrees takes its measuring axis X off the machine's axes");
+    EXPECT_TRUE(win32::message_boxes().empty());
 
-    // A Z measurement shows no box at any angle; a silent application none either.
-    win32::clear_message_boxes();
+    // A Z measurement posts at any angle, without a box.
     auto z = at(3, -1);
     z->tool_plane_rotation = 30.0;
     EXPECT_TRUE(z->on_prepare_output());
-    probing_app()->silent = true;
-    auto silent = at(1, 1);
-    silent->tool_plane_rotation = 30.0;
-    EXPECT_TRUE(silent->on_prepare_output());
-    probing_app()->silent = false;
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 

@@ -161,30 +161,31 @@ TEST_F(RenishawLathePoint, DatumShiftByAxisLetterAndBranchByDirection)
     }
 }
 
-TEST_F(RenishawLathePoint, PlaneRotationTurnsTheMeasuringAxisByQuarterTurns)
+TEST_F(RenishawLathePoint, PlaneRotationTurnsTheMeasuringAxisByQuarterTurnsAndRefusesOthers)
 {
     on<probing::cnc_definition::fanuc>();
     const struct {
         double rotation;
         int axis, direction;
         int turned_axis, turned_direction;
-        std::size_t boxes;
+        bool posts;
     } rows[] = {
-        {90.0, 1, 1, 2, 1, 0},
-        {0.0, 1, 1, 1, 1, 0},
-        {90.0, 3, -1, 3, -1, 0},
-        {30.0, 1, 1, 1, 1, 2},
-        {30.0, 3, -1, 3, -1, 1},
+        {90.0, 1, 1, 2, 1, true},  {0.0, 1, 1, 1, 1, true},    {90.0, 3, -1, 3, -1, true},
+        {30.0, 1, 1, 1, 1, false}, {30.0, 3, -1, 3, -1, true}, {180.0, 2, 1, 2, -1, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.rotation) + " " + std::to_string(row.axis));
         win32::clear_message_boxes();
         const auto point = placed(CycleCategory::lathe_datum(0), row.axis, row.direction);
         point->tool_plane_rotation = row.rotation;
-        EXPECT_TRUE(point->on_prepare_output());
+        EXPECT_EQ(point->on_prepare_output(), row.posts);
         EXPECT_EQ(point->find_parameter(L"meas_axis_3d")->value.to_int(), row.turned_axis);
         EXPECT_EQ(point->find_parameter(L"meas_direction")->value.to_int(), row.turned_direction);
-        EXPECT_EQ(win32::message_boxes().size(), row.boxes);
+        // 9811 touches along a machine axis: off them the cycle is refused by name, and no box
+        // shows where the touch follows the frame exactly.
+        EXPECT_EQ(point->frame_refusal,
+                  row.posts ? L"" : L"the plane's turn of 30 degrees takes its measuring axis X off the machine's axes");
+        EXPECT_TRUE(win32::message_boxes().empty());
     }
 }
 

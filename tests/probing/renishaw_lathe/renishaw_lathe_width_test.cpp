@@ -228,17 +228,15 @@ TEST_F(RenishawLatheWidth, ToolpathsAcrossTheAxisWithTheirApproach)
 TEST_F(RenishawLatheWidth, PrepareOutputShiftsTurnsAndScales)
 {
     on<probing::cnc_definition::fanuc>();
-    const double c = std::cos(M_PI / 6);
     const struct {
         double rotation;
         utility::vector_3d origin;
         double x, y, z, clearance;
-        bool message;
     } rows[] = {
-        {0.0, {0, 0, 0}, 10, 3, 5, 30, false},
-        {0.0, {1, 2, 3}, 11, 5, 8, 33, false},
-        {90.0, {0, 0, 0}, -3, 10, 5, 30, false},
-        {30.0, {0, 0, 0}, 10 * c - 3 * 0.5, 10 * 0.5 + 3 * c, 5, 30, true},
+        {0.0, {0, 0, 0}, 10, 3, 5, 30},
+        {0.0, {1, 2, 3}, 11, 5, 8, 33},
+        {90.0, {0, 0, 0}, -3, 10, 5, 30},
+        {180.0, {0, 0, 0}, -10, -3, 5, 30},
     };
     for (const bool pocket : {false, true})
         for (const auto& row : rows) {
@@ -252,11 +250,16 @@ TEST_F(RenishawLatheWidth, PrepareOutputShiftsTurnsAndScales)
             EXPECT_NEAR(cycle->find_parameter(L"y_axis_1st")->value.to_double(), row.y, 1e-9);
             EXPECT_NEAR(cycle->find_parameter(L"meas_height")->value.to_double(), row.z, 1e-9);
             EXPECT_NEAR(cycle->find_parameter(L"clearance_height")->value.to_double(), row.clearance, 1e-9);
-            ASSERT_EQ(win32::message_boxes().size(), row.message ? 1u : 0u);
-            if (row.message) {
-                EXPECT_EQ(win32::message_boxes().front().caption, L"Torvane Probing");
-            }
+            EXPECT_TRUE(win32::message_boxes().empty());
         }
+    // The width along X off the machine's axes: refused by name, without a box.
+    for (const bool pocket : {false, true}) {
+        const auto cycle = made(pocket, CycleCategory::lathe_datum(1));
+        cycle->tool_plane_rotation = 30.0;
+        EXPECT_FALSE(cycle->on_prepare_output());
+        EXPECT_EQ(cycle->frame_refusal, L"the plane's turn of 30 degrees takes its width along X off the machine's axes");
+        EXPECT_TRUE(win32::message_boxes().empty());
+    }
     const auto web = made(false, CycleCategory::lathe_datum(1));
     web->post_factors = {2.0, -1.0, 0.5};
     web->on_prepare_output();

@@ -183,14 +183,15 @@ TEST_F(SiemensDetectionMoves, NoBranchWithoutAlarmOrWithoutTheBlock)
     EXPECT_EQ(stream(), both);
 }
 
-TEST_F(SiemensDetectionMoves, PositionsFollowThePlaneOffsetAndRotation)
+// The moves are written inside the cycle's ROT block, which turns them: they take the offset alone.
+TEST_F(SiemensDetectionMoves, PositionsTakeThePlaneOffsetAloneUnderTheRotationBlock)
 {
     cycle_->detection_validation.active = false;
     cycle_->tool_plane_offset = utility::vector_3d(1.0, 0.0, 2.0);
     cycle_->tool_plane_rotation = 90.0;
     siemens::cycle_writer out = at_version(3);
     probing::siemens_detail::write_detection_moves(out, *cycle_, {{{1.0, 0.0, 5.0}, 1}}, 2, 1);
-    EXPECT_EQ(stream(), (strings{"N G1 X+0. Y+2. Z+7."}));
+    EXPECT_EQ(stream(), (strings{"N G1 X+2. Y+0. Z+7."}));
 }
 
 }  // namespace siemens_cycle_writer_test

@@ -202,7 +202,8 @@ TEST_F(SiemensPoint, DetectionRecordsItsPositionsAndWalksThem)
               0);
 }
 
-TEST_F(SiemensPoint, DetectionPositionsAreShiftedAndRotatedInsideTheRotationBlocks)
+// The rotation block turns the recorded positions: they take the plane's shift alone.
+TEST_F(SiemensPoint, DetectionPositionsAreShiftedInsideTheRotationBlocks)
 {
     const auto c = cycle(L"v4_7", L"detection");
     c->meas_axis_3d->set_value(1);
@@ -213,8 +214,8 @@ TEST_F(SiemensPoint, DetectionPositionsAreShiftedAndRotatedInsideTheRotationBloc
     c->tool_plane_offset = {1.0, 0.0, 0.0};
     // Alarm M1, but every probe-triggered entry continues: no branch.
     EXPECT_EQ(output_of(*c),
-              (strings{"N ROT RPL=90.000", "N G1 X2.000 Y20.000 Z23.000 F2000.0", "N G1 X-20.000 Y3.000 Z23.000",
-                       "N G1 X-20.000 Y11.000 Z-4.000", "N G1 Z23.000", "N ROT RPL=0.000"}));
+              (strings{"N ROT RPL=90.000", "N G1 X2.000 Y20.000 Z23.000 F2000.0", "N G1 X3.000 Y20.000 Z23.000",
+                       "N G1 X11.000 Y20.000 Z-4.000", "N G1 Z23.000", "N ROT RPL=0.000"}));
 }
 
 TEST_F(SiemensPoint, ThePrePositionByAxisAndMode)

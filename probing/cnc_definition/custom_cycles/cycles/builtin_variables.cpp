@@ -102,7 +102,7 @@ std::string custom_cycle::builtin_variable(const std::string& name, const probe_
     if (name == "Cycle_Tool_Plungerate")
         return in_format_2(cycle.operation_tool.feedrate_transitioning, writer);
     if (name == "Cycle_Post_Rotation")
-        return in_format_2(cycle.tool_plane_rotation, writer);
+        return in_format_2(cycle.output_frame().turn(), writer);
     if (name == "Cycle_Constant_Degree_To_Rad")
         return utility::to_fixed_string(std::numbers::pi / 180.0);
     if (name == "Cycle_Constant_Pi")

@@ -42,9 +42,10 @@ cnc_definition::siemens::cycle_writer writer_for(const probe_cycle& cycle, probe
 void write_framed(const probe_cycle& cycle, cnc_definition::siemens::cycle_writer& writer,
                   const std::function<void()>& body)
 {
-    const bool rotated = std::fabs(cycle.tool_plane_rotation) > 1e-9;
+    const post_frame frame = cycle.output_frame();
+    const bool rotated = frame.turns();
     if (rotated)
-        writer.write_rotation(cycle.tool_plane_rotation);
+        writer.write_rotation(frame.turn());
     writer.write_probe_on();
     body();
     writer.write_probe_off();

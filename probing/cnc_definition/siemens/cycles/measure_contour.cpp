@@ -124,16 +124,10 @@ bool siemens::cycles::measure_contour::on_prepare_output()
 {
     heidenhain_detail::add_output_shift(*this,
                                         {{x_axis, 0}, {y_axis, 1}, {meas_height, 2}, {clearance_height, 2}});
-    const double angle = tool_plane_rotation;
-    if (std::fabs(angle) <= 1e-9)
-        return true;
-    cycle::rotate_xy_parameters(x_axis, y_axis, angle);
-    if (cycle::is_axis_z(meas_axis_3d))
-        return true;
-    if (std::fabs(std::remainder(angle, 90.0)) > 1e-9)
+    const post_frame frame = output_frame();
+    cycle::place(frame, x_axis, y_axis);
+    if (!cycle::turn_axis_direction(frame, meas_axis_3d, meas_direction))
         measure_contour_local::show_alignment_box();
-    else
-        cycle::rotate_axis_direction_parameters(meas_axis_3d, meas_direction, angle);
     return true;
 }
 
@@ -163,7 +157,7 @@ bool siemens::cycles::measure_contour::on_output_after_coordinates(probe_nci_wri
     if (const auto contour = geometry::as_contour(geometry())) {
         for (const geometry::line& segment : contour->segments) {
             const utility::vector_3d target =
-                utility::shift_and_rotate_xy(segment.end_point().position(), tool_plane_rotation, tool_plane_offset);
+                output_frame().position(segment.end_point().position());
             nc.write_linear(target.x(), target.y(), target.z(), {}, m_word);
             write_triggered_branch(nc, *this, probe, alarm_value);
         }

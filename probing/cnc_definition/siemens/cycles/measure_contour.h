@@ -24,8 +24,8 @@ public:
     // The starting point into x, y and the measuring height, the clearance kept at its distance.
     void on_geometry_updated(bool changed_by_user) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // The output shift, then the rotation: x and y turned, and the axis and direction in
-    // quarter turns; a rotation that is no quarter turn keeps them and shows the alignment box.
+    // The output shift, then the post's frame: x and y turned, and the axis and direction in
+    // quarter turns; a frame off the quarter turns keeps them and shows the alignment box.
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 

@@ -183,17 +183,17 @@ bool circle_touches(const probe_cycle& cycle, const circle_slots& slots, toolpat
 void prepare_circle(probe_cycle& cycle, const circle_slots& slots)
 {
     cycle::set_remachining_tool_offset(cycle.validation, slots.tool_adjust_offset_number, true);
-    cycle::shift_by_plane_offset(cycle, {slots.x}, {slots.y}, {slots.meas_height, slots.clearance_height});
-    if (!cycle::has_rotation(cycle))
+    const post_frame frame = cycle.output_frame();
+    cycle::move_point(frame, slots.x, slots.y, {slots.meas_height, slots.clearance_height});
+    if (!frame.turns())
         return;
-    const double rotation = cycle.tool_plane_rotation;
-    cycle::rotate_xy_parameters(slots.x, slots.y, rotation);
-    cycle::rotate_xy_parameters(slots.setpoint_x, slots.setpoint_y, rotation);
+    const double rotation = frame.turn();
+    cycle::turn_setpoints(frame, slots.setpoint_x, slots.setpoint_y);
     if (slots.three_points())
         set_angles(slots, real(*slots.angles[0]) + rotation, real(*slots.angles[1]) + rotation,
                    real(*slots.angles[2]) + rotation);
     else
-        cycle::warn_plane_alignment(rotation);
+        cycle::warn_plane_alignment(frame);
 }
 
 void write_circle(const probe_cycle& cycle, probe_nci_writer& writer, const circle_slots& slots)

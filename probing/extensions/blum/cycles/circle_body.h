@@ -50,9 +50,9 @@ void parameters_follow_circle(const probe_cycle& cycle, const circle_slots& slot
 
 // The touches at the cycle's angles: 0, 180, 90 and -90 for 4 points.
 bool circle_touches(const probe_cycle& cycle, const circle_slots& slots, toolpath& path);
-// The re-machining tool offset, the origin shift and the rotation of the centre and the
-// reference offsets; 4 points warn with "CyclePlaneAlignment" at other than quarter turns,
-// 3 points turn their angles instead.
+// The re-machining tool offset, the centre and the setpoints into the post's frame; 4 points
+// warn with "CyclePlaneAlignment" at other than quarter turns, 3 points turn their angles
+// instead.
 void prepare_circle(probe_cycle& cycle, const circle_slots& slots);
 // Probe on, positioning, the descent of an inside cycle without safety distance, the
 // measuring call, retract, probe off, the tolerance branch and the result assignments.

@@ -1,5 +1,7 @@
 #include "probing/extensions/blum/cycles/circle_cycle.h"
 
+#include "probing/plane_adaptation.h"
+
 namespace probing::third_party::blum::cycles {
 
 using namespace detail;
@@ -67,7 +69,11 @@ bool circle_cycle::on_generate_toolpath(toolpath& path)
 
 bool circle_cycle::on_prepare_output()
 {
-    prepare_circle(*this, slots());
+    const circle_slots touched = slots();
+    if (touched.three_points() &&
+        !cycle::touches_three_points(*this, *touched.angles[0], *touched.angles[1], *touched.angles[2]))
+        return false;
+    prepare_circle(*this, touched);
     return true;
 }
 

@@ -151,12 +151,11 @@ bool corner_touches(const probe_cycle& cycle, const corner_slots& slots, toolpat
 
 void prepare_corner(probe_cycle& cycle, const corner_slots& slots)
 {
-    cycle::shift_by_plane_offset(cycle, {slots.x}, {slots.y}, {slots.z, slots.clearance_height});
-    if (!cycle::has_rotation(cycle))
-        return;
-    cycle::rotate_xy_parameters(slots.x, slots.y, cycle.tool_plane_rotation);
-    cycle::rotate_corner_parameter(slots.corner, cycle.tool_plane_rotation);
-    cycle::warn_plane_alignment(cycle.tool_plane_rotation);
+    const post_frame frame = cycle.output_frame();
+    cycle::move_point(frame, slots.x, slots.y, {slots.z, slots.clearance_height});
+    cycle::turn_corner(frame, slots.corner);
+    cycle::turn_setpoints(frame, slots.setpoint_x, slots.setpoint_y);
+    cycle::warn_plane_alignment(frame);
 }
 
 void write_corner(const probe_cycle& cycle, probe_nci_writer& writer, const corner_slots& slots)

@@ -47,8 +47,8 @@ void parameters_follow_corner(const probe_cycle& cycle, const corner_slots& slot
 // 2-D: both faces at the corner height. 3-D: first the top face just inside the corner, then
 // both faces at the safety distance plus the stylus radius below it.
 bool corner_touches(const probe_cycle& cycle, const corner_slots& slots, toolpath& path);
-// The origin shift and the rotation, the corner choice by whole quarter turns; other angles
-// show "CyclePlaneAlignment" and post anyway.
+// Into the post's frame: the point and the setpoints turned, the corner choice by whole quarter
+// turns; other angles show "CyclePlaneAlignment" and post anyway.
 void prepare_corner(probe_cycle& cycle, const corner_slots& slots);
 // Probe on, positioning, (2-D: down to the corner height), the corner call, retract, probe off
 // and the result assignments.

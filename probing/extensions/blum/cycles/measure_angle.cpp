@@ -105,13 +105,12 @@ bool measure_angle::on_generate_toolpath(toolpath& path)
 
 bool measure_angle::on_prepare_output()
 {
-    cycle::shift_by_plane_offset(*this, {x1, x2}, {y1, y2}, {measuring_height, clearance_height});
-    if (!cycle::has_rotation(*this))
-        return true;
-    cycle::rotate_xy_parameters(x1, y1, tool_plane_rotation);
-    cycle::rotate_xy_parameters(x2, y2, tool_plane_rotation);
-    cycle::rotate_axis_direction_parameters(measuring_axis, measuring_direction, tool_plane_rotation);
-    cycle::warn_plane_alignment(tool_plane_rotation);
+    const post_frame frame = output_frame();
+    cycle::shift(frame, {x1, x2}, {y1, y2}, {measuring_height, clearance_height});
+    cycle::place(frame, x1, y1);
+    cycle::place(frame, x2, y2);
+    cycle::round_axis_direction(frame, measuring_axis, measuring_direction);
+    cycle::warn_plane_alignment(frame);
     return true;
 }
 

@@ -19,7 +19,8 @@ public:
     // turned to run in the positive direction along the other.
     void on_geometry_updated(bool changed_by_user) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // Always posted; a rotation that is no quarter turn shows "CyclePlaneAlignment".
+    // Always posted in the post's frame; a frame off the quarter turns shows
+    // "CyclePlaneAlignment".
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 

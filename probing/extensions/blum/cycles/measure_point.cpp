@@ -6,9 +6,6 @@
 #include "probing/geometry/surface_point.h"
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
-#include "probing/parameter_rotation.h"
-#include "probing/plane_adaptation.h"
-#include "probing/remachining_tool_offset.h"
 #include "probing/rework_tool_parameter.h"
 #include "probing/extensions/blum/cycles/cycle_support.h"
 #include "probing/extensions/blum/parameter_catalogue.h"
@@ -143,20 +140,8 @@ bool measure_point::on_generate_toolpath(toolpath& path)
 
 bool measure_point::on_prepare_output()
 {
-    const bool z_axis = cycle::is_axis_z(measuring_axis);
-    if (tool_offset)
-        cycle::set_remachining_tool_offset(validation, tool_offset, !z_axis);
-    cycle::shift_by_plane_offset(*this, {x}, {y}, {measuring_height, clearance_height});
-    if (!cycle::has_rotation(*this))
-        return true;
-    cycle::rotate_xy_parameters(x, y, tool_plane_rotation);
-    if (z_axis)
-        return true;
-    cycle::rotate_axis_direction_parameters(measuring_axis, measuring_direction, tool_plane_rotation);
-    if (cycle::is_quarter_turn(tool_plane_rotation))
-        return true;
-    cycle::show_plane_invalid();
-    return false;
+    return makino_detail::prepare_point(*this, point_bodies(), datum_setpoint, upper_tolerance, lower_tolerance,
+                                        tool_offset);
 }
 
 bool measure_point::on_enabled_feature_to_feature(utility::vector_3d* position)

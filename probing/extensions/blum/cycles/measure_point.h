@@ -25,8 +25,8 @@ public:
     void on_parameter_input(int id, const std::wstring& key) override;
     void on_geometry_updated(bool changed_by_user) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // False, after "CyclePlaneInvalid", for an X or Y touch under a rotation that is no
-    // quarter turn.
+    // Into the post's frame; false, refused by name, for an X or Y touch the frame takes off
+    // the machine's axes.
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
     // Fills the measured point; true while the feature-to-feature mode is not Disabled.

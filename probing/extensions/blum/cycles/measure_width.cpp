@@ -169,16 +169,7 @@ bool measure_width::on_generate_toolpath(toolpath& path)
 bool measure_width::on_prepare_output()
 {
     cycle::set_remachining_tool_offset(validation, tool_adjust_offset_number, true);
-    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (!cycle::has_rotation(*this))
-        return true;
-    if (!cycle::is_quarter_turn(tool_plane_rotation)) {
-        cycle::show_plane_invalid();
-        return false;
-    }
-    cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
-    cycle::rotate_axis_parameter(meas_axis_2d, tool_plane_rotation);
-    return true;
+    return cycle::move_width(*this, x_axis, y_axis, {meas_height, clearance_height}, meas_axis_2d, datum_setpoint);
 }
 
 bool measure_width::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)

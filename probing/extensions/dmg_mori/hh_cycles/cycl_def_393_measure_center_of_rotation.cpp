@@ -92,10 +92,10 @@ bool cycl_def_393_measure_center_of_rotation::on_generate_toolpath(toolpath& pat
 
 bool cycl_def_393_measure_center_of_rotation::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)
 {
-    if (length(tool_plane_offset) > 0.0) {
-        q390->set_value(q390->value + utility::variant(tool_plane_offset.x()));
-        q391->set_value(q391->value + utility::variant(tool_plane_offset.y()));
-        q392->set_value(q392->value + utility::variant(tool_plane_offset.z()));
+    if (const utility::vector_3d offset = output_frame().offset(); length(offset) > 0.0) {
+        q390->set_value(q390->value + utility::variant(offset.x()));
+        q391->set_value(q391->value + utility::variant(offset.y()));
+        q392->set_value(q392->value + utility::variant(offset.z()));
     }
     return cnc_definition::heidenhain::write_plain_cycle_block(*this, writer);
 }

@@ -15,12 +15,6 @@
 
 namespace probing::third_party::dmg_mori::iso_cycles::detail {
 
-namespace circle_bodies_local {
-
-constexpr double degree = 0.017453292519943295;
-
-}  // namespace circle_bodies_local
-
 bool is_outside_circle(const probe_cycle& cycle)
 {
     return cycle.strategy().first == measure_type::circle_od;
@@ -89,12 +83,10 @@ bool circle_toolpath(const probe_cycle& cycle, const circle_handles& slots, tool
 void prepare_circle(probe_cycle& cycle, const circle_handles& slots, bool warn)
 {
     cycle::set_remachining_tool_offset(cycle.validation, slots.tool_offset, true);
-    shift_by_plane_offset(cycle, {slots.x}, {slots.y}, {slots.measuring_height, slots.clearance_height});
-    if (!has_rotation(cycle))
-        return;
-    cycle::rotate_xy_parameters(slots.x, slots.y, cycle.tool_plane_rotation);
+    const post_frame frame = cycle.output_frame();
+    cycle::move_point(frame, slots.x, slots.y, {slots.measuring_height, slots.clearance_height});
     if (warn)
-        makino_detail::warn_plane_alignment(cycle.tool_plane_rotation);
+        cycle::warn_plane_alignment(frame);
 }
 
 void write_circle_output(probe_cycle& cycle, probe_nci_writer& writer, const circle_handles& slots, bool probe_on,
@@ -114,10 +106,9 @@ void write_circle_output(probe_cycle& cycle, probe_nci_writer& writer, const cir
     writer.write_sequence_number();
     writer.write_string(is_inspection(cycle) ? L"G321" : L"G320", false);
     if (is_set(slots.work_offset) && (is_set(slots.datum_setpoint_x) || is_set(slots.datum_setpoint_y))) {
-        utility::vector_2d setpoint(is_set(slots.datum_setpoint_x) ? real(slots.datum_setpoint_x) : 0.0,
-                                    is_set(slots.datum_setpoint_y) ? real(slots.datum_setpoint_y) : 0.0);
-        if (has_rotation(cycle))
-            setpoint = setpoint.rotated(cycle.tool_plane_rotation * circle_bodies_local::degree);
+        const utility::vector_2d setpoint = cycle.output_frame().vector(
+            {is_set(slots.datum_setpoint_x) ? real(slots.datum_setpoint_x) : 0.0,
+             is_set(slots.datum_setpoint_y) ? real(slots.datum_setpoint_y) : 0.0});
         if (std::fabs(setpoint.x()) > 1e-9)
             writer.write_word(L"A", setpoint.x(), format_coordinate);
         if (std::fabs(setpoint.y()) > 1e-9)

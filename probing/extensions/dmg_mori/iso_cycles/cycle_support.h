@@ -3,6 +3,7 @@
 #pragma once
 
 #include "probing/cycle_values.h"
+#include "probing/plane_adaptation.h"
 #include "probing/probe_cycle.h"
 #include "probing/extensions/dmg_mori/output_helpers.h"
 
@@ -10,13 +11,10 @@
 
 namespace probing::third_party::dmg_mori::iso_cycles::detail {
 
-using cycle::has_rotation;
 using cycle::integer;
-using cycle::is_quarter_turn;
 using cycle::parameter_ptr;
 using cycle::real;
 using cycle::set;
-using cycle::shift_by_plane_offset;
 
 constexpr int format_integer = 1;
 constexpr int format_coordinate = 2;

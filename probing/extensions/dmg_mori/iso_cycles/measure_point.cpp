@@ -5,8 +5,6 @@
 #include "probing/geometry/point.h"
 #include "probing/geometry/surface_point.h"
 #include "probing/output/probe_nci_writer.h"
-#include "probing/parameter_rotation.h"
-#include "probing/remachining_tool_offset.h"
 #include "probing/rework_tool_parameter.h"
 #include "probing/extensions/dmg_mori/iso_cycles/cycle_support.h"
 #include "probing/extensions/dmg_mori/parameters.h"
@@ -102,18 +100,8 @@ bool measure_point::on_generate_toolpath(toolpath& path)
 
 bool measure_point::on_prepare_output()
 {
-    const bool z_axis = cycle::is_axis_z(measuring_axis);
-    if (tool_offset)
-        cycle::set_remachining_tool_offset(validation, tool_offset, !z_axis);
-    shift_by_plane_offset(*this, {x}, {y}, {measuring_height, clearance_height});
-    if (!has_rotation(*this))
-        return true;
-    cycle::rotate_xy_parameters(x, y, tool_plane_rotation);
-    if (z_axis)
-        return true;
-    cycle::rotate_axis_direction_parameters(measuring_axis, measuring_direction, tool_plane_rotation);
-    makino_detail::warn_plane_alignment(tool_plane_rotation);
-    return true;
+    return makino_detail::prepare_point(*this, point_bodies(), datum_setpoint, upper_tolerance, lower_tolerance,
+                                        tool_offset);
 }
 
 bool measure_point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

@@ -18,12 +18,6 @@ namespace probing::third_party::dmg_mori::iso_cycles {
 
 using namespace detail;
 
-namespace measure_rectangle_local {
-
-constexpr double degree = 0.017453292519943295;
-
-}  // namespace measure_rectangle_local
-
 measure_rectangle::measure_rectangle(const CycleCategory& category, bool outside)
 {
     if (outside)
@@ -144,14 +138,11 @@ bool measure_rectangle::on_generate_toolpath(toolpath& path)
 bool measure_rectangle::on_prepare_output()
 {
     cycle::set_remachining_tool_offset(validation, tool_offset, true);
-    shift_by_plane_offset(*this, {x}, {y}, {measuring_height, clearance_height});
-    if (!has_rotation(*this))
-        return true;
-    if (!is_quarter_turn(tool_plane_rotation)) {
-        makino_detail::show_plane_invalid();
-        return false;
-    }
-    cycle::rotate_xy_parameters(x, y, tool_plane_rotation);
+    const post_frame frame = output_frame();
+    if (!frame.keeps_axes())
+        return cycle::refuse_frame(*this, frame, L"its sides off the machine's axes");
+    cycle::move_point(frame, x, y, {measuring_height, clearance_height});
+    cycle::turn_sizes(frame, width, height);
     return true;
 }
 
@@ -170,10 +161,9 @@ bool measure_rectangle::on_output_after_coordinates(probe_nci_writer& writer, bo
     writer.write_sequence_number();
     writer.write_string(is_inspection(*this) ? L"G321" : L"G320", false);
     if (is_set(work_offset) && (is_set(datum_setpoint_x) || is_set(datum_setpoint_y))) {
-        utility::vector_2d setpoint(is_set(datum_setpoint_x) ? real(datum_setpoint_x) : 0.0,
-                                    is_set(datum_setpoint_y) ? real(datum_setpoint_y) : 0.0);
-        if (has_rotation(*this))
-            setpoint = setpoint.rotated(tool_plane_rotation * measure_rectangle_local::degree);
+        const utility::vector_2d setpoint =
+            output_frame().vector({is_set(datum_setpoint_x) ? real(datum_setpoint_x) : 0.0,
+                                   is_set(datum_setpoint_y) ? real(datum_setpoint_y) : 0.0});
         if (std::fabs(setpoint.x()) > 1e-9)
             writer.write_word(L"A", setpoint.x(), format_coordinate);
         if (std::fabs(setpoint.y()) > 1e-9)

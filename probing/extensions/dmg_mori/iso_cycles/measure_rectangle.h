@@ -21,7 +21,8 @@ public:
     bool on_parameter_enabled(int id, const std::wstring& key, bool enabled) override;
     void on_geometry_updated(bool changed_by_user) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // False, after the "CyclePlaneInvalid" box, for a rotation that is not a quarter turn.
+    // Into the post's frame, the sizes traded at odd quarter turns; false, refused by name, for
+    // a frame that takes the sides off the machine's axes.
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 

@@ -16,12 +16,6 @@ namespace probing::third_party::dmg_mori::iso_cycles {
 
 using namespace detail;
 
-namespace measure_width_local {
-
-constexpr double degree = 0.017453292519943295;
-
-}  // namespace measure_width_local
-
 measure_width::measure_width(const CycleCategory& category, bool outside)
 {
     if (outside)
@@ -136,13 +130,7 @@ bool measure_width::on_generate_toolpath(toolpath& path)
 bool measure_width::on_prepare_output()
 {
     cycle::set_remachining_tool_offset(validation, tool_offset, true);
-    shift_by_plane_offset(*this, {x}, {y}, {measuring_height, clearance_height});
-    if (!has_rotation(*this))
-        return true;
-    makino_detail::warn_plane_alignment(tool_plane_rotation);
-    cycle::rotate_xy_parameters(x, y, tool_plane_rotation);
-    cycle::rotate_axis_parameter(measuring_axis, tool_plane_rotation);
-    return true;
+    return cycle::move_width(*this, x, y, {measuring_height, clearance_height}, measuring_axis, datum_setpoint);
 }
 
 bool measure_width::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
@@ -162,13 +150,7 @@ bool measure_width::on_output_after_coordinates(probe_nci_writer& writer, bool p
     writer.write_sequence_number();
     writer.write_string(is_inspection(*this) ? L"G321" : L"G320", false);
     if (is_set(work_offset) && is_set(datum_setpoint) && std::fabs(real(datum_setpoint)) > 1e-9) {
-        const double setpoint = real(datum_setpoint);
-        if (!is_quarter_turn(tool_plane_rotation)) {
-            writer.write_word(L"A", std::cos(tool_plane_rotation * measure_width_local::degree) * setpoint, format_coordinate);
-            writer.write_word(L"B", std::sin(tool_plane_rotation * measure_width_local::degree) * setpoint, format_coordinate);
-        } else {
-            writer.write_word(axis == 1 ? L"A" : L"B", setpoint, format_coordinate);
-        }
+        writer.write_word(axis == 1 ? L"A" : L"B", real(datum_setpoint), format_coordinate);
     }
     writer.write_word(axis == 2 ? L"V" : L"U", web ? -size : size, format_real);
     if (integer(measurement_strategy) == 0)

@@ -1,10 +1,13 @@
 #include "probing/extensions/marposs/cycles/calibration_groove.h"
 
 #include "probing/cycle_values.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
+#include "probing/plane_adaptation.h"
+#include "probing/post_frame.h"
 #include "probing/extensions/marposs/cycle_identity.h"
 #include "probing/extensions/marposs/macro_writer.h"
 #include "probing/extensions/marposs/width_cycle.h"
@@ -37,6 +40,7 @@ calibration_groove::calibration_groove(CycleCategory category, int variant)
 {
     if (category.orientation != 1)
         cycle_variant = variant;
+    takes_axis_factors = true;
     set_cycle_identity(*this, category, calibration_groove_local::groove_identity(category, variant));
 }
 
@@ -106,8 +110,13 @@ bool calibration_groove::on_generate_toolpath(toolpath& path)
 
 bool calibration_groove::on_prepare_output()
 {
-    return shift_to_output_origin(*this, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height,
-                                  roles.clearance_height);
+    // The groove is touched along the plane's X whatever its measuring axis: the frame keeps X
+    // on the machine's X, or the cycle cannot post.
+    const post_frame frame = output_frame();
+    if (!frame.keeps_axes() || frame.swaps_axes())
+        return cycle::refuse_frame(*this, frame, L"its groove along X off the machine's X axis");
+    lathe::move_into_frame(frame, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, roles.clearance_height);
+    return true;
 }
 
 bool calibration_groove::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

@@ -127,14 +127,17 @@ int point::program_number() const
     const bool horizontal = orientation == 0 && cycle_variant >= 0 && cycle_variant <= 2;
     if (orientation != 1 && !horizontal)
         return -1;
+    // The variant's axis, or the one the posted frame turned it to: Haas and Okuma have a
+    // program for each.
+    const int axis = roles.meas_axis_3d ? cycle::integer(roles.meas_axis_3d) : cycle_variant == 0 ? 3 : cycle_variant;
     switch (family_of(*this)) {
     case 0:
     case 2: return orientation == 1 ? 9104 : 9102;
     case 1:
     case 3:
-        if (orientation == 1 || cycle_variant == 0)
+        if (orientation == 1 || axis == 3)
             return 9214;
-        return cycle_variant == 1 ? 9212 : 9213;
+        return axis == 1 ? 9212 : 9213;
     default: return -1;
     }
 }

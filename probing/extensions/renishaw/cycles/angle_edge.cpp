@@ -175,15 +175,12 @@ bool angle_edge::toolpath_of(const probe_cycle& cycle, toolpath& path) const
 
 void angle_edge::move_into_output_plane(const probe_cycle& cycle) const
 {
-    cycle::shift_by_plane_offset(cycle, {x_axis_1st, x_axis_2nd}, {y_axis_1st, y_axis_2nd},
-                                 {meas_height, clearance_height});
-    if (!cycle::has_rotation(cycle))
-        return;
-    const double rotation = cycle.tool_plane_rotation;
-    cycle::rotate_xy_parameters(x_axis_1st, y_axis_1st, rotation);
-    cycle::rotate_xy_parameters(x_axis_2nd, y_axis_2nd, rotation);
-    cycle::rotate_axis_direction_parameters(meas_axis_2d, meas_direction, rotation);
-    warn_plane_alignment(rotation);
+    const post_frame frame = cycle.output_frame();
+    cycle::shift(frame, {x_axis_1st, x_axis_2nd}, {y_axis_1st, y_axis_2nd}, {meas_height, clearance_height});
+    cycle::place(frame, x_axis_1st, y_axis_1st);
+    cycle::place(frame, x_axis_2nd, y_axis_2nd);
+    cycle::round_axis_direction(frame, meas_axis_2d, meas_direction);
+    warn_plane_alignment(frame);
 }
 
 void angle_edge::write_output(probe_cycle& cycle, probe_nci_writer& writer, bool probe_on, bool probe_off,

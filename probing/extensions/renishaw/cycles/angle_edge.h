@@ -63,7 +63,7 @@ struct angle_edge {
     // On a fresh pick the measuring axis, and the flip that orders the points along the edge.
     void parameters_follow_line(const probe_cycle& cycle, bool picked) const;
     bool toolpath_of(const probe_cycle& cycle, toolpath& path) const;
-    // The output shift and rotation; the alignment box at a rotation off the quarter turns.
+    // Into the post's frame; the alignment box at a frame off the quarter turns.
     void move_into_output_plane(const probe_cycle& cycle) const;
     // The whole output with `words` after the call of `program`; the rotary-axis update only
     // with `rotary_update` in alignment.

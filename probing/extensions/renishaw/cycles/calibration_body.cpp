@@ -102,11 +102,9 @@ bool stylus_calibration_body::generate_toolpath(const probe_cycle& cycle, toolpa
 
 bool stylus_calibration_body::prepare_output(const probe_cycle& cycle) const
 {
-    cycle::shift_by_plane_offset(cycle, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (cycle::has_rotation(cycle)) {
-        cycle::rotate_xy_parameters(x_axis, y_axis, cycle.tool_plane_rotation);
-        warn_plane_alignment(cycle.tool_plane_rotation);
-    }
+    const post_frame frame = cycle.output_frame();
+    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
+    warn_plane_alignment(frame);
     return true;
 }
 

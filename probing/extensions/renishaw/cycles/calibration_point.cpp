@@ -98,10 +98,8 @@ bool calibration_point::on_generate_toolpath(toolpath& path)
 
 bool calibration_point::on_prepare_output()
 {
-    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
     // No box at any angle: the touch goes straight down.
-    if (cycle::has_rotation(*this))
-        cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
+    cycle::move_point(output_frame(), x_axis, y_axis, {meas_height, clearance_height});
     return true;
 }
 

@@ -175,11 +175,11 @@ bool measure_4th_axis::on_generate_toolpath(toolpath& path)
 
 bool measure_4th_axis::on_prepare_output()
 {
-    cycle::shift_by_plane_offset(*this, {first_x, second_x}, {first_y, second_y}, {meas_height, clearance_height});
-    if (cycle::has_rotation(*this)) {
-        show_plane_invalid();
-        return false;
-    }
+    const post_frame frame = output_frame();
+    cycle::shift(frame, {first_x, second_x}, {first_y, second_y}, {meas_height, clearance_height});
+    if (frame.turns())
+        return cycle::refuse_frame(*this, frame,
+                                   L"the touches of its rotary axis alignment out of the plane they were set in");
     return true;
 }
 

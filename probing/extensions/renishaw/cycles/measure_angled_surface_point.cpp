@@ -159,13 +159,12 @@ bool measure_angled_surface_point::on_generate_toolpath(toolpath& path)
 bool measure_angled_surface_point::on_prepare_output()
 {
     // The clearance height stays where it is.
-    cycle::shift_by_plane_offset(*this, {x_starting_axis, x_target_axis}, {y_starting_axis, y_target_axis},
-                                 {z_starting_axis, z_target_axis});
+    const post_frame frame = output_frame();
+    cycle::shift(frame, {x_starting_axis, x_target_axis}, {y_starting_axis, y_target_axis},
+                 {z_starting_axis, z_target_axis});
     // Both positions turn with the plane, so the probe goes to the picked point.
-    if (cycle::has_rotation(*this)) {
-        cycle::rotate_xy_parameters(x_starting_axis, y_starting_axis, tool_plane_rotation);
-        cycle::rotate_xy_parameters(x_target_axis, y_target_axis, tool_plane_rotation);
-    }
+    cycle::place(frame, x_starting_axis, y_starting_axis);
+    cycle::place(frame, x_target_axis, y_target_axis);
     return true;
 }
 

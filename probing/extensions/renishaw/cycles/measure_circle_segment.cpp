@@ -144,12 +144,12 @@ bool measure_circle_segment::on_generate_toolpath(toolpath& path)
 bool measure_circle_segment::on_prepare_output()
 {
     cycle::set_remachining_tool_offset(validation, tool_adjust_offset_number, true);
-    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (cycle::has_rotation(*this)) {
-        cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
-        for (const parameter_ptr& angle : {angle_1st, angle_2nd, angle_3rd})
-            cycle::set(angle, normalize_angle(cycle::real(angle) + tool_plane_rotation));
-    }
+    if (!cycle::touches_three_points(*this, angle_1st, angle_2nd, angle_3rd))
+        return false;
+    const post_frame frame = output_frame();
+    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
+    for (const parameter_ptr& angle : {angle_1st, angle_2nd, angle_3rd})
+        cycle::turn_angle(frame, angle);
     return true;
 }
 

@@ -109,16 +109,10 @@ bool measure_contour::on_generate_toolpath(toolpath& path)
 
 bool measure_contour::on_prepare_output()
 {
-    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (!cycle::has_rotation(*this))
-        return true;
-    cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
-    if (cycle::is_axis_z(lead_in_axis))
-        return true;
-    if (!cycle::is_quarter_turn(tool_plane_rotation))
-        warn_plane_alignment(tool_plane_rotation);
-    else
-        cycle::rotate_axis_direction_parameters(lead_in_axis, lead_indirection, tool_plane_rotation);
+    const post_frame frame = output_frame();
+    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
+    if (!cycle::turn_axis_direction(frame, lead_in_axis, lead_indirection))
+        warn_plane_alignment(frame);
     return true;
 }
 
@@ -161,8 +155,7 @@ bool measure_contour::on_output_after_coordinates(probe_nci_writer& writer, bool
     if (const auto contour = geometry::as_contour(geometry_))
         for (const geometry::line& segment : contour->segments) {
             // The chain's own positions, brought into the shifted and turned frame.
-            const utility::vector_3d end = utility::shift_and_rotate_xy(
-                segment.end_point().actual, tool_plane_rotation, tool_plane_offset);
+            const utility::vector_3d end = output_frame().position(segment.end_point().actual);
             touching_move(end.x(), end.y(), end.z());
             write_probe_triggered_branch(out, *this, alarm_choice);
         }

@@ -228,15 +228,11 @@ bool measure_corner::on_generate_toolpath(toolpath& path)
 
 bool measure_corner::on_prepare_output()
 {
-    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (!cycle::has_rotation(*this))
-        return true;
-    const double a = tool_plane_rotation;
-    cycle::rotate_xy_parameters(x_axis, y_axis, a);
-    cycle::rotate_corner_parameter(corner, a);
-    if (std::fabs(std::remainder(std::fabs(a), 180.0)) > 1e-9)
-        cycle::swap_parameter_values(x_axis_offset, y_axis_offset);
-    warn_plane_alignment(a);
+    const post_frame frame = output_frame();
+    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
+    cycle::turn_corner(frame, corner);
+    cycle::turn_sizes(frame, x_axis_offset, y_axis_offset);
+    warn_plane_alignment(frame);
     return true;
 }
 

@@ -20,7 +20,8 @@ public:
     // A new pick also sets the corner number and the two spacings.
     void on_geometry_updated(bool changed_by_user) override;
     bool on_generate_toolpath(toolpath& path) override;
-    // The corner number steps with each quarter turn; I and J swap at odd ones.
+    // Into the post's frame: the corner number steps with each quarter turn; I and J swap at odd
+    // ones.
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
     bool on_enabled_feature_to_feature(utility::vector_3d* position = nullptr) override;

@@ -130,11 +130,9 @@ bool measure_diameter::on_generate_toolpath(toolpath& path)
 bool measure_diameter::on_prepare_output()
 {
     cycle::set_remachining_tool_offset(validation, tool_adjust_offset_number, true);
-    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (cycle::has_rotation(*this)) {
-        cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
-        warn_plane_alignment(tool_plane_rotation);
-    }
+    const post_frame frame = output_frame();
+    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
+    warn_plane_alignment(frame);
     return true;
 }
 

@@ -232,20 +232,20 @@ bool measure_pcd::on_generate_toolpath(toolpath& path)
 
 bool measure_pcd::on_prepare_output()
 {
-    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (cycle::has_rotation(*this)) {
-        cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
-        warn_plane_alignment(tool_plane_rotation);
-    }
+    const post_frame frame = output_frame();
+    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
+    warn_plane_alignment(frame);
     return true;
 }
 
 variant measure_pcd::first_angle_word() const
 {
+    // Without a first angle the macro starts on the X axis, which the frame turns too.
     const variant angle = cycle::active_value(angle_1st);
-    if (angle.is_null() || !cycle::has_rotation(*this))
+    const post_frame frame = output_frame();
+    if (!frame.turns())
         return angle;
-    return normalize_angle(angle.to_double() + tool_plane_rotation);
+    return frame.angle(angle.is_null() ? 0.0 : angle.to_double());
 }
 
 bool measure_pcd::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

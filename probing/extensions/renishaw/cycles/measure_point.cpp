@@ -287,8 +287,11 @@ bool measure_point::on_generate_toolpath(toolpath& path)
 
 bool measure_point::on_prepare_output()
 {
-    move_point_into_output_plane(*this, x_axis, y_axis, meas_height, clearance_height, meas_axis, meas_direction,
-                                 tool_adjust_offset_number);
+    // Off the machine's axes the touch is posted at its angle in the frame.
+    // The setpoint at an angle is split along the frame's own X at posting.
+    if (!move_point_into_output_plane(*this, x_axis, y_axis, meas_height, clearance_height, meas_axis, meas_direction,
+                                      tool_adjust_offset_number, at_angle ? nullptr : datum_setpoint))
+        warn_plane_alignment(output_frame());
     return true;
 }
 
@@ -302,8 +305,8 @@ bool measure_point::on_output_after_coordinates(probe_nci_writer& writer, bool p
     const double mh = cycle::real(meas_height);
     const double r = operation_tool.effective_radius();
     const double h = cycle::real(safety_distance) + r;
-    const double rot = tool_plane_rotation;
-    const bool angled = at_angle || (!ztouch && !cycle::is_quarter_turn(rot));
+    const post_frame frame = output_frame();
+    const bool angled = at_angle || (!ztouch && !frame.keeps_axes());
     const double x0 = cycle::real(x_axis);
     const double y0 = cycle::real(y_axis);
 
@@ -312,10 +315,10 @@ bool measure_point::on_output_after_coordinates(probe_nci_writer& writer, bool p
         const auto base = base_angle(a, s);
         k = base ? cycle::real(meas_angle) + *base : 0.0;
         // The touch turns with a plane the axis and direction could not follow.
-        if (!cycle::is_quarter_turn(rot))
-            k = normalize_angle(k + rot);
+        if (!frame.keeps_axes())
+            k = frame.angle(k);
     } else if (angled) {
-        k = normalize_angle(rot + (a == 2 ? 90.0 : 0.0) + (s == 1 ? 0.0 : 180.0));
+        k = frame.angle((a == 2 ? 90.0 : 0.0) + (s == 1 ? 0.0 : 180.0));
     }
     double xs = x0;
     double ys = y0;
@@ -357,7 +360,7 @@ bool measure_point::on_output_after_coordinates(probe_nci_writer& writer, bool p
         out.write_protected_move(variant(), variant(), ch, variant());
     }
     out.write_probe_off(probe_off);
-    write_setpoint_shift(out, *this, work_offset, datum_setpoint, angled, tool_plane_rotation,
+    write_setpoint_shift(out, *this, work_offset, datum_setpoint, angled, frame.angle(!at_angle && a == 2 ? 90.0 : 0.0),
                          a == 1 ? 'X' : a == 2 ? 'Y' : 'Z');
     out.assign_result_variables(measurement_results, a, false);
     const std::wstring deviation = a == 1   ? out.x_deviation_variable()

@@ -166,7 +166,7 @@ bool measure_rectangle::on_output_after_coordinates(probe_nci_writer& writer, bo
     const macro_call_writer out = cycle_writer(*this, writer);
     const variant none;
     const double zc = cycle::real(clearance_height);
-    const bool quarter = std::fabs(std::remainder(std::fabs(tool_plane_rotation), 180.0)) > 1e-9;
+    const bool quarter = output_frame().swaps_axes();
     open_output(out, *this, roles_, probe_on);
     out.write_protected_move(x_axis->value, y_axis->value, zc, operation_tool.feedrate_transitioning);
     if (!outside() && !cycle::is_active(*safety_distance))

@@ -181,17 +181,13 @@ bool measure_two_points::on_generate_toolpath(toolpath& path)
 
 bool measure_two_points::on_prepare_output()
 {
-    cycle::shift_by_plane_offset(*this, {x_axis_1st, x_axis_2nd}, {y_axis_1st, y_axis_2nd},
-                                 {z_axis_1st, z_axis_2nd, clearance_height});
-    if (!cycle::has_rotation(*this))
-        return true;
-    const double rotation = tool_plane_rotation;
-    cycle::rotate_xy_parameters(x_axis_1st, y_axis_1st, rotation);
-    cycle::rotate_xy_parameters(x_axis_2nd, y_axis_2nd, rotation);
-    if (!cycle::is_quarter_turn(rotation))
-        warn_plane_alignment(rotation);
-    else
-        cycle::rotate_axis_direction_parameters(meas_axis_3d, meas_direction, rotation);
+    // Off the machine's axes both touches are posted at their angle in the frame.
+    const post_frame frame = output_frame();
+    cycle::shift(frame, {x_axis_1st, x_axis_2nd}, {y_axis_1st, y_axis_2nd}, {z_axis_1st, z_axis_2nd, clearance_height});
+    cycle::place(frame, x_axis_1st, y_axis_1st);
+    cycle::place(frame, x_axis_2nd, y_axis_2nd);
+    warn_plane_alignment(frame);
+    cycle::turn_axis_direction(frame, meas_axis_3d, meas_direction);
     return true;
 }
 
@@ -204,8 +200,9 @@ void measure_two_points::write_point(const macro_call_writer& out, const paramet
     const double r = operation_tool.effective_radius();
     const double s = cycle::real(safety_distance) + r;
     const double clearance = cycle::real(clearance_height);
-    const bool angled = !along_z && !cycle::is_quarter_turn(tool_plane_rotation);
-    const double h = normalize_angle((positive ? 0.0 : 180.0) + tool_plane_rotation + (axis == 2 ? 90.0 : 0.0));
+    const post_frame frame = output_frame();
+    const bool angled = !along_z && !frame.keeps_axes();
+    const double h = frame.angle((positive ? 0.0 : 180.0) + (axis == 2 ? 90.0 : 0.0));
     double ax = cycle::real(x);
     double ay = cycle::real(y);
     if (angled) {

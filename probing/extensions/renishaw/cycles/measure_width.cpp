@@ -238,12 +238,17 @@ bool measure_width::on_generate_toolpath(toolpath& path)
 bool measure_width::on_prepare_output()
 {
     cycle::set_remachining_tool_offset(validation, tool_adjust_offset_number, true);
-    cycle::shift_by_plane_offset(*this, {x_axis}, {y_axis}, {meas_height, clearance_height});
-    if (cycle::has_rotation(*this)) {
-        warn_plane_alignment(tool_plane_rotation);
-        cycle::rotate_xy_parameters(x_axis, y_axis, tool_plane_rotation);
-        cycle::rotate_axis_parameter(meas_axis_2d, tool_plane_rotation);
+    // Off the machine's axes the width is posted at its angle in the frame (direction_angle), on
+    // the axis nearest to it.
+    const post_frame frame = output_frame();
+    cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
+    warn_plane_alignment(frame);
+    if (!frame.keeps_axes()) {
+        cycle::round_axis(frame, meas_axis_2d);
+        return true;
     }
+    cycle::turn_along_axis(frame, cycle::integer(meas_axis_2d), datum_setpoint);
+    cycle::turn_axis(frame, meas_axis_2d);
     return true;
 }
 
@@ -254,15 +259,14 @@ int measure_width::axis_code() const
 
 double measure_width::direction_angle() const
 {
-    const double rotation = tool_plane_rotation;
-    if (!cycle::has_rotation(*this))
-        return angled ? cycle::real(meas_angle) : rotation;
+    const post_frame frame = output_frame();
+    if (!frame.turns())
+        return angled ? cycle::real(meas_angle) : 0.0;
     if (angled)
-        return normalize_angle(cycle::real(meas_angle) + rotation);
-    // The axis now on the plane was swapped at every quarter turn.
-    const bool odd_turns = cycle::quarter_turn_count(rotation) % 2 != 0;
-    const bool set_up_along_y = cycle::integer(meas_axis_2d) == (odd_turns ? 1 : 2);
-    return normalize_angle(rotation + (set_up_along_y ? 90.0 : 0.0));
+        return frame.angle(cycle::real(meas_angle));
+    // The axis now on the plane was swapped where the frame swaps the axes.
+    const bool set_up_along_y = cycle::integer(meas_axis_2d) == (frame.swaps_axes() ? 1 : 2);
+    return frame.angle(set_up_along_y ? 90.0 : 0.0);
 }
 
 bool measure_width::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

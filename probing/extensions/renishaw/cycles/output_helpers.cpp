@@ -24,34 +24,26 @@ void show_cycle_error(const std::wstring& caption_key, const std::wstring& text_
     show_error_message(translate(caption_key), translate(text_key));
 }
 
-void warn_plane_alignment(double degrees)
+void warn_plane_alignment(const post_frame& frame)
 {
-    if (!cycle::is_quarter_turn(degrees))
+    if (!frame.keeps_axes())
         show_cycle_error(L"Torvane Probing", L"CyclePlaneAlignment");
 }
 
-void show_plane_invalid()
-{
-    show_cycle_error(L"Torvane Probing", L"CyclePlaneInvalid");
-}
-
-void move_point_into_output_plane(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+bool move_point_into_output_plane(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
                                   const parameter_ptr& meas_height, const parameter_ptr& clearance_height,
                                   const parameter_ptr& axis, const parameter_ptr& direction,
-                                  const parameter_ptr& tool_offset)
+                                  const parameter_ptr& tool_offset, const parameter_ptr& setpoint)
 {
-    const bool z = cycle::is_axis_z(axis);
-    cycle::set_remachining_tool_offset(cycle.validation, tool_offset, !z);
-    cycle::shift_by_plane_offset(cycle, {x}, {y}, {meas_height, clearance_height});
-    if (!cycle::has_rotation(cycle))
-        return;
-    cycle::rotate_xy_parameters(x, y, cycle.tool_plane_rotation);
-    if (z)
-        return;
-    if (!cycle::is_quarter_turn(cycle.tool_plane_rotation))
-        warn_plane_alignment(cycle.tool_plane_rotation);
-    else
-        cycle::rotate_axis_direction_parameters(axis, direction, cycle.tool_plane_rotation);
+    cycle::set_remachining_tool_offset(cycle.validation, tool_offset, !cycle::is_axis_z(axis));
+    const post_frame frame = cycle.output_frame();
+    cycle::move_point(frame, x, y, {meas_height, clearance_height});
+    const int measured = cycle::integer(axis);
+    if (!frame.axis({measured, cycle::integer(direction)}))
+        return false;
+    cycle::turn_along_axis(frame, measured, setpoint);
+    cycle::turn_axis_direction(frame, axis, direction);
+    return true;
 }
 
 std::wstring condition_text(const std::wstring& variable, const std::wstring& comparison, const std::wstring& value)
@@ -93,8 +85,7 @@ void write_detection_replay(const macro_call_writer& out, probe_cycle& cycle, do
     for (const auto& [position, state] : points) {
         if (state == 2)
             continue;
-        const utility::vector_3d p =
-            utility::shift_and_rotate_xy(position, cycle.tool_plane_rotation, cycle.tool_plane_offset);
+        const utility::vector_3d p = cycle.output_frame().position(position);
         if (state == 1 || alarm == 0) {
             out.write_protected_move(p.x(), p.y(), p.z(), none);
             continue;
@@ -113,9 +104,7 @@ void write_datum_shift(const macro_call_writer& out, probe_cycle& cycle, const p
     const variant y = cycle::active_value(setpoint_y);
     if (offset.is_null() || (x.is_null() && y.is_null()))
         return;
-    utility::vector_2d shift(x.to_double(), y.to_double());
-    if (cycle::has_rotation(cycle))
-        shift = shift.rotated(cycle.tool_plane_rotation * std::numbers::pi / 180.0);
+    const utility::vector_2d shift = cycle.output_frame().vector({x.to_double(), y.to_double()});
     cycle::macro_arguments axes;
     if (std::fabs(shift.x()) > 1e-9)
         cycle::add_macro_argument(axes, 'X', out.writer.format_value(shift.x(), 2));

@@ -5,6 +5,7 @@
 
 #include "probing/cycle/parameter.h"
 #include "probing/macro_argument.h"
+#include "probing/plane_adaptation.h"
 #include "probing/extensions/renishaw/macro_call_writer.h"
 
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 namespace probing {
+class post_frame;
 class probe_cycle;
 class probe_nci_writer;
 }  // namespace probing
@@ -24,17 +26,18 @@ using recorded_positions = std::vector<std::pair<utility::vector_3d, std::int32_
 
 // An error box without owner, caption and text translated; nothing while silent.
 void show_cycle_error(const std::wstring& caption_key, const std::wstring& text_key);
-// "CyclePlaneAlignment" for a rotation that is not a whole number of quarter turns.
-void warn_plane_alignment(double degrees);
-void show_plane_invalid();
+// "CyclePlaneAlignment" for a frame that takes the plane's axes off the machine's.
+void warn_plane_alignment(const post_frame& frame);
 
-// A point touch into the output plane: the tool offset automatic by the diameter off Z, the
-// plane's offset, then its rotation of X and Y and, off Z, of the axis and direction by quarter
-// turns (any other turn warns).
-void move_point_into_output_plane(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
+// A point touch into the cycle's frame: the tool offset automatic by the diameter off Z, the
+// position and heights moved into the frame and, where the frame keeps the touch on a machine
+// axis, its datum setpoint along that axis, then the axis and direction. Answers whether it
+// does (a touch along Z always); otherwise the touch keeps its axis and direction, for the
+// cycle to post it at its angle in the frame or to refuse it.
+bool move_point_into_output_plane(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
                                   const parameter_ptr& meas_height, const parameter_ptr& clearance_height,
                                   const parameter_ptr& axis, const parameter_ptr& direction,
-                                  const parameter_ptr& tool_offset);
+                                  const parameter_ptr& tool_offset, const parameter_ptr& setpoint);
 
 // "[" + variable + " " + comparison + " " + value + "]".
 std::wstring condition_text(const std::wstring& variable, const std::wstring& comparison, const std::wstring& value);

@@ -63,18 +63,14 @@ void parameters_follow_rectangle(const probe_cycle& cycle, const rectangle_handl
     cycle::set(rows.height, rectangle->height_actual + rectangle->height_relative);
 }
 
-bool move_rectangle_into_output_plane(const probe_cycle& cycle, const rectangle_handles& rows, bool half_turns_only)
+bool move_rectangle_into_output_plane(probe_cycle& cycle, const rectangle_handles& rows, bool half_turns_only)
 {
-    cycle::shift_by_plane_offset(cycle, {rows.x}, {rows.y}, {rows.meas_height, rows.clearance_height});
-    if (!cycle::has_rotation(cycle))
-        return true;
-    const double a = cycle.tool_plane_rotation;
-    const bool odd_quarter = std::fabs(std::remainder(std::fabs(a), 180.0)) > 1e-9;
-    if (!cycle::is_quarter_turn(a) || (half_turns_only && odd_quarter)) {
-        show_plane_invalid();
-        return false;
-    }
-    cycle::rotate_xy_parameters(rows.x, rows.y, a);
+    const post_frame frame = cycle.output_frame();
+    if (!frame.keeps_axes())
+        return cycle::refuse_frame(cycle, frame, L"its sides off the machine's axes");
+    if (half_turns_only && frame.swaps_axes())
+        return cycle::refuse_frame(cycle, frame, L"its width off the machine's X axis");
+    cycle::move_point(frame, rows.x, rows.y, {rows.meas_height, rows.clearance_height});
     return true;
 }
 

@@ -31,8 +31,8 @@ void rectangle_follows_parameters(const probe_cycle& cycle, const rectangle_hand
 void rectangle_follows_input(const probe_cycle& cycle, const rectangle_handles& rows, int id);
 // The parameters from the picked rectangle, the clearance kept above the measuring height.
 void parameters_follow_rectangle(const probe_cycle& cycle, const rectangle_handles& rows);
-// The plane's offset, then its rotation about the origin; a rotation off the whole quarter
-// turns (and, with `half_turns_only`, an odd quarter turn) shows "CyclePlaneInvalid" and refuses.
-bool move_rectangle_into_output_plane(const probe_cycle& cycle, const rectangle_handles& rows, bool half_turns_only);
+// The centre and heights moved into the cycle's frame; a frame that takes the sides off the
+// machine's axes (and, with `half_turns_only`, one that swaps them) refuses the cycle by name.
+bool move_rectangle_into_output_plane(probe_cycle& cycle, const rectangle_handles& rows, bool half_turns_only);
 
 }  // namespace probing::third_party::renishaw::cycles

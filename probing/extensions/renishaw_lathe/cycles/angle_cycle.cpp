@@ -1,5 +1,8 @@
 #include "probing/extensions/renishaw_lathe/cycles/angle_cycle.h"
 
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
+#include "probing/post_frame.h"
+
 namespace probing::third_party::renishaw_lathe::cycles {
 
 angle_cycle::angle_cycle(const CycleCategory& category, const cycle_constants& constants, bool outside)
@@ -41,6 +44,13 @@ void angle_cycle::on_geometry_updated(bool changed_by_user)
 bool angle_cycle::on_generate_toolpath(toolpath& path)
 {
     return angle_toolpath(*this, slots, outside_, path);
+}
+
+bool angle_cycle::on_prepare_output()
+{
+    prepare_output(*this);
+    cycle::turn_angle(output_frame(), slots.meas_angle);
+    return true;
 }
 
 bool angle_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

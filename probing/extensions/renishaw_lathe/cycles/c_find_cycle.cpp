@@ -1,5 +1,7 @@
 #include "probing/extensions/renishaw_lathe/cycles/c_find_cycle.h"
 
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
+
 namespace probing::third_party::renishaw_lathe::cycles {
 
 c_find_cycle::c_find_cycle(const CycleCategory& category, const cycle_constants& constants, bool outside)
@@ -31,6 +33,11 @@ void c_find_cycle::on_geometry_updated(bool changed_by_user)
 bool c_find_cycle::on_generate_toolpath(toolpath& path)
 {
     return c_find_toolpath(*this, slots, outside_, path);
+}
+
+bool c_find_cycle::on_prepare_output()
+{
+    return prepare_axis_output(*this, L"its width along %s");
 }
 
 bool c_find_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

@@ -8,6 +8,8 @@
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
+#include "probing/plane_adaptation.h"
+#include "probing/post_frame.h"
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
 #include "probing/extensions/renishaw_lathe/help_keys.h"
 #include "probing/extensions/renishaw_lathe/options.h"
@@ -15,7 +17,6 @@
 #include "probing/extensions/renishaw_lathe/parameters.h"
 #include "probing/extensions/renishaw_lathe/results.h"
 #include "probing/extensions/renishaw_lathe/support.h"
-#include "utility/format.h"
 
 #include <cmath>
 
@@ -131,26 +132,20 @@ void CAxis::on_geometry_updated(bool picked)
 
 bool CAxis::on_prepare_output()
 {
-    cycle::shift_by_plane_offset(*this, {x_axis_1st}, {y_axis_1st, y_axis_2nd}, {meas_height, clearance_height});
-    double turn = 1.0;
-    if (cycle::has_rotation(*this)) {
-        if (std::fabs(std::remainder(tool_plane_rotation, 180.0)) > 1e-9) {
-            frame_refusal = utility::format(L"the plane's turn of %g degrees takes its two touches off one X position",
-                                            tool_plane_rotation);
-            return false;
-        }
-        turn = std::fabs(std::remainder(tool_plane_rotation, 360.0)) > 90.0 ? -1.0 : 1.0;
-    }
-    const double y1 = cycle::real(y_axis_1st) * turn * post_factors[1];
-    const double y2 = cycle::real(y_axis_2nd) * turn * post_factors[1];
-    if (std::fabs(y1 - y2) <= 1e-9) {
+    const post_frame frame = output_frame();
+    cycle::shift(frame, {x_axis_1st}, {y_axis_1st, y_axis_2nd}, {meas_height, clearance_height});
+    const utility::vector_2d first = frame.point({cycle::real(x_axis_1st), cycle::real(y_axis_1st)});
+    const utility::vector_2d second = frame.point({cycle::real(x_axis_1st), cycle::real(y_axis_2nd)});
+    if (std::fabs(first.x() - second.x()) > 1e-9)
+        return cycle::refuse_frame(*this, frame, L"its two touches off one X position");
+    if (std::fabs(first.y() - second.y()) <= 1e-9) {
         frame_refusal = L"its two touches lie at one Y position, so it measures over no distance";
         return false;
     }
-    cycle::set(x_axis_1st, cycle::real(x_axis_1st) * turn * post_factors[0]);
-    cycle::set(y_axis_1st, y1);
-    cycle::set(y_axis_2nd, y2);
-    cycle::set(meas_height, cycle::real(meas_height) * post_factors[2]);
+    cycle::set(x_axis_1st, first.x());
+    cycle::set(y_axis_1st, first.y());
+    cycle::set(y_axis_2nd, second.y());
+    cycle::scale_height(frame, meas_height);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "probing/extensions/renishaw_lathe/cycles/circle_cycle.h"
 
+#include "probing/plane_adaptation.h"
+#include "probing/post_frame.h"
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
 
 namespace probing::third_party::renishaw_lathe::cycles {
@@ -44,6 +46,17 @@ void circle_cycle::on_geometry_updated(bool)
 bool circle_cycle::on_generate_toolpath(toolpath& path)
 {
     return circle_toolpath(*this, slots, kind_, path);
+}
+
+bool circle_cycle::on_prepare_output()
+{
+    if (kind_.three_point &&
+        !cycle::touches_three_points(*this, slots.meas_angle_a, slots.meas_angle_b, slots.meas_angle_c))
+        return false;
+    prepare_output(*this);
+    for (const auto& angle : {slots.meas_angle_a, slots.meas_angle_b, slots.meas_angle_c})
+        cycle::turn_angle(output_frame(), angle);
+    return true;
 }
 
 bool circle_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

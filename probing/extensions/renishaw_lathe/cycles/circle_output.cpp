@@ -96,9 +96,7 @@ void write_datum_shift(probe_cycle& cycle, const circle_slots& slots, probe_nci_
     const variant y = active_value(slots.datum_setpoint_y);
     if (x.is_null() && y.is_null())
         return;
-    utility::vector_2d shift(x.to_double(), y.to_double());
-    if (cycle::has_rotation(cycle))
-        shift = shift.rotated(cycle.tool_plane_rotation * 0.017453292519943295);
+    const utility::vector_2d shift = cycle.output_frame().vector({x.to_double(), y.to_double()});
     cycle::macro_arguments axes;
     if (std::fabs(shift.x()) > 1e-9)
         cycle::add_macro_argument(axes, 'X', writer.format_value(shift.x(), 2));

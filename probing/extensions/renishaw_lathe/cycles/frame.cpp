@@ -1,24 +1,24 @@
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
 
 #include "probing/cycle_values.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/output/probe_nci_writer.h"
-#include "probing/parameter_rotation.h"
 #include "probing/plane_adaptation.h"
+#include "probing/post_frame.h"
 #include "probing/probe_cycle.h"
 #include "probing/extensions/renishaw_lathe/operation_values.h"
 #include "probing/extensions/renishaw_lathe/support.h"
 
 namespace probing::third_party::renishaw_lathe::cycles {
 
-namespace frame_local {
-
-void scale(const cycle::parameter_ptr& p, double factor)
+void move_into_frame(probe_cycle& cycle, const post_frame& frame, bool warn)
 {
-    if (p && !p->value.is_null())
-        p->set_value(p->value.to_double() * factor);
+    apply_operation_tool_offset(cycle.validation, cycle.find_parameter(L"tool_adjust_offset_number"));
+    lathe::move_into_frame(frame, cycle.find_parameter(L"x_axis_1st"), cycle.find_parameter(L"y_axis_1st"),
+                           cycle.find_parameter(L"meas_height"), cycle.find_parameter(L"clearance_height"));
+    if (warn)
+        cycle::warn_plane_alignment(frame);
 }
-
-}  // namespace frame_local
 
 bool output_horizontal(const probe_cycle& cycle)
 {
@@ -27,18 +27,17 @@ bool output_horizontal(const probe_cycle& cycle)
 
 bool prepare_output(probe_cycle& cycle)
 {
-    apply_operation_tool_offset(cycle.validation, cycle.find_parameter(L"tool_adjust_offset_number"));
-    const auto x = cycle.find_parameter(L"x_axis_1st");
-    const auto y = cycle.find_parameter(L"y_axis_1st");
-    const auto z = cycle.find_parameter(L"meas_height");
-    cycle::shift_by_plane_offset(cycle, {x}, {y}, {z, cycle.find_parameter(L"clearance_height")});
-    if (cycle::has_rotation(cycle)) {
-        cycle::rotate_xy_parameters(x, y, cycle.tool_plane_rotation);
-        cycle::warn_plane_alignment(cycle.tool_plane_rotation);
-    }
-    frame_local::scale(x, cycle.post_factors[0]);
-    frame_local::scale(y, cycle.post_factors[1]);
-    frame_local::scale(z, cycle.post_factors[2]);
+    move_into_frame(cycle, cycle.output_frame(), true);
+    return true;
+}
+
+bool prepare_axis_output(probe_cycle& cycle, const wchar_t* what)
+{
+    const post_frame frame = cycle.output_frame();
+    if (!lathe::turn_measuring_axis(cycle, frame, cycle.find_parameter(L"meas_axis_2d"), nullptr,
+                                    cycle.find_parameter(L"datum_setpoint"), what))
+        return false;
+    move_into_frame(cycle, frame, false);
     return true;
 }
 

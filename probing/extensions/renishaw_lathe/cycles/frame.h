@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace probing {
+class post_frame;
 class probe_cycle;
 class probe_nci_writer;
 }
@@ -22,11 +23,18 @@ namespace probing::third_party::renishaw_lathe::cycles {
 bool output_horizontal(const probe_cycle& cycle);
 
 // Before posting, in this order: the re-machining target's tool offset into
-// "tool_adjust_offset_number"; the posting's plane offset added to the first point and to the
-// measuring and clearance heights; the first point turned by the
-// plane rotation, with the "CyclePlaneAlignment" box for a rotation that is not a quarter
-// turn; the first point and the measuring height times the post's axis factors. Answers true.
+// "tool_adjust_offset_number"; the frame's offset added to the first point and to the measuring
+// and clearance heights; the first point into the frame (turned, then times the axis factors),
+// with the "CyclePlaneAlignment" box for a turn off the quarter turns when `warn`; the measuring
+// height times the Z factor. The clearance height keeps its value.
+void move_into_frame(probe_cycle& cycle, const post_frame& frame, bool warn);
+// move_into_frame of the cycle's frame, with the box. Answers true.
 bool prepare_output(probe_cycle& cycle);
+// A cycle that measures along its X or Y axis ("meas_axis_2d"): refused by name where the frame
+// takes that axis off the machine's axes (`what`, a format taking the axis letter: "its width
+// along %s"); else its datum setpoint along the axis the frame turns it to, that axis, and the
+// cycle moved into the frame (no box). Answers whether it posts.
+bool prepare_axis_output(probe_cycle& cycle, const wchar_t* what);
 
 // Stores the first point and the measuring height into `reference` when given; answers
 // whether "feature_to_feature_mode" exists and is not 0.

@@ -8,6 +8,7 @@ lathe_cycle::lathe_cycle(const CycleCategory& category, const cycle_constants& c
     : common_(constants.common), haas_(constants.haas)
 {
     set_identity(*this, category, constants.identity);
+    takes_axis_factors = true;
 }
 
 std::wstring lathe_cycle::display_name() const

@@ -1,12 +1,13 @@
 #include "probing/extensions/renishaw_lathe/cycles/point.h"
 
 #include "probing/cycle_values.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/lathe/macro_output.h"
 #include "probing/lathe/parameters.h"
 #include "probing/macro_argument.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
-#include "probing/parameter_rotation.h"
+#include "probing/post_frame.h"
 #include "probing/plane_adaptation.h"
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
 #include "probing/extensions/renishaw_lathe/cycles/point_body.h"
@@ -97,13 +98,11 @@ bool point::on_generate_toolpath(toolpath& path)
 
 bool point::on_prepare_output()
 {
-    prepare_output(*this);
-    const variant axis = active_value(slots.meas_axis);
-    if (cycle::has_rotation(*this) && (axis.is_null() || axis.to_int() != 3)) {
-        cycle::warn_plane_alignment(tool_plane_rotation);
-        if (std::fabs(std::remainder(tool_plane_rotation, 90.0)) <= 1e-9)
-            cycle::rotate_axis_direction_parameters(slots.meas_axis, slots.meas_direction, tool_plane_rotation);
-    }
+    const post_frame frame = output_frame();
+    if (!lathe::turn_measuring_axis(*this, frame, slots.meas_axis, slots.meas_direction, slots.datum_setpoint,
+                                    L"its measuring axis %s"))
+        return false;
+    move_into_frame(*this, frame, false);
     return true;
 }
 

@@ -17,8 +17,9 @@ public:
     // One touch along the measuring axis and direction; false when nothing is drawn, except with
     // the clearance at the measuring height, which draws nothing and still posts.
     bool on_generate_toolpath(toolpath& path) override;
-    // The frame's preparation, then the measuring axis and direction turned with the plane
-    // by quarter turns (a Z axis keeps its axis).
+    // Refused where the frame takes its measuring axis off the machine's axes; else the
+    // frame's preparation, the datum setpoint along the axis the frame turns it to, then that
+    // axis and its direction.
     bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 };

@@ -6,6 +6,7 @@
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
+#include "probing/post_frame.h"
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
 #include "probing/extensions/renishaw_lathe/cycles/point_body.h"
 #include "probing/extensions/renishaw_lathe/parameters.h"
@@ -27,6 +28,14 @@ const cycle_constants constants{
     .common = {9621, 9821},
     .haas = no_program};
 constexpr double radians_per_degree = 0.017453292519943295;
+
+// The measuring line's turn from the direction angle offset: a quarter turn along Y, a half
+// turn in the negative direction.
+double base_angle(const circle_slots& slots)
+{
+    return (cycle::integer(slots.meas_axis) == 2 ? 90.0 : 0.0) +
+           (cycle::integer(slots.meas_direction) != 1 ? 180.0 : 0.0);
+}
 
 
 }  // namespace point_angle_local
@@ -91,6 +100,16 @@ bool point_angle::on_generate_toolpath(toolpath& path)
         direction, cycle::real(slots.safety_distance) + r, cycle::real(slots.clearance_height) + r);
 }
 
+bool point_angle::on_prepare_output()
+{
+    prepare_output(*this);
+    const double base = point_angle_local::base_angle(slots);
+    const post_frame frame = output_frame();
+    if (frame.turns())
+        cycle::set(slots.meas_angle, normalize_angle(frame.angle(cycle::real(slots.meas_angle) + base) - base));
+    return true;
+}
+
 bool point_angle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
 {
     const bool horizontal = output_horizontal(*this);
@@ -100,7 +119,7 @@ bool point_angle::on_output_after_coordinates(probe_nci_writer& writer, bool pro
     const double r = operation_tool.effective_radius();
     const double s = cycle::real(slots.safety_distance) + r;
     const int axis = cycle::integer(slots.meas_axis);
-    const double offset_angle = cycle::real(slots.meas_angle) + (axis == 2 ? 90.0 : 0.0) + tool_plane_rotation;
+    const double offset_angle = cycle::real(slots.meas_angle) + (axis == 2 ? 90.0 : 0.0);
     const double measuring_angle =
         normalize_angle(offset_angle + (cycle::integer(slots.meas_direction) != 1 ? 180.0 : 0.0));
     const double xs = cycle::real(slots.x_axis_1st) - s * std::cos(measuring_angle * point_angle_local::radians_per_degree);

@@ -16,6 +16,9 @@ public:
     void on_validation_changed(int condition, int action) override;
     // One touch along the measuring angle; false when nothing is drawn.
     bool on_generate_toolpath(toolpath& path) override;
+    // The frame's preparation, then the direction angle offset turned so that the measuring
+    // line (the offset, the axis's quarter turn, the direction's half turn) is the frame's.
+    bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
 };
 

@@ -1,5 +1,9 @@
 #include "probing/extensions/renishaw_lathe/cycles/rectangle_cycle.h"
 
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
+#include "probing/plane_adaptation.h"
+#include "probing/post_frame.h"
+
 namespace probing::third_party::renishaw_lathe::cycles {
 
 rectangle_cycle::rectangle_cycle(const CycleCategory& category, const cycle_constants& constants, bool outside)
@@ -41,6 +45,16 @@ void rectangle_cycle::on_geometry_updated(bool)
 bool rectangle_cycle::on_generate_toolpath(toolpath& path)
 {
     return rectangle_toolpath(*this, slots, outside_, path);
+}
+
+bool rectangle_cycle::on_prepare_output()
+{
+    const post_frame frame = output_frame();
+    if (!frame.keeps_axes())
+        return cycle::refuse_frame(*this, frame, L"its sides off the machine's axes");
+    move_into_frame(*this, frame, false);
+    cycle::turn_sizes(frame, slots.width, slots.height);
+    return true;
 }
 
 bool rectangle_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

@@ -16,6 +16,7 @@ public:
     void on_parameter_input(int id, const std::wstring& key) override;
     void on_geometry_updated(bool changed_by_user) override;
     bool on_generate_toolpath(toolpath& path) override;
+    bool on_prepare_output() override;
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
     // Always false: the cycle has no feature-to-feature mode.
     bool on_enabled_feature_to_feature(utility::vector_3d* reference = nullptr) override;

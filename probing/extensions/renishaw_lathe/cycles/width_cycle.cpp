@@ -1,5 +1,7 @@
 #include "probing/extensions/renishaw_lathe/cycles/width_cycle.h"
 
+#include "probing/extensions/renishaw_lathe/cycles/frame.h"
+
 namespace probing::third_party::renishaw_lathe::cycles {
 
 width_cycle::width_cycle(const CycleCategory& category, const cycle_constants& constants, bool outside)
@@ -43,6 +45,11 @@ bool width_cycle::on_generate_toolpath(toolpath& path)
     if (outside_)
         return marposs::web_toolpath(*this, path, slots.ridge);
     return marposs::pocket_toolpath(*this, path, slots.ridge);
+}
+
+bool width_cycle::on_prepare_output()
+{
+    return prepare_axis_output(*this, L"its width along %s");
 }
 
 bool width_cycle::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
