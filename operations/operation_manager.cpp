@@ -7,6 +7,7 @@
 #include "cam/operation_kind.h"
 #include "operations/cam_operation.h"
 #include "operations/probing_operation.h"
+#include "probing/result_without_variable.h"
 
 #include <torvane/op_list.h>
 #include <torvane/record_fields.h>
@@ -41,9 +42,8 @@ void hold_kept_results(VariableRegistry& registry, const std::vector<std::shared
         for (const auto& [cut, cycle] : op->cycles)
             if (cycle->output_refusal.empty()) {
                 probing::bind_variable_registry(registry, *cycle);
-                for (const auto& result : cycle->measurement_results)
-                    if (result->is_selected())
-                        results.push_back(result);
+                const auto writing = probing::results_writing_line(*cycle);
+                results.insert(results.end(), writing.begin(), writing.end());
             }
     registry.add_missing(results);
 }

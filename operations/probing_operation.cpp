@@ -9,6 +9,7 @@
 #include "probing/cnc_definition/base.h"
 #include "probing/probing_extension/base.h"
 #include "probing/registry.h"
+#include "probing/result_without_variable.h"
 
 #include <torvane/temp_graphics.h>
 
@@ -51,9 +52,8 @@ void bind_variable_registry(VariableRegistry& registry, const probe_cycle& cycle
 void hold_cycle_results(VariableRegistry& registry, const probe_cycle& cycle)
 {
     bind_variable_registry(registry, cycle);
-    for (const auto& result : cycle.measurement_results)
-        if (result->is_selected())
-            registry.add(result);
+    for (const auto& result : results_writing_line(cycle))
+        registry.add(result);
 }
 
 operation::preview_marker::~preview_marker()

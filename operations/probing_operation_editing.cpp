@@ -161,7 +161,7 @@ bool operation::set_meas_result_enabled(const std::wstring& key, bool enabled)
     if (result->enabled != enabled) {
         ProbingApplication* app = probing_app();
         // A result the pool has no variable left for stays off: its line would have no target.
-        if (enabled && app && !app->variables.add(result) && !result->has_text_value())
+        if (enabled && app && !app->variables.add(result))
             return false;
         target->set_measurement_result_enabled(key, enabled);
         if (app && !enabled)

@@ -24,10 +24,19 @@ std::wstring no_variable_left(const probe_cycle& cycle, const std::wstring& key)
                            control ? variable_ranges_text(*control) : std::wstring(L"variable ranges"), key);
 }
 
+std::vector<std::shared_ptr<measurement_result>> results_writing_line(const probe_cycle& cycle)
+{
+    std::vector<std::shared_ptr<measurement_result>> writing;
+    for (const auto& result : cycle.measurement_results)
+        if (result->is_selected())
+            writing.push_back(result);
+    return writing;
+}
+
 std::wstring result_without_variable(const probe_cycle& cycle)
 {
-    for (const auto& result : cycle.measurement_results)
-        if (result->is_selected() && !result->has_text_value())
+    for (const auto& result : results_writing_line(cycle))
+        if (!result->has_text_value())
             return no_variable_left(cycle, result->key);
     return L"";
 }

@@ -2,7 +2,9 @@
 // otherwise. The pool leaves a result without one when the control's ranges give none.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace probing::cnc_definition {
 class base;
@@ -10,7 +12,12 @@ class base;
 
 namespace probing {
 
+struct measurement_result;
 class probe_cycle;
+
+// The cycle's results that write their line: the ticked ones and those the cycle cannot do
+// without.
+std::vector<std::shared_ptr<measurement_result>> results_writing_line(const probe_cycle& cycle);
 
 // The control's variable ranges as the boxes name them: "variable range 5 to 5",
 // "variable ranges 600 to 699 and 800 to 899".

@@ -166,9 +166,6 @@ utility::variant VariableRegistry::next_free(const held_variables& held)
 
 bool VariableRegistry::add_own(const result_ptr& result)
 {
-    asked_ranges = true;
-    if (active_range < 0 || ranges.empty())
-        return false;
     const utility::variant variable = next_variable();
     if (!variable.is_string())
         return false;

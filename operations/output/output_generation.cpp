@@ -101,7 +101,7 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
         return drop_non_finite_output(mode, operation_id, misc, received_operation_id);
     if (output_dropped)
         return answer_only_status(mode, misc, received_operation_id, 3);
-    // Only a call that draws a label or writes the end label reads the restart-id range.
+    // Only a call that draws a label, or reads the current or the end label, reads the restart-id range.
     if (labels && mode != 0 && labels->read_since_count()) {
         if (!app->settings.restart_id_range_refusal.empty())
             return drop_refused_labels(mode, misc, received_operation_id);

@@ -169,8 +169,14 @@ bool output_generation::output_cycle(int operation_id, int misc)
     }
     ProbingApplication* app = probing_app();
     cycle->output_refusal = result_without_variable(*cycle);
-    if (app && cycle->output_refusal.empty() && !cycle->custom_log_ids.empty())
+    if (app && cycle->output_refusal.empty() && !cycle->custom_log_ids.empty()) {
         cycle->output_refusal = register_mapped_results(*app, *cycle);
+        // The mapped results may be the first to ask the variable ranges.
+        if (refuses_settings()) {
+            writer.write_status(3);
+            return false;
+        }
+    }
     if (!cycle->output_refusal.empty()) {
         show_output_refusal(*cycle, operation_id, cycle->output_refusal);
         writer.write_status(3);

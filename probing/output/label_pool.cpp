@@ -42,9 +42,15 @@ std::uint64_t label_pool::label_for(const std::wstring& key)
     return number;
 }
 
+std::uint64_t label_pool::current()
+{
+    read_ = true;
+    return next;
+}
+
 std::uint64_t label_pool::end_label()
 {
-    end_read_ = true;
+    read_ = true;
     return upper;
 }
 
@@ -62,11 +68,11 @@ std::uint64_t label_pool::capacity() const { return upper > lower + 1 ? upper - 
 void label_pool::begin_count()
 {
     drawn_ = 0;
-    end_read_ = false;
+    read_ = false;
     counted_keys_.clear();
 }
 
-bool label_pool::read_since_count() const { return drawn_ > 0 || end_read_; }
+bool label_pool::read_since_count() const { return drawn_ > 0 || read_; }
 
 std::wstring label_pool::shortage(const std::wstring& drawer) const
 {

@@ -24,6 +24,8 @@ public:
     std::uint64_t next_label();
     // The number given to the key before, else the next free number, remembered for the key.
     std::uint64_t label_for(const std::wstring& key);
+    // The current label, next, without using it up; it reads the range as a draw does.
+    std::uint64_t current();
     // The program-end label, upper; it reads the range as a draw does.
     std::uint64_t end_label();
     // Forgets every key and restarts the range at `lower`.
@@ -36,7 +38,7 @@ public:
     // Why the labels drawn since begin_count cannot all have numbers of their own ("it gives 4
     // labels where ... draws 5"), `drawer` naming who drew them; empty when they can.
     std::wstring shortage(const std::wstring& drawer) const;
-    // Whether a label was drawn or the end label read since begin_count.
+    // Whether a label was drawn, or the current or the end label read, since begin_count.
     bool read_since_count() const;
 
     std::map<std::wstring, std::uint64_t> labels;
@@ -46,7 +48,7 @@ public:
 
 private:
     std::uint64_t drawn_ = 0;
-    bool end_read_ = false;
+    bool read_ = false;
     std::set<std::wstring> counted_keys_;
 };
 

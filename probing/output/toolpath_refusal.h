@@ -22,8 +22,6 @@ public:
 
 private:
     friend void note_toolpath_refusal(const std::wstring& why);
-// The note of a clearance height not above the measuring height: both labels and values.
-void note_clearance_refusal(const cycle::parameter& measuring, const cycle::parameter& clearance);
     std::wstring why_;
     toolpath_refusal* outer_;
 };

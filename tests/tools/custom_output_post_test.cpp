@@ -129,6 +129,19 @@ TEST_F(CustomOutputPost, AHeidenhainMappedResultPrintsItsOwnVariableAssignedBefo
          "writes no NC: no variable of its variable range 1600 to 1600 is left for the result 'x_axis_actual' its custom "
          "output 'HOLE' names\n"
          "torvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n"},
+        // A second range that is no whole number: the first cycle's mapped results ask the
+        // ranges, so the section is refused at that cycle and neither cycle writes NC.
+        {"a second range that is no whole number",
+         "#    <VariableRange><Min>1600</Min><Max>2000</Max></VariableRange>\n"
+         "#    <VariableRange><Min>2100</Min><Max>21 99</Max></VariableRange>\n",
+         [](Json::Value& document) { document_edits::copy_operation(document, 1, 4); },
+         "%\n(heidenhain_custom_output)\n(VAR diameter_actual = Q1600 \"Actual: Diameter\")\n"
+         "(VAR diameter_actual = Q1600 \"Actual: Diameter\")\nT20 M6\nG0 X55. Y30. Z20.\nG0 X55. Y30. Z20.\n"
+         "M30\n%\n",
+         1,
+         "Torvane Probing: The post's Variable Range 2100 to \"21 99\" cannot be used: its maximum is no whole number\n"
+         "torvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n"
+         "torvane-host: the call mode 1, OP_Id 4, Misc 1 writes no NC\n"},
         // A copy of the operation: its centre gets variables of its own, never the first
         // cycle's of the same key; both diameters share Q1600, each assigned by its own line.
         {"a second cycle with the same keys", "",

@@ -4,9 +4,12 @@
 // 9999; it configures no probe-on or probe-off lines, so each cycle calls P9832 and P9833. The
 // probe has the stylus radius 3 and the transitioning feed 2000.
 #include "host_run.h"
+#include "shop_control_definition.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
+
+#include <json/value.h>
 
 #include <filesystem>
 #include <fstream>
@@ -402,6 +405,45 @@ TEST_F(RenishawExamples, ARestartRangeThatGivesNoLabelsIsRefusedByName)
         EXPECT_EQ(result.err, box + c.reason + "\n" + refused_calls);
         EXPECT_EQ(result.out, without_labels);
     }
+}
+
+// A custom cycle that prints the current label number reads the range as a draw does: the shop
+// control's Point Check without its branch, whose tool offset is formatted
+// "L[{Cycle_Current_Label_Number}]", is refused under a reversed range with the operation's
+// restart label and the end label, and prints the label after the restart label under 500 to 600.
+TEST_F(RenishawExamples, ACustomCyclePrintingTheCurrentLabelReadsTheRestartRange)
+{
+    shop_control_definition::write_user_definition(folder / "shared", [](Json::Value& definition) {
+        Json::Value& cycle = definition["cycles"][0];
+        cycle["use_validation"] = false;
+        for (Json::Value& parameter : cycle["params"])
+            if (parameter["name_id"] == "tool_offset")
+                parameter["formatting"] = "L[{Cycle_Current_Label_Number}]";
+    });
+    const std::string head = "%\n(shop_control_point)\n(VAR z_actual = #700 \"Z actual\")\n";
+    const std::string approach = "T20 M6\nG0 X60. Y15. Z23.\n";
+
+    const host_output refused = post_with_restart_range(folder, "<min>600</min><max>500</max>",
+                                                        "shop_control_point.json", "Shop Control.pst");
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_EQ(refused.err, "Torvane Probing: The post's Restart ID Range 600 to 500 cannot be used: its maximum lies "
+                           "below its minimum\n"
+                           "torvane-host: the call mode 2, OP_Id 1, Misc 1 writes no NC\n"
+                           "torvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n"
+                           "torvane-host: the call mode 7, OP_Id 2, Misc 1 writes no NC\n");
+    EXPECT_EQ(refused.out, head + face_mill + approach + "M30\n%\n");
+
+    const host_output posted = post_with_restart_range(folder, "<min>500</min><max>600</max>",
+                                                       "shop_control_point.json", "Shop Control.pst");
+    EXPECT_EQ(posted.exit_code, 0);
+    EXPECT_EQ(posted.err, "");
+    EXPECT_EQ(posted.out, head + "N1 (RestartLabel)\nN500\n" + face_mill + approach +
+                              "N2 (CHECK Z AT X60. Y15.)\n"
+                              "N3 G65 P9832\n"
+                              "N4 G65 P9811 X60. Y15. Z-5. A3 D-1 S2. H20. R0.1 L501 (POINT CHECK)\n"
+                              "N5 G65 P9833\n"
+                              "N6 #700 = #135\n"
+                              "N7 (EndLabel)\nN600\nM30\n%\n");
 }
 
 // A range is refused only where a posting call draws more labels than it gives: the mill's

@@ -219,11 +219,6 @@ double evaluate_expression(std::string_view text, bool report_errors)
     return 0.0;
 }
 
-std::optional<double> evaluate_whole_expression(std::string_view text)
-{
-    return evaluation(true).run(text);
-}
-
 double evaluate_condition_side(std::string_view text)
 {
     return evaluation(false, true).run(text).value_or(0.0);

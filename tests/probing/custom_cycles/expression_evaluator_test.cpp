@@ -144,7 +144,7 @@ TEST(ExpressionEvaluator, DeepNestingAndArbitraryBytesNeverCrash)
 // character or leave other than one value gives none, so that no number found in it is taken.
 TEST(ExpressionEvaluator, AWholeExpressionIsTheWholeTextAndOneValue)
 {
-    using probing::cnc_definition::custom_cycles::evaluate_whole_expression;
+    using probing::cnc_definition::custom_cycles::evaluate_whole_condition_side;
     const std::pair<const char*, std::optional<double>> cases[] = {
         {"12.5", 12.5}, {" (0-5.0000) * 2 ", -10}, {"1e3+1", 1001}, {"S(0)", 0}, {"1 - 2 - 3", 2},
         {"45xyz", std::nullopt}, {"1,5", std::nullopt}, {"5 4", std::nullopt}, {"", std::nullopt},
@@ -152,7 +152,7 @@ TEST(ExpressionEvaluator, AWholeExpressionIsTheWholeTextAndOneValue)
         {".", std::nullopt}, {"12.5 mm", std::nullopt}};
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
-        const std::optional<double> whole = evaluate_whole_expression(text);
+        const std::optional<double> whole = evaluate_whole_condition_side(text);
         EXPECT_EQ(whole.has_value(), value.has_value());
         if (whole && value) {
             EXPECT_NEAR(*whole, *value, 1e-12);
@@ -162,14 +162,12 @@ TEST(ExpressionEvaluator, AWholeExpressionIsTheWholeTextAndOneValue)
 
 // A side of a condition takes a sign where a value is due, directly before a number, as the
 // number's own: a group written below zero ("-5.0000") or with a sign ("+10") and a number
-// after an operator ("2*-3") are numbers there, where the evaluation above has none. A sign
-// before anything else is still an operator that finds one value, and every other text reads
-// as evaluate_expression and evaluate_whole_expression read it.
+// after an operator ("2*-3") are numbers there, where evaluate_expression has none. A sign
+// before anything else is still an operator that finds one value.
 TEST(ExpressionEvaluator, AConditionSideTakesTheSignsOfItsNumbers)
 {
     using probing::cnc_definition::custom_cycles::evaluate_condition_side;
     using probing::cnc_definition::custom_cycles::evaluate_whole_condition_side;
-    using probing::cnc_definition::custom_cycles::evaluate_whole_expression;
     const std::pair<const char*, std::optional<double>> cases[] = {
         {"-5", -5}, {"+10", 10}, {"-5.0000", -5}, {" -0.0001 ", -0.0001}, {"-.5", -0.5}, {"-1e1", -10},
         {"2*-3", -6}, {"-5.0000+3", -2}, {"3 - -2", 5}, {"(-5)", -5}, {"S(-0.5)", std::sin(-0.5)},
@@ -183,9 +181,6 @@ TEST(ExpressionEvaluator, AConditionSideTakesTheSignsOfItsNumbers)
         if (whole && value) {
             EXPECT_NEAR(*whole, *value, 1e-12);
             EXPECT_NEAR(evaluate_condition_side(text), *value, 1e-12);
-        }
-        if (std::string(text).find_first_of("+-") == std::string::npos) {
-            EXPECT_EQ(whole.has_value(), evaluate_whole_expression(text).has_value());
         }
     }
     // Outside the whole reading, skipped characters and extra values read as ever; a malformed

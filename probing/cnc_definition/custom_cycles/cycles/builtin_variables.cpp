@@ -85,7 +85,7 @@ std::string custom_cycle::label_number_text(const std::string& name)
     if (name == "Cycle_Next_Label_Number_As_String")
         return std::to_string(posting_labels().next_label());
     if (name == "Cycle_Current_Label_Number_As_String")
-        return std::to_string(posting_labels().next);
+        return std::to_string(posting_labels().current());
     return std::string();
 }
 
@@ -114,7 +114,7 @@ std::string custom_cycle::builtin_variable(const std::string& name, const probe_
     if (name == "Cycle_Next_Label_Number")
         return std::to_string(posting_labels().next_label());
     if (name == "Cycle_Current_Label_Number")
-        return std::to_string(posting_labels().next);
+        return std::to_string(posting_labels().current());
     if (name.starts_with("Cycle_Vector_")) {
         for (const std::string_view known : builtin_variable_names())
             if (known == name)
