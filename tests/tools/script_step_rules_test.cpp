@@ -1,7 +1,7 @@
 // torvane-host run of the bundled examples with steps that no user's input carries out as they
 // say: typing into what takes no typing, a message box answer that is no button of its box, a
-// row dropped outside its list, a slider or bar dragged outside its range, a step on a control
-// of another kind. Each ends the run naming the step, its control and why, and nothing is saved.
+// row dropped outside its list or on its header, a slider or bar dragged outside its range, a
+// step on a control of another kind. Each ends the run naming the step, its control and why, and nothing is saved.
 // And steps that do what they say, each making exactly its change: an edit emptied, the cycles
 // of a geometry tree clicked in turn, a slider of the surface grid dragged.
 #include "document_edits.h"
@@ -227,8 +227,8 @@ TEST_F(ScriptStepRules, AStepNoUsersInputCarriesOutEndsTheRunByNameAndNothingIsS
          "message box answer 1 of the script, 6 (Yes), " + leave_box},
         {"Retry to the builder's question", "custom_cycle_builder", builder, leaving_builder_with(4),
          "message box answer 1 of the script, 4 (Retry), " + leave_box},
-        // Rows dropped outside the reorder list: the three on the lists example, the same
-        // on the parameters and the toolpath examples.
+        // Rows dropped outside the reorder list or on its header: four on the lists example, the
+        // same on the parameters and the toolpath examples.
         {"a drop below the list", "custom_cycle_lists_command", builder, with(53, "point", point(20, 5000)),
          "step 54 (drag_row row 1 of control 3584 at 20, 5000): rows cannot be dropped outside the list's client "
          "area of 458 by 273 pixels (the drop point is 20, 5000): SysListView32 3584"},
@@ -238,6 +238,9 @@ TEST_F(ScriptStepRules, AStepNoUsersInputCarriesOutEndsTheRunByNameAndNothingIsS
         {"a drop right of the list", "custom_cycle_lists_command", builder, with(53, "point", point(500, 34)),
          "step 54 (drag_row row 1 of control 3584 at 500, 34): rows cannot be dropped outside the list's client "
          "area of 458 by 273 pixels (the drop point is 500, 34): SysListView32 3584"},
+        {"a drop on the list's header", "custom_cycle_lists_command", builder, with(53, "point", point(20, 10)),
+         "step 54 (drag_row row 1 of control 3584 at 20, 10): rows cannot be dropped above the list's first shown "
+         "row, which starts at y 24 (the drop point is 20, 10): SysListView32 3584"},
         {"a parameter dropped above the list", "custom_cycle_parameters_command", builder,
          with(29, "point", point(20, -1)),
          "step 30 (drag_row row 0 of control 3584 at 20, -1): rows cannot be dropped outside the list's client "

@@ -127,6 +127,14 @@ void drag_row(target list, int row, POINT to) {
         refuse(list.hwnd, "rows cannot be dropped outside the list's client area of " + std::to_string(client.right) + " by " +
                               std::to_string(client.bottom) + " pixels (the drop point is " + std::to_string(to.x) + ", " +
                               std::to_string(to.y) + "): " + describe(list.hwnd));
+    // Above the first shown row lies the list's header.
+    RECT first{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageW(list.hwnd, LVM_GETITEMRECT, SendMessageW(list.hwnd, LVM_GETTOPINDEX, 0, 0), reinterpret_cast<LPARAM>(&first));
+    if (to.y < first.top)
+        refuse(list.hwnd, "rows cannot be dropped above the list's first shown row, which starts at y " +
+                              std::to_string(first.top) +
+                              " (the drop point is " + std::to_string(to.x) + ", " + std::to_string(to.y) +
+                              "): " + describe(list.hwnd));
     check_point(list.hwnd, to_screen(list.hwnd, to), "dropped", "rows");
     drag(list, from, to);
 }
