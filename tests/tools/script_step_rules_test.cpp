@@ -17,6 +17,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace script_step_rules_test {
@@ -346,7 +347,8 @@ TEST_F(ScriptStepRules, AClickOnAGeometryTreeRowMakesItsCycleCurrent)
 }
 
 // A slider of the surface grid dragged while points are picked on the face: the run takes it, and
-// what it saves is what the same pick saves without it (the grid's preview is drawn and removed).
+// what it saves and posts is what the same pick gives without it (the grid's preview is drawn and
+// removed).
 TEST_F(ScriptStepRules, ASliderDragDuringTheSurfacePickIsTakenAndStoresNothing)
 {
     Json::Value on_face(Json::objectValue);
@@ -362,12 +364,19 @@ TEST_F(ScriptStepRules, ASliderDragDuringTheSurfacePickIsTakenAndStoresNothing)
             all.push_back(step);
         const host_run::host_output ran = run("renishaw_surface", "m_main_surface", first(0, all));
         EXPECT_EQ(ran.exit_code, 0) << ran.err;
-        return posted();
+        // The entities but their ids: the preview's points take ids of their own while they
+        // are drawn, so the point the pick stores has a later one.
+        Json::Value entities = host_run::read_json(saved())["entities"];
+        for (Json::Value& entity : entities)
+            entity.removeMember("id");
+        return std::pair{posted(), entities};
     };
-    const std::string plain = picked({});
-    EXPECT_NE(plain.find("G65 P9811"), std::string::npos) << plain;
-    EXPECT_EQ(picked({thumb_step("drag_slider", u_length_slider, 40), thumb_step("drag_slider", u_offset_slider, 0)}),
-              plain);
+    const auto [plain_nc, plain_entities] = picked({});
+    EXPECT_NE(plain_nc.find("G65 P9811"), std::string::npos) << plain_nc;
+    const auto [nc, entities] =
+        picked({thumb_step("drag_slider", u_length_slider, 40), thumb_step("drag_slider", u_offset_slider, 0)});
+    EXPECT_EQ(nc, plain_nc);
+    EXPECT_EQ(entities, plain_entities);
 }
 
 }  // namespace script_step_rules_test
