@@ -249,7 +249,8 @@ TEST_F(ScriptStepRules, AStepNoUsersInputCarriesOutEndsTheRunByNameAndNothingIsS
         {"a selection dropped below the list", "custom_toolpath_builder", builder, with(74, "point", point(20, 2000)),
          "step 75 (drag_row row 1 of control 3584 at 20, 2000): rows cannot be dropped outside the list's client "
          "area of 458 by 273 pixels (the drop point is 20, 2000): SysListView32 3584"},
-        // Thumbs dragged outside their range, and the slider step on what is no slider.
+        // Thumbs dragged outside their range, and the slider and scroll steps on what is no slider
+        // or scroll bar.
         {"the U length beyond its range", "renishaw_surface", "m_main_surface",
          on_surface_grid(thumb_step("drag_slider", u_length_slider, 140)),
          "step 6 (drag_slider to 140 of control 1506): sliders cannot be dragged outside their range of 1 to 100 "
@@ -263,10 +264,12 @@ TEST_F(ScriptStepRules, AStepNoUsersInputCarriesOutEndsTheRunByNameAndNothingIsS
          "step 3 (drag_slider to 50 of control 1506): hidden sliders cannot be dragged: msctls_trackbar32 1506"},
         {"the U count edit as a slider", "renishaw_surface", "m_main_surface",
          on_surface_grid(thumb_step("drag_slider", u_count_edit, 50)),
-         "step 6 (drag_slider to 50 of control 1503): only sliders can be dragged so: Edit 1503 \"10\""},
+         "step 6 (drag_slider to 50 of control 1503): edits are no sliders: Edit 1503 \"10\""},
         {"the builder's bar as a slider", "custom_cycle_builder", builder,
          first(3, {thumb_step("drag_slider", 1273, 5)}),
-         "step 4 (drag_slider to 5 of control 1273): only sliders can be dragged so: ScrollBar 1273"},
+         "step 4 (drag_slider to 5 of control 1273): scroll bars are no sliders: ScrollBar 1273"},
+        {"a button as a scroll bar", "custom_cycle_builder", builder, first(3, {thumb_step("scroll", delete_button, 5)}),
+         "step 4 (scroll to 5 of control 3005): buttons are no scroll bars: Button 3005"},
         {"the editor's bar beyond its end", "custom_cycle_parameters_command", builder, with(16, "thumb", 152),
          "step 17 (scroll to 152 of control 3516): scroll bars cannot be dragged outside their range of 0 to 144 "
          "(to 152): ScrollBar 3516"},
