@@ -56,22 +56,26 @@ const colour colours[] = {
     {"probing_inspect_colors", "geometry_line", geometry_line},
 };
 
-// The members load took in part or not at all (a colour above 255, a member of the wrong
-// kind), as the file holds them, with the value load left their preference at: save writes
-// each back as it stands while its preference still holds that value, so that a change of
-// another preference leaves it as the user stored it. By the member's name as the box names it.
-struct kept_member {
-    Json::Value stored;
-    int left;
-};
-std::map<std::wstring, kept_member> kept_members;
+std::wstring ascii(const char* key) { return std::wstring(key, key + std::char_traits<char>::length(key)); }
 
-// What save writes for a member: the file's own while the preference holds what load left.
-Json::Value saved_member(const std::wstring& name, const Json::Value& value, int current)
+// Each preference's value by the member's name as the box names it.
+std::map<std::wstring, int> current_values()
 {
-    const auto kept = kept_members.find(name);
-    return kept != kept_members.end() && kept->second.left == current ? kept->second.stored : value;
+    std::map<std::wstring, int> values;
+    for (const flag& entry : flags)
+        values[ascii(entry.key)] = entry.value;
+    for (const colour& entry : colours)
+        values[ascii(entry.group) + L"/" + ascii(entry.key)] = entry.value;
+    return values;
 }
+
+// The values as load left them or save last wrote them (the built-in ones before). Save writes
+// a member only where its preference now holds another value, so that everything else stays as
+// the file holds it: the members this version does not know, and those load took in part or
+// not at all.
+std::map<std::wstring, int> loaded_values = current_values();
+
+bool changed(const std::wstring& name, int current) { return loaded_values.at(name) != current; }
 
 // The file's path; empty, with a trace naming `function`, when there is no shared folder.
 std::wstring preferences_path(const wchar_t* function)
@@ -83,8 +87,6 @@ std::wstring preferences_path(const wchar_t* function)
     }
     return join_path(folder, {L"preferences.json"});
 }
-
-std::wstring ascii(const char* key) { return std::wstring(key, key + std::char_traits<char>::length(key)); }
 
 const Json::Value* member(const Json::Value& object, const char* key)
 {
@@ -105,11 +107,8 @@ void report_refused(const std::wstring& path, const std::wstring& member, const 
         message_box(L"Torvane Probing", message);
 }
 
-}  // namespace
-
-void load()
+void take_file()
 {
-    kept_members.clear();
     const std::wstring path = preferences_path(L"preferences::load");
     Json::Value root;
     if (path.empty())
@@ -132,17 +131,12 @@ void load()
             report_refused(path, member, value, kind.c_str());
         refused = true;
     };
-    // Named, and kept as the file holds it for save.
-    const auto keep = [&](const std::wstring& member, const Json::Value& value, const std::wstring& kind, int left) {
-        kept_members[member] = {value, left};
-        refuse(member, value, kind);
-    };
     for (const flag& entry : flags)
         if (const Json::Value* value = member(root, entry.key)) {
             if (value->isConvertibleTo(Json::booleanValue))
                 entry.value = value->asBool();
             else
-                keep(ascii(entry.key), *value, L"a boolean", entry.value);
+                refuse(ascii(entry.key), *value, L"a boolean");
         }
     for (const colour& entry : colours) {
         const Json::Value* group = member(root, entry.group);
@@ -155,7 +149,7 @@ void load()
             continue;
         const std::wstring name = ascii(entry.group) + L"/" + ascii(entry.key);
         if (!value->isNumeric()) {
-            keep(name, *value, L"a number", entry.value);
+            refuse(name, *value, L"a number");
         } else if (value->isUInt64() && value->asUInt64() <= 255) {
             entry.value = static_cast<std::uint8_t>(value->asUInt64());
         } else if (value->isUInt64()) {
@@ -163,16 +157,23 @@ void load()
             entry.value = static_cast<std::uint8_t>(value->asUInt64() & 0xFF);
             utility::write_log(L"preferences::load() - " + name + L" is not a colour number (0 to 255), its low eight bits " +
                                std::to_wstring(static_cast<int>(entry.value)) + L" taken\n");
-            keep(name, *value,
-                 utility::format(L"a colour number (0 to 255): its low eight bits, %d, are used",
-                                 static_cast<int>(entry.value)),
-                 entry.value);
+            refuse(name, *value,
+                   utility::format(L"a colour number (0 to 255): its low eight bits, %d, are used",
+                                   static_cast<int>(entry.value)));
         } else {
             utility::write_log(L"preferences::load() - " + name + L" is not a colour number (0 to 255), " +
                                std::to_wstring(static_cast<int>(entry.value)) + L" kept\n");
-            keep(name, *value, L"a colour number (0 to 255)", entry.value);
+            refuse(name, *value, L"a colour number (0 to 255)");
         }
     }
+}
+
+}  // namespace
+
+void load()
+{
+    take_file();
+    loaded_values = current_values();
 }
 
 void save()
@@ -186,14 +187,22 @@ void save()
                     utility::format(translate_format(L"The preferences file %s is not saved over: %s"), path, refusal));
         return;
     }
-    root = Json::Value(Json::objectValue);
     for (const flag& entry : flags)
-        root[entry.key] = saved_member(ascii(entry.key), entry.value, entry.value);
+        if (changed(ascii(entry.key), entry.value))
+            root[entry.key] = entry.value;
     for (const colour& entry : colours)
-        root[entry.group][entry.key] = saved_member(ascii(entry.group) + L"/" + ascii(entry.key),
-                                                    static_cast<int>(entry.value), entry.value);
-    if (!utility::write_json_file(path, root))
+        if (changed(ascii(entry.group) + L"/" + ascii(entry.key), entry.value)) {
+            // A group of another kind gives way to an object of the members that changed.
+            Json::Value& group = root[entry.group];
+            if (!group.isObject())
+                group = Json::Value(Json::objectValue);
+            group[entry.key] = static_cast<int>(entry.value);
+        }
+    if (!utility::write_json_file(path, root)) {
         message_box(L"Torvane Probing", utility::format(translate_format(L"Unable to save the preferences '%s'"), path));
+        return;
+    }
+    loaded_values = current_values();
 }
 
 }  // namespace probing::preferences

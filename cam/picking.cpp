@@ -210,6 +210,7 @@ bool PickSurfacePoints(const std::deque<CamEntityRef>& surfaces, std::deque<CamE
     const std::wstring prompt = translate(L"SelectSurfacePoints");
     TorvanePlanes& planes = Hvn::Globals::Planes::GetPlanes();
     const long construction_plane = planes.GetActive(construction_plane_type);
+    const long tool_plane = planes.GetActive(tool_plane_type);
     long temporary_plane = 0;
     bool plane_made = false;
     int view = -1;
@@ -304,7 +305,8 @@ bool PickSurfacePoints(const std::deque<CamEntityRef>& surfaces, std::deque<CamE
     clearprompt();
     CleanEvent(&event);
     turn_graphics_view(planes);
-    make_active(planes, construction_plane);
+    planes.SetActivePlane(construction_plane_type, construction_plane);
+    planes.SetActivePlane(tool_plane_type, tool_plane);
     if (temporary_plane != 0)
         DeletePlane(temporary_plane);
     return !points.empty();

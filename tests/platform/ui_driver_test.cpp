@@ -156,6 +156,38 @@ TEST_F(DriverTest, TypeReplacesTheTextAndLeaveMovesOnWithoutAKey) {
     EXPECT_EQ(greedy.GetWindowTextW(), L"12.5");
 }
 
+// An edit whose window moves the focus on as soon as the edit takes it: a click leaves it without
+// the focus, so nothing is typed into it.
+TEST_F(DriverTest, AnEditThatAClickGivesNoFocusIsNotTypedInto) {
+    const struct {
+        const char* name;
+        bool to_other;  // else to no window
+        const char* said;
+    } cases[] = {
+        {"the focus moved to another edit", true,
+         "edits that a click gives no focus cannot be typed into: Edit 20 \"old\" (the focus is on Edit 21 \"other\")"},
+        {"the focus taken away", false,
+         "edits that a click gives no focus cannot be typed into: Edit 20 \"old\" (no window has the focus)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND other = nullptr;
+        const HWND top = make_window(WS_POPUP | WS_VISIBLE, {0, 0, 400, 300}, nullptr, 0,
+                                     [&](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+                                         if (message == WM_COMMAND && LOWORD(wparam) == 20 && HIWORD(wparam) == EN_SETFOCUS)
+                                             SetFocus(c.to_other ? other : nullptr);
+                                         return std::nullopt;
+                                     });
+        const HWND edit = control(L"Edit", ES_AUTOHSCROLL, {10, 10, 110, 30}, top, 20, L"old");
+        other = control(L"Edit", ES_AUTOHSCROLL, {10, 40, 110, 60}, top, 21, L"other");
+        EXPECT_EQ(drv::refusal([&] { drv::type(edit, L"new"); }), c.said);
+        wchar_t text[16] = {};
+        GetWindowTextW(edit, text, 16);
+        EXPECT_EQ(std::wstring(text), L"old");
+        DestroyWindow(top);
+    }
+}
+
 TEST_F(DriverTest, ChooseHoversAlongThePathThenChoosesTheItem) {
     const HWND top = logged_window();
     const HWND combo = control(L"ComboBox", CBS_DROPDOWNLIST, {10, 10, 150, 30}, top, 20);

@@ -69,9 +69,8 @@ TEST_F(Win32Test, ABoxReturnsOneOfItsButtons) {
                                (a < 8 ? names[a] : "") + ", is no button of the box \"Caption: Text\", whose buttons are " +
                                s.offered);
         }
-        EXPECT_TRUE(win32::message_box_answer_refused());
         EXPECT_EQ(win32::take_refused_message_box_answers(), expected);
-        EXPECT_FALSE(win32::message_box_answer_refused());
+        EXPECT_TRUE(win32::take_refused_message_box_answers().empty());
         EXPECT_EQ(MessageBoxW(nullptr, L"Text", L"Caption", s.style), s.preset) << "no answer left";
     }
 }

@@ -1,7 +1,7 @@
 // torvane-host run of the bundled examples with steps that no user's input carries out as they
 // say: typing into what takes no typing, a message box answer that is no button of its box, a
-// row dropped outside its list, a slider or bar dragged outside its range, a step on a control
-// of another kind. Each ends the run naming the step, its control and why, and nothing is saved.
+// row dropped outside its list or on its header, a slider or bar dragged outside its range, a
+// step on a control of another kind. Each ends the run naming the step, its control and why, and nothing is saved.
 // And steps that do what they say, each making exactly its change: an edit emptied, the cycles
 // of a geometry tree clicked in turn, a slider of the surface grid dragged.
 #include "document_edits.h"
@@ -17,6 +17,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace script_step_rules_test {
@@ -227,8 +228,8 @@ TEST_F(ScriptStepRules, AStepNoUsersInputCarriesOutEndsTheRunByNameAndNothingIsS
          "message box answer 1 of the script, 6 (Yes), " + leave_box},
         {"Retry to the builder's question", "custom_cycle_builder", builder, leaving_builder_with(4),
          "message box answer 1 of the script, 4 (Retry), " + leave_box},
-        // Rows dropped outside the reorder list: the three on the lists example, the same
-        // on the parameters and the toolpath examples.
+        // Rows dropped outside the reorder list or on its header: four on the lists example, the
+        // same on the parameters and the toolpath examples.
         {"a drop below the list", "custom_cycle_lists_command", builder, with(53, "point", point(20, 5000)),
          "step 54 (drag_row row 1 of control 3584 at 20, 5000): rows cannot be dropped outside the list's client "
          "area of 458 by 273 pixels (the drop point is 20, 5000): SysListView32 3584"},
@@ -238,6 +239,9 @@ TEST_F(ScriptStepRules, AStepNoUsersInputCarriesOutEndsTheRunByNameAndNothingIsS
         {"a drop right of the list", "custom_cycle_lists_command", builder, with(53, "point", point(500, 34)),
          "step 54 (drag_row row 1 of control 3584 at 500, 34): rows cannot be dropped outside the list's client "
          "area of 458 by 273 pixels (the drop point is 500, 34): SysListView32 3584"},
+        {"a drop on the list's header", "custom_cycle_lists_command", builder, with(53, "point", point(20, 10)),
+         "step 54 (drag_row row 1 of control 3584 at 20, 10): rows cannot be dropped above the list's first shown "
+         "row, which starts at y 24 (the drop point is 20, 10): SysListView32 3584"},
         {"a parameter dropped above the list", "custom_cycle_parameters_command", builder,
          with(29, "point", point(20, -1)),
          "step 30 (drag_row row 0 of control 3584 at 20, -1): rows cannot be dropped outside the list's client "
@@ -245,7 +249,8 @@ TEST_F(ScriptStepRules, AStepNoUsersInputCarriesOutEndsTheRunByNameAndNothingIsS
         {"a selection dropped below the list", "custom_toolpath_builder", builder, with(74, "point", point(20, 2000)),
          "step 75 (drag_row row 1 of control 3584 at 20, 2000): rows cannot be dropped outside the list's client "
          "area of 458 by 273 pixels (the drop point is 20, 2000): SysListView32 3584"},
-        // Thumbs dragged outside their range, and the slider step on what is no slider.
+        // Thumbs dragged outside their range, and the slider and scroll steps on what is no slider
+        // or scroll bar.
         {"the U length beyond its range", "renishaw_surface", "m_main_surface",
          on_surface_grid(thumb_step("drag_slider", u_length_slider, 140)),
          "step 6 (drag_slider to 140 of control 1506): sliders cannot be dragged outside their range of 1 to 100 "
@@ -259,10 +264,12 @@ TEST_F(ScriptStepRules, AStepNoUsersInputCarriesOutEndsTheRunByNameAndNothingIsS
          "step 3 (drag_slider to 50 of control 1506): hidden sliders cannot be dragged: msctls_trackbar32 1506"},
         {"the U count edit as a slider", "renishaw_surface", "m_main_surface",
          on_surface_grid(thumb_step("drag_slider", u_count_edit, 50)),
-         "step 6 (drag_slider to 50 of control 1503): only sliders can be dragged so: Edit 1503 \"10\""},
+         "step 6 (drag_slider to 50 of control 1503): edits are no sliders: Edit 1503 \"10\""},
         {"the builder's bar as a slider", "custom_cycle_builder", builder,
          first(3, {thumb_step("drag_slider", 1273, 5)}),
-         "step 4 (drag_slider to 5 of control 1273): only sliders can be dragged so: ScrollBar 1273"},
+         "step 4 (drag_slider to 5 of control 1273): scroll bars are no sliders: ScrollBar 1273"},
+        {"a button as a scroll bar", "custom_cycle_builder", builder, first(3, {thumb_step("scroll", delete_button, 5)}),
+         "step 4 (scroll to 5 of control 3005): buttons are no scroll bars: Button 3005"},
         {"the editor's bar beyond its end", "custom_cycle_parameters_command", builder, with(16, "thumb", 152),
          "step 17 (scroll to 152 of control 3516): scroll bars cannot be dragged outside their range of 0 to 144 "
          "(to 152): ScrollBar 3516"},
@@ -343,7 +350,8 @@ TEST_F(ScriptStepRules, AClickOnAGeometryTreeRowMakesItsCycleCurrent)
 }
 
 // A slider of the surface grid dragged while points are picked on the face: the run takes it, and
-// what it saves is what the same pick saves without it (the grid's preview is drawn and removed).
+// what it saves and posts is what the same pick gives without it (the grid's preview is drawn and
+// removed).
 TEST_F(ScriptStepRules, ASliderDragDuringTheSurfacePickIsTakenAndStoresNothing)
 {
     Json::Value on_face(Json::objectValue);
@@ -359,12 +367,19 @@ TEST_F(ScriptStepRules, ASliderDragDuringTheSurfacePickIsTakenAndStoresNothing)
             all.push_back(step);
         const host_run::host_output ran = run("renishaw_surface", "m_main_surface", first(0, all));
         EXPECT_EQ(ran.exit_code, 0) << ran.err;
-        return posted();
+        // The entities but their ids: the preview's points take ids of their own while they
+        // are drawn, so the point the pick stores has a later one.
+        Json::Value entities = host_run::read_json(saved())["entities"];
+        for (Json::Value& entity : entities)
+            entity.removeMember("id");
+        return std::pair{posted(), entities};
     };
-    const std::string plain = picked({});
-    EXPECT_NE(plain.find("G65 P9811"), std::string::npos) << plain;
-    EXPECT_EQ(picked({thumb_step("drag_slider", u_length_slider, 40), thumb_step("drag_slider", u_offset_slider, 0)}),
-              plain);
+    const auto [plain_nc, plain_entities] = picked({});
+    EXPECT_NE(plain_nc.find("G65 P9811"), std::string::npos) << plain_nc;
+    const auto [nc, entities] =
+        picked({thumb_step("drag_slider", u_length_slider, 40), thumb_step("drag_slider", u_offset_slider, 0)});
+    EXPECT_EQ(nc, plain_nc);
+    EXPECT_EQ(entities, plain_entities);
 }
 
 }  // namespace script_step_rules_test

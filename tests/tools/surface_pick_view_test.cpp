@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -77,36 +78,74 @@ protected:
     Json::Value document;
 };
 
+// The document's seven standard planes, Top active for every type but the tool plane, which is
+// active on Front.
+Json::Value standard_planes_tool_on_front()
+{
+    Json::Value planes(Json::arrayValue);
+    int number = 0;
+    for (const char* name : {"Top", "Front", "Back", "Bottom", "Right", "Left", "Isometric"}) {
+        Json::Value plane(Json::objectValue);
+        plane["id"] = ++number;
+        plane["name"] = name;
+        plane["view"] = number;
+        planes.append(plane);
+    }
+    for (const char* role : {"construction", "graphics", "wcs"})
+        planes[0]["active"].append(role);
+    planes[1]["active"].append("tool");
+    return planes;
+}
+
 TEST_F(SurfacePickView, ACancelledPickLeavesThePlanesTheOperationsPostFrom)
 {
-    for (const int picks : {1, 2}) {
-        SCOPED_TRACE(picks);
-        Json::Value escape(Json::arrayValue);
-        escape.append(key(27));
-        Json::Value steps = surface_picks(picks, escape);
-        steps.append(on_control("click", 2));
-        const host_run::host_output ran = run(steps);
-        ASSERT_EQ(ran.exit_code, 0) << ran.err;
-        EXPECT_EQ(ran.err, "");
-        const Json::Value saved = host_run::read_json(folder / "OUT.json");
-        const Json::Value& planes = saved["planes"];
-        ASSERT_EQ(planes.size(), 8u) << "the seven standard planes and the view's own";
-        EXPECT_EQ(planes[0]["name"].asString(), "Top");
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                EXPECT_EQ(planes[0]["matrix"][row][column].asDouble(), row == column ? 1.0 : 0.0) << "Top keeps its axes";
-        Json::Value top_roles(Json::arrayValue);
-        for (const char* role : {"tool", "construction", "wcs"})
-            top_roles.append(role);
-        EXPECT_EQ(planes[0]["active"], top_roles);
-        const Json::Value& view = planes[7];
-        EXPECT_EQ(view["name"].asString(), "SurfacePoint view");
-        EXPECT_EQ(view["active"][0].asString(), "graphics");
-        const double turned = 0.1 * picks * std::numbers::pi / 180.0;
-        EXPECT_NEAR(view["matrix"][0][0].asDouble(), std::cos(turned), 1e-12);
-        EXPECT_NEAR(view["matrix"][0][1].asDouble(), std::sin(turned), 1e-12);
-        EXPECT_EQ(window_run::program(folder, "OUT.json", "OUT.json"), program_before());
-    }
+    const auto roles = [](std::initializer_list<const char*> names) {
+        Json::Value list(Json::arrayValue);
+        for (const char* name : names)
+            list.append(name);
+        return list;
+    };
+    const struct {
+        const char* name;
+        Json::Value planes;
+        Json::Value top_roles, front_roles;
+    } cases[] = {
+        {"the tool plane on Top", Json::Value(), roles({"tool", "construction", "wcs"}), Json::Value()},
+        {"the tool plane on Front", standard_planes_tool_on_front(), roles({"construction", "wcs"}), roles({"tool"})},
+    };
+    const Json::Value example = document;
+    for (const auto& c : cases)
+        for (const int picks : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + ", picks " + std::to_string(picks));
+            document = example;
+            if (!c.planes.isNull())
+                document["planes"] = c.planes;
+            Json::Value escape(Json::arrayValue);
+            escape.append(key(27));
+            Json::Value steps = surface_picks(picks, escape);
+            steps.append(on_control("click", 2));
+            const host_run::host_output ran = run(steps);
+            ASSERT_EQ(ran.exit_code, 0) << ran.err;
+            EXPECT_EQ(ran.err, "");
+            const Json::Value saved = host_run::read_json(folder / "OUT.json");
+            const Json::Value& planes = saved["planes"];
+            ASSERT_EQ(planes.size(), 8u) << "the seven standard planes and the view's own";
+            EXPECT_EQ(planes[0]["name"].asString(), "Top");
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column)
+                    EXPECT_EQ(planes[0]["matrix"][row][column].asDouble(), row == column ? 1.0 : 0.0)
+                        << "Top keeps its axes";
+            EXPECT_EQ(planes[0]["active"], c.top_roles);
+            EXPECT_EQ(planes[1]["name"].asString(), "Front");
+            EXPECT_EQ(planes[1]["active"], c.front_roles);
+            const Json::Value& view = planes[7];
+            EXPECT_EQ(view["name"].asString(), "SurfacePoint view");
+            EXPECT_EQ(view["active"][0].asString(), "graphics");
+            const double turned = 0.1 * picks * std::numbers::pi / 180.0;
+            EXPECT_NEAR(view["matrix"][0][0].asDouble(), std::cos(turned), 1e-12);
+            EXPECT_NEAR(view["matrix"][0][1].asDouble(), std::sin(turned), 1e-12);
+            EXPECT_EQ(window_run::program(folder, "OUT.json", "OUT.json"), program_before());
+        }
 }
 
 // The point picked at (30, 20) on the top face, then the clearance height typed (the cycle's

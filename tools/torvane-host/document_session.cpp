@@ -46,8 +46,8 @@ void answer_message_boxes_from_script()
 
 void fail_on_refused_box_answer()
 {
-    if (win32::message_box_answer_refused())
-        throw command_failure{win32::take_refused_message_box_answers().front()};
+    if (const std::vector<std::string> refused = win32::take_refused_message_box_answers(); !refused.empty())
+        throw command_failure{refused.front()};
 }
 
 void answer_file_dialogs_from_script()

@@ -175,8 +175,10 @@ void play(const player_state& s, std::size_t index)
 // unless an earlier one stopped the play.
 void note_refused_box_answer(script_player::state& s)
 {
-    if (s.failure.empty() && win32::message_box_answer_refused())
-        s.failure = win32::take_refused_message_box_answers().front();
+    if (!s.failure.empty())
+        return;
+    if (const std::vector<std::string> refused = win32::take_refused_message_box_answers(); !refused.empty())
+        s.failure = refused.front();
 }
 
 // The idle step: plays the next step once the menu choices after it and the idle step of the

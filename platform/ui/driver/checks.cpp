@@ -75,8 +75,8 @@ void check(HWND window, const std::string& verb, const std::string& kind_given) 
     }
 }
 
-void require_class(HWND window, const wchar_t* class_name, const std::string& what) {
-    if (!is_class(window, class_name)) refuse(window, noun(window) + " have no " + what + ": " + describe(window));
+void require_class(HWND window, const wchar_t* class_name, const std::string& said) {
+    if (!is_class(window, class_name)) refuse(window, noun(window) + " " + said + ": " + describe(window));
 }
 
 POINT to_screen(HWND window, POINT client) {
@@ -124,6 +124,12 @@ void click_screen(POINT screen, button which) {
     mouse_move(screen);
     ui::click(screen, which);
     ui::pump();
+}
+
+void press(HWND window, POINT client, const std::string& verb, const std::string& kind, button which) {
+    const POINT screen = to_screen(window, client);
+    check_point(window, screen, verb, kind);
+    click_screen(screen, which);
 }
 
 }  // namespace ui::driver::detail

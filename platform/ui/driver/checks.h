@@ -19,8 +19,8 @@ std::vector<std::string>& unanswered();
 // Refuses a window that is gone, hidden or disabled, or inside a hidden or disabled ancestor.
 // `kind` names the window in the message (noun(window) when empty).
 void check(HWND window, const std::string& verb, const std::string& kind = {});
-// Refuses a window of another class than the action's: "<noun> have no <what>".
-void require_class(HWND window, const wchar_t* class_name, const std::string& what);
+// Refuses a window of another class than the action's: "<noun> <said>" ("buttons have no rows").
+void require_class(HWND window, const wchar_t* class_name, const std::string& said);
 POINT to_screen(HWND window, POINT client);
 POINT centre(HWND window);  // client coordinates
 // Refuses a point (screen) that lies on a window other than the target, its descendants or the
@@ -28,5 +28,7 @@ POINT centre(HWND window);  // client coordinates
 void check_point(HWND window, POINT screen, const std::string& verb, const std::string& kind = {});
 // The cursor moves to the point, then the click; pumps.
 void click_screen(POINT screen, button which = button::left);
+// A click on the point (client) once check_point takes it.
+void press(HWND window, POINT client, const std::string& verb, const std::string& kind = {}, button which = button::left);
 
 }  // namespace ui::driver::detail

@@ -15,12 +15,6 @@ namespace {
 constexpr int picture_width = 16;
 constexpr int arrow = 17;  // a scroll bar's arrow buttons
 
-void press(HWND window, POINT client, const std::string& verb, const std::string& kind) {
-    const POINT screen = to_screen(window, client);
-    check_point(window, screen, verb, kind);
-    click_screen(screen);
-}
-
 POINT middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 bool in_view(HWND window, POINT point) {
@@ -36,7 +30,7 @@ struct cell {
 // A cell of a list row; refuses rows that do not exist or lie out of view.
 cell cell_of(HWND list, int row, int sub_item, const std::string& verb) {
     check(list, verb, "rows");
-    require_class(list, WC_LISTVIEWW, "rows");
+    require_class(list, WC_LISTVIEWW, "have no rows");
     RECT bounds{LVIR_BOUNDS, 0, 0, 0};
     if (!SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds)))
         refuse(list, "rows that do not exist cannot be " + verb + ": row " + std::to_string(row) + " of " + describe(list));
@@ -72,7 +66,7 @@ bool has_pictures(HWND list) { return SendMessageW(list, LVM_GETIMAGELIST, LVSIL
 
 void select_tab(target tab, int index) {
     check(tab.hwnd, "switched", "tabs");
-    require_class(tab.hwnd, WC_TABCONTROLW, "tabs");
+    require_class(tab.hwnd, WC_TABCONTROLW, "have no tabs");
     RECT r{};
     if (!SendMessageW(tab.hwnd, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)))
         refuse(tab.hwnd, "tabs that do not exist cannot be switched to: tab " + std::to_string(index) + " of " + describe(tab.hwnd));
@@ -85,7 +79,7 @@ void select_tab(target tab, const std::wstring& text) {
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (texts[i] == text) return select_tab(tab, static_cast<int>(i));
     check(tab.hwnd, "switched", "tabs");
-    require_class(tab.hwnd, WC_TABCONTROLW, "tabs");
+    require_class(tab.hwnd, WC_TABCONTROLW, "have no tabs");
     refuse(tab.hwnd, "tab controls have no tab \"" + facts::utf8(text) + "\": " + describe(tab.hwnd));
 }
 
@@ -127,6 +121,14 @@ void drag_row(target list, int row, POINT to) {
         refuse(list.hwnd, "rows cannot be dropped outside the list's client area of " + std::to_string(client.right) + " by " +
                               std::to_string(client.bottom) + " pixels (the drop point is " + std::to_string(to.x) + ", " +
                               std::to_string(to.y) + "): " + describe(list.hwnd));
+    // Above the first shown row lies the list's header.
+    RECT first{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageW(list.hwnd, LVM_GETITEMRECT, SendMessageW(list.hwnd, LVM_GETTOPINDEX, 0, 0), reinterpret_cast<LPARAM>(&first));
+    if (to.y < first.top)
+        refuse(list.hwnd, "rows cannot be dropped above the list's first shown row, which starts at y " +
+                              std::to_string(first.top) +
+                              " (the drop point is " + std::to_string(to.x) + ", " + std::to_string(to.y) +
+                              "): " + describe(list.hwnd));
     check_point(list.hwnd, to_screen(list.hwnd, to), "dropped", "rows");
     drag(list, from, to);
 }
@@ -144,7 +146,7 @@ void select_item(target tree, HTREEITEM item) {
 void scroll(target bar, int code, int position) {
     const HWND window = bar.hwnd;
     check(window, "scrolled");
-    if (!facts::is_class(window, L"ScrollBar")) refuse(window, "only scroll bar controls can be scrolled: " + describe(window));
+    require_class(window, L"ScrollBar", "are no scroll bars");
     const bool vertical = facts::style_of(window) & SBS_VERT;
     RECT client;
     GetClientRect(window, &client);
@@ -179,7 +181,7 @@ void scroll(target bar, int code, int position) {
 void drag_slider(target slider, int position) {
     const HWND window = slider.hwnd;
     check(window, "dragged");
-    if (!facts::is_class(window, TRACKBAR_CLASSW)) refuse(window, "only sliders can be dragged so: " + describe(window));
+    require_class(window, TRACKBAR_CLASSW, "are no sliders");
     refuse_outside(window, position, static_cast<int>(SendMessageW(window, TBM_GETRANGEMIN, 0, 0)),
                    static_cast<int>(SendMessageW(window, TBM_GETRANGEMAX, 0, 0)));
     const auto now = static_cast<int>(SendMessageW(window, TBM_GETPOS, 0, 0));

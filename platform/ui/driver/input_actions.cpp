@@ -11,9 +11,7 @@ namespace {
 
 void click_point(HWND window, POINT point, const std::string& verb, button which = button::left) {
     check(window, verb);
-    const POINT screen = to_screen(window, point);
-    check_point(window, screen, verb);
-    click_screen(screen, which);
+    press(window, point, verb, {}, which);
 }
 
 }  // namespace
@@ -22,9 +20,9 @@ void type(target edit, const std::wstring& text) {
     const HWND window = edit.hwnd;
     check(window, "typed into");
     // The window layer's rich edit takes no keys.
-    if (!facts::is_class(window, L"Edit")) refuse(window, noun(window) + " cannot be typed into: " + describe(window));
+    require_class(window, L"Edit", "cannot be typed into");
     if (facts::style_of(window) & ES_READONLY) refuse(window, "read-only edits cannot be typed into: " + describe(window));
-    click_point(window, centre(window), "typed into");
+    press(window, centre(window), "typed into");
     if (GetFocus() != window) {
         const HWND focus = GetFocus();
         refuse(window, "edits that a click gives no focus cannot be typed into: " + describe(window) +
@@ -51,7 +49,7 @@ void leave(target edit) {
 void choose(target combo, int index, const std::vector<int>& hover_path) {
     const HWND box = combo.hwnd;
     check(box, "chosen from");
-    require_class(box, L"ComboBox", "items to choose");
+    require_class(box, L"ComboBox", "have no items to choose");
     const auto count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
     for (int item : hover_path)
         if (item < 0 || item >= count) refuse(box, "combo boxes have no item " + std::to_string(item) + ": " + describe(box));
@@ -73,7 +71,7 @@ void choose(target combo, const std::wstring& item_text, const std::vector<int>&
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i] == item_text) return choose(combo, static_cast<int>(i), hover_path);
     check(combo.hwnd, "chosen from");
-    require_class(combo.hwnd, L"ComboBox", "items to choose");
+    require_class(combo.hwnd, L"ComboBox", "have no items to choose");
     refuse(combo.hwnd, "combo boxes have no item \"" + facts::utf8(item_text) + "\": " + describe(combo.hwnd));
 }
 

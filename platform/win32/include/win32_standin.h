@@ -94,7 +94,6 @@ void script_message_box_answers(std::vector<int> answers);  // consumed in order
 // The answers refused since the last call, oldest first, each a line naming the answer (its place
 // among the scripted answers and its number), the box and the box's buttons; kept through reset.
 std::vector<std::string> take_refused_message_box_answers();
-bool message_box_answer_refused();  // some refusal not yet taken
 // Tells the recorder whether the host main window is enabled; set by the window layer.
 void set_main_window_state_query(std::function<bool()> query);
 void set_message_box_listener(std::function<void(const message_box_call&)> listener);

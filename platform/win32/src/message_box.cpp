@@ -62,7 +62,6 @@ void script_message_box_answers(std::vector<int> scripted) {
     answers_taken = 0;
 }
 std::vector<std::string> take_refused_message_box_answers() { return std::exchange(refusals, {}); }
-bool message_box_answer_refused() { return !refusals.empty(); }
 void set_main_window_state_query(std::function<bool()> query) { main_window_enabled = std::move(query); }
 void set_message_box_listener(std::function<void(const message_box_call&)> function) { listener = std::move(function); }
 
