@@ -56,26 +56,22 @@ const colour colours[] = {
     {"probing_inspect_colors", "geometry_line", geometry_line},
 };
 
-std::wstring ascii(const char* key) { return std::wstring(key, key + std::char_traits<char>::length(key)); }
+// The members load took in part or not at all (a colour above 255, a member of the wrong
+// kind), as the file holds them, with the value load left their preference at: save writes
+// each back as it stands while its preference still holds that value, so that a change of
+// another preference leaves it as the user stored it. By the member's name as the box names it.
+struct kept_member {
+    Json::Value stored;
+    int left;
+};
+std::map<std::wstring, kept_member> kept_members;
 
-// Each preference's value by the member's name as the box names it.
-std::map<std::wstring, int> current_values()
+// What save writes for a member: the file's own while the preference holds what load left.
+Json::Value saved_member(const std::wstring& name, const Json::Value& value, int current)
 {
-    std::map<std::wstring, int> values;
-    for (const flag& entry : flags)
-        values[ascii(entry.key)] = entry.value;
-    for (const colour& entry : colours)
-        values[ascii(entry.group) + L"/" + ascii(entry.key)] = entry.value;
-    return values;
+    const auto kept = kept_members.find(name);
+    return kept != kept_members.end() && kept->second.left == current ? kept->second.stored : value;
 }
-
-// The values as load left them or save last wrote them (the built-in ones before). Save writes
-// a member only where its preference now holds another value, so that everything else stays as
-// the file holds it: the members this version does not know, and those load took in part or
-// not at all.
-std::map<std::wstring, int> loaded_values = current_values();
-
-bool changed(const std::wstring& name, int current) { return loaded_values.at(name) != current; }
 
 // The file's path; empty, with a trace naming `function`, when there is no shared folder.
 std::wstring preferences_path(const wchar_t* function)
@@ -87,6 +83,8 @@ std::wstring preferences_path(const wchar_t* function)
     }
     return join_path(folder, {L"preferences.json"});
 }
+
+std::wstring ascii(const char* key) { return std::wstring(key, key + std::char_traits<char>::length(key)); }
 
 const Json::Value* member(const Json::Value& object, const char* key)
 {
@@ -107,8 +105,11 @@ void report_refused(const std::wstring& path, const std::wstring& member, const 
         message_box(L"Torvane Probing", message);
 }
 
-void take_file()
+}  // namespace
+
+void load()
 {
+    kept_members.clear();
     const std::wstring path = preferences_path(L"preferences::load");
     Json::Value root;
     if (path.empty())
@@ -131,12 +132,17 @@ void take_file()
             report_refused(path, member, value, kind.c_str());
         refused = true;
     };
+    // Named, and kept as the file holds it for save.
+    const auto keep = [&](const std::wstring& member, const Json::Value& value, const std::wstring& kind, int left) {
+        kept_members[member] = {value, left};
+        refuse(member, value, kind);
+    };
     for (const flag& entry : flags)
         if (const Json::Value* value = member(root, entry.key)) {
             if (value->isConvertibleTo(Json::booleanValue))
                 entry.value = value->asBool();
             else
-                refuse(ascii(entry.key), *value, L"a boolean");
+                keep(ascii(entry.key), *value, L"a boolean", entry.value);
         }
     for (const colour& entry : colours) {
         const Json::Value* group = member(root, entry.group);
@@ -149,7 +155,7 @@ void take_file()
             continue;
         const std::wstring name = ascii(entry.group) + L"/" + ascii(entry.key);
         if (!value->isNumeric()) {
-            refuse(name, *value, L"a number");
+            keep(name, *value, L"a number", entry.value);
         } else if (value->isUInt64() && value->asUInt64() <= 255) {
             entry.value = static_cast<std::uint8_t>(value->asUInt64());
         } else if (value->isUInt64()) {
@@ -157,23 +163,16 @@ void take_file()
             entry.value = static_cast<std::uint8_t>(value->asUInt64() & 0xFF);
             utility::write_log(L"preferences::load() - " + name + L" is not a colour number (0 to 255), its low eight bits " +
                                std::to_wstring(static_cast<int>(entry.value)) + L" taken\n");
-            refuse(name, *value,
-                   utility::format(L"a colour number (0 to 255): its low eight bits, %d, are used",
-                                   static_cast<int>(entry.value)));
+            keep(name, *value,
+                 utility::format(L"a colour number (0 to 255): its low eight bits, %d, are used",
+                                 static_cast<int>(entry.value)),
+                 entry.value);
         } else {
             utility::write_log(L"preferences::load() - " + name + L" is not a colour number (0 to 255), " +
                                std::to_wstring(static_cast<int>(entry.value)) + L" kept\n");
-            refuse(name, *value, L"a colour number (0 to 255)");
+            keep(name, *value, L"a colour number (0 to 255)", entry.value);
         }
     }
-}
-
-}  // namespace
-
-void load()
-{
-    take_file();
-    loaded_values = current_values();
 }
 
 void save()
@@ -187,22 +186,14 @@ void save()
                     utility::format(translate_format(L"The preferences file %s is not saved over: %s"), path, refusal));
         return;
     }
+    root = Json::Value(Json::objectValue);
     for (const flag& entry : flags)
-        if (changed(ascii(entry.key), entry.value))
-            root[entry.key] = entry.value;
+        root[entry.key] = saved_member(ascii(entry.key), entry.value, entry.value);
     for (const colour& entry : colours)
-        if (changed(ascii(entry.group) + L"/" + ascii(entry.key), entry.value)) {
-            // A group of another kind gives way to an object of the members that changed.
-            Json::Value& group = root[entry.group];
-            if (!group.isObject())
-                group = Json::Value(Json::objectValue);
-            group[entry.key] = static_cast<int>(entry.value);
-        }
-    if (!utility::write_json_file(path, root)) {
+        root[entry.group][entry.key] = saved_member(ascii(entry.group) + L"/" + ascii(entry.key),
+                                                    static_cast<int>(entry.value), entry.value);
+    if (!utility::write_json_file(path, root))
         message_box(L"Torvane Probing", utility::format(translate_format(L"Unable to save the preferences '%s'"), path));
-        return;
-    }
-    loaded_values = current_values();
 }
 
 }  // namespace probing::preferences

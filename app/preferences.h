@@ -24,10 +24,8 @@ extern std::uint8_t geometry_line;
 // named: "The preferences file PATH is not taken whole: "KEY" holds VALUE, not KIND", once for
 // each state of the file.
 void load();
-// Writes into the file as it stands each value that changed since it was loaded or last saved,
-// every other member kept (a group of another kind gives way to an object when one of its
-// colours changed); a write that fails keeps the old file and shows "Unable to save the
-// preferences '<path>'". A file that does not read whole is never
+// Replaces the file whole with all nine values; a write that fails keeps the old file and
+// shows "Unable to save the preferences '<path>'". A file that does not read whole is never
 // saved over: "The preferences file PATH is not saved over: WHY".
 void save();
 

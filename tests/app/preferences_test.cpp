@@ -4,25 +4,13 @@
 #include "support/file_size_limit.h"
 #include "support/read_only_refusal.h"
 #include "support/whole_file_temporaries.h"
-#include "utility/json.h"
 #include "utility/text.h"
 
 #include <win32_standin.h>
 
-#include <json/value.h>
-
-#include <functional>
-
 namespace preferences_test {
 
 namespace prefs = probing::preferences;
-
-Json::Value json(const std::string& text)
-{
-    Json::Value value;
-    EXPECT_TRUE(utility::parse_json(text, value)) << text;
-    return value;
-}
 
 class PreferencesTest : public AppFixture {
 protected:
@@ -236,67 +224,31 @@ TEST_F(PreferencesTest, UnusableFilesAndMembersKeepTheValues)
     EXPECT_TRUE(prefs::use_wcs_origin);
 }
 
-// A save writes what changed since the last load or save, and nothing else.
-TEST_F(PreferencesTest, SaveWritesTheChangedValuesInTheStyledForm)
+TEST_F(PreferencesTest, SaveWritesAllNineValuesInTheStyledForm)
 {
-    prefs::load();
     prefs::generate_test_files = true;
     prefs::transitioning = 200;
     prefs::save();
     EXPECT_EQ(read_file(file()), "{\n"
+                                 "   \"automatic_plane_selection\" : false,\n"
                                  "   \"generate_test_files\" : true,\n"
+                                 "   \"load_settings_from_op\" : false,\n"
+                                 "   \"probing_inspect_colors\" : {\n"
+                                 "      \"geometry_line\" : 11\n"
+                                 "   },\n"
+                                 "   \"show_only_lollipop_mills\" : true,\n"
                                  "   \"toolpath_colors\" : {\n"
+                                 "      \"inactive\" : 8,\n"
+                                 "      \"measuring\" : 1,\n"
                                  "      \"transitioning\" : 200\n"
-                                 "   }\n"
+                                 "   },\n"
+                                 "   \"use_wcs_origin\" : true\n"
                                  "}\n");
     prefs::generate_test_files = false;
     prefs::transitioning = 14;
     prefs::load();
     EXPECT_TRUE(prefs::generate_test_files);
     EXPECT_EQ(prefs::transitioning, 200);
-    // A value set back to what the file held before is written too.
-    prefs::generate_test_files = false;
-    prefs::save();
-    EXPECT_EQ(read_file(file()), "{\n"
-                                 "   \"generate_test_files\" : false,\n"
-                                 "   \"toolpath_colors\" : {\n"
-                                 "      \"transitioning\" : 200\n"
-                                 "   }\n"
-                                 "}\n");
-}
-
-// Members this version does not know, and a colour group of another kind, stay as the file holds
-// them while the user changes other preferences; the group gives way to an object of the changed
-// colours once one of its own changes.
-TEST_F(PreferencesTest, ASaveKeepsEveryMemberThePreferencesLeftAlone)
-{
-    const char* stored = R"({"future_option": 7, "notes": ["a", {"b": 2.5}], "use_wcs_origin": null,
-        "toolpath_colors": {"extra_colour": 9, "inactive": 3}, "probing_inspect_colors": "grey"})";
-    const struct {
-        const char* change;
-        std::function<void()> set;
-        const char* saved;
-    } cases[] = {
-        {"nothing", [] {}, stored},
-        {"a flag", [] { prefs::load_settings_from_op = true; },
-         R"({"future_option": 7, "notes": ["a", {"b": 2.5}], "use_wcs_origin": null, "load_settings_from_op": true,
-            "toolpath_colors": {"extra_colour": 9, "inactive": 3}, "probing_inspect_colors": "grey"})"},
-        {"a colour of a group", [] { prefs::measuring = 4; },
-         R"({"future_option": 7, "notes": ["a", {"b": 2.5}], "use_wcs_origin": null,
-            "toolpath_colors": {"extra_colour": 9, "inactive": 3, "measuring": 4}, "probing_inspect_colors": "grey"})"},
-        {"the colour of a group of another kind", [] { prefs::geometry_line = 6; },
-         R"({"future_option": 7, "notes": ["a", {"b": 2.5}], "use_wcs_origin": null,
-            "toolpath_colors": {"extra_colour": 9, "inactive": 3}, "probing_inspect_colors": {"geometry_line": 6}})"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.change);
-        reset_preferences();
-        write_preferences(stored);
-        prefs::load();
-        c.set();
-        prefs::save();
-        EXPECT_EQ(json(read_file(file())), json(c.saved)) << read_file(file());
-    }
 }
 
 TEST_F(PreferencesTest, ASaveFailingPartWayKeepsTheFileAndShowsItsBox)
@@ -305,8 +257,7 @@ TEST_F(PreferencesTest, ASaveFailingPartWayKeepsTheFileAndShowsItsBox)
     write_preferences(old_text);
     win32::clear_message_boxes();
     {
-        // Below the 32 bytes the file takes as written.
-        const torvane_test::file_size_limit limit(16);
+        const torvane_test::file_size_limit limit(64);
         prefs::save();
     }
     EXPECT_EQ(read_file(file()), old_text);

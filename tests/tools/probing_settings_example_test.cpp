@@ -46,9 +46,13 @@ TEST_F(ProbingSettingsExample, TheRunStoresTheChosenPreferencesAndSavesTheDocume
     EXPECT_EQ(ran.out, host_run::run_answer("m_open_probing_settings"));
     EXPECT_EQ(ran.err, "");  // no message box
 
-    // Only the two switches the script changed are written.
-    EXPECT_EQ(parse(host_run::slurp(folder / "shared" / "preferences.json")),
-              parse(R"({"generate_test_files": true, "use_wcs_origin": false})"));
+    const Json::Value preferences = parse(host_run::slurp(folder / "shared" / "preferences.json"));
+    EXPECT_EQ(preferences["generate_test_files"], Json::Value(true));
+    EXPECT_EQ(preferences["use_wcs_origin"], Json::Value(false));
+    // The switches the script left alone keep their defaults.
+    EXPECT_EQ(preferences["show_only_lollipop_mills"], Json::Value(true));
+    EXPECT_EQ(preferences["automatic_plane_selection"], Json::Value(false));
+    EXPECT_EQ(preferences["load_settings_from_op"], Json::Value(false));
 
     const Json::Value written = parse(host_run::slurp(saved));
     EXPECT_FALSE(written.isMember("script")) << "every step was taken";
@@ -78,27 +82,6 @@ TEST_F(ProbingSettingsExample, APreferencesFileThatDoesNotReadWholeIsNamedAndNev
     EXPECT_EQ(ran.err, "Torvane Probing: The preferences file " + file.string() + " is not taken: it is not JSON\n" +
                            not_saved + not_saved);
     EXPECT_EQ(host_run::slurp(file), text);
-}
-
-// What the file holds besides the two switches the script changes stays as it was: members this
-// version does not know, a colour of its own in a known group, a group of another kind.
-TEST_F(ProbingSettingsExample, TheSwitchesAreSavedAmongTheMembersTheyLeaveAlone)
-{
-    const fs::path example = fs::path(torvane_test::source_dir()) / "examples" / "heidenhain_probing_settings.json";
-    const fs::path file = folder / "shared" / "preferences.json";
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary)
-        << R"({"future_option": 7, "use_wcs_origin": true, "show_only_lollipop_mills": false,
-              "toolpath_colors": {"extra_colour": 9, "measuring": 2}, "probing_inspect_colors": [1.25, "x"]})";
-    const auto ran = host("run '" + example.string() + "' m_open_probing_settings --save '" +
-                          (folder / "settings_run.json").string() + "'");
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.err, "Torvane Probing: The preferences file " + file.string() +
-                           " is not taken whole: \"probing_inspect_colors\" holds [1.25,\"x\"], not an object\n");
-    EXPECT_EQ(parse(host_run::slurp(file)),
-              parse(R"({"future_option": 7, "use_wcs_origin": false, "show_only_lollipop_mills": false,
-                        "generate_test_files": true, "toolpath_colors": {"extra_colour": 9, "measuring": 2},
-                        "probing_inspect_colors": [1.25, "x"]})"));
 }
 
 // A colour number above 255 is named when it is read (its low eight bits are used), and the

@@ -138,7 +138,6 @@ TEST_F(CyclePagePickTest, ThePreferenceItemsToggleAndTheColourItemsPickAndBothSa
     probing::preferences::measuring = 10;
     probing::preferences::transitioning = 11;
     probing::preferences::inactive = 8;
-    probing::preferences::save();  // as the user left them
     const std::filesystem::path file = shared_folder() / "preferences.json";
     std::vector<std::string> saved;
     std::vector<UINT> checks;

@@ -27,8 +27,13 @@ TEST_F(PreferencesTest, WithoutAFileThePageShowsTheDefaultsAndThePickerStartsFro
         EXPECT_EQ(calls[i].before, befores[i]);
         EXPECT_TRUE(calls[i].flag);
     }
-    // Every cancelled picker still wrote the file, with no value in it: none changed.
-    EXPECT_EQ(read_json(preferences_file()), Json::Value(Json::objectValue));
+    // Every cancelled picker still wrote the file, with the values unchanged.
+    const Json::Value file = read_json(preferences_file());
+    EXPECT_EQ(file["toolpath_colors"]["inactive"].asInt(), 8);
+    EXPECT_EQ(file["toolpath_colors"]["measuring"].asInt(), 1);
+    EXPECT_EQ(file["toolpath_colors"]["transitioning"].asInt(), 14);
+    EXPECT_EQ(file["probing_inspect_colors"]["geometry_line"].asInt(), 11);
+    EXPECT_FALSE(file["automatic_plane_selection"].asBool());
 }
 
 TEST_F(PreferencesTest, EachSwitchIsStoredAndSavedAtOnce) {
@@ -54,11 +59,10 @@ TEST_F(PreferencesTest, EachSwitchIsStoredAndSavedAtOnce) {
             drv::choose(combo, before ? L"False" : L"True");
             EXPECT_EQ(*row.preference, !before);
             EXPECT_EQ(read_json(preferences_file())[row.key].asBool(), !before);
-            // The item already selected: the file is written all the same, without the
-            // switch, which did not change since.
+            // The item already selected: the file is written all the same.
             std::filesystem::remove(preferences_file());
             drv::choose(combo, before ? L"False" : L"True");
-            EXPECT_EQ(read_json(preferences_file()), Json::Value(Json::objectValue));
+            EXPECT_EQ(read_json(preferences_file())[row.key].asBool(), !before);
         }
     }}));
 }
