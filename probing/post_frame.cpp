@@ -65,7 +65,7 @@ bool post_frame::is_turn() const
 
 double post_frame::turn() const
 {
-    return factors_[0] < 0.0 ? degrees_ + 180.0 : degrees_;
+    return factors_[0] < 0.0 ? normalize_angle(degrees_ + 180.0) : degrees_;
 }
 
 utility::vector_2d post_frame::point(const utility::vector_2d& p) const

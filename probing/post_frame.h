@@ -43,8 +43,8 @@ public:
     // The frame is a turn of the plane and nothing more: the X and Y factors alike 1 or -1 (both
     // -1 being the half turn) and the Z factor 1.
     bool is_turn() const;
-    // The turn of the plane in degrees, the half turn of both factors -1 added; for a frame that
-    // is a turn.
+    // The turn of the plane in degrees, as the post gave it; with both factors -1 the half turn
+    // added, in (-180, 180]. For a frame that is a turn.
     double turn() const;
 
     // A position of the plane (offset already added) in the frame.

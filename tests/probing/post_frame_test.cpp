@@ -72,6 +72,25 @@ TEST(PostFrame, BothFactorsMinusOneAreTheHalfTurn)
         EXPECT_EQ(mirrored.corner(c), half.corner(c));
 }
 
+// Both factors -1 add the half turn to the plane's turn, in (-180, 180] as the plain turn
+// that is the same frame; the plain turn stays as the post gave it.
+TEST(PostFrame, TheTurnOfBothFactorsMinusOneIsThePlainTurns)
+{
+    const struct {
+        post_frame frame;
+        double turn;
+    } rows[] = {
+        {factors(0.0, -1.0, -1.0), 180.0},   {factors(180.0, -1.0, -1.0), 0.0},  {factors(90.0, -1.0, -1.0), -90.0},
+        {factors(-90.0, -1.0, -1.0), 90.0},  {factors(30.0, -1.0, -1.0), -150.0}, {factors(-180.0, -1.0, -1.0), 0.0},
+        {factors(270.0, -1.0, -1.0), 90.0},  {turned(270.0), 270.0},             {turned(-90.0), -90.0},
+        {turned(180.0), 180.0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.frame.name());
+        EXPECT_DOUBLE_EQ(r.frame.turn(), r.turn);
+    }
+}
+
 TEST(PostFrame, AxesDirectionsAndCornersInQuarterTurns)
 {
     const struct {
