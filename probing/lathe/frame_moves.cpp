@@ -11,8 +11,7 @@ namespace probing::lathe {
 void move_into_frame(const post_frame& frame, const cycle::parameter_ptr& x, const cycle::parameter_ptr& y,
                      const cycle::parameter_ptr& meas_height, const cycle::parameter_ptr& clearance_height)
 {
-    cycle::shift(frame, {x}, {y}, {meas_height, clearance_height});
-    cycle::place(frame, x, y);
+    cycle::move_point(frame, x, y, {meas_height, clearance_height});
     cycle::scale_height(frame, meas_height);
 }
 
