@@ -37,6 +37,26 @@ bool move_width(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr&
     return true;
 }
 
+bool turn_measuring_axis(probe_cycle& cycle, const post_frame& frame, const parameter_ptr& axis,
+                         const parameter_ptr& direction, const parameter_ptr& setpoint, const wchar_t* what,
+                         const parameter_ptr& upper, const parameter_ptr& lower)
+{
+    const int measured = integer(axis);
+    if (!frame.axis({measured, direction ? integer(direction) : 1})) {
+        if (what)
+            refuse_frame(cycle, frame,
+                         utility::format(what, measured == 1 ? L"X" : measured == 2 ? L"Y" : L"Z") +
+                             L" off the machine's axes");
+        return false;
+    }
+    turn_along_axis(frame, measured, setpoint);
+    if (direction)
+        turn_axis_direction(frame, axis, direction, upper, lower);
+    else
+        turn_axis(frame, axis);
+    return true;
+}
+
 bool touches_three_points(probe_cycle& cycle, const parameter_ptr& a, const parameter_ptr& b, const parameter_ptr& c)
 {
     const double first = real(a), second = real(b), third = real(c);

@@ -25,6 +25,15 @@ bool refuse_frame(probe_cycle& cycle, const post_frame& frame, const std::wstrin
 // and the heights moved, the setpoint along it and the axis turned. Answers whether it posts.
 bool move_width(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
                 std::initializer_list<parameter_ptr> heights, const parameter_ptr& axis, const parameter_ptr& setpoint);
+// The measuring axis (1 X, 2 Y, any other Z) of a cycle that measures along it, with its
+// direction when it has one, into the frame: false, changing nothing, where the frame takes the
+// axis off the machine's axes, naming the frame and `what` (a format taking the axis letter:
+// "its width along %s") in the cycle's frame_refusal unless `what` is null; else the datum
+// setpoint along the axis the frame turns it to, then the axis and direction with the band on the
+// deviation along it (turn_axis_direction), or the axis alone.
+bool turn_measuring_axis(probe_cycle& cycle, const post_frame& frame, const parameter_ptr& axis,
+                         const parameter_ptr& direction, const parameter_ptr& setpoint, const wchar_t* what,
+                         const parameter_ptr& upper = nullptr, const parameter_ptr& lower = nullptr);
 // Whether touches at the three angles (degrees) lie at three distinct points of the circle;
 // otherwise the cycle's frame_refusal names them, as no circle is fitted through fewer.
 bool touches_three_points(probe_cycle& cycle, const parameter_ptr& a, const parameter_ptr& b, const parameter_ptr& c);

@@ -53,11 +53,6 @@ bool post_frame::swaps_axes() const
     return post_frame_local::quarter_turns(degrees_) % 2 != 0;
 }
 
-bool post_frame::mirrors() const
-{
-    return (factors_[0] < 0.0) != (factors_[1] < 0.0);
-}
-
 bool post_frame::is_turn() const
 {
     return factors_[0] == factors_[1] && std::fabs(factors_[0]) == 1.0 && factors_[2] == 1.0;
@@ -65,12 +60,7 @@ bool post_frame::is_turn() const
 
 double post_frame::turn() const
 {
-    return factors_[0] < 0.0 ? degrees_ + 180.0 : degrees_;
-}
-
-utility::vector_2d post_frame::point(const utility::vector_2d& p) const
-{
-    return vector(p);
+    return factors_[0] < 0.0 ? normalize_angle(degrees_ + 180.0) : degrees_;
 }
 
 utility::vector_2d post_frame::vector(const utility::vector_2d& v) const
@@ -87,7 +77,7 @@ double post_frame::height(double z) const
 utility::vector_3d post_frame::position(const utility::vector_3d& p) const
 {
     const utility::vector_3d shifted = utility::length(offset_) > 0.0 ? p + offset_ : p;
-    const utility::vector_2d placed = point({shifted.x(), shifted.y()});
+    const utility::vector_2d placed = vector({shifted.x(), shifted.y()});
     return {placed.x(), placed.y(), height(shifted.z())};
 }
 
@@ -184,7 +174,7 @@ void shift(const post_frame& frame, std::initializer_list<parameter_ptr> x, std:
            std::initializer_list<parameter_ptr> z)
 {
     const utility::vector_3d& offset = frame.offset();
-    if (!(std::sqrt(offset.x() * offset.x() + offset.y() * offset.y() + offset.z() * offset.z()) > 0.0))
+    if (!(utility::length(offset) > 0.0))
         return;
     const std::pair<std::initializer_list<parameter_ptr>, double> axes[] = {
         {x, offset.x()}, {y, offset.y()}, {z, offset.z()}};
@@ -206,7 +196,7 @@ void place(const post_frame& frame, const parameter_ptr& x, const parameter_ptr&
     const auto& f = frame.factors();
     if (!x || !y || (std::fabs(frame.degrees()) <= 1e-9 && f[0] == 1.0 && f[1] == 1.0))
         return;
-    const utility::vector_2d placed = frame.point({x->value.to_double(), y->value.to_double()});
+    const utility::vector_2d placed = frame.vector({x->value.to_double(), y->value.to_double()});
     x->set_value(placed.x());
     y->set_value(placed.y());
 }

@@ -38,22 +38,19 @@ public:
     bool keeps_axes() const;
     // The plane's X lies on the machine's Y: an odd number of quarter turns.
     bool swaps_axes() const;
-    // Exactly one of the X and Y factors is negative: the plane is mirrored.
-    bool mirrors() const;
     // The frame is a turn of the plane and nothing more: the X and Y factors alike 1 or -1 (both
     // -1 being the half turn) and the Z factor 1.
     bool is_turn() const;
-    // The turn of the plane in degrees, the half turn of both factors -1 added; for a frame that
-    // is a turn.
+    // The turn of the plane in degrees, as the post gave it; with both factors -1 the half turn
+    // added, in (-180, 180]. For a frame that is a turn.
     double turn() const;
 
-    // A position of the plane (offset already added) in the frame.
-    utility::vector_2d point(const utility::vector_2d& p) const;
-    // A displacement (a datum setpoint, a direction) in the frame.
+    // A position of the plane (offset already added) or a displacement (a datum setpoint, a
+    // direction) in the frame.
     utility::vector_2d vector(const utility::vector_2d& v) const;
     // A height (offset already added) times the Z factor.
     double height(double z) const;
-    // A recorded position of the plane into the frame: the offset added, then point and height.
+    // A recorded position of the plane into the frame: the offset added, then vector and height.
     utility::vector_3d position(const utility::vector_3d& p) const;
     // The direction at `degrees` in the plane, in the frame, in (-180, 180].
     double angle(double degrees) const;

@@ -21,6 +21,15 @@ post_frame factors(double degrees, double x, double y, double z = 1.0)
     return post_frame(degrees, {}, {x, y, z});
 }
 
+// The plane's X and Y in the frame, X across Y: positive where the frame keeps the plane's
+// sense of turning, negative where it mirrors the plane.
+double handedness(const post_frame& frame)
+{
+    const utility::vector_2d x = frame.vector({1.0, 0.0});
+    const utility::vector_2d y = frame.vector({0.0, 1.0});
+    return x.x() * y.y() - x.y() * y.x();
+}
+
 parameter_ptr corner(int value)
 {
     return std::make_shared<parameter>(1, L"corner", L"Corner", value, options_corner(), 1, state_default, L"", L"",
@@ -51,13 +60,13 @@ TEST(PostFrame, BothFactorsMinusOneAreTheHalfTurn)
     const post_frame half = turned(180.0);
     const post_frame mirrored = factors(0.0, -1.0, -1.0);
     EXPECT_TRUE(mirrored.is_turn());
-    EXPECT_FALSE(mirrored.mirrors());
+    EXPECT_GT(handedness(mirrored), 0.0);
     EXPECT_DOUBLE_EQ(mirrored.turn(), 180.0);
     for (const double a : {0.0, 30.0, -150.0, 90.0}) {
         SCOPED_TRACE(a);
         EXPECT_NEAR(mirrored.angle(a), half.angle(a), 1e-9);
     }
-    const utility::vector_2d p = mirrored.point({3.0, 4.0});
+    const utility::vector_2d p = mirrored.vector({3.0, 4.0});
     EXPECT_NEAR(p.x(), -3.0, 1e-12);
     EXPECT_NEAR(p.y(), -4.0, 1e-12);
     for (const int a : {1, 2, 3})
@@ -70,6 +79,25 @@ TEST(PostFrame, BothFactorsMinusOneAreTheHalfTurn)
         }
     for (int c = 1; c <= 4; ++c)
         EXPECT_EQ(mirrored.corner(c), half.corner(c));
+}
+
+// Both factors -1 add the half turn to the plane's turn, in (-180, 180] as the plain turn
+// that is the same frame; the plain turn stays as the post gave it.
+TEST(PostFrame, TheTurnOfBothFactorsMinusOneIsThePlainTurns)
+{
+    const struct {
+        post_frame frame;
+        double turn;
+    } rows[] = {
+        {factors(0.0, -1.0, -1.0), 180.0},   {factors(180.0, -1.0, -1.0), 0.0},  {factors(90.0, -1.0, -1.0), -90.0},
+        {factors(-90.0, -1.0, -1.0), 90.0},  {factors(30.0, -1.0, -1.0), -150.0}, {factors(-180.0, -1.0, -1.0), 0.0},
+        {factors(270.0, -1.0, -1.0), 90.0},  {turned(270.0), 270.0},             {turned(-90.0), -90.0},
+        {turned(180.0), 180.0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.frame.name());
+        EXPECT_DOUBLE_EQ(r.frame.turn(), r.turn);
+    }
 }
 
 TEST(PostFrame, AxesDirectionsAndCornersInQuarterTurns)
@@ -119,7 +147,7 @@ TEST(PostFrame, OneMirroredAxisReflectsDirectionsAnglesAndCorners)
 {
     const post_frame x = factors(0.0, -1.0, 1.0);
     const post_frame y = factors(0.0, 1.0, -1.0);
-    EXPECT_TRUE(x.mirrors());
+    EXPECT_LT(handedness(x), 0.0);
     EXPECT_FALSE(x.is_turn());
     EXPECT_EQ(x.axis({1, 1})->direction, -1);
     EXPECT_EQ(x.axis({2, 1})->direction, 1);

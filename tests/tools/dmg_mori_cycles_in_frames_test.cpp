@@ -2,7 +2,8 @@
 // on Fanuc each turn's NC is frame 0's with the touches turned (x cos a - y sin a, x sin a + y cos
 // a), the size, axis and setpoint words (U/V, X/Y, A/B) moved by the quarter turns with their
 // signs, the band reversed where the deviation changes its sign; 30 and 60 refuse the widths,
-// rectangles and points along X or Y by name. On Heidenhain the control's rotation turns cycle 393.
+// rectangles and points along X or Y by name. On Heidenhain the control's rotation turns cycle 393,
+// the rotation of the plain turn in the turns composed with both factors -1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -565,6 +566,7 @@ TEST_F(DmgMoriCyclesInFrames, TheDmgMoriHeidenhainExample)
         },
     };
     c.messages = {mill_frames::mirrored(0, 1, "CYCL DEF 393 TPC MEASURE CENTER OF ROTATION")};
+    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 

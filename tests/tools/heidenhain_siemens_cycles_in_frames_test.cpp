@@ -1,7 +1,8 @@
 // torvane-host post of scratch copies of the Heidenhain and Siemens examples in the mill frames of
 // mill_frames: their controls turn the plane, so each cycle posts its own positions between the
 // rotation of the turn (CYCL DEF 10 ROT, ROT RPL=) and the rotation 0, the half turn of both
-// factors as ROT 180; the single factor is refused by name.
+// factors as ROT 180; the single factor is refused by name. The turns 180 and 90 with both
+// factors -1 post the rotation of the plain turn they equal: none, and -90.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -196,6 +197,7 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheHeidenhainRotationExample)
     };
     c.messages = {mill_frames::mirrored(0, 1, "TCH PROBE 400 BASIC ROTATION"),
                   mill_frames::mirrored(0, 2, "TCH PROBE 421 MEASURE HOLE")};
+    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -310,6 +312,7 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheHeidenhainDatumExample)
         },
     };
     c.messages = {mill_frames::mirrored(0, 1, "TCH PROBE 412 DATUM INSIDE CIRCLE")};
+    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -396,6 +399,7 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheHeidenhainMeasuringExample)
         },
     };
     c.messages = {mill_frames::mirrored(0, 1, "TCH PROBE 462 CALIBRATE TS RADIUS INSIDE")};
+    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -769,6 +773,7 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheHeidenhainToleranceClassExample)
                   mill_frames::mirrored(0, 2, "TCH PROBE 420 MEASURE ANGLE"),
                   mill_frames::mirrored(0, 3, "TCH PROBE 423 MEAS. RECTAN. INSIDE"),
                   mill_frames::mirrored(0, 4, "TCH PROBE 427 MEASURE COORDINATE")};
+    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -841,6 +846,7 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensPointExample)
         },
     };
     c.messages = {mill_frames::mirrored(0, 1, "Point One Axis")};
+    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -1016,6 +1022,7 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensHoleExample)
     };
     c.messages = {mill_frames::mirrored(0, 1, "Hole"),
                   mill_frames::mirrored(0, 2, "Hole")};
+    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -1168,6 +1175,7 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensCornerAndHole)
     };
     c.messages = {mill_frames::mirrored(0, 1, "Right-Angled Corner Outside"),
                   mill_frames::mirrored(0, 2, "Hole")};
+    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -1240,6 +1248,7 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensAngleExample)
         },
     };
     c.messages = {mill_frames::mirrored(0, 1, "Align edge")};
+    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -1307,6 +1316,7 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensCalibrationExample)
              "ROT RPL=0.000\n"},
         },
     };
+    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 

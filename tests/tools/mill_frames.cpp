@@ -17,6 +17,10 @@ const std::vector<frame_posts::frame> frames = {
     {"11005: 0"},  {"11005: 90"}, {"11005: 180"}, {"11005: -90"},
     {"11005: 30"}, {"11005: 60"}, {"11005: 0", "11010: -1", "11011: -1"}, {"11005: 0", "11010: -1"},
 };
+const std::vector<frame_posts::frame> composed_turns = {
+    {"11005: 180", "11010: -1", "11011: -1"},
+    {"11005: 90", "11010: -1", "11011: -1"},
+};
 const char* const frame_names[] = {"0", "90", "180", "-90", "30", "60", "X and Y -1", "X -1"};
 
 const char* const alignment_box = "Torvane Probing: Probe cycle movements were modified due to tool plane alignment.\n";
@@ -69,8 +73,11 @@ void expect_frames(const mill_case& c, const std::filesystem::path& folder)
     std::vector<int> operations;
     for (const auto& [id, text] : stored_operations::texts(document))
         operations.push_back(id);
-    const frame_posts::framed_output out = frame_posts::post_in_frames(document, c.example, frames, folder);
-    ASSERT_EQ(out.blocks.size(), frames.size());
+    std::vector<frame_posts::frame> posted = frames;
+    if (c.composed_turns)
+        posted.insert(posted.end(), composed_turns.begin(), composed_turns.end());
+    const frame_posts::framed_output out = frame_posts::post_in_frames(document, c.example, posted, folder);
+    ASSERT_EQ(out.blocks.size(), posted.size());
     std::vector<std::string> blocks;
     for (const std::string& block : out.blocks)
         blocks.push_back(frame_posts::numbered(block));
@@ -84,6 +91,10 @@ void expect_frames(const mill_case& c, const std::filesystem::path& folder)
             EXPECT_EQ(blocks[f], frame_posts::substituted(c.base, c.changes[f - 1])) << frame_names[f];
         EXPECT_EQ(blocks[6], blocks[2]) << "both factors -1 post the half turn";
         EXPECT_EQ(blocks[7], frame_posts::substituted(c.base, c.changes[5])) << frame_names[7];
+    }
+    if (c.composed_turns) {
+        EXPECT_EQ(blocks[8], blocks[0]) << "180 and both factors -1 post frame 0";
+        EXPECT_EQ(blocks[9], blocks[3]) << "90 and both factors -1 post -90";
     }
     std::string err;
     bool refused = false;

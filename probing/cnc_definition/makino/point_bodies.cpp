@@ -83,13 +83,10 @@ bool prepare_point(probe_cycle& cycle, const point_slots& slots, const parameter
     if (tool_offset)
         cycle::set_remachining_tool_offset(cycle.validation, tool_offset, !cycle::is_axis_z(slots.axis));
     const post_frame frame = cycle.output_frame();
-    const int axis = cycle::integer(slots.axis);
-    if (!frame.axis({axis, cycle::integer(slots.direction)}))
-        return cycle::refuse_frame(cycle, frame, axis == 1 ? L"its measuring axis X off the machine's axes"
-                                                           : L"its measuring axis Y off the machine's axes");
+    if (!cycle::turn_measuring_axis(cycle, frame, slots.axis, slots.direction, setpoint, L"its measuring axis %s",
+                                    upper, lower))
+        return false;
     cycle::move_point(frame, slots.x, slots.y, {slots.height, slots.clearance});
-    cycle::turn_along_axis(frame, axis, setpoint);
-    cycle::turn_axis_direction(frame, slots.axis, slots.direction, upper, lower);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "probing/lathe/results.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
+#include "probing/plane_adaptation.h"
 
 namespace probing::cnc_definition {
 
@@ -123,13 +124,9 @@ bool okuma::cycles::measure_point::on_generate_toolpath(toolpath& path)
 bool okuma::cycles::measure_point::on_prepare_output()
 {
     const post_frame frame = output_frame();
-    const int axis = integer(measuring_axis);
-    if (!frame.axis({axis, integer(direction)}))
-        return cycle::refuse_frame(*this, frame, axis == 1 ? L"its measuring axis X off the machine's axes"
-                                                           : L"its measuring axis Y off the machine's axes");
+    if (!cycle::turn_measuring_axis(*this, frame, measuring_axis, direction, setpoint, L"its measuring axis %s"))
+        return false;
     cycle::move_point(frame, x, y, {measuring_height, clearance_height});
-    cycle::turn_along_axis(frame, axis, setpoint);
-    cycle::turn_axis_direction(frame, measuring_axis, direction);
     return true;
 }
 

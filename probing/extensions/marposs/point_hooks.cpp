@@ -6,6 +6,7 @@
 #include "probing/lathe/frame_moves.h"
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
+#include "probing/plane_adaptation.h"
 #include "probing/post_frame.h"
 #include "probing/extensions/marposs/cycle_identity.h"
 #include "probing/extensions/marposs/diameter_cycle.h"
@@ -94,7 +95,7 @@ bool point_toolpath(const probe_cycle& cycle, toolpath& path, const point_roles&
 bool move_point_into_frame(probe_cycle& cycle, const point_roles& roles)
 {
     const post_frame frame = cycle.output_frame();
-    if (!lathe::turn_measuring_axis(cycle, frame, roles.meas_axis_3d, roles.meas_direction,
+    if (!cycle::turn_measuring_axis(cycle, frame, roles.meas_axis_3d, roles.meas_direction,
                                     cycle.find_parameter(L"datum_setpoint"), L"its measuring axis %s"))
         return false;
     lathe::move_into_frame(frame, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, roles.clearance_height);

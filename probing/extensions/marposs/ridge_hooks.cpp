@@ -85,7 +85,7 @@ bool pocket_toolpath(const probe_cycle& cycle, toolpath& path, const ridge_roles
 bool move_ridge_into_frame(probe_cycle& cycle, const ridge_roles& roles, const cycle::parameter_ptr& datum_setpoint)
 {
     const post_frame frame = cycle.output_frame();
-    if (!lathe::turn_measuring_axis(cycle, frame, roles.meas_axis_2d, nullptr, datum_setpoint, L"its width along %s"))
+    if (!cycle::turn_measuring_axis(cycle, frame, roles.meas_axis_2d, nullptr, datum_setpoint, L"its width along %s"))
         return false;
     lathe::move_into_frame(frame, roles.x_axis_1st, roles.y_axis_1st, roles.meas_height, roles.clearance_height);
     return true;

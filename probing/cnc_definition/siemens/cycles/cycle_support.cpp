@@ -42,10 +42,10 @@ cnc_definition::siemens::cycle_writer writer_for(const probe_cycle& cycle, probe
 void write_framed(const probe_cycle& cycle, cnc_definition::siemens::cycle_writer& writer,
                   const std::function<void()>& body)
 {
-    const post_frame frame = cycle.output_frame();
-    const bool rotated = frame.turns();
+    const double turn = cycle.output_frame().turn();
+    const bool rotated = std::fabs(turn) > 1e-9;
     if (rotated)
-        writer.write_rotation(frame.turn());
+        writer.write_rotation(turn);
     writer.write_probe_on();
     body();
     writer.write_probe_off();

@@ -290,7 +290,7 @@ bool measure_point::on_prepare_output()
     // Off the machine's axes the touch is posted at its angle in the frame.
     // The setpoint at an angle is split along the frame's own X at posting.
     if (!move_point_into_output_plane(*this, x_axis, y_axis, meas_height, clearance_height, meas_axis, meas_direction,
-                                      tool_adjust_offset_number, at_angle ? nullptr : datum_setpoint))
+                                      tool_adjust_offset_number, at_angle ? nullptr : datum_setpoint, nullptr))
         warn_plane_alignment(output_frame());
     return true;
 }

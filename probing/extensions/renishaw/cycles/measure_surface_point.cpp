@@ -173,12 +173,9 @@ bool measure_surface_point::on_generate_toolpath(toolpath& path)
 
 bool measure_surface_point::on_prepare_output()
 {
-    if (move_point_into_output_plane(*this, x_axis, y_axis, meas_height, clearance_height, meas_axis_3d,
-                                     meas_direction, tool_adjust_offset_number, datum_setpoint))
-        return true;
-    const int axis = cycle::integer(meas_axis_3d);
-    return cycle::refuse_frame(*this, output_frame(), axis == 1 ? L"its measuring axis X off the machine's axes"
-                                                                : L"its measuring axis Y off the machine's axes");
+    return move_point_into_output_plane(*this, x_axis, y_axis, meas_height, clearance_height, meas_axis_3d,
+                                        meas_direction, tool_adjust_offset_number, datum_setpoint,
+                                        L"its measuring axis %s");
 }
 
 bool measure_surface_point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)

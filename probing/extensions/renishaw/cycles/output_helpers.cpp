@@ -9,6 +9,7 @@
 #include "probing/cycle_values.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/parameter_rotation.h"
+#include "probing/plane_adaptation.h"
 #include "probing/probe_cycle.h"
 #include "probing/remachining_tool_offset.h"
 #include "probing/extensions/renishaw/controller_codes.h"
@@ -33,17 +34,12 @@ void warn_plane_alignment(const post_frame& frame)
 bool move_point_into_output_plane(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
                                   const parameter_ptr& meas_height, const parameter_ptr& clearance_height,
                                   const parameter_ptr& axis, const parameter_ptr& direction,
-                                  const parameter_ptr& tool_offset, const parameter_ptr& setpoint)
+                                  const parameter_ptr& tool_offset, const parameter_ptr& setpoint, const wchar_t* what)
 {
     cycle::set_remachining_tool_offset(cycle.validation, tool_offset, !cycle::is_axis_z(axis));
     const post_frame frame = cycle.output_frame();
     cycle::move_point(frame, x, y, {meas_height, clearance_height});
-    const int measured = cycle::integer(axis);
-    if (!frame.axis({measured, cycle::integer(direction)}))
-        return false;
-    cycle::turn_along_axis(frame, measured, setpoint);
-    cycle::turn_axis_direction(frame, axis, direction);
-    return true;
+    return cycle::turn_measuring_axis(cycle, frame, axis, direction, setpoint, what);
 }
 
 std::wstring condition_text(const std::wstring& variable, const std::wstring& comparison, const std::wstring& value)

@@ -30,14 +30,14 @@ void show_cycle_error(const std::wstring& caption_key, const std::wstring& text_
 void warn_plane_alignment(const post_frame& frame);
 
 // A point touch into the cycle's frame: the tool offset automatic by the diameter off Z, the
-// position and heights moved into the frame and, where the frame keeps the touch on a machine
-// axis, its datum setpoint along that axis, then the axis and direction. Answers whether it
-// does (a touch along Z always); otherwise the touch keeps its axis and direction, for the
-// cycle to post it at its angle in the frame or to refuse it.
+// position and heights moved into the frame and the measuring axis turned
+// (cycle::turn_measuring_axis). Answers whether the frame keeps the touch on a machine axis (a
+// touch along Z always); otherwise the touch keeps its axis and direction, for the cycle to post
+// it at its angle in the frame (`what` null) or refused, `what` naming it.
 bool move_point_into_output_plane(probe_cycle& cycle, const parameter_ptr& x, const parameter_ptr& y,
                                   const parameter_ptr& meas_height, const parameter_ptr& clearance_height,
                                   const parameter_ptr& axis, const parameter_ptr& direction,
-                                  const parameter_ptr& tool_offset, const parameter_ptr& setpoint);
+                                  const parameter_ptr& tool_offset, const parameter_ptr& setpoint, const wchar_t* what);
 
 // "[" + variable + " " + comparison + " " + value + "]".
 std::wstring condition_text(const std::wstring& variable, const std::wstring& comparison, const std::wstring& value);

@@ -134,8 +134,8 @@ bool CAxis::on_prepare_output()
 {
     const post_frame frame = output_frame();
     cycle::shift(frame, {x_axis_1st}, {y_axis_1st, y_axis_2nd}, {meas_height, clearance_height});
-    const utility::vector_2d first = frame.point({cycle::real(x_axis_1st), cycle::real(y_axis_1st)});
-    const utility::vector_2d second = frame.point({cycle::real(x_axis_1st), cycle::real(y_axis_2nd)});
+    const utility::vector_2d first = frame.vector({cycle::real(x_axis_1st), cycle::real(y_axis_1st)});
+    const utility::vector_2d second = frame.vector({cycle::real(x_axis_1st), cycle::real(y_axis_2nd)});
     if (std::fabs(first.x() - second.x()) > 1e-9)
         return cycle::refuse_frame(*this, frame, L"its two touches off one X position");
     if (std::fabs(first.y() - second.y()) <= 1e-9) {

@@ -2,19 +2,16 @@
 #include "probing/cnc_definition/branch_writer.h"
 #include "probing/cycle_values.h"
 #include "probing/lathe/macro_output.h"
-#include "probing/macro_argument.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probing_extension/base.h"
+#include "probing/extensions/marposs/offset_shift_and_branch.h"
 #include "probing/extensions/renishaw_lathe/cycles/circle_body.h"
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
 #include "probing/extensions/renishaw_lathe/cycles/evaluation_words.h"
 #include "probing/extensions/renishaw_lathe/output_settings.h"
 #include "probing/extensions/renishaw_lathe/support.h"
 
-#include "utility/vector_2d.h"
-
 #include <vector>
-#include <cmath>
 #include <numbers>
 
 namespace probing::third_party::renishaw_lathe::cycles {
@@ -83,29 +80,6 @@ void write_measuring_line(lathe::LatheMacroOutput& out, const circle_slots& slot
         writer.end_line();
     }
 }
-
-namespace {
-
-void write_datum_shift(probe_cycle& cycle, const circle_slots& slots, probe_nci_writer& writer)
-{
-    const auto controller = cycle.cnc_definition();
-    const auto& offset = slots.work_offset;
-    if (!controller || !offset || offset->value.is_null() || (offset->optional && !offset->enabled))
-        return;
-    const variant x = active_value(slots.datum_setpoint_x);
-    const variant y = active_value(slots.datum_setpoint_y);
-    if (x.is_null() && y.is_null())
-        return;
-    const utility::vector_2d shift = cycle.output_frame().vector({x.to_double(), y.to_double()});
-    cycle::macro_arguments axes;
-    if (std::fabs(shift.x()) > 1e-9)
-        cycle::add_macro_argument(axes, 'X', writer.format_value(shift.x(), 2));
-    if (std::fabs(shift.y()) > 1e-9)
-        cycle::add_macro_argument(axes, 'Y', writer.format_value(shift.y(), 2));
-    controller->output_work_offset_shift(writer, true, offset->value, axes);
-}
-
-}  // namespace
 
 void write_size_branch(probe_cycle& cycle, const circle_slots& slots, const lathe::LatheMacroOutput& out,
                        bool above_first)
@@ -181,7 +155,8 @@ bool circle_output(probe_cycle& cycle, const circle_slots& slots, circle_kind ki
 
     out.write_protected_move(horizontal, horizontal ? none : clearance, none, horizontal ? clearance : none, feed);
     out.write_probe_off(probe_off);
-    write_datum_shift(cycle, slots, writer);
+    marposs::write_work_offset_shift_xy(cycle, slots.work_offset, slots.datum_setpoint_x, slots.datum_setpoint_y,
+                                        writer);
     write_size_branch(cycle, slots, out, !outside);
     out.write_result_assignments(horizontal, cycle.measurement_results, none);
     if (slots.feature_to_feature_mode)

@@ -34,7 +34,7 @@ bool prepare_output(probe_cycle& cycle)
 bool prepare_axis_output(probe_cycle& cycle, const wchar_t* what)
 {
     const post_frame frame = cycle.output_frame();
-    if (!lathe::turn_measuring_axis(cycle, frame, cycle.find_parameter(L"meas_axis_2d"), nullptr,
+    if (!cycle::turn_measuring_axis(cycle, frame, cycle.find_parameter(L"meas_axis_2d"), nullptr,
                                     cycle.find_parameter(L"datum_setpoint"), what))
         return false;
     move_into_frame(cycle, frame, false);

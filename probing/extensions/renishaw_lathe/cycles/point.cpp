@@ -99,7 +99,7 @@ bool point::on_generate_toolpath(toolpath& path)
 bool point::on_prepare_output()
 {
     const post_frame frame = output_frame();
-    if (!lathe::turn_measuring_axis(*this, frame, slots.meas_axis, slots.meas_direction, slots.datum_setpoint,
+    if (!cycle::turn_measuring_axis(*this, frame, slots.meas_axis, slots.meas_direction, slots.datum_setpoint,
                                     L"its measuring axis %s"))
         return false;
     move_into_frame(*this, frame, false);
