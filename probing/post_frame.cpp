@@ -40,7 +40,10 @@ post_frame::post_frame(double degrees, const utility::vector_3d& offset, const s
 
 bool post_frame::turns() const
 {
-    return std::fabs(degrees_) > 1e-9 || factors_[0] < 0.0 || factors_[1] < 0.0;
+    if ((factors_[0] < 0.0) != (factors_[1] < 0.0))
+        return true;
+    const double degrees = factors_[0] < 0.0 ? degrees_ + 180.0 : degrees_;
+    return std::fabs(normalize_angle(degrees)) > 1e-9;
 }
 
 bool post_frame::keeps_axes() const

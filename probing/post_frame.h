@@ -31,8 +31,8 @@ public:
     const utility::vector_3d& offset() const { return offset_; }
     const std::array<double, 3>& factors() const { return factors_; }
 
-    // The plane turns or its axes are reversed; false for the frame that changes nothing but
-    // the offset.
+    // The plane turns or one of its axes is reversed; false for a frame that changes nothing but
+    // the offset (both factors -1 with the half turn among them).
     bool turns() const;
     // The plane's X and Y lie on the machine's axes: a whole number of quarter turns.
     bool keeps_axes() const;

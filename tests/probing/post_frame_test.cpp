@@ -88,16 +88,23 @@ TEST(PostFrame, TheTurnOfBothFactorsMinusOneIsThePlainTurns)
     const struct {
         post_frame frame;
         double turn;
+        bool turns;
     } rows[] = {
-        {factors(0.0, -1.0, -1.0), 180.0},   {factors(180.0, -1.0, -1.0), 0.0},  {factors(90.0, -1.0, -1.0), -90.0},
-        {factors(-90.0, -1.0, -1.0), 90.0},  {factors(30.0, -1.0, -1.0), -150.0}, {factors(-180.0, -1.0, -1.0), 0.0},
-        {factors(270.0, -1.0, -1.0), 90.0},  {turned(270.0), 270.0},             {turned(-90.0), -90.0},
-        {turned(180.0), 180.0},
+        {factors(0.0, -1.0, -1.0), 180.0, true},  {factors(180.0, -1.0, -1.0), 0.0, false},
+        {factors(90.0, -1.0, -1.0), -90.0, true}, {factors(-90.0, -1.0, -1.0), 90.0, true},
+        {factors(30.0, -1.0, -1.0), -150.0, true}, {factors(-180.0, -1.0, -1.0), 0.0, false},
+        {factors(270.0, -1.0, -1.0), 90.0, true}, {turned(270.0), 270.0, true},
+        {turned(-90.0), -90.0, true},             {turned(180.0), 180.0, true},
+        {turned(360.0), 360.0, false},            {turned(0.0), 0.0, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.frame.name());
         EXPECT_DOUBLE_EQ(r.frame.turn(), r.turn);
+        EXPECT_EQ(r.frame.turns(), r.turns);
     }
+    // One axis reversed is a mirror, never the frame that changes nothing.
+    EXPECT_TRUE(factors(180.0, -1.0, 1.0).turns());
+    EXPECT_TRUE(factors(0.0, 1.0, -1.0).turns());
 }
 
 TEST(PostFrame, AxesDirectionsAndCornersInQuarterTurns)

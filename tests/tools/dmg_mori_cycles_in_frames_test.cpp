@@ -566,7 +566,6 @@ TEST_F(DmgMoriCyclesInFrames, TheDmgMoriHeidenhainExample)
         },
     };
     c.messages = {mill_frames::mirrored(0, 1, "CYCL DEF 393 TPC MEASURE CENTER OF ROTATION")};
-    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 

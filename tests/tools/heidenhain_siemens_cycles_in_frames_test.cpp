@@ -197,7 +197,6 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheHeidenhainRotationExample)
     };
     c.messages = {mill_frames::mirrored(0, 1, "TCH PROBE 400 BASIC ROTATION"),
                   mill_frames::mirrored(0, 2, "TCH PROBE 421 MEASURE HOLE")};
-    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -312,7 +311,6 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheHeidenhainDatumExample)
         },
     };
     c.messages = {mill_frames::mirrored(0, 1, "TCH PROBE 412 DATUM INSIDE CIRCLE")};
-    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -399,7 +397,6 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheHeidenhainMeasuringExample)
         },
     };
     c.messages = {mill_frames::mirrored(0, 1, "TCH PROBE 462 CALIBRATE TS RADIUS INSIDE")};
-    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -773,7 +770,6 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheHeidenhainToleranceClassExample)
                   mill_frames::mirrored(0, 2, "TCH PROBE 420 MEASURE ANGLE"),
                   mill_frames::mirrored(0, 3, "TCH PROBE 423 MEAS. RECTAN. INSIDE"),
                   mill_frames::mirrored(0, 4, "TCH PROBE 427 MEASURE COORDINATE")};
-    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -846,7 +842,6 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensPointExample)
         },
     };
     c.messages = {mill_frames::mirrored(0, 1, "Point One Axis")};
-    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -1022,7 +1017,6 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensHoleExample)
     };
     c.messages = {mill_frames::mirrored(0, 1, "Hole"),
                   mill_frames::mirrored(0, 2, "Hole")};
-    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -1175,7 +1169,6 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensCornerAndHole)
     };
     c.messages = {mill_frames::mirrored(0, 1, "Right-Angled Corner Outside"),
                   mill_frames::mirrored(0, 2, "Hole")};
-    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -1248,7 +1241,6 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensAngleExample)
         },
     };
     c.messages = {mill_frames::mirrored(0, 1, "Align edge")};
-    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 
@@ -1316,7 +1308,6 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheSiemensCalibrationExample)
              "ROT RPL=0.000\n"},
         },
     };
-    c.composed_turns = true;
     mill_frames::expect_frames(c, folder);
 }
 

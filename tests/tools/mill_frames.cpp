@@ -74,8 +74,7 @@ void expect_frames(const mill_case& c, const std::filesystem::path& folder)
     for (const auto& [id, text] : stored_operations::texts(document))
         operations.push_back(id);
     std::vector<frame_posts::frame> posted = frames;
-    if (c.composed_turns)
-        posted.insert(posted.end(), composed_turns.begin(), composed_turns.end());
+    posted.insert(posted.end(), composed_turns.begin(), composed_turns.end());
     const frame_posts::framed_output out = frame_posts::post_in_frames(document, c.example, posted, folder);
     ASSERT_EQ(out.blocks.size(), posted.size());
     std::vector<std::string> blocks;
@@ -92,13 +91,23 @@ void expect_frames(const mill_case& c, const std::filesystem::path& folder)
         EXPECT_EQ(blocks[6], blocks[2]) << "both factors -1 post the half turn";
         EXPECT_EQ(blocks[7], frame_posts::substituted(c.base, c.changes[5])) << frame_names[7];
     }
-    if (c.composed_turns) {
-        EXPECT_EQ(blocks[8], blocks[0]) << "180 and both factors -1 post frame 0";
-        EXPECT_EQ(blocks[9], blocks[3]) << "90 and both factors -1 post -90";
-    }
+    EXPECT_EQ(blocks[8], blocks[0]) << "180 and both factors -1 post frame 0";
+    EXPECT_EQ(blocks[9], blocks[3]) << "90 and both factors -1 post -90";
+    // The composed frames refuse what frames 0 and -90 refuse, naming the frame as the post gives
+    // it (the alignment box comes only off the quarter turns).
+    std::vector<message> messages = c.messages;
+    for (const auto& [from, to] : {std::pair{0, 8}, std::pair{3, 9}})
+        for (const message& m : c.messages)
+            if (m.cut != 0 && m.frame == from) {
+                messages.push_back(m);
+                messages.back().frame = to;
+                const std::string plain = "the plane's turn of -90 degrees takes";
+                if (std::string& reason = messages.back().reason; reason.rfind(plain, 0) == 0)
+                    reason.replace(0, plain.size(), "the plane's turn of 90 degrees and the axis factors X -1 and Y -1 take");
+            }
     std::string err;
     bool refused = false;
-    for (const message& m : c.messages) {
+    for (const message& m : messages) {
         if (m.cut == 0) {
             err += alignment_box;
             continue;

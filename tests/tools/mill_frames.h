@@ -1,7 +1,8 @@
 // The mill half of the frame table: a scratch copy of a bundled mill example, its stored cycles
-// changed as a case says, posted through torvane-host in eight frames in one run (frame_posts):
+// changed as a case says, posted through torvane-host in ten frames in one run (frame_posts):
 // the plane's turns 0, 90, 180, -90, 30 and 60 degrees, the axis factors -1 on both X and Y (the
-// half turn by other words) and -1 on X alone; a case may ask for two frames more (composed_turns).
+// half turn by other words) and -1 on X alone; then the turns 180 and 90 with both
+// factors -1, which post frame 0's and -90's NC.
 // Frame 0 posts the case's NC; each turn posts it with the pieces the turn changes; both factors
 // -1 post the half turn's NC; the single factor is refused by name for every cycle (its NC left out) but the ones that take the shift alone,
 // which post frame 0's NC in every frame.
@@ -46,9 +47,6 @@ struct mill_case {
     std::vector<pieces> changes = {};
     std::vector<message> messages = {};
     bool shift_alone = false;  // every cycle takes the shift alone: all frames post frame 0's NC
-    // Also posted in the turns 180 and 90 with both factors -1 (frame 0 and -90 by other words),
-    // which post frame 0's and -90's NC.
-    bool composed_turns = false;
 };
 
 // The alignment box.
