@@ -186,12 +186,15 @@ void save()
                     utility::format(translate_format(L"The preferences file %s is not saved over: %s"), path, refusal));
         return;
     }
-    root = Json::Value(Json::objectValue);
+    // Members this version does not know stay as the file holds them.
     for (const flag& entry : flags)
         root[entry.key] = saved_member(ascii(entry.key), entry.value, entry.value);
-    for (const colour& entry : colours)
+    for (const colour& entry : colours) {
+        if (!root[entry.group].isObject())
+            root[entry.group] = Json::Value(Json::objectValue);
         root[entry.group][entry.key] = saved_member(ascii(entry.group) + L"/" + ascii(entry.key),
                                                     static_cast<int>(entry.value), entry.value);
+    }
     if (!utility::write_json_file(path, root))
         message_box(L"Torvane Probing", utility::format(translate_format(L"Unable to save the preferences '%s'"), path));
 }

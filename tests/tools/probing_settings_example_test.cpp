@@ -62,6 +62,29 @@ TEST_F(ProbingSettingsExample, TheRunStoresTheChosenPreferencesAndSavesTheDocume
     EXPECT_EQ(posted.out, "%\n(settings_run)\nM30\n%\n");
 }
 
+// What the file holds besides the add-in's own members stays as it was when the script's two
+// switches save it: members this version does not know, a colour of its own in a known group.
+// A group of another kind is named when it is read and saved as the object of its colours.
+TEST_F(ProbingSettingsExample, TheSwitchesAreSavedAmongTheMembersTheyDoNotKnow)
+{
+    const fs::path example = fs::path(torvane_test::source_dir()) / "examples" / "heidenhain_probing_settings.json";
+    const fs::path file = folder / "shared" / "preferences.json";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        << R"({"future_option": 7, "use_wcs_origin": true, "show_only_lollipop_mills": false,
+              "toolpath_colors": {"extra_colour": 9, "measuring": 2}, "probing_inspect_colors": [1.25, "x"]})";
+    const auto ran = host("run '" + example.string() + "' m_open_probing_settings --save '" +
+                          (folder / "settings_run.json").string() + "'");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, "Torvane Probing: The preferences file " + file.string() +
+                           " is not taken whole: \"probing_inspect_colors\" holds [1.25,\"x\"], not an object\n");
+    EXPECT_EQ(parse(host_run::slurp(file)),
+              parse(R"({"automatic_plane_selection": false, "future_option": 7, "generate_test_files": true,
+                        "load_settings_from_op": false, "probing_inspect_colors": {"geometry_line": 11},
+                        "show_only_lollipop_mills": false, "use_wcs_origin": false,
+                        "toolpath_colors": {"extra_colour": 9, "inactive": 8, "measuring": 2, "transitioning": 14}})"));
+}
+
 // A preferences file that does not read whole (one comma missing) is named when it is read and
 // at each of the script's two switches that would save the panel's values over it, and it stays
 // byte for byte; the command goes on with the built-in values.
