@@ -1,22 +1,24 @@
 #include "legacy/legacy_cycle_maps.h"
 #include "legacy/legacy_values.h"
 
+#include <utility>
+
 namespace legacy {
 
 namespace {
 
 // Keys of the current cycles where they differ from the old ones: a 2-D corner measures at its
-// corner's Z, a width sets its one measured axis, a corner is checked by its position tolerance,
-// a diameter verifies by its diameter tolerance. Old values the current cycles have no parameter
-// for (a corner's offsets, a 3-D corner's measuring height, a 2-D corner's Z setpoint, the print
-// flag) refuse the cycle when given (probing/cycle_json.h).
+// corner's Z, a corner is checked by its position tolerance, a diameter verifies by its diameter
+// tolerance. Old values the current cycles have no parameter for (a corner's offsets, a 3-D
+// corner's measuring height, a 2-D corner's Z setpoint, the print flag) refuse the cycle when
+// given (probing/cycle_json.h).
 constexpr cycle_row blum_rows[] = {
     {"Cycle1000", "blum_angle_alignment", "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_2d meas_direction meas_height safety_distance clearance_height work_offset"},
     {"Cycle001", "blum_point_datum", "x_axis y_axis meas_axis_3d meas_direction meas_height safety_distance clearance_height work_offset datum_setpoint"},
     {"Cycle002", "blum_corner_datum", "x_axis_corner y_axis_corner z_axis_corner x_axis_offset y_axis_offset corner z_axis_corner safety_distance clearance_height work_offset datum_setpoint_x datum_setpoint_y datum_setpoint_z"},
     {"Cycle022", "blum_corner_3d_datum", "x_axis_corner y_axis_corner z_axis_corner x_axis_offset y_axis_offset corner meas_height safety_distance clearance_height work_offset datum_setpoint_x datum_setpoint_y datum_setpoint_z"},
-    {"Cycle003", "blum_width_inside_datum", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height work_offset datum_setpoint datum_setpoint"},
-    {"Cycle004", "blum_width_outside_datum", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height work_offset datum_setpoint datum_setpoint"},
+    {"Cycle003", "blum_width_inside_datum", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height work_offset datum_setpoint_x datum_setpoint_y"},
+    {"Cycle004", "blum_width_outside_datum", "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height work_offset datum_setpoint_x datum_setpoint_y"},
     {"Cycle005", "blum_diameter_inside_datum", "x_axis y_axis diameter meas_height safety_distance clearance_height - work_offset datum_setpoint_x datum_setpoint_y"},
     {"Cycle1080", "blum_circle_segment_inside_datum", "x_axis y_axis diameter angle_1st angle_2nd angle_3rd meas_height - clearance_height work_offset datum_setpoint_x datum_setpoint_y"},
     {"Cycle006", "blum_diameter_outside_datum", "x_axis y_axis diameter meas_height safety_distance clearance_height - work_offset datum_setpoint_x datum_setpoint_y"},
@@ -35,6 +37,40 @@ constexpr cycle_row blum_rows[] = {
 // The 2-D corners number their corner 8 below the old number.
 bool renumbers_corner(const std::string& old_id) { return old_id == "Cycle002" || old_id == "Cycle008"; }
 
+// The width datums' old setpoints of both axes; the current width has one, of its measured axis.
+bool sets_measured_axis(const std::string& old_id) { return old_id == "Cycle003" || old_id == "Cycle004"; }
+
+// An old value that asks for nothing: null, switched off or 0.
+bool asks_nothing(const Json::Value& entry)
+{
+    const Json::Value& value = entry["value"];
+    return value.isNull() || !entry["enabled"].asBool() || (value.isNumeric() && value.asDouble() == 0);
+}
+
+// The setpoint of the measured axis (meas_axis_2d 2 is Y, anything else the width's default X)
+// becomes the width's "datum_setpoint"; the other one is dropped when it asks for nothing and
+// otherwise stays under its old key, which the width has no parameter for, refusing the cycle.
+void take_measured_setpoint(Json::Value& new_data)
+{
+    const Json::Value& parameters = std::as_const(new_data)["parameters"];
+    const Json::Value& axis = parameters["meas_axis_2d"]["value"];
+    const bool along_y = axis.isNumeric() && axis.asDouble() == 2;
+    const char* measured = along_y ? "datum_setpoint_y" : "datum_setpoint_x";
+    const char* other = along_y ? "datum_setpoint_x" : "datum_setpoint_y";
+    const auto drop = [&](const char* key) {
+        new_data["parameters"].removeMember(key);
+        new_data["converted_from"]["positions"].removeMember(key);
+    };
+    if (parameters.isMember(measured)) {
+        new_data["parameters"]["datum_setpoint"] = parameters[measured];
+        Json::Value& positions = new_data["converted_from"]["positions"];
+        positions["datum_setpoint"] = positions[measured];
+        drop(measured);
+    }
+    if (parameters.isMember(other) && asks_nothing(parameters[other]))
+        drop(other);
+}
+
 }  // namespace
 
 bool convert_legacy_blum_cycle(std::string& cycle_id, const Json::Value& old_data, Json::Value& new_data)
@@ -43,6 +79,8 @@ bool convert_legacy_blum_cycle(std::string& cycle_id, const Json::Value& old_dat
     if (row == nullptr)
         return false;
     convert_cycle_row(*row, {}, false, old_data, new_data);
+    if (sets_measured_axis(cycle_id))
+        take_measured_setpoint(new_data);
     Json::Value& parameters = new_data["parameters"];
     if (renumbers_corner(cycle_id) && parameters.isObject() && parameters.isMember("corner"))
         parameters["corner"]["value"] = parameters["corner"]["value"].asInt() - 8;
