@@ -11,7 +11,7 @@ namespace {
 // corner's Z, a corner is checked by its position tolerance, a diameter verifies by its diameter
 // tolerance. Old values the current cycles have no parameter for (a corner's offsets, a 3-D
 // corner's measuring height, a 2-D corner's Z setpoint, the print flag) refuse the cycle when
-// given (probing/cycle_json.h).
+// given (probing/cycle_json.h), the offsets and the print flag when they are not 0.
 constexpr cycle_row blum_rows[] = {
     {"Cycle1000", "blum_angle_alignment", "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_2d meas_direction meas_height safety_distance clearance_height work_offset"},
     {"Cycle001", "blum_point_datum", "x_axis y_axis meas_axis_3d meas_direction meas_height safety_distance clearance_height work_offset datum_setpoint"},
@@ -40,11 +40,35 @@ bool renumbers_corner(const std::string& old_id) { return old_id == "Cycle002" |
 // The width datums' old setpoints of both axes; the current width has one, of its measured axis.
 bool sets_measured_axis(const std::string& old_id) { return old_id == "Cycle003" || old_id == "Cycle004"; }
 
+// Old keys no current Blum cycle has whose 0 asks for nothing: the print flag off, a corner's
+// offsets of 0. At 0 they are dropped; any other value refuses the cycle.
+constexpr const char* nothing_at_zero[] = {"print_data", "x_axis_offset", "y_axis_offset"};
+
+bool is_zero(const Json::Value& entry)
+{
+    const Json::Value& value = entry["value"];
+    return value.isNumeric() && value.asDouble() == 0;
+}
+
 // An old value that asks for nothing: null, switched off or 0.
 bool asks_nothing(const Json::Value& entry)
 {
-    const Json::Value& value = entry["value"];
-    return value.isNull() || !entry["enabled"].asBool() || (value.isNumeric() && value.asDouble() == 0);
+    return entry["value"].isNull() || !entry["enabled"].asBool() || is_zero(entry);
+}
+
+// Takes the key's entry and its old position out of the converted cycle.
+void drop(Json::Value& new_data, const char* key)
+{
+    new_data["parameters"].removeMember(key);
+    new_data["converted_from"]["positions"].removeMember(key);
+}
+
+void drop_zeros_asking_nothing(Json::Value& new_data)
+{
+    const Json::Value& parameters = std::as_const(new_data)["parameters"];
+    for (const char* key : nothing_at_zero)
+        if (parameters.isMember(key) && is_zero(parameters[key]))
+            drop(new_data, key);
 }
 
 // The setpoint of the measured axis (meas_axis_2d 2 is Y, anything else the width's default X)
@@ -57,18 +81,14 @@ void take_measured_setpoint(Json::Value& new_data)
     const bool along_y = axis.isNumeric() && axis.asDouble() == 2;
     const char* measured = along_y ? "datum_setpoint_y" : "datum_setpoint_x";
     const char* other = along_y ? "datum_setpoint_x" : "datum_setpoint_y";
-    const auto drop = [&](const char* key) {
-        new_data["parameters"].removeMember(key);
-        new_data["converted_from"]["positions"].removeMember(key);
-    };
     if (parameters.isMember(measured)) {
         new_data["parameters"]["datum_setpoint"] = parameters[measured];
         Json::Value& positions = new_data["converted_from"]["positions"];
         positions["datum_setpoint"] = positions[measured];
-        drop(measured);
+        drop(new_data, measured);
     }
     if (parameters.isMember(other) && asks_nothing(parameters[other]))
-        drop(other);
+        drop(new_data, other);
 }
 
 }  // namespace
@@ -81,6 +101,7 @@ bool convert_legacy_blum_cycle(std::string& cycle_id, const Json::Value& old_dat
     convert_cycle_row(*row, {}, false, old_data, new_data);
     if (sets_measured_axis(cycle_id))
         take_measured_setpoint(new_data);
+    drop_zeros_asking_nothing(new_data);
     Json::Value& parameters = new_data["parameters"];
     if (renumbers_corner(cycle_id) && parameters.isObject() && parameters.isMember("corner"))
         parameters["corner"]["value"] = parameters["corner"]["value"].asInt() - 8;

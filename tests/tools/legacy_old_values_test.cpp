@@ -1,10 +1,11 @@
 // torvane-host post of old documents built from the bundled examples, each holding old cycles
 // whose values the current cycles take under other keys: two old setpoints that one current
 // setpoint takes post when they agree and are refused by name when they differ, an old Blum
-// width takes the setpoint of its measured axis, an old Makino datum sets its work offset
-// through the current datum's setpoints, an old overtravel the current alignment has no
-// parameter for is refused unless it is switched off, an old Siemens width posts as the current
-// width measured at an angle, and a refused old value is named as it was stored.
+// width takes the setpoint of its measured axis, an old Blum print flag or corner offset of 0
+// asks for nothing, an old Makino datum sets its work offset through the current datum's
+// setpoints, an old overtravel the current alignment has no parameter for is refused unless it
+// is switched off, an old Siemens width posts as the current width measured at an angle, and a
+// refused old value is named as it was stored.
 #include "host_run.h"
 #include "legacy_documents.h"
 
@@ -145,6 +146,57 @@ TEST_F(LegacyOldValues, AnOldBlumWidthTakesTheSetpointOfItsMeasuredAxis)
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.out, "%\n(blum_fanuc)\nT20 M6\nG0 X50. Y30. Z20.\nN1 M19\nN2 G65 P9703 X50. Y30. Z20. M1.\n" +
                                   r.posted + "N4 G65 P9703 Z20. M2.\nN5 M20\nM30\n%\n");
+    }
+}
+
+// An old Blum print flag or corner offset the current cycles have no parameter for asks for
+// nothing at 0 and the cycle posts; any other value refuses it by name, as a 3-D corner's
+// measuring height of 0 does, a height that is a real Z.
+TEST_F(LegacyOldValues, AnOldBlumPrintFlagOrCornerOffsetOfZeroAsksForNothing)
+{
+    struct row {
+        const char* cycle;
+        const char* name;
+        std::vector<std::string> parameters;
+        std::string posted;  // the cycle's NC, or empty when refused
+        std::string refusal;
+    };
+    const auto lost = [](const std::string& value, const std::string& position, const std::string& cycle,
+                         const std::string& key) {
+        return "the old data file 1 holds the value " + value + " at position " + position + " of '" + cycle +
+               "', for the parameter '" + key + "' this cycle does not have";
+    };
+    // A point at X50 Y30 touched along X at Z-5, safety 2, clearance 20, no tool, tolerance 0.1.
+    const auto point = [](const char* print) {
+        return std::vector<std::string>{"50", "30", "1", "-1", "-5", "2", "20", "0", "0", "0", "0.1", print};
+    };
+    // Corner 1 (old 9) at X50 Y30 Z-5, safety 2, clearance 20, tolerance 0.1.
+    const auto corner = [](const char* x_offset, const char* y_offset, const char* print) {
+        return std::vector<std::string>{"50", "30", "-5", x_offset, y_offset, "9", "-5", "2", "20",
+                                        "0", "0", "0", "0", "0.1", print};
+    };
+    const row rows[] = {
+        {"Cycle007", "Point One Axis", point("0"),
+         "G0 X55. Y30. Z20.\nN1 M19\nN2 G65 P9703 X55. Y30. Z20. M1.\nN3 G65 P9703 Z-8. M3.\n"
+         "N4 G65 P9700 A1. X50. T0.1 E0. M3.\nN5 G65 P9703 Z20. M2.\nN6 M20\n",
+         ""},
+        {"Cycle007", "Point One Axis", point("1"), "", lost("1", "12", "Cycle007", "print_data")},
+        {"Cycle008", "Corner in 2 axes", corner("0", "0.0", "0"),
+         "G0 X45. Y25. Z20.\nN1 M19\nN2 G65 P9703 X45. Y25. Z20. M1.\nN3 G65 P9703 Z-8. M3.\n"
+         "N4 G65 P9700 A1. X55. Y35. T0.1 M3.\nN5 G65 P9703 Z20. M2.\nN6 M20\n",
+         ""},
+        {"Cycle008", "Corner in 2 axes", corner("0", "2", "0"), "", lost("2", "5", "Cycle008", "y_axis_offset")},
+        {"Cycle008", "Corner in 2 axes", corner("0", "0", "1"), "", lost("1", "15", "Cycle008", "print_data")},
+        {"Cycle022", "Corner in 3 axes", {"50", "30", "-5", "0", "0", "1", "0", "2", "20", "1", "0", "0", "0"}, "",
+         lost("0", "7", "Cycle022", "meas_height")},
+    };
+    for (const row& r : rows) {
+        const std::string parameters = values(r.parameters);
+        SCOPED_TRACE(r.cycle + (" " + parameters));
+        const host_run::host_output result = post("blum_fanuc.json", {old_file("Fanuc_Blum", r.cycle, parameters)});
+        EXPECT_EQ(result.exit_code, r.posted.empty() ? 1 : 0);
+        EXPECT_EQ(result.err, r.posted.empty() ? refused(r.name, "Alignment: Angle measurement", r.refusal) : "");
+        EXPECT_EQ(result.out, "%\n(blum_fanuc)\nT20 M6\n" + r.posted + "M30\n%\n");
     }
 }
 
