@@ -56,14 +56,13 @@ constexpr std::pair<const char*, const char*> german_labels[] = {
     {"Werkzeugname", "Toolname"},
 };
 
-// Two converted entries give one parameter the same: the same flag and value, numbers compared
-// by value (5 and 5.0 alike).
-bool same_entry(const Json::Value& a, const Json::Value& b)
+// Two converted entries give one parameter the same value, numbers compared by value (5 and 5.0
+// alike).
+bool same_value(const Json::Value& a, const Json::Value& b)
 {
     const Json::Value& x = a["value"];
     const Json::Value& y = b["value"];
-    const bool same_value = x.isNumeric() && y.isNumeric() ? x.asDouble() == y.asDouble() : x == y;
-    return same_value && a["enabled"] == b["enabled"];
+    return x.isNumeric() && y.isNumeric() ? x.asDouble() == y.asDouble() : x == y;
 }
 
 }  // namespace
@@ -125,10 +124,12 @@ void convert_legacy_parameters(std::vector<key_position> table, const Json::Valu
         }
         Json::Value entry;
         convert_legacy_parameter_value(old_parameters[index], entry);
-        if (!parameters.isMember(row.key)) {
+        // A switched-off entry holds nothing: it never clashes, and one switched on replaces it.
+        const bool on = entry["enabled"].asBool();
+        if (!parameters.isMember(row.key) || (on && !parameters[row.key]["enabled"].asBool())) {
             parameters[row.key] = entry;
             positions[row.key] = row.position;
-        } else if (!same_entry(parameters[row.key], entry) && clash.empty()) {
+        } else if (on && !same_value(parameters[row.key], entry) && clash.empty()) {
             const Json::Value& from = std::as_const(new_data)["converted_from"];
             clash = utility::format(
                 L"the old data file %s holds the values %s and %s at positions %d and %d of '%s', which this cycle "

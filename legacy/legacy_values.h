@@ -44,9 +44,10 @@ std::string english_result_label(const std::string& label);
 std::vector<key_position> positions_in_order(const char* keys);
 
 // Writes "parameters" from the old "CycleParameters", the keys in ascending byte order; a missing
-// or null position costs one trace line. A key of two positions takes their one value; two
-// values that differ (a number compared as a number) refuse the cycle: the refusal, naming both,
-// goes to "converted_from" → "refusal". The old position of each key written goes to
+// or null position costs one trace line. A key of two positions takes their one value, a
+// switched-off one giving way to one switched on; two switched-on values that differ (a number
+// compared as a number) refuse the cycle: the refusal, naming both, goes to "converted_from" →
+// "refusal". The old position of each key written goes to
 // "converted_from" → "positions", so that the cycle's reader names an old value the current
 // cycle has no parameter for.
 void convert_legacy_parameters(std::vector<key_position> table, const Json::Value& old_data,

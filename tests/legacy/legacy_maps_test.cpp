@@ -200,32 +200,55 @@ TEST(LegacyMakinoMap, EveryOldIdGivesAMakinoCycle)
     EXPECT_EQ(new_data["meas_result"]["variables"], json(R"({"angle_actual": "#2"})"));
 }
 
-// Two old positions the current cycle takes as one parameter give it their one value; two
-// values apart refuse the cycle, naming the data file, both values and positions and the key.
+// Two old positions the current cycle takes as one parameter give it their one value, one
+// switched off giving way to the other; two switched-on values apart refuse the cycle, naming the
+// data file, both values and positions and the key.
 TEST(LegacyOkumaMap, TheRectangleSetpointsMeetInTheOneCurrentSetpoint)
 {
     const auto converted = [](const char* x, const char* y) {
         Json::Value old = json(R"({"1": {"CycleHeader": {"ControlName": "Okuma_Renishaw",
                                                            "CycleID": "Workoffset_OutsideRectangle"}}})");
         old["1"]["CycleParameters"] = numbered_parameters(12)["CycleParameters"];
-        old["1"]["CycleParameters"][10]["Value"] = json(x);
-        old["1"]["CycleParameters"][11]["Value"] = json(y);
+        old["1"]["CycleParameters"][10] = json(x);
+        old["1"]["CycleParameters"][11] = json(y);
         Json::Value current;
         EXPECT_TRUE(legacy::convert_legacy_operation(old, current));
         return current["1"];
     };
-    const Json::Value agreed = converted("5", "5.0");
-    EXPECT_EQ(agreed["parameters"]["meas_axis_setpoint"], json(R"({"value": 5, "enabled": true})"));
-    EXPECT_FALSE(agreed["converted_from"].isMember("refusal"));
-    EXPECT_EQ(agreed["converted_from"]["positions"]["meas_axis_setpoint"], 11);
-    EXPECT_EQ(agreed["converted_from"]["file"], "1");
-    EXPECT_EQ(agreed["converted_from"]["cycle"], "Workoffset_OutsideRectangle");
-    EXPECT_EQ(converted("5", "7")["converted_from"]["refusal"],
-              "the old data file 1 holds the values 5 and 7 at positions 11 and 12 of 'Workoffset_OutsideRectangle', "
-              "which this cycle takes as its one parameter 'meas_axis_setpoint'");
-    EXPECT_EQ(converted("0.1", "0.2")["converted_from"]["refusal"],
-              "the old data file 1 holds the values 0.1 and 0.2 at positions 11 and 12 of 'Workoffset_OutsideRectangle', "
-              "which this cycle takes as its one parameter 'meas_axis_setpoint'");
+    const auto apart = [](const std::string& x, const std::string& y) {
+        return "the old data file 1 holds the values " + x + " and " + y +
+               " at positions 11 and 12 of 'Workoffset_OutsideRectangle', which this cycle takes as its one "
+               "parameter 'meas_axis_setpoint'";
+    };
+    struct row {
+        const char* x;  // the old entries at positions 11 and 12
+        const char* y;
+        const char* taken;  // the one setpoint and its old position
+        int position;
+        std::string refusal;  // empty when it converts
+    };
+    const row rows[] = {
+        {R"({"Value": 5})", R"({"Value": 5.0})", R"({"value": 5, "enabled": true})", 11, ""},
+        {R"({"Value": 5})", R"({"Value": 7})", R"({"value": 5, "enabled": true})", 11, apart("5", "7")},
+        {R"({"Value": 0.1})", R"({"Value": 0.2})", R"({"value": 0.1, "enabled": true})", 11, apart("0.1", "0.2")},
+        {R"({"Value": 5})", R"({"Value": 7, "Active": false})", R"({"value": 5, "enabled": true})", 11, ""},
+        {R"({"Value": 5})", R"({"Value": 5, "Active": false})", R"({"value": 5, "enabled": true})", 11, ""},
+        {R"({"Value": 7, "Active": false})", R"({"Value": 5})", R"({"value": 5, "enabled": true})", 12, ""},
+        {R"({"Value": 5, "Active": false})", R"({"Value": 7, "Active": false})", R"({"value": 5, "enabled": false})",
+         11, ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.x) + " " + r.y);
+        const Json::Value cycle = converted(r.x, r.y);
+        EXPECT_EQ(cycle["parameters"]["meas_axis_setpoint"], json(r.taken));
+        EXPECT_EQ(cycle["converted_from"]["positions"]["meas_axis_setpoint"], r.position);
+        EXPECT_EQ(cycle["converted_from"]["file"], "1");
+        EXPECT_EQ(cycle["converted_from"]["cycle"], "Workoffset_OutsideRectangle");
+        if (r.refusal.empty())
+            EXPECT_FALSE(cycle["converted_from"].isMember("refusal"));
+        else
+            EXPECT_EQ(cycle["converted_from"]["refusal"], r.refusal);
+    }
 }
 
 // An old Makino datum's work offset switches the current datum's setpoints on at 0; a work

@@ -230,8 +230,8 @@ TEST_F(HostOpList, DeleteRemovesTheRecordItsAssociatedRecordsAndItsNci)
     EXPECT_EQ(call(drop, 4), 0);  // gone already
 }
 
-// The id of a deleted record, the last one given or one loaded with the document, is not given
-// again.
+// The id of a deleted record, one given here or one loaded with the document, is not given
+// again; a record deleted while still new gives its id back.
 TEST_F(HostOpList, ADeletedRecordsIdIsNeverGivenAgain)
 {
     operation first = record_in(1), second = record_in(1);
@@ -248,6 +248,14 @@ TEST_F(HostOpList, ADeletedRecordsIdIsNeverGivenAgain)
     call(fourth, 2);
     EXPECT_EQ(fourth.op_id, 10);
     EXPECT_EQ(listed_ids(), (std::vector<int>{1, 3, 10}));
+    operation cancelled = record_in(1);
+    cancelled.new_mark = 1;
+    call(cancelled, 2);
+    ASSERT_EQ(call(cancelled, 4), 1);
+    EXPECT_EQ(host::last_operation_id(), 9);
+    operation fifth = record_in(1);
+    call(fifth, 2);
+    EXPECT_EQ(fifth.op_id, 11);
 }
 
 TEST_F(HostOpList, InvalidateMarksTheNciOfAListedRecordOnly)

@@ -62,6 +62,7 @@ TEST_F(CustomCyclePreviewExample, ThePreviewWritesTheRecordFileAndLeavesNoOperat
         EXPECT_EQ(after["groups"][i]["operations"].size(), 0u) << i;
     }
     EXPECT_TRUE(after["entities"] == expected["entities"]);
+    EXPECT_FALSE(after.isMember("last_operation_id")) << "the preview's operation was still new";
 
     // The definition holds the cycle as the builder made it: the preview changed nothing.
     const Json::Value definition = preview_example_parse(shared / "custom_cycles" / "custom_controls" /

@@ -58,6 +58,9 @@ struct family {
     std::map<std::string, std::vector<std::string>> switched_on;
     // Rows whose old corner numbers 8 above the current one.
     std::set<std::string> corner_renumbered;
+    // Rows whose current cycle takes the old setpoint of its measured axis alone: their axis
+    // stays at its default X, so that the old Y setpoint is the lost value.
+    std::set<std::string> axis_kept;
 };
 
 std::vector<map_row> only(const std::vector<map_row>& rows, const std::string& old_id)
@@ -84,8 +87,9 @@ const std::vector<family>& families()
           {"CYCLE 393 DMG", "the control 'Heidenhain TNC640' has no extension 'DMG_Mori'"}},
          {"TCH PROBE 401", "TCH PROBE 416", "TCH PROBE 418", "TCH PROBE 430"},
          {},
+         {},
          {}},
-        {"dmg_mori_heidenhain.json", "Heidenhain", only(legacy_test::heidenhain_rows, "CYCLE 393 DMG"), {}, {}, {}, {}, {}},
+        {"dmg_mori_heidenhain.json", "Heidenhain", only(legacy_test::heidenhain_rows, "CYCLE 393 DMG"), {}, {}, {}, {}, {}, {}},
         {"okuma_osp.json",
          "Okuma_Renishaw",
          legacy_test::okuma_rows,
@@ -93,13 +97,16 @@ const std::vector<family>& families()
          {},
          {},
          {},
+         {},
          {}},
-        {"siemens_hole.json", "Siemens", legacy_test::siemens_rows, {}, {}, {}, {}, {}},
+        {"siemens_hole.json", "Siemens", legacy_test::siemens_rows, {}, {}, {}, {}, {}, {}},
         {"blum_fanuc.json",
          "Fanuc_Blum",
          legacy_test::blum_rows,
          {{"Cycle002", {13, "datum_setpoint_z"}},
           {"Cycle022", {7, "meas_height"}},
+          {"Cycle003", {10, "datum_setpoint_y"}},
+          {"Cycle004", {10, "datum_setpoint_y"}},
           {"Cycle007", {12, "print_data"}},
           {"Cycle008", {15, "print_data"}},
           {"Cycle023", {7, "meas_height"}},
@@ -112,8 +119,9 @@ const std::vector<family>& families()
          {},
          {},
          {},
-         {"Cycle002", "Cycle008"}},
-        {"renishaw_features.json", "Fanuc_Renishaw", legacy_test::renishaw_rows, {}, {}, {}, {}, {}},
+         {"Cycle002", "Cycle008"},
+         {"Cycle003", "Cycle004"}},
+        {"renishaw_features.json", "Fanuc_Renishaw", legacy_test::renishaw_rows, {}, {}, {}, {}, {}, {}},
         {"makino_bore_web.json",
          "Makino",
          legacy_test::makino_rows,
@@ -129,6 +137,7 @@ const std::vector<family>& families()
           {"Cycle_1080", xy},
           {"Cycle_1100", xy},
           {"Cycle_1130", one}},
+         {},
          {}},
     };
     return all;
@@ -263,7 +272,9 @@ protected:
             }
             // A key of two positions takes one value from both.
             const auto taken = made.values.find(at.front());
+            const bool axis_kept = parameter && at.front() == "meas_axis_2d" && f.axis_kept.contains(row.old_id);
             const Json::Value value = taken != made.values.end() ? taken->second
+                                      : axis_kept                 ? json_of(parameter->value)
                                       : parameter                 ? value_for(*parameter, at.front(), position)
                                                                   : Json::Value(position);
             const bool renumbered = at.front() == "corner" && f.corner_renumbered.contains(row.old_id);

@@ -1,10 +1,11 @@
 // torvane-host post of old documents built from the bundled examples, each holding old cycles
 // whose values the current cycles take under other keys: two old setpoints that one current
-// setpoint takes post when they agree and are refused by name when they differ, an old Makino
-// datum sets its work offset through the current datum's setpoints, an old overtravel the
-// current alignment has no parameter for is refused unless it is switched off, an old Siemens
-// width posts as the current width measured at an angle, and a refused old value is named as it
-// was stored.
+// setpoint takes post when they agree and are refused by name when they differ, an old Blum
+// width takes the setpoint of its measured axis, an old Blum print flag or corner offset of 0
+// asks for nothing, an old Makino datum sets its work offset through the current datum's
+// setpoints, an old overtravel the current alignment has no parameter for is refused unless it
+// is switched off, an old Siemens width posts as the current width measured at an angle, and a
+// refused old value is named as it was stored.
 #include "host_run.h"
 #include "legacy_documents.h"
 
@@ -45,9 +46,9 @@ std::string refused(const std::string& cycle, const std::string& operation, cons
            "\ntorvane-host: the call mode 1, OP_Id 1, Misc 1 writes no NC\n";
 }
 
-// Two old setpoints one current setpoint takes (the Okuma rectangle's one setpoint of both axes,
-// the Blum width's of its measured axis): agreeing, they post as it; apart, the cycle is refused
-// naming both; the old Okuma diameter, which keeps both, posts them.
+// Two old setpoints one current setpoint takes (the Okuma rectangle's one setpoint of both axes):
+// agreeing, they post as it; apart, the cycle is refused naming both; the old Okuma diameter,
+// which keeps both, posts them.
 TEST_F(LegacyOldValues, TwoOldSetpointsPostAsTheOneCurrentSetpointOrAreRefused)
 {
     struct row {
@@ -73,12 +74,6 @@ TEST_F(LegacyOldValues, TwoOldSetpointsPostAsTheOneCurrentSetpointOrAreRefused)
          "N8 CALL OO20 PHN=1 PY=5.000\nN9 G0 Z20.000\nN10 CALL OO19\nN11 M131\nM30\n%\n",
          "Rectangle Inside", "Work offset: Point One Axis", "11 and 12", "meas_axis_setpoint",
          "%\n(okuma_osp)\nT20 M6\nM30\n%\n"},
-        // Centre X50 Y30 measured along X, 40 wide at Z-8, safety 2, clearance 20, work offset 1.
-        {"blum_fanuc.json", "Fanuc_Blum", "Cycle004", {"50", "30", "1", "40", "-8", "2", "20", "1"},
-         "%\n(blum_fanuc)\nT20 M6\nG0 X50. Y30. Z20.\nN1 M19\nN2 G65 P9703 X50. Y30. Z20. M1.\n"
-         "N3 G65 P9700 A1. S40. X1. Z-11. R2. W54. I5. M3.\nN4 G65 P9703 Z20. M2.\nN5 M20\nM30\n%\n",
-         "Width Outside", "Alignment: Angle measurement", "9 and 10", "datum_setpoint",
-         "%\n(blum_fanuc)\nT20 M6\nM30\n%\n"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.cycle);
@@ -105,6 +100,104 @@ TEST_F(LegacyOldValues, TwoOldSetpointsPostAsTheOneCurrentSetpointOrAreRefused)
                                          values({"50", "30", "40", "-5", "2", "20", "3", "1", "5", "7"}))});
     EXPECT_EQ(diameter.exit_code, 0);
     EXPECT_NE(diameter.out.find("\nN5 CALL OO20 PHN=1 PX=5.000 PY=7.000\n"), std::string::npos) << diameter.out;
+}
+
+// An old Blum width datum gave both axes a setpoint; the current width has the one of its
+// measured axis: the old setpoint of that axis posts as it, the other is dropped when it is 0 or
+// switched off and otherwise refuses the cycle by name.
+TEST_F(LegacyOldValues, AnOldBlumWidthTakesTheSetpointOfItsMeasuredAxis)
+{
+    struct row {
+        const char* axis;  // the old measuring axis, 1 X or 2 Y
+        const char* x;     // the old setpoints' entries
+        const char* y;
+        std::string posted;  // the width's call, or empty when refused
+        std::string refusal;
+    };
+    const std::string along_x = "N3 G65 P9700 A1. S40. X1. Z-11. R2. W54. I5. M3.\n";
+    const std::string along_y = "N3 G65 P9700 A1. S40. Y1. Z-11. R2. W54. J5. M3.\n";
+    const auto lost = [](const std::string& value, const std::string& position, const std::string& key) {
+        return "the old data file 1 holds the value " + value + " at position " + position +
+               " of 'Cycle004', for the parameter '" + key + "' this cycle does not have";
+    };
+    const row rows[] = {
+        {"1", "5", "0", along_x, ""},
+        {"1", "5", "null", along_x, ""},
+        {"1", "5", R"(7, "Active": false)", along_x, ""},
+        {"2", "0", "5", along_y, ""},
+        {"2", R"(5, "Active": false)", "5.0", along_y, ""},
+        {"1", "5", "7", "", lost("7", "10", "datum_setpoint_y")},
+        {"1", "5", "5", "", lost("5", "10", "datum_setpoint_y")},
+        {"2", "-0.5", "5", "", lost("-0.5", "9", "datum_setpoint_x")},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.axis) + " " + r.x + " " + r.y);
+        // Centre X50 Y30, 40 wide at Z-8, safety 2, clearance 20, work offset 1.
+        const std::string parameters = values({"50", "30", r.axis, "40", "-8", "2", "20", "1"}) +
+                                       R"(, {"Value": )" + r.x + R"(}, {"Value": )" + r.y + "}";
+        const host_run::host_output result = post("blum_fanuc.json", {old_file("Fanuc_Blum", "Cycle004", parameters)});
+        if (r.posted.empty()) {
+            EXPECT_EQ(result.exit_code, 1);
+            EXPECT_EQ(result.err, refused("Width Outside", "Alignment: Angle measurement", r.refusal));
+            EXPECT_EQ(result.out, "%\n(blum_fanuc)\nT20 M6\nM30\n%\n");
+            continue;
+        }
+        EXPECT_EQ(result.exit_code, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, "%\n(blum_fanuc)\nT20 M6\nG0 X50. Y30. Z20.\nN1 M19\nN2 G65 P9703 X50. Y30. Z20. M1.\n" +
+                                  r.posted + "N4 G65 P9703 Z20. M2.\nN5 M20\nM30\n%\n");
+    }
+}
+
+// An old Blum print flag or corner offset the current cycles have no parameter for asks for
+// nothing at 0 and the cycle posts; any other value refuses it by name, as a 3-D corner's
+// measuring height of 0 does, a height that is a real Z.
+TEST_F(LegacyOldValues, AnOldBlumPrintFlagOrCornerOffsetOfZeroAsksForNothing)
+{
+    struct row {
+        const char* cycle;
+        const char* name;
+        std::vector<std::string> parameters;
+        std::string posted;  // the cycle's NC, or empty when refused
+        std::string refusal;
+    };
+    const auto lost = [](const std::string& value, const std::string& position, const std::string& cycle,
+                         const std::string& key) {
+        return "the old data file 1 holds the value " + value + " at position " + position + " of '" + cycle +
+               "', for the parameter '" + key + "' this cycle does not have";
+    };
+    // A point at X50 Y30 touched along X at Z-5, safety 2, clearance 20, no tool, tolerance 0.1.
+    const auto point = [](const char* print) {
+        return std::vector<std::string>{"50", "30", "1", "-1", "-5", "2", "20", "0", "0", "0", "0.1", print};
+    };
+    // Corner 1 (old 9) at X50 Y30 Z-5, safety 2, clearance 20, tolerance 0.1.
+    const auto corner = [](const char* x_offset, const char* y_offset, const char* print) {
+        return std::vector<std::string>{"50", "30", "-5", x_offset, y_offset, "9", "-5", "2", "20",
+                                        "0", "0", "0", "0", "0.1", print};
+    };
+    const row rows[] = {
+        {"Cycle007", "Point One Axis", point("0"),
+         "G0 X55. Y30. Z20.\nN1 M19\nN2 G65 P9703 X55. Y30. Z20. M1.\nN3 G65 P9703 Z-8. M3.\n"
+         "N4 G65 P9700 A1. X50. T0.1 E0. M3.\nN5 G65 P9703 Z20. M2.\nN6 M20\n",
+         ""},
+        {"Cycle007", "Point One Axis", point("1"), "", lost("1", "12", "Cycle007", "print_data")},
+        {"Cycle008", "Corner in 2 axes", corner("0", "0.0", "0"),
+         "G0 X45. Y25. Z20.\nN1 M19\nN2 G65 P9703 X45. Y25. Z20. M1.\nN3 G65 P9703 Z-8. M3.\n"
+         "N4 G65 P9700 A1. X55. Y35. T0.1 M3.\nN5 G65 P9703 Z20. M2.\nN6 M20\n",
+         ""},
+        {"Cycle008", "Corner in 2 axes", corner("0", "2", "0"), "", lost("2", "5", "Cycle008", "y_axis_offset")},
+        {"Cycle008", "Corner in 2 axes", corner("0", "0", "1"), "", lost("1", "15", "Cycle008", "print_data")},
+        {"Cycle022", "Corner in 3 axes", {"50", "30", "-5", "0", "0", "1", "0", "2", "20", "1", "0", "0", "0"}, "",
+         lost("0", "7", "Cycle022", "meas_height")},
+    };
+    for (const row& r : rows) {
+        const std::string parameters = values(r.parameters);
+        SCOPED_TRACE(r.cycle + (" " + parameters));
+        const host_run::host_output result = post("blum_fanuc.json", {old_file("Fanuc_Blum", r.cycle, parameters)});
+        EXPECT_EQ(result.exit_code, r.posted.empty() ? 1 : 0);
+        EXPECT_EQ(result.err, r.posted.empty() ? refused(r.name, "Alignment: Angle measurement", r.refusal) : "");
+        EXPECT_EQ(result.out, "%\n(blum_fanuc)\nT20 M6\n" + r.posted + "M30\n%\n");
+    }
 }
 
 // An old Makino datum set its work offset at the measured feature: its work offset 1, 2 or 5

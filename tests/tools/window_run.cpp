@@ -30,8 +30,6 @@ std::string program(const fs::path& folder, const std::string& name, const std::
 Json::Value stored_sections(Json::Value document, const fs::path& folder)
 {
     document.removeMember("script");
-    // The host's mark of the ids it handed out: a new operation the user cancels still took one.
-    document.removeMember("last_operation_id");
     const std::string prefix = folder.string() + "/";
     if (document.isMember("groups"))
         for (Json::Value& group : document["groups"])

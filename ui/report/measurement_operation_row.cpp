@@ -63,8 +63,8 @@ bool MeasurementOperationRow::CreateForEntries(CWnd& tab, const std::wstring& na
     w.cycle_label.CreateControl(L"Cycle", 0, &tab);
     w.cycle_value.CreateControl(name, operation_row_value_colour, &tab);
     w.number_label.CreateControl(L"Operation Number", 0, &tab);
-    // 0 is no place in the operation list: an operation no longer in the document, or one its
-    // results were never annotated for.
+    // 0 is no place in the operation list: the document lists no measuring operation of the id
+    // (one deleted since its results were made).
     w.number_value.CreateControl(operation_number > 0 ? std::to_wstring(operation_number)
                                                       : std::wstring(probing::measurement_results::missing_value_text),
                                  operation_row_value_colour, &tab);

@@ -11,11 +11,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace host {
 namespace {
 
 TpOpList& operations() { return Hvn::Globals::Database::MainOpMgr().GetMainOpList(); }
+
+// A new operation takes the id above every listed and deleted one: the largest integer leaves none.
+constexpr int largest_id = std::numeric_limits<int>::max();
+
+std::string no_id_above()
+{
+    return "operation id " + std::to_string(largest_id) + " leaves no id above it for a new operation";
+}
 
 // A record given by its readable fields; every other byte is zero.
 struct readable_operation {
@@ -168,6 +177,8 @@ void read_operations(const Json::Value& list, const fixture_context& context)
         const operation record = read_operation(list[i], path, context);
         if (record.op_id <= 0 || operations().OpByID(record.op_id))
             context.fail(path, "operation id " + std::to_string(record.op_id) + " must be above 0 and not used before");
+        if (record.op_id == largest_id)
+            context.fail(path, no_id_above());
         operations().insert_at(operations().GetSize(), record);
         if (list[i].isMember("nc_file"))
             set_nc_file_name(record.op_id, context.text(list[i]["nc_file"], member_path(path, "nc_file")));
@@ -241,6 +252,8 @@ void load_operation_sections(const Json::Value& document, fixture_context& conte
         const int id = context.integer(document["last_operation_id"], "$.last_operation_id");
         if (id < 1)
             context.fail("$.last_operation_id", "expected an operation id above 0");
+        if (id == largest_id)
+            context.fail("$.last_operation_id", no_id_above());
         set_last_operation_id(id);
     }
     if (document.isMember("operations"))

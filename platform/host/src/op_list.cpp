@@ -56,7 +56,6 @@ bool store(TpOpList& list, operation& record)
         if (list[i].group_id == record.group_id)
             insert_at = i + 1;
     record.op_id = host::next_operation_id();
-    handed_out() = record.op_id;
     record.change_stamp += 1;
     list.insert_at(insert_at, record);
     return true;
@@ -81,12 +80,15 @@ bool remove(TpOpList& list, int id)
     const int index = list.IndexByID(id);
     if (index < 0)
         return false;
+    const bool still_new = list[index].new_mark == 1;
     tp_del_all(id, false, false);
     host::erase_nci(id);
     host::set_nc_file_name(id, L"");
     list.remove_at(index);
-    // A loaded record's id was handed out too: it is not given again.
-    handed_out() = std::max(handed_out(), id);
+    // The id of a record that was saved (or loaded) is not given again; a record still new was
+    // never saved or posted, so nothing names it.
+    if (!still_new)
+        handed_out() = std::max(handed_out(), id);
     return true;
 }
 

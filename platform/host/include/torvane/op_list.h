@@ -62,7 +62,8 @@ TpOpMgr& MainOpMgr();
 // 1 on success, 0 on failure; `entry` is set to null: no entity list entry stands for an
 // operation in the stand-in. Codes:
 //   2  store or rewrite. A record whose id is 0 or less, or unknown, gets the next id
-//      (next_operation_id: the id of a deleted record is never given again in the document),
+//      (next_operation_id: the id of a record deleted once it was no longer new is never given
+//      again in the document),
 //      written into `record`, and is inserted after the last listed record of its group
 //      (group_id), or at the end when the group has none. A known id overwrites the
 //      listed record. Every store raises the change stamp (the larger of the listed and the
@@ -83,8 +84,9 @@ namespace host {
 // The next `n`-th call of operation_manager with `code` (1: the very next one) fails with
 // ok 0 and no effect. One pending failure per code; a later call replaces it.
 void fail_operation_manager(int code, int n = 1);
-// The largest id the document has given a record that is deleted since, or given last (0:
-// none): new records, code 4 and a loaded document's "last_operation_id" raise it.
+// The largest id of a record deleted since that was no longer new (0: none): code 4 of such a
+// record and a loaded document's "last_operation_id" raise it. A record deleted while still
+// new (new_mark 1: never saved, so nothing names it) gives its id back.
 int last_operation_id();
 void set_last_operation_id(int id);
 // The id the next new record gets: one above the last one and every listed id.
