@@ -185,8 +185,11 @@ std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& para
         return {};
     const auto control = cycle.cnc_definition();
     const std::wstring text = value.to_wstring();
+    // An empty text is not set: the cycle writes its own word, or none.
+    if (text.empty())
+        return {};
     if (parameter.nc_word == nc_word_rule::bare_word)
-        return text.empty() || is_bare_word(control.get(), text) ? std::wstring() : L"would split its NC block";
+        return is_bare_word(control.get(), text) ? std::wstring() : L"would split its NC block";
     if (!control || is_control_variable(*control, text))
         return {};
     return L"is not a variable of its control (" + variable_form(*control) + L")";

@@ -51,8 +51,8 @@ std::wstring variable_prefix_refusal(const cnc_definition::base& control);
 
 // Why the cycle would not write `value` as the word of its parameter, to follow "the value X of
 // the parameter 'KEY'": "would split its NC block", "is not a variable of its control (FORM)";
-// empty when it would (every value of a parameter of no rule; an empty text of a bare word,
-// which writes no word).
+// empty when it would (every value of a parameter of no rule; an empty text, which is not set:
+// the cycle writes its own word in its place, or none).
 std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter, const utility::variant& value);
 // The first parameter the cycle writes (switched on where it can be switched off) whose value it
 // would not write: "the value X of the parameter 'KEY' ..."; empty when there is none.
