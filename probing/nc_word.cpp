@@ -15,6 +15,7 @@
 #include <cwctype>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace probing {
 
@@ -42,6 +43,18 @@ bool is_custom_control(const cnc_definition::base* control)
     return dynamic_cast<const cnc_definition::custom_cycles::custom_control*>(control) != nullptr;
 }
 
+// ";" and "~" on every control, "(" and ")" where its comments are parenthesised (on a custom
+// control and without a control too), "//" on Roeders.
+std::vector<std::wstring> block_marks(const cnc_definition::base* control)
+{
+    std::vector<std::wstring> marks = {L";", L"~"};
+    if (!control || control->parenthesis_comments || is_custom_control(control))
+        marks.insert(marks.end(), {L"(", L")"});
+    if (control && control->id == L"roeders")
+        marks.push_back(L"//");
+    return marks;
+}
+
 bool splits(const cnc_definition::base* control, const std::wstring& text)
 {
     if (std::any_of(text.begin(), text.end(), [](wchar_t c) {
@@ -53,11 +66,17 @@ bool splits(const cnc_definition::base* control, const std::wstring& text)
                        [&](const std::wstring& mark) { return text.find(mark) != std::wstring::npos; });
 }
 
+// The control's own prefix and suffix around a number would split its block.
+bool own_form_splits(const cnc_definition::base& control)
+{
+    return splits(&control, control.variable_prefix + L"1" + control.variable_suffix);
+}
+
 // The control's own form first; none of its own when its prefix or suffix makes no variable.
 std::vector<variable_form_text> forms_of(const cnc_definition::base& control)
 {
     std::vector<variable_form_text> forms;
-    if (variable_prefix_refusal(control).empty())
+    if (!own_form_splits(control))
         forms.push_back({control.variable_prefix, control.variable_suffix});
     for (const auto& [id, more] : writers_forms)
         if (control.id == id)
@@ -95,16 +114,6 @@ std::wstring held_text(const utility::variant& value)
 
 }  // namespace nc_word_local
 
-std::vector<std::wstring> block_marks(const cnc_definition::base* control)
-{
-    std::vector<std::wstring> marks = {L";", L"~"};
-    if (!control || control->parenthesis_comments || nc_word_local::is_custom_control(control))
-        marks.insert(marks.end(), {L"(", L")"});
-    if (control && control->id == L"roeders")
-        marks.push_back(L"//");
-    return marks;
-}
-
 bool is_bare_word(const cnc_definition::base* control, const std::wstring& text)
 {
     return !text.empty() && !nc_word_local::splits(control, text);
@@ -113,7 +122,7 @@ bool is_bare_word(const cnc_definition::base* control, const std::wstring& text)
 std::wstring bare_word_marks_text(const cnc_definition::base* control)
 {
     std::vector<std::wstring> parts = {L"blanks", L"line breaks"};
-    for (const std::wstring& mark : block_marks(control))
+    for (const std::wstring& mark : nc_word_local::block_marks(control))
         parts.push_back(nc_word_local::quoted(mark));
     return nc_word_local::joined(parts);
 }
@@ -172,7 +181,7 @@ bool is_variable_prefix(const std::wstring& prefix)
 
 std::wstring variable_prefix_refusal(const cnc_definition::base& control)
 {
-    if (!nc_word_local::splits(&control, control.variable_prefix + L"1" + control.variable_suffix))
+    if (!nc_word_local::own_form_splits(control))
         return {};
     return utility::format(L"its variable prefix %s makes no variable: a prefix takes no %s",
                            nc_word_local::held_text(utility::variant(control.variable_prefix + control.variable_suffix)),
@@ -185,8 +194,11 @@ std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& para
         return {};
     const auto control = cycle.cnc_definition();
     const std::wstring text = value.to_wstring();
+    // An empty text is not set: the cycle writes its own word, or none.
+    if (text.empty())
+        return {};
     if (parameter.nc_word == nc_word_rule::bare_word)
-        return text.empty() || is_bare_word(control.get(), text) ? std::wstring() : L"would split its NC block";
+        return is_bare_word(control.get(), text) ? std::wstring() : L"would split its NC block";
     if (!control || is_control_variable(*control, text))
         return {};
     return L"is not a variable of its control (" + variable_form(*control) + L")";

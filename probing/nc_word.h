@@ -8,7 +8,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace utility {
 class variant;
@@ -26,11 +25,9 @@ class probe_cycle;
 
 enum class nc_word_rule { none, bare_word, variable };
 
-// ";" and "~" on every control, "(" and ")" where its comments are parenthesised (on a custom
-// control and without a control too), "//" on Roeders.
-std::vector<std::wstring> block_marks(const cnc_definition::base* control);
 // A text that is one word of the control's block: not empty, no blank, line break or other
-// control character, none of its block marks.
+// control character, none of its block marks (";" and "~" on every control, "(" and ")" where its
+// comments are parenthesised, on a custom control and without a control too, "//" on Roeders).
 bool is_bare_word(const cnc_definition::base* control, const std::wstring& text);
 // What a bare word leaves out, for the boxes: "blanks, line breaks, \";\" or \"~\"".
 std::wstring bare_word_marks_text(const cnc_definition::base* control);
@@ -51,8 +48,8 @@ std::wstring variable_prefix_refusal(const cnc_definition::base& control);
 
 // Why the cycle would not write `value` as the word of its parameter, to follow "the value X of
 // the parameter 'KEY'": "would split its NC block", "is not a variable of its control (FORM)";
-// empty when it would (every value of a parameter of no rule; an empty text of a bare word,
-// which writes no word).
+// empty when it would (every value of a parameter of no rule; an empty text, which is not set:
+// the cycle writes its own word in its place, or none).
 std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter, const utility::variant& value);
 // The first parameter the cycle writes (switched on where it can be switched off) whose value it
 // would not write: "the value X of the parameter 'KEY' ..."; empty when there is none.

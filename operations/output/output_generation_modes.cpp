@@ -169,6 +169,9 @@ bool output_generation::output_cycle(int operation_id, int misc)
     }
     ProbingApplication* app = probing_app();
     cycle->output_refusal = result_without_variable(*cycle);
+    // A word switched on or changed since the cycle was read is checked where it is written.
+    if (cycle->output_refusal.empty())
+        cycle->output_refusal = held_word_refusal(*cycle);
     if (app && cycle->output_refusal.empty() && !cycle->custom_log_ids.empty()) {
         cycle->output_refusal = register_mapped_results(*app, *cycle);
         // The mapped results may be the first to ask the variable ranges.

@@ -169,6 +169,7 @@ TEST_F(CustomWord, AStringParameterPostsOneWordAndRefusesAnyOtherByName)
         const host_run::host_output option = post(with_parameter(text_parameter(text, {"T1", text})));
         EXPECT_EQ(option.exit_code, 1);
         EXPECT_EQ(option.err, refusal("the value " + held(text) + " of the parameter 'tname' would split its NC block"));
+        EXPECT_EQ(option.out, without_cycle);
         const host_run::host_output chosen = post(with_parameter(text_parameter("T1", {"T1", text})), storing(text));
         EXPECT_EQ(chosen.exit_code, 1);
         EXPECT_EQ(chosen.err,

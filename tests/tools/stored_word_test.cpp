@@ -4,8 +4,9 @@
 // custom tool number, and the Renishaw lathe tool update type (bare words). A text of its rule
 // posts in its block; any other (a blank, a line break, ";", a comment delimiter, a second word,
 // a number where a variable belongs, only blanks) refuses its cycle by name, and the program is
-// the one the document gives without that cycle. Switched off, the text is not written and
-// refuses nothing.
+// the one the document gives without that cycle. An empty If/Then variable switched on is not set:
+// the branch tests the macro's own variable, as delivered. Switched off, the text is not written
+// and refuses nothing.
 #include "document_edits.h"
 #include "host_run.h"
 #include "stored_operations.h"
@@ -36,6 +37,7 @@ struct word_row {
     const char* posted;  // the text of the program that the valid one writes
     std::vector<std::string> refused;
     const char* reason;
+    std::vector<std::string> unset;  // texts switched on that post the program as delivered
 };
 
 const char* const fanuc_variable = "is not a variable of its control (# followed by a whole number, such as #600)";
@@ -44,17 +46,17 @@ const char* const split = "would split its NC block";
 const word_row rows[] = {
     {"probing_mill.json", "2", "2", "custom_if_then_variable", "Diameter Inside 4-Points (O9814)", nullptr, "#150",
      "\nN14 IF [#150 GT 0.05] GOTO 9001\nN15 IF [#150 LT -0.05] GOTO 9002\n",
-     {"#150) M30 (", "#150 M30", "#150\nM30", "#150;", "#150~", "(#150", "abc", "150", "P150", "   ", ""},
-     fanuc_variable},
+     {"#150) M30 (", "#150 M30", "#150\nM30", "#150;", "#150~", "(#150", "abc", "150", "P150", "   "},
+     fanuc_variable, {""}},
     {"probing_mill.json", "2", "2", "custom_if_then_variable", "Diameter Inside 4-Points (O9814)",
      "milltronics_renishaw", "P150", "\nN14 IF [P150 GT 0.05] GOTO 9001\n",
      {"P150) M30 (", "P150 M30", "150", "VS150"},
-     "is not a variable of its control (# or P followed by a whole number, such as #600)"},
+     "is not a variable of its control (# or P followed by a whole number, such as #600)", {""}},
     {"probing_mill.json", "2", "2", "custom_tool_number", "Diameter Inside 4-Points (O9814)", nullptr, "T#150",
      "\nN10 G65 P9814 D20. T#150\n",
-     {"T#150) M30 (", "T1 M30", "T1\nM30", "T1;M30", "(T1", "T1)", "T1~", "   "}, split},
+     {"T#150) M30 (", "T1 M30", "T1\nM30", "T1;M30", "(T1", "T1)", "T1~", "   "}, split, {}},
     {"renishaw_lathe_fanuc.json", "2", "2", "tool_update_type", "Diameter Outside 4-points (O9614)", nullptr, "J1",
-     "\nN17 G65 P9614 D30. X-6. R2. S1. J1\n", {"1 M30", "(1", "1)", "1;", "1\nM30", "  "}, split},
+     "\nN17 G65 P9614 D30. X-6. R2. S1. J1\n", {"1 M30", "(1", "1)", "1;", "1\nM30", "  "}, split, {}},
 };
 
 std::string held(const std::string& text)
@@ -136,6 +138,13 @@ TEST_P(StoredWord, AWordOfItsRulePostsAndAnyOtherRefusesItsCycleByName)
     EXPECT_EQ(valid.exit_code, 0);
     EXPECT_EQ(valid.err, "");
     EXPECT_NE(valid.out.find(row.posted), std::string::npos) << valid.out;
+    for (const std::string& text : row.unset) {
+        SCOPED_TRACE(held(text));
+        const host_run::host_output result = post(with_text(text));
+        EXPECT_EQ(result.exit_code, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, as_delivered.out);
+    }
 
     const host_run::host_output without = post(changed(nullptr));
     ASSERT_EQ(without.exit_code, 0) << without.err;

@@ -417,18 +417,19 @@ void CustomCycleBuilderBaseSettingsTab::WriteRows(bool parent_control_only)
     app->set_builder_definition(definition);
 }
 
-bool CustomCycleBuilderBaseSettingsTab::RefusesPrefix(const Json::Value& definition, Row& row, const settings_row& spec)
+bool CustomCycleBuilderBaseSettingsTab::RefusesPrefix(const Json::Value& definition, Row& row,
+                                                      const settings_row& setting)
 {
-    if (std::wstring(spec.caption) != L"Prefix")
+    if (cycle_builder::bracketed_path(setting) != L"[variable][prefix]")
         return false;
-    const cycle_builder::row_value typed = ValueOf(row, spec);
-    const auto stored = cycle_builder::read_row(definition, spec);
+    const cycle_builder::row_value typed = ValueOf(row, setting);
+    const auto stored = cycle_builder::read_row(definition, setting);
     const std::wstring text = utility::to_wstring(std::get<std::string>(typed), CP_UTF8);
     if ((stored && *stored == typed) || probing::is_variable_prefix(text))
         return false;
     // The prefix the definition holds stays, and shows again.
     if (stored)
-        ShowValue(row, spec, *stored);
+        ShowValue(row, setting, *stored);
     show_error_message(probing::translate(L"Torvane Probing"),
                        utility::format(probing::translate_format(L"The prefix \"%s\" is not taken: it is written "
                                                                  L"before each variable number, so it takes no %s, "

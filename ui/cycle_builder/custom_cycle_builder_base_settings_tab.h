@@ -89,5 +89,5 @@ private:
     void WriteRows(bool parent_control_only);
     // A typed variable prefix that makes no variable (probing/nc_word.h): its box, the row back
     // to the definition's prefix, true.
-    bool RefusesPrefix(const Json::Value& definition, Row& row, const cycle_builder::settings_row& spec);
+    bool RefusesPrefix(const Json::Value& definition, Row& row, const cycle_builder::settings_row& setting);
 };

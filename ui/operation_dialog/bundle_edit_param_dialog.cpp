@@ -7,6 +7,7 @@
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
 #include "ui/toolkit/tab_dialog.h"
+#include "ui/toolkit/typed_word.h"
 
 #include <algorithm>
 
@@ -104,7 +105,8 @@ LRESULT BundleEditParamDialog::OnPageCommand(WPARAM code, LPARAM at)
         UpdateData(TRUE);
         if (listed) {
             ParameterField& row = *rows[static_cast<std::size_t>(at)];
-            if (const auto cycle = operation ? operation->current_cycle() : nullptr; cycle && row.input) {
+            if (const auto cycle = operation ? operation->current_cycle() : nullptr;
+                cycle && row.input && !refuses_typed_word(cycle.get(), row)) {
                 const utility::variant value = row.GetValue();
                 if (cycle->parameter_value_differs(row.key, value) && cycle->validate_parameter(row.key, value))
                     row.SetValue(value);

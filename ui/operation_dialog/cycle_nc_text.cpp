@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/translator.h"
+#include "probing/nc_word.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
 #include "probing/result_without_variable.h"
@@ -16,8 +17,10 @@ cycle_nc_text make_cycle_nc_text(probing::probe_cycle& cycle)
     if (!app)
         return made;
     // A refused cycle posts nothing, so its preview shows why in place of the NC.
-    const std::wstring refusal =
+    std::wstring refusal =
         cycle.output_refusal.empty() ? probing::result_without_variable(cycle) : cycle.output_refusal;
+    if (refusal.empty())
+        refusal = probing::held_word_refusal(cycle);
     if (!refusal.empty()) {
         made.text = utility::format(probing::translate_format(L"The cycle '%s' writes no NC: %s"),
                                     cycle.display_name(), refusal);

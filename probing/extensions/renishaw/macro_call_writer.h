@@ -186,6 +186,10 @@ public:
                                        const cycle::parameter_ptr& w, const cycle::parameter_ptr& custom_tool_number,
                                        const result_list& results) const;
 
+    // A custom tool number or If/Then variable counts when it holds a value that is not an empty
+    // text.
+    static bool is_custom_value_set(const variant& value);
+
     probe_nci_writer& writer;
     int controller_kind;
     int dialect;
@@ -201,8 +205,6 @@ private:
     void write_probe_block(bool wanted, bool configured, const std::vector<std::wstring>& lines, int begin_code,
                            int end_code, int family) const;
     void write_feature_to_feature_program() const;
-    // A custom tool number counts when it holds a value that is not an empty text.
-    static bool is_custom_value_set(const variant& value);
 };
 
 }  // namespace probing::third_party::renishaw

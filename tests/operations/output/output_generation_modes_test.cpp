@@ -2,6 +2,8 @@
 
 #include "output_generation_fixture.h"
 #include "probing/custom_log.h"
+#include "probing/cycle/parameter.h"
+#include "probing/nc_word.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,28 @@ TEST_F(PostingModes, ModeOneWritesTheCycleBlockWithTheCyclesOwnOutput)
     EXPECT_EQ(context().last_posted_misc, 1);
     EXPECT_EQ(call(1, id, 2, &result), status(3) + end());
     EXPECT_FALSE(result);
+}
+
+// A word the cycle came to hold after it was read (switched on, typed, a definition's default)
+// that would split its NC block is refused where the NC is written: a box names it, and the call
+// writes nothing.
+TEST_F(PostingModes, ModeOneRefusesACycleWhoseWordWouldSplitItsBlock)
+{
+    const int id = add_probing({point});
+    start_posting();
+    auto note = std::make_shared<probing::cycle::parameter>(
+        3, L"note", L"Note", utility::variant(std::wstring(L"T1 M30")),
+        probing::cycle::limits{utility::variant(0), utility::variant(40)}, 6, probing::cycle::state_default, L"", L"",
+        false);
+    note->nc_word = probing::nc_word_rule::bare_word;
+    cycle_of(id, 1)->parameters.push_back(note);
+    bool result = true;
+    EXPECT_EQ(call(1, id, 1, &result), status(3) + end());
+    EXPECT_FALSE(result);
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].text, L"The cycle 'Double point' of the operation 'Double point' writes no "
+                                              L"NC: the value \"T1 M30\" of the parameter 'note' would split its NC "
+                                              L"block");
 }
 
 TEST_F(PostingModes, ModeOneLinksTheCyclePostedBeforeAndSwitchesValidationByItsSection)

@@ -4,6 +4,7 @@
 // parameter page's rows and scrolling, the layout and the help page.
 #include "operation_page_fixture.h"
 
+#include "probing/nc_word.h"
 #include "ui/operation_dialog/bundle_edit_dialog.h"
 #include "ui/toolkit/buttons.h"
 #include "ui/toolkit/static_controls.h"
@@ -179,6 +180,44 @@ TEST_F(BundleEdit, ARowSwitchedOffIsNeverAppliedAndARefusedValueSkipsOnlyThatCyc
     EXPECT_EQ(value_of(second, L"clearance_height"), 30.0);
     EXPECT_EQ(value_of(third, L"clearance_height"), 10.0);
     for (const auto& c : {cycle, second, third}) EXPECT_EQ(value_of(c, L"safety_distance"), 2.0);
+}
+
+// A text the NC takes as one word is refused where it is typed with the Cycle page's box: the
+// row shows the value the current cycle keeps, and no cycle changes. A word of its rule is given
+// as any value is.
+TEST_F(BundleEdit, AWordTheNcWouldNotTakeIsRefusedWithTheCyclePagesBox)
+{
+    for (const auto& c : {cycle, second, third}) {
+        auto note = std::make_shared<probing::cycle::parameter>(
+            3, L"note", L"Note", utility::variant(std::wstring(L"CHECK")),
+            probing::cycle::limits{utility::variant(0), utility::variant(40)}, 6, probing::cycle::state_default, L"",
+            L"", false);
+        note->nc_word = probing::nc_word_rule::bare_word;
+        c->add_parameter(note);
+    }
+    const auto notes = [&] {
+        std::vector<std::wstring> texts;
+        for (const auto& c : {cycle, second, third}) texts.push_back(c->find_parameter(L"note")->value.to_wstring());
+        return texts;
+    };
+    open();
+    mark({0, 1, 2});
+    drv::toggle(*row(0).on_off);  // an edit for the focus to leave the row's for
+    enter(2, L"T1 M30");
+    ui::pump();
+    ASSERT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_EQ(win32::message_boxes()[0].text, L"The value \"T1 M30\" of note is not taken: it is written bare into "
+                                              L"the NC block, so it takes one word without blanks, line breaks, "
+                                              L"\";\" or \"~\".");
+    EXPECT_EQ(row(2).input->GetWindowTextW(), L"CHECK");
+    EXPECT_EQ(row(2).GetValue(), utility::variant(std::wstring(L"CHECK")));
+    EXPECT_EQ(notes(), (std::vector<std::wstring>{L"CHECK", L"CHECK", L"CHECK"}));
+
+    enter(2, L"PROBE");
+    drv::click(dialog.update_button);
+    EXPECT_EQ(win32::message_boxes().size(), 1u);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_EQ(notes(), (std::vector<std::wstring>{L"PROBE", L"PROBE", L"PROBE"}));
 }
 
 TEST_F(BundleEdit, CancelPutsEveryResultsFlagAndValueBack)

@@ -3,6 +3,7 @@
 #include "cycle_page_fixture.h"
 
 #include "cam/host_folders.h"
+#include "probing/nc_word.h"
 #include "ui/operation_dialog/cycle_preview_dialog.h"
 #include "ui/operation_dialog/manual_entry_dialog.h"
 #include "ui/toolkit/buttons.h"
@@ -208,6 +209,40 @@ TEST_F(CyclePageTest, ThePreviewOfACycleWhoseResultHoldsNoVariableSaysWhy)
                   L"The cycle 'Double page' writes no NC: no variable of its variable range 500 to 600 is left for "
                   L"the result 'z_error'");
         EXPECT_EQ(cycle->count(L"on_output_after_coordinates"), 0);
+    }});
+}
+
+// A word stored switched off is kept as it is; switched on in the window it would split the NC
+// block: the preview shows why the cycle writes no NC, and its NC again once it is switched off.
+TEST_F(CyclePageTest, ThePreviewOfACycleWhoseWordSwitchedOnSplitsItsBlockSaysWhy)
+{
+    const auto cycle = add_page_cycle();
+    const auto note = cycle->find_parameter(L"note");
+    note->nc_word = probing::nc_word_rule::bare_word;
+    note->optional = true;
+    note->enabled = false;
+    note->value = std::wstring(L"CHECK BORE");
+    on_cycle_page({[&](CycleParameterTabDialog& page) {
+        const auto row = std::find_if(page.rows.begin(), page.rows.end(),
+                                      [](const auto& field) { return field->key == L"note"; });
+        ASSERT_NE(row, page.rows.end());
+        ASSERT_TRUE(shown(*(*row)->on_off));
+        drv::click(page.preview_button);
+        ASSERT_TRUE(page.preview->IsWindowVisible());
+        EXPECT_EQ(page.preview->text_box.GetWindowTextW(), L"N0 Z+11.\r\nN1 Z+12.\r\nN2 Z+13.\r\n");
+        const int calls = cycle->count(L"on_output_after_coordinates");
+
+        drv::toggle(*(*row)->on_off);
+        drv::pump();
+        ASSERT_TRUE(note->enabled);
+        EXPECT_EQ(page.preview->text_box.GetWindowTextW(),
+                  L"The cycle 'Double page' writes no NC: the value \"CHECK BORE\" of the parameter 'note' would "
+                  L"split its NC block");
+        EXPECT_EQ(cycle->count(L"on_output_after_coordinates"), calls);
+
+        drv::toggle(*(*row)->on_off);
+        drv::pump();
+        EXPECT_EQ(page.preview->text_box.GetWindowTextW(), L"N0 Z+11.\r\nN1 Z+12.\r\nN2 Z+13.\r\n");
     }});
 }
 

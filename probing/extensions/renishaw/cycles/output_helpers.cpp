@@ -144,7 +144,8 @@ void write_tolerance_branch(const macro_call_writer& out, probe_cycle& cycle, co
     const double value = cycle::real(limit);
     const std::wstring plus = out.writer.format_value(value, 4);
     const std::wstring minus = out.writer.format_value(-value, 4);
-    const std::wstring v = custom_variable && cycle::is_active(*custom_variable) && !custom_variable->value.is_null()
+    const std::wstring v = custom_variable && cycle::is_active(*custom_variable) &&
+                                   macro_call_writer::is_custom_value_set(custom_variable->value)
                                ? custom_variable->value.to_wstring()
                                : variable;
     const std::wstring above = condition_text(v, L"GT", plus);
