@@ -324,19 +324,18 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                 read_parameter_flag(entry, "enabled", parameter->enabled, *parameter, cycle, to);
             read_parameter_flag(entry, "auto", parameter->automatic, *parameter, cycle, to);
         }
-    // A word is read once its parameter's switch is: only one the cycle writes refuses it. Stored
-    // data keeps it; a default one is not taken.
+    // A word is read once every switch is: it refuses only where the cycle writes it, switched on
+    // or off. Stored data keeps it; a default one is not taken.
     for (const read_word& word : words)
-        if (cycle::is_active(*word.parameter))
-            if (const std::wstring why = word_refusal(cycle, *word.parameter, word.parameter->value); !why.empty()) {
-                to.add(cycle, word.parameter->key, "value",
-                       utility::format(L"the %s value %s of the parameter '%s' %s", to.source,
-                                       held_json_text(*word.stored), word.parameter->key, why));
-                if (to.list) {
-                    word.parameter->value = word.value;
-                    word.parameter->previous_value = word.previous_value;
-                }
+        if (const std::wstring why = written_word_refusal(cycle, *word.parameter); !why.empty()) {
+            to.add(cycle, word.parameter->key, "value",
+                   utility::format(L"the %s value %s of the parameter '%s' %s", to.source,
+                                   held_json_text(*word.stored), word.parameter->key, why));
+            if (to.list) {
+                word.parameter->value = word.value;
+                word.parameter->previous_value = word.previous_value;
             }
+        }
     // A stored tolerance band upside down would fail every part.
     if (const auto band = cycle::reversed_band(cycle); band && cycle.output_refusal.empty())
         cycle.output_refusal = L"its tolerance band is reversed: " + cycle::reversed_band_text(*band);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -55,15 +56,80 @@ std::vector<std::wstring> block_marks(const cnc_definition::base* control)
     return marks;
 }
 
-bool splits(const cnc_definition::base* control, const std::wstring& text)
+// A line break or another control character: C0, DEL, C1 (U+0085 ends a line) and the line and
+// paragraph separators.
+bool is_control(wchar_t c)
 {
-    if (std::any_of(text.begin(), text.end(), [](wchar_t c) {
-            return std::iswspace(static_cast<wint_t>(c)) || std::iswcntrl(static_cast<wint_t>(c));
-        }))
-        return true;
-    const std::vector<std::wstring> marks = block_marks(control);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+           std::iswcntrl(static_cast<wint_t>(c));
+}
+
+// A blank, the no-break ones included.
+bool is_blank(wchar_t c)
+{
+    return std::iswspace(static_cast<wint_t>(c)) || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) ||
+           c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+bool holds_any(const std::wstring& text, const std::vector<std::wstring>& marks)
+{
     return std::any_of(marks.begin(), marks.end(),
                        [&](const std::wstring& mark) { return text.find(mark) != std::wstring::npos; });
+}
+
+bool splits(const cnc_definition::base* control, const std::wstring& text)
+{
+    if (std::any_of(text.begin(), text.end(), [](wchar_t c) { return is_blank(c) || is_control(c); }))
+        return true;
+    return holds_any(text, block_marks(control));
+}
+
+// The marks that would close what an enclosed text sits in, besides line breaks: a comment's
+// ")", an argument list's "," and brackets, a bracketed argument's brackets (both with the
+// control's block marks), a quote, a delimiter's closing mark.
+std::vector<std::wstring> closing_marks(const cnc_definition::base* control, const word_place& place)
+{
+    using in = word_place::inside;
+    std::vector<std::wstring> marks;
+    switch (place.in) {
+    case in::nothing: break;
+    case in::comment: marks = {L")"}; break;
+    case in::quote: marks = {L"\""}; break;
+    case in::delimiter: marks = {place.closing}; break;
+    case in::arguments:
+    case in::bracket:
+        marks = place.in == in::arguments ? std::vector<std::wstring>{L","} : std::vector<std::wstring>{L"[", L"]"};
+        for (const std::wstring& mark : block_marks(control))
+            if (std::find(marks.begin(), marks.end(), mark) == marks.end())
+                marks.push_back(mark);
+        if (place.in == in::arguments)
+            for (const wchar_t* mark : {L"(", L")"})
+                if (std::find(marks.begin(), marks.end(), mark) == marks.end())
+                    marks.push_back(mark);
+        break;
+    }
+    return marks;
+}
+
+bool fits(const cnc_definition::base* control, const word_place& place, const std::wstring& text)
+{
+    if (place.in == word_place::inside::nothing)
+        return !splits(control, text);
+    return std::none_of(text.begin(), text.end(), is_control) && !holds_any(text, closing_marks(control, place));
+}
+
+const wchar_t* place_name(const word_place& place)
+{
+    using in = word_place::inside;
+    switch (place.in) {
+    case in::comment: return L"inside a comment";
+    case in::arguments: return L"inside an argument list";
+    case in::bracket: return L"inside a bracketed argument";
+    case in::quote: return L"inside a quoted text";
+    case in::delimiter: return L"inside the delimiters of its value format";
+    case in::nothing: break;
+    }
+    return L"";
 }
 
 // The control's own prefix and suffix around a number would split its block.
@@ -110,6 +176,34 @@ std::wstring quoted(const std::wstring& mark) { return L"\"" + mark + L"\""; }
 std::wstring held_text(const utility::variant& value)
 {
     return held_json_text(Json::Value(utility::to_utf8(value.to_wstring())));
+}
+
+// "line breaks, \",\" or \")\"".
+std::wstring enclosed_marks_text(const cnc_definition::base* control, const word_place& place)
+{
+    std::vector<std::wstring> parts = {L"line breaks"};
+    for (const std::wstring& mark : closing_marks(control, place))
+        parts.push_back(quoted(mark));
+    return joined(parts);
+}
+
+// The first place of the parameter that does not take the text; none when every one does.
+std::optional<word_place> refusing_place(const probe_cycle& cycle, const cycle::parameter& parameter,
+                                         const std::wstring& text, bool switched_on)
+{
+    const auto control = cycle.cnc_definition();
+    for (const word_place& place : cycle.word_places(parameter, switched_on))
+        if (!fits(control.get(), place, text))
+            return place;
+    return std::nullopt;
+}
+
+std::wstring place_refusal(const probe_cycle& cycle, const word_place& place)
+{
+    if (place.in == word_place::inside::nothing)
+        return L"would split its NC block";
+    return utility::format(L"would split its NC block: %s it takes no %s", place_name(place),
+                           enclosed_marks_text(cycle.cnc_definition().get(), place));
 }
 
 }  // namespace nc_word_local
@@ -188,7 +282,10 @@ std::wstring variable_prefix_refusal(const cnc_definition::base& control)
                            bare_word_marks_text(&control));
 }
 
-std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter, const utility::variant& value)
+namespace nc_word_local {
+
+std::wstring refusal_where(const probe_cycle& cycle, const cycle::parameter& parameter, const utility::variant& value,
+                           bool switched_on)
 {
     if (parameter.nc_word == nc_word_rule::none || value.is_null())
         return {};
@@ -197,20 +294,48 @@ std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& para
     // An empty text is not set: the cycle writes its own word, or none.
     if (text.empty())
         return {};
-    if (parameter.nc_word == nc_word_rule::bare_word)
-        return is_bare_word(control.get(), text) ? std::wstring() : L"would split its NC block";
-    if (!control || is_control_variable(*control, text))
+    if (parameter.nc_word == nc_word_rule::bare_word) {
+        const auto place = refusing_place(cycle, parameter, text, switched_on);
+        return place ? place_refusal(cycle, *place) : std::wstring();
+    }
+    if (!switched_on || !control || is_control_variable(*control, text))
         return {};
     return L"is not a variable of its control (" + variable_form(*control) + L")";
+}
+
+}  // namespace nc_word_local
+
+std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter, const utility::variant& value)
+{
+    return nc_word_local::refusal_where(cycle, parameter, value, true);
+}
+
+std::wstring refused_place_text(const probe_cycle& cycle, const cycle::parameter& parameter,
+                                const utility::variant& value)
+{
+    if (parameter.nc_word != nc_word_rule::bare_word || value.is_null())
+        return {};
+    const auto place = nc_word_local::refusing_place(cycle, parameter, value.to_wstring(), true);
+    if (!place || value.to_wstring().empty())
+        return {};
+    const auto control = cycle.cnc_definition();
+    if (place->in == word_place::inside::nothing)
+        return L"it is written bare into the NC block, so it takes one word without " + bare_word_marks_text(control.get());
+    return utility::format(L"it is written into the NC block %s, so it takes no %s", nc_word_local::place_name(*place),
+                           nc_word_local::enclosed_marks_text(control.get(), *place));
+}
+
+std::wstring written_word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter)
+{
+    return nc_word_local::refusal_where(cycle, parameter, parameter.value, cycle::is_active(parameter));
 }
 
 std::wstring held_word_refusal(const probe_cycle& cycle)
 {
     for (const auto& parameter : cycle.parameters)
-        if (cycle::is_active(*parameter))
-            if (const std::wstring why = word_refusal(cycle, *parameter, parameter->value); !why.empty())
-                return utility::format(L"the value %s of the parameter '%s' %s", nc_word_local::held_text(parameter->value),
-                                       parameter->key, why);
+        if (const std::wstring why = written_word_refusal(cycle, *parameter); !why.empty())
+            return utility::format(L"the value %s of the parameter '%s' %s", nc_word_local::held_text(parameter->value),
+                                   parameter->key, why);
     return {};
 }
 

@@ -5,9 +5,13 @@
 //   forms its writers name its variables by, such as the Milltronics "P93" or the Okuma "VS83");
 // - a bare word: a text without a blank, a line break or another control character, and without
 //   the marks that end or split the control's block or open its comment.
+// A text a template writes inside a comment, an argument list, a bracket, a quoted text or the
+// delimiters of its value format (word_place) takes blanks: there it is refused only for a line
+// break, another control character or a mark that would close what it sits in.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace utility {
 class variant;
@@ -25,8 +29,17 @@ class probe_cycle;
 
 enum class nc_word_rule { none, bare_word, variable };
 
-// A text that is one word of the control's block: not empty, no blank, line break or other
-// control character, none of its block marks (";" and "~" on every control, "(" and ")" where its
+// Where a cycle writes a text in its block: bare, or inside a parenthesised comment, a call's
+// argument list ("CYCLE977(101,...)"), a bracketed argument ("[...]"), a quoted text, or the
+// delimiters of its value format ("'%s'": `closing` holds the mark after the text).
+struct word_place {
+    enum class inside { nothing, comment, arguments, bracket, quote, delimiter };
+    inside in = inside::nothing;
+    std::wstring closing;
+};
+
+// A text that is one word of the control's block: not empty, no blank (U+00A0 and the other
+// Unicode blanks included), line break or other control character (U+0085 included), none of its block marks (";" and "~" on every control, "(" and ")" where its
 // comments are parenthesised, on a custom control and without a control too, "//" on Roeders).
 bool is_bare_word(const cnc_definition::base* control, const std::wstring& text);
 // What a bare word leaves out, for the boxes: "blanks, line breaks, \";\" or \"~\"".
@@ -50,9 +63,20 @@ std::wstring variable_prefix_refusal(const cnc_definition::base& control);
 // the parameter 'KEY'": "would split its NC block", "is not a variable of its control (FORM)";
 // empty when it would (every value of a parameter of no rule; an empty text, which is not set:
 // the cycle writes its own word in its place, or none).
+// A bare word is checked where the cycle writes it bare, and an enclosed text where it writes it
+// enclosed: "would split its NC block: inside an argument list it takes no line breaks, \",\" ...".
+// The places are those of the parameter switched on.
 std::wstring word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter, const utility::variant& value);
-// The first parameter the cycle writes (switched on where it can be switched off) whose value it
-// would not write: "the value X of the parameter 'KEY' ..."; empty when there is none.
+// What a typed value leaves out where it is refused, for the Cycle page's box: "it is written bare
+// into the NC block, so it takes one word without blanks, ..." or "it is written into the NC block
+// inside a comment, so it takes no line breaks or \")\""; empty when it is taken.
+std::wstring refused_place_text(const probe_cycle& cycle, const cycle::parameter& parameter,
+                                const utility::variant& value);
+// word_refusal of the parameter's own value where the cycle writes it as the parameter is
+// switched now: a switched-off text that a template still writes is checked there.
+std::wstring written_word_refusal(const probe_cycle& cycle, const cycle::parameter& parameter);
+// The first parameter whose value the cycle would not write (written_word_refusal): "the value X
+// of the parameter 'KEY' ..."; empty when there is none.
 std::wstring held_word_refusal(const probe_cycle& cycle);
 
 }  // namespace probing

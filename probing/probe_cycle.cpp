@@ -312,6 +312,10 @@ bool probe_cycle::validate_parameter(const std::wstring& key, const utility::var
     return on_parameter_validate(parameter->id, key, value);
 }
 
+std::vector<word_place> probe_cycle::word_places(const cycle::parameter&, bool switched_on) const {
+    return switched_on ? std::vector<word_place>{word_place{}} : std::vector<word_place>{};
+}
+
 bool probe_cycle::parameter_value_differs(const std::wstring& key, const utility::variant& value) const {
     const auto parameter = find_parameter(key);
     return parameter && parameter->value != value;

@@ -95,6 +95,9 @@ public:
     // False keeps the parameter's enabled flag.
     virtual bool on_parameter_enabled(int id, const std::wstring& key, bool enabled);
     virtual bool on_parameter_validate(int id, const std::wstring& key, const utility::variant& value);
+    // Where its blocks write the text of `parameter` (probing/nc_word.h), the parameter switched
+    // on when `switched_on`: one bare word where it is on, none where it is off.
+    virtual std::vector<word_place> word_places(const cycle::parameter& parameter, bool switched_on) const;
     virtual void on_meas_result_list_expanded(bool expanded);
     virtual void on_custom_log_list_expanded(bool expanded);
     virtual void on_meas_result_enabled(int result_id, const std::wstring& key, bool enabled);

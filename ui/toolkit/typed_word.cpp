@@ -28,9 +28,8 @@ bool refuses_typed_word(const probing::probe_cycle* cycle, ParameterField& field
                                                          L"control is %s."),
                                typed.to_wstring(), parameter->key, probing::variable_form(*control));
     } else {
-        text = utility::format(probing::translate_format(L"The value \"%s\" of %s is not taken: it is written bare "
-                                                         L"into the NC block, so it takes one word without %s."),
-                               typed.to_wstring(), parameter->key, probing::bare_word_marks_text(control.get()));
+        text = utility::format(probing::translate_format(L"The value \"%s\" of %s is not taken: %s."),
+                               typed.to_wstring(), parameter->key, probing::refused_place_text(*cycle, *parameter, typed));
     }
     show_message_box(L"Torvane Probing", text, MB_OK | MB_ICONWARNING);
     return true;

@@ -28,6 +28,7 @@ enum kinds : unsigned {
     of_value_formatting = 256,  // an option's "value": by "valueFormatting"
     limit = 512,                // a parameter's "limit": read as parameter_limit_problem reads it
     parameters = 1024,          // a list of "params" entries
+    anything = text | integer | number | boolean | object | list | nothing,
 };
 
 // A known member: its key, the types it admits and, for an object or a list of objects, the
@@ -87,10 +88,11 @@ constexpr member_form parameter_entry[] = {
 constexpr member_form result_entry[] = {leaf("num_id", integer), leaf("name_id", text), leaf("name", text),
                                         leaf("output", text)};
 
-// A missing or null "name" is filled in when the builder opens the definition.
-constexpr member_form cycle_move[] = {leaf("name", text | nothing), leaf("num_id", integer), leaf("move", text),
+// A missing or null "name" is filled in when the builder opens the definition; one of any other
+// value stays as it is.
+constexpr member_form cycle_move[] = {leaf("name", anything), leaf("num_id", integer), leaf("move", text),
                                       holding("conditions", list, condition_entry), leaf("type", text)};
-constexpr member_form manual_entry[] = {leaf("name", text | nothing), leaf("num_id", integer), leaf("entry", text),
+constexpr member_form manual_entry[] = {leaf("name", anything), leaf("num_id", integer), leaf("entry", text),
                                         holding("conditions", list, condition_entry), leaf("type", text)};
 
 constexpr member_form array_value[] = {leaf("num_id", integer), leaf("value", toolpath_text)};
@@ -166,7 +168,7 @@ constexpr member_form cycle_entry[] = {
     leaf("name", text),
     leaf("description", text),
     leaf("type", text),
-    leaf("active", boolean),
+    leaf("active", boolean | number),
 };
 
 constexpr member_form nc_output[] = {leaf("marcoCall", text),   leaf("probeOn", text),
@@ -366,13 +368,6 @@ std::wstring file_problem_text(const misfit& found, const std::wstring& of_cycle
     return utility::format(L"its member \"%s\"%s is not %s", wide(found.path), of_cycle, kind_text(found.kinds));
 }
 
-bool variable_inverted(const Json::Value& definition)
-{
-    const Json::Value& variable = member(definition, "variable");
-    return member(variable, "min").isInt() && member(variable, "max").isInt() &&
-           variable["min"].asInt() > variable["max"].asInt();
-}
-
 }  // namespace definition_form_local
 
 std::optional<std::wstring> definition_file_problem(const Json::Value& definition)
@@ -390,9 +385,6 @@ std::wstring definition_member_refusal(const Json::Value& definition, const std:
     using namespace definition_form_local;
     if (const auto found = first_misfit(definition, definition_members, ""))
         return refusal(*found, file);
-    if (variable_inverted(definition))
-        return utility::format(L"the member \"variable\" of %s has its minimum above its maximum",
-                               file.empty() ? std::wstring(L"its definition") : L"its definition " + file);
     return {};
 }
 

@@ -18,8 +18,9 @@ namespace probing::cnc_definition::custom_cycles {
 std::optional<std::wstring> definition_file_problem(const Json::Value& definition);
 
 // The refusal of a definition's cycles for its first member outside "cycles" and "settings"
-// of the wrong type ("variable" with its minimum above its maximum included): "the member
-// \"PATH\" of its definition FILE is not KIND"; empty when there is none.
+// of the wrong type: "the member \"PATH\" of its definition FILE is not KIND"; empty when there
+// is none. A "variable" range with its minimum above its maximum is refused only where a
+// variable is drawn from it (no variable is left there).
 std::wstring definition_member_refusal(const Json::Value& definition, const std::wstring& file);
 // The same for "settings" itself and its members; `given` tells a "settings" given as null
 // from an absent one.

@@ -49,7 +49,7 @@ std::string with_references_zero(const std::string& expression)
 
 }  // namespace
 
-bool check_bracketed_expressions(const std::string& text)
+bool check_bracketed_expressions(const std::string& text, bool signed_numbers)
 {
     try {
         for (const std::string& piece : pieces(text, ']')) {
@@ -58,7 +58,11 @@ bool check_bracketed_expressions(const std::string& text)
             const std::size_t open = opening_bracket(piece);
             if (open == std::string::npos)
                 continue;
-            evaluate_expression(with_references_zero(piece.substr(open + 1)), true);
+            const std::string expression = with_references_zero(piece.substr(open + 1));
+            if (!signed_numbers)
+                evaluate_expression(expression, true);
+            else if (!evaluate_signed_expression(expression))
+                return false;
         }
     } catch (const std::exception&) {
         return false;

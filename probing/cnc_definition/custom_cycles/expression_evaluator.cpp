@@ -64,8 +64,9 @@ bool starts_number(std::string_view text, std::size_t at)
 class evaluation {
 public:
     // `whole`: a skipped character, or more or fewer values than one at the end, is malformed too.
-    // `signed_numbers`: a "+" or "-" where a value is due, directly before a number, is that
-    // number's sign ("-5.0000", "2*-3"), as a group below zero is written.
+    // `signed_numbers`: a "+" or "-" where a value is due is a sign: directly before a number that
+    // number's ("-5.0000", "2*-3"), as a group below zero is written; else that of the group or
+    // function after it ("-(0-5)").
     explicit evaluation(bool whole = false, bool signed_numbers = false)
         : whole_(whole), signed_numbers_(signed_numbers)
     {
@@ -93,6 +94,11 @@ public:
                 values_.push_back(sign && c == '-' ? -number : number);
                 i = start + length;
                 value_due = false;
+            } else if (signed_numbers_ && value_due && (c == '+' || c == '-')) {
+                // The sign of the group or function after it: -1 (or 1) times it.
+                values_.push_back(c == '-' ? -1.0 : 1.0);
+                operators_.push_back('*');
+                ++i;
             } else if (is_function_letter(c) || c == '(') {
                 operators_.push_back(c);
                 ++i;
@@ -221,7 +227,12 @@ double evaluate_expression(std::string_view text, bool report_errors)
 
 double evaluate_condition_side(std::string_view text)
 {
-    return evaluation(false, true).run(text).value_or(0.0);
+    return evaluate_signed_expression(text).value_or(0.0);
+}
+
+std::optional<double> evaluate_signed_expression(std::string_view text)
+{
+    return evaluation(false, true).run(text);
 }
 
 std::optional<double> evaluate_whole_condition_side(std::string_view text)

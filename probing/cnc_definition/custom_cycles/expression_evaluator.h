@@ -19,11 +19,14 @@ namespace probing::cnc_definition::custom_cycles {
 // `report_errors` is set and gives 0.0 otherwise. Domain errors and division by zero give
 // infinity or NaN and are no error. Linear in the text's length; no recursion.
 double evaluate_expression(std::string_view text, bool report_errors);
-// The same for a side of a condition, 0.0 when it is malformed; its groups are written as the
-// post writes them: a "+" or "-" where a value is due (at the start, after an operator or an
-// opening parenthesis) directly before a number is the number's sign, so "-5.0000", "+10" and
-// "2*-5.0000" are numbers where the text above has none ("-(1)" still has none).
+// The same for a side of a condition and the groups in it, 0.0 when it is malformed; its groups
+// are written as the post writes them: a "+" or "-" where a value is due (at the start, after an
+// operator or an opening parenthesis) is a sign, of the number directly after it ("-5.0000",
+// "+10", "2*-5.0000") or of the group or function after it ("-(0-5.0000)" is 5, taken as -1
+// times the group), where the text above has none.
 double evaluate_condition_side(std::string_view text);
+// The same, nothing when it is malformed.
+std::optional<double> evaluate_signed_expression(std::string_view text);
 // The value of a side that is wholly one expression; nothing when it is malformed, holds a
 // character the evaluation would skip (a letter that is no function letter, a comma), leaves
 // more than one value ("5 4") or none (an empty text).

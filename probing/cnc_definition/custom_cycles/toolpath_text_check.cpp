@@ -18,7 +18,12 @@ bool toolpath_text_may_read(const std::string& text)
 
 bool condition_side_may_read(const std::string& text)
 {
-    return evaluate_whole_condition_side(text).has_value() || toolpath_text_may_read(text);
+    double ignored = 0.0;
+    if (evaluate_whole_condition_side(text) || read_whole_decimal(text, ignored))
+        return true;
+    const std::size_t open = text.find('[');
+    return open != std::string::npos && text.find(']', open) != std::string::npos &&
+           check_bracketed_expressions(text, true);
 }
 
 }  // namespace probing::cnc_definition::custom_cycles

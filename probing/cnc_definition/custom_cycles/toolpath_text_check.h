@@ -13,8 +13,9 @@ namespace probing::cnc_definition::custom_cycles {
 // runs, where what it expands to must be wholly a number too.
 bool toolpath_text_may_read(const std::string& text);
 // The same for a side of a condition, which is evaluated as it stands where it holds no
-// bracket: also wholly one expression, its numbers with their signs ("2*3" and "-5*2" are
-// one; "1,5", "10abc" and "-(5)" are none).
+// bracket: also wholly one expression, its numbers and groups with their signs ("2*3", "-5*2"
+// and "-(5)" are one; "1,5" and "10abc" are none); its bracketed groups read signs too
+// ("[-30]", "[0+-30]").
 bool condition_side_may_read(const std::string& text);
 
 }  // namespace probing::cnc_definition::custom_cycles

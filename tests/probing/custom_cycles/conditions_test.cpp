@@ -60,9 +60,9 @@ TEST_F(Conditions, ComparesWithARelativeToleranceAfterTheNumberFormat)
             << c.c.expression1 << " " << c.c.equality << " " << c.c.expression2;
 }
 
-// A side is read with the signs of its numbers: a group below zero, written "-2.5000" before
-// the side is evaluated, and a signed number are the numbers they name, never 0; a sign before
-// anything but a number still reads nothing.
+// A side is read with the signs of its numbers and groups: a group below zero, written "-2.5000"
+// before the side is evaluated, a signed number and a sign inside a bracket group are the
+// numbers they name, never 0; a sign before a parenthesis signs the group.
 TEST_F(Conditions, ASideBelowZeroOrWithASignIsItsNumber)
 {
     add(L"n", 2, -2.5);
@@ -75,8 +75,13 @@ TEST_F(Conditions, ASideBelowZeroOrWithASignIsItsNumber)
         {{"-5", "<", "[0-1]"}, true},
         {{"+10", "=", "10"}, true},
         {{"[0-0.0001]", "<", "0"}, true},
-        {{"-(5)", "<", "0"}, false},
-        {{"-(5)", "=", "0"}, true},
+        {{"-(5)", "<", "0"}, true},
+        {{"-(5)", "=", "-5"}, true},
+        {{"[-30]", "=", "[0-30]"}, true},
+        {{"[+30]", "=", "30"}, true},
+        {{"[2*-15]", "=", "-30"}, true},
+        {{"[0+-30]", "=", "-30"}, true},
+        {{"[-{n}]", "=", "2.5"}, true},
     };
     for (const comparison& c : cases) {
         EXPECT_EQ(output_holds(condition_list({c.c})), c.holds)
@@ -131,10 +136,10 @@ TEST_F(Conditions, ValueConditionsExpandThroughExpandValue)
     auto custom = std::make_shared<probing::geometry::custom_geometry>();
     cycle_.geometry_ = custom;
     cycle_.strategy() = {probing::measure_type::custom_geometry, L"custom_geometry"};
-    const Json::Value list = condition_list({{"[&{c1.diameter}+2]", "=", "2"}});
+    const Json::Value list = condition_list({{"[2+&{c1.diameter}]", "=", "2"}});
     EXPECT_TRUE(custom_cycle::value_conditions_hold(list, writer_, false, cycle_, true));
     EXPECT_FALSE(custom_cycle::output_conditions_hold(list, writer_, false, cycle_, true))
-        << "expand_output leaves a bare sign before the 2";
+        << "expand_output leaves the 2 with an operator and no second value";
 }
 
 }  // namespace custom_cycles_test

@@ -133,6 +133,18 @@ bool takes_a_number_as_its_text(const std::string& path)
     return false;
 }
 
+// A cycle's "active" of a number reads as its truth; a manual entry's or cycle move's "name" of
+// any value stays as it is.
+bool read_leniently(const std::string& path, const Json::Value& value)
+{
+    const bool own_name = path.size() > 5 && path.compare(path.size() - 5, 5, ".name") == 0 &&
+                          (path.find(".manualEntries[") != std::string::npos ||
+                           path.find(".cycleMoves[") != std::string::npos);
+    const bool active = path.rfind("cycles[", 0) == 0 && path.find('.') == path.rfind('.') &&
+                        path.compare(path.size() - 7, 7, ".active") == 0;
+    return own_name || (active && value.isNumeric());
+}
+
 TEST_F(DefinitionForm, EveryMemberOfTheWrongTypeIsRefusedAndNoCycleWritesItsNc)
 {
     std::vector<std::string> controls;
@@ -167,7 +179,8 @@ TEST_F(DefinitionForm, EveryMemberOfTheWrongTypeIsRefusedAndNoCycleWritesItsNc)
         Json::Value changed = delivered[place.control];
         const std::string own = json_category(at_place(changed, place));
         for (const Json::Value& wrong : wrong_values) {
-            if (json_category(wrong) == own || (wrong.isNumeric() && takes_a_number_as_its_text(place.path)))
+            if (json_category(wrong) == own || (wrong.isNumeric() && takes_a_number_as_its_text(place.path)) ||
+                read_leniently(place.path, wrong))
                 continue;
             SCOPED_TRACE(place.control + " " + place.path + " as " + json_category(wrong));
             at_place(changed, place) = wrong;

@@ -160,10 +160,10 @@ TEST(ExpressionEvaluator, AWholeExpressionIsTheWholeTextAndOneValue)
     }
 }
 
-// A side of a condition takes a sign where a value is due, directly before a number, as the
-// number's own: a group written below zero ("-5.0000") or with a sign ("+10") and a number
-// after an operator ("2*-3") are numbers there, where evaluate_expression has none. A sign
-// before anything else is still an operator that finds one value.
+// A side of a condition takes a sign where a value is due: directly before a number as the
+// number's own, so a group written below zero ("-5.0000") or with a sign ("+10") and a number
+// after an operator ("2*-3") are numbers there, where evaluate_expression has none; before a
+// group, a blank or another sign as the sign of what follows ("-(0-5)" is 5).
 TEST(ExpressionEvaluator, AConditionSideTakesTheSignsOfItsNumbers)
 {
     using probing::cnc_definition::custom_cycles::evaluate_condition_side;
@@ -172,7 +172,8 @@ TEST(ExpressionEvaluator, AConditionSideTakesTheSignsOfItsNumbers)
         {"-5", -5}, {"+10", 10}, {"-5.0000", -5}, {" -0.0001 ", -0.0001}, {"-.5", -0.5}, {"-1e1", -10},
         {"2*-3", -6}, {"-5.0000+3", -2}, {"3 - -2", 5}, {"(-5)", -5}, {"S(-0.5)", std::sin(-0.5)},
         {"10 -2", 8}, {"(0-5)", -5}, {"16.0000", 16},
-        {"-(5)", std::nullopt}, {"- 5", std::nullopt}, {"--5", std::nullopt}, {"-", std::nullopt},
+        {"-(5)", -5}, {"- 5", -5}, {"--5", 5}, {"-(0-5.0000)", 5}, {"2*-(3)+1", -5}, {"-S(0)", 0},
+        {"-", std::nullopt}, {"-+", std::nullopt},
         {"5-", std::nullopt}, {"-5 4", std::nullopt}, {"-5xyz", std::nullopt}, {"-x", std::nullopt}};
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
@@ -187,6 +188,6 @@ TEST(ExpressionEvaluator, AConditionSideTakesTheSignsOfItsNumbers)
     // text is 0.
     EXPECT_EQ(evaluate_condition_side("-5xyz"), -5);
     EXPECT_EQ(evaluate_condition_side("-5 4"), 4);
-    EXPECT_EQ(evaluate_condition_side("-(5)"), 0);
+    EXPECT_EQ(evaluate_condition_side("-("), 0);
     EXPECT_EQ(evaluate_expression("-5", false), 0.0) << "a group's text keeps no unary minus";
 }

@@ -585,7 +585,7 @@ TEST_F(CustomToolpath, AMoveTextThatYieldsNoNumberEndsTheRunWithoutAMove)
 // names the condition's side.
 TEST_F(CustomToolpath, AConditionSideThatYieldsNoNumberEndsTheRunWithoutAMove)
 {
-    for (const char* text : {"(1", "1,5", "16,5", "10abc", "[{i}] 4", "[-5]", "-(5)", "- 5", "--5"}) {
+    for (const char* text : {"(1", "1,5", "16,5", "10abc", "[{i}] 4", "[-]", "[5*]", "-(", "-"}) {
         SCOPED_TRACE(text);
         auto cycle = gated_cycle(text, "20");
         toolpath actual = empty_path();
@@ -612,7 +612,8 @@ TEST_F(CustomToolpath, AConditionSideWithASignOrBelowZeroIsItsNumber)
     const std::pair<const char*, bool> cases[] = {
         {"-5", true},         {"+10", false},     {"[0-5]", true},      {"[0-0.0001]", true}, {"[0-0]", false},
         {"(0-5)", true},      {"[{i}]", false},   {"[0-{i}]", true},    {"2*-3", true},       {"-5.0000+6", false},
-        {"[{i}]*-1", true},   {"1e1", false},     {"[0+5]", false},
+        {"[{i}]*-1", true},   {"1e1", false},     {"[0+5]", false},     {"[-30]", true},      {"[+30]", false},
+        {"[2*-15]", true},    {"[0+-30]", true},  {"[-{i}]", true},     {"-(5)", true},       {"--5", false},
     };
     for (const auto& [text, below_zero] : cases) {
         SCOPED_TRACE(text);

@@ -47,16 +47,17 @@ bool conditions_hold(const Json::Value& conditions, probe_nci_writer& writer, bo
     bool every = true;
     bool any = false;
     for (const Json::Value& entry : conditions) {
-        // A side is read with the signs its numbers carry ("-5", "+10", a group below zero).
-        // Where refusals are asked for, it must be wholly one expression, each of its groups one
-        // the evaluator takes: "45xyz", "1,5", "5 4" or "[-5]" is never read as a number.
+        // A side and each group in it are read with the signs their values carry ("-5", "+10",
+        // "[-30]", "[2*-15]", a group below zero). Where refusals are asked for, it must be wholly
+        // one expression, each of its groups one the evaluator takes: "45xyz", "1,5" or "5 4" is
+        // never read as a number.
         const auto side = [&](const char* key) {
             const std::string text = member_text(entry, key);
-            const std::string expanded = expand_template(text, writer, 2, cycle, depth, twin);
+            const std::string expanded = expand_template(text, writer, 2, cycle, depth, twin, true);
             if (!refused)
                 return evaluate_condition_side(expanded);
             if (const std::optional<double> value = evaluate_whole_condition_side(expanded);
-                value && check_bracketed_expressions(text))
+                value && check_bracketed_expressions(text, true))
                 return *value;
             refused->push_back({&entry, key});
             return 0.0;

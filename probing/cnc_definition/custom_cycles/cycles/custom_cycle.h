@@ -105,6 +105,11 @@ public:
     // and the inspection branch, from the cycle object's templates and the definition's
     // "nc_output" and "validation" settings. Always true.
     bool on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off) override;
+    // Each placeholder of the text parameter in the templates the cycle writes (its own formatting
+    // where it is switched on; a {name} anywhere, switched on or off), read for what the literal
+    // text before it in its block leaves open: a quote, a comment, an argument list, a bracket,
+    // or the closing mark of the parameter's own value format.
+    std::vector<word_place> word_places(const cycle::parameter& parameter, bool switched_on) const override;
 
     // Writes the pieces of the output through the writer (output_composer.h).
     class output_composer;

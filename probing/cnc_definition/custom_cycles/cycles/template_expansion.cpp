@@ -47,8 +47,9 @@ std::string wrapped(const std::string& text)
 
 class expansion {
 public:
-    expansion(probe_nci_writer& writer, int result_kind, const probe_cycle& cycle, int depth, expansion_twin twin)
-        : writer_(writer), kind_(result_kind), cycle_(cycle), depth_(depth), twin_(twin)
+    expansion(probe_nci_writer& writer, int result_kind, const probe_cycle& cycle, int depth, expansion_twin twin,
+              bool signed_groups)
+        : writer_(writer), kind_(result_kind), cycle_(cycle), depth_(depth), twin_(twin), signed_groups_(signed_groups)
     {
     }
 
@@ -105,7 +106,7 @@ private:
         }
         if (as_text)
             return built;
-        const double value = evaluate_expression(built, false);
+        const double value = signed_groups_ ? evaluate_condition_side(built) : evaluate_expression(built, false);
         if (!std::isfinite(value))
             utility::write_log(method() + L" - Expression is not a finite number: '" +
                                utility::to_wstring(whole, CP_UTF8) + L"'\n");
@@ -196,7 +197,8 @@ private:
         if (p->enabled && (p->always_outputted ||
                            conditions_hold(p->conditions(), writer_, false, cycle_, p->all_conditions_must_be_valid,
                                            std::min(1, depth_ - 1), twin_)))
-            return expand_template(utf8(p->formatting), writer_, p->value_kind, cycle_, depth_ - 1, twin_);
+            return expand_template(utf8(p->formatting), writer_, p->value_kind, cycle_, depth_ - 1, twin_,
+                                   signed_groups_);
         if (p->value_kind == 1)
             return "0";
         if (p->value_kind == 4)
@@ -223,14 +225,15 @@ private:
     const probe_cycle& cycle_;
     const int depth_;
     const expansion_twin twin_;
+    const bool signed_groups_;
 };
 
 }  // namespace
 
 std::string expand_template(const std::string& text, probe_nci_writer& writer, int result_kind,
-                            const probe_cycle& cycle, int depth, expansion_twin twin)
+                            const probe_cycle& cycle, int depth, expansion_twin twin, bool signed_groups)
 {
-    return expansion(writer, result_kind, cycle, depth, twin).run(text);
+    return expansion(writer, result_kind, cycle, depth, twin, signed_groups).run(text);
 }
 
 std::string custom_cycle::expand_output(const std::string& text, probe_nci_writer& writer, int result_kind,

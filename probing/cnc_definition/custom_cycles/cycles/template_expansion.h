@@ -19,8 +19,10 @@ namespace probing::cnc_definition::custom_cycles::cycles {
 // through its own twin.
 enum class expansion_twin { output, value };
 
+// With `signed_groups` each group is evaluated as a side of a condition is, with the signs of its
+// values (evaluate_condition_side).
 std::string expand_template(const std::string& text, probe_nci_writer& writer, int result_kind,
-                            const probe_cycle& cycle, int depth, expansion_twin twin);
+                            const probe_cycle& cycle, int depth, expansion_twin twin, bool signed_groups = false);
 // Expressions are expanded with `depth`: 1 for a list tested on its own, and never more
 // than the depth left under the ${name} whose conditions are tested, so that conditions
 // that name their own parameter cannot recurse without end.

@@ -1,0 +1,191 @@
+// Where the templates of a custom cycle write a text parameter: each placeholder of it, with the
+// literal text the block holds before it read for what is still open there.
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
+
+#include "probing/cnc_definition/base.h"
+#include "probing/cnc_definition/custom_cycles/custom_control.h"
+#include "probing/cnc_definition/custom_cycles/json_read.h"
+#include "probing/cnc_definition/custom_cycles/template_text.h"
+#include "probing/cnc_definition/custom_cycles/value_format.h"
+#include "utility/text.h"
+
+#include <json/value.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace probing::cnc_definition::custom_cycles::cycles {
+
+namespace word_places_local {
+
+using inside = word_place::inside;
+
+bool is_name_character(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// What is open at the end of the text: a quote; else the innermost comment, argument list or
+// bracket. A "(" opens a comment where the control's comments are parenthesised and no name
+// stands right before it, else an argument list; inside a comment only its ")" counts.
+word_place open_at_end(const std::string& text, bool parenthesis_comments)
+{
+    std::vector<inside> open;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            quoted = c != '"';
+            continue;
+        }
+        if (!open.empty() && open.back() == inside::comment) {
+            if (c == ')')
+                open.pop_back();
+            continue;
+        }
+        if (c == '"')
+            quoted = true;
+        else if (c == '(')
+            open.push_back(parenthesis_comments && !(i > 0 && is_name_character(text[i - 1])) ? inside::comment
+                                                                                              : inside::arguments);
+        else if (c == '[')
+            open.push_back(inside::bracket);
+        else if ((c == ')' && !open.empty() && open.back() == inside::arguments) ||
+                 (c == ']' && !open.empty() && open.back() == inside::bracket))
+            open.pop_back();
+    }
+    if (quoted)
+        return {inside::quote, {}};
+    return {open.empty() ? inside::nothing : open.back(), {}};
+}
+
+std::string without_backslashes(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\\'), text.end());
+    return text;
+}
+
+// The first "[" not directly preceded by a backslash, as the expansion finds it.
+std::size_t group_start(const std::string& piece)
+{
+    for (const std::size_t position : positions_of(piece, '['))
+        if (position == 0 || piece[position - 1] != '\\')
+            return position;
+    return std::string::npos;
+}
+
+class finder {
+public:
+    finder(const custom_cycle& cycle, const cycle::parameter& wanted, bool switched_on)
+        : cycle_(cycle), wanted_(wanted), switched_on_(switched_on)
+    {
+        const auto control = cycle.cnc_definition();
+        parenthesis_comments_ = !control || control->parenthesis_comments ||
+                                dynamic_cast<const custom_control*>(control.get()) != nullptr;
+    }
+
+    // The places of the template written after `before` in its block; the block's literal text
+    // after it.
+    std::string walk(const std::string& text, std::string before, int depth)
+    {
+        for (const std::string& piece : split_at(text, ']')) {
+            if (!piece.empty() && piece.back() == '\\') {
+                before += piece.substr(0, piece.size() - 1) + "]";
+                continue;
+            }
+            const bool escaped = piece.find("\\[") != std::string::npos;
+            const std::size_t open = group_start(piece);
+            const std::string literal = piece.substr(0, open);
+            before += escaped ? without_backslashes(literal) : literal;
+            if (open != std::string::npos)
+                before = group(piece.substr(open + 1), before, depth);
+        }
+        return before;
+    }
+
+    std::vector<word_place> places;
+
+private:
+    // A group writes a number or a text; the literal text around it goes on.
+    std::string group(const std::string& text, std::string before, int depth)
+    {
+        std::string written = before;
+        for (const std::string& part : split_at(text, '}')) {
+            const std::size_t brace = part.find('{');
+            if (brace == std::string::npos) {
+                written += part;
+                continue;
+            }
+            const std::string name = part.substr(brace + 1);
+            if (const std::size_t dollar = part.find('$'); depth > 0 && dollar != std::string::npos) {
+                written += part.substr(0, dollar);
+                if (const cycle::parameter_ptr p = parameter(name); p && switched(*p))
+                    written = walk(utility::to_utf8(p->formatting), written, depth - 1);
+                continue;
+            }
+            if (part.find('#') != std::string::npos && parameter(name))
+                continue;
+            written += part.substr(0, brace);
+            if (parameter(split_name(name).first).get() == &wanted_)
+                add(written);
+        }
+        // What the group writes is a value: it leaves open what was open before it.
+        return before + "0";
+    }
+
+    void add(const std::string& before)
+    {
+        word_place place = open_at_end(before, parenthesis_comments_);
+        if (!wanted_.custom_value_formatting.empty()) {
+            const std::string marked = format_custom_value(wanted_.custom_value_formatting, utility::variant(L"\x01"), 6);
+            if (const std::size_t at = marked.find('\x01'); at != std::string::npos) {
+                place = open_at_end(before + marked.substr(0, at), parenthesis_comments_);
+                // The format's own closing mark delimits the text.
+                const std::string after = marked.substr(at + 1);
+                if (!after.empty() && !std::isspace(static_cast<unsigned char>(after.front())) &&
+                    !is_name_character(after.front()))
+                    place = {inside::delimiter, utility::to_wstring(after.substr(0, 1), CP_UTF8)};
+            }
+        }
+        const auto same = [&](const word_place& p) { return p.in == place.in && p.closing == place.closing; };
+        if (std::none_of(places.begin(), places.end(), same))
+            places.push_back(place);
+    }
+
+    cycle::parameter_ptr parameter(const std::string& name) const
+    {
+        return cycle_.find_parameter(utility::to_wstring(name, CP_UTF8));
+    }
+
+    bool switched(const cycle::parameter& p) const { return &p == &wanted_ ? switched_on_ : p.enabled; }
+
+    const custom_cycle& cycle_;
+    const cycle::parameter& wanted_;
+    const bool switched_on_;
+    bool parenthesis_comments_ = true;
+};
+
+}  // namespace word_places_local
+
+std::vector<word_place> custom_cycle::word_places(const cycle::parameter& wanted, bool switched_on) const
+{
+    word_places_local::finder find(*this, wanted, switched_on);
+    // The call: the macro call, its start and each parameter's formatting that is written.
+    std::string call = member_text(member(settings_json, "nc_output"), "marcoCall") + member_text(cycle_json, "outputStart");
+    for (const cycle::parameter_ptr& p : parameters)
+        if ((p.get() == &wanted ? switched_on : p->enabled) && !p->only_when_formatted)
+            call = find.walk(utility::to_utf8(p->formatting), call, 3);
+    // Each line of the manual entries and the cycle moves, the results and the branch texts.
+    for (const char* list : {"manualEntries", "cycleMoves"})
+        for (const Json::Value* entry : elements(member(cycle_json, list)))
+            find.walk(member_text(*entry, list == std::string("manualEntries") ? "entry" : "move"), {}, 3);
+    for (const auto& result : measurement_results)
+        find.walk(utility::to_utf8(result->output), {}, 3);
+    if (validation_shown)
+        for (const char* key : {"validation_scrap", "validation_remachining", "validation_within"})
+            find.walk(member_text(member(cycle_json, "validation"), key), {}, 3);
+    return find.places;
+}
+
+}  // namespace probing::cnc_definition::custom_cycles::cycles

@@ -1,0 +1,198 @@
+// torvane-host post of a scratch copy of examples/shop_control_point.json over a user definition
+// of its control whose Point Check writes text parameters in every place a text can sit: inside
+// a comment, inside the delimiters of its value format, inside a call's argument list, a quoted
+// text and a bracketed argument, bare, and switched off in a cycle move. The probing operation is
+// copied once for each row, each copy storing the row's value, and the whole document posts in
+// one run: a text posts where nothing of it closes what it sits in, and any other refuses its
+// copy's cycle by name, in the order of the copies.
+#include "document_edits.h"
+#include "host_run.h"
+#include "stored_operations.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace custom_string_places_test {
+
+namespace fs = std::filesystem;
+
+const char* const example = "shop_control_point.json";
+const int operation = 2;  // the probing operation; its Point Check is cut 1
+
+Json::Value text_parameter(int id, const char* key, const char* formatting, const char* default_value)
+{
+    Json::Value p(Json::objectValue);
+    p["num_id"] = id;
+    p["name_id"] = key;
+    p["comment"] = key;
+    p["formatting"] = formatting;
+    p["custom_value_formatting"] = "";
+    p["valueType"] = "string";
+    p["valueFormatting"] = "string";
+    p["defaultValue"] = default_value;
+    p["options"] = Json::Value(Json::arrayValue);
+    p["state"] = "default";
+    p["img"] = "";
+    p["info"] = "";
+    p["required"] = false;
+    p["always_outputted"] = true;
+    p["conditions"] = Json::Value(Json::arrayValue);
+    p["all_conditions_must_be_valid"] = false;
+    // A text placed by a manual entry only is not written into the call itself.
+    p["only_when_formatted"] = std::string(formatting).empty();
+    return p;
+}
+
+Json::Value line(const char* key, const char* text)
+{
+    Json::Value entry(Json::objectValue);
+    entry["type"] = "pre";
+    entry["conditions"] = Json::Value(Json::arrayValue);
+    entry[key] = text;
+    return entry;
+}
+
+// The delivered Point Check with its text parameters and the lines that place them.
+void place_texts(Json::Value& definition)
+{
+    Json::Value& cycle = definition["cycles"][0];
+    Json::Value& params = cycle["params"];
+    params.append(text_parameter(20, "part", "", "A"));
+    Json::Value label = text_parameter(21, "label", "L[{label}]", "A");
+    label["custom_value_formatting"] = "'%s'";
+    params.append(label);
+    params.append(text_parameter(22, "arg", "", "1"));
+    params.append(text_parameter(23, "quoted", "", "A"));
+    params.append(text_parameter(24, "bracketed", "", "1"));
+    params.append(text_parameter(25, "word", "K[{word}]", "A"));
+    Json::Value off = text_parameter(26, "off", "Q[{off}]", "5");
+    off["state"] = "optional_disabled";
+    params.append(off);
+    Json::Value list = text_parameter(27, "offlist", "W[{offlist}]", "7");
+    list["state"] = "optional_disabled";
+    list["valueType"] = "dropdown";
+    for (const char* value : {"7", "5 M30"}) {
+        Json::Value option(Json::objectValue);
+        option["num_id"] = static_cast<int>(list["options"].size() + 1);
+        option["name"] = value;
+        option["value"] = value;
+        option["linked_value_options"] = Json::Value(Json::arrayValue);
+        list["options"].append(option);
+    }
+    params.append(list);
+    for (const char* entry : {"(PART [{part}])", "CALL(1,[{arg}],2)", "MSG \"[{quoted}]\"", "CALL [1\\][[{bracketed}]\\]"})
+        cycle["manualEntries"].append(line("entry", entry));
+    cycle["cycleMoves"] = Json::Value(Json::arrayValue);
+    cycle["cycleMoves"].append(line("move", "G1 X[{off}]"));
+    cycle["cycleMoves"].append(line("move", "G1 Y[{offlist}]"));
+}
+
+struct place_row {
+    const char* key;
+    std::string value;
+    bool enabled;
+    std::string posted;  // the line the copy posts; empty: refused for `reason`
+    std::string reason;
+};
+
+const std::string comment = "would split its NC block: inside a comment it takes no line breaks or \")\"";
+const std::string delimiter =
+    "would split its NC block: inside the delimiters of its value format it takes no line breaks or \"'\"";
+const std::string arguments = "would split its NC block: inside an argument list it takes no line breaks, \",\", "
+                              "\";\", \"~\", \"(\" or \")\"";
+const std::string quote = "would split its NC block: inside a quoted text it takes no line breaks or \"\"\"";
+const std::string bracket = "would split its NC block: inside a bracketed argument it takes no line breaks, \"[\", "
+                            "\"]\", \";\", \"~\", \"(\" or \")\"";
+const std::string bare = "would split its NC block";
+
+const std::vector<place_row> rows = {
+    {"part", "LEFT FACE", true, " (PART LEFT FACE)\n", ""},
+    {"part", "A\xC2\xA0" "B;C(D", true, " (PART A\xC2\xA0" "B;C(D)\n", ""},
+    {"part", "A)", true, "", comment},
+    {"part", "A\nB", true, "", comment},
+    {"part", "A\xC2\x85" "B", true, "", comment},
+    {"label", "LEFT FACE", true, " T0 L'LEFT FACE' KA (POINT CHECK)\n", ""},
+    {"label", "A'B", true, "", delimiter},
+    {"arg", "5", true, " CALL(1,5,2)\n", ""},
+    {"arg", "1,2", true, "", arguments},
+    {"arg", "5)", true, "", arguments},
+    {"arg", "5;M30", true, "", arguments},
+    {"quoted", "A B", true, " MSG \"A B\"\n", ""},
+    {"quoted", "A\"B", true, "", quote},
+    {"bracketed", "2.5", true, " CALL [1][2.5]\n", ""},
+    {"bracketed", "1][2", true, "", bracket},
+    {"word", "T1", true, " L'A' KT1 (POINT CHECK)\n", ""},
+    {"word", "LEFT FACE", true, "", bare},
+    {"word", "A\tB", true, "", bare},
+    {"word", "A\xC2\x85" "B", true, "", bare},
+    {"word", "A\xC2\xA0" "B", true, "", bare},
+    {"off", "7", false, " G1 X7\n", ""},
+    {"off", "5 M30", false, "", bare},
+    {"off", "5;M30", false, "", bare},
+    {"offlist", "5 M30", false, "", bare},
+};
+
+std::string held(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text)
+        escaped += c == '\n' ? std::string("\\n") : c == '\t' ? std::string("\\t") : c == '"' ? std::string("\\\"")
+                                                                                 : std::string(1, c);
+    return "\"" + escaped + "\"";
+}
+
+class CustomStringPlaces : public host_run::folder_test {};
+
+TEST_F(CustomStringPlaces, ATextPostsWhereNothingOfItClosesWhatItSitsInAndIsRefusedByNameElsewhere)
+{
+    Json::Value document = document_edits::scratch_example(example, folder);
+    const fs::path definition_folder = folder / "shared/custom_cycles/custom_controls/shop_control";
+    fs::create_directories(definition_folder);
+    fs::copy(fs::path(torvane_test::source_dir()) / "data/content/custom_cycles/custom_controls/shop_control",
+             definition_folder, fs::copy_options::recursive);
+    Json::Value definition = host_run::read_json(definition_folder / "control_config.json");
+    place_texts(definition);
+    std::ofstream(definition_folder / "control_config.json", std::ios::binary) << definition.toStyledString();
+
+    // One copy of the probing operation for each row, then the delivered one left out.
+    const std::string name = stored_operations::operation_name(document, operation);
+    const Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(operation));
+    int id = 3;
+    std::string expected_err;
+    for (const place_row& row : rows) {
+        document_edits::copy_operation(document, operation, id);
+        Json::Value changed = data;
+        changed["1"]["parameters"][row.key]["value"] = row.value;
+        changed["1"]["parameters"][row.key]["enabled"] = row.enabled;
+        stored_operations::replace(document, id, stored_operations::written(changed) + "\n");
+        if (row.posted.empty())
+            expected_err += "Torvane Probing: The cycle 'Point Check' of the operation '" + name +
+                            "' writes no NC: the stored value " + held(row.value) + " of the parameter '" + row.key +
+                            "' " + row.reason + "\ntorvane-host: the call mode 1, OP_Id " + std::to_string(id) +
+                            ", Misc 1 writes no NC\n";
+        ++id;
+    }
+    document_edits::remove_operation(document, operation);
+    document_edits::save(document, folder / example);
+
+    const host_run::host_output result = host_run::post_document(folder / example, "", folder, folder / "shared");
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.err, expected_err);
+    for (const place_row& row : rows)
+        if (!row.posted.empty()) {
+            SCOPED_TRACE(std::string(row.key) + " " + held(row.value));
+            EXPECT_NE(result.out.find(row.posted), std::string::npos) << result.out;
+        }
+    // Every value the rows refuse is nowhere in the program.
+    for (const char* refused : {"5 M30", "5;M30", "1,2,2)", "[1][1][2]", "A'B"})
+        EXPECT_EQ(result.out.find(refused), std::string::npos) << refused;
+}
+
+}  // namespace custom_string_places_test
