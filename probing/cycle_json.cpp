@@ -187,12 +187,61 @@ std::wstring text_of(const Json::Value& object, const char* key)
                                                         : std::wstring();
 }
 
-// Real parameters read from a number text or an integer are bounded as stored reals are.
+// A stored parameter's real value beyond the bound of stored reals is read where the limits of
+// its parameter take it (a user definition's real of a wider limit, or of none).
+bool takes_stored_real(const probe_cycle& cycle, const std::string& key, const Json::Value& value)
+{
+    if (!value.isDouble() || !std::isfinite(value.asDouble()))
+        return false;
+    const auto parameter = cycle.find_parameter(utility::to_wstring(key, CP_UTF8));
+    return parameter && parameter->value_kind == 2 && parameter->is_allowed(utility::variant(value.asDouble()));
+}
+
+// The reals of a stored cycle: those of its parameters' values beyond the bound as
+// `value_taken(key, value)` says, every other bounded as stored reals are.
+template <typename Taken>
+bool holds_sane_reals_beside(const Json::Value& stored, const Taken& value_taken)
+{
+    if (!stored.isObject())
+        return holds_only_sane_reals(stored);
+    for (const std::string& name : stored.getMemberNames()) {
+        const Json::Value& member = stored[name];
+        if (name != "parameters" || !member.isObject()) {
+            if (!holds_only_sane_reals(member))
+                return false;
+            continue;
+        }
+        for (const std::string& key : member.getMemberNames()) {
+            const Json::Value& entry = member[key];
+            if (!entry.isObject()) {
+                if (!holds_only_sane_reals(entry))
+                    return false;
+                continue;
+            }
+            for (const std::string& flag : entry.getMemberNames())
+                if (!holds_only_sane_reals(entry[flag]) && !(flag == "value" && value_taken(key, entry[flag])))
+                    return false;
+        }
+    }
+    return true;
+}
+
+// A member of the document that load_cycles_json reads as a cycle.
+bool is_cycle_member(const std::string& name, const Json::Value& member)
+{
+    return !name.empty() && name != mill_turn_values().member_name &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }) && member.isObject() &&
+           member.isMember("id");
+}
+
+// Real parameters read from a number text or an integer are bounded as stored reals are, unless
+// their limits take more.
 bool holds_only_sane_reals(const probe_cycle& cycle)
 {
     for (const auto& parameter : cycle.parameters) {
         const utility::variant& value = parameter->value;
-        if (value.is_double() && !is_sane_stored_real(value.to_double()))
+        if (value.is_double() && !is_sane_stored_real(value.to_double()) &&
+            !(std::isfinite(value.to_double()) && parameter->value_kind == 2 && parameter->is_allowed(value)))
             return false;
         if (value.is_vector()) {
             const utility::vector_3d v = value.to_vector();
@@ -636,7 +685,16 @@ bool parse_cycles_document(const std::vector<char>& buffer, Json::Value& root)
         utility::write_log(L"load_cycles_json - Cycle data is not valid JSON!\n");
         return false;
     }
-    if (!sane_reals) {
+    // A real beyond the bound may be a parameter's value that its limits take: such a value is
+    // read once its cycle's parameters are known (load_cycles_json).
+    bool sane_beside = root.isObject();
+    const auto later = [](const std::string&, const Json::Value&) { return true; };
+    if (!sane_reals && sane_beside)
+        for (const std::string& name : root.getMemberNames())
+            if (!(is_cycle_member(name, root[name]) ? holds_sane_reals_beside(root[name], later)
+                                                    : holds_only_sane_reals(root[name])))
+                sane_beside = false;
+    if (!sane_reals && !sane_beside) {
         utility::write_log(L"load_cycles_json - Cycle data holds a real value that is not finite or above 1e9!\n");
         return false;
     }
@@ -694,11 +752,19 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
             std::shared_ptr<probe_cycle> cycle;
             create_cycle(controller, cycle, extension, id, kind);
             if (!cycle) {
+                if (!holds_only_sane_reals(member)) {
+                    utility::write_log(L"load_cycles_json - A real parameter value is not finite or above 1e9!\n");
+                    cycles.clear();
+                    return false;
+                }
                 cycles[cut_number] = unidentified(member, controller, extension, id, kind);
                 continue;
             }
             read_cycle_json(member, cycle.get());
-            if (!holds_only_sane_reals(*cycle)) {
+            const auto taken = [&](const std::string& key, const Json::Value& value) {
+                return takes_stored_real(*cycle, key, value);
+            };
+            if (!holds_sane_reals_beside(member, taken) || !holds_only_sane_reals(*cycle)) {
                 utility::write_log(L"load_cycles_json - A real parameter value is not finite or above 1e9!\n");
                 cycles.clear();
                 return false;

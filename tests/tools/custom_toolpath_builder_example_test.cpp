@@ -328,7 +328,8 @@ host_run::host_output toolpath_cells_host(const std::string& command, const std:
 }
 
 // The Second Expression of the group's condition typed with a sign, below zero or as a bracketed
-// value below zero, in place of the example's "10": the condition dialog takes it, the run
+// value below zero (a sign inside the brackets too), in place of the example's "10": the
+// condition dialog takes it, the run
 // stores it, and the cycle's operation regenerates and posts as with the delivered definition
 // (the bore's diameter 16 lies above each). Texts that yield no number are refused in the
 // dialog, each with its box, and the run still writes the delivered definition.
@@ -346,7 +347,7 @@ TEST_F(CustomToolpathBuilderExample, AConditionSideTypedWithASignIsTakenAndTheCy
     ASSERT_EQ(anchor_regen.exit_code, 0) << anchor_regen.err;
     ASSERT_EQ(anchor_post.exit_code, 0) << anchor_post.err;
 
-    for (const char* side : {"+10", "-5", "[0-5]", "[&{P1.z1}]"}) {
+    for (const char* side : {"+10", "-5", "[0-5]", "[&{P1.z1}]", "[-30]", "[-&{P1.z1}]"}) {
         SCOPED_TRACE(side);
         Json::Value typed = document;
         typed["script"][92]["text"] = side;
@@ -371,7 +372,7 @@ TEST_F(CustomToolpathBuilderExample, AConditionSideTypedWithASignIsTakenAndTheCy
 
     std::vector<Json::Value> refused;
     std::string boxes;
-    for (const char* side : {"1,5", "10abc", "5 4", "-(5)", "- 5", "[-5]"}) {
+    for (const char* side : {"1,5", "10abc", "5 4", "5-", "[-]", "[5*]"}) {
         refused.push_back(on_control("type", 294960274, side));
         refused.push_back(on_control("click", 4));
         boxes += std::string("Invalid: Second Expression: \"") + side +

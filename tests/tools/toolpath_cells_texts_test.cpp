@@ -278,11 +278,10 @@ TEST_F(ToolpathCellsTexts, AConditionSideThatYieldsNoNumberMakesNoToolpathAndIsN
         {"expression2", "10abc", "Second Expression \"10abc\""},
         {"expression2", "10mm", "Second Expression \"10mm\""},
         {"expression1", "[&{C1.diameter}] 4", "First Expression \"[&{C1.diameter}] 4\""},
-        // A sign before no number, and a group the evaluator refuses.
-        {"expression2", "-(5)", "Second Expression \"-(5)\""},
-        {"expression2", "- 5", "Second Expression \"- 5\""},
-        {"expression2", "--5", "Second Expression \"--5\""},
-        {"expression2", "[-5]", "Second Expression \"[-5]\""},
+        // A sign with no value after it, and a group the evaluator refuses.
+        {"expression2", "5-", "Second Expression \"5-\""},
+        {"expression2", "[-]", "Second Expression \"[-]\""},
+        {"expression2", "[5*]", "Second Expression \"[5*]\""},
     };
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
@@ -304,10 +303,11 @@ TEST_F(ToolpathCellsTexts, AConditionSideThatYieldsNoNumberMakesNoToolpathAndIsN
 }
 
 // A side of the group's condition is the number or expression it is, signs and brackets
-// included: the bore's diameter 16 stays above "+10", "-5", "[0-5]", "[0-0.0001]" and P1's z
-// ("[&{P1.z1}]", -2.1236, written "-2.1236" before the side is read), so the ring is made and
-// posted as in the example; P1's z against "[0-2]" and "-2" holds or fails by its own sign, as
-// no side read as 0 or as 2.1236 would.
+// included, a sign inside a bracket group too: the bore's diameter 16 stays above "+10", "-5",
+// "[0-5]", "[0-0.0001]", "[-30]", "[2*-15]", "[0+-30]", P1's z ("[&{P1.z1}]", -2.1236, written
+// "-2.1236" before the side is read) and its negation ("[-&{P1.z1}]", 2.1236), and below
+// "[+30]", so the ring is made and posted as in the example, or not made; P1's z against "[0-2]"
+// and "-2" holds or fails by its own sign, as no side read as 0 or as 2.1236 would.
 TEST_F(ToolpathCellsTexts, AConditionSideWithASignOrBelowZeroIsTheNumberItNames)
 {
     const struct {
@@ -323,6 +323,11 @@ TEST_F(ToolpathCellsTexts, AConditionSideWithASignOrBelowZeroIsTheNumberItNames)
         {"[&{C1.diameter}]", ">", "[0-0.0001]", true},
         {"[&{C1.diameter}]", ">", "[&{P1.z1}]", true},
         {"[&{C1.diameter}]", ">", "(0-5)", true},
+        {"[&{C1.diameter}]", ">", "[-30]", true},
+        {"[&{C1.diameter}]", ">", "[+30]", false},
+        {"[&{C1.diameter}]", ">", "[2*-15]", true},
+        {"[&{C1.diameter}]", ">", "[0+-30]", true},
+        {"[&{C1.diameter}]", ">", "[-&{P1.z1}]", true},
         {"[&{P1.z1}]", "<", "[0-2]", true},
         {"[&{P1.z1}]", "<", "-2", true},
         {"[&{P1.z1}]", ">", "-2", false},

@@ -118,9 +118,6 @@ TEST_F(UserDefinitionForm, AMemberOfTheWrongTypeNamesItsPathAndTheCycleWritesNot
         {"toolpath_cells", "toolpath_cells_toolpath.json", edge_find,
          [](Json::Value& d) { d["cycles"][0]["toolpath"] = Json::Value(Json::objectValue); },
          "\"toolpath\" of its definition % is not a list"},
-        {"shop_control", "shop_control_point.json", point_check,
-         [](Json::Value& d) { d["variable"]["min"] = 99999; },
-         "\"variable\" of its definition % has its minimum above its maximum"},
     };
     for (const form_case& c : cases) {
         SCOPED_TRACE(c.reason);

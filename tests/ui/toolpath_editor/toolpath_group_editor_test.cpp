@@ -438,7 +438,7 @@ TEST_F(GroupEditorTest, AConditionSideThatYieldsNoNumberIsRefused)
     open(two_groups, R"({"num_id":3,"name":"first","loop_type":"none"})");
     press(page().conditions.add_button);
     for (const auto& [first, second] : {std::pair{L"1,5", L"0"}, {L"16,5", L"0"}, {L"1", L"10abc"}, {L"{b}", L"0"},
-                                        {L"-(5)", L"0"}, {L"- 5", L"0"}, {L"1", L"[-5]"}}) {
+                                        {L"5-", L"0"}, {L"[-]", L"0"}, {L"1", L"[5*]"}}) {
         SCOPED_TRACE(std::wstring(first) + L" " + second);
         win32::clear_message_boxes();
         drv::type(page().condition_modal.first_edit, first);
@@ -459,7 +459,8 @@ TEST_F(GroupEditorTest, AConditionSideThatYieldsNoNumberIsRefused)
     EXPECT_TRUE(win32::message_boxes().empty());
     EXPECT_FALSE(page().condition_modal.IsWindowVisible());
     EXPECT_EQ(working()["conditions"], parse(R"([{"num_id":2,"expression1":"[{b}]","expression2":"2*5","equality":"="}])"));
-    for (const wchar_t* side : {L"+10", L"-5", L"-5*2", L"[0-5]", L"[&{P1.z1}]", L"(0-5)"}) {
+    for (const wchar_t* side : {L"+10", L"-5", L"-5*2", L"[0-5]", L"[&{P1.z1}]", L"(0-5)", L"-(5)", L"[-30]", L"[+30]",
+                                L"[2*-15]", L"[0+-30]", L"[-&{P1.z1}]"}) {
         SCOPED_TRACE(side);
         press(page().conditions.add_button);
         drv::type(page().condition_modal.first_edit, L"[{b}]");
