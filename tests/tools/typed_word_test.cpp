@@ -263,6 +263,43 @@ TEST_F(TypedWord, ACustomStringParameterTakesOneWord)
     expect_word_kept(run(document, steps), "tname", "T5", refused, " T0 KT5 (POINT CHECK)\n");
 }
 
+// The same parameter written inside a comment of the call, "(PART [{tname}])": a text with blanks
+// is taken there, and one that would close the comment or break the line is refused with the box
+// that names what the comment takes no part of.
+TEST_F(TypedWord, ACustomStringInACommentTakesBlanks)
+{
+    Json::Value document = scratch("shop_control_point.json");
+    const fs::path definition = place() / "shared/custom_cycles/custom_controls/shop_control";
+    fs::create_directories(definition);
+    fs::copy(fs::path(torvane_test::source_dir()) / "data/content/custom_cycles/custom_controls/shop_control",
+             definition, fs::copy_options::recursive);
+    Json::Value config = host_run::read_json(definition / "control_config.json");
+    Json::Value tname = config["cycles"][0]["params"][0];
+    tname["num_id"] = 20;
+    tname["name_id"] = "tname";
+    tname["comment"] = "Part name";
+    tname["formatting"] = "(PART [{tname}])";
+    tname["valueType"] = "string";
+    tname["valueFormatting"] = "string";
+    tname["defaultValue"] = "A";
+    tname.removeMember("limit");
+    config["cycles"][0]["params"].append(tname);
+    std::ofstream(definition / "control_config.json", std::ios::binary) << config.toStyledString();
+
+    const std::vector<std::string> refused = {"A)", "A) M30 ("};
+    Json::Value steps = new_cycle_steps("Point Check", "Workpiece Inspection", "Select points", 1, true);
+    type_then_ok(steps, 11009, "LEFT FACE", refused);
+    const run_outcome outcome = run(document, steps);
+    EXPECT_EQ(outcome.exit_code, 0);
+    std::string boxes;
+    for (const std::string& text : refused)
+        boxes += "Torvane Probing: The value \"" + text + "\" of tname is not taken: it is written into the NC block "
+                 "inside a comment, so it takes no line breaks or \")\".\n";
+    EXPECT_EQ(outcome.err, boxes);
+    EXPECT_EQ(stored_parameter(outcome.saved, "tname")["value"], "LEFT FACE");
+    EXPECT_NE(outcome.posted.find(" T0 (PART LEFT FACE) (POINT CHECK)\n"), std::string::npos) << outcome.posted;
+}
+
 // examples/custom_control_builder.json with more texts typed into the Base Settings' Prefix
 // (294960016) after its "#": each refused with the builder's box, the control written with "#".
 TEST_F(TypedWord, TheBuilderRefusesAPrefixThatMakesNoVariable)

@@ -171,11 +171,14 @@ private:
 std::vector<word_place> custom_cycle::word_places(const cycle::parameter& wanted, bool switched_on) const
 {
     word_places_local::finder find(*this, wanted, switched_on);
-    // The call: the macro call, its start and each parameter's formatting that is written.
-    std::string call = member_text(member(settings_json, "nc_output"), "marcoCall") + member_text(cycle_json, "outputStart");
+    // The call: the macro call, its start and each parameter's formatting that is written, with
+    // the blanks the writer puts between them.
+    const Json::Value& output = member(settings_json, "nc_output");
+    std::string call = member_text(output, "marcoCall") + " " + member_text(cycle_json, "outputStart");
+    const std::string between = member_bool(output, "spacing") ? " " : "";
     for (const cycle::parameter_ptr& p : parameters)
         if ((p.get() == &wanted ? switched_on : p->enabled) && !p->only_when_formatted)
-            call = find.walk(utility::to_utf8(p->formatting), call, 3);
+            call = find.walk(utility::to_utf8(p->formatting), call + between, 3);
     // Each line of the manual entries and the cycle moves, the results and the branch texts.
     for (const char* list : {"manualEntries", "cycleMoves"})
         for (const Json::Value* entry : elements(member(cycle_json, list)))
