@@ -19,8 +19,8 @@ std::optional<std::wstring> definition_file_problem(const Json::Value& definitio
 
 // The refusal of a definition's cycles for its first member outside "cycles" and "settings"
 // of the wrong type: "the member \"PATH\" of its definition FILE is not KIND"; empty when there
-// is none. A "variable" range with its minimum above its maximum is refused only where a
-// variable is drawn from it (no variable is left there).
+// is none. A "variable" range with its minimum above its maximum refuses nothing here: it
+// leaves no variable to draw.
 std::wstring definition_member_refusal(const Json::Value& definition, const std::wstring& file);
 // The same for "settings" itself and its members; `given` tells a "settings" given as null
 // from an absent one.
