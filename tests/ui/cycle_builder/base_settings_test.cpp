@@ -434,4 +434,35 @@ TEST_F(BaseSettingsFileTest, ASaveFailingPartWayShowsItsBoxAndKeepsTheSavedDefin
                                L"Changes where made, are you sure that you want to continue without saving?"}));
 }
 
+// A cycle switched on by a number and a manual entry named by a number are read as they stand:
+// the definition opens without a box and keeps both.
+TEST_F(BaseSettingsFileTest, ACycleActiveAsANumberAndAnEntryNamedByANumberOpen)
+{
+    EXPECT_TRUE(run_builder({[] { create(L"Base Probe"); }, [] { drv::click(panel().ok_button); }}));
+    Json::Value definition = read_json(definition_file(0, "base_probe"));
+    Json::Value cycle(Json::objectValue);
+    for (const char* key : {"id", "name", "description"})
+        cycle[key] = "check";
+    cycle["type"] = "inspection";
+    cycle["active"] = 1;
+    Json::Value entry(Json::objectValue);
+    entry["name"] = 5;
+    entry["num_id"] = 1;
+    entry["entry"] = "(CHECK)";
+    entry["type"] = "pre";
+    cycle["manualEntries"].append(entry);
+    definition["cycles"] = Json::Value(Json::arrayValue);
+    definition["cycles"].append(cycle);
+    write_definition(0, "base_probe", definition.toStyledString());
+    EXPECT_FALSE(run_builder({[] {
+        win32::clear_message_boxes();
+        load(0, L"base_probe");
+        drv::pump();
+        EXPECT_TRUE(drv::boxes.shown().empty());
+        EXPECT_EQ(builder_definition()["cycles"][0]["active"], Json::Value(1));
+        EXPECT_EQ(builder_definition()["cycles"][0]["manualEntries"][0]["name"], Json::Value(5));
+        drv::click(panel().cancel_button);
+    }}));
+}
+
 }  // namespace base_settings_test
