@@ -6,68 +6,38 @@
 // the stored reals and the document posts in one run: every copy loads and posts.
 #include "document_edits.h"
 #include "host_run.h"
+#include "shop_control_definition.h"
 #include "stored_operations.h"
-#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <json/value.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace custom_definition_reads_test {
 
-namespace fs = std::filesystem;
-
 const char* const example = "shop_control_point.json";
 const int operation = 2;  // the probing operation; its Point Check is cut 1
-
-Json::Value real_parameter(int id, const char* key, const char* formatting, double default_value)
-{
-    Json::Value p(Json::objectValue);
-    p["num_id"] = id;
-    p["name_id"] = key;
-    p["comment"] = key;
-    p["formatting"] = formatting;
-    p["custom_value_formatting"] = "";
-    p["valueType"] = "float";
-    p["valueFormatting"] = "float";
-    p["defaultValue"] = default_value;
-    p["options"] = Json::Value(Json::arrayValue);
-    p["state"] = "default";
-    p["img"] = "";
-    p["info"] = "";
-    p["required"] = false;
-    p["always_outputted"] = true;
-    p["conditions"] = Json::Value(Json::arrayValue);
-    p["all_conditions_must_be_valid"] = false;
-    p["only_when_formatted"] = false;
-    return p;
-}
 
 class CustomDefinitionReads : public host_run::folder_test {};
 
 TEST_F(CustomDefinitionReads, WhatTheDefinitionMayHoldLoadsAndPosts)
 {
     Json::Value document = document_edits::scratch_example(example, folder);
-    const fs::path definition_folder = folder / "shared/custom_cycles/custom_controls/shop_control";
-    fs::create_directories(definition_folder);
-    fs::copy(fs::path(torvane_test::source_dir()) / "data/content/custom_cycles/custom_controls/shop_control",
-             definition_folder, fs::copy_options::recursive);
-    Json::Value definition = host_run::read_json(definition_folder / "control_config.json");
-    Json::Value& cycle = definition["cycles"][0];
-    cycle["params"].append(real_parameter(20, "wide", "B[{wide}]", 0.0));
-    Json::Value limited = real_parameter(21, "limited", "U[{limited}]", 2500000000.0);
-    limited["limit"]["min"] = -1e12;
-    limited["limit"]["max"] = 1e12;
-    cycle["params"].append(limited);
-    cycle["manualEntries"][0]["name"] = 5;
-    cycle["active"] = 1;
-    definition["variable"]["min"] = 799;
-    definition["variable"]["max"] = 700;
-    std::ofstream(definition_folder / "control_config.json", std::ios::binary) << definition.toStyledString();
+    shop_control_definition::write_user_definition(folder / "shared", [](Json::Value& definition) {
+        Json::Value& cycle = definition["cycles"][0];
+        cycle["params"].append(shop_control_definition::parameter_entry(20, "wide", "float", "B[{wide}]", 0.0));
+        Json::Value limited =
+            shop_control_definition::parameter_entry(21, "limited", "float", "U[{limited}]", 2500000000.0);
+        limited["limit"]["min"] = -1e12;
+        limited["limit"]["max"] = 1e12;
+        cycle["params"].append(limited);
+        cycle["manualEntries"][0]["name"] = 5;
+        cycle["active"] = 1;
+        definition["variable"]["min"] = 799;
+        definition["variable"]["max"] = 700;
+    });
 
     // The delivered operation (its result stored "#700", the reals their defaults) and a copy with
     // both reals stored at 2500000000.

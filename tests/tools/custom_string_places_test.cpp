@@ -7,45 +7,26 @@
 // copy's cycle by name, in the order of the copies.
 #include "document_edits.h"
 #include "host_run.h"
+#include "shop_control_definition.h"
 #include "stored_operations.h"
-#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <json/value.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace custom_string_places_test {
 
-namespace fs = std::filesystem;
-
 const char* const example = "shop_control_point.json";
 const int operation = 2;  // the probing operation; its Point Check is cut 1
 
+// A text parameter; one placed by a manual entry only is not written into the call itself.
 Json::Value text_parameter(int id, const char* key, const char* formatting, const char* default_value)
 {
-    Json::Value p(Json::objectValue);
-    p["num_id"] = id;
-    p["name_id"] = key;
-    p["comment"] = key;
-    p["formatting"] = formatting;
-    p["custom_value_formatting"] = "";
-    p["valueType"] = "string";
-    p["valueFormatting"] = "string";
-    p["defaultValue"] = default_value;
-    p["options"] = Json::Value(Json::arrayValue);
-    p["state"] = "default";
-    p["img"] = "";
-    p["info"] = "";
-    p["required"] = false;
-    p["always_outputted"] = true;
-    p["conditions"] = Json::Value(Json::arrayValue);
-    p["all_conditions_must_be_valid"] = false;
-    // A text placed by a manual entry only is not written into the call itself.
+    Json::Value p = shop_control_definition::parameter_entry(id, key, "string", formatting, default_value);
     p["only_when_formatted"] = std::string(formatting).empty();
     return p;
 }
@@ -153,13 +134,7 @@ class CustomStringPlaces : public host_run::folder_test {};
 TEST_F(CustomStringPlaces, ATextPostsWhereNothingOfItClosesWhatItSitsInAndIsRefusedByNameElsewhere)
 {
     Json::Value document = document_edits::scratch_example(example, folder);
-    const fs::path definition_folder = folder / "shared/custom_cycles/custom_controls/shop_control";
-    fs::create_directories(definition_folder);
-    fs::copy(fs::path(torvane_test::source_dir()) / "data/content/custom_cycles/custom_controls/shop_control",
-             definition_folder, fs::copy_options::recursive);
-    Json::Value definition = host_run::read_json(definition_folder / "control_config.json");
-    place_texts(definition);
-    std::ofstream(definition_folder / "control_config.json", std::ios::binary) << definition.toStyledString();
+    shop_control_definition::write_user_definition(folder / "shared", place_texts);
 
     // One copy of the probing operation for each row, then the delivered one left out.
     const std::string name = stored_operations::operation_name(document, operation);

@@ -6,6 +6,7 @@
 // prefix that makes no variable refuses the cycle that takes a variable from it.
 #include "document_edits.h"
 #include "host_run.h"
+#include "shop_control_definition.h"
 #include "stored_operations.h"
 #include "support/test_paths.h"
 
@@ -37,16 +38,10 @@ std::string held(const std::string& text)
 // The Point Check cycle's "string" parameter, or a drop-down of texts with `options`.
 Json::Value text_parameter(const std::string& default_value, const std::vector<std::string>& options = {})
 {
-    Json::Value p(Json::objectValue);
-    p["num_id"] = 20;
-    p["name_id"] = "tname";
+    Json::Value p = shop_control_definition::parameter_entry(20, "tname", "string", "K[{tname}]", default_value);
     p["comment"] = "Tool name";
-    p["formatting"] = "K[{tname}]";
-    p["custom_value_formatting"] = "";
-    p["valueType"] = options.empty() ? "string" : "dropdown";
-    p["valueFormatting"] = "string";
-    p["defaultValue"] = default_value;
-    p["options"] = Json::Value(Json::arrayValue);
+    if (!options.empty())
+        p["valueType"] = "dropdown";
     for (std::size_t i = 0; i < options.size(); ++i) {
         Json::Value option(Json::objectValue);
         option["num_id"] = static_cast<int>(i + 1);
@@ -55,14 +50,6 @@ Json::Value text_parameter(const std::string& default_value, const std::vector<s
         option["linked_value_options"] = Json::Value(Json::arrayValue);
         p["options"].append(option);
     }
-    p["state"] = "default";
-    p["img"] = "";
-    p["info"] = "";
-    p["required"] = false;
-    p["always_outputted"] = true;
-    p["conditions"] = Json::Value(Json::arrayValue);
-    p["all_conditions_must_be_valid"] = false;
-    p["only_when_formatted"] = false;
     return p;
 }
 

@@ -31,4 +31,28 @@ void write_user_definition(const fs::path& shared, const std::function<void(Json
     std::ofstream(user / "control_config.json", std::ios::binary) << definition.toStyledString();
 }
 
+Json::Value parameter_entry(int id, const char* key, const char* value_type, const char* formatting,
+                            const Json::Value& default_value)
+{
+    Json::Value p(Json::objectValue);
+    p["num_id"] = id;
+    p["name_id"] = key;
+    p["comment"] = key;
+    p["formatting"] = formatting;
+    p["custom_value_formatting"] = "";
+    p["valueType"] = value_type;
+    p["valueFormatting"] = value_type;
+    p["defaultValue"] = default_value;
+    p["options"] = Json::Value(Json::arrayValue);
+    p["state"] = "default";
+    p["img"] = "";
+    p["info"] = "";
+    p["required"] = false;
+    p["always_outputted"] = true;
+    p["conditions"] = Json::Value(Json::arrayValue);
+    p["all_conditions_must_be_valid"] = false;
+    p["only_when_formatted"] = false;
+    return p;
+}
+
 }  // namespace shop_control_definition

@@ -14,5 +14,10 @@ std::filesystem::path delivered();
 // The delivered definition changed by `change`, written as the user definition of shop_control
 // below the shared folder `shared`, which hides the delivered one.
 void write_user_definition(const std::filesystem::path& shared, const std::function<void(Json::Value&)>& change);
+// A "params" entry of the Point Check with every member the cycle editor writes: of `value_type`
+// ("string", "float", ...; its "valueFormatting" the same), written by `formatting`, always
+// output, switched on by default, with no options, limit or conditions.
+Json::Value parameter_entry(int id, const char* key, const char* value_type, const char* formatting,
+                            const Json::Value& default_value);
 
 }  // namespace shop_control_definition

@@ -9,6 +9,7 @@
 #include "document_edits.h"
 #include "host_run.h"
 #include "script_steps.h"
+#include "shop_control_definition.h"
 #include "stored_operations.h"
 #include "support/test_paths.h"
 
@@ -121,6 +122,15 @@ protected:
         EXPECT_EQ(outcome.err, bare_boxes(key, refused));
         EXPECT_EQ(stored_parameter(outcome.saved, key)["value"], word);
         EXPECT_NE(outcome.posted.find(posted), std::string::npos) << outcome.posted;
+    }
+    // A user definition of the shop control whose Point Check writes the "string" parameter tname
+    // (its row 9 on a new cycle) by `formatting`.
+    void write_text_parameter(const char* formatting, const char* default_value) const
+    {
+        shop_control_definition::write_user_definition(place() / "shared", [&](Json::Value& definition) {
+            definition["cycles"][0]["params"].append(
+                shop_control_definition::parameter_entry(20, "tname", "string", formatting, default_value));
+        });
     }
     // The stored entry of parameter `key` in the saved document's new operation (the one with
     // the highest id).
@@ -240,22 +250,7 @@ TEST_F(TypedWord, TheLatheToolUpdateTypeTakesOneWord)
 TEST_F(TypedWord, ACustomStringParameterTakesOneWord)
 {
     Json::Value document = scratch("shop_control_point.json");
-    const fs::path definition = place() / "shared/custom_cycles/custom_controls/shop_control";
-    fs::create_directories(definition);
-    fs::copy(fs::path(torvane_test::source_dir()) / "data/content/custom_cycles/custom_controls/shop_control",
-             definition, fs::copy_options::recursive);
-    Json::Value config = host_run::read_json(definition / "control_config.json");
-    Json::Value tname = config["cycles"][0]["params"][0];
-    tname["num_id"] = 20;
-    tname["name_id"] = "tname";
-    tname["comment"] = "Tool name";
-    tname["formatting"] = "K[{tname}]";
-    tname["valueType"] = "string";
-    tname["valueFormatting"] = "string";
-    tname["defaultValue"] = "T1";
-    tname.removeMember("limit");
-    config["cycles"][0]["params"].append(tname);
-    std::ofstream(definition / "control_config.json", std::ios::binary) << config.toStyledString();
+    write_text_parameter("K[{tname}]", "T1");
 
     const std::vector<std::string> refused = {"T5 M30", "(T5", "T5)", "T5;M30", "  "};
     Json::Value steps = new_cycle_steps("Point Check", "Workpiece Inspection", "Select points", 1, true);
@@ -269,22 +264,7 @@ TEST_F(TypedWord, ACustomStringParameterTakesOneWord)
 TEST_F(TypedWord, ACustomStringInACommentTakesBlanks)
 {
     Json::Value document = scratch("shop_control_point.json");
-    const fs::path definition = place() / "shared/custom_cycles/custom_controls/shop_control";
-    fs::create_directories(definition);
-    fs::copy(fs::path(torvane_test::source_dir()) / "data/content/custom_cycles/custom_controls/shop_control",
-             definition, fs::copy_options::recursive);
-    Json::Value config = host_run::read_json(definition / "control_config.json");
-    Json::Value tname = config["cycles"][0]["params"][0];
-    tname["num_id"] = 20;
-    tname["name_id"] = "tname";
-    tname["comment"] = "Part name";
-    tname["formatting"] = "(PART [{tname}])";
-    tname["valueType"] = "string";
-    tname["valueFormatting"] = "string";
-    tname["defaultValue"] = "A";
-    tname.removeMember("limit");
-    config["cycles"][0]["params"].append(tname);
-    std::ofstream(definition / "control_config.json", std::ios::binary) << config.toStyledString();
+    write_text_parameter("(PART [{tname}])", "A");
 
     const std::vector<std::string> refused = {"A)", "A) M30 ("};
     Json::Value steps = new_cycle_steps("Point Check", "Workpiece Inspection", "Select points", 1, true);

@@ -1,5 +1,7 @@
 #include "probing/cnc_definition/custom_cycles/template_text.h"
 
+#include <algorithm>
+
 namespace probing::cnc_definition::custom_cycles {
 
 std::pair<std::string, std::string> split_name(const std::string& name)
@@ -28,6 +30,20 @@ std::vector<std::string> split_at(std::string_view text, char separator)
     }
     parts.emplace_back(text.substr(start));
     return parts;
+}
+
+std::string without_backslashes(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\\'), text.end());
+    return text;
+}
+
+std::size_t group_start(const std::string& piece)
+{
+    for (const std::size_t position : positions_of(piece, '['))
+        if (position == 0 || piece[position - 1] != '\\')
+            return position;
+    return std::string::npos;
 }
 
 }  // namespace probing::cnc_definition::custom_cycles

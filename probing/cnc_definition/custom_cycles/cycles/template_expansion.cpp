@@ -19,21 +19,6 @@ namespace probing::cnc_definition::custom_cycles::cycles {
 
 namespace {
 
-std::string remove_backslashes(std::string text)
-{
-    text.erase(std::remove(text.begin(), text.end(), '\\'), text.end());
-    return text;
-}
-
-// The first "[" not directly preceded by a backslash.
-std::size_t group_start(const std::string& piece)
-{
-    for (const std::size_t position : positions_of(piece, '['))
-        if (position == 0 || piece[position - 1] != '\\')
-            return position;
-    return std::string::npos;
-}
-
 std::string utf8(const std::wstring& text)
 {
     return utility::to_utf8(text);
@@ -66,11 +51,11 @@ public:
             const bool escaped = piece.find("\\[") != std::string::npos;
             const std::size_t open = group_start(piece);
             if (open == std::string::npos) {
-                out += escaped ? remove_backslashes(piece) : piece;
+                out += escaped ? without_backslashes(piece) : piece;
                 continue;
             }
             const std::string before = piece.substr(0, open);
-            out += escaped ? remove_backslashes(before) : before;
+            out += escaped ? without_backslashes(before) : before;
             out += group(piece.substr(open + 1), text);
         }
         return out;

@@ -60,21 +60,6 @@ word_place open_at_end(const std::string& text, bool parenthesis_comments)
     return {open.empty() ? inside::nothing : open.back(), {}};
 }
 
-std::string without_backslashes(std::string text)
-{
-    text.erase(std::remove(text.begin(), text.end(), '\\'), text.end());
-    return text;
-}
-
-// The first "[" not directly preceded by a backslash, as the expansion finds it.
-std::size_t group_start(const std::string& piece)
-{
-    for (const std::size_t position : positions_of(piece, '['))
-        if (position == 0 || piece[position - 1] != '\\')
-            return position;
-    return std::string::npos;
-}
-
 class finder {
 public:
     finder(const custom_cycle& cycle, const cycle::parameter& wanted, bool switched_on)
