@@ -155,10 +155,10 @@ TEST(LegacyBlumMap, TheTwoDimensionalCornersRenumberTheCornerAndNoResultsAreTake
     EXPECT_FALSE(new_data["parameters"].isMember("corner"));
     EXPECT_EQ(legacy_test::parameter_traces(), L"Unable to load cycle parameter 9 - clearance_height\n"
                                                L"Unable to load cycle parameter 6 - corner\n"
+                                               L"Unable to load cycle parameter 7 - meas_height\n"
                                                L"Unable to load cycle parameter 14 - position_tolerance\n"
                                                L"Unable to load cycle parameter 15 - print_data\n"
-                                               L"Unable to load cycle parameter 8 - safety_distance\n"
-                                               L"Unable to load cycle parameter 7 - z_axis_corner\n");
+                                               L"Unable to load cycle parameter 8 - safety_distance\n");
 }
 
 TEST(LegacyRenishawMap, EveryOldIdGivesARenishawCycleUnderEveryControl)
