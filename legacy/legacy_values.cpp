@@ -147,13 +147,13 @@ void convert_legacy_parameters(std::vector<key_position> table, const Json::Valu
         const std::wstring cycle = utility::to_wstring(from["cycle"].asString(), CP_UTF8);
         const std::wstring key = utility::to_wstring(row.key, CP_UTF8);
         const int at = positions[row.key].asInt();
-        if (!first["enabled"].asBool() || !entry["enabled"].asBool())
+        const bool first_on = first["enabled"].asBool();
+        if (!first_on || !entry["enabled"].asBool())
             clash = utility::format(
                 L"the old data file %s holds the value %s at position %d of '%s' switched off, which this cycle "
                 L"takes with position %d as its one parameter '%s' and cannot leave unset",
-                file, probing::held_json_text(first["enabled"].asBool() ? entry["value"] : first["value"]),
-                first["enabled"].asBool() ? row.position : at, cycle, first["enabled"].asBool() ? at : row.position,
-                key);
+                file, probing::held_json_text(first_on ? entry["value"] : first["value"]), first_on ? row.position : at,
+                cycle, first_on ? at : row.position, key);
         else if (!same_value(first, entry))
             clash = utility::format(
                 L"the old data file %s holds the values %s and %s at positions %d and %d of '%s', which this cycle "
