@@ -8,7 +8,7 @@ namespace legacy {
 
 namespace {
 
-// The angle inspection has no tolerance: an old one given refuses the cycle (probing/cycle_json.h).
+// The angle inspection has no tolerance: an old one given is named at load (probing/cycle_json.h).
 constexpr cycle_row makino_rows[] = {
     {"Cycle_1000", "makino_angle_alignment", "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_2d meas_direction meas_height safety_distance clearance_height - work_offset"},
     {"Cycle_1010", "makino_4th_axis_x_alignment", "y_axis x_axis_1st x_axis_2nd meas_height safety_distance clearance_height - work_offset"},
@@ -79,6 +79,9 @@ bool convert_legacy_makino_cycle(std::string& cycle_id, const Json::Value& old_d
         return false;
     convert_cycle_row(*row, makino_results, false, old_data, new_data);
     switch_datum_setpoints_on(cycle_id, new_data);
+    // An old angle inspection's tolerance of 0 asks for no branch.
+    if (cycle_id == "Cycle_2000")
+        switch_off_zeros(new_data, {"upper_tolerance", "lower_tolerance"});
     return true;
 }
 

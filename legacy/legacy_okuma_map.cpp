@@ -6,10 +6,10 @@ namespace legacy {
 namespace {
 
 // The keys in old position order; "-" marks a position no key takes. The angle alignment has no
-// overtravel: an old one given refuses the cycle (probing/cycle_json.h).
+// overtravel: an old one given is named at load (probing/cycle_json.h), one of 0 asks for nothing.
 constexpr const char* okuma_angle = "x_axis_1st y_axis_1st x_axis_2nd y_axis_2nd meas_axis_2d meas_direction meas_height safety_distance clearance_height probe_overtravel work_offset angle_setpoint";
 constexpr const char* okuma_width_datum = "x_axis y_axis meas_axis_2d width meas_height safety_distance clearance_height probe_overtravel work_offset meas_axis_setpoint";
-// The rectangle takes one setpoint for both axes.
+// The rectangle takes one setpoint for both axes, and sets both.
 constexpr const char* okuma_rectangle_datum = "x_axis y_axis width height meas_height safety_distance clearance_height probe_overtravel - work_offset meas_axis_setpoint meas_axis_setpoint";
 constexpr const char* okuma_diameter_datum = "x_axis y_axis diameter meas_height safety_distance clearance_height probe_overtravel work_offset x_axis_setpoint y_axis_setpoint";
 constexpr const char* okuma_point_datum = "x_axis y_axis meas_axis_3d meas_direction meas_height safety_distance clearance_height probe_overtravel work_offset meas_axis_setpoint";
@@ -48,6 +48,8 @@ bool convert_legacy_okuma_cycle(std::string& cycle_id, const Json::Value& old_da
     if (row == nullptr)
         return false;
     convert_cycle_row(*row, okuma_results, false, old_data, new_data);
+    if (cycle_id == "Workalign_InsideWidth")
+        switch_off_zeros(new_data, {"probe_overtravel"});
     return true;
 }
 

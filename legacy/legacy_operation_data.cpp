@@ -7,6 +7,7 @@
 #include "legacy/legacy_blobs.h"
 #include "legacy/legacy_conversion.h"
 #include "app/translator.h"
+#include "probing/cycle_json.h"
 #include "probing/json_text.h"
 #include "utility/debug_log.h"
 #include "utility/format.h"
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace legacy {
 
@@ -88,19 +90,45 @@ const conversion* kept_conversion(int operation_id, const std::string& old_data)
     return &found->second;
 }
 
-// The refusal of an operation's old data: its box once for each state of that data, since
-// one command (a post) loads an operation many times. Nothing is shown, or remembered, while
-// the application object is silent.
-bool refuse(int operation_id, const ::operation& record, const legacy_blobs& blobs, const std::wstring& refusal = {})
+// A box about an operation's old data is shown once for each state of that data, since one
+// command (a post) loads an operation many times; nothing is shown, or remembered, while the
+// application object is silent. True when this state's box is to be shown.
+bool first_showing(std::map<int, std::size_t>& shown, int operation_id, const ::operation& record,
+                   const legacy_blobs& blobs)
 {
     if (const ProbingApplication* app = probing_app(); app && app->silent)
         return false;
-    static std::map<int, std::size_t> shown;
     const std::size_t state = old_data_state(record, blobs);
     if (const auto found = shown.find(operation_id); found != shown.end() && found->second == state)
         return false;
     shown[operation_id] = state;
-    return refuse(&record, refusal);
+    return true;
+}
+
+// The refusal of an operation's old data, its box once for each state of that data.
+bool refuse(int operation_id, const ::operation& record, const legacy_blobs& blobs, const std::wstring& refusal = {})
+{
+    static std::map<int, std::size_t> shown;
+    return first_showing(shown, operation_id, record, blobs) && refuse(&record, refusal);
+}
+
+// The box of the old values the cycles of an operation's converted data do not take, once for
+// each state of its old data.
+void name_values_not_taken(int operation_id, const ::operation& record, const legacy_blobs& blobs,
+                           const std::vector<char>& data)
+{
+    static std::map<int, std::size_t> shown;
+    Json::Value converted;
+    if (!first_showing(shown, operation_id, record, blobs) || !probing::parse_cycles_document(data, converted))
+        return;
+    std::wstring values;
+    for (const std::wstring& text : probing::old_values_not_taken(converted))
+        values += (values.empty() ? L"" : L"; ") + text;
+    if (!values.empty())
+        show_message_box(L"Torvane Probing",
+                         utility::format(probing::translate_format(L"Old values of the operation '%s' are not taken: %s"),
+                                         host::get_text(record.name), values),
+                         MB_OK);
 }
 
 std::wstring styled_text(const Json::Value& value)
@@ -168,6 +196,7 @@ bool load_legacy_operation_data(int operation_id, std::vector<char>& data)
     std::string old_data = old_data_bytes(*record, blobs);
     if (const conversion* kept = kept_conversion(operation_id, old_data)) {
         data = kept->data;
+        name_values_not_taken(operation_id, *record, blobs, kept->data);
         return true;
     }
     try {
@@ -179,6 +208,7 @@ bool load_legacy_operation_data(int operation_id, std::vector<char>& data)
         std::wstring refusal;
         if (!converts(old_operation, data, &refusal))
             return refuse(operation_id, *record, blobs, refusal);
+        name_values_not_taken(operation_id, *record, blobs, data);
         conversions()[operation_id] = {std::move(old_data), std::move(trace), data};
         return true;
     } catch (const std::exception&) {
@@ -197,6 +227,7 @@ bool load_ancient_operation_data(int operation_id, std::vector<char>& data)
     std::string old_data = old_data_bytes(*record, {});
     if (const conversion* kept = kept_conversion(operation_id, old_data)) {
         data = kept->data;
+        name_values_not_taken(operation_id, *record, {}, kept->data);
         return true;
     }
     try {
@@ -206,6 +237,7 @@ bool load_ancient_operation_data(int operation_id, std::vector<char>& data)
         std::wstring refusal;
         if (!converts(old_operation, data, &refusal))
             return refuse(operation_id, *record, {}, refusal);
+        name_values_not_taken(operation_id, *record, {}, data);
         conversions()[operation_id] = {std::move(old_data), L"", data};
         return true;
     } catch (const std::exception&) {

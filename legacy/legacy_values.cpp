@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 namespace legacy {
 
@@ -88,6 +89,14 @@ std::string english_result_label(const std::string& label)
     return label;
 }
 
+void switch_off_zeros(Json::Value& new_data, std::initializer_list<const char*> keys)
+{
+    Json::Value& parameters = new_data["parameters"];
+    for (const char* key : keys)
+        if (const Json::Value& value = std::as_const(parameters)[key]["value"]; value.isNumeric() && value.asDouble() == 0)
+            parameters[key]["enabled"] = false;
+}
+
 std::vector<key_position> positions_in_order(const char* keys)
 {
     std::vector<key_position> table;
@@ -124,20 +133,33 @@ void convert_legacy_parameters(std::vector<key_position> table, const Json::Valu
         }
         Json::Value entry;
         convert_legacy_parameter_value(old_parameters[index], entry);
-        // A switched-off entry holds nothing: it never clashes, and one switched on replaces it.
-        const bool on = entry["enabled"].asBool();
-        if (!parameters.isMember(row.key) || (on && !parameters[row.key]["enabled"].asBool())) {
+        if (!parameters.isMember(row.key)) {
             parameters[row.key] = entry;
             positions[row.key] = row.position;
-        } else if (on && !same_value(parameters[row.key], entry) && clash.empty()) {
-            const Json::Value& from = std::as_const(new_data)["converted_from"];
+            continue;
+        }
+        if (!clash.empty())
+            continue;
+        // The one parameter sets both old axes: one switched off would take the other's value.
+        const Json::Value& first = parameters[row.key];
+        const Json::Value& from = std::as_const(new_data)["converted_from"];
+        const std::wstring file = utility::to_wstring(from["file"].asString(), CP_UTF8);
+        const std::wstring cycle = utility::to_wstring(from["cycle"].asString(), CP_UTF8);
+        const std::wstring key = utility::to_wstring(row.key, CP_UTF8);
+        const int at = positions[row.key].asInt();
+        const bool first_on = first["enabled"].asBool();
+        if (!first_on || !entry["enabled"].asBool())
+            clash = utility::format(
+                L"the old data file %s holds the value %s at position %d of '%s' switched off, which this cycle "
+                L"takes with position %d as its one parameter '%s' and cannot leave unset",
+                file, probing::held_json_text(first_on ? entry["value"] : first["value"]), first_on ? row.position : at,
+                cycle, first_on ? at : row.position, key);
+        else if (!same_value(first, entry))
             clash = utility::format(
                 L"the old data file %s holds the values %s and %s at positions %d and %d of '%s', which this cycle "
                 L"takes as its one parameter '%s'",
-                utility::to_wstring(from["file"].asString(), CP_UTF8), probing::held_json_text(parameters[row.key]["value"]),
-                probing::held_json_text(entry["value"]), positions[row.key].asInt(), row.position,
-                utility::to_wstring(from["cycle"].asString(), CP_UTF8), utility::to_wstring(row.key, CP_UTF8));
-        }
+                file, probing::held_json_text(first["value"]), probing::held_json_text(entry["value"]), at,
+                row.position, cycle, key);
     }
     new_data["parameters"] = parameters;
     if (!positions.isNull())

@@ -4,6 +4,7 @@
 
 #include <json/value.h>
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <utility>
@@ -38,18 +39,23 @@ void convert_legacy_parameter_value(const Json::Value& old_entry, Json::Value& n
 // The English label of an old German result label (Windows-1252 bytes); any other label unchanged.
 std::string english_result_label(const std::string& label);
 
+// Switches off the entries of the keys whose old value is 0, where it asks for nothing: the
+// reader skips an old value switched off under a key the current cycle lacks with a trace line,
+// and a parameter the current cycle has stays off.
+void switch_off_zeros(Json::Value& new_data, std::initializer_list<const char*> keys);
+
 // The keys of a position row, blank-separated in old position order ("-" for a position no key
 // takes, "a|b" for two keys sharing one, a key written twice for two positions the current
 // cycle takes as one), with their positions.
 std::vector<key_position> positions_in_order(const char* keys);
 
 // Writes "parameters" from the old "CycleParameters", the keys in ascending byte order; a missing
-// or null position costs one trace line. A key of two positions takes their one value, a
-// switched-off one giving way to one switched on; two switched-on values that differ (a number
-// compared as a number) refuse the cycle: the refusal, naming both, goes to "converted_from" →
-// "refusal". The old position of each key written goes to
-// "converted_from" → "positions", so that the cycle's reader names an old value the current
-// cycle has no parameter for.
+// or null position costs one trace line. A key of two positions (one parameter of the current
+// cycle setting both old axes) takes their one value: two that differ (a number compared as a
+// number), or one switched off, which the current cycle cannot leave unset, refuse the cycle: the
+// refusal, naming both positions, goes to "converted_from" → "refusal". The old position of each
+// key written goes to "converted_from" → "positions", so that the cycle's reader names an old
+// value the current cycle has no parameter for.
 void convert_legacy_parameters(std::vector<key_position> table, const Json::Value& old_data,
                                Json::Value& new_data);
 // Writes "meas_result" → "variables" from the old "CycleResults" when there are any; `translate`

@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace probing {
@@ -302,9 +303,9 @@ bool holds_old_value(const Json::Value& entry)
     return !enabled.isBool() || enabled.asBool();
 }
 
-// The refusal of an old value under a key the cycle has no parameter for, naming where the
-// converted data says it came from (legacy/legacy_conversion.h).
-std::wstring old_value_refusal(const Json::Value& converted_from, const std::string& key, const Json::Value& entry)
+// An old value under a key the cycle has no parameter for, named where the converted data says
+// it came from (legacy/legacy_conversion.h).
+std::wstring old_value_text(const Json::Value& converted_from, const std::string& key, const Json::Value& entry)
 {
     const Json::Value& position = utility::json_member(utility::json_member(converted_from, "positions"), key.c_str());
     return utility::format(L"the old data file %s holds the value %s at position %s of '%s', for the parameter '%s' "
@@ -322,9 +323,7 @@ struct read_word {
     utility::variant previous_value;
 };
 
-// `converted_from` is the cycle object's member of that name (null for current data).
-void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to,
-                     const Json::Value& converted_from)
+void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to)
 {
     std::vector<read_word> words;
     if (!parameters.isObject() && !parameters.isNull())
@@ -335,11 +334,10 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
             const Json::Value& entry = parameters[name];
             const auto parameter = cycle.find_parameter(utility::to_wstring(name, CP_UTF8));
             if (!parameter) {
+                // An old value the current cycle has no parameter for was named when its old data
+                // was converted (old_values_not_taken).
                 utility::write_log(
                     utility::format(L"Unknown cycle parameter %s\n", utility::to_wstring(name, CP_UTF8)));
-                // Converted old data never drops a value the old cycle was given.
-                if (converted_from.isObject() && holds_old_value(entry))
-                    to.add(cycle, {}, "", old_value_refusal(converted_from, name, entry));
                 continue;
             }
             if (!to.list)
@@ -774,6 +772,39 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles)
     return !cycles.empty();
 }
 
+std::vector<std::wstring> old_values_not_taken(const Json::Value& root)
+{
+    std::vector<std::wstring> named;
+    const auto controller = probing_app() ? probing_app()->controller : nullptr;
+    if (!controller || !root.isObject())
+        return named;
+    // The cycles in the order of their cut numbers.
+    std::vector<std::pair<int, std::string>> cuts;
+    for (const std::string& name : root.getMemberNames()) {
+        int cut = 0;
+        if (const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), cut);
+            error == std::errc{} && end == name.data() + name.size())
+            cuts.emplace_back(cut, name);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (const auto& [cut, name] : cuts) {
+        const Json::Value& member = root[name];
+        const Json::Value& converted_from = utility::json_member(member, "converted_from");
+        const Json::Value& parameters = utility::json_member(member, "parameters");
+        if (!converted_from.isObject() || !parameters.isObject())
+            continue;
+        const int kind = app_type_from_name(member["app_type"].isString() ? member["app_type"].asString() : "cycle_probing");
+        std::shared_ptr<probe_cycle> cycle;
+        // A cycle the control does not make is refused by name when it is loaded.
+        if (!create_cycle(controller, cycle, text_of(member, "extension"), text_of(member, "id"), kind))
+            continue;
+        for (const std::string& key : parameters.getMemberNames())
+            if (!cycle->find_parameter(utility::to_wstring(key, CP_UTF8)) && holds_old_value(parameters[key]))
+                named.push_back(old_value_text(converted_from, key, parameters[key]));
+    }
+    return named;
+}
+
 namespace {
 
 void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refusals& to)
@@ -782,7 +813,7 @@ void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refu
     if (const Json::Value& refusal = utility::json_member(converted_from, "refusal"); refusal.isString())
         to.add(cycle, {}, "", utility::to_wstring(refusal.asString(), CP_UTF8));
     if (object.isMember("parameters"))
-        read_parameters(object["parameters"], cycle, to, converted_from);
+        read_parameters(object["parameters"], cycle, to);
     if (object.isMember("tool_list"))
         read_tool_list(object["tool_list"], cycle);
     if (object.isMember("meas_result"))

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Json {
@@ -44,10 +45,14 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles);
 // the first one becomes the cycle's output_refusal, naming the parameter and what it holds;
 // so does a refused default (read_cycle_defaults_json) the data does not replace. A member
 // that is absent or null keeps the cycle's value. Converted old data ("converted_from": its old
-// data file, old cycle id and each key's old position, legacy/legacy_conversion.h) also
-// refuses a value given under a key the cycle has no parameter for, and takes the converter's
-// own "refusal" as the cycle's.
+// data file, old cycle id and each key's old position, legacy/legacy_conversion.h) takes the
+// converter's own "refusal" as the cycle's; a value under a key the cycle has no parameter for
+// is skipped with a trace line (old_values_not_taken names it).
 void read_cycle_json(const Json::Value& object, probe_cycle* cycle);
+// The old values of a converted document that its cycles do not take, each under a key its cycle
+// has no parameter for, neither null nor switched off: "the old data file 1 holds the value 3 at
+// position 10 of 'X', for the parameter 'k' this cycle does not have".
+std::vector<std::wstring> old_values_not_taken(const Json::Value& root);
 // The same for an entry of the cycle defaults, every member not taken given to `refused`
 // ("the default value ... of the parameter ..."), the cycle's output refusal left alone.
 void read_cycle_defaults_json(const Json::Value& object, probe_cycle* cycle, std::vector<stored_refusal>& refused);

@@ -29,15 +29,62 @@ struct variable_form_text {
 };
 
 // The forms the writers name a control's variables by besides its own prefix and suffix: the
-// Renishaw macros' Milltronics "P93", the Okuma controller's and the Renishaw macros' "VS83" and
-// their lathe dialects' "V83", the MillPlus measured values' "E12", and the Siemens measuring
-// cycles' "_OVR[4]" and the Renishaw lathe macros' "_RENC[43]".
+// Heidenhain local and remanent Q parameters "QL5" and "QR5", the Renishaw macros' Milltronics
+// "P93", the Okuma controller's and the Renishaw macros' "VS83" and their lathe dialects' "V83",
+// the MillPlus measured values' "E12", and the Siemens measuring cycles' "_OVR[4]" and the
+// Renishaw lathe macros' "_RENC[43]".
 const std::pair<const wchar_t*, std::vector<variable_form_text>> writers_forms[] = {
+    {L"heidenhain", {{L"QL", L""}, {L"QR", L""}}},
     {L"milltronics", {{L"P", L""}}},
     {L"okuma", {{L"VS", L""}, {L"V", L""}}},
     {L"millplus", {{L"E", L""}}},
     {L"siemens", {{L"_OVR[", L"]"}, {L"_RENC[", L"]"}}},
 };
+
+// The Siemens language's names of variables, user variables such as "GUD1" or "_PART_Z" and
+// their elements such as "GUD1[3]": up to 31 letters, digits and underscores, the first two
+// letters or underscores, one or more whole numbers in brackets after them; none of the
+// language's own words.
+constexpr std::size_t siemens_name_length = 31;
+const wchar_t* const siemens_words[] = {
+    L"AND", L"B_AND", L"B_NOT", L"B_OR", L"B_XOR", L"CASE", L"DEF", L"DEFAULT", L"DIV", L"ELSE", L"ENDFOR", L"ENDIF",
+    L"ENDLOOP", L"ENDWHILE", L"FALSE", L"FOR", L"GOTO", L"GOTOB", L"GOTOC", L"GOTOF", L"IF", L"LOOP", L"MOD", L"NOT",
+    L"OF", L"OR", L"PROC", L"REPEAT", L"RET", L"TO", L"TRUE", L"UNTIL", L"WHILE", L"XOR"};
+
+bool is_ascii_letter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+bool is_digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+bool is_siemens_name(const std::wstring& text)
+{
+    const std::size_t bracket = text.find(L'[');
+    const std::wstring name = text.substr(0, bracket);
+    const auto name_char = [](wchar_t c) { return is_ascii_letter(c) || is_digit(c) || c == L'_'; };
+    const auto leading = [](wchar_t c) { return is_ascii_letter(c) || c == L'_'; };
+    if (name.size() < 2 || name.size() > siemens_name_length || !leading(name[0]) || !leading(name[1]) ||
+        !std::all_of(name.begin(), name.end(), name_char))
+        return false;
+    const std::wstring upper = utility::to_upper(name);
+    if (std::any_of(std::begin(siemens_words), std::end(siemens_words), [&](const wchar_t* word) { return upper == word; }))
+        return false;
+    if (bracket == std::wstring::npos)
+        return true;
+    // "[3]" or "[1,2]": whole numbers apart by commas, the bracket closing the text.
+    const std::wstring index = text.substr(bracket + 1);
+    if (index.size() < 2 || index.back() != L']')
+        return false;
+    bool digit_before = false;
+    for (std::size_t i = 0; i + 1 < index.size(); ++i) {
+        if (is_digit(index[i]))
+            digit_before = true;
+        else if (index[i] == L',' && digit_before)
+            digit_before = false;
+        else
+            return false;
+    }
+    return digit_before;
+}
+
+bool takes_siemens_names(const cnc_definition::base& control) { return control.id == L"siemens"; }
 
 bool is_custom_control(const cnc_definition::base* control)
 {
@@ -225,7 +272,8 @@ bool is_control_variable(const cnc_definition::base& control, const std::wstring
 {
     const auto forms = nc_word_local::forms_of(control);
     return std::any_of(forms.begin(), forms.end(),
-                       [&](const nc_word_local::variable_form_text& form) { return nc_word_local::has_form(form, text); });
+                       [&](const nc_word_local::variable_form_text& form) { return nc_word_local::has_form(form, text); }) ||
+           (nc_word_local::takes_siemens_names(control) && nc_word_local::is_siemens_name(text));
 }
 
 std::wstring variable_form(const cnc_definition::base& control)
@@ -259,6 +307,9 @@ std::wstring variable_form(const cnc_definition::base& control)
             groups.push_back((bare ? L"a whole number or " : L"") + joined(openings) + L" followed by a whole number");
     }
     std::wstring text = groups.front();
+    if (nc_word_local::takes_siemens_names(control))
+        groups.push_back(L"a name of up to 31 letters, digits and underscores whose first two are letters or "
+                         L"underscores, with whole numbers in brackets after it or without");
     for (std::size_t i = 1; i < groups.size(); ++i)
         text += L", or " + groups[i];
     const int first = control.variable_ranges.empty() || control.variable_ranges.front().first < 0

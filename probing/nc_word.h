@@ -2,7 +2,8 @@
 // word of it, read one way wherever they come in. Each takes one of two rules:
 // - a variable of the control: an opening, a whole number and a closing of one of the forms the
 //   control's variables take (its own prefix and suffix, "#600", "Q1600", "R30", "VC50", and the
-//   forms its writers name its variables by, such as the Milltronics "P93" or the Okuma "VS83");
+//   forms its language or its writers name its variables by, such as the Heidenhain "QL5", the
+//   Milltronics "P93" or the Okuma "VS83"), or on Siemens a name such as "GUD1";
 // - a bare word: a text without a blank, a line break or another control character, and without
 //   the marks that end or split the control's block or open its comment.
 // A text a template writes inside a comment, an argument list, a bracket, a quoted text or the

@@ -100,7 +100,7 @@ inline const std::vector<map_row> siemens_rows = {
 inline const std::vector<map_row> blum_rows = {
     {"Cycle1000", "blum_angle_alignment", 10, "x_axis_1st=1 work_offset=10"},
     {"Cycle001", "blum_point_datum", 9, "meas_axis_3d=3 datum_setpoint=9"},
-    {"Cycle002", "blum_corner_datum", 12, "z_axis_corner=3 datum_setpoint_z=13"},
+    {"Cycle002", "blum_corner_datum", 13, "z_axis_corner=3 meas_height=7 datum_setpoint_z=13"},
     {"Cycle022", "blum_corner_3d_datum", 13, "corner=6 datum_setpoint_x=11"},
     {"Cycle003", "blum_width_inside_datum", 10, "width=4 datum_setpoint=9 datum_setpoint_y=10"},
     {"Cycle004", "blum_width_outside_datum", 10, "meas_axis_2d=3 work_offset=8 datum_setpoint=9 datum_setpoint_y=10"},
@@ -109,7 +109,7 @@ inline const std::vector<map_row> blum_rows = {
     {"Cycle006", "blum_diameter_outside_datum", 9, "work_offset=8 datum_setpoint_y=10"},
     {"Cycle1100", "blum_circle_segment_outside_datum", 12, "safety_distance=8 datum_setpoint_y=12"},
     {"Cycle007", "blum_point_inspection", 10, "clearance_height=7 tool_adjust_offset_number=10 print_data=12"},
-    {"Cycle008", "blum_corner_inspection", 10, "z_axis_corner=3 clearance_height=9 position_tolerance=14 print_data=15"},
+    {"Cycle008", "blum_corner_inspection", 11, "z_axis_corner=3 meas_height=7 clearance_height=9 position_tolerance=14 print_data=15"},
     {"Cycle023", "blum_corner_3d_inspection", 11, "corner=6 meas_height=7 position_tolerance=14"},
     {"Cycle009", "blum_width_inside_inspection", 11, "tool_adjust_offset_number=11 print_data=14"},
     {"Cycle010", "blum_width_outside_inspection", 11, "tolerance_type=12 measurement_tolerance=13"},

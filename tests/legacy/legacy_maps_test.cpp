@@ -155,10 +155,10 @@ TEST(LegacyBlumMap, TheTwoDimensionalCornersRenumberTheCornerAndNoResultsAreTake
     EXPECT_FALSE(new_data["parameters"].isMember("corner"));
     EXPECT_EQ(legacy_test::parameter_traces(), L"Unable to load cycle parameter 9 - clearance_height\n"
                                                L"Unable to load cycle parameter 6 - corner\n"
+                                               L"Unable to load cycle parameter 7 - meas_height\n"
                                                L"Unable to load cycle parameter 14 - position_tolerance\n"
                                                L"Unable to load cycle parameter 15 - print_data\n"
-                                               L"Unable to load cycle parameter 8 - safety_distance\n"
-                                               L"Unable to load cycle parameter 7 - z_axis_corner\n");
+                                               L"Unable to load cycle parameter 8 - safety_distance\n");
 }
 
 TEST(LegacyRenishawMap, EveryOldIdGivesARenishawCycleUnderEveryControl)
@@ -220,6 +220,12 @@ TEST(LegacyOkumaMap, TheRectangleSetpointsMeetInTheOneCurrentSetpoint)
                " at positions 11 and 12 of 'Workoffset_OutsideRectangle', which this cycle takes as its one "
                "parameter 'meas_axis_setpoint'";
     };
+    // The one setpoint sets both axes: a switched-off one would take the other's value.
+    const auto off = [](const std::string& value, int position, int other) {
+        return "the old data file 1 holds the value " + value + " at position " + std::to_string(position) +
+               " of 'Workoffset_OutsideRectangle' switched off, which this cycle takes with position " +
+               std::to_string(other) + " as its one parameter 'meas_axis_setpoint' and cannot leave unset";
+    };
     struct row {
         const char* x;  // the old entries at positions 11 and 12
         const char* y;
@@ -231,11 +237,11 @@ TEST(LegacyOkumaMap, TheRectangleSetpointsMeetInTheOneCurrentSetpoint)
         {R"({"Value": 5})", R"({"Value": 5.0})", R"({"value": 5, "enabled": true})", 11, ""},
         {R"({"Value": 5})", R"({"Value": 7})", R"({"value": 5, "enabled": true})", 11, apart("5", "7")},
         {R"({"Value": 0.1})", R"({"Value": 0.2})", R"({"value": 0.1, "enabled": true})", 11, apart("0.1", "0.2")},
-        {R"({"Value": 5})", R"({"Value": 7, "Active": false})", R"({"value": 5, "enabled": true})", 11, ""},
-        {R"({"Value": 5})", R"({"Value": 5, "Active": false})", R"({"value": 5, "enabled": true})", 11, ""},
-        {R"({"Value": 7, "Active": false})", R"({"Value": 5})", R"({"value": 5, "enabled": true})", 12, ""},
+        {R"({"Value": 5})", R"({"Value": 7, "Active": false})", R"({"value": 5, "enabled": true})", 11, off("7", 12, 11)},
+        {R"({"Value": 5})", R"({"Value": 5, "Active": false})", R"({"value": 5, "enabled": true})", 11, off("5", 12, 11)},
+        {R"({"Value": 7, "Active": false})", R"({"Value": 5})", R"({"value": 7, "enabled": false})", 11, off("7", 11, 12)},
         {R"({"Value": 5, "Active": false})", R"({"Value": 7, "Active": false})", R"({"value": 5, "enabled": false})",
-         11, ""},
+         11, off("5", 11, 12)},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(std::string(r.x) + " " + r.y);

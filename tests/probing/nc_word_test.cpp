@@ -32,6 +32,7 @@ struct form_row {
     std::vector<std::wstring> valid;
     std::vector<std::wstring> refused;
     const wchar_t* form;
+    bool names = false;  // the control's variables have names, of which a word ("abc") is one
 };
 
 TEST(NcWord, EachControllerTakesEveryFormOfItsVariables)
@@ -44,12 +45,19 @@ TEST(NcWord, EachControllerTakesEveryFormOfItsVariables)
         {L"makino", {L"#650"}, {L"650"}, L"# followed by a whole number, such as #600"},
         {L"KineticControl", {L"#650"}, {L"650", L"#<x>"}, L"# followed by a whole number, such as #600"},
         {L"milltronics", {L"#650", L"P701", L"P93"}, {L"701", L"VS83"}, L"# or P followed by a whole number, such as #600"},
-        {L"heidenhain_tnc640", {L"Q1650"}, {L"1650", L"QS1650"}, L"Q followed by a whole number, such as Q1600"},
+        {L"heidenhain_tnc640", {L"Q1650", L"QL5", L"QR499"}, {L"1650", L"QS1650", L"QL", L"QLR5", L"L5", L"QQ5"},
+         L"Q, QL or QR followed by a whole number, such as Q1600"},
         {L"okuma_osp", {L"VC60", L"VS83", L"V83"}, {L"60", L"#60"}, L"VC, VS or V followed by a whole number, such as VC50"},
         {L"roeders", {L"Q3050"}, {L"3050"}, L"Q followed by a whole number, such as Q3000"},
         {L"MillPlus", {L"12", L"E12"}, {L"#12"}, L"a whole number or E followed by a whole number, such as 1"},
-        {L"siemens", {L"R30", L"_OVR[4]", L"_RENC[43]"}, {L"30", L"_OVR[]", L"_OVR4"},
-         L"R followed by a whole number, or _OVR[ or _RENC[, a whole number and ], such as R30"},
+        {L"siemens",
+         {L"R30", L"_OVR[4]", L"_RENC[43]", L"GUD1", L"_OVR4", L"PART_Z", L"gud1", L"GUD1[3]", L"MY_ARRAY[1,2]",
+          L"ABCDEFGHIJKLMNOPQRSTUVWXYZ_1234"},
+         {L"30", L"_OVR[]", L"X1", L"R", L"1AB", L"A1B", L"GUD-1", L"GUD1[]", L"GUD1[3", L"GUD1[,3]", L"GUD1[3,]",
+          L"GUD1[a]", L"GUD1[3]X", L"ABCDEFGHIJKLMNOPQRSTUVWXYZ_12345", L"IF", L"gotof", L"ENDIF", L"\u00C4BC"},
+         L"R followed by a whole number, or _OVR[ or _RENC[, a whole number and ], or a name of up to 31 letters, "
+         L"digits and underscores whose first two are letters or underscores, with whole numbers in brackets after "
+         L"it or without, such as R30", true},
     };
     for (const form_row& row : rows) {
         SCOPED_TRACE(row.control_name);
@@ -60,12 +68,16 @@ TEST(NcWord, EachControllerTakesEveryFormOfItsVariables)
         for (const std::wstring& v : row.valid) {
             EXPECT_TRUE(is_control_variable(*controller, v)) << v;
             for (const std::wstring& text : {v + L" M30", v + L"\nM30", v + L")", v + L"(", v + L";", v + L"~",
-                                             L" " + v, v + L"M30"})
+                                             L" " + v, v + L"=", v + L","})
                 EXPECT_FALSE(is_control_variable(*controller, text)) << text;
+            if (!row.names) {
+                EXPECT_FALSE(is_control_variable(*controller, v + L"M30")) << v;
+            }
         }
         for (const std::wstring& text : row.refused)
             EXPECT_FALSE(is_control_variable(*controller, text)) << text;
-        for (const std::wstring& text : {std::wstring(L"M30"), std::wstring(L"abc"), std::wstring(L"   "), std::wstring()})
+        EXPECT_EQ(is_control_variable(*controller, L"abc"), row.names);
+        for (const std::wstring& text : {std::wstring(L"M30"), std::wstring(L"   "), std::wstring()})
             EXPECT_FALSE(is_control_variable(*controller, text)) << text;
     }
 }

@@ -212,26 +212,47 @@ TEST_F(OperationDocument, UnknownParametersAndBadTextAreSkippedAndAnUnknownCycle
     EXPECT_FALSE(load_cycles_json(bytes("{\"1\":"), cycles));
 }
 
-// Converted old data ("converted_from") never drops a value: under a key the cycle has no
-// parameter for, a value given refuses the cycle, naming its old data file, position and cycle;
-// one switched off or null holds nothing. The converter's own refusal is the cycle's.
-TEST_F(OperationDocument, ConvertedOldDataRefusesAValueTheCycleHasNoParameterFor)
+// Converted old data ("converted_from"): a value under a key the cycle has no parameter for is
+// skipped on load and named by old_values_not_taken with its old data file, position and cycle,
+// in the order of the cuts; one switched off or null holds nothing, and current data names
+// nothing. The converter's own refusal is the cycle's.
+TEST_F(OperationDocument, ConvertedOldDataNamesAValueTheCycleHasNoParameterFor)
 {
-    const std::string from = R"("converted_from":{"file":"2","cycle":"Cycle_7","positions":{"nope":10}})";
-    const auto refusal = [&](const std::string& members) {
-        cycle_map cycles;
-        EXPECT_TRUE(load_cycles_json(bytes(R"({"1":{"id":"doc_cycle",)" + members + "}}"), cycles));
-        return cycles.empty() ? std::wstring(L"none") : cycles.begin()->second->output_refusal;
+    const auto from = [](const char* file) {
+        return std::string(R"("converted_from":{"file":")") + file + R"(","cycle":"Cycle_7","positions":{"nope":10}})";
     };
-    const std::wstring lost = L"the old data file 2 holds the value 2.9 at position 10 of 'Cycle_7', for the parameter "
-                              L"'nope' this cycle does not have";
-    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":2.9,"enabled":true},"count":{"value":3}})"), lost);
-    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":2.9}})"), lost);
-    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":2.9,"enabled":false}})"), L"");
-    EXPECT_EQ(refusal(from + R"(,"parameters":{"nope":{"value":null,"enabled":true}})"), L"");
-    EXPECT_EQ(refusal(R"("parameters":{"nope":{"value":2.9,"enabled":true}})"), L"") << "current data: skipped";
-    EXPECT_EQ(refusal(R"("converted_from":{"refusal":"two values apart"},"parameters":{"count":{"value":3}})"),
+    const auto loaded = [&](const std::string& members) {
+        const std::vector<char> text = bytes(R"({"1":{"id":"doc_cycle",)" + members + "}}");
+        cycle_map cycles;
+        EXPECT_TRUE(load_cycles_json(text, cycles));
+        Json::Value root;
+        EXPECT_TRUE(parse_cycles_document(text, root));
+        return std::pair{cycles.empty() ? std::wstring(L"none") : cycles.begin()->second->output_refusal,
+                         old_values_not_taken(root)};
+    };
+    const auto lost = [](const std::wstring& file, const std::wstring& value) {
+        return L"the old data file " + file + L" holds the value " + value +
+               L" at position 10 of 'Cycle_7', for the parameter 'nope' this cycle does not have";
+    };
+    using named = std::vector<std::wstring>;
+    EXPECT_EQ(loaded(from("2") + R"(,"parameters":{"nope":{"value":2.9,"enabled":true},"count":{"value":3}})"),
+              std::pair(std::wstring(), named{lost(L"2", L"2.9")}));
+    EXPECT_EQ(loaded(from("2") + R"(,"parameters":{"nope":{"value":2.9}})"), std::pair(std::wstring(), named{lost(L"2", L"2.9")}));
+    EXPECT_EQ(loaded(from("2") + R"(,"parameters":{"nope":{"value":2.9,"enabled":false}})"), std::pair(std::wstring(), named{}));
+    EXPECT_EQ(loaded(from("2") + R"(,"parameters":{"nope":{"value":null,"enabled":true}})"), std::pair(std::wstring(), named{}));
+    EXPECT_EQ(loaded(R"("parameters":{"nope":{"value":2.9,"enabled":true}})"), std::pair(std::wstring(), named{}))
+        << "current data names nothing";
+    EXPECT_EQ(loaded(R"("converted_from":{"refusal":"two values apart"},"parameters":{"count":{"value":3}})").first,
               L"two values apart");
+
+    Json::Value root;
+    ASSERT_TRUE(parse_cycles_document(
+        bytes(R"({"10":{"id":"doc_cycle",)" + from("10") + R"(,"parameters":{"nope":{"value":1}}},"2":{"id":"doc_cycle",)" +
+              from("2") + R"(,"parameters":{"nope":{"value":"A"}}},"3":{"id":"gone",)" + from("3") +
+              R"(,"parameters":{"nope":{"value":1}}}})"),
+        root));
+    EXPECT_EQ(old_values_not_taken(root), (named{lost(L"2", L"\"A\""), lost(L"10", L"1")}))
+        << "in the order of the cuts; a cycle the control does not make is refused on load instead";
 }
 
 // A stored value is taken as the current tag converts it, or refused by name: the parameter

@@ -2,11 +2,12 @@
 // from the bundled examples: the example's first probing operation holds one old data file per
 // row, each old position given a value its current parameter takes (set apart from its
 // default where it can be). A row converts whole when its cycle posts what the same values
-// under the current keys post; a row holding a value its current cycle has no parameter for,
-// or whose id no current cycle of the machine bears, is refused by name and writes no NC, and
-// the post fails. Switched off ("Active": false), such a value holds nothing and its row
-// converts. Every row is also loaded in the test's own process, where each parameter must hold
-// the value its old position gave.
+// under the current keys post; a value its current cycle has no parameter for is named by one
+// box at load for the operation and its row converts without it; a row whose id no current cycle
+// of the machine bears is refused by name and writes no NC, and the post fails. Switched off
+// ("Active": false), a value of no current parameter holds nothing and no box names it. Every
+// row is also loaded in the test's own process, where each parameter must hold the value its old
+// position gave.
 #include "app/app_fixture.h"
 #include "host_run.h"
 #include "legacy/legacy_conversion.h"
@@ -108,7 +109,7 @@ const std::vector<family>& families()
           {"Cycle003", {10, "datum_setpoint_y"}},
           {"Cycle004", {10, "datum_setpoint_y"}},
           {"Cycle007", {12, "print_data"}},
-          {"Cycle008", {15, "print_data"}},
+          {"Cycle008", {7, "meas_height"}},
           {"Cycle023", {7, "meas_height"}},
           {"Cycle009", print_data_14},
           {"Cycle010", print_data_14},
@@ -334,21 +335,30 @@ protected:
     }
 
     // Why the row's cycle writes no NC, as the box says it; empty when it converts.
-    static std::wstring reason(const family& f, const prepared_row& row, std::size_t file, bool lost_given)
+    static std::wstring reason(const family& f, const prepared_row& row, std::size_t file)
     {
         if (const auto found = f.unknown.find(row.old_id); found != f.unknown.end())
             return utility::format(L"the old data file %d holds it, and %s", static_cast<int>(file),
                                    utility::to_wstring(found->second, CP_UTF8));
-        if (!lost_given || row.lost.empty())
-            return L"";
-        return utility::format(L"the old data file %d holds the value 3.5 at position %d of '%s', for the "
-                               L"parameter '%s' this cycle does not have",
-                               static_cast<int>(file), row.lost.front().first,
-                               utility::to_wstring(row.old_id, CP_UTF8),
-                               utility::to_wstring(row.lost.front().second, CP_UTF8));
+        return L"";
     }
 
-    // The old form posts the program of the current form and the refused rows' boxes.
+    // The old values of no current parameter, as the box at load names them.
+    static std::string not_taken(const std::vector<prepared_row>& rows)
+    {
+        std::string named;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (const auto& [position, key] : rows[i].lost)
+                named += (named.empty() ? "" : "; ") + utility::to_utf8(utility::format(
+                             L"the old data file %d holds the value 3.5 at position %d of '%s', for the parameter "
+                             L"'%s' this cycle does not have",
+                             static_cast<int>(i + 1), position, utility::to_wstring(rows[i].old_id, CP_UTF8),
+                             utility::to_wstring(key, CP_UTF8)));
+        return named;
+    }
+
+    // The old form posts the program of the current form, the box at load of the values not
+    // taken and the refused rows' boxes.
     void expect_posts(const family& f, const std::vector<prepared_row>& rows, bool lost_given)
     {
         SCOPED_TRACE(lost_given ? "lost values given" : "lost values switched off");
@@ -359,11 +369,15 @@ protected:
                                               id);
         std::vector<std::string> files;
         std::vector<bool> refused;
-        std::string boxes;
+        const std::string named = lost_given ? not_taken(rows) : "";
+        std::string boxes =
+            named.empty() ? "" : "Torvane Probing: Old values of the operation '" + operation + "' are not taken: " + named + "\n";
+        bool any_refused = false;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             files.push_back(lost_given ? rows[i].given : rows[i].switched_off);
-            const std::wstring why = reason(f, rows[i], i + 1, lost_given);
+            const std::wstring why = reason(f, rows[i], i + 1);
             refused.push_back(!why.empty());
+            any_refused = any_refused || !why.empty();
             if (!why.empty())
                 boxes += "Torvane Probing: The cycle '" + utility::to_utf8(rows[i].name) + "' of the operation '" +
                          operation + "' writes no NC: " + utility::to_utf8(why) +
@@ -373,7 +387,7 @@ protected:
         const host_run::host_output old = post(legacy_documents::old_form(f.example, files, folder));
         const host_run::host_output current =
             post(legacy_documents::current_form(f.example, current_text(rows, refused), folder));
-        EXPECT_EQ(old.exit_code, boxes.empty() ? 0 : 1);
+        EXPECT_EQ(old.exit_code, any_refused ? 1 : 0);
         EXPECT_EQ(old.err, boxes);
         EXPECT_EQ(current.exit_code, old.exit_code) << current.err;
         EXPECT_EQ(old.out, current.out);
@@ -397,7 +411,7 @@ protected:
         for (const auto& [cut, cycle] : op.cycles) {
             const prepared_row& row = rows[file++];
             SCOPED_TRACE(row.old_id);
-            EXPECT_EQ(cycle->output_refusal, reason(f, row, file, true));
+            EXPECT_EQ(cycle->output_refusal, reason(f, row, file));
             for (const auto& [key, value] : row.values) {
                 const auto parameter = cycle->find_parameter(utility::to_wstring(key, CP_UTF8));
                 ASSERT_TRUE(parameter) << key;

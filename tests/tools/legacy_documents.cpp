@@ -10,9 +10,11 @@
 #include "support/test_paths.h"
 
 #include <torvane/document.h>
+#include <torvane/record_fields.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace legacy_documents {
@@ -84,6 +86,24 @@ std::filesystem::path old_form(const std::string& name, const std::vector<std::s
     host::load_document(copy);
     store_old_files(id, texts);
     probing::testing::set_legacy_header(id, "2.1\n321\n");
+    host::save_document(copy);
+    host::reset_document();
+    return copy;
+}
+
+std::filesystem::path ancient_form(const std::string& name, const std::string& block,
+                                   const std::filesystem::path& folder)
+{
+    const std::filesystem::path copy = folder / name;
+    document_edits::save(document_edits::scratch_example(name, folder), copy);
+    const int id = first_probing_operation(name);
+    host::load_document(copy);
+    probing::testing::remove_stored_records(id);
+    ::operation& record = *probing::cam::FindHostOperation(id);
+    std::memset(record.legacy_header, 0, sizeof record.legacy_header);
+    std::memset(record.ancient_data, 0, sizeof record.ancient_data);
+    std::memcpy(record.ancient_data, block.data(), std::min(block.size(), sizeof record.ancient_data));
+    host::set_field<std::int16_t>(&record, host::plane_number_offset, 1);
     host::save_document(copy);
     host::reset_document();
     return copy;

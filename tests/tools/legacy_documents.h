@@ -32,6 +32,9 @@ int first_probing_operation(const std::string& name);
 // "321" and one zipped data file per text, in order. Its path; no document is left loaded.
 std::filesystem::path old_form(const std::string& name, const std::vector<std::string>& texts,
                                const std::filesystem::path& folder);
+// The same copy with that operation stored in the ancient data area as `block` instead, on plane 1.
+std::filesystem::path ancient_form(const std::string& name, const std::string& block,
+                                   const std::filesystem::path& folder);
 // The same copy with that operation holding `text` as its current stored data.
 std::filesystem::path current_form(const std::string& name, const std::string& text,
                                    const std::filesystem::path& folder);

@@ -1,17 +1,18 @@
 // torvane-host post of old documents built from the bundled examples, each holding old cycles
 // whose values the current cycles take under other keys: two old setpoints that one current
-// setpoint takes post when they agree and are refused by name when they differ, an old Blum
-// width takes the setpoint of its measured axis, an old Blum print flag or corner offset of 0
-// asks for nothing, an old Makino datum sets its work offset through the current datum's
-// setpoints, an old overtravel the current alignment has no parameter for is refused unless it
-// is switched off, an old Siemens width posts as the current width measured at an angle, and a
-// refused old value is named as it was stored.
+// setpoint takes post when they agree and are refused by name when they differ or one is
+// switched off, an old Blum width takes the setpoint of its measured axis, an old value the
+// current cycle has no parameter for asks for nothing at 0 (its old default, or switched off) and
+// is otherwise named by a box at load while its cycle converts, an old Makino datum sets its work
+// offset through the current datum's setpoints, an old Siemens width posts as the current width
+// measured at an angle, and a refused old value is named as it was stored.
 #include "host_run.h"
 #include "legacy_documents.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace legacy_old_values_test {
@@ -37,6 +38,20 @@ std::string values(const std::vector<std::string>& list)
     for (const std::string& value : list)
         joined += (joined.empty() ? "" : ", ") + std::string(R"({"Value": )") + value + "}";
     return joined;
+}
+
+// The box at load naming the old values the operation's cycles do not take.
+std::string not_taken(const std::string& operation, const std::string& values)
+{
+    return "Torvane Probing: Old values of the operation '" + operation + "' are not taken: " + values + "\n";
+}
+
+// An old value not taken, as the box names it.
+std::string lost(const std::string& value, int position, const std::string& cycle, const std::string& key,
+                 const std::string& file = "1")
+{
+    return "the old data file " + file + " holds the value " + value + " at position " + std::to_string(position) +
+           " of '" + cycle + "', for the parameter '" + key + "' this cycle does not have";
 }
 
 // The box of the example's first probing cycle refused, and its call.
@@ -94,6 +109,20 @@ TEST_F(LegacyOldValues, TwoOldSetpointsPostAsTheOneCurrentSetpointOrAreRefused)
                                          r.positions + " of '" + r.cycle +
                                          "', which this cycle takes as its one parameter '" + r.key + "'"));
         EXPECT_EQ(apart.out, r.without);
+
+        // The one setpoint sets both axes: an old one switched off would take the other's value.
+        for (const auto& [x, y, off, given, on] :
+             {std::tuple{"5", R"(7, "Active": false)", "7", "11", "12"}, std::tuple{R"(5, "Active": false)", "7", "5", "12", "11"}}) {
+            SCOPED_TRACE(std::string(x) + " " + y);
+            const host_run::host_output one_off = post(r.example, {setpoints(x, y)});
+            EXPECT_EQ(one_off.exit_code, 1);
+            EXPECT_EQ(one_off.err, refused(r.name, r.operation,
+                                           std::string("the old data file 1 holds the value ") + off + " at position " +
+                                               on + " of '" + r.cycle + "' switched off, which this cycle takes with "
+                                               "position " + given + " as its one parameter '" + r.key +
+                                               "' and cannot leave unset"));
+            EXPECT_EQ(one_off.out, r.without);
+        }
     }
     const host_run::host_output diameter =
         post("okuma_osp.json", {old_file("Okuma_Renishaw", "Workoffset_OutsideDiameter",
@@ -103,32 +132,29 @@ TEST_F(LegacyOldValues, TwoOldSetpointsPostAsTheOneCurrentSetpointOrAreRefused)
 }
 
 // An old Blum width datum gave both axes a setpoint; the current width has the one of its
-// measured axis: the old setpoint of that axis posts as it, the other is dropped when it is 0 or
-// switched off and otherwise refuses the cycle by name.
+// measured axis: the old setpoint of that axis posts as it, the other asks for nothing when it is
+// 0 or switched off and is otherwise named at load, the width converting without it.
 TEST_F(LegacyOldValues, AnOldBlumWidthTakesTheSetpointOfItsMeasuredAxis)
 {
     struct row {
         const char* axis;  // the old measuring axis, 1 X or 2 Y
         const char* x;     // the old setpoints' entries
         const char* y;
-        std::string posted;  // the width's call, or empty when refused
-        std::string refusal;
+        bool along_y;
+        std::string box;  // the box at load, or empty
     };
     const std::string along_x = "N3 G65 P9700 A1. S40. X1. Z-11. R2. W54. I5. M3.\n";
     const std::string along_y = "N3 G65 P9700 A1. S40. Y1. Z-11. R2. W54. J5. M3.\n";
-    const auto lost = [](const std::string& value, const std::string& position, const std::string& key) {
-        return "the old data file 1 holds the value " + value + " at position " + position +
-               " of 'Cycle004', for the parameter '" + key + "' this cycle does not have";
-    };
+    const std::string operation = "Alignment: Angle measurement";
     const row rows[] = {
-        {"1", "5", "0", along_x, ""},
-        {"1", "5", "null", along_x, ""},
-        {"1", "5", R"(7, "Active": false)", along_x, ""},
-        {"2", "0", "5", along_y, ""},
-        {"2", R"(5, "Active": false)", "5.0", along_y, ""},
-        {"1", "5", "7", "", lost("7", "10", "datum_setpoint_y")},
-        {"1", "5", "5", "", lost("5", "10", "datum_setpoint_y")},
-        {"2", "-0.5", "5", "", lost("-0.5", "9", "datum_setpoint_x")},
+        {"1", "5", "0", false, ""},
+        {"1", "5", "null", false, ""},
+        {"1", "5", R"(7, "Active": false)", false, ""},
+        {"2", "0", "5", true, ""},
+        {"2", R"(5, "Active": false)", "5.0", true, ""},
+        {"1", "5", "7", false, not_taken(operation, lost("7", 10, "Cycle004", "datum_setpoint_y"))},
+        {"1", "5", "5", false, not_taken(operation, lost("5", 10, "Cycle004", "datum_setpoint_y"))},
+        {"2", "-0.5", "5", true, not_taken(operation, lost("-0.5", 9, "Cycle004", "datum_setpoint_x"))},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(std::string(r.axis) + " " + r.x + " " + r.y);
@@ -136,68 +162,68 @@ TEST_F(LegacyOldValues, AnOldBlumWidthTakesTheSetpointOfItsMeasuredAxis)
         const std::string parameters = values({"50", "30", r.axis, "40", "-8", "2", "20", "1"}) +
                                        R"(, {"Value": )" + r.x + R"(}, {"Value": )" + r.y + "}";
         const host_run::host_output result = post("blum_fanuc.json", {old_file("Fanuc_Blum", "Cycle004", parameters)});
-        if (r.posted.empty()) {
-            EXPECT_EQ(result.exit_code, 1);
-            EXPECT_EQ(result.err, refused("Width Outside", "Alignment: Angle measurement", r.refusal));
-            EXPECT_EQ(result.out, "%\n(blum_fanuc)\nT20 M6\nM30\n%\n");
-            continue;
-        }
         EXPECT_EQ(result.exit_code, 0);
-        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.err, r.box);
         EXPECT_EQ(result.out, "%\n(blum_fanuc)\nT20 M6\nG0 X50. Y30. Z20.\nN1 M19\nN2 G65 P9703 X50. Y30. Z20. M1.\n" +
-                                  r.posted + "N4 G65 P9703 Z20. M2.\nN5 M20\nM30\n%\n");
+                                  (r.along_y ? along_y : along_x) + "N4 G65 P9703 Z20. M2.\nN5 M20\nM30\n%\n");
     }
 }
 
-// An old Blum print flag or corner offset the current cycles have no parameter for asks for
-// nothing at 0 and the cycle posts; any other value refuses it by name, as a 3-D corner's
-// measuring height of 0 does, a height that is a real Z.
-TEST_F(LegacyOldValues, AnOldBlumPrintFlagOrCornerOffsetOfZeroAsksForNothing)
+// Old Blum values the current cycles have no parameter for, with every old position filled as
+// the old version stored it: a print flag, corner offsets, a 2-D corner's Z setpoint and an old
+// corner tolerance of 0 ask for nothing, and a corner's measuring height at its corner's Z asks
+// for no other Z; each corner posts as its current form, with no tolerance switched on. Any other
+// value is named at load, the Z of a corner taken and its measuring height not, and the cycles
+// convert.
+TEST_F(LegacyOldValues, OldBlumValuesOfNoCurrentParameterAskForNothingAtZeroOrAreNamedAtLoad)
 {
-    struct row {
-        const char* cycle;
-        const char* name;
-        std::vector<std::string> parameters;
-        std::string posted;  // the cycle's NC, or empty when refused
-        std::string refusal;
+    // Corner 1 (old 9 for the 2-D corners) at X50 Y30 Z-5, measured at `height`, safety 2,
+    // clearance 20; a datum with work offset 1 and its setpoints, an inspection with tolerance.
+    const auto corner_datum = [](const char* id, const char* corner, const char* offset, const char* height,
+                                 const char* setpoint_z) {
+        return old_file("Fanuc_Blum", id,
+                        values({"50", "30", "-5", offset, "0", corner, height, "2", "20", "1", "0", "0", setpoint_z}));
     };
-    const auto lost = [](const std::string& value, const std::string& position, const std::string& cycle,
-                         const std::string& key) {
-        return "the old data file 1 holds the value " + value + " at position " + position + " of '" + cycle +
-               "', for the parameter '" + key + "' this cycle does not have";
+    const auto corner_inspection = [](const char* id, const char* corner, const char* height, const char* tolerance,
+                                      const char* print) {
+        return old_file("Fanuc_Blum", id,
+                        values({"50", "30", "-5", "0", "0", corner, height, "2", "20", "0", "0", "0", "0", tolerance,
+                                print}));
     };
-    // A point at X50 Y30 touched along X at Z-5, safety 2, clearance 20, no tool, tolerance 0.1.
-    const auto point = [](const char* print) {
-        return std::vector<std::string>{"50", "30", "1", "-1", "-5", "2", "20", "0", "0", "0", "0.1", print};
-    };
-    // Corner 1 (old 9) at X50 Y30 Z-5, safety 2, clearance 20, tolerance 0.1.
-    const auto corner = [](const char* x_offset, const char* y_offset, const char* print) {
-        return std::vector<std::string>{"50", "30", "-5", x_offset, y_offset, "9", "-5", "2", "20",
-                                        "0", "0", "0", "0", "0.1", print};
-    };
-    const row rows[] = {
-        {"Cycle007", "Point One Axis", point("0"),
-         "G0 X55. Y30. Z20.\nN1 M19\nN2 G65 P9703 X55. Y30. Z20. M1.\nN3 G65 P9703 Z-8. M3.\n"
-         "N4 G65 P9700 A1. X50. T0.1 E0. M3.\nN5 G65 P9703 Z20. M2.\nN6 M20\n",
-         ""},
-        {"Cycle007", "Point One Axis", point("1"), "", lost("1", "12", "Cycle007", "print_data")},
-        {"Cycle008", "Corner in 2 axes", corner("0", "0.0", "0"),
-         "G0 X45. Y25. Z20.\nN1 M19\nN2 G65 P9703 X45. Y25. Z20. M1.\nN3 G65 P9703 Z-8. M3.\n"
-         "N4 G65 P9700 A1. X55. Y35. T0.1 M3.\nN5 G65 P9703 Z20. M2.\nN6 M20\n",
-         ""},
-        {"Cycle008", "Corner in 2 axes", corner("0", "2", "0"), "", lost("2", "5", "Cycle008", "y_axis_offset")},
-        {"Cycle008", "Corner in 2 axes", corner("0", "0", "1"), "", lost("1", "15", "Cycle008", "print_data")},
-        {"Cycle022", "Corner in 3 axes", {"50", "30", "-5", "0", "0", "1", "0", "2", "20", "1", "0", "0", "0"}, "",
-         lost("0", "7", "Cycle022", "meas_height")},
-    };
-    for (const row& r : rows) {
-        const std::string parameters = values(r.parameters);
-        SCOPED_TRACE(r.cycle + (" " + parameters));
-        const host_run::host_output result = post("blum_fanuc.json", {old_file("Fanuc_Blum", r.cycle, parameters)});
-        EXPECT_EQ(result.exit_code, r.posted.empty() ? 1 : 0);
-        EXPECT_EQ(result.err, r.posted.empty() ? refused(r.name, "Alignment: Angle measurement", r.refusal) : "");
-        EXPECT_EQ(result.out, "%\n(blum_fanuc)\nT20 M6\n" + r.posted + "M30\n%\n");
-    }
+    const std::string operation = "Alignment: Angle measurement";
+    // The 2-D corner datum and inspection touch at Z-5, the 3-D ones find their Z; with work offset 1.
+    const std::string three = "%\n(blum_fanuc)\nT20 M6\nG0 X45. Y25. Z20.\nN1 M19\nN2 G65 P9703 X45. Y25. Z20. M1.\n"
+                              "N3 G65 P9703 Z-8. M3.\nN4 G65 P9700 A1. X55. Y35. W54. M3.\nN5 G65 P9703 Z20. M2.\nN6 M20\n"
+                              "G0 X45. Y25. Z20.\nN7 M19\nN8 G65 P9703 X45. Y25. Z20. M1.\nN9 G65 P9703 Z-8. M3.\n"
+                              "N10 G65 P9700 A1. X55. Y35. M3.\nN11 G65 P9703 Z20. M2.\nN12 M20\nG0 X45. Y25. Z20.\n"
+                              "N13 M19\nN14 G65 P9703 X45. Y25. Z20. M1.\nN15 G65 P9700 A1. X55. Y35. Z-13. W54. M3.\n"
+                              "N16 G65 P9703 Z20. M2.\nN17 M20\n";
+    const std::string five = three +
+                             "G0 X45. Y25. Z20.\nN18 M19\nN19 G65 P9703 X45. Y25. Z20. M1.\n"
+                             "N20 G65 P9700 A1. X55. Y35. Z-13. M3.\nN21 G65 P9703 Z20. M2.\nN22 M20\nG0 X45. Y25. Z20.\n"
+                             "N23 M19\nN24 G65 P9703 X45. Y25. Z20. M1.\nN25 G65 P9703 Z-8. M3.\n"
+                             "N26 G65 P9700 A1. X55. Y35. T0.1 M3.\nN27 G65 P9703 Z20. M2.\nN28 M20\n";
+
+    // Old defaults: every such value asks for nothing.
+    const host_run::host_output defaults =
+        post("blum_fanuc.json", {corner_datum("Cycle002", "9", "0", "-5", "0"), corner_inspection("Cycle008", "9", "-5", "0", "0"),
+                                 corner_datum("Cycle022", "1", "0", "-5", "0"), corner_inspection("Cycle023", "1", "-5", "0", "0"),
+                                 corner_inspection("Cycle008", "9", "-5", "0.1", "0")});
+    EXPECT_EQ(defaults.exit_code, 0);
+    EXPECT_EQ(defaults.err, "");
+    EXPECT_EQ(defaults.out, five + "M30\n%\n");
+
+    // Values that ask for something are named; the cycles convert without them.
+    const host_run::host_output given =
+        post("blum_fanuc.json", {corner_datum("Cycle002", "9", "2", "-8", "4"), corner_inspection("Cycle008", "9", "-5", "0", "1"),
+                                 corner_datum("Cycle022", "1", "0", "0", "0")});
+    EXPECT_EQ(given.exit_code, 0);
+    EXPECT_EQ(given.err, not_taken(operation, lost("4", 13, "Cycle002", "datum_setpoint_z") + "; " +
+                                                  lost("-8", 7, "Cycle002", "meas_height") + "; " +
+                                                  lost("2", 4, "Cycle002", "x_axis_offset") + "; " +
+                                                  lost("1", 15, "Cycle008", "print_data", "2") + "; " +
+                                                  lost("0", 7, "Cycle022", "meas_height", "3")));
+    EXPECT_EQ(given.out, three + "M30\n%\n");
 }
 
 // An old Makino datum set its work offset at the measured feature: its work offset 1, 2 or 5
@@ -223,26 +249,78 @@ TEST_F(LegacyOldValues, AnOldMakinoDatumSetsItsWorkOffset)
     EXPECT_EQ(off.out, measured + "M30\n%\n");
 }
 
-// The current Okuma angle alignment has no overtravel: an old one given is refused by name, one
-// switched off holds nothing and the alignment posts.
-TEST_F(LegacyOldValues, AnOldOvertravelTheAlignmentHasNoParameterForIsRefusedUnlessSwitchedOff)
+// The current Okuma angle alignment has no overtravel: an old one of 0 (its old default) or
+// switched off asks for nothing, and any other is named at load; the alignment posts alike.
+TEST_F(LegacyOldValues, AnOldOvertravelTheAlignmentHasNoParameterForIsNamedAtLoad)
 {
     const auto alignment = [](const std::string& overtravel) {
         return old_file("Okuma_Renishaw", "Workalign_InsideWidth",
                         values({"10", "15", "60", "15", "2", "-1", "-5", "2", "20"}) + ", " + overtravel + ", " +
                             values({"1", "0"}));
     };
-    const host_run::host_output given = post("okuma_osp.json", {alignment(R"({"Value": 3})")});
-    EXPECT_EQ(given.exit_code, 1);
-    EXPECT_EQ(given.err, refused("Angle measurement in the X/Y plane", "Work offset: Point One Axis",
-                                 "the old data file 1 holds the value 3 at position 10 of 'Workalign_InsideWidth', "
-                                 "for the parameter 'probe_overtravel' this cycle does not have"));
-    EXPECT_EQ(given.out, "%\n(okuma_osp)\nT20 M6\nM30\n%\n");
+    const host_run::host_output nothing =
+        post("okuma_osp.json", {alignment(R"({"Value": 0})"), alignment(R"({"Value": 3, "Active": false})")});
+    EXPECT_EQ(nothing.exit_code, 0);
+    EXPECT_EQ(nothing.err, "");
+    EXPECT_NE(nothing.out.find("\nN5 CALL OO10 PMOD=2 PEI=15.000 PUDT=5.000\n"), std::string::npos) << nothing.out;
 
-    const host_run::host_output off = post("okuma_osp.json", {alignment(R"({"Value": 3, "Active": false})")});
-    EXPECT_EQ(off.exit_code, 0);
-    EXPECT_EQ(off.err, "");
-    EXPECT_NE(off.out.find("\nN5 CALL OO10 PMOD=2 PEI=15.000 PUDT=5.000\n"), std::string::npos) << off.out;
+    const host_run::host_output given = post("okuma_osp.json", {alignment(R"({"Value": 3})"), alignment(R"({"Value": 0})")});
+    EXPECT_EQ(given.exit_code, 0);
+    EXPECT_EQ(given.err, not_taken("Work offset: Point One Axis",
+                                   lost("3", 10, "Workalign_InsideWidth", "probe_overtravel")));
+    EXPECT_EQ(given.out, nothing.out);
+}
+
+// The oldest form stored twenty values and no switch: an old Okuma alignment in it posts as the
+// zipped form's, its overtravel of 0 asking for nothing, any other named at load.
+TEST_F(LegacyOldValues, AnOldOkumaAlignmentOfTheOldestFormConverts)
+{
+    const auto text_layout = [](const std::string& overtravel) {
+        std::string text = "1.0\n\nOkuma_Renishaw\nOSP\n300\nx\nWorkalign_InsideWidth\n";
+        for (int i = 0; i < 20; ++i)
+            text += "name\n";
+        for (const std::string& value :
+             std::vector<std::string>{"10", "15", "60", "15", "2", "-1", "-5", "2", "20", overtravel, "1", "0"})
+            text += value + "\n";
+        for (int i = 12; i < 20; ++i)
+            text += "0\n";
+        return text + "1\n2\n3\n4\n5\n";
+    };
+    const host_run::host_output zipped = post("okuma_osp.json", {old_file("Okuma_Renishaw", "Workalign_InsideWidth",
+                                                                          values({"10", "15", "60", "15", "2", "-1", "-5",
+                                                                                  "2", "20", "0", "1", "0"}))});
+    ASSERT_EQ(zipped.exit_code, 0) << zipped.err;
+    for (const char* overtravel : {"0", "3"}) {
+        SCOPED_TRACE(overtravel);
+        const host_run::host_output ancient = host_run::post_document(
+            legacy_documents::ancient_form("okuma_osp.json", text_layout(overtravel), folder), "", folder);
+        EXPECT_EQ(ancient.exit_code, 0);
+        EXPECT_EQ(ancient.err, std::string(overtravel) == "0"
+                                   ? ""
+                                   : not_taken("Work offset: Point One Axis",
+                                               lost("3", 10, "Workalign_InsideWidth", "probe_overtravel")));
+        EXPECT_EQ(ancient.out, zipped.out);
+    }
+}
+
+// An old Makino angle inspection stored its tolerances, which the current one has none of: 0 and
+// 0 ask for no branch, any other is named at load; the inspection posts alike.
+TEST_F(LegacyOldValues, AnOldMakinoAngleInspectionsTolerancesAskForNothingAtZero)
+{
+    // From X10 Y15 to X60 Y15 touched along Y at Z-5, safety 2, clearance 20.
+    const auto inspection = [](const char* upper, const char* lower) {
+        return old_file("Makino", "Cycle_2000", values({"10", "15", "60", "15", "2", "-1", "-5", "2", "20", upper, lower}));
+    };
+    const host_run::host_output nothing = post("makino_bore_web.json", {inspection("0", "0")});
+    EXPECT_EQ(nothing.exit_code, 0);
+    EXPECT_EQ(nothing.err, "");
+    EXPECT_EQ(nothing.out, "%\n(makino_bore_web)\nT20 M6\nG0 X10. Y20. Z20.\nN1 G65 P9738\nN2 G0 X10. Y20. Z20.\n"
+                           "N3 G1 Z-8. F2000.\nN4 G65 P9730 D4. H15. X50. S5.\nN5 G0 Z20.\nN6 G65 P9739\nM30\n%\n");
+
+    const host_run::host_output given = post("makino_bore_web.json", {inspection("0.5", "0")});
+    EXPECT_EQ(given.exit_code, 0);
+    EXPECT_EQ(given.err, not_taken("Work offset: Diameter Inside 4-Points", lost("0.5", 10, "Cycle_2000", "upper_tolerance")));
+    EXPECT_EQ(given.out, nothing.out);
 }
 
 // An old Siemens width posts beside the old hole as the current width measured at an angle; a

@@ -40,7 +40,7 @@ struct family {
     const char* form;
     const char* pool;    // the variable the pool gives an empty one
     const char* stored;  // the example's own variable (ticked results), else one the test stores
-    const char* other = nullptr;    // a variable of another form of the control, which posts too
+    std::vector<std::string> others = {};  // variables of the control's other forms, which post too
     const char* control = nullptr;  // the control the copy's post names instead of its own
     const char* misc = nullptr;     // the call's Misc where it is not the cut number
     const char* lacked = nullptr;   // the cut of a cycle the control lacks, left out of the copy
@@ -52,11 +52,14 @@ const family families[] = {
     {"renishaw_features.json", 2, "6", "pcd_actual", "PCD Bore (O9819)", "#650", "650",
      "# followed by a whole number, such as #600", "#600", "#600"},
     {"heidenhain_rotation.json", 1, "2", "diameter_actual", "TCH PROBE 421 MEASURE HOLE", "Q1650", "1650",
-     "Q followed by a whole number, such as Q1600", "Q1600", "Q1600"},
+     "Q, QL or QR followed by a whole number, such as Q1600", "Q1600", "Q1600", {"QL5", "QR5"}},
     {"siemens_hole.json", 1, "1", "diameter_actual", "Hole", "R100", "100",
-     "R followed by a whole number, or _OVR[ or _RENC[, a whole number and ], such as R30", "R30", "R30", "_RENC[43]"},
+     "R followed by a whole number, or _OVR[ or _RENC[, a whole number and ], or a name of up to 31 letters, digits "
+     "and underscores whose first two are letters or underscores, with whole numbers in brackets after it or without, "
+     "such as R30",
+     "R30", "R30", {"_RENC[43]", "GUD1"}},
     {"okuma_osp.json", 1, "2", "diameter_actual", "Diameter Inside", "VC60", "60",
-     "VC, VS or V followed by a whole number, such as VC50", "VC50", "VC50", "VS83"},
+     "VC, VS or V followed by a whole number, such as VC50", "VC50", "VC50", {"VS83"}},
     {"makino_bore_web.json", 1, "2", "width_actual", "Width Outside", "#650", "650",
      "# followed by a whole number, such as #600", "#600", "#600"},
     {"kinetic_control_web_point.json", 1, "1", "width_actual", "Width Outside", "#650", "650",
@@ -64,9 +67,9 @@ const family families[] = {
     {"shop_control_point.json", 2, "1", "z_actual", "Point Check", "#710", "710",
      "# followed by a whole number, such as #700", "#700", "#700"},
     {"millplus_datum_inspection.json", 1, "3", "diameter_actual", "G629 Circle Measurement Inside", "389", "#389",
-     "a whole number or E followed by a whole number, such as 1", "1", "377", "E389"},
+     "a whole number or E followed by a whole number, such as 1", "1", "377", {"E389"}},
     {"renishaw_features.json", 2, "6", "pcd_actual", "PCD Bore (O9819)", "#650", "650",
-     "# or P followed by a whole number, such as #600", "#600", "#600", "P701", "milltronics_renishaw", "5", "3"},
+     "# or P followed by a whole number, such as #600", "#600", "#600", {"P701"}, "milltronics_renishaw", "5", "3"},
 };
 
 // The stored variable as the refusal shows it: a JSON text.
@@ -84,7 +87,12 @@ std::string held(const std::string& text)
 std::vector<std::string> refused_texts(const family& f)
 {
     const std::string v = f.valid;
-    return {v + " M30", v + "\nM30", v + ") M30 (", v + ")", v + "(", v + ";", v + "~", "M30", "abc", f.bare, "   "};
+    std::vector<std::string> texts = {v + " M30", v + "\nM30", v + ") M30 (", v + ")", v + "(", v + ";", v + "~", "M30",
+                                      f.bare, "   "};
+    // A word is a variable's name where the control names its variables.
+    if (std::string(f.form).find("a name") == std::string::npos)
+        texts.push_back("abc");
+    return texts;
 }
 
 class ResultVariable : public host_run::folder_test {
@@ -190,11 +198,12 @@ TEST_P(ResultVariableOfFamily, AVariableOfTheControlsFormPostsAndAnyOtherRefuses
     EXPECT_EQ(valid.exit_code, 0);
     EXPECT_EQ(valid.err, "");
     EXPECT_EQ(valid.out, replaced_all(stored.out, f.stored, f.valid));
-    if (f.other) {
-        const host_run::host_output other = post(f.example, with_variable(f, f.other));
+    for (const std::string& form : f.others) {
+        SCOPED_TRACE(form);
+        const host_run::host_output other = post(f.example, with_variable(f, form));
         EXPECT_EQ(other.exit_code, 0);
         EXPECT_EQ(other.err, "");
-        EXPECT_EQ(other.out, replaced_all(stored.out, f.stored, f.other));
+        EXPECT_EQ(other.out, replaced_all(stored.out, f.stored, form));
     }
 
     const std::string without = without_cycle(f);
@@ -325,8 +334,8 @@ TEST_F(ResultVariable, AConvertedVariableIsReadAsAStoredOne)
         EXPECT_EQ(result.exit_code, 1);
         EXPECT_EQ(result.err, refusal("TCH PROBE 421 MEASURE HOLE", "TCH PROBE 412 DATUM INSIDE CIRCLE",
                                       "the stored variable \"" + text +
-                                          "\" of the result 'diameter_actual' is not a variable of its control (Q "
-                                          "followed by a whole number, such as Q1600)",
+                                          "\" of the result 'diameter_actual' is not a variable of its control (Q, "
+                                          "QL or QR followed by a whole number, such as Q1600)",
                                       id, "2"));
         EXPECT_EQ(result.out, without.out);
     }
@@ -411,7 +420,8 @@ TEST_F(TypedResultVariable, ATypedTextThatIsNoVariableOfTheControlIsRefusedWithI
     std::string boxes;
     for (const std::string& text : refused)
         boxes += "Torvane Probing: The variable \"" + text +
-                 "\" is not taken: a variable of this control is Q followed by a whole number, such as Q1600.\n";
+                 "\" is not taken: a variable of this control is Q, QL or QR followed by a whole number, such as "
+                 "Q1600.\n";
     EXPECT_EQ(result.err, boxes);
     EXPECT_EQ(saved_text, ticked);
 
