@@ -231,6 +231,99 @@ TEST_F(CycleLinesInFrames, AUserCirclePairTurnsItsSecondCentre)
     EXPECT_EQ(out.exit_code, 0);
 }
 
+// examples/heidenhain_measuring.json's ring calibration made the pin calibration 463, its clearance
+// raised to 30 above its pass height 25: its moves above the centre (150, 30) stand outside the
+// control's rotation, turned by the frame.
+TEST_F(CycleLinesInFrames, TheHeidenhainPinCalibrationMovesAboveTheTurnedCentre)
+{
+    const Json::Value document = one_operation("heidenhain_measuring.json", 1, [](Json::Value& cycles) {
+        Json::Value& cycle = cycles["1"];
+        std::string id = cycle["id"].asString();
+        ASSERT_NE(id.find("462"), std::string::npos) << id;
+        cycle["id"] = id.replace(id.find("462"), 3, "463");
+        cycle["parameters"]["Q260"]["value"] = 30.0;
+    });
+    const std::vector<frame_posts::frame> frames = {{"11005: 0"}, {"11005: 90"}, {"11005: 30"}};
+    const frame_posts::framed_output out =
+        frame_posts::post_in_frames(document, "heidenhain_measuring.json", frames, folder);
+    const auto block = [](const std::string& centre, const std::string& rotation) {
+        const std::string turn = rotation.empty() ? "" : "CYCL DEF 10.0 ROTATION\nCYCL DEF 10.1 ROT" + rotation + "\n";
+        const std::string back = rotation.empty() ? "" : "CYCL DEF 10.0 ROTATION\nCYCL DEF 10.1 ROT+0.\n";
+        return "T20 M6\nG0 X150. Y30. Z30.\nL " + centre + " Z+25. F+2000.\n" + turn +
+               "TCH PROBE 463 CALIBRATE TS RADIUS OUTSIDE ~\n Q407  =       +25. ;RING RADIUS ~\n"
+               " Q320  =        +2. ;SET-UP CLEARANCE ~\n Q301  =        +0. ;MOVE TO CLEARANCE ~\n"
+               " Q423  =        +4. ;NO. OF PROBE POINTS ~\n Q380  =        +0. ;REFERENCE ANGLE\n" +
+               back + "L " + centre + " Z+30. F+2000.\n";
+    };
+    const std::vector<std::string> expected = {
+        block("X+150. Y+30.", ""),
+        block("X-30. Y+150.", "+90."),
+        // (150 cos 30 - 30 sin 30, 150 sin 30 + 30 cos 30)
+        block("X+114.9038 Y+100.9808", "+30."),
+    };
+    ASSERT_EQ(out.blocks.size(), frames.size());
+    for (std::size_t f = 0; f < frames.size(); ++f)
+        EXPECT_EQ(frame_posts::numbered(out.blocks[f]), expected[f]) << frames[f].front();
+    EXPECT_EQ(out.err, "");
+    EXPECT_EQ(out.exit_code, 0);
+}
+
+// The contour of examples/renishaw_surface.json made the Siemens contour detection on the Siemens
+// post, the one cut of its operation, touching along +Y from a safe area of 5: its approach
+// (20, 65), the touch to Y 70 and the chain turn with the quarter turns; at 30 the touch along Y
+// leaves the machine's axes: refused by name.
+TEST_F(CycleLinesInFrames, TheSiemensContourDetectionTurnsOrIsRefused)
+{
+    Json::Value document = one_operation("renishaw_surface.json", 3, [](Json::Value& cycles) {
+        Json::Value kept(Json::objectValue);
+        kept["2"] = cycles["2"];
+        kept["1000"] = cycles["1000"];
+        kept["2"]["id"] = "siemens_0_contour_detection";
+        kept["2"]["cnc_definition"] = "siemens";
+        kept["2"].removeMember("extension");
+        kept["2"]["parameters"]["meas_axis_3d"]["value"] = 2;
+        kept["2"]["parameters"]["meas_direction"]["value"] = 1;
+        kept["2"]["parameters"]["safe_area"]["value"] = 5.0;
+        cycles = kept;
+    });
+    document["groups"][0]["machine"]["post_file"] = "posts/Siemens.pst";
+    const std::vector<frame_posts::frame> frames = {{"11005: 0"}, {"11005: 90"}, {"11005: 180"}, {"11005: -90"}, {"11005: 30"}};
+    const frame_posts::framed_output out = frame_posts::post_in_frames(document, "renishaw_surface.json", frames, folder);
+    const auto block = [](const std::string& approach, const std::string& touch, const std::string& first,
+                          const std::string& second) {
+        std::string text = "T20 M6\nG0 X20. Y65. Z10.\n";
+        if (approach.empty())
+            return text;
+        text += "G1 " + approach + " Z13.000 F2000.\nG1 Z-3.000\n";
+        int label = 0;
+        for (const std::string& move : {touch, first + " Z-3.000", second + " Z-3.000"}) {
+            const std::string l = std::to_string(label);
+            const std::string n = std::to_string(label + 1);
+            const std::string c = std::to_string(label + 2);
+            text += "G1 " + move + " M1\nIF $AC_MEA[1] <> 0 GOTO L" + l + "\nIF $AC_MEA[1] == 0 GOTO L" + n + "\nNL" +
+                    l + " ;PROBE TRIGGERED\nM00\nGOTO L" + c + "\nNL" + n + " ;PROBE NOT TRIGGERED\nGOTO L" + c +
+                    "\nNL" + c + " ;CONTINUE\n";
+            label += 3;
+        }
+        return text + "G1 Z10.000\n";
+    };
+    const std::vector<std::string> expected = {
+        block("X20.000 Y65.000", "Y70.000", "X60.000 Y70.000", "X60.000 Y90.000"),
+        block("X-65.000 Y20.000", "X-70.000", "X-70.000 Y60.000", "X-90.000 Y60.000"),
+        block("X-20.000 Y-65.000", "Y-70.000", "X-60.000 Y-70.000", "X-60.000 Y-90.000"),
+        block("X65.000 Y-20.000", "X70.000", "X70.000 Y-60.000", "X90.000 Y-60.000"),
+        block("", "", "", ""),
+    };
+    ASSERT_EQ(out.blocks.size(), frames.size());
+    for (std::size_t f = 0; f < frames.size(); ++f)
+        EXPECT_EQ(frame_posts::numbered(out.blocks[f]), expected[f]) << frames[f].front();
+    EXPECT_EQ(out.err, frame_posts::refusal("Contour", stored_operations::operation_name(document, 3),
+                                            "the plane's turn of 30 degrees takes its measuring axis Y off the "
+                                            "machine's axes",
+                                            out.copies[4][0], 1));
+    EXPECT_EQ(out.exit_code, 1);
+}
+
 // The axis factors on the mill cycles of an example's first probing operation (cut and title of
 // each): a positive scale is left out (the cycles post unscaled, as without it), both X and Y at
 // -2 post the half turn, and a factor that mirrors one axis, Z included, is refused by name for
