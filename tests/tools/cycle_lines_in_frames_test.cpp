@@ -175,6 +175,45 @@ TEST_F(CycleLinesInFrames, TheLathePointAlongZReadsTheZFactorOneWay)
     EXPECT_EQ(out.exit_code, 0);
 }
 
+// examples/marposs_fanuc_lathe.json cut 5, the horizontal datum point at (80, 20), set to touch the
+// face at Z -1 along Z (always from the free side): the probe's centre r = 3 off the clearance 20
+// and off the face, its start s = 5 off the face. A Z factor moves them as one, the radius and
+// the start to the mirrored free side at -1.
+TEST_F(CycleLinesInFrames, TheMarpossLathePointAlongZReadsTheZFactorOneWay)
+{
+    const Json::Value document = one_operation("marposs_fanuc_lathe.json", 1, [](Json::Value& cycles) {
+        Json::Value kept(Json::objectValue);
+        kept["5"] = cycles["5"];
+        kept["1000"] = cycles["1000"];
+        Json::Value& parameters = kept["5"]["parameters"];
+        parameters["meas_axis_3d"]["value"] = 3;
+        parameters["meas_direction"]["value"] = -1;
+        parameters["meas_height"]["value"] = -1.0;
+        cycles = kept;
+    });
+    const std::vector<frame_posts::frame> frames = {{"11005: 0"}, {"11005: 90"}, {"11010: -1"}, {"11012: -1"}, {"11012: 2"}};
+    const frame_posts::framed_output out =
+        frame_posts::post_in_frames(document, "marposs_fanuc_lathe.json", frames, folder);
+    // The approach (X, Y), then the Z words: clearance, start, touch.
+    const auto block = [](const std::string& point, const std::string& clearance, const std::string& start,
+                          const std::string& touch) {
+        return "T20 M6\nG0 X80. Y20. Z20.\nG65 P9209\nG65 P9011 " + point + " Z" + clearance + " F2000.\nG65 P9011 Z" +
+               start + " F2000.\nG65 P9102 Z" + touch + " W1.\nG65 P9011 Z" + clearance + " F2000.\nG65 P9210\n";
+    };
+    const std::vector<std::string> expected = {
+        block("X80. Y20.", "23.", "4.", "2."),
+        block("X-20. Y80.", "23.", "4.", "2."),
+        block("X-80. Y20.", "23.", "4.", "2."),
+        block("X80. Y20.", "-23.", "-4.", "-2."),
+        block("X80. Y20.", "43.", "3.", "1."),
+    };
+    ASSERT_EQ(out.blocks.size(), frames.size());
+    for (std::size_t f = 0; f < frames.size(); ++f)
+        EXPECT_EQ(frame_posts::numbered(out.blocks[f]), expected[f]) << frames[f].back();
+    EXPECT_EQ(out.err, "");
+    EXPECT_EQ(out.exit_code, 0);
+}
+
 // examples/shop_control_point.json under a user definition of shop_control whose point check
 // takes the strategy of a circle pair, its second centre written I J K, (100, 15, -5) by default,
 // and both diameters 10, written nowhere:

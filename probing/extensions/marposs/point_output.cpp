@@ -11,7 +11,8 @@ namespace {
 
 value clearance(const probe_cycle& cycle, const point_roles& roles)
 {
-    return value(cycle::real(roles.clearance_height) + cycle.operation_tool.effective_radius());
+    return value(cycle::real(roles.clearance_height) +
+                 probing::lathe::free_side(cycle.output_frame()) * cycle.operation_tool.effective_radius());
 }
 
 }  // namespace
