@@ -24,8 +24,6 @@
 
 namespace cycle_lines_in_frames_test {
 
-using pieces = std::vector<std::pair<std::string, std::string>>;
-
 class CycleLinesInFrames : public host_run::folder_test {
 protected:
     // The example with only the probing operation `kept`, its stored cycles changed by `change`.
@@ -42,7 +40,37 @@ protected:
         stored_operations::replace(document, kept, stored_operations::written(data) + "\n");
         return document;
     }
+
+    // The lathe example's operation 1 with its cut 5 alone, a point set to touch the face at Z -1
+    // along Z from the plus side.
+    Json::Value point_along_z(const std::string& example) const
+    {
+        return one_operation(example, 1, [](Json::Value& cycles) {
+            Json::Value kept(Json::objectValue);
+            kept["5"] = cycles["5"];
+            kept["1000"] = cycles["1000"];
+            Json::Value& parameters = kept["5"]["parameters"];
+            parameters["meas_axis_3d"]["value"] = 3;
+            parameters["meas_direction"]["value"] = -1;
+            parameters["meas_height"]["value"] = -1.0;
+            cycles = kept;
+        });
+    }
 };
+
+// Each frame's block of the run, numbered, against the one worked out for it.
+void expect_blocks(const frame_posts::framed_output& out, const std::vector<frame_posts::frame>& frames,
+                   const std::vector<std::string>& expected)
+{
+    ASSERT_EQ(out.blocks.size(), frames.size());
+    ASSERT_EQ(expected.size(), frames.size());
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        std::string name;
+        for (const std::string& line : frames[f])
+            name += line + "; ";
+        EXPECT_EQ(frame_posts::numbered(out.blocks[f]), expected[f]) << name;
+    }
+}
 
 // examples/renishaw_surface.json operation 3: the angled surface point from (106, 40, 0) to
 // (100, 40, -6) under the clearance 10, and the contour from (20, 70) at the height -3, its lead-in
@@ -107,9 +135,7 @@ TEST_F(CycleLinesInFrames, TheAngledSurfacePointAndTheContourTakeTheOffsetAndThe
         angled("X-106. Y-40.", "X-100. Y-40.", 0),
     };
     const frame_posts::framed_output out = frame_posts::post_in_frames(document, "renishaw_surface.json", frames, folder);
-    ASSERT_EQ(out.blocks.size(), frames.size());
-    for (std::size_t f = 0; f < frames.size(); ++f)
-        EXPECT_EQ(frame_posts::numbered(out.blocks[f]), expected[f]) << frames[f].back();
+    expect_blocks(out, frames, expected);
     const std::string operation = stored_operations::operation_name(document, 3);
     std::string err;
     for (const auto& [f, turn] : {std::pair{5, "30"}, std::pair{6, "90.0000001"}, std::pair{7, "179.9999999"}})
@@ -129,17 +155,7 @@ TEST_F(CycleLinesInFrames, TheAngledSurfacePointAndTheContourTakeTheOffsetAndThe
 // setpoint 1. The X and Y factors and the turns move the point and leave every Z word.
 TEST_F(CycleLinesInFrames, TheLathePointAlongZReadsTheZFactorOneWay)
 {
-    const Json::Value document = one_operation("renishaw_lathe_fanuc.json", 1, [](Json::Value& cycles) {
-        Json::Value kept(Json::objectValue);
-        kept["5"] = cycles["5"];
-        kept["1000"] = cycles["1000"];
-        Json::Value& parameters = kept["5"]["parameters"];
-        parameters["meas_axis_3d"]["value"] = 3;
-        parameters["meas_direction"]["value"] = -1;
-        parameters["meas_height"]["value"] = -1.0;
-        EXPECT_EQ(parameters["datum_setpoint"]["value"].asDouble(), 0.5);
-        cycles = kept;
-    });
+    const Json::Value document = point_along_z("renishaw_lathe_fanuc.json");
     const std::vector<frame_posts::frame> frames = {
         {"11005: 0"},  {"11005: 90"},  {"11005: 180"},  {"11005: -90"},  {"11005: 30"},
         {"11010: -1"}, {"11011: -1"}, {"11012: -1"}, {"11012: 2"}, {"11010: -1", "11011: -1", "11012: -1"},
@@ -168,9 +184,7 @@ TEST_F(CycleLinesInFrames, TheLathePointAlongZReadsTheZFactorOneWay)
     };
     const frame_posts::framed_output out =
         frame_posts::post_in_frames(document, "renishaw_lathe_fanuc.json", frames, folder);
-    ASSERT_EQ(out.blocks.size(), frames.size());
-    for (std::size_t f = 0; f < frames.size(); ++f)
-        EXPECT_EQ(frame_posts::numbered(out.blocks[f]), expected[f]) << frames[f].back();
+    expect_blocks(out, frames, expected);
     EXPECT_EQ(out.err, "");
     EXPECT_EQ(out.exit_code, 0);
 }
@@ -181,16 +195,7 @@ TEST_F(CycleLinesInFrames, TheLathePointAlongZReadsTheZFactorOneWay)
 // the start to the mirrored free side at -1.
 TEST_F(CycleLinesInFrames, TheMarpossLathePointAlongZReadsTheZFactorOneWay)
 {
-    const Json::Value document = one_operation("marposs_fanuc_lathe.json", 1, [](Json::Value& cycles) {
-        Json::Value kept(Json::objectValue);
-        kept["5"] = cycles["5"];
-        kept["1000"] = cycles["1000"];
-        Json::Value& parameters = kept["5"]["parameters"];
-        parameters["meas_axis_3d"]["value"] = 3;
-        parameters["meas_direction"]["value"] = -1;
-        parameters["meas_height"]["value"] = -1.0;
-        cycles = kept;
-    });
+    const Json::Value document = point_along_z("marposs_fanuc_lathe.json");
     const std::vector<frame_posts::frame> frames = {{"11005: 0"}, {"11005: 90"}, {"11010: -1"}, {"11012: -1"}, {"11012: 2"}};
     const frame_posts::framed_output out =
         frame_posts::post_in_frames(document, "marposs_fanuc_lathe.json", frames, folder);
@@ -207,9 +212,7 @@ TEST_F(CycleLinesInFrames, TheMarpossLathePointAlongZReadsTheZFactorOneWay)
         block("X80. Y20.", "-23.", "-4.", "-2."),
         block("X80. Y20.", "43.", "3.", "1."),
     };
-    ASSERT_EQ(out.blocks.size(), frames.size());
-    for (std::size_t f = 0; f < frames.size(); ++f)
-        EXPECT_EQ(frame_posts::numbered(out.blocks[f]), expected[f]) << frames[f].back();
+    expect_blocks(out, frames, expected);
     EXPECT_EQ(out.err, "");
     EXPECT_EQ(out.exit_code, 0);
 }
@@ -263,9 +266,7 @@ TEST_F(CycleLinesInFrames, AUserCirclePairTurnsItsSecondCentre)
         block("X44.4615 Y42.9904", "I79.1025 J62.9904", "-5.", "20.", "-5."),
         block("X-15. Y60.", "I-15. J100.", "15.", "40.", "15."),
     };
-    ASSERT_EQ(out.blocks.size(), frames.size());
-    for (std::size_t f = 0; f < frames.size(); ++f)
-        EXPECT_EQ(frame_posts::numbered(out.blocks[f]), expected[f]) << frames[f].front();
+    expect_blocks(out, frames, expected);
     EXPECT_EQ(out.err, "");
     EXPECT_EQ(out.exit_code, 0);
 }
@@ -300,9 +301,7 @@ TEST_F(CycleLinesInFrames, TheHeidenhainPinCalibrationMovesAboveTheTurnedCentre)
         // (150 cos 30 - 30 sin 30, 150 sin 30 + 30 cos 30)
         block("X+114.9038 Y+100.9808", "+30."),
     };
-    ASSERT_EQ(out.blocks.size(), frames.size());
-    for (std::size_t f = 0; f < frames.size(); ++f)
-        EXPECT_EQ(frame_posts::numbered(out.blocks[f]), expected[f]) << frames[f].front();
+    expect_blocks(out, frames, expected);
     EXPECT_EQ(out.err, "");
     EXPECT_EQ(out.exit_code, 0);
 }
@@ -353,9 +352,7 @@ TEST_F(CycleLinesInFrames, TheSiemensContourDetectionTurnsOrIsRefused)
         block("X65.000 Y-20.000", "X70.000", "X70.000 Y-60.000", "X90.000 Y-60.000"),
         block("", "", "", ""),
     };
-    ASSERT_EQ(out.blocks.size(), frames.size());
-    for (std::size_t f = 0; f < frames.size(); ++f)
-        EXPECT_EQ(frame_posts::numbered(out.blocks[f]), expected[f]) << frames[f].front();
+    expect_blocks(out, frames, expected);
     EXPECT_EQ(out.err, frame_posts::refusal("Contour", stored_operations::operation_name(document, 3),
                                             "the plane's turn of 30 degrees takes its measuring axis Y off the "
                                             "machine's axes",

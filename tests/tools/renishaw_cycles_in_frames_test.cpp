@@ -631,24 +631,8 @@ TEST_F(RenishawCyclesInFrames, TheFeaturesExample)
 TEST_F(RenishawCyclesInFrames, TheSurfaceExample)
 {
     mill_frames::mill_case c{"renishaw_surface.json"};
-    c.base =
-        "T20 M6\n"
-        "G0 X40. Y20. Z10.\n"
-        "G65 P9832\n"
-        "G65 P9810 X40. Y20. Z10. F2000.\n"
-        "G65 P9810 Z7.\n"
-        "G65 P9811 Z0.\n"
-        "G65 P9810 Z10.\n"
-        "G65 P9833\n"
-        "#6.. = #137 (ACTUAL: MEASURED COORDINATE)\n"
-        "G0 X106. Y40. Z7.\n"
-        "G65 P9832\n"
-        "G65 P9810 X106. Y40. Z10. F2000.\n"
-        "G65 P9810 X106. Y40. Z0.\n"
-        "G65 P9821 X100. Y40. Z-6.\n"
-        "G65 P9810 X106. Y40. Z10.\n"
-        "G65 P9833\n"
-        "G0 X20. Y65. Z10.\n"
+    // The contour's NC, left out where the frame refuses it.
+    const std::string contour =
         "G65 P9832\n"
         "G65 P9810 X20. Y65. Z13. F2000.\n"
         "G65 P9810 Z-3.\n"
@@ -681,6 +665,25 @@ TEST_F(RenishawCyclesInFrames, TheSurfaceExample)
         "NL8 (CONTINUE)\n"
         "G65 P9810 Z10.\n"
         "G65 P9833\n";
+    c.base =
+        "T20 M6\n"
+        "G0 X40. Y20. Z10.\n"
+        "G65 P9832\n"
+        "G65 P9810 X40. Y20. Z10. F2000.\n"
+        "G65 P9810 Z7.\n"
+        "G65 P9811 Z0.\n"
+        "G65 P9810 Z10.\n"
+        "G65 P9833\n"
+        "#6.. = #137 (ACTUAL: MEASURED COORDINATE)\n"
+        "G0 X106. Y40. Z7.\n"
+        "G65 P9832\n"
+        "G65 P9810 X106. Y40. Z10. F2000.\n"
+        "G65 P9810 X106. Y40. Z0.\n"
+        "G65 P9821 X100. Y40. Z-6.\n"
+        "G65 P9810 X106. Y40. Z10.\n"
+        "G65 P9833\n"
+        "G0 X20. Y65. Z10.\n" +
+        contour;
     c.changes = {
         // 90
         {
@@ -758,39 +761,7 @@ TEST_F(RenishawCyclesInFrames, TheSurfaceExample)
              "G65 P9821 X66.6025 Y84.641 Z-6.\n"
              "G65 P9810 X71.7987 Y87.641 Z10.\n"},
             // The contour's lead-in along Y is off the machine's axes: refused.
-            {"G65 P9832\n"
-             "G65 P9810 X20. Y65. Z13. F2000.\n"
-             "G65 P9810 Z-3.\n"
-             "G65 P9810 Y70. M1.\n"
-             "IF [#148 EQ 7] GOTO L0\n"
-             "IF [#148 EQ 0] GOTO L1\n"
-             "NL0 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L2\n"
-             "NL1 (PROBE NOT TRIGGERED)\n"
-             "GOTO L2\n"
-             "NL2 (CONTINUE)\n"
-             "G65 P9810 X60. Y70. Z-3. M1.\n"
-             "IF [#148 EQ 7] GOTO L3\n"
-             "IF [#148 EQ 0] GOTO L4\n"
-             "NL3 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L5\n"
-             "NL4 (PROBE NOT TRIGGERED)\n"
-             "GOTO L5\n"
-             "NL5 (CONTINUE)\n"
-             "G65 P9810 X60. Y90. Z-3. M1.\n"
-             "IF [#148 EQ 7] GOTO L6\n"
-             "IF [#148 EQ 0] GOTO L7\n"
-             "NL6 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L8\n"
-             "NL7 (PROBE NOT TRIGGERED)\n"
-             "GOTO L8\n"
-             "NL8 (CONTINUE)\n"
-             "G65 P9810 Z10.\n"
-             "G65 P9833\n",
-             ""},
+            {contour, ""},
         },
         // 60
         {
@@ -805,39 +776,7 @@ TEST_F(RenishawCyclesInFrames, TheSurfaceExample)
              "G65 P9821 X15.359 Y106.6025 Z-6.\n"
              "G65 P9810 X18.359 Y111.7987 Z10.\n"},
             // The contour's lead-in along Y is off the machine's axes: refused.
-            {"G65 P9832\n"
-             "G65 P9810 X20. Y65. Z13. F2000.\n"
-             "G65 P9810 Z-3.\n"
-             "G65 P9810 Y70. M1.\n"
-             "IF [#148 EQ 7] GOTO L0\n"
-             "IF [#148 EQ 0] GOTO L1\n"
-             "NL0 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L2\n"
-             "NL1 (PROBE NOT TRIGGERED)\n"
-             "GOTO L2\n"
-             "NL2 (CONTINUE)\n"
-             "G65 P9810 X60. Y70. Z-3. M1.\n"
-             "IF [#148 EQ 7] GOTO L3\n"
-             "IF [#148 EQ 0] GOTO L4\n"
-             "NL3 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L5\n"
-             "NL4 (PROBE NOT TRIGGERED)\n"
-             "GOTO L5\n"
-             "NL5 (CONTINUE)\n"
-             "G65 P9810 X60. Y90. Z-3. M1.\n"
-             "IF [#148 EQ 7] GOTO L6\n"
-             "IF [#148 EQ 0] GOTO L7\n"
-             "NL6 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L8\n"
-             "NL7 (PROBE NOT TRIGGERED)\n"
-             "GOTO L8\n"
-             "NL8 (CONTINUE)\n"
-             "G65 P9810 Z10.\n"
-             "G65 P9833\n",
-             ""},
+            {contour, ""},
         },
         // X -1
         {
@@ -856,39 +795,7 @@ TEST_F(RenishawCyclesInFrames, TheSurfaceExample)
              "G65 P9810 X106. Y40. Z10.\n"
              "G65 P9833\n",
              ""},
-            {"G65 P9832\n"
-             "G65 P9810 X20. Y65. Z13. F2000.\n"
-             "G65 P9810 Z-3.\n"
-             "G65 P9810 Y70. M1.\n"
-             "IF [#148 EQ 7] GOTO L0\n"
-             "IF [#148 EQ 0] GOTO L1\n"
-             "NL0 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L2\n"
-             "NL1 (PROBE NOT TRIGGERED)\n"
-             "GOTO L2\n"
-             "NL2 (CONTINUE)\n"
-             "G65 P9810 X60. Y70. Z-3. M1.\n"
-             "IF [#148 EQ 7] GOTO L3\n"
-             "IF [#148 EQ 0] GOTO L4\n"
-             "NL3 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L5\n"
-             "NL4 (PROBE NOT TRIGGERED)\n"
-             "GOTO L5\n"
-             "NL5 (CONTINUE)\n"
-             "G65 P9810 X60. Y90. Z-3. M1.\n"
-             "IF [#148 EQ 7] GOTO L6\n"
-             "IF [#148 EQ 0] GOTO L7\n"
-             "NL6 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L8\n"
-             "NL7 (PROBE NOT TRIGGERED)\n"
-             "GOTO L8\n"
-             "NL8 (CONTINUE)\n"
-             "G65 P9810 Z10.\n"
-             "G65 P9833\n",
-             ""},
+            {contour, ""},
         },
     };
     c.messages = {{4, 1, 2, "Contour (O9810)",
