@@ -164,6 +164,13 @@ TEST_F(RenishawCyclesInFrames, TheAlignmentExample)
         "G65 P9818 X100. Z-12. K2. S1.\n"
         "G65 P9810 Z10.\n"
         "G65 P9833\n";
+    const std::string refused_pk =
+        "G65 P9832\n"
+        "G65 P9810 X50. Y7. Z10. F2000.\n"
+        "G65 P9810 Z-8.\n"
+        "G65 P9818 X80. Y0. K3.\n"
+        "G65 P9810 Z10.\n"
+        "G65 P9833\n";
     const std::string refused_1 =
         "G0 B90.\n"
         "G65 P9832\n"
@@ -247,13 +254,7 @@ TEST_F(RenishawCyclesInFrames, TheAlignmentExample)
             {"G65 P9843 X0. D80. A90.\n",
              "G65 P9843 X-25. D80. A120.\n"},
             // The PK touches along one machine axis: refused off the quarter turns.
-            {"G65 P9832\n"
-             "G65 P9810 X50. Y7. Z10. F2000.\n"
-             "G65 P9810 Z-8.\n"
-             "G65 P9818 X80. Y0. K3.\n"
-             "G65 P9810 Z10.\n"
-             "G65 P9833\n",
-             ""},
+            {refused_pk, ""},
             {"G65 P9810 X127. Y10. Z10. F2000.\n",
              "G65 P9810 X104.9852 Y72.1603 Z10. F2000.\n"},
             {"G65 P9811 X120.\n",
@@ -276,13 +277,7 @@ TEST_F(RenishawCyclesInFrames, TheAlignmentExample)
             {"G65 P9843 X0. D80. A90.\n",
              "G65 P9843 Y25. D80. A-30.\n"},
             // The PK touches along one machine axis: refused off the quarter turns.
-            {"G65 P9832\n"
-             "G65 P9810 X50. Y7. Z10. F2000.\n"
-             "G65 P9810 Z-8.\n"
-             "G65 P9818 X80. Y0. K3.\n"
-             "G65 P9810 Z10.\n"
-             "G65 P9833\n",
-             ""},
+            {refused_pk, ""},
             {"G65 P9810 X127. Y10. Z10. F2000.\n",
              "G65 P9810 X54.8397 Y114.9852 Z10. F2000.\n"},
             {"G65 P9811 X120.\n",
