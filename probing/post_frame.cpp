@@ -3,7 +3,7 @@
 #include "probing/angle_units.h"
 #include "probing/cycle_values.h"
 #include "probing/parameter_rotation.h"
-#include "utility/format.h"
+#include "utility/number_format.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -34,8 +34,16 @@ int quarter_turns(double degrees)
 }  // namespace post_frame_local
 
 post_frame::post_frame(double degrees, const utility::vector_3d& offset, const std::array<double, 3>& factors)
-    : degrees_(degrees), offset_(offset), factors_(factors)
+    : degrees_(degrees), offset_(offset), factors_(factors), given_factors_(factors)
 {
+}
+
+post_frame post_frame::unscaled() const
+{
+    post_frame frame = *this;
+    for (double& factor : frame.factors_)
+        factor = factor > 0.0 ? 1.0 : factor < 0.0 ? -1.0 : factor;
+    return frame;
 }
 
 bool post_frame::turns() const
@@ -149,10 +157,10 @@ int post_frame::corner(int corner) const
 std::wstring post_frame::name() const
 {
     std::vector<std::wstring> named;
-    for (std::size_t i = 0; i < factors_.size(); ++i)
-        if (factors_[i] != 1.0)
-            named.push_back(utility::format(L"%s %g", std::wstring(1, L"XYZ"[i]), factors_[i]));
-    const std::wstring turn = utility::format(L"the plane's turn of %g degrees", degrees_);
+    for (std::size_t i = 0; i < given_factors_.size(); ++i)
+        if (given_factors_[i] != 1.0)
+            named.push_back(std::wstring(1, L"XYZ"[i]) + L" " + utility::shortest_number(given_factors_[i]));
+    const std::wstring turn = L"the plane's turn of " + utility::shortest_number(degrees_) + L" degrees";
     if (named.empty())
         return turn;
     std::wstring factors = named.size() == 1 ? L"the axis factor " : L"the axis factors ";
@@ -164,7 +172,7 @@ std::wstring post_frame::name() const
 bool post_frame::name_is_plural() const
 {
     int named = std::fabs(degrees_) > 1e-9 ? 1 : 0;
-    for (const double factor : factors_)
+    for (const double factor : given_factors_)
         named += factor != 1.0 ? 1 : 0;
     return named > 1;
 }

@@ -44,6 +44,9 @@ public:
     // The turn of the plane in degrees, as the post gave it; with both factors -1 the half turn
     // added, in (-180, 180]. For a frame that is a turn.
     double turn() const;
+    // The same frame with each factor's scale left out (a factor 2 taken as 1, -2 as -1), as a
+    // mill cycle posts it; its name stays the frame the post gave.
+    post_frame unscaled() const;
 
     // A position of the plane (offset already added) or a displacement (a datum setpoint, a
     // direction) in the frame.
@@ -64,8 +67,9 @@ public:
     // values stay.
     int corner(int corner) const;
 
-    // What the post gave, as a box names it: "the plane's turn of 30 degrees", "the axis factor
-    // X -1", "the plane's turn of 90 degrees and the axis factors X -1 and Y 2".
+    // What the post gave, as a box names it, each number as given: "the plane's turn of 30
+    // degrees", "the axis factor X -1", "the plane's turn of 90 degrees and the axis factors X -1
+    // and Y 2".
     std::wstring name() const;
     // The name is of more than one thing ("the axis factors X -1 and Y -1"), for its verb.
     bool name_is_plural() const;
@@ -74,6 +78,7 @@ private:
     double degrees_ = 0.0;
     utility::vector_3d offset_;
     std::array<double, 3> factors_{1.0, 1.0, 1.0};
+    std::array<double, 3> given_factors_{1.0, 1.0, 1.0};
 };
 
 }  // namespace probing

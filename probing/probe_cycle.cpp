@@ -366,7 +366,9 @@ void probe_cycle::apply_cycle_defaults() {
 }
 
 post_frame probe_cycle::output_frame() const {
-    return post_frame(tool_plane_rotation, tool_plane_offset, post_factors);
+    const post_frame frame(tool_plane_rotation, tool_plane_offset, post_factors);
+    // Only the lathe cycles scale their positions.
+    return takes_axis_factors ? frame : frame.unscaled();
 }
 
 bool probe_cycle::is_horizontal() const {

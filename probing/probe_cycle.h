@@ -164,7 +164,8 @@ public:
     // The geometry's display text for geometry kinds 1 to 17, else empty.
     std::wstring geometry_text() const;
 
-    // The frame the post's state gives: its offset, turn and axis factors.
+    // The frame the post's state gives: its offset, turn and axis factors, the factors' scale
+    // left out but for a cycle that takes them.
     post_frame output_frame() const;
 
     int operation_id() const { return operation_id_; }
@@ -184,8 +185,8 @@ public:
     std::array<double, 3> post_factors{1.0, 1.0, 1.0};
     // A lathe cycle takes the axis factors into its frame; a cycle whose control turns its
     // plane (MillPlus, Roeders) takes the frame's shift alone; any other cycle that probes in
-    // its plane (uses_plane) posts only a frame that is a turn of it, and is refused one that
-    // mirrors or scales it.
+    // its plane (uses_plane) posts only a frame that is a turn of it once the scale is left out,
+    // and is refused one that mirrors a single axis.
     bool takes_axis_factors = false;
     bool takes_shift_alone = false;
     // Why the post's last state file refuses the cycle's output: a line of these values that

@@ -9,6 +9,12 @@ void move_into_frame(const post_frame& frame, const cycle::parameter_ptr& x, con
 {
     cycle::move_point(frame, x, y, {meas_height, clearance_height});
     cycle::scale_height(frame, meas_height);
+    cycle::scale_height(frame, clearance_height);
+}
+
+double free_side(const post_frame& frame)
+{
+    return frame.factors()[2] < 0.0 ? -1.0 : 1.0;
 }
 
 }  // namespace probing::lathe

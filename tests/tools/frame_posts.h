@@ -27,9 +27,10 @@ struct framed_output {
 };
 
 // `document` (a scratch copy, its posts and machines beside it in `folder`) saved as `name` and
-// posted with the frames; its own probing operations are removed, their copies posted.
+// posted with the frames; its own probing operations are removed, their copies posted. `shared`:
+// the run's shared folder (none: the one the test runs with).
 framed_output post_in_frames(Json::Value document, const std::string& name, const std::vector<frame>& frames,
-                             const std::filesystem::path& folder);
+                             const std::filesystem::path& folder, const std::filesystem::path& shared = {});
 
 // The block with each label number of the range 1999000 to 1999998, and each label it defines
 // (a line "N9001 ..."), written L0, L1, ... in the order of its first use, each result variable #600 to #699 written #6.. and the operation id in

@@ -314,7 +314,8 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheHeidenhainDatumExample)
     mill_frames::expect_frames(c, folder);
 }
 
-// The radius calibration 462 in the control's rotation.
+// The radius calibration 462 in the control's rotation; its moves above the ring's centre (150, 30)
+// stand outside it, turned by the frame.
 TEST_F(HeidenhainSiemensCyclesInFrames, TheHeidenhainMeasuringExample)
 {
     mill_frames::mill_case c{"heidenhain_measuring.json"};
@@ -332,57 +333,67 @@ TEST_F(HeidenhainSiemensCyclesInFrames, TheHeidenhainMeasuringExample)
         // 90
         {
             {"L X+150. Y+30. Z-5. F+2000.\n",
-             "L X+150. Y+30. Z-5. F+2000.\n"
+             "L X-30. Y+150. Z-5. F+2000.\n"
              "CYCL DEF 10.0 ROTATION\n"
              "CYCL DEF 10.1 ROT+90.\n"},
-            {" Q380  =        +0. ;REFERENCE ANGLE\n",
+            {" Q380  =        +0. ;REFERENCE ANGLE\n"
+             "L X+150. Y+30. Z+20. F+2000.\n",
              " Q380  =        +0. ;REFERENCE ANGLE\n"
              "CYCL DEF 10.0 ROTATION\n"
-             "CYCL DEF 10.1 ROT+0.\n"},
+             "CYCL DEF 10.1 ROT+0.\n"
+             "L X-30. Y+150. Z+20. F+2000.\n"},
         },
         // 180
         {
             {"L X+150. Y+30. Z-5. F+2000.\n",
-             "L X+150. Y+30. Z-5. F+2000.\n"
+             "L X-150. Y-30. Z-5. F+2000.\n"
              "CYCL DEF 10.0 ROTATION\n"
              "CYCL DEF 10.1 ROT+180.\n"},
-            {" Q380  =        +0. ;REFERENCE ANGLE\n",
+            {" Q380  =        +0. ;REFERENCE ANGLE\n"
+             "L X+150. Y+30. Z+20. F+2000.\n",
              " Q380  =        +0. ;REFERENCE ANGLE\n"
              "CYCL DEF 10.0 ROTATION\n"
-             "CYCL DEF 10.1 ROT+0.\n"},
+             "CYCL DEF 10.1 ROT+0.\n"
+             "L X-150. Y-30. Z+20. F+2000.\n"},
         },
         // -90
         {
             {"L X+150. Y+30. Z-5. F+2000.\n",
-             "L X+150. Y+30. Z-5. F+2000.\n"
+             "L X+30. Y-150. Z-5. F+2000.\n"
              "CYCL DEF 10.0 ROTATION\n"
              "CYCL DEF 10.1 ROT-90.\n"},
-            {" Q380  =        +0. ;REFERENCE ANGLE\n",
+            {" Q380  =        +0. ;REFERENCE ANGLE\n"
+             "L X+150. Y+30. Z+20. F+2000.\n",
              " Q380  =        +0. ;REFERENCE ANGLE\n"
              "CYCL DEF 10.0 ROTATION\n"
-             "CYCL DEF 10.1 ROT+0.\n"},
+             "CYCL DEF 10.1 ROT+0.\n"
+             "L X+30. Y-150. Z+20. F+2000.\n"},
         },
         // 30
         {
             {"L X+150. Y+30. Z-5. F+2000.\n",
-             "L X+150. Y+30. Z-5. F+2000.\n"
+             "L X+114.9038 Y+100.9808 Z-5. F+2000.\n"
              "CYCL DEF 10.0 ROTATION\n"
              "CYCL DEF 10.1 ROT+30.\n"},
-            {" Q380  =        +0. ;REFERENCE ANGLE\n",
+            {" Q380  =        +0. ;REFERENCE ANGLE\n"
+             "L X+150. Y+30. Z+20. F+2000.\n",
              " Q380  =        +0. ;REFERENCE ANGLE\n"
              "CYCL DEF 10.0 ROTATION\n"
-             "CYCL DEF 10.1 ROT+0.\n"},
+             "CYCL DEF 10.1 ROT+0.\n"
+             "L X+114.9038 Y+100.9808 Z+20. F+2000.\n"},
         },
         // 60
         {
             {"L X+150. Y+30. Z-5. F+2000.\n",
-             "L X+150. Y+30. Z-5. F+2000.\n"
+             "L X+49.0192 Y+144.9038 Z-5. F+2000.\n"
              "CYCL DEF 10.0 ROTATION\n"
              "CYCL DEF 10.1 ROT+60.\n"},
-            {" Q380  =        +0. ;REFERENCE ANGLE\n",
+            {" Q380  =        +0. ;REFERENCE ANGLE\n"
+             "L X+150. Y+30. Z+20. F+2000.\n",
              " Q380  =        +0. ;REFERENCE ANGLE\n"
              "CYCL DEF 10.0 ROTATION\n"
-             "CYCL DEF 10.1 ROT+0.\n"},
+             "CYCL DEF 10.1 ROT+0.\n"
+             "L X+49.0192 Y+144.9038 Z+20. F+2000.\n"},
         },
         // X -1
         {

@@ -164,6 +164,13 @@ TEST_F(RenishawCyclesInFrames, TheAlignmentExample)
         "G65 P9818 X100. Z-12. K2. S1.\n"
         "G65 P9810 Z10.\n"
         "G65 P9833\n";
+    const std::string refused_pk =
+        "G65 P9832\n"
+        "G65 P9810 X50. Y7. Z10. F2000.\n"
+        "G65 P9810 Z-8.\n"
+        "G65 P9818 X80. Y0. K3.\n"
+        "G65 P9810 Z10.\n"
+        "G65 P9833\n";
     const std::string refused_1 =
         "G0 B90.\n"
         "G65 P9832\n"
@@ -246,10 +253,8 @@ TEST_F(RenishawCyclesInFrames, TheAlignmentExample)
              "G65 P9810 X-18. Y43.3013 Z10. F2000.\n"},
             {"G65 P9843 X0. D80. A90.\n",
              "G65 P9843 X-25. D80. A120.\n"},
-            {"G65 P9810 X50. Y7. Z10. F2000.\n",
-             "G65 P9810 X43.3013 Y32. Z10. F2000.\n"},
-            {"G65 P9818 X80. Y0. K3.\n",
-             "G65 P9818 X80. Y25. K3.\n"},
+            // The PK touches along one machine axis: refused off the quarter turns.
+            {refused_pk, ""},
             {"G65 P9810 X127. Y10. Z10. F2000.\n",
              "G65 P9810 X104.9852 Y72.1603 Z10. F2000.\n"},
             {"G65 P9811 X120.\n",
@@ -260,8 +265,9 @@ TEST_F(RenishawCyclesInFrames, TheAlignmentExample)
              "G65 P9821 A-150. D7.\n"},
             {"G65 P9834 X2. Y60.\n",
              "G65 P9834 X-28.2679 Y52.9615\n"},
+            // Relative to the angle A-D, the feature before it that posts: (32, 70) + (90, -90) turned.
             {"G65 P9834 X32. Y70.\n",
-             "G65 P9834 X-7.2872 Y76.6218\n"},
+             "G65 P9834 X115.6551 Y43.6795\n"},
             {refused_1, ""},
         },
         // 60
@@ -270,10 +276,8 @@ TEST_F(RenishawCyclesInFrames, TheAlignmentExample)
              "G65 P9810 X-43.3013 Y32. Z10. F2000.\n"},
             {"G65 P9843 X0. D80. A90.\n",
              "G65 P9843 Y25. D80. A-30.\n"},
-            {"G65 P9810 X50. Y7. Z10. F2000.\n",
-             "G65 P9810 X18. Y43.3013 Z10. F2000.\n"},
-            {"G65 P9818 X80. Y0. K3.\n",
-             "G65 P9818 X25. Y80. K4.\n"},
+            // The PK touches along one machine axis: refused off the quarter turns.
+            {refused_pk, ""},
             {"G65 P9810 X127. Y10. Z10. F2000.\n",
              "G65 P9810 X54.8397 Y114.9852 Z10. F2000.\n"},
             {"G65 P9811 X120.\n",
@@ -284,8 +288,9 @@ TEST_F(RenishawCyclesInFrames, TheAlignmentExample)
              "G65 P9821 A-120. D7.\n"},
             {"G65 P9834 X2. Y60.\n",
              "G65 P9834 X-50.9615 Y31.7321\n"},
+            // Relative to the angle A-D, the feature before it that posts: (32, 70) + (90, -90) turned.
             {"G65 P9834 X32. Y70.\n",
-             "G65 P9834 X-44.6218 Y62.7128\n"},
+             "G65 P9834 X78.3205 Y95.6551\n"},
             {refused_1, ""},
         },
         // X -1
@@ -331,12 +336,14 @@ TEST_F(RenishawCyclesInFrames, TheAlignmentExample)
                   {3, 0, 4, "4th axis X measurement (O9818)",
                     "the plane's turn of -90 degrees takes the touches of its rotary axis alignment out of the plane they were set in"},
                   mill_frames::box(),
-                  mill_frames::box(),
+                  {4, 0, 2, "Angle measurement in the X/Y plane K (O9818)",
+                    "the plane's turn of 30 degrees takes its touches along Y off the machine's axes"},
                   mill_frames::box(),
                   {4, 0, 4, "4th axis X measurement (O9818)",
                     "the plane's turn of 30 degrees takes the touches of its rotary axis alignment out of the plane they were set in"},
                   mill_frames::box(),
-                  mill_frames::box(),
+                  {5, 0, 2, "Angle measurement in the X/Y plane K (O9818)",
+                    "the plane's turn of 60 degrees takes its touches along Y off the machine's axes"},
                   mill_frames::box(),
                   {5, 0, 4, "4th axis X measurement (O9818)",
                     "the plane's turn of 60 degrees takes the touches of its rotary axis alignment out of the plane they were set in"},
@@ -619,24 +626,8 @@ TEST_F(RenishawCyclesInFrames, TheFeaturesExample)
 TEST_F(RenishawCyclesInFrames, TheSurfaceExample)
 {
     mill_frames::mill_case c{"renishaw_surface.json"};
-    c.base =
-        "T20 M6\n"
-        "G0 X40. Y20. Z10.\n"
-        "G65 P9832\n"
-        "G65 P9810 X40. Y20. Z10. F2000.\n"
-        "G65 P9810 Z7.\n"
-        "G65 P9811 Z0.\n"
-        "G65 P9810 Z10.\n"
-        "G65 P9833\n"
-        "#6.. = #137 (ACTUAL: MEASURED COORDINATE)\n"
-        "G0 X106. Y40. Z7.\n"
-        "G65 P9832\n"
-        "G65 P9810 X106. Y40. Z10. F2000.\n"
-        "G65 P9810 X106. Y40. Z0.\n"
-        "G65 P9821 X100. Y40. Z-6.\n"
-        "G65 P9810 X106. Y40. Z10.\n"
-        "G65 P9833\n"
-        "G0 X20. Y65. Z10.\n"
+    // The contour's NC, left out where the frame refuses it.
+    const std::string contour =
         "G65 P9832\n"
         "G65 P9810 X20. Y65. Z13. F2000.\n"
         "G65 P9810 Z-3.\n"
@@ -669,6 +660,25 @@ TEST_F(RenishawCyclesInFrames, TheSurfaceExample)
         "NL8 (CONTINUE)\n"
         "G65 P9810 Z10.\n"
         "G65 P9833\n";
+    c.base =
+        "T20 M6\n"
+        "G0 X40. Y20. Z10.\n"
+        "G65 P9832\n"
+        "G65 P9810 X40. Y20. Z10. F2000.\n"
+        "G65 P9810 Z7.\n"
+        "G65 P9811 Z0.\n"
+        "G65 P9810 Z10.\n"
+        "G65 P9833\n"
+        "#6.. = #137 (ACTUAL: MEASURED COORDINATE)\n"
+        "G0 X106. Y40. Z7.\n"
+        "G65 P9832\n"
+        "G65 P9810 X106. Y40. Z10. F2000.\n"
+        "G65 P9810 X106. Y40. Z0.\n"
+        "G65 P9821 X100. Y40. Z-6.\n"
+        "G65 P9810 X106. Y40. Z10.\n"
+        "G65 P9833\n"
+        "G0 X20. Y65. Z10.\n" +
+        contour;
     c.changes = {
         // 90
         {
@@ -745,14 +755,8 @@ TEST_F(RenishawCyclesInFrames, TheSurfaceExample)
              "G65 P9810 X71.7987 Y87.641 Z0.\n"
              "G65 P9821 X66.6025 Y84.641 Z-6.\n"
              "G65 P9810 X71.7987 Y87.641 Z10.\n"},
-            {"G65 P9810 X20. Y65. Z13. F2000.\n",
-             "G65 P9810 X-17.6795 Y65.6218 Z13. F2000.\n"},
-            {"G65 P9810 Y70. M1.\n",
-             "G65 P9810 Y70.6218 M1.\n"},
-            {"G65 P9810 X60. Y70. Z-3. M1.\n",
-             "G65 P9810 X16.9615 Y90.6218 Z-3. M1.\n"},
-            {"G65 P9810 X60. Y90. Z-3. M1.\n",
-             "G65 P9810 X6.9615 Y107.9423 Z-3. M1.\n"},
+            // The contour's lead-in along Y is off the machine's axes: refused.
+            {contour, ""},
         },
         // 60
         {
@@ -766,14 +770,8 @@ TEST_F(RenishawCyclesInFrames, TheSurfaceExample)
              "G65 P9810 X18.359 Y111.7987 Z0.\n"
              "G65 P9821 X15.359 Y106.6025 Z-6.\n"
              "G65 P9810 X18.359 Y111.7987 Z10.\n"},
-            {"G65 P9810 X20. Y65. Z13. F2000.\n",
-             "G65 P9810 X-50.6218 Y47.3205 Z13. F2000.\n"},
-            {"G65 P9810 Y70. M1.\n",
-             "G65 P9810 Y52.3205 M1.\n"},
-            {"G65 P9810 X60. Y70. Z-3. M1.\n",
-             "G65 P9810 X-30.6218 Y86.9615 Z-3. M1.\n"},
-            {"G65 P9810 X60. Y90. Z-3. M1.\n",
-             "G65 P9810 X-47.9423 Y96.9615 Z-3. M1.\n"},
+            // The contour's lead-in along Y is off the machine's axes: refused.
+            {contour, ""},
         },
         // X -1
         {
@@ -792,43 +790,13 @@ TEST_F(RenishawCyclesInFrames, TheSurfaceExample)
              "G65 P9810 X106. Y40. Z10.\n"
              "G65 P9833\n",
              ""},
-            {"G65 P9832\n"
-             "G65 P9810 X20. Y65. Z13. F2000.\n"
-             "G65 P9810 Z-3.\n"
-             "G65 P9810 Y70. M1.\n"
-             "IF [#148 EQ 7] GOTO L0\n"
-             "IF [#148 EQ 0] GOTO L1\n"
-             "NL0 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L2\n"
-             "NL1 (PROBE NOT TRIGGERED)\n"
-             "GOTO L2\n"
-             "NL2 (CONTINUE)\n"
-             "G65 P9810 X60. Y70. Z-3. M1.\n"
-             "IF [#148 EQ 7] GOTO L3\n"
-             "IF [#148 EQ 0] GOTO L4\n"
-             "NL3 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L5\n"
-             "NL4 (PROBE NOT TRIGGERED)\n"
-             "GOTO L5\n"
-             "NL5 (CONTINUE)\n"
-             "G65 P9810 X60. Y90. Z-3. M1.\n"
-             "IF [#148 EQ 7] GOTO L6\n"
-             "IF [#148 EQ 0] GOTO L7\n"
-             "NL6 (PROBE TRIGGERED)\n"
-             "M00\n"
-             "GOTO L8\n"
-             "NL7 (PROBE NOT TRIGGERED)\n"
-             "GOTO L8\n"
-             "NL8 (CONTINUE)\n"
-             "G65 P9810 Z10.\n"
-             "G65 P9833\n",
-             ""},
+            {contour, ""},
         },
     };
-    c.messages = {mill_frames::box(),
-                  mill_frames::box(),
+    c.messages = {{4, 1, 2, "Contour (O9810)",
+                   "the plane's turn of 30 degrees takes its lead-in along Y off the machine's axes"},
+                  {5, 1, 2, "Contour (O9810)",
+                   "the plane's turn of 60 degrees takes its lead-in along Y off the machine's axes"},
                   mill_frames::mirrored(0, 1, "Point One Axis (O9811)"),
                   mill_frames::mirrored(1, 1, "Angled surface point (O9821)"),
                   mill_frames::mirrored(1, 2, "Contour (O9810)")};

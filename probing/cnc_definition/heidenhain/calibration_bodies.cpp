@@ -6,6 +6,7 @@
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_frame.h"
 #include "probing/geometry/circle.h"
+#include "probing/post_frame.h"
 #include "probing/probe_cycle.h"
 
 namespace probing::heidenhain_detail {
@@ -130,10 +131,19 @@ bool write_ring_output(probe_cycle& cycle, const ring_members& m, probe_nci_writ
 {
     using cnc_definition::heidenhain;
     const utility::variant feed(cycle.operation_tool.feedrate_transitioning);
-    heidenhain::write_linear_move(writer, m.center_x->value, m.center_y->value, z, feed);
+    // The moves above the centre stand outside the control's rotation of the cycle block: the
+    // centre turned by the frame, where the rotation takes the cycle's own centre.
+    utility::variant x = m.center_x->value;
+    utility::variant y = m.center_y->value;
+    if (const post_frame frame = cycle.output_frame(); frame.turns()) {
+        const utility::vector_2d centre = frame.vector({x.to_double(), y.to_double()});
+        x = centre.x();
+        y = centre.y();
+    }
+    heidenhain::write_linear_move(writer, x, y, z, feed);
     if (!heidenhain::write_cycle_block(cycle, writer))
         return false;
-    heidenhain::write_linear_move(writer, m.center_x->value, m.center_y->value, m.clearance_height->value, feed);
+    heidenhain::write_linear_move(writer, x, y, m.clearance_height->value, feed);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "probing/extensions/marposs/point_output.h"
 
 #include "probing/cycle_values.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/probe_cycle.h"
 #include "probing/extensions/marposs/macro_writer.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 value clearance(const probe_cycle& cycle, const point_roles& roles)
 {
-    return value(cycle::real(roles.clearance_height) + cycle.operation_tool.effective_radius());
+    return value(cycle::real(roles.clearance_height) +
+                 probing::lathe::free_side(cycle.output_frame()) * cycle.operation_tool.effective_radius());
 }
 
 }  // namespace
@@ -40,9 +42,10 @@ void write_point_approach_and_call(LatheMacroOutput& ctx, const probe_cycle& cyc
         ty = positive ? y - r : y + r;
         ay = positive ? y - s : y + s;
     } else if (axis == 3) {
-        // Always from above, whatever the direction.
-        tz = z + r;
-        az = z + s;
+        // Always from above, whatever the direction; from below where the Z factor mirrors it.
+        const double side = probing::lathe::free_side(cycle.output_frame());
+        tz = z + side * r;
+        az = z + side * s;
     }
     if (vertical) {
         write_protected_move(ctx, category, c, value(negated_vertical_y ? -ay : ay), value(ax), f);

@@ -214,12 +214,13 @@ TEST_F(RenishawAngledSurfacePoint, ResultsAndTheToleranceBranch)
     EXPECT_EQ(output_of(*datum).size(), 4u);
 }
 
-TEST_F(RenishawAngledSurfacePoint, ThePlaneShiftLeavesTheClearance)
+// The clearance moves with the start, so that it stays above it.
+TEST_F(RenishawAngledSurfacePoint, ThePlaneShiftMovesTheClearance)
 {
     auto cycle = made();
     cycle->tool_plane_offset = utility::vector_3d(1.0, 2.0, 3.0);
     EXPECT_TRUE(cycle->on_prepare_output());
-    EXPECT_EQ(output_of(*cycle)[0], "N G65 P9810 X11. Y2. Z20. F2000.");
+    EXPECT_EQ(output_of(*cycle)[0], "N G65 P9810 X11. Y2. Z23. F2000.");
     EXPECT_EQ(output_of(*cycle)[2], "N G65 P9821 X1. Y2. Z3.");
     EXPECT_TRUE(win32::message_boxes().empty());
 }

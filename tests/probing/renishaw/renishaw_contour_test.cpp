@@ -178,19 +178,20 @@ TEST_F(RenishawContour, ThePlaneTurnsTheLeadInAndTheSegmentEnds)
               (lines{"N G65 P9810 X0. Y-3. Z23. F2000.", "N G65 P9810 Z-5.", "N G65 P9810 Y1.",
                      "N G65 P9810 X0. Y31. Z-5.", "N G65 P9810 X-20. Y31. Z-5.", "N G65 P9810 Z20."}));
 
+    // Off the quarter turns a lead-in along X or Y is refused by name, without the box.
     auto slanted = made();
     slanted->tool_plane_rotation = 30.0;
-    EXPECT_TRUE(slanted->on_prepare_output());
+    EXPECT_FALSE(slanted->on_prepare_output());
     EXPECT_EQ(slanted->lead_in_axis->value, variant(1));
-    ASSERT_EQ(win32::message_boxes().size(), 1u);
-    EXPECT_EQ(win32::message_boxes()[0].text, L"Probe cycle movements were modified due to tool plane alignment.");
+    EXPECT_EQ(slanted->frame_refusal, L"the plane's turn of 30 degrees takes its lead-in along X off the machine's axes");
+    EXPECT_TRUE(win32::message_boxes().empty());
 
-    // A Z lead-in never shows the box.
-    win32::clear_message_boxes();
+    // A Z lead-in posts at any turn.
     auto down = made();
     set(down->lead_in_axis, 3);
     down->tool_plane_rotation = 30.0;
     EXPECT_TRUE(down->on_prepare_output());
+    EXPECT_TRUE(down->frame_refusal.empty());
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 

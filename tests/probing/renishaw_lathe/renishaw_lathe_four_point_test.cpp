@@ -259,7 +259,8 @@ TEST_F(RenishawLatheFourPoint, PrepareOutputMovesTheFirstPointIntoTheOutputFrame
     EXPECT_DOUBLE_EQ(boss->find_parameter(L"x_axis_1st")->value.to_double(), 2.0);
     EXPECT_DOUBLE_EQ(boss->find_parameter(L"y_axis_1st")->value.to_double(), -2.0);
     EXPECT_DOUBLE_EQ(boss->find_parameter(L"meas_height")->value.to_double(), -2.5);
-    EXPECT_DOUBLE_EQ(boss->find_parameter(L"clearance_height")->value.to_double(), 3.0);
+    // The clearance takes the Z factor with the height it stands above.
+    EXPECT_DOUBLE_EQ(boss->find_parameter(L"clearance_height")->value.to_double(), 1.5);
 
     utility::vector_3d reference;
     EXPECT_FALSE(boss->on_enabled_feature_to_feature(&reference));

@@ -266,7 +266,8 @@ TEST_F(RenishawLatheWidth, PrepareOutputShiftsTurnsAndScales)
     EXPECT_DOUBLE_EQ(web->find_parameter(L"x_axis_1st")->value.to_double(), 20.0);
     EXPECT_DOUBLE_EQ(web->find_parameter(L"y_axis_1st")->value.to_double(), -3.0);
     EXPECT_DOUBLE_EQ(web->find_parameter(L"meas_height")->value.to_double(), 2.5);
-    EXPECT_DOUBLE_EQ(web->find_parameter(L"clearance_height")->value.to_double(), 30.0);
+    // The clearance takes the Z factor with the height it stands above.
+    EXPECT_DOUBLE_EQ(web->find_parameter(L"clearance_height")->value.to_double(), 15.0);
     EXPECT_FALSE(web->on_enabled_feature_to_feature());
 }
 

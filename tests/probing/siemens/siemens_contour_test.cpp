@@ -204,7 +204,9 @@ TEST_F(SiemensContour, AnAlarmMarksTheTouchingMovesAndBranchesAfterEach)
     EXPECT_NE(std::find(out.begin(), out.end(), "N G1 X30.000 Y25.000 Z-3.000 M2"), out.end());
 }
 
-TEST_F(SiemensContour, ARotationTurnsTheStartAndTheAxisOrShowsTheAlignmentBox)
+// A quarter turn turns the start and the axis; off the quarter turns a measuring axis X or Y is
+// refused by name (no box, silent or not) and Z posts turned.
+TEST_F(SiemensContour, ARotationTurnsTheStartAndTheAxisOrRefusesTheAxisByName)
 {
     const struct {
         double rotation;
@@ -212,14 +214,16 @@ TEST_F(SiemensContour, ARotationTurnsTheStartAndTheAxisOrShowsTheAlignmentBox)
         bool silent;
         double x, y;
         int want_axis, want_direction;
-        std::size_t boxes;
+        std::wstring refusal;
     } rows[] = {
-        {30.0, 1, false, 10 * std::cos(M_PI / 6) - 5 * 0.5, 10 * 0.5 + 5 * std::cos(M_PI / 6), 1, 1, 1},
-        {30.0, 1, true, 10 * std::cos(M_PI / 6) - 5 * 0.5, 10 * 0.5 + 5 * std::cos(M_PI / 6), 1, 1, 0},
-        {30.0, 3, false, 10 * std::cos(M_PI / 6) - 5 * 0.5, 10 * 0.5 + 5 * std::cos(M_PI / 6), 3, 1, 0},
-        {90.0, 1, false, -5.0, 10.0, 2, 1, 0},
-        {0.0, 1, false, 10.0, 5.0, 1, 1, 0},
-        {1e-10, 1, false, 10.0, 5.0, 1, 1, 0},
+        {30.0, 1, false, 10 * std::cos(M_PI / 6) - 5 * 0.5, 10 * 0.5 + 5 * std::cos(M_PI / 6), 1, 1,
+         L"the plane's turn of 30 degrees takes its measuring axis X off the machine's axes"},
+        {30.0, 1, true, 10 * std::cos(M_PI / 6) - 5 * 0.5, 10 * 0.5 + 5 * std::cos(M_PI / 6), 1, 1,
+         L"the plane's turn of 30 degrees takes its measuring axis X off the machine's axes"},
+        {30.0, 3, false, 10 * std::cos(M_PI / 6) - 5 * 0.5, 10 * 0.5 + 5 * std::cos(M_PI / 6), 3, 1, L""},
+        {90.0, 1, false, -5.0, 10.0, 2, 1, L""},
+        {0.0, 1, false, 10.0, 5.0, 1, 1, L""},
+        {1e-10, 1, false, 10.0, 5.0, 1, 1, L""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.rotation) + " axis " + std::to_string(row.axis) +
@@ -229,19 +233,13 @@ TEST_F(SiemensContour, ARotationTurnsTheStartAndTheAxisOrShowsTheAlignmentBox)
         const auto c = picked();
         c->meas_axis_3d->set_value(row.axis);
         c->tool_plane_rotation = row.rotation;
-        ASSERT_TRUE(c->on_prepare_output());
+        EXPECT_EQ(c->on_prepare_output(), row.refusal.empty());
+        EXPECT_EQ(c->frame_refusal, row.refusal);
         EXPECT_NEAR(c->x_axis->value.to_double(), row.x, 1e-9);
         EXPECT_NEAR(c->y_axis->value.to_double(), row.y, 1e-9);
         EXPECT_EQ(c->meas_axis_3d->value, variant(row.want_axis));
         EXPECT_EQ(c->meas_direction->value, variant(row.want_direction));
-        ASSERT_EQ(win32::message_boxes().size(), row.boxes);
-        if (row.boxes) {
-            const auto& box = win32::message_boxes().front();
-            EXPECT_EQ(box.owner, nullptr);
-            EXPECT_EQ(box.text, L"Probe cycle movements were modified due to tool plane alignment.");
-            EXPECT_EQ(box.caption, L"Torvane Probing");
-            EXPECT_EQ(box.style, static_cast<UINT>(MB_OK | MB_ICONERROR));
-        }
+        EXPECT_TRUE(win32::message_boxes().empty());
     }
     probing_app()->silent = false;
 }
@@ -260,7 +258,7 @@ TEST_F(SiemensContour, TheOutputPlaneMapsTheSegmentEndsAndWritesNoRotationBlock)
                                       "N G1 Z20.000"}));
 }
 
-TEST(SiemensContourWithoutApplication, NoBoxAndTheOutputGoesOnUnturned)
+TEST(SiemensContourWithoutApplication, NoBoxAndTheAxisIsRefusedByName)
 {
     win32::clear_message_boxes();
     contour_cycle c(CycleCategory::detection());
@@ -268,7 +266,8 @@ TEST(SiemensContourWithoutApplication, NoBoxAndTheOutputGoesOnUnturned)
     c.meas_axis_3d->set_value(1);
     c.x_axis->set_value(10.0);
     c.tool_plane_rotation = 30.0;
-    EXPECT_TRUE(c.on_prepare_output());
+    EXPECT_FALSE(c.on_prepare_output());
+    EXPECT_EQ(c.frame_refusal, L"the plane's turn of 30 degrees takes its measuring axis X off the machine's axes");
     EXPECT_TRUE(win32::message_boxes().empty());
     EXPECT_EQ(c.meas_axis_3d->value, variant(1));
     EXPECT_NEAR(c.y_axis->value.to_double(), 5.0, 1e-9);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace probing::cnc_definition::custom_cycles::cycles {
 
@@ -33,6 +34,14 @@ void shift_always(const probe_cycle& cycle, std::initializer_list<cycle::paramet
         for (const cycle::parameter_ptr& p : list)
             if (p)
                 p->set_value(p->value + utility::variant(amount));
+}
+
+// Each point (x, y) into the frame.
+void place_all(const post_frame& frame,
+               std::initializer_list<std::pair<cycle::parameter_ptr, cycle::parameter_ptr>> points)
+{
+    for (const auto& [x, y] : points)
+        cycle::place(frame, x, y);
 }
 
 }  // namespace
@@ -103,13 +112,16 @@ bool custom_cycle::on_prepare_output()
     case measure::circle_pair_id:
     case measure::circle_pair_od:
         cycle::shift(frame, {x1, p(L"x2_axis")}, {y1, p(L"y2_axis")}, {z1, p(L"z2_axis"), clearance});
+        place_all(frame, {{x1, y1}, {p(L"x2_axis"), p(L"y2_axis")}});
         break;
     case measure::plane_3_points:
         shift_always(*this, {x1, p(L"x2_axis"), p(L"x3_axis")}, {y1, p(L"y2_axis"), p(L"y3_axis")},
                      {z1, p(L"z2_axis"), p(L"z3_axis")});
+        place_all(frame, {{x1, y1}, {p(L"x2_axis"), p(L"y2_axis")}, {p(L"x3_axis"), p(L"y3_axis")}});
         break;
     case measure::point_3d:
         shift_always(*this, {x1, p(L"x2_axis")}, {y1, p(L"y2_axis")}, {z1, p(L"z2_axis")});
+        place_all(frame, {{x1, y1}, {p(L"x2_axis"), p(L"y2_axis")}});
         break;
     default:
         break;

@@ -1,7 +1,5 @@
 #include "probing/cnc_definition/siemens/cycles/measure_contour.h"
 
-#include "app/application.h"
-#include "app/translator.h"
 #include "probing/cnc_definition/base.h"
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/siemens/controller_access.h"
@@ -12,6 +10,7 @@
 #include "probing/geometry/contour.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
+#include "probing/plane_adaptation.h"
 #include "utility/geometry_functions.h"
 
 #include <cmath>
@@ -26,14 +25,6 @@ constexpr siemens_detail::cycle_identity identity{0,
                                                   L"contour",
                                                   {L"Contour", 1972, L"IDB_TCH_contour_display_image",
                                                    L"generic_contour_detection_display_text", measure_type::contour}};
-
-void show_alignment_box()
-{
-    const ProbingApplication* app = probing_app();
-    if (!app || app->silent)
-        return;
-    show_message_box(L"Torvane Probing", translate(L"CyclePlaneAlignment"), MB_OK | MB_ICONERROR, false);
-}
 
 }  // namespace measure_contour_local
 
@@ -126,9 +117,7 @@ bool siemens::cycles::measure_contour::on_prepare_output()
                                         {{x_axis, 0}, {y_axis, 1}, {meas_height, 2}, {clearance_height, 2}});
     const post_frame frame = output_frame();
     cycle::place(frame, x_axis, y_axis);
-    if (!cycle::turn_axis_direction(frame, meas_axis_3d, meas_direction))
-        measure_contour_local::show_alignment_box();
-    return true;
+    return cycle::turn_measuring_axis(*this, frame, meas_axis_3d, meas_direction, nullptr, L"its measuring axis %s");
 }
 
 bool siemens::cycles::measure_contour::on_output_after_coordinates(probe_nci_writer& writer, bool, bool)

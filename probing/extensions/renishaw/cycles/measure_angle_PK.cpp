@@ -1,6 +1,8 @@
 #include "probing/extensions/renishaw/cycles/measure_angle_PK.h"
 
 #include "probing/cycle_values.h"
+#include "probing/plane_adaptation.h"
+#include "probing/post_frame.h"
 #include "probing/extensions/renishaw/controller_codes.h"
 #include "probing/extensions/renishaw/cycle_identity.h"
 #include "probing/extensions/renishaw/macro_call_writer.h"
@@ -58,6 +60,12 @@ bool measure_angle_PK::on_generate_toolpath(toolpath& path)
 
 bool measure_angle_PK::on_prepare_output()
 {
+    // Both touches go along one machine axis: a frame off the quarter turns cannot take them.
+    const post_frame frame = output_frame();
+    if (!frame.keeps_axes())
+        return cycle::refuse_frame(*this, frame,
+                                   cycle::integer(edge.meas_axis_2d) == 1 ? L"its touches along X off the machine's axes"
+                                                                          : L"its touches along Y off the machine's axes");
     edge.move_into_output_plane(*this);
     return true;
 }

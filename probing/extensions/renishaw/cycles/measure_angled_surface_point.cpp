@@ -158,10 +158,10 @@ bool measure_angled_surface_point::on_generate_toolpath(toolpath& path)
 
 bool measure_angled_surface_point::on_prepare_output()
 {
-    // The clearance height stays where it is.
+    // The clearance height moves with the offset, so it stays above the start.
     const post_frame frame = output_frame();
     cycle::shift(frame, {x_starting_axis, x_target_axis}, {y_starting_axis, y_target_axis},
-                 {z_starting_axis, z_target_axis});
+                 {z_starting_axis, z_target_axis, clearance_height});
     // Both positions turn with the plane, so the probe goes to the picked point.
     cycle::place(frame, x_starting_axis, y_starting_axis);
     cycle::place(frame, x_target_axis, y_target_axis);

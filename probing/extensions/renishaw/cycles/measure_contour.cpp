@@ -111,9 +111,7 @@ bool measure_contour::on_prepare_output()
 {
     const post_frame frame = output_frame();
     cycle::move_point(frame, x_axis, y_axis, {meas_height, clearance_height});
-    if (!cycle::turn_axis_direction(frame, lead_in_axis, lead_indirection))
-        warn_plane_alignment(frame);
-    return true;
+    return cycle::turn_measuring_axis(*this, frame, lead_in_axis, lead_indirection, nullptr, L"its lead-in along %s");
 }
 
 bool measure_contour::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on, bool probe_off)
