@@ -84,6 +84,9 @@ public:
     // Once the pool has handed out: a cycle with a result that writes its line and holds no
     // variable writes no NC, says which result and range, and declares no variable.
     void refuse_cycles_without_variables();
+    // One line for each cycle whose written result holds no variable, in cut order: the pool had
+    // none left for it.
+    std::vector<std::wstring> variable_refusals() const;
 
     // Editing the current cycle. Without one getters give their defaults and setters change no
     // cycle; the setters that always mark the operation modified still do. Negative plane ids
