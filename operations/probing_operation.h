@@ -127,8 +127,9 @@ public:
     // One section per cycle with the toolpath flag; false without cycles, for a cycle without
     // a tool plane or when a cycle's moves fail.
     bool build_toolpath(toolpath& path);
-    // Why the whole toolpath cannot be built: one line for each cycle that makes none, in cut
-    // order, naming the cycle and the check that refused it; empty when every cycle makes its.
+    // Why the whole toolpath cannot be built: one line for each cycle that makes none, or whose
+    // values a check refused while it still built (its output still written), in cut order,
+    // naming the cycle and the check that refused it; empty when every cycle makes its.
     std::vector<std::wstring> toolpath_refusals();
     bool build_current_toolpath(toolpath& path);
     toolpath current_toolpath();

@@ -163,10 +163,9 @@ bool CAxis::on_generate_toolpath(toolpath& path)
     const double e = cycle::real(clearance_height) + r;
     const double m = (y1 + y2) / 2.0;
     const utility::vector_3d p1(x1, y1, h), p2(x1, y2, h);
-    if (!(std::fabs(y1 - y2) > 1e-9)) {
+    // Noted, not refused: its post names it in the frame it is given.
+    if (!(std::fabs(y1 - y2) > 1e-9))
         note_rows_refusal(*y_axis_1st, *y_axis_2nd, translate(caxis_local::one_y_position));
-        return false;
-    }
     if (category.orientation == 1) {
         if (!cycle::clearance_above(meas_height, clearance_height))
             return false;

@@ -86,7 +86,7 @@ void point::on_validation_changed(int condition, int)
 bool point::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(slots.meas_height, slots.clearance_height))
-        return false;
+        return slots.clearance_height->value == slots.meas_height->value;
     const int axis = point_local::axis_of(slots);
     const double sign = cycle::integer(slots.meas_direction) == -1 ? -1.0 : 1.0;
     utility::vector_3d direction(axis == 1 ? sign : 0.0, axis == 2 ? sign : 0.0, axis != 1 && axis != 2 ? sign : 0.0);
