@@ -64,6 +64,28 @@ void add_features(Json::Value& document)
     });
 }
 
+// The new cycle from its entry in the cycle menu, the pick of `entities` from the geometry
+// tree's menu, Escape ending it.
+Json::Value picked(const char* cycle, const char* pick, const std::vector<int>& entities)
+{
+    Json::Value steps(Json::arrayValue);
+    steps.append(menu_choice(cycle));
+    steps.append(on_control("tab", 1272, "Cycle"));
+    steps.append(on_control("right_click", 1971));
+    steps.append(menu_choice(pick));
+    for (const int entity : entities) {
+        Json::Value step(Json::objectValue);
+        step["kind"] = "pick_entity";
+        step["entity"] = entity;
+        steps.append(step);
+    }
+    Json::Value escape(Json::objectValue);
+    escape["kind"] = "pick_key";
+    escape["key"] = 27;
+    steps.append(escape);
+    return steps;
+}
+
 struct box_case {
     const char* example;
     const char* cycle;  // its entry in the cycle menu and its name in the box
@@ -171,21 +193,7 @@ TEST_F(NewOperationBox, ABareOkNamesTheRowsToChangeAndTheTypedValuesSave)
         Json::Value document = document_edits::scratch_example(c.example, at);
         document.removeMember("script");
         add_features(document);
-        Json::Value steps(Json::arrayValue);
-        steps.append(menu_choice(c.cycle));
-        steps.append(on_control("tab", 1272, "Cycle"));
-        steps.append(on_control("right_click", 1971));
-        steps.append(menu_choice(c.pick));
-        for (const int entity : c.entities) {
-            Json::Value pick(Json::objectValue);
-            pick["kind"] = "pick_entity";
-            pick["entity"] = entity;
-            steps.append(pick);
-        }
-        Json::Value escape(Json::objectValue);
-        escape["kind"] = "pick_key";
-        escape["key"] = 27;
-        steps.append(escape);
+        Json::Value steps = picked(c.cycle, c.pick, c.entities);
         steps.append(on_control("click", 4));
         for (const auto& [control, text] : c.typed) {
             steps.append(on_control("click", control));
@@ -223,21 +231,7 @@ TEST_F(NewOperationBox, AResultThePoolHasNoVariableLeftForRefusesTheSave)
     document.removeMember("script");
     add_features(document);
     okuma_range(folder);
-    Json::Value steps(Json::arrayValue);
-    steps.append(menu_choice("Angle measurement in the X/Y plane"));
-    steps.append(on_control("tab", 1272, "Cycle"));
-    steps.append(on_control("right_click", 1971));
-    steps.append(menu_choice("Select points"));
-    for (const int entity : {901, 902}) {
-        Json::Value pick(Json::objectValue);
-        pick["kind"] = "pick_entity";
-        pick["entity"] = entity;
-        steps.append(pick);
-    }
-    Json::Value escape(Json::objectValue);
-    escape["kind"] = "pick_key";
-    escape["key"] = 27;
-    steps.append(escape);
+    Json::Value steps = picked("Angle measurement in the X/Y plane", "Select points", {901, 902});
     // The clearance height and the safety distance typed: only the variable is missing.
     for (const auto& [control, text] : {std::pair{11008, "20"}, std::pair{11007, "5"}}) {
         steps.append(on_control("click", control));
