@@ -14,6 +14,7 @@
 #include <json/value.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace probing::preferences {
@@ -94,12 +95,18 @@ const Json::Value* member(const Json::Value& object, const char* key)
     return value && !value->isNull() ? value : nullptr;
 }
 
-// The first member of the wrong kind is named once for each state of the file, its value kept.
-void report_refused(const std::wstring& path, const std::wstring& member, const Json::Value& value, const wchar_t* kind)
+// What a member of the wrong kind holds, for the box.
+std::wstring refused_member(const std::wstring& member, const Json::Value& value, const std::wstring& kind)
+{
+    return utility::format(translate_format(L"\"%s\" holds %s, not %s"), member, held_json_text(value), kind);
+}
+
+// The members of the wrong kind, in the order the preferences are read, are named in one box,
+// once for each state of the file, their values kept.
+void report_refused(const std::wstring& path, const std::wstring& members)
 {
     const std::wstring message =
-        utility::format(translate_format(L"The preferences file %s is not taken whole: \"%s\" holds %s, not %s"), path,
-                        member, held_json_text(value), kind);
+        utility::format(translate_format(L"The preferences file %s is not taken whole: %s"), path, members);
     utility::write_log(L"preferences::load() - " + message + L"\n");
     if (utility::is_new_file_state(path, message))
         message_box(L"Torvane Probing", message);
@@ -125,12 +132,12 @@ void load()
     }
     if (!root.isObject())
         return;
-    bool refused = false;
-    // Named: the file's first member it does not take whole.
+    // Named: each member of the file it does not take whole, once (a group for each colour of it).
+    std::wstring refused;
+    std::set<std::wstring> named;
     const auto refuse = [&](const std::wstring& member, const Json::Value& value, const std::wstring& kind) {
-        if (!refused)
-            report_refused(path, member, value, kind.c_str());
-        refused = true;
+        if (named.insert(member).second)
+            refused += (refused.empty() ? L"" : L"; ") + refused_member(member, value, kind);
     };
     // Named, and kept as the file holds it for save.
     const auto keep = [&](const std::wstring& member, const Json::Value& value, const std::wstring& kind, int left) {
@@ -173,6 +180,8 @@ void load()
             keep(name, *value, L"a colour number (0 to 255)", entry.value);
         }
     }
+    if (!refused.empty())
+        report_refused(path, refused);
 }
 
 void save()

@@ -84,6 +84,9 @@ public:
     // Once the pool has handed out: a cycle with a result that writes its line and holds no
     // variable writes no NC, says which result and range, and declares no variable.
     void refuse_cycles_without_variables();
+    // One line for each cycle whose written result holds no variable, in cut order: the pool had
+    // none left for it.
+    std::vector<std::wstring> variable_refusals() const;
 
     // Editing the current cycle. Without one getters give their defaults and setters change no
     // cycle; the setters that always mark the operation modified still do. Negative plane ids
@@ -124,8 +127,9 @@ public:
     // One section per cycle with the toolpath flag; false without cycles, for a cycle without
     // a tool plane or when a cycle's moves fail.
     bool build_toolpath(toolpath& path);
-    // Why the whole toolpath cannot be built: one line for each cycle that makes none, in cut
-    // order, naming the cycle and the check that refused it; empty when every cycle makes its.
+    // Why the whole toolpath cannot be built: one line for each cycle that makes none, or whose
+    // values a check refused while it still built (its output still written), in cut order,
+    // naming the cycle and the check that refused it; empty when every cycle makes its.
     std::vector<std::wstring> toolpath_refusals();
     bool build_current_toolpath(toolpath& path);
     toolpath current_toolpath();

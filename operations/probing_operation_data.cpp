@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/preferences.h"
+#include "app/translator.h"
 #include "cam/entity_ref.h"
 #include "cam/host_planes.h"
 #include "cam/plane_resolution.h"
@@ -133,6 +134,16 @@ void operation::hold_result_variables()
     }
     if (!app->variables.loading())
         refuse_cycles_without_variables();
+}
+
+std::vector<std::wstring> operation::variable_refusals() const
+{
+    std::vector<std::wstring> refusals;
+    for (const auto& [cut, cycle] : cycles)
+        if (const std::wstring why = result_without_variable(*cycle); !why.empty())
+            refusals.push_back(utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s."),
+                                               cycle->display_name(), cut, why));
+    return refusals;
 }
 
 void operation::refuse_cycles_without_variables()

@@ -54,12 +54,15 @@ bool operation::build_sections(toolpath& path, bool current_only, std::vector<st
         if (cycle->has_geometry())
             cycle->on_geometry_updated(false);
         // A cycle that writes no NC moves nowhere either: its section stays empty.
+        if (!cycle->output_refusal.empty())
+            continue;
         const toolpath_refusal refusal;
-        if (cycle->output_refusal.empty() && !cycle->on_generate_toolpath(path)) {
-            built = false;
-            if (refusals)
-                refusals->push_back(refused_cycle(*cycle, cut, refusal.why()));
-        }
+        const bool generated = cycle->on_generate_toolpath(path);
+        built = built && generated;
+        // A check that refused the cycle's values refuses it here too where the cycle still
+        // builds, its output still written.
+        if (refusals && (!generated || !refusal.why().empty()))
+            refusals->push_back(refused_cycle(*cycle, cut, refusal.why()));
     }
     return built;
 }

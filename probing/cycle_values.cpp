@@ -1,6 +1,5 @@
 #include "probing/cycle_values.h"
 
-#include "probing/output/toolpath_refusal.h"
 #include "probing/probe_cycle.h"
 
 #include <cmath>
@@ -21,14 +20,6 @@ double real(const parameter_ptr& p)
 int integer(const parameter_ptr& p)
 {
     return p ? p->value.to_int() : 0;
-}
-
-bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance)
-{
-    if (clearance->value > measuring->value)
-        return true;
-    note_clearance_refusal(*measuring, *clearance);
-    return false;
 }
 
 void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, double height)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "probing/cycle/parameter.h"
+#include "probing/cycle/height_checks.h"
 
 namespace probing::cycle {
 
@@ -11,8 +12,6 @@ namespace probing::cycle {
 void set(const parameter_ptr& p, const utility::variant& value);
 double real(const parameter_ptr& p);
 int integer(const parameter_ptr& p);
-// The clearance height above the measuring height (variant comparison).
-bool clearance_above(const parameter_ptr& measuring, const parameter_ptr& clearance);
 // The measuring height to `height`, the clearance kept at its distance above it.
 void move_heights(const parameter_ptr& measuring, const parameter_ptr& clearance, double height);
 // A whole number of quarter turns, within 1e-9 degrees.

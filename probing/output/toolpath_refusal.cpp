@@ -35,4 +35,17 @@ void note_clearance_refusal(const cycle::parameter& measuring, const cycle::para
                                           translate(measuring.label), shown_value(measuring.value)));
 }
 
+void note_distance_refusal(const cycle::parameter& distance)
+{
+    note_toolpath_refusal(utility::format(translate_format(L"\"%s\" %s is not above 0"), translate(distance.label),
+                                          shown_value(distance.value)));
+}
+
+void note_rows_refusal(const cycle::parameter& first, const cycle::parameter& second, const std::wstring& why)
+{
+    note_toolpath_refusal(utility::format(translate_format(L"\"%s\" %s and \"%s\" %s: %s"), translate(first.label),
+                                          shown_value(first.value), translate(second.label),
+                                          shown_value(second.value), why));
+}
+
 }  // namespace probing

@@ -31,5 +31,9 @@ private:
 void note_toolpath_refusal(const std::wstring& why);
 // The note of a clearance height not above the measuring height: both labels and values.
 void note_clearance_refusal(const cycle::parameter& measuring, const cycle::parameter& clearance);
+// The note of a distance not above 0: its label and value.
+void note_distance_refusal(const cycle::parameter& distance);
+// The note of two rows whose values `why` refuses: both labels and values, then `why`.
+void note_rows_refusal(const cycle::parameter& first, const cycle::parameter& second, const std::wstring& why);
 
 }  // namespace probing

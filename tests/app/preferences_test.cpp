@@ -192,16 +192,18 @@ TEST_F(PreferencesTest, AFileThatDoesNotReadWholeKeepsTheValuesIsNamedAndIsNever
     EXPECT_TRUE(win32::message_boxes().empty());
 }
 
-// A member of the wrong kind keeps the value too, but is named: one box for the file's first
-// such member, once for each state of the file.
+// A member of the wrong kind keeps the value too, but is named: one box naming every such
+// member, once for each state of the file.
 TEST_F(PreferencesTest, UnusableFilesAndMembersKeepTheValues)
 {
     const std::pair<const char*, std::wstring> files[] = {
         {R"({"use_wcs_origin": "no", "show_only_lollipop_mills": null, "automatic_plane_selection": [1]})",
-         L"\"automatic_plane_selection\" holds [1], not a boolean"},
+         L"\"automatic_plane_selection\" holds [1], not a boolean; \"use_wcs_origin\" holds \"no\", not a boolean"},
         {R"({"toolpath_colors": {"inactive": "red", "measuring": 2.5, "transitioning": {}},
             "probing_inspect_colors": 5})",
-         L"\"toolpath_colors/inactive\" holds \"red\", not a number"},
+         L"\"toolpath_colors/inactive\" holds \"red\", not a number; \"toolpath_colors/measuring\" holds 2.5, not a "
+         L"colour number (0 to 255); \"toolpath_colors/transitioning\" holds {}, not a number; "
+         L"\"probing_inspect_colors\" holds 5, not an object"},
         {R"({"toolpath_colors": {"measuring": 1}, "probing_inspect_colors": 5})",
          L"\"probing_inspect_colors\" holds 5, not an object"},
     };

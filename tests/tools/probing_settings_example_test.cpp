@@ -128,4 +128,25 @@ TEST_F(ProbingSettingsExample, AColourAboveTheByteIsNamedAndStaysWhileOtherPrefe
     EXPECT_EQ(preferences["use_wcs_origin"], Json::Value(false));
 }
 
+// Two colours above 255 are both named in the one box, in the order they are read, and both
+// stay in the file as the user stored them while the script's switches save it.
+TEST_F(ProbingSettingsExample, EveryColourAboveTheByteIsNamedInTheBox)
+{
+    const fs::path example = fs::path(torvane_test::source_dir()) / "examples" / "heidenhain_probing_settings.json";
+    const fs::path file = folder / "shared" / "preferences.json";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << "{\"toolpath_colors\": {\"inactive\": 300, \"measuring\": 400}}";
+    const auto ran = host("run '" + example.string() + "' m_open_probing_settings --save '" +
+                          (folder / "settings_run.json").string() + "'");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, "Torvane Probing: The preferences file " + file.string() +
+                           " is not taken whole: \"toolpath_colors/inactive\" holds 300, not a colour number (0 to 255): "
+                           "its low eight bits, 44, are used; \"toolpath_colors/measuring\" holds 400, not a colour "
+                           "number (0 to 255): its low eight bits, 144, are used\n");
+    const Json::Value preferences = parse(host_run::slurp(file));
+    EXPECT_EQ(preferences["toolpath_colors"]["inactive"], Json::Value(300));
+    EXPECT_EQ(preferences["toolpath_colors"]["measuring"], Json::Value(400));
+    EXPECT_EQ(preferences["generate_test_files"], Json::Value(true));
+}
+
 }  // namespace probing_settings_example_test

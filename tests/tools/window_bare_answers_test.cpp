@@ -24,7 +24,7 @@ using script_steps::menu_choice;
 using script_steps::on_control;
 
 // The preferences file the settings panel opens on: a colour above 255 and a flag of another
-// kind, each named when read and never rewritten by a bare answer.
+// kind, both named in the box when read and never rewritten by a bare answer.
 const std::string preferences_text = "{\"use_wcs_origin\": \"no\", \"toolpath_colors\": {\"inactive\": 300}}";
 
 struct window_case {
@@ -52,7 +52,8 @@ TEST_F(WindowBareAnswers, ABareOkOrCancelLeavesWhatWasStored)
     const std::string preferences_box =
         "Torvane Probing: The preferences file " +
         (folder / "heidenhain_probing_settings.json" / "shared" / "preferences.json").string() +
-        " is not taken whole: \"use_wcs_origin\" holds \"no\", not a boolean\n";
+        " is not taken whole: \"use_wcs_origin\" holds \"no\", not a boolean; \"toolpath_colors/inactive\" holds 300, "
+        "not a colour number (0 to 255): its low eight bits, 44, are used\n";
     // The report's pages start with their changed flags set: Cancel asks.
     const std::string report_cancel =
         "Confirmation: Changes where made, are you sure that you want to continue without saving?\n";

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -222,9 +223,13 @@ void PanelDialog::OnOK()
         // A new operation's save regenerates it: a cycle that makes no toolpath would fail that
         // after its data were stored, so nothing is stored, and the box says why.
         const auto probing_operation = app->current_probing_operation();
-        const std::vector<std::wstring> refusals = probing_operation && operation->IsNew()
-                                                       ? probing_operation->toolpath_refusals()
-                                                       : std::vector<std::wstring>();
+        // A result the pool had no variable left for would be refused at posting: so is its save.
+        std::vector<std::wstring> refusals;
+        if (probing_operation && operation->IsNew()) {
+            refusals = probing_operation->toolpath_refusals();
+            for (std::wstring& refusal : probing_operation->variable_refusals())
+                refusals.push_back(std::move(refusal));
+        }
         if (!refusals.empty() || !operation->Save()) {
             // The panel stays open whether or not the machine group has probe tools: closing it
             // would keep an operation whose edits were never stored.

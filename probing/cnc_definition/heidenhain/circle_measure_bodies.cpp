@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
 #include "probing/probe_cycle.h"
@@ -141,7 +142,7 @@ void circle_input(probe_cycle& cycle, const circle_members& m, int id)
 
 bool circle_touches(probe_cycle& cycle, const circle_members& m, toolpath& path, bool outside)
 {
-    if (!(m.clearance_height->value > m.measuring_height->value))
+    if (!cycle::clearance_above(m.measuring_height, m.clearance_height))
         return false;
     const int n = touches(m);
     const double first = m.start_angle->value.to_double();

@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_width_bodies.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
 #include "probing/rework_tool_parameter.h"
@@ -116,7 +117,7 @@ void heidenhain::Cycle_TCH_PROBE_425::on_geometry_updated(bool new_pick)
 // one touch lies on the slot's middle line and the other the whole offset beside it.
 bool heidenhain::Cycle_TCH_PROBE_425::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > measuring_height->value))
+    if (!cycle::clearance_above(measuring_height, clearance_height))
         return false;
     const double distance =
         heidenhain_detail::safety_distance(*this, setup_clearance ? setup_clearance->value.to_double() : 0.0);

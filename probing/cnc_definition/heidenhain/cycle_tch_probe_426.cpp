@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_width_bodies.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
 #include "probing/rework_tool_parameter.h"
@@ -173,7 +174,7 @@ void heidenhain::Cycle_TCH_PROBE_426::on_geometry_updated(bool new_pick)
 
 bool heidenhain::Cycle_TCH_PROBE_426::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > measuring_height->value))
+    if (!cycle::clearance_above(measuring_height, clearance_height))
         return false;
     const bool along_y = measuring_axis->value.to_int() == 2;
     const utility::vector_3d centre{middle(point_1_x, point_2_x).to_double(), middle(point_1_y, point_2_y).to_double(),

@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain/circle_measure_bodies.h"
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/bolt_hole.h"
 #include "probing/output/toolpath.h"
 #include "probing/rework_tool_parameter.h"
@@ -130,7 +131,7 @@ void heidenhain::Cycle_TCH_PROBE_430::on_geometry_updated(bool)
 
 bool heidenhain::Cycle_TCH_PROBE_430::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > measuring_height->value))
+    if (!cycle::clearance_above(measuring_height, clearance_height))
         return false;
     const auto holes = geometry::as_bolt_hole(geometry_);
     const geometry::circle* circles[] = {holes ? &holes->circle_1 : nullptr, holes ? &holes->circle_2 : nullptr,

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
 #include "probing/probe_cycle.h"
@@ -98,7 +99,7 @@ double touch_safety_distance(const probe_cycle& cycle, const cycle::parameter_pt
 
 bool edge_touches(probe_cycle& cycle, const edge_members& m, toolpath& path)
 {
-    if (!(m.clearance_height->value > m.measuring_height->value))
+    if (!cycle::clearance_above(m.measuring_height, m.clearance_height))
         return false;
     const int axis_value = m.measuring_axis->value.to_int();
     const int axis = axis_value == 2 ? 1 : axis_value == 3 ? 2 : 0;

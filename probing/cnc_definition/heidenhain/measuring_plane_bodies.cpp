@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/geometry/plane_points.h"
+#include "probing/output/toolpath_refusal.h"
 #include "probing/probe_cycle.h"
 
 namespace probing::heidenhain_detail {
@@ -72,8 +73,10 @@ bool clear_above_points(const plane_members& m)
 {
     const double clearance = m.clearance_height->value.to_double();
     for (std::size_t z = 2; z < m.coordinates.size(); z += 3)
-        if (!(clearance - m.coordinates[z]->value.to_double() > 1e-9))
+        if (!(clearance - m.coordinates[z]->value.to_double() > 1e-9)) {
+            note_clearance_refusal(*m.coordinates[z], *m.clearance_height);
             return false;
+        }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/output/toolpath.h"
 #include "probing/probe_cycle.h"
@@ -116,7 +117,7 @@ void rectangle_input(probe_cycle& cycle, const rectangle_measure_members& m, int
 
 bool rectangle_touches(probe_cycle& cycle, const rectangle_measure_members& m, toolpath& path, bool outside)
 {
-    if (!(m.clearance_height->value > m.measuring_height->value))
+    if (!cycle::clearance_above(m.measuring_height, m.clearance_height))
         return false;
     return path.measure_rectangle_with_options(
         {m.center_x->value.to_double(), m.center_y->value.to_double(), m.measuring_height->value.to_double()}, 0, 0,

@@ -45,14 +45,6 @@ void set_cycle_flags(probe_cycle& cycle)
     }
 }
 
-void move_heights(const cycle::parameter_ptr& measuring_height, const cycle::parameter_ptr& clearance_height,
-                  double height)
-{
-    const utility::variant distance = clearance_height->value - measuring_height->value;
-    measuring_height->set_value(height);
-    clearance_height->set_value(measuring_height->value + distance);
-}
-
 void append_tolerances(probe_cycle& cycle, cycle::parameter_ptr& upper, cycle::parameter_ptr& lower)
 {
     if (!is_category(cycle, CycleCategory::inspection))
@@ -94,7 +86,7 @@ utility::vector_3d position_of(const point_parameters& parameters)
 bool clears_all(const cycle::parameter_ptr& clearance_height, const std::vector<point_parameters>& points)
 {
     return std::all_of(points.begin(), points.end(),
-                       [&](const point_parameters& point) { return clearance_height->value > point.z->value; });
+                       [&](const point_parameters& point) { return cycle::clearance_above(point.z, clearance_height); });
 }
 
 void take_points(const std::vector<point_parameters>& parameters, const std::vector<geometry::point*>& points)

@@ -4,6 +4,7 @@
 
 #include "probing/cycle/parameter.h"
 #include "probing/cycle_category.h"
+#include "probing/cycle_values.h"
 #include "probing/measure_type.h"
 #include "utility/variant.h"
 #include "utility/vector_3d.h"
@@ -44,9 +45,7 @@ bool is_category(const probe_cycle& cycle, CycleCategory (*category)());
 // tolerance validation offered.
 void set_cycle_flags(probe_cycle& cycle);
 
-// The measuring height becomes `height`, the clearance keeping its distance above it.
-void move_heights(const cycle::parameter_ptr& measuring_height, const cycle::parameter_ptr& clearance_height,
-                  double height);
+using cycle::move_heights;
 
 // Inspection only: "upper_tolerance" and "lower_tolerance", with their help keys crosswise,
 // made into the handles and appended to the list.

@@ -102,7 +102,7 @@ void millplus::cycles::measure_angle::on_geometry_updated(bool new_pick)
 
 bool millplus::cycles::measure_angle::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > meas_height->value))
+    if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     const double height = meas_height->value.to_double();
     return path.measure_edge({x_axis_1st->value.to_double(), y_axis_1st->value.to_double(), height},

@@ -111,7 +111,7 @@ std::pair<double, double> corner_angles(int number, double b)
 
 bool millplus::cycles::measure_corner::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > meas_height->value))
+    if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     const double b = distance_to_corner->value.to_double();
     const auto [primary, secondary] = corner_angles(corner_number->value.to_int(), b);

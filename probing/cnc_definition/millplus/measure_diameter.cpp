@@ -126,7 +126,7 @@ void millplus::cycles::measure_diameter::on_geometry_updated(bool)
 
 bool millplus::cycles::measure_diameter::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > meas_height->value))
+    if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     const double start = start_angle->value.to_double(), step = step_angle->value.to_double();
     return path.measure_circle({x_axis->value.to_double(), y_axis->value.to_double(), meas_height->value.to_double()},

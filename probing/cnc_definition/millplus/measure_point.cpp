@@ -70,7 +70,7 @@ void millplus::cycles::measure_point::on_geometry_updated(bool)
 
 bool millplus::cycles::measure_point::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > meas_height->value))
+    if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     utility::vector_3d direction =
         axis_direction(meas_axis_3d->value.to_int(), meas_direction->value.to_int() == 1 ? 1 : -1);

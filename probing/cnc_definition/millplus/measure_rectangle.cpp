@@ -98,7 +98,7 @@ void millplus::cycles::measure_rectangle::on_geometry_updated(bool)
 
 bool millplus::cycles::measure_rectangle::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > meas_height->value))
+    if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     return path.measure_rectangle_from_corner(
         {x_axis->value.to_double(), y_axis->value.to_double(), meas_height->value.to_double()}, 0, 0,

@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/roeders/command.h"
 #include "probing/cnc_definition/roeders/coordinates.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/circle_pair.h"
 #include "probing/output/toolpath.h"
 
@@ -44,7 +45,7 @@ std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_SCTDRILLS::
 
 bool Roeders::Cycle_PROBE_SCTDRILLS::on_generate_toolpath(toolpath& path)
 {
-    if (!(roeders::value(clearance_height) > roeders::value(z1)))
+    if (!cycle::clearance_above(z1, clearance_height))
         return false;
     const auto pair = geometry::as_circle_pair(geometry_);
     const double fallback = 4 * roeders::probe_radius(*this);

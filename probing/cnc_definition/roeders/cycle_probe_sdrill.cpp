@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/roeders/command.h"
 #include "probing/cnc_definition/roeders/coordinates.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
 
@@ -75,7 +76,7 @@ void Roeders::Cycle_PROBE_SDRILL::on_geometry_updated(bool)
 
 bool Roeders::Cycle_PROBE_SDRILL::on_generate_toolpath(toolpath& path)
 {
-    if (!(roeders::value(clearance_height) > roeders::value(measuring_height)))
+    if (!cycle::clearance_above(measuring_height, clearance_height))
         return false;
     const double diameter = roeders::value(nominal_diameter);
     // Inside the hole, 0.01 of the diameter from its centre.

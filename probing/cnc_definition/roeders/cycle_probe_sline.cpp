@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/roeders/command.h"
 #include "probing/cnc_definition/roeders/coordinates.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
 
@@ -61,7 +62,7 @@ void Roeders::Cycle_PROBE_SLINE::follow_pick(bool new_pick)
 
 bool Roeders::Cycle_PROBE_SLINE::on_generate_toolpath(toolpath& path)
 {
-    if (!(roeders::value(clearance_height) > roeders::value(z1)))
+    if (!cycle::clearance_above(z1, clearance_height))
         return false;
     return path.measure_edge(roeders::position({x1, y1, z1}), roeders::position({x2, y2, z2}),
                              roeders::axis_index(measuring_axis), !roeders::is_positive(travel_direction),

@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/roeders/command.h"
 #include "probing/cnc_definition/roeders/coordinates.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
 
@@ -89,7 +90,7 @@ void Roeders::Cycle_PROBE_SPIN::on_geometry_updated(bool)
 
 bool Roeders::Cycle_PROBE_SPIN::on_generate_toolpath(toolpath& path)
 {
-    if (!(roeders::value(clearance_height) > roeders::value(z1)))
+    if (!cycle::clearance_above(z1, clearance_height))
         return false;
     return path.measure_circle(roeders::position({x1, y1, z1}), roeders::value(nominal_diameter),
                                {0.0, 90.0, 180.0, 270.0}, roeders::approach_offset(*this, setup_clearance),

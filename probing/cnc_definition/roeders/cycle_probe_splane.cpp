@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/roeders/command.h"
 #include "probing/cnc_definition/roeders/coordinates.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/plane_points.h"
 #include "probing/output/toolpath.h"
 
@@ -85,8 +86,8 @@ void Roeders::Cycle_PROBE_SPLANE::on_geometry_updated(bool)
 
 bool Roeders::Cycle_PROBE_SPLANE::on_generate_toolpath(toolpath& path)
 {
-    const double clearance = roeders::value(clearance_height);
-    if (!(clearance > roeders::value(z1) && clearance > roeders::value(z2) && clearance > roeders::value(z3)))
+    if (!(cycle::clearance_above(z1, clearance_height) && cycle::clearance_above(z2, clearance_height) &&
+          cycle::clearance_above(z3, clearance_height)))
         return false;
     // Towards the surface, so that the builder starts where the NC text starts.
     const int axis = roeders::axis_index(measuring_axis);

@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/roeders/command.h"
 #include "probing/cnc_definition/roeders/coordinates.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/point.h"
 #include "probing/output/toolpath.h"
 
@@ -49,7 +50,7 @@ std::vector<roeders::point_cycle::picked_point> Roeders::Cycle_PROBE_SPOINT::pic
 
 bool Roeders::Cycle_PROBE_SPOINT::on_generate_toolpath(toolpath& path)
 {
-    if (!(roeders::value(clearance_height) > roeders::value(z1)))
+    if (!cycle::clearance_above(z1, clearance_height))
         return false;
     utility::vector_3d direction;
     direction[roeders::axis_index(measuring_axis)] = roeders::is_positive(travel_direction) ? 1.0 : -1.0;

@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/roeders/command.h"
 #include "probing/cnc_definition/roeders/coordinates.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/output/toolpath.h"
 
@@ -111,7 +112,7 @@ void Roeders::Cycle_PROBE_SRAWBLOCK::on_geometry_updated(bool)
 
 bool Roeders::Cycle_PROBE_SRAWBLOCK::on_generate_toolpath(toolpath& path)
 {
-    if (!(roeders::value(clearance_height) > roeders::value(z1)))
+    if (!cycle::clearance_above(z1, clearance_height))
         return false;
     return path.measure_rectangle_with_options(roeders::position({x1, y1, z1}), 2, 1, roeders::value(width),
                                                roeders::value(height), roeders::approach_offset(*this, setup_clearance),

@@ -40,8 +40,16 @@ public:
         return {number((L"x" + n + L"_axis").c_str()), number((L"y" + n + L"_axis").c_str()),
                 number((L"z" + n + L"_axis").c_str())};
     }
-    // The clearance height lies above the first point (variant comparison).
-    bool clearance_above() const { return value(L"clearance_height") > value(L"z1_axis"); }
+    // The clearance height lies above the first point (variant comparison); a row the cycle
+    // lacks reads as 0.
+    bool clearance_above() const
+    {
+        const cycle::parameter_ptr clearance = cycle_.find_parameter(L"clearance_height");
+        const cycle::parameter_ptr z = cycle_.find_parameter(L"z1_axis");
+        if (clearance && z)
+            return cycle::clearance_above(z, clearance);
+        return value(L"clearance_height") > value(L"z1_axis");
+    }
 
     struct approach {
         double distance;

@@ -6,6 +6,7 @@
 #include "probing/cnc_definition/siemens/controller_access.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
 #include "probing/cnc_definition/siemens/output_pieces.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/corner.h"
 #include "probing/output/toolpath.h"
 #include "probing/probe_cycle.h"
@@ -215,7 +216,7 @@ bool corner_body::stays_down() const { return !outside() || protection_off(); }
 
 bool corner_body::generate_toolpath(toolpath& path)
 {
-    if (!(p_.clearance_height->value > p_.meas_height->value))
+    if (!cycle::clearance_above(p_.meas_height, p_.clearance_height))
         return false;
     const double r = probe_radius(cycle_);
     const double safety = !outside() && !p_.meas_path->enabled ? 1.5 * r : real(p_.meas_path) + r;

@@ -7,6 +7,7 @@
 #include "probing/cnc_definition/siemens/cycles/cycle_frame.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
 #include "probing/cnc_definition/siemens/output_pieces.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/line.h"
 #include "probing/measurement_result.h"
 #include "probing/output/toolpath.h"
@@ -156,7 +157,7 @@ void siemens::cycles::measure_angle::on_geometry_updated(bool changed_by_user)
 
 bool siemens::cycles::measure_angle::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > meas_height->value))
+    if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     const int axis = integer(meas_axis_3d);
     if (axis < 1 || axis > 3)

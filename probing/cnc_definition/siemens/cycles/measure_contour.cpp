@@ -7,6 +7,7 @@
 #include "probing/cnc_definition/siemens/cycles/cycle_frame.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
 #include "probing/cnc_definition/siemens/output_pieces.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/contour.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
@@ -101,7 +102,7 @@ void siemens::cycles::measure_contour::on_geometry_updated(bool)
 
 bool siemens::cycles::measure_contour::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > meas_height->value))
+    if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     utility::vector_3d direction = cycle::axis_direction_vector(integer(meas_axis_3d), integer(meas_direction));
     const auto contour = geometry::as_contour(geometry());

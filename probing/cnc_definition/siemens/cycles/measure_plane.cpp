@@ -7,6 +7,7 @@
 #include "probing/cnc_definition/siemens/cycles/cycle_frame.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
 #include "probing/cnc_definition/siemens/output_pieces.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/plane_points.h"
 #include "probing/measurement_result.h"
 #include "probing/output/toolpath.h"
@@ -153,7 +154,7 @@ void siemens::cycles::measure_plane::on_geometry_updated(bool)
 
 bool siemens::cycles::measure_plane::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > meas_height->value))
+    if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     const double c = real(clearance_height) + probe_radius(*this);
     const double s = approach_distance(*this, *this);

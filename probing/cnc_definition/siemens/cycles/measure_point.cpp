@@ -8,6 +8,7 @@
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
 #include "probing/cnc_definition/siemens/output_pieces.h"
 #include "probing/cnc_definition/siemens/call_support.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/surface_point.h"
 #include "probing/measurement_result.h"
@@ -198,7 +199,7 @@ void siemens::cycles::measure_point::on_geometry_updated(bool)
 
 bool siemens::cycles::measure_point::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > meas_height->value))
+    if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     const double r = probe_radius(*this);
     const utility::vector_3d target{real(x_axis), real(y_axis), real(meas_height)};

@@ -1,6 +1,7 @@
 #include "probing/extensions/dmg_mori/hh_cycles/cycl_def_393_measure_center_of_rotation.h"
 
 #include "probing/cnc_definition/heidenhain.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
 #include "probing/extensions/dmg_mori/identity.h"
@@ -81,7 +82,7 @@ void cycl_def_393_measure_center_of_rotation::on_geometry_updated(bool)
 
 bool cycl_def_393_measure_center_of_rotation::on_generate_toolpath(toolpath& path)
 {
-    if (!(q357->value > utility::variant(0.0)) || !(q355->value > utility::variant(0.0)))
+    if (!cycle::distance_above_zero(q357) || !cycle::distance_above_zero(q355))
         return false;
     const double r = operation_tool.effective_radius();
     const double diameter = q355->value.to_double();

@@ -1,5 +1,6 @@
 #include "probing/extensions/dmg_mori/iso_cycles/circle_bodies.h"
 
+#include "probing/cycle_values.h"
 #include "utility/vector_2d.h"
 #include "probing/cnc_definition/makino/cycle_support.h"
 #include "probing/geometry/circle.h"
@@ -70,7 +71,7 @@ void circle_parameter_input(probe_cycle& cycle, const circle_handles& slots, int
 bool circle_toolpath(const probe_cycle& cycle, const circle_handles& slots, toolpath& path,
                      const std::vector<double>& angles)
 {
-    if (!(slots.clearance_height->value > slots.measuring_height->value))
+    if (!cycle::clearance_above(slots.measuring_height, slots.clearance_height))
         return false;
     const double r = probe_radius(cycle);
     const bool boss = is_outside_circle(cycle);

@@ -1,5 +1,6 @@
 #include "probing/extensions/dmg_mori/iso_cycles/measure_rectangle.h"
 
+#include "probing/cycle_values.h"
 #include "utility/format.h"
 #include "utility/vector_2d.h"
 #include "probing/cnc_definition/makino/cycle_support.h"
@@ -126,7 +127,7 @@ void measure_rectangle::on_geometry_updated(bool)
 
 bool measure_rectangle::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > measuring_height->value))
+    if (!cycle::clearance_above(measuring_height, clearance_height))
         return false;
     const double r = probe_radius(*this);
     const bool boss = outside();

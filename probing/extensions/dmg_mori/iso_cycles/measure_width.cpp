@@ -1,6 +1,7 @@
 #include "probing/extensions/dmg_mori/iso_cycles/measure_width.h"
 
 #include "probing/cnc_definition/makino/web_family.h"
+#include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
@@ -118,7 +119,7 @@ void measure_width::on_geometry_updated(bool changed_by_user)
 
 bool measure_width::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value > measuring_height->value))
+    if (!cycle::clearance_above(measuring_height, clearance_height))
         return false;
     const double r = probe_radius(*this);
     const bool web = outside();

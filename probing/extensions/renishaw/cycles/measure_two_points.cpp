@@ -159,7 +159,8 @@ void measure_two_points::on_geometry_updated(bool changed_by_user)
 
 bool measure_two_points::on_generate_toolpath(toolpath& path)
 {
-    if (!(cycle::real(clearance_height) > higher_z()))
+    if (!cycle::clearance_above(cycle::real(z_axis_1st) < cycle::real(z_axis_2nd) ? z_axis_2nd : z_axis_1st,
+                                clearance_height))
         return false;
     const double r = operation_tool.effective_radius();
     const double s = cycle::real(safety_distance) + r;

@@ -1,5 +1,6 @@
 #include "probing/extensions/renishaw_lathe/cycles/caxis.h"
 
+#include "app/translator.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/line.h"
 #include "probing/lathe/macro_output.h"
@@ -8,6 +9,7 @@
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
+#include "probing/output/toolpath_refusal.h"
 #include "probing/plane_adaptation.h"
 #include "probing/post_frame.h"
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
@@ -33,6 +35,8 @@ const cycle_constants constants{
     .common = {9618, 9818},
     .haas = {9418, 9518}};
 
+// Why a line along X gives no C-axis measurement: its toolpath and its post refuse it alike.
+const wchar_t* const one_y_position = L"its two touches lie at one Y position, so it measures over no distance";
 
 cycle::parameter_ptr added(probe_cycle& cycle, cycle::parameter_ptr parameter)
 {
@@ -139,7 +143,7 @@ bool CAxis::on_prepare_output()
     if (std::fabs(first.x() - second.x()) > 1e-9)
         return cycle::refuse_frame(*this, frame, L"its two touches off one X position");
     if (std::fabs(first.y() - second.y()) <= 1e-9) {
-        frame_refusal = L"its two touches lie at one Y position, so it measures over no distance";
+        frame_refusal = caxis_local::one_y_position;
         return false;
     }
     cycle::set(x_axis_1st, first.x());
@@ -159,6 +163,9 @@ bool CAxis::on_generate_toolpath(toolpath& path)
     const double e = cycle::real(clearance_height) + r;
     const double m = (y1 + y2) / 2.0;
     const utility::vector_3d p1(x1, y1, h), p2(x1, y2, h);
+    // Noted, not refused: its post names it in the frame it is given.
+    if (!(std::fabs(y1 - y2) > 1e-9))
+        note_rows_refusal(*y_axis_1st, *y_axis_2nd, translate(caxis_local::one_y_position));
     if (category.orientation == 1) {
         if (!cycle::clearance_above(meas_height, clearance_height))
             return false;

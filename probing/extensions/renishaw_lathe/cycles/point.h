@@ -15,7 +15,8 @@ public:
     std::shared_ptr<probe_cycle> create_instance() const override;
     void on_validation_changed(int condition, int action) override;
     // One touch along the measuring axis and direction; false when nothing is drawn, except with
-    // the clearance at the measuring height, which draws nothing and still posts.
+    // the clearance at the measuring height, which draws nothing and still posts (noted as why
+    // a new operation of it is not saved).
     bool on_generate_toolpath(toolpath& path) override;
     // Refused where the frame takes its measuring axis off the machine's axes; else the
     // frame's preparation, the datum setpoint along the axis the frame turns it to, then that
