@@ -88,14 +88,15 @@ int (*command_export(loaded_addin& addin, const run_arguments& run))()
     }
     const std::vector<std::string> commands = ribbon_command_exports(inserted_ribbon(addin));
     if (std::find(commands.begin(), commands.end(), name) == commands.end()) {
-        std::string offered;
-        for (const std::string& command : commands)
-            offered += (offered.empty() ? "" : ", ") + command;
-        for (const std::string& command : edit_exports)
-            offered += ", " + command;
-        throw usage_error{"run: EXPORT must be a command of the add-in's ribbon or, with --operation, one that edits "
-                          "the operation (" +
-                          offered + "), not '" + name + "'"};
+        const auto listed = [](const std::vector<std::string>& names) {
+            std::string text;
+            for (const std::string& command : names)
+                text += (text.empty() ? "" : ", ") + command;
+            return text;
+        };
+        throw usage_error{"run: EXPORT must be a command of the add-in's ribbon (" + listed(commands) +
+                          ") or, with --operation ID, one that edits the operation (" + listed(edit_exports) +
+                          "), not '" + name + "'"};
     }
     return require_export<int (*)()>(addin, name.c_str());
 }
