@@ -89,7 +89,7 @@ fs::path saved_program(int operations)
     return file;
 }
 
-void BM_HostProgramLoad(benchmark::State& state)
+void BM_HostProgramOpen(benchmark::State& state)
 {
     const int operations = static_cast<int>(state.range(0));
     const fs::path file = saved_program(operations);
@@ -100,7 +100,7 @@ void BM_HostProgramLoad(benchmark::State& state)
         throw std::runtime_error("the program did not load whole");
     bench::report_per_item(state, "ops", "op_time", operations);
 }
-BENCHMARK(BM_HostProgramLoad)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostProgramOpen)->Arg(10)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_HostProgramSave(benchmark::State& state)
 {
@@ -114,6 +114,6 @@ void BM_HostProgramSave(benchmark::State& state)
     fs::remove(copy);
     bench::report_per_item(state, "ops", "op_time", operations);
 }
-BENCHMARK(BM_HostProgramSave)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostProgramSave)->Arg(10)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
