@@ -9,6 +9,7 @@
 #include <torvane/document.h>
 #include <torvane/geometry_standin.h>
 #include <torvane/host_standin.h>
+#include <torvane/op_list.h>
 
 #include <benchmark/benchmark.h>
 
@@ -74,5 +75,45 @@ void BM_HostDocumentLoad(benchmark::State& state)
     bench::report_per_item(state, "entities", "entity_time", entities);
 }
 BENCHMARK(BM_HostDocumentLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// host::load_document and host::save_document of a program of N probing operations (each with
+// its stored data records and NCI): reading the file, decoding every record and listing each
+// operation after the ones before it; then writing it all again. Twice the operations should
+// cost twice the time.
+fs::path saved_program(int operations)
+{
+    const fs::path file = bench::scratch() / "documents" / ("saved-program-" + std::to_string(operations) + ".json");
+    bench::load_program(operations);
+    if (!fs::exists(file))
+        host::save_document(file);
+    return file;
+}
+
+void BM_HostProgramOpen(benchmark::State& state)
+{
+    const int operations = static_cast<int>(state.range(0));
+    const fs::path file = saved_program(operations);
+    bench::forget_loaded_document();
+    for (auto _ : state)
+        host::load_document(file);
+    if (Hvn::Globals::Database::MainOpMgr().GetMainOpList().GetSize() != operations)
+        throw std::runtime_error("the program did not load whole");
+    bench::report_per_item(state, "ops", "op_time", operations);
+}
+BENCHMARK(BM_HostProgramOpen)->Arg(10)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_HostProgramSave(benchmark::State& state)
+{
+    const int operations = static_cast<int>(state.range(0));
+    const fs::path file = saved_program(operations);
+    const fs::path copy = file.parent_path() / ("copy-" + file.filename().string());
+    for (auto _ : state)
+        host::save_document(copy);
+    if (fs::file_size(copy) != fs::file_size(file))
+        throw std::runtime_error("the program did not save as it loaded");
+    fs::remove(copy);
+    bench::report_per_item(state, "ops", "op_time", operations);
+}
+BENCHMARK(BM_HostProgramSave)->Arg(10)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

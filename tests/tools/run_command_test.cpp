@@ -216,7 +216,8 @@ TEST_F(RunCommand, ArgumentsAndCommandsOutsideTheRibbonAreUsageErrors)
           "run " + doc + " m_main --records"}) {
         const auto result = host(arguments);
         EXPECT_EQ(result.exit_code, 2) << arguments;
-        EXPECT_EQ(result.err, "torvane-host: usage: torvane-host run DOC.json EXPORT [--save OUT.json]\n") << arguments;
+        EXPECT_EQ(result.err, "torvane-host: usage: torvane-host run DOC.json EXPORT [--operation ID] [--save OUT.json]\n")
+            << arguments;
     }
     const auto outside = host("run " + doc + " m_version");
     EXPECT_EQ(outside.exit_code, 2);

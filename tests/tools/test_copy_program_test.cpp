@@ -35,6 +35,7 @@ const std::map<std::string, int> copies_other_than_one = {
     {"millplus_pattern", 2},
     {"renishaw_surface", 2},
     {"renishaw_calibration", 3},
+    {"renishaw_edit_tool_setter", 3},
 };
 
 class TestCopyProgram : public host_run::folder_test {

@@ -8,13 +8,13 @@ namespace window_run {
 namespace fs = std::filesystem;
 
 host_run::host_output run(const fs::path& folder, const std::string& name, Json::Value document, const Json::Value& steps,
-                          const std::string& export_name, const fs::path& shared)
+                          const std::string& export_name, const fs::path& shared, const std::string& options)
 {
     document["script"] = steps;
     document_edits::save(document, folder / name);
     return host_run::run_captured("cd '" + folder.string() + "' && TORVANE_SHARED_DIRECTORY='" + shared.string() + "' '" +
                                       std::string(torvane_test::bin_dir()) + "/torvane-host' run '" + name + "' " +
-                                      export_name + " --save OUT.json",
+                                      export_name + (options.empty() ? "" : " " + options) + " --save OUT.json",
                                   folder);
 }
 

@@ -15,6 +15,7 @@
 #include "tools/make-examples/custom_cycle_builder_examples.h"
 #include "tools/make-examples/custom_toolpath_examples.h"
 #include "tools/make-examples/dmg_mori_examples.h"
+#include "tools/make-examples/edit_examples.h"
 #include "tools/make-examples/example_document.h"
 #include "tools/make-examples/gauge_cell_cycles_examples.h"
 #include "tools/make-examples/heidenhain_examples.h"
@@ -184,6 +185,7 @@ int make_all(const fs::path& folder, const fs::path& test_folder)
         make_examples::make_xml_configuration_examples(folder);
         make_examples::make_gauge_cell_cycles_examples(folder);
         make_examples::make_toolpath_cells_examples(folder);
+        make_examples::make_edit_examples(folder);
     } catch (const std::exception& error) {
         std::cerr << "make-examples: " << error.what() << "\n" << utility::to_utf8(win32::debug_output()) << "\n";
         result = 1;

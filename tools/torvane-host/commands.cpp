@@ -80,7 +80,9 @@ const std::vector<host_command>& host_commands()
         {"post", "post DOC.json [--records] [--no-sequence-numbers]\n                   post the document's program and print its NC text",
          post_command},
         {"regen", "regen DOC.json OP regenerate operation OP and print its NCI records", regen_command},
-        {"run", "run DOC.json EXPORT [--save OUT.json]\n                   run a ribbon command on the document, playing its script, and print its answer",
+        {"run",
+         "run DOC.json EXPORT [--operation ID] [--save OUT.json]\n                   run a ribbon command, or one that edits "
+         "operation ID, on the document, playing its script, and print its answer",
          run_export_command},
         {"test-operation", "test-operation FILE replay a probing operation's test copy and print the verdict",
          test_operation_command},

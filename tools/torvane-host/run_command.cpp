@@ -4,28 +4,47 @@
 #include "document_loader.h"
 #include "document_session.h"
 #include "install.h"
+#include "posting_host.h"
 #include "script_player.h"
 #include "utf8_out.h"
 
 #include <torvane/document.h>
 #include <torvane/function_panel.h>
+#include <torvane/op_list.h>
+#include <torvane/record_fields.h>
 #include <torvane/script.h>
 #include <afx_standin.h>
 #include <win32_standin.h>
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <map>
 
 namespace {
 
-const char* const usage = "usage: torvane-host run DOC.json EXPORT [--save OUT.json]";
+const char* const usage = "usage: torvane-host run DOC.json EXPORT [--operation ID] [--save OUT.json]";
+
+// The exports the host calls on an existing operation of the add-in when the user opens it.
+const std::vector<std::string> edit_exports = {"m_param",      "m_param_surface",    "m_param_calibration",
+                                               "m_param_tool_setter", "m_geom",      "m_geom_surface",
+                                               "m_geom_calibration",  "m_geom_tool_setter"};
 
 struct run_arguments {
     std::string document;
     std::string export_name;
-    std::string saved;  // empty: nothing is saved
+    std::string saved;      // empty: nothing is saved
+    std::string operation;  // empty: no operation is current
 };
+
+int operation_id(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value <= 0)
+        throw usage_error{"run: --operation ID must be an operation id above 0, not '" + text + "'"};
+    return value;
+}
 
 run_arguments parse(const std::vector<std::string>& arguments)
 {
@@ -34,6 +53,9 @@ run_arguments parse(const std::vector<std::string>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--save" && i + 1 < arguments.size() && parsed.saved.empty() && !arguments[i + 1].empty())
             parsed.saved = arguments[++i];
+        else if (arguments[i] == "--operation" && i + 1 < arguments.size() && parsed.operation.empty() &&
+                 !arguments[i + 1].empty())
+            parsed.operation = arguments[++i];
         else if (arguments[i].starts_with("--"))
             throw usage_error{usage};
         else
@@ -43,20 +65,54 @@ run_arguments parse(const std::vector<std::string>& arguments)
         throw usage_error{usage};
     parsed.document = positional[0];
     parsed.export_name = positional[1];
+    if (!parsed.operation.empty())
+        operation_id(parsed.operation);
     return parsed;
 }
 
-// The export of a command the add-in's ribbon offers.
-int (*ribbon_command(loaded_addin& addin, const std::string& name))()
+bool is_edit_export(const std::string& name)
 {
+    return std::find(edit_exports.begin(), edit_exports.end(), name) != edit_exports.end();
+}
+
+// The export of a command the add-in's ribbon offers, or with an operation current one of the
+// exports that edit it.
+int (*command_export(loaded_addin& addin, const run_arguments& run))()
+{
+    const std::string& name = run.export_name;
+    if (is_edit_export(name)) {
+        if (run.operation.empty())
+            throw usage_error{"run: " + name + " edits the host's current operation: name it with --operation ID"};
+        inserted_ribbon(addin);  // the host opens the add-in first
+        return require_export<int (*)()>(addin, name.c_str());
+    }
     const std::vector<std::string> commands = ribbon_command_exports(inserted_ribbon(addin));
     if (std::find(commands.begin(), commands.end(), name) == commands.end()) {
-        std::string offered;
-        for (const std::string& command : commands)
-            offered += (offered.empty() ? "" : ", ") + command;
-        throw usage_error{"run: EXPORT must be a command of the add-in's ribbon (" + offered + "), not '" + name + "'"};
+        const auto listed = [](const std::vector<std::string>& names) {
+            std::string text;
+            for (const std::string& command : names)
+                text += (text.empty() ? "" : ", ") + command;
+            return text;
+        };
+        throw usage_error{"run: EXPORT must be a command of the add-in's ribbon (" + listed(commands) +
+                          ") or, with --operation ID, one that edits the operation (" + listed(edit_exports) +
+                          "), not '" + name + "'"};
     }
     return require_export<int (*)()>(addin, name.c_str());
+}
+
+// Makes the listed operation of the add-in the host's current one, as the operation manager
+// does when the user opens it.
+void open_operation(const std::string& text)
+{
+    const operation* record = Hvn::Globals::Database::MainOpMgr().GetMainOpList().OpByID(operation_id(text));
+    if (!record)
+        throw command_failure{"run: the document lists no operation " + text};
+    if (!posting::is_probing_record(*record))
+        throw command_failure{"run: operation " + text + " is not an operation of the add-in (type " +
+                              std::to_string(record->type) + ", add-in file '" +
+                              utf8_out(host::get_text(record->addin_file)) + "')"};
+    cur_op = *record;
 }
 
 // What the last box of a failed run says about the run, where the box alone does not say it.
@@ -110,8 +166,10 @@ int run_export_command(loaded_addin& addin, const std::vector<std::string>& argu
     const run_arguments run = parse(arguments);
     if (!run.saved.empty())
         require_utf8_path(run.saved);
-    const auto command = ribbon_command(addin, run.export_name);
+    const auto command = command_export(addin, run);
     load_host_document(run.document);
+    if (!run.operation.empty())
+        open_operation(run.operation);
     host::ui::main_window();  // the host's main frame is there before any command: menus track on it
     script_player player(host::take_user_steps());
     const std::vector<host::dialog_answer> answers = host::queued_answers();

@@ -4,10 +4,12 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <memory>
+#include <string_view>
 #include <system_error>
-#include <sstream>
 
 namespace host {
 namespace {
@@ -29,10 +31,11 @@ int base64_value(char c)
     return -1;
 }
 
-bool from_base64(const std::string& text, std::vector<unsigned char>& bytes)
+bool from_base64(std::string_view text, std::vector<unsigned char>& bytes)
 {
     if (text.size() % 4 != 0)
         return false;
+    bytes.reserve(text.size() / 4 * 3);
     for (std::size_t i = 0; i < text.size(); i += 4) {
         const bool last = i + 4 == text.size();
         int values[4];
@@ -93,8 +96,13 @@ Json::Value fixture_context::read_file() const
     if (std::filesystem::is_directory(file, folder_check))
         fail("$", "cannot read the file" + system_reason(EISDIR));
     errno = 0;
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
+        fail("$", "cannot read the file" + system_reason(errno));
+    // Read once into a buffer of the file's size: a stream that grows would copy it as it grows.
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
         fail("$", "cannot read the file" + system_reason(errno));
     Json::CharReaderBuilder builder;
     builder["failIfExtra"] = true;
@@ -103,7 +111,8 @@ Json::Value fixture_context::read_file() const
     std::string errors;
     bool parsed = false;
     try {
-        parsed = Json::parseFromStream(builder, in, &document, &errors);
+        const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        parsed = reader->parse(text.data(), text.data() + text.size(), &document, &errors);
     } catch (const Json::Exception& error) {  // nesting beyond the reader's limit
         errors = error.what();
     }
@@ -187,7 +196,10 @@ std::vector<unsigned char> fixture_context::bytes(const Json::Value& value, cons
     if (!value.isString())
         fail(json_path, std::string("expected base64 text, not ") + type_name(value));
     std::vector<unsigned char> result;
-    if (!from_base64(value.asString(), result))
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    value.getString(&begin, &end);
+    if (!from_base64(std::string_view(begin, static_cast<std::size_t>(end - begin)), result))
         fail(json_path, "not valid base64");
     if (size != 0 && result.size() != size)
         fail(json_path, "expected " + std::to_string(size) + " bytes, not " + std::to_string(result.size()));

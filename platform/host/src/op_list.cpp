@@ -164,7 +164,12 @@ operation* TpOpList::OpByID(long id)
 void TpOpList::insert_at(int index, const operation& record)
 {
     items_.insert(items_.begin() + index, std::make_unique<operation>(record));
-    indexed_ = false;
+    // Appending moves no position: the index takes the new one (an id listed before keeps its
+    // first position), so a document loads in time that grows with its operations.
+    if (indexed_ && index + 1 == GetSize())
+        positions_.emplace(record.op_id, index);
+    else
+        indexed_ = false;
 }
 
 void TpOpList::remove_at(int index)
