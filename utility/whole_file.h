@@ -16,7 +16,8 @@ namespace utility {
 // (refused while another writer holds it). False, with a trace line naming `caller`, when a
 // step fails: the file at `path` then stays as it was, byte for byte, and the temporary is
 // removed; only a failure part way through writing the file itself leaves it cut, the
-// temporary then kept with the new bytes and named in a second trace line.
+// temporary then kept with the new bytes and named in a second trace line. Temporaries of
+// `path` whose process is gone (a write killed part way) are removed first.
 bool write_whole_file(const std::wstring& path, std::string_view bytes, const wchar_t* caller);
 
 }  // namespace utility
