@@ -111,6 +111,15 @@ TEST_F(WholeFileWrites, ADanglingLinkInAFilesPlaceIsReplacedNotWrittenThrough)
     EXPECT_TRUE(fs::is_empty(folder / "outside"));
 }
 
+TEST_F(WholeFileWrites, AProgramThatCannotBeWrittenToStandardOutputFailsThePost)
+{
+    const host_run::run_result ran = host_run::run("cd '" + (folder / "examples").string() + "' && '" +
+                                                   torvane_test::bin_dir() +
+                                                   "/torvane-host' post heidenhain_rotation.json 2>&1 >/dev/full");
+    EXPECT_EQ(ran.exit_code, 1);
+    EXPECT_EQ(ran.out, "torvane-host: the program cannot be written to standard output\n");
+}
+
 // The last id a document holds is 2147483646: the new operation that would take the one after
 // it is named and not made, and the command saves nothing.
 TEST_F(WholeFileWrites, ANewOperationThatWouldTakeTheLargestIdIsRefusedByName)
