@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using host_run::host_output;
 using host_run::slurp;
 
-// 2 KiB (blocks of 512 bytes, as the shell's ulimit counts them): less than any file below.
+// 2 KiB (4 KiB where the shell's ulimit counts blocks of 1024 bytes): less than any file below.
 const std::string limited = "trap '' XFSZ; ulimit -f 4; ";
 
 class WholeFileWrites : public host_run::folder_test {

@@ -45,13 +45,6 @@ void write_lines(const std::filesystem::path& file, const std::vector<std::strin
                               std::generic_category().message(made.failure)};
 }
 
-// The file ends with record 15000 "END", its header and its empty value line.
-bool ends_with_end_record(const std::string& bytes)
-{
-    const std::string end = "15000 END\r\n\r\n";
-    return bytes == end || bytes.ends_with("\n" + end);
-}
-
 std::string without_carriage_returns(const std::string& text)
 {
     std::string result;
