@@ -2,6 +2,8 @@
 
 #include "app/application.h"
 #include "app/cycle_menu.h"
+#include "app/message_box.h"
+#include "app/translator.h"
 #include "commands/commands.h"
 #include "commands/operation_dialog.h"
 #include "operations/probing_operation.h"
@@ -63,8 +65,15 @@ bool create_probing_operation(int kind)
     if (!probing::CycleSelectionMenu::PickCycle(pick))
         return false;
     OperationManager& manager = app->operation_manager;
-    if (!manager.create_operation(kind))
+    // The host stores no new operation (none is left an id the document can hold): named.
+    if (!manager.create_operation(kind)) {
+        probing::message_box(L"Torvane Probing",
+                             utility::format(probing::translate_format(
+                                                 L"The new operation of the cycle '%s' is not made: the document "
+                                                 L"stores no new operation"),
+                                             pick.cycle_id));
         return false;
+    }
     const int created_id = manager.current_id;
     if (removing_on_throw(manager, created_id, [&] { return give_chosen_cycle(*app, pick, kind); }))
         return true;

@@ -7,12 +7,15 @@
 #include "probing/json_text.h"
 #include "probing/output/toolpath.h"
 #include "probing/registry.h"
+#include "utility/files.h"
+#include "utility/whole_file.h"
 
 #include <json/value.h>
 #include <json/writer.h>
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -65,14 +68,15 @@ int test_operation_json(const char* path, unsigned char* flags, int& step)
     Json::Value output;
     path_now.to_json(output["probing_toolpath"]);
     output["probing_nc_output"] = nc_now;
-    std::ofstream out(std::string(path) + "_output");
-    if (!out.is_open())
-        return 6;
+    std::ostringstream text;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    Json::StyledStreamWriter("\t").write(out, output);  // right margin 74, final line feed
+    Json::StyledStreamWriter("\t").write(text, output);  // right margin 74, final line feed
 #pragma GCC diagnostic pop
-    out.close();
+    // Written whole: an output that cannot be written leaves the old one and is not made.
+    const std::string output_path = std::string(path) + "_output";
+    if (!utility::write_whole_file(utility::path_text(output_path), text.str(), L"ProbingTest_TestOperationJson"))
+        return 6;
 
     const std::vector<char> toolpath_now = probing::compact_json_text(output["probing_toolpath"]);
     flags[0] = 1;

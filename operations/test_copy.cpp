@@ -1,7 +1,9 @@
 #include "operations/test_copy.h"
 
 #include "app/application.h"
+#include "app/message_box.h"
 #include "app/preferences.h"
+#include "app/translator.h"
 #include "cam/entity_ref.h"
 #include "operations/probing_operation.h"
 #include "probing/json_text.h"
@@ -10,16 +12,15 @@
 #include "probing/result_without_variable.h"
 #include "probing/tool_json.h"
 #include "utility/debug_log.h"
-#include "utility/files.h"
 #include "utility/format.h"
 #include "utility/text.h"
+#include "utility/whole_file.h"
 
 #include <torvane/machine_groups.h>
 
 #include <json/value.h>
 #include <windows.h>
 
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -52,7 +53,7 @@ bool read_copied_operation(const operation& op, const std::vector<char>& data, o
 
 // The object of the operation data with the tool, the settings, the toolpath, the NC text,
 // the comment and the NC file name. Data that is no JSON object gives no copy, and a copy that
-// cannot be written is not built. The copy is made on an operation of its own, and the program
+// cannot be written is named in a box, the old copy kept. The copy is made on an operation of its own, and the program
 // gets back the label pool and the variable registry it had: a copy changes nothing it copies.
 void write_test_copy(operation& op, const std::vector<char>& data, bool loading)
 {
@@ -64,12 +65,6 @@ void write_test_copy(operation& op, const std::vector<char>& data, bool loading)
     Json::Value root;
     if (!parse_json_text(data, root) || !root.isObject())
         return;
-    // A file that does not open is skipped without a message.
-    std::ofstream file(utility::file_system_path(copy_path));
-    if (!file.is_open()) {
-        utility::write_log(L"operation::write_test_copy() - '" + copy_path + L"' cannot be opened, no test copy written\n");
-        return;
-    }
     ProbingApplication* app = probing_app();
     const std::optional<VariableRegistry> program_variables =
         app ? std::optional<VariableRegistry>(app->variables) : std::nullopt;
@@ -98,7 +93,11 @@ void write_test_copy(operation& op, const std::vector<char>& data, bool loading)
     root["operation_comment"] = utf8(op.comment);
     root["file_name"] = utf8(nc_file_name(op.id));
     const std::vector<char> text = compact_json_text(root);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    // The copy is written whole: one that cannot be written leaves the old copy and is named.
+    if (!utility::write_whole_file(copy_path, std::string_view(text.data(), text.size()),
+                                   L"operation::write_test_copy()"))
+        message_box(L"Torvane Probing",
+                    utility::format(translate_format(L"The test copy %s cannot be written"), copy_path));
 }
 
 }  // namespace
@@ -140,7 +139,7 @@ std::string cycles_nc_text(operation& op)
         if (writer.number_formats.refused_non_finite)
             writer.nc_text.resize(before);
     }
-    writer.stream.close();
+    writer.close();
     return utf8(writer.nc_text);
 }
 

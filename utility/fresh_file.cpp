@@ -16,27 +16,6 @@
 
 namespace utility {
 
-int create_exclusive_file(const std::filesystem::path& path, bool read_back)
-{
-    return ::open(path.c_str(), (read_back ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                  0666);
-}
-
-bool write_all(int descriptor, std::string_view bytes, int& failure)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            failure = written < 0 ? errno : EIO;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 void log_write_failure(const wchar_t* caller, const std::wstring& path, int failure)
 {
     write_log(format(L"%s - Cannot write '%s': %s\n", std::wstring(caller), path,

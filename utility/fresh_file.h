@@ -7,16 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include <torvane/whole_file.h>
+
 namespace utility {
 
-// A new file opened for writing (and reading, with `read_back`): created exclusively (never
-// through a link, never opening a FIFO or a device), mode 0666 less the umask. -1, with errno
-// set, when `path` exists or cannot be made.
-int create_exclusive_file(const std::filesystem::path& path, bool read_back = false);
-
-// Writes all of `bytes` from the descriptor's offset; false, with `failure` the error number,
-// when a write fails.
-bool write_all(int descriptor, std::string_view bytes, int& failure);
+// Exclusive creation and whole writes of a descriptor (torvane/whole_file.h).
+using host::create_exclusive_file;
+using host::write_all;
 
 // The trace line of a failed write: "<caller> - Cannot write '<path>': <reason of failure>".
 void log_write_failure(const wchar_t* caller, const std::wstring& path, int failure);

@@ -121,6 +121,10 @@ std::wstring read_whole_json_object(const std::wstring& path, Json::Value& value
     std::ifstream file(file_system_path(path), std::ios::binary);
     if (!file.is_open()) return L"it cannot be read";
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // A byte outside UTF-8 would be saved back as U+FFFD: the file is not taken.
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length)
+        if ((length = utf8_sequence_length(text, at)) == 0)
+            return L"it is not UTF-8 (byte " + std::to_wstring(at) + L")";
     if (!parse_json(text, value)) return L"it is not JSON";
     if (!value.isObject()) return L"it is not an object";
     return {};

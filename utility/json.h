@@ -32,8 +32,9 @@ const Json::Value& json_member(const Json::Value& object, const char* key);
 // (the value is left alone) or does not parse (the value holds what the reader left).
 bool read_json_file(const std::wstring& path, Json::Value& value);
 // The whole file as one JSON object in `value`: empty when it reads so, or when there is no
-// file (`value` left alone); otherwise why not ("it cannot be read", "it is not JSON", "it is
-// not an object"), so that a caller neither takes part of it nor saves over it.
+// file (`value` left alone); otherwise why not ("it cannot be read", "it is not UTF-8 (byte N)",
+// "it is not JSON", "it is not an object"), so that a caller neither takes part of it nor saves
+// over it.
 std::wstring read_whole_json_object(const std::wstring& path, Json::Value& value);
 // Replaces the file whole with the styled text of `value` (write_whole_file); false, with
 // the old file kept, when it cannot be written.

@@ -7,13 +7,9 @@
 
 namespace utility {
 
-// Writes `bytes` to a temporary of this write's own, "<path>.writing-<process>-<count>"
-// (created exclusively: two writers never share one, and the last rename wins whole), syncs
-// it, gives it the old file's permissions and renames it over `path` (over the file a
-// symbolic link names, when `path` is one). A file the user may not write is refused. Where
-// the rename would change the file's owner or group or part it from its other hard links,
-// the finished bytes are written into the file itself instead, under an exclusive lock
-// (refused while another writer holds it). False, with a trace line naming `caller`, when a
+// The host's whole write of `bytes` to the file at `path` (torvane/whole_file.h: a temporary
+// of its own renamed over the file, a link's file replaced, the in-place write where a rename
+// would change the owner or part hard links). False, with a trace line naming `caller`, when a
 // step fails: the file at `path` then stays as it was, byte for byte, and the temporary is
 // removed; only a failure part way through writing the file itself leaves it cut, the
 // temporary then kept with the new bytes and named in a second trace line.

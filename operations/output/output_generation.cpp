@@ -62,8 +62,7 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
     const bool opened = writer.open(mode, received_operation_id, misc, app && app->mill_turn, false, true);
     bool result = false;
     if (mode < 0 || mode > 7) {
-        writer.stream.close();
-        writer.stream.clear();
+        writer.close();
         return false;
     }
     writer.number_formats.refused_non_finite = false;
@@ -109,9 +108,7 @@ bool output_generation::dispatch(int mode, int operation_id, int misc, int recei
             return drop_label_shortage(mode, misc, received_operation_id, shortage);
     }
     writer.write_code(15000);
-    writer.stream.close();
-    writer.stream.clear();
-    return opened && result;
+    return writer.close() && opened && result;
 }
 
 bool output_generation::drop_non_finite_output(int mode, int operation_id, int misc, int received_operation_id)
@@ -161,8 +158,7 @@ bool output_generation::answer_only_status(int mode, int misc, int received_oper
     writer.open(mode, received_operation_id, misc, app && app->mill_turn, false, true);
     writer.write_status(status);
     writer.write_code(15000);
-    writer.stream.close();
-    writer.stream.clear();
+    writer.close();
     return false;
 }
 

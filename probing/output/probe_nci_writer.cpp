@@ -9,7 +9,9 @@
 #include "utility/debug_log.h"
 #include "utility/files.h"
 #include "utility/format.h"
+#include "utility/whole_file.h"
 
+#include <filesystem>
 #include <string>
 
 namespace probing {
@@ -86,18 +88,34 @@ bool probe_nci_writer::open(int mode, int op_id, int misc, bool per_call_name, b
     if (stream.is_open())
         stream.close();
     stream.clear();
+    collecting_ = false;
+    file_bytes_.clear();
     folder_hold_ = cam::HoldPostingFiles(cam::PostingFilesFolder(per_call_name), false);
     if (!folder_hold_) {
         utility::write_log(L"probe_nci_writer::open() - Another post writes into the folder, not written: " + path +
                            L"\n");
         return false;
     }
-    if (path != opened_path_) {
-        opened_file_ = utility::file_system_path(path).string();
-        opened_path_ = path;
-    }
-    stream.open(opened_file_, std::ios::out | std::ios::binary | std::ios::trunc);
-    return stream.is_open();
+    opened_path_ = path;
+    // The file is written at close; what cannot take it (no folder, a folder in its place)
+    // fails here already.
+    std::error_code error;
+    const std::filesystem::path file = utility::file_system_path(path);
+    collecting_ = std::filesystem::is_directory(file.parent_path(), error) && !std::filesystem::is_directory(file, error);
+    return collecting_;
+}
+
+bool probe_nci_writer::close()
+{
+    if (stream.is_open())
+        stream.close();
+    stream.clear();
+    if (!collecting_)
+        return true;
+    collecting_ = false;
+    const bool written = utility::write_whole_file(opened_path_, file_bytes_, L"probe_nci_writer::close()");
+    file_bytes_.clear();
+    return written;
 }
 
 void probe_nci_writer::set_up_formats_and_language(const ProbingAppSettings& settings)
@@ -127,6 +145,10 @@ void probe_nci_writer::write_file_line(const std::wstring& text)
 
 void probe_nci_writer::write_file_bytes(std::string_view line)
 {
+    if (collecting_) {
+        file_bytes_ += line;
+        return;
+    }
     // As write and flush do, without their sentries: a failed stream takes nothing more.
     if (!stream.good())
         return;

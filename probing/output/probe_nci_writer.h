@@ -9,7 +9,8 @@
 //
 // Record operations write only while record_mode is set, text operations append to nc_text
 // only while text_mode is set; both may be set at once. Writes to a stream that is not open
-// are discarded.
+// are discarded. The file of `open` is written whole by `close` (utility::write_whole_file):
+// a reader meets the old file or the whole new one, never records cut part way.
 #pragma once
 
 #include "app/translator.h"
@@ -47,12 +48,16 @@ public:
     // record_mode to `record`. Then parses the five number formats from the settings of the
     // application object (defaults without one) and loads the translator with the settings'
     // output language, both only when they differ from what the writer's last open set up. Without `record` it returns false and touches no file. Otherwise it
-    // opens (and empties) <NC folder>/Probing/<mode>_<op_id>_<misc>_Probing.PrbNci when
+    // takes the records for <NC folder>/Probing/<mode>_<op_id>_<misc>_Probing.PrbNci when
     // `per_call_name` is set, <NCI folder>/Probing.PrbNci when not, and returns whether the
-    // file is open. The writer holds the folder's posting lock (cam/posting_files.h) until
+    // file can be written. The writer holds the folder's posting lock (cam/posting_files.h) until
     // its next open, and leaves the file alone, false, while another process posts into the
-    // folder. Closing the stream is the caller's step.
+    // folder; false too when the file cannot be made there (no folder, a folder in its place).
+    // The records are kept until `close` writes them.
     bool open(int mode, int op_id, int misc, bool per_call_name, bool text, bool record);
+    // Closes the stream and writes the records since `open` whole into its file; false, after a
+    // trace line naming the file, when they could not be written (the file then stays as it was).
+    bool close();
 
     void write_code(int code);
     void write_record(int code, const utility::variant& value);
@@ -121,8 +126,9 @@ private:
     std::wstring checked_language_;
     std::unordered_map<int, std::string> code_lines_;
     std::string line_bytes_;  // the line being written
-    std::wstring opened_path_;  // the last file opened, as given and as the file system names it
-    std::string opened_file_;
+    bool collecting_ = false;  // records go to file_bytes_ for the file of `open`
+    std::string file_bytes_;
+    std::wstring opened_path_;  // the last file opened
     std::shared_ptr<utility::file_lock> folder_hold_;
 };
 

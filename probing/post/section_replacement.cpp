@@ -54,8 +54,10 @@ bool section_lines(const utility::fresh_file& temporary, std::vector<std::wstrin
     return inside;
 }
 
-// The untouched copy (once) and the dated copy of the post; false when one cannot be made.
-bool make_backups(const fs::path& post, const std::wstring& folder, const std::wstring& post_name)
+// The untouched copy (once) and the dated copy of the post's bytes, each written whole; false
+// when one cannot be made.
+bool make_backups(const fs::path& post, const std::string& post_bytes, const std::wstring& folder,
+                  const std::wstring& post_name)
 {
     std::error_code error;
     fs::create_directories(utility::file_system_path(folder), error);
@@ -64,7 +66,7 @@ bool make_backups(const fs::path& post, const std::wstring& folder, const std::w
         return false;
     }
     const std::wstring original = join_path(folder, {post_name + L"_original.txt"});
-    if (!utility::file_exists(original) && !fs::copy_file(post, utility::file_system_path(original), error)) {
+    if (!utility::file_exists(original) && !utility::write_whole_file(original, post_bytes, L"make_backups")) {
         utility::write_log(utility::format(L"Cannot copy the post to '%s'\n", original));
         return false;
     }
@@ -80,7 +82,7 @@ bool make_backups(const fs::path& post, const std::wstring& folder, const std::w
     const fs::path dated = utility::file_system_path(dated_text);
     if (fs::exists(dated, error) && !(fs::last_write_time(post, error) > fs::last_write_time(dated, error)))
         return true;
-    if (!fs::copy_file(post, dated, fs::copy_options::overwrite_existing, error)) {
+    if (!utility::write_whole_file(dated_text, post_bytes, L"make_backups")) {
         utility::write_log(utility::format(L"Cannot copy the post to '%s'\n", dated_text));
         return false;
     }
@@ -166,7 +168,7 @@ bool rebuild_post(const PostFileInfo& files, const utility::fresh_file& temporar
 
     if (backup_folder.empty())
         utility::write_log(L"No shared directory: the post is written without backups\n");
-    else if (!make_backups(utility::file_system_path(files.post_path), backup_folder, files.post_name))
+    else if (!make_backups(utility::file_system_path(files.post_path), post, backup_folder, files.post_name))
         return false;
     if (!write_post_file(files.post_path, bytes)) {
         utility::write_log(utility::format(L"Cannot write the post '%s'\n", files.post_path));

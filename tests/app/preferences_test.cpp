@@ -163,6 +163,8 @@ TEST_F(PreferencesTest, AFileThatDoesNotReadWholeKeepsTheValuesIsNamedAndIsNever
         {"{ not json", L"it is not JSON"},
         {"{\"automatic_plane_selection\": true \"toolpath_colors\": {\"inactive\": 3}}", L"it is not JSON"},
         {"[true, false]", L"it is not an object"},
+        // A Latin-1 byte in a member this version does not know would be saved back as U+FFFD.
+        {"{\"use_wcs_origin\": false, \"note\": \"caf\xE9\"}", L"it is not UTF-8 (byte 38)"},
     };
     for (const auto& [text, why] : files) {
         SCOPED_TRACE(text.substr(0, 40));

@@ -258,6 +258,19 @@ TEST_F(HostOpList, ADeletedRecordsIdIsNeverGivenAgain)
     EXPECT_EQ(fifth.op_id, 11);
 }
 
+// A document holds ids below 2147483647: the store that would take it fails and lists nothing.
+TEST_F(HostOpList, AStoreThatWouldTakeTheLargestIdFails)
+{
+    host::set_last_operation_id(2147483645);
+    operation last = record_in(1);
+    EXPECT_EQ(call(last, 2), 1);
+    EXPECT_EQ(last.op_id, 2147483646);
+    operation none_left = record_in(1);
+    EXPECT_EQ(call(none_left, 2), 0);
+    EXPECT_EQ(none_left.op_id, 0);
+    EXPECT_EQ(listed_ids(), (std::vector<int>{2147483646}));
+}
+
 TEST_F(HostOpList, InvalidateMarksTheNciOfAListedRecordOnly)
 {
     operation record = record_in(1);

@@ -1,8 +1,13 @@
 #include "win32_fixture.h"
 
+#include "support/file_size_limit.h"
+#include "support/whole_file_temporaries.h"
+
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace win32_registry_test {
 
@@ -170,6 +175,26 @@ protected:
     }
     std::filesystem::path root;
 };
+
+// A hive whose file cannot be written whole (a full disk) keeps its old file.
+TEST_F(Win32RegistryFiles, AHiveFileThatCannotBeWrittenKeepsItsOldBytes) {
+    win32::set_registry_root(root);
+    win32::set_registry_value(HKEY_LOCAL_MACHINE, key_path, L"Directory", L"/old");
+    const std::filesystem::path file = root / "HKEY_LOCAL_MACHINE.reg";
+    const auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    const std::string before = bytes();
+    {
+        const torvane_test::file_size_limit limit(before.size() + 100);
+        win32::set_registry_value(HKEY_LOCAL_MACHINE, key_path, L"Directory", std::wstring(4000, L'x'));
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(torvane_test::whole_file_temporaries(file).empty());
+    win32::reload_registry();
+    EXPECT_EQ(query(HKEY_LOCAL_MACHINE, key_path, L"Directory"), L"/old");
+}
 
 TEST_F(Win32RegistryFiles, ValuesSurviveAReload) {
     const std::wstring awkward = L"C:\\Torvane\\Data\tä\n\"€\\";

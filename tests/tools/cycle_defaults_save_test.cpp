@@ -70,6 +70,8 @@ TEST_F(CycleDefaultsSave, AFileThatDoesNotReadWholeIsNamedAndKeptAndTheOperation
          R"("TCH_PROBE_422": {"parameters": {}}}})",
          "it is not JSON"},
         {"", "it is not JSON"},
+        // A Latin-1 byte in another cycle's entry would be saved back as U+FFFD.
+        {"{\"cycles\": {\"TCH_PROBE_420\": {\"note\": \"caf\xE9\"}}}", "it is not UTF-8 (byte 42)"},
     };
     for (const auto& [text, reason] : files) {
         SCOPED_TRACE(text);

@@ -227,15 +227,18 @@ TEST_F(PostCommand, RegenPrintsTheOperationsNciRecords)
               "0 end -30. 45. 25. feed -2.\n");
 }
 
-TEST_F(PostCommand, ACallThatLeavesNoFileEndsThePostWithCodeOne)
+// What lies under the call's name and cannot be removed (another user's file in a shared
+// folder, here a folder) is never read as the call's file.
+TEST_F(PostCommand, ACallWhoseOldFileCannotBeRemovedEndsThePostWithCodeOne)
 {
     const std::string document = copy_of_mill_example(folder, [](Json::Value&) {});
     fs::create_directories(folder / "user" / "Mill" / "NCI" / "Probing.PrbNci" / "in the way");
     const host_output result = host("post " + document);
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "torvane-host: the call mode 6, OP_Id 1, Misc 0 left no file " +
-                              (folder / "user" / "Mill" / "NCI" / "Probing.PrbNci").string() + "\n");
+    EXPECT_EQ(result.err, "torvane-host: the call mode 6, OP_Id 1, Misc 0 cannot remove the file " +
+                              (folder / "user" / "Mill" / "NCI" / "Probing.PrbNci").string() +
+                              " an earlier call left: Directory not empty\n");
 }
 
 TEST_F(PostCommand, ARefusedGateAndBadArgumentsExitWithTheirCodes)

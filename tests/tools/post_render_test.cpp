@@ -47,6 +47,18 @@ TEST(PrbNciReader, AValueLineOfDigitsIsAValueNotAStatus)
     EXPECT_EQ(items[0].value, "3");
 }
 
+// A file the post reads ends with the end record whole; one cut anywhere before does not.
+TEST(PrbNciReader, OnlyAFileEndingWithTheWholeEndRecordEndsWithIt)
+{
+    const std::string file = "0\r\n" + record(9207, "output_string", "Q263  =") + end_record;
+    EXPECT_TRUE(ends_with_end_record(file));
+    EXPECT_TRUE(ends_with_end_record(end_record));
+    for (std::size_t cut = 0; cut < file.size(); ++cut)
+        EXPECT_FALSE(ends_with_end_record(file.substr(0, cut))) << cut;
+    EXPECT_FALSE(ends_with_end_record("0\r\n" + record(9207, "output_string", "15000 END")));
+    EXPECT_FALSE(ends_with_end_record("0\r\nX15000 END\r\n\r\n"));
+}
+
 struct render_case {
     const char* what;
     std::string file;

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -282,6 +283,32 @@ TEST_F(WholeFile, AFifoOrALinkUnderTheOldTemporaryNameIsLeftAlone)
         EXPECT_EQ(fs::symlink_status(planted).type(), c.type);
         fs::remove(planted);
     }
+}
+
+// The temporaries of a write killed part way go with the file's next write; those of a write
+// still running (its process alive, this one's own included) and names of another form stay.
+TEST_F(WholeFile, ATemporaryOfAGoneProcessGoesWithTheNextWrite)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const fs::path file = folder / "preferences.json";
+    const std::string left = "preferences.json.writing-" + std::to_string(gone) + "-3";
+    const std::vector<std::string> kept = {
+        "preferences.json.writing-" + std::to_string(::getppid()) + "-0",  // a live process
+        "preferences.json.writing-" + std::to_string(::getpid()) + "-7",   // this one
+        "preferences.json.writing-x-1", "other.json.writing-" + std::to_string(gone) + "-3"};
+    for (const std::string& name : kept)
+        std::ofstream(folder / name) << "part";
+    std::ofstream(folder / left) << "part";
+    ASSERT_TRUE(utility::write_whole_file(file.wstring(), "new", L"test"));
+    EXPECT_EQ(read(file), "new");
+    std::vector<std::string> expected = kept;
+    expected.push_back("preferences.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names(), expected);
 }
 
 // Two writers of one temporary name: the second removes the first's file as stale and makes

@@ -72,7 +72,9 @@ int post_command(loaded_addin& addin, const std::vector<std::string>& arguments)
         throw command_failure{error.what()};
     }
     fail_on_refused_box_answer();
-    std::cout << driver.output();
+    std::cout << driver.output() << std::flush;
+    if (!std::cout)
+        throw command_failure{"the program cannot be written to standard output"};
     return driver.left_out().empty() && !driver.refused() ? exit_success : exit_failure;
 }
 

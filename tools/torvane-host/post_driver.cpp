@@ -7,6 +7,7 @@
 #include <torvane/op_list.h>
 #include <torvane/post_lines.h>
 #include <torvane/record_fields.h>
+#include <torvane/whole_file.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -33,12 +34,15 @@ std::string read_bytes(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// 8-bit text, CR LF after every line.
+// 8-bit text, CR LF after every line, written whole; a file that cannot be written fails the post.
 void write_lines(const std::filesystem::path& file, const std::vector<std::string>& lines)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::string bytes;
     for (const std::string& line : lines)
-        out << line << "\r\n";
+        bytes += line + "\r\n";
+    if (const host::whole_file_write made = host::write_whole_file(file, bytes); made.failure != 0)
+        throw command_failure{"cannot write the file " + file.string() + ": " +
+                              std::generic_category().message(made.failure)};
 }
 
 std::string without_carriage_returns(const std::string& text)
@@ -93,8 +97,11 @@ std::vector<prbnci_item> post_driver::call(int mode, int operation_id, int misc)
         mill_turn_ ? folder_ / (std::to_string(mode) + "_" + std::to_string(operation_id) + "_" + std::to_string(misc) +
                                 "_Probing.PrbNci")
                    : folder_ / "Probing.PrbNci";
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
+    // The call reads only the file it makes: one left by another call or user must go first.
+    std::error_code error;
+    if (!std::filesystem::remove(file, error) && error)
+        throw command_failure{"the call " + call_name(mode, operation_id, misc) + " cannot remove the file " +
+                              file.string() + " an earlier call left: " + error.message()};
     if (mill_turn_) {
         std::vector<std::string> lines{"Mode = " + std::to_string(mode)};
         if (mode == 6) {
@@ -116,6 +123,9 @@ std::vector<prbnci_item> post_driver::call(int mode, int operation_id, int misc)
     if (!std::filesystem::is_regular_file(file))
         throw command_failure{"the call " + call_name(mode, operation_id, misc) + " left no file " + file.string()};
     const std::string bytes = read_bytes(file);
+    if (!ends_with_end_record(bytes))
+        throw command_failure{"the call " + call_name(mode, operation_id, misc) + " left the file " + file.string() +
+                              " cut: it does not end with record 15000 END"};
     if (options_.records)
         records_ += "== " + call_name(mode, operation_id, misc) + " ==\n" +
                     without_carriage_returns(latin1_to_utf8(bytes));

@@ -82,6 +82,12 @@ std::vector<prbnci_item> read_prbnci(const std::string& bytes)
     return items;
 }
 
+bool ends_with_end_record(const std::string& bytes)
+{
+    const std::string end = "15000 END\r\n\r\n";
+    return bytes == end || bytes.ends_with("\n" + end);
+}
+
 long first_status(const std::vector<prbnci_item>& items)
 {
     for (const prbnci_item& item : items)

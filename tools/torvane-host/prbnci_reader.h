@@ -18,6 +18,10 @@ struct prbnci_item {
 // are passed over.
 std::vector<prbnci_item> read_prbnci(const std::string& bytes);
 
+// True when the file ends with record 15000 "END", its header line and its empty value line,
+// as every call's file does that was written whole.
+bool ends_with_end_record(const std::string& bytes);
+
 // The bytes decoded as Latin-1, as UTF-8.
 std::string latin1_to_utf8(const std::string& bytes);
 

@@ -31,8 +31,7 @@ cycle_nc_text make_cycle_nc_text(probing::probe_cycle& cycle)
     probing::probe_nci_writer writer;
     writer.open(-1, -1, -1, app->mill_turn, true, true);
     cycle.on_output_after_coordinates(writer, true, true);
-    writer.stream.close();
-    writer.stream.clear();
+    writer.close();
     made.text = writer.nc_text;
     int lines = 1;
     for (std::size_t at = made.text.find(L"\r\n"); at != std::wstring::npos; at = made.text.find(L"\r\n", at + 2))

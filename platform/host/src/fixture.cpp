@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include <torvane/document.h>
+#include <torvane/whole_file.h>
 
 #include <json/json.h>
 
@@ -282,9 +283,9 @@ bool write_json_file(const std::filesystem::path& file, const Json::Value& docum
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
-    std::ofstream out(file, std::ios::binary);
-    out << Json::writeString(builder, document) << '\n';
-    return static_cast<bool>(out);
+    const whole_file_write made = write_whole_file(file, Json::writeString(builder, document) + '\n');
+    errno = made.failure;
+    return made.failure == 0;
 }
 
 void load_document(const std::filesystem::path& file)

@@ -59,7 +59,8 @@ std::wstring from_utf8(const std::string& text);
 std::filesystem::path file_system_path(const std::wstring& path);
 std::wstring wide_path(const std::filesystem::path& path);
 std::string to_base64(const void* data, std::size_t size);
-// Writes `document` as indented UTF-8 JSON ending in a newline; false when it cannot be written.
+// Writes `document` whole (write_whole_file) as indented UTF-8 JSON ending in a newline; false,
+// with errno set and the old file kept, when it cannot be written.
 bool write_json_file(const std::filesystem::path& file, const Json::Value& document);
 
 // The sections of the document, loaded in this order (each may refer to what the ones before

@@ -9,6 +9,7 @@
 #include <torvane/views.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
@@ -55,7 +56,11 @@ bool store(TpOpList& list, operation& record)
     for (int i = 0; i < list.GetSize(); ++i)
         if (list[i].group_id == record.group_id)
             insert_at = i + 1;
-    record.op_id = host::next_operation_id();
+    // The largest integer is no operation id a document can hold: a store that would take it fails.
+    const int id = host::next_operation_id();
+    if (id == std::numeric_limits<int>::max())
+        return false;
+    record.op_id = id;
     record.change_stamp += 1;
     list.insert_at(insert_at, record);
     return true;

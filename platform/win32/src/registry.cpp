@@ -2,6 +2,7 @@
 #include "internal.h"
 
 #include <win32_standin.h>
+#include <torvane/whole_file.h>
 
 #include <fstream>
 #include <map>
@@ -150,18 +151,14 @@ void write_hive(const hive_info& hive) {
     if (!root) return;
     std::error_code error;
     std::filesystem::create_directories(*root, error);
-    std::filesystem::path file = *root / hive.file;
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const auto& [upper, key] : trees[hive.handle]) {
-            out << "K\t" << escape(key.path) << '\n';
-            for (const auto& [name, value] : key.values)
-                out << "V\t" << escape(value.name) << '\t' << escape(value.data) << '\n';
-        }
+    std::ostringstream out;
+    for (const auto& [upper, key] : trees[hive.handle]) {
+        out << "K\t" << escape(key.path) << '\n';
+        for (const auto& [name, value] : key.values)
+            out << "V\t" << escape(value.name) << '\t' << escape(value.data) << '\n';
     }
-    std::filesystem::rename(temporary, file, error);
+    // Whole or not at all: a hive that cannot be written keeps its old file.
+    host::write_whole_file(*root / hive.file, out.str());
 }
 
 void write_hive(HKEY handle) {

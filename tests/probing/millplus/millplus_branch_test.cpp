@@ -145,7 +145,6 @@ TEST_F(MillPlusBranch, EveryActionCode)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        writer.stream.close();
         open_writer();
         millplus::write_branch_action({writer, L"C", L"PRB_PROGRAM_END"}, row.action, row.goto_id, row.comment);
         EXPECT_EQ(written_records(), row.expected);

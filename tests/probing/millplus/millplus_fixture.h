@@ -191,7 +191,7 @@ protected:
 
     void TearDown() override
     {
-        writer.stream.close();
+        writer.close();
         NciWriterFixture::TearDown();
     }
 
@@ -204,9 +204,11 @@ protected:
         writer.translator.builtin_table = probing::load_builtin_translations();
     }
 
+    // The records written since the writer was opened or last read: the writer's file once it
+    // is closed; the writer is opened again for what follows.
     records written_records()
     {
-        writer.stream.flush();
+        writer.close();
         std::ifstream in(nci_file(), std::ios::binary);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);)
@@ -214,6 +216,7 @@ protected:
         records out;
         for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
             out.push_back(lines[i] + "|" + lines[i + 1]);
+        writer.open(1, 1, 1, false, false, true);
         return out;
     }
 

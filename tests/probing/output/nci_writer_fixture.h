@@ -35,10 +35,10 @@ protected:
     std::filesystem::path nc_folder() const { return folder / "user" / "Mill" / "NC"; }
     std::filesystem::path nci_file() const { return nci_folder() / "Probing.PrbNci"; }
 
-    // The file's bytes after the stream is closed.
+    // The file's bytes after the writer is closed.
     std::string written(probing::probe_nci_writer& writer, const std::filesystem::path& path)
     {
-        writer.stream.close();
+        writer.close();
         return read_file(path);
     }
 };

@@ -8,6 +8,7 @@
 #include <torvane/machine_groups.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 #include <sys/stat.h>
@@ -704,6 +705,9 @@ struct failure_case {
 
 class SectionWriterFailure : public SectionWriter, public ::testing::WithParamInterface<failure_case> {};
 
+// A file size limit below the post's size while the writer runs: its first backup fails part way.
+std::optional<torvane_test::file_size_limit> backup_limit;
+
 TEST_P(SectionWriterFailure, LeavesThePostShowsOneBoxAndReturnsFalse)
 {
     ASSERT_TRUE(acquire_application(false));
@@ -729,6 +733,7 @@ TEST_P(SectionWriterFailure, LeavesThePostShowsOneBoxAndReturnsFalse)
     EXPECT_TRUE(win32::message_boxes().empty());
     EXPECT_EQ(read_file(post), before);
     EXPECT_TRUE(post_temporaries().empty());
+    backup_limit.reset();
 }
 
 using W = const writer_files&;
@@ -770,6 +775,12 @@ INSTANTIATE_TEST_SUITE_P(
                      false, false},
         failure_case{"UntouchedCopyCannotBeMade",
                      [](W w) { fs::create_directories(w.backups / "machine_original.txt"); }, false, false},
+        failure_case{"UntouchedCopyFailsPartWay",
+                     [](W w) {
+                         std::ofstream(w.post, std::ios::binary | std::ios::app) << std::string(8000, '(') << "\r\n";
+                         backup_limit.emplace(4000);
+                     },
+                     false, false},
         failure_case{"DatedBackupCannotBeMade",
                      [](W w) {
                          fs::create_directories(w.dated / "inside");

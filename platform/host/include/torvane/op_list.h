@@ -64,7 +64,8 @@ TpOpMgr& MainOpMgr();
 //   2  store or rewrite. A record whose id is 0 or less, or unknown, gets the next id
 //      (next_operation_id: the id of a record deleted once it was no longer new is never given
 //      again in the document),
-//      written into `record`, and is inserted after the last listed record of its group
+//      written into `record`; a store that would take 2147483647, which no document holds,
+//      fails, and is inserted after the last listed record of its group
 //      (group_id), or at the end when the group has none. A known id overwrites the
 //      listed record. Every store raises the change stamp (the larger of the listed and the
 //      given stamp, plus one) in both the listed record and `record`.

@@ -1,0 +1,40 @@
+// Files rewritten whole: the new bytes go to a temporary beside the file, are synced and
+// renamed over it, so a reader meets either the old file or the new one, never a cut one.
+// The add-in's writers (utility/whole_file.h) and the host's own go through here.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace host {
+
+// What a whole write left: `failure` 0 when the file holds the new bytes, else the error
+// number of the step that failed; `kept` names the temporary that holds the new bytes when
+// the file itself was cut part way.
+struct whole_file_write {
+    int failure = 0;
+    std::filesystem::path kept;
+};
+
+// Writes `bytes` to a temporary of this write's own, "<path>.writing-<process>-<count>"
+// (created exclusively: two writers never share one, and the last rename wins whole), syncs
+// it, gives it the old file's permissions and renames it over `path` (over the file a
+// symbolic link names, when `path` is one). A file the user may not write is refused. Where
+// the rename would change the file's owner or group or part it from its other hard links,
+// the finished bytes are written into the file itself instead, under an exclusive lock
+// (refused while another writer holds it). When a step fails the file at `path` stays as it
+// was, byte for byte, and the temporary is removed; only a failure part way through writing
+// the file itself leaves it cut, the temporary then kept. Temporaries of `path` whose process
+// is gone (a write killed part way) are removed first.
+whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes);
+
+// A new file opened for writing (and reading, with `read_back`): created exclusively (never
+// through a link, never opening a FIFO or a device), mode 0666 less the umask. -1, with errno
+// set, when `path` exists or cannot be made.
+int create_exclusive_file(const std::filesystem::path& path, bool read_back = false);
+
+// Writes all of `bytes` from the descriptor's offset; false, with `failure` the error number,
+// when a write fails.
+bool write_all(int descriptor, std::string_view bytes, int& failure);
+
+}  // namespace host

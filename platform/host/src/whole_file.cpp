@@ -1,0 +1,198 @@
+#include <torvane/whole_file.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host {
+
+int create_exclusive_file(const std::filesystem::path& path, bool read_back)
+{
+    return ::open(path.c_str(), (read_back ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                  0666);
+}
+
+bool write_all(int descriptor, std::string_view bytes, int& failure)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            failure = written < 0 ? errno : EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+namespace whole_file {
+
+namespace fs = std::filesystem;
+
+// Tries before a write gives up on finding a free temporary name.
+constexpr int temporary_name_tries = 100;
+
+// The renamed entry reaches the disk with its folder.
+void sync_folder(const fs::path& folder)
+{
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+// A temporary of this write's own beside `target`: "<target>.writing-<process>-<count>",
+// created exclusively. -1, with errno set, when none can be made.
+int create_temporary(const fs::path& target, fs::path& temporary)
+{
+    static std::atomic<unsigned> count{0};
+    for (int tries = 0; tries < temporary_name_tries; ++tries) {
+        temporary = target;
+        temporary += ".writing-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+        const int descriptor = create_exclusive_file(temporary);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+// Removes the temporaries of `target` that a write killed part way left: those named
+// "<target>.writing-<process>-<count>" whose process is gone.
+void remove_left_temporaries(const fs::path& target)
+{
+    const std::string start = target.filename().string() + ".writing-";
+    std::error_code error;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(target.parent_path().empty() ? fs::path(".") : target.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(start, 0) != 0 || !entry.is_regular_file(error) || entry.is_symlink(error))
+            continue;
+        const std::string rest = name.substr(start.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789-") != std::string::npos)
+            continue;
+        const long process = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+        if (process > 0 && process != ::getpid() && ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH)
+            fs::remove(entry.path(), error);
+    }
+}
+
+bool sync_and_close(int descriptor, bool written, int& failure)
+{
+    if (written && ::fsync(descriptor) != 0) {
+        failure = errno;
+        written = false;
+    }
+    if (::close(descriptor) != 0 && written) {
+        failure = errno;
+        written = false;
+    }
+    return written;
+}
+
+// Writes `bytes` into the file `target` itself, which must still be the file `old` names,
+// under an exclusive lock that another writer may not hold. `started` tells whether a byte of
+// the file may have changed.
+bool write_in_place(const fs::path& target, const struct stat& old, std::string_view bytes, int& failure,
+                    bool& started)
+{
+    started = false;
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        failure = errno;
+        return false;
+    }
+    struct stat now {};
+    bool written = ::fstat(descriptor, &now) == 0;
+    if (!written)
+        failure = errno;
+    else if (!S_ISREG(now.st_mode) || now.st_dev != old.st_dev || now.st_ino != old.st_ino) {
+        failure = EAGAIN;  // replaced since it was looked at
+        written = false;
+    } else if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        failure = errno;
+        written = false;
+    }
+    if (written) {
+        started = true;
+        written = write_all(descriptor, bytes, failure);
+        if (written && ::ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0) {
+            failure = errno;
+            written = false;
+        }
+    }
+    return sync_and_close(descriptor, written, failure);
+}
+
+}  // namespace whole_file
+
+whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path target = path;
+    if (fs::is_symlink(target, error))
+        if (fs::path resolved = fs::canonical(target, error); !error)
+            target = resolved;
+
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    // The user must be able to write the file itself, as an in-place write would need.
+    if (existed && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return {errno, {}};
+
+    whole_file::remove_left_temporaries(target);
+    int failure = 0;
+    fs::path temporary;
+    const int descriptor = whole_file::create_temporary(target, temporary);
+    if (descriptor < 0)
+        return {errno, {}};
+    bool written = write_all(descriptor, bytes, failure);
+    struct stat made {};
+    if (written && existed && ::fchmod(descriptor, old.st_mode & 07777) != 0) {
+        failure = errno;
+        written = false;
+    }
+    if (written && ::fstat(descriptor, &made) != 0) {
+        failure = errno;
+        written = false;
+    }
+    written = whole_file::sync_and_close(descriptor, written, failure);
+
+    // A rename would give the file a new owner or group, or part it from its other names.
+    const bool in_place = existed && (old.st_nlink > 1 || old.st_uid != made.st_uid || old.st_gid != made.st_gid);
+    bool started = false;
+    if (written && in_place) {
+        written = whole_file::write_in_place(target, old, bytes, failure, started);
+    } else if (written) {
+        fs::rename(temporary, target, error);
+        if (error) {
+            failure = error.value();
+            written = false;
+        }
+    }
+    if (!written) {
+        // A file cut part way keeps the whole new bytes beside it.
+        if (started)
+            return {failure, temporary};
+        fs::remove(temporary, error);
+        return {failure, {}};
+    }
+    if (in_place)
+        fs::remove(temporary, error);
+    whole_file::sync_folder(target.parent_path());
+    return {};
+}
+
+}  // namespace host

@@ -1,0 +1,139 @@
+// The files torvane-host and the add-in write are whole or not written, and a write that fails
+// is an error: the test copy example posted, replayed and saved under a file size limit (the
+// signal ignored, so each write fails part way as on a full disk) and with a dangling link in
+// a file's place.
+#include "host_run.h"
+#include "support/test_paths.h"
+#include "support/whole_file_temporaries.h"
+
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+#include <json/writer.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace whole_file_writes_test {
+
+namespace fs = std::filesystem;
+
+using host_run::host_output;
+using host_run::slurp;
+
+// 2 KiB (4 KiB where the shell's ulimit counts blocks of 1024 bytes): less than any file below.
+const std::string limited = "trap '' XFSZ; ulimit -f 4; ";
+
+class WholeFileWrites : public host_run::folder_test {
+protected:
+    void SetUp() override
+    {
+        host_run::folder_test::SetUp();
+        fs::copy(fs::path(torvane_test::source_dir()) / "examples", folder / "examples", fs::copy_options::recursive);
+        fs::create_directories(folder / "shared");
+        std::ofstream(folder / "shared" / "preferences.json") << "{\"generate_test_files\": true}\n";
+    }
+
+    // torvane-host in the examples' copy with the test's shared folder; `prefix` runs before it.
+    host_output host(const std::string& arguments, const std::string& prefix = "") const
+    {
+        return host_run::run_captured(prefix + "cd '" + (folder / "examples").string() +
+                                          "' && TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() +
+                                          "' exec '" + torvane_test::bin_dir() + "/torvane-host' " + arguments,
+                                      folder);
+    }
+
+    fs::path copy() const { return folder / "examples" / "posts" / "heidenhain_test_copy_1_rotation.json"; }
+};
+
+TEST_F(WholeFileWrites, AFailedWriteKeepsTheOldFileWholeAndFailsTheCommandNamingIt)
+{
+    const host_output posted = host("post heidenhain_test_copy.json");
+    ASSERT_EQ(posted.exit_code, 0) << posted.err;
+    const std::string test_copy = slurp(copy());
+    ASSERT_GT(test_copy.size(), 2048u);
+    const host_output replayed = host("test-operation posts/heidenhain_test_copy_1_rotation.json");
+    ASSERT_EQ(replayed.out, "status 0 flags 1 1 1\n");
+    const fs::path output = copy().string() + "_output";
+    const std::string replay_output = slurp(output);
+    ASSERT_GT(replay_output.size(), 2048u);
+    const fs::path saved = folder / "saved.json";
+    const std::string old_document = std::string(4096, ' ') + "{}\n";
+    std::ofstream(saved) << old_document;
+
+    struct failing_run {
+        std::string arguments;
+        std::string out;
+        std::string error;  // begins the standard error
+        fs::path kept;      // stays as it was, with no temporary beside it
+    };
+    const std::vector<failing_run> runs = {
+        // The copy is named, and the first call whose file is not written whole ends the post
+        // with no program.
+        {"post heidenhain_test_copy.json", "",
+         "Torvane Probing: The test copy " + copy().string() +
+             " cannot be written\ntorvane-host: the call mode 1, OP_Id 1, Misc 1 left no file ",
+         copy()},
+        {"test-operation posts/heidenhain_test_copy_1_rotation.json", "status 6 flags 0 0 0\n", "", output},
+        {"run heidenhain_test_copy.json m_open_probing_settings --save '" + saved.string() + "'", "",
+         "torvane-host: " + saved.string() + ": cannot write the file: File too large\n", saved},
+    };
+    const std::vector<std::string> before = {test_copy, replay_output, old_document};
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const failing_run& run = runs[i];
+        const host_output ran = host(run.arguments, limited);
+        EXPECT_EQ(ran.exit_code, 1) << run.arguments << ran.err;
+        EXPECT_EQ(ran.out, run.out) << run.arguments;
+        EXPECT_EQ(ran.err.substr(0, run.error.size()), run.error) << run.arguments;
+        EXPECT_EQ(slurp(run.kept), before[i]) << run.arguments;
+        EXPECT_TRUE(torvane_test::whole_file_temporaries(run.kept).empty()) << run.arguments;
+    }
+}
+
+TEST_F(WholeFileWrites, ADanglingLinkInAFilesPlaceIsReplacedNotWrittenThrough)
+{
+    fs::create_directories(folder / "examples" / "posts");
+    fs::create_directories(folder / "outside");
+    fs::create_symlink(folder / "outside" / "copy.json", copy());
+    fs::create_symlink(folder / "outside" / "saved.json", folder / "saved.json");
+
+    const host_output posted = host("post heidenhain_test_copy.json");
+    EXPECT_EQ(posted.exit_code, 0) << posted.err;
+    const host_output saved =
+        host("run heidenhain_test_copy.json m_open_probing_settings --save '" + (folder / "saved.json").string() + "'");
+    EXPECT_EQ(saved.exit_code, 0) << saved.err;
+    for (const fs::path& file : {copy(), folder / "saved.json"}) {
+        EXPECT_FALSE(fs::is_symlink(file)) << file;
+        EXPECT_EQ(host_run::read_json(file).isObject(), true) << file;
+    }
+    EXPECT_TRUE(fs::is_empty(folder / "outside"));
+}
+
+TEST_F(WholeFileWrites, AProgramThatCannotBeWrittenToStandardOutputFailsThePost)
+{
+    const host_run::run_result ran = host_run::run("cd '" + (folder / "examples").string() + "' && '" +
+                                                   torvane_test::bin_dir() +
+                                                   "/torvane-host' post heidenhain_rotation.json 2>&1 >/dev/full");
+    EXPECT_EQ(ran.exit_code, 1);
+    EXPECT_EQ(ran.out, "torvane-host: the program cannot be written to standard output\n");
+}
+
+// The last id a document holds is 2147483646: the new operation that would take the one after
+// it is named and not made, and the command saves nothing.
+TEST_F(WholeFileWrites, ANewOperationThatWouldTakeTheLargestIdIsRefusedByName)
+{
+    Json::Value document = host_run::read_json(folder / "examples" / "heidenhain_hole_command.json");
+    document["last_operation_id"] = 2147483646;
+    std::ofstream(folder / "examples" / "last_id.json") << Json::writeString(Json::StreamWriterBuilder(), document);
+
+    const host_output ran = host("run last_id.json m_main --save '" + (folder / "saved.json").string() + "'");
+    EXPECT_EQ(ran.exit_code, 1);
+    EXPECT_EQ(ran.err, "Torvane Probing: The new operation of the cycle 'TCH_PROBE_421' is not made: the document "
+                       "stores no new operation\n"
+                       "torvane-host: the command ended before step 2 (tab \"Cycle\" of control 1272)\n");
+    EXPECT_FALSE(fs::exists(folder / "saved.json"));
+}
+
+}  // namespace whole_file_writes_test
