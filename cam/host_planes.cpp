@@ -103,6 +103,24 @@ bool DeletePlane(long plane_id)
     return !Hvn::Globals::Planes::GetPlanes().Remove({plane_id}, true, nullptr).empty();
 }
 
+std::set<long> ListedPlaneIds()
+{
+    std::set<long> ids;
+    for (const Plane* plane : Hvn::Globals::Planes::GetPlanes().GetPlanePtrs(false))
+        ids.insert(plane->GetLongID());
+    return ids;
+}
+
+void RemovePlanesAddedSince(const std::set<long>& kept)
+{
+    std::set<long> added;
+    for (const long id : ListedPlaneIds())
+        if (!kept.count(id))
+            added.insert(id);
+    if (!added.empty())
+        Hvn::Globals::Planes::GetPlanes().Remove(added, true, nullptr);
+}
+
 void SetOperationPlane(int operation_id, long plane_id, long wcs_id)
 {
     TorvanePlanes& planes = Hvn::Globals::Planes::GetPlanes();
