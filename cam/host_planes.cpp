@@ -113,12 +113,17 @@ std::set<long> ListedPlaneIds()
 
 void RemovePlanesAddedSince(const std::set<long>& kept)
 {
+    TorvanePlanes& planes = Hvn::Globals::Planes::GetPlanes();
     std::set<long> added;
     for (const long id : ListedPlaneIds())
         if (!kept.count(id))
             added.insert(id);
+    // A plane made active (the graphics view a surface pick turned) is the user's view, not the
+    // operation's.
+    for (int type = tool_plane_type; type <= wcs_plane_type; ++type)
+        added.erase(planes.GetActive(type));
     if (!added.empty())
-        Hvn::Globals::Planes::GetPlanes().Remove(added, true, nullptr);
+        planes.Remove(added, true, nullptr);
 }
 
 void SetOperationPlane(int operation_id, long plane_id, long wcs_id)

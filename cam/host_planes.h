@@ -38,7 +38,8 @@ bool IsPlaneAlignedWithView(long plane_id);
 bool DeletePlane(long plane_id);
 // The ids of the listed planes.
 std::set<long> ListedPlaneIds();
-// Removes every listed plane whose id `kept` does not hold: the planes made since it was read.
+// Removes every listed plane whose id `kept` does not hold (the planes made since it was read)
+// but those active for a plane type.
 void RemovePlanesAddedSince(const std::set<long>& kept);
 
 // Writes the plane's view record at 2160 and 2336 and the WCS's at 2512 of the operation

@@ -17,6 +17,8 @@
 #include "utility/json.h"
 #include "utility/text.h"
 
+#include <optional>
+
 namespace probing::measurement_results {
 
 namespace {
@@ -66,11 +68,12 @@ Json::Value annotate_entry(const Json::Value& entry, bool deviation_format, anno
 
     Json::Value result = entry;
     utility::vector_3d target;
-    std::set<int> ids;
+    std::optional<std::set<int>> ids;
     if (const auto geometry = cycle->geometry()) {
         geometry::entity_ref_set refs;
         geometry->collect_entity_refs(refs);
-        for (const auto& ref : refs) ids.insert(ref.first);
+        ids.emplace();
+        for (const auto& ref : refs) ids->insert(ref.first);
         annotation_context context;
         context.strategy = static_cast<int>(cycle->strategy().first);
         context.icon = cycle->picture_id();
@@ -93,7 +96,7 @@ Json::Value annotate_entry(const Json::Value& entry, bool deviation_format, anno
         }
     }
     maps.toolpaths[key] = path;
-    maps.feature_entities[key] = ids;
+    if (ids) maps.feature_entities[key] = *ids;
     if (popup) popup(key, target, entry);
     return result;
 }

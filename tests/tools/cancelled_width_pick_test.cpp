@@ -25,22 +25,8 @@ class CancelledWidthPick : public host_run::folder_test {};
 void add_lines_along_x(Json::Value& document)
 {
     const int id = document_edits::next_entity_id(document);
-    for (const double y : {40.0, 80.0}) {
-        Json::Value line(Json::objectValue);
-        line["type"] = "line";
-        line["id"] = id + static_cast<int>(y == 80.0);
-        line["level"] = 0;
-        line["color"] = 0;
-        line["attributes"]["point_style"] = 0;
-        line["attributes"]["style"] = 0;
-        line["attributes"]["width"] = 0.0;
-        for (const char* end : {"start", "end"}) {
-            line[end].append(std::string(end) == "start" ? 10.0 : 90.0);
-            line[end].append(y);
-            line[end].append(-5.0);
-        }
-        document["entities"].append(line);
-    }
+    document["entities"].append(document_edits::line_entity(id, 10, 40, 90, 40, -5));
+    document["entities"].append(document_edits::line_entity(id + 1, 10, 80, 90, 80, -5));
 }
 
 TEST_F(CancelledWidthPick, TheDocumentStaysAsItWas)

@@ -29,23 +29,8 @@ protected:
     {
         Json::Value d = document_edits::scratch_example("probing_mill_turn.json", folder);
         first_line = document_edits::next_entity_id(d);
-        for (const double y : {60.0, 80.0}) {
-            Json::Value line(Json::objectValue);
-            line["type"] = "line";
-            line["id"] = first_line + static_cast<int>(y == 80.0);
-            line["level"] = 0;
-            line["color"] = 0;
-            line["attributes"]["point_style"] = 0;
-            line["attributes"]["style"] = 0;
-            line["attributes"]["width"] = 0.0;
-            line["start"].append(20.0);
-            line["start"].append(y);
-            line["start"].append(-8.0);
-            line["end"].append(60.0);
-            line["end"].append(y);
-            line["end"].append(-8.0);
-            d["entities"].append(line);
-        }
+        d["entities"].append(document_edits::line_entity(first_line, 20, 60, 60, 60, -8));
+        d["entities"].append(document_edits::line_entity(first_line + 1, 20, 80, 60, 80, -8));
         const fs::path config = folder / "machines/Probing.config";
         std::string text = host_run::slurp(config);
         const std::string before = "#    <restartidrange>";
