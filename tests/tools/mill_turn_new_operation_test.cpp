@@ -1,9 +1,10 @@
-// torvane-host run of new operations on a scratch copy of the mill-turn example, its probing
-// settings listing the axis combination "Main spindle" (54) that no entity of the document
-// carries: the picker takes it as entity 0 and work offset 0; the first operation's plane for
-// that work offset is reused by the next operation that fits it (a width whose lines run along
-// X posts its width along Y, as the mill does in Top); a new operation cancelled after its pick,
-// or whose picker was cancelled, leaves the document byte for byte as it was.
+// torvane-host run of new operations on a scratch copy of the axis combination example, whose
+// machine's probing settings list "Main spindle" (54) that no entity of the document carries:
+// its script's point, the picker taking "Main spindle" as entity 0 and work offset 0, is saved
+// with a plane for that work offset; that plane is reused by the next operation that fits it (a
+// width whose lines run along X posts its width along Y, as the mill does in Top); a new
+// operation cancelled after its pick, or whose picker was cancelled, leaves the document byte
+// for byte as it was.
 #include "script_steps.h"
 #include "window_run.h"
 
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace mill_turn_new_operation_test {
@@ -23,23 +23,6 @@ using script_steps::on_control;
 
 class MillTurnNewOperation : public host_run::folder_test {
 protected:
-    // The example with two lines along X (y = 60 and 80) and its machine's probing settings
-    // listing "Main spindle".
-    Json::Value document()
-    {
-        Json::Value d = document_edits::scratch_example("probing_mill_turn.json", folder);
-        first_line = document_edits::next_entity_id(d);
-        d["entities"].append(document_edits::line_entity(first_line, 20, 60, 60, 60, -8));
-        d["entities"].append(document_edits::line_entity(first_line + 1, 20, 80, 60, 80, -8));
-        const fs::path config = folder / "machines/Probing.config";
-        std::string text = host_run::slurp(config);
-        const std::string before = "#    <restartidrange>";
-        EXPECT_NE(text.find(before), std::string::npos);
-        text.insert(text.find(before), "#    <axiscombination><combination><name>Main spindle</name>"
-                                       "<workoffset>54</workoffset></combination></axiscombination>\n");
-        std::ofstream(config, std::ios::binary) << text;
-        return d;
-    }
     // A new cycle of the Workpiece Inspection menu, its pick asked for and the picker's first
     // row chosen with OK.
     static Json::Value new_cycle(const char* cycle, const char* pick_menu)
@@ -79,20 +62,18 @@ protected:
         return planes;
     }
 
-    int first_line = 0;
+    static constexpr int first_line = 4;  // and 5: lines along X at y = 60 and 80
 };
 
 TEST_F(MillTurnNewOperation, APlaneForTheWorkOffsetIsReusedAndACancelKeepsNothing)
 {
-    const Json::Value start = document();
+    const Json::Value start = document_edits::scratch_example("mill_turn_axis_combination.json", folder);
     document_edits::save(start, folder / "start.json");
     const std::string program = window_run::program(folder, "start.json", "point.json");
 
-    // A point at Z-5 with "Main spindle": saved, its plane made for work offset 0.
-    Json::Value steps = new_cycle("Point One Axis (O9811)", "Select points");
-    pick(steps, 2);
-    save(steps);
-    host_run::host_output ran = window_run::run(folder, "point.json", start, steps, "m_main", folder / "shared");
+    // The example's point at Z-5 with "Main spindle": saved, its plane made for work offset 0.
+    host_run::host_output ran =
+        window_run::run(folder, "point.json", start, start["script"], "m_main", folder / "shared");
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     EXPECT_EQ(ran.err, "");
     const Json::Value point = saved();
@@ -105,13 +86,13 @@ TEST_F(MillTurnNewOperation, APlaneForTheWorkOffsetIsReusedAndACancelKeepsNothin
     const std::size_t end = program.rfind("M30\n");
     ASSERT_NE(end, std::string::npos);
     EXPECT_EQ(point_program.substr(0, end), program.substr(0, end));
-    EXPECT_EQ(point_program.substr(end), "G0 X60. Y15. Z20.\nN7 G65 P9832\nN8 G65 P9810 X60. Y15. Z20. F2000.\n"
-                                         "N9 G65 P9810 Z-2.\nN10 G65 P9811 Z-5.\nN11 G65 P9810 Z20.\nN12 G65 P9833\n"
+    EXPECT_EQ(point_program.substr(end), "T20 M6\nG0 X60. Y15. Z20.\nN1 G65 P9832\nN2 G65 P9810 X60. Y15. Z20. F2000.\n"
+                                         "N3 G65 P9810 Z-2.\nN4 G65 P9811 Z-5.\nN5 G65 P9810 Z20.\nN6 G65 P9833\n"
                                          "M30\n%\n");
     fs::copy_file(folder / "OUT.json", folder / "point.json", fs::copy_options::overwrite_existing);
 
     // A width on the two lines along X takes that plane: its width along Y, no plane added.
-    steps = new_cycle("Width Inside (O9812)", "Select lines");
+    Json::Value steps = new_cycle("Width Inside (O9812)", "Select lines");
     pick(steps, first_line);
     pick(steps, first_line + 1);
     save(steps);
