@@ -6,8 +6,8 @@
 #include <torvane/views.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace host {
