@@ -103,6 +103,29 @@ bool DeletePlane(long plane_id)
     return !Hvn::Globals::Planes::GetPlanes().Remove({plane_id}, true, nullptr).empty();
 }
 
+std::set<long> ListedPlaneIds()
+{
+    std::set<long> ids;
+    for (const Plane* plane : Hvn::Globals::Planes::GetPlanes().GetPlanePtrs(false))
+        ids.insert(plane->GetLongID());
+    return ids;
+}
+
+void RemovePlanesAddedSince(const std::set<long>& kept)
+{
+    TorvanePlanes& planes = Hvn::Globals::Planes::GetPlanes();
+    std::set<long> added;
+    for (const long id : ListedPlaneIds())
+        if (!kept.count(id))
+            added.insert(id);
+    // A plane made active (the graphics view a surface pick turned) is the user's view, not the
+    // operation's.
+    for (int type = tool_plane_type; type <= wcs_plane_type; ++type)
+        added.erase(planes.GetActive(type));
+    if (!added.empty())
+        planes.Remove(added, true, nullptr);
+}
+
 void SetOperationPlane(int operation_id, long plane_id, long wcs_id)
 {
     TorvanePlanes& planes = Hvn::Globals::Planes::GetPlanes();

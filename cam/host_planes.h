@@ -6,6 +6,7 @@
 
 #include <torvane/p3d.h>
 
+#include <set>
 #include <string>
 
 namespace probing::cam {
@@ -35,6 +36,11 @@ void AlignPlaneWithView(long plane_id);
 bool IsPlaneAlignedWithView(long plane_id);
 // True when the host removed the plane.
 bool DeletePlane(long plane_id);
+// The ids of the listed planes.
+std::set<long> ListedPlaneIds();
+// Removes every listed plane whose id `kept` does not hold (the planes made since it was read)
+// but those active for a plane type.
+void RemovePlanesAddedSince(const std::set<long>& kept);
 
 // Writes the plane's view record at 2160 and 2336 and the WCS's at 2512 of the operation
 // record, the axis combination of the current probing operation at 5820 (not on lathe

@@ -4,6 +4,7 @@
 #include "app/cycle_menu.h"
 #include "app/message_box.h"
 #include "app/translator.h"
+#include "cam/host_planes.h"
 #include "commands/commands.h"
 #include "commands/operation_dialog.h"
 #include "operations/probing_operation.h"
@@ -24,6 +25,24 @@ bool removing_on_throw(OperationManager& manager, int created_id, Step&& step)
         manager.abandon_new_operation(created_id);
         throw;
     }
+}
+
+// The new operation's panel; a run that saves nothing removes the operation and the planes its
+// picks made, so the document stays as it was.
+bool run_new_operation_panel(OperationManager& manager, int created_id, int kind)
+{
+    const std::set<long> planes = probing::cam::ListedPlaneIds();
+    try {
+        if (open_operation_dialog(kind))
+            return true;
+    } catch (...) {
+        manager.abandon_new_operation(created_id);
+        probing::cam::RemovePlanesAddedSince(planes);
+        throw;
+    }
+    manager.abandon_new_operation(created_id);
+    probing::cam::RemovePlanesAddedSince(planes);
+    return false;
 }
 
 // The chosen cycle made for the kind and given to the current probing operation; false when
@@ -47,11 +66,7 @@ bool run_main_command(int kind)
         if (!create_probing_operation(kind))
             return false;
         OperationManager& manager = probing_app()->operation_manager;
-        const int created_id = manager.current_id;
-        const bool accepted = removing_on_throw(manager, created_id, [kind] { return open_operation_dialog(kind); });
-        if (!accepted)
-            manager.abandon_new_operation(created_id);
-        return accepted;
+        return run_new_operation_panel(manager, manager.current_id, kind);
     });
 }
 

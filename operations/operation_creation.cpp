@@ -73,6 +73,9 @@ bool cam_operation::CreateCycleProbingOperation(int command_kind)
         ::operation* companion = FindHostOperation(companion_id);
         if (probing && companion) {
             probing->has_companion = 1;
+            // New with its probing operation until its first save: deleted unsaved, it gives
+            // its id back.
+            companion->new_mark = 1;
             WriteOperationLinkJson(*probing, companion_id, id);
             WriteOperationLinkJson(*companion, companion_id, id);
             comment = L"Probing Operation " + std::to_wstring(id);

@@ -17,6 +17,8 @@
 #include "utility/json.h"
 #include "utility/text.h"
 
+#include <optional>
+
 namespace probing::measurement_results {
 
 namespace {
@@ -60,19 +62,18 @@ Json::Value annotate_entry(const Json::Value& entry, bool deviation_format, anno
     // The toolpath of this result's cycle alone: its pop-up points at where that cycle starts.
     toolpath path;
     op->build_current_toolpath(path);
-    maps.toolpaths[key] = path;
     const auto& cycle = measured.cycle;
     const utility::coordinate_system plane = cam::GetPlaneCoordinateSystem(cycle->plane_id());
     const utility::vector_3d start = to_world(plane, path.first_display_point());
 
     Json::Value result = entry;
     utility::vector_3d target;
+    std::optional<std::set<int>> ids;
     if (const auto geometry = cycle->geometry()) {
         geometry::entity_ref_set refs;
         geometry->collect_entity_refs(refs);
-        std::set<int>& ids = maps.feature_entities[key];
-        ids.clear();
-        for (const auto& ref : refs) ids.insert(ref.first);
+        ids.emplace();
+        for (const auto& ref : refs) ids->insert(ref.first);
         annotation_context context;
         context.strategy = static_cast<int>(cycle->strategy().first);
         context.icon = cycle->picture_id();
@@ -83,14 +84,19 @@ Json::Value annotate_entry(const Json::Value& entry, bool deviation_format, anno
         context.plane_frame = plane;
         context.top_frame = cam::GetPlaneCoordinateSystem(1);
         context.deviation_format = deviation_format;
-        Json::Value attributes = utility::json_member(entry, "attributes");
+        const Json::Value& stored = utility::json_member(entry, "attributes");
+        Json::Value attributes = stored;
         if (annotate_result(result, attributes, geometry, context, non_finite)) {
+            // Another cycle given the cut since: its nominal is not the one the result was shown at.
+            if (!binds_stored_annotation(stored, attributes)) return entry_not_in_document(entry, L"Cycle deleted");
             result["attributes"] = attributes;
             target = start;
         } else {
             result = entry;
         }
     }
+    maps.toolpaths[key] = path;
+    if (ids) maps.feature_entities[key] = *ids;
     if (popup) popup(key, target, entry);
     return result;
 }

@@ -48,6 +48,21 @@ measured_by bind_result(const Json::Value& entry)
     return found;
 }
 
+bool binds_stored_annotation(const Json::Value& stored, const Json::Value& fresh)
+{
+    const Json::Value& stored_geo = utility::json_member(stored, "geo");
+    if (!stored_geo.isObject() || stored_geo.empty())
+        return true;
+    const Json::Value& fresh_geo = utility::json_member(fresh, "geo");
+    for (const char* key : {"type", "plane"})
+        if (stored_geo.isMember(key) && utility::json_member(fresh_geo, key) != stored_geo[key])
+            return false;
+    for (const char* key : {"coordinate", "coordinate_extended", "nominal_value"})
+        if (stored.isMember(key) && utility::json_member(fresh, key) != stored[key])
+            return false;
+    return true;
+}
+
 bool is_shown_result(const Json::Value& entry)
 {
     const Json::Value& shown = utility::json_member(utility::json_member(entry, "attributes"), "has_visual_display");

@@ -32,6 +32,11 @@ struct measured_by {
 // strategy the entry was read with (an entry without an integer "strategy" names none).
 measured_by bind_result(const Json::Value& entry);
 
+// Whether the annotation the entry holds (`stored`, its "attributes") was made for the cycle
+// that now gives `fresh`: the same nominal texts and value, geometry kind and plane. An entry
+// never annotated (no "geo" members) binds to any cycle of its strategy.
+bool binds_stored_annotation(const Json::Value& stored, const Json::Value& fresh);
+
 // Whether the entry is shown as the result of a cycle of the document: false for one the
 // annotation builder named deleted ("has_visual_display" false: its operation or its cycle is
 // gone), which is drawn nowhere.

@@ -1,6 +1,8 @@
+#include <torvane/entities.h>
 #include <torvane/geometry_standin.h>
 #include <torvane/host_standin.h>
 #include <torvane/planes.h>
+#include <torvane/records.h>
 #include <torvane/views.h>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,49 @@ TEST_F(HostPlaneEdits, MillTurnPlanesAreTheMarkedOnes)
     ASSERT_EQ(planes.GetPlanePtrs(true).size(), 1u);
     EXPECT_EQ(planes.GetPlanePtrs(true)[0]->GetLongID(), 20);
     EXPECT_EQ(planes.Add(Plane(), false)->GetLongID(), 21);
+    // A plane added with a work offset is one of them.
+    Plane offset;
+    offset.SetWorkOffset(0);
+    EXPECT_EQ(planes.Add(offset, true)->GetLongID(), 22);
+    ASSERT_EQ(planes.GetPlanePtrs(true).size(), 2u);
+    EXPECT_EQ(planes.GetPlanePtrs(true)[1]->GetLongID(), 22);
+}
+
+TEST_F(HostPlaneEdits, ARemovedPlaneTakesTheViewItRegisteredWithItUnlessSomethingCarriesIt)
+{
+    const Matrix33 quarter({0, 1, 0}, {-1, 0, 0}, {0, 0, 1});
+    const Matrix33 half({-1, 0, 0}, {0, -1, 0}, {0, 0, 1});
+    Plane turned;
+    turned.SetMatrix33(quarter);
+    const long first = planes.Add(turned, false)->GetLongID();
+    EXPECT_EQ(planes.GetPlanePtrByID(first)->GetViewNo(), 8);
+    planes.Remove({first}, true, nullptr);
+    EXPECT_EQ(host::views().count(8), 0u) << "added and removed: the views as they were";
+
+    // A second plane on the same view keeps it when the first goes, and takes it along itself.
+    const long again = planes.Add(turned, false)->GetLongID();
+    const long twin = planes.Add(turned, false)->GetLongID();
+    EXPECT_EQ(planes.GetPlanePtrByID(twin)->GetViewNo(), 8);
+    planes.Remove({again}, true, nullptr);
+    EXPECT_EQ(host::views().count(8), 1u);
+    planes.Remove({twin}, true, nullptr);
+    EXPECT_EQ(host::views().count(8), 0u);
+
+    // An arc drawn in the view keeps it; a view the document listed is never taken.
+    turned.SetMatrix33(half);
+    const long drawn = planes.Add(turned, false)->GetLongID();
+    ent arc{};
+    arc.h.type = host::entity_arc;
+    arc.u.arc.view = planes.GetPlanePtrByID(drawn)->GetViewNo();
+    ASSERT_NE(host::insert_entity(arc), nullptr);
+    planes.Remove({drawn}, true, nullptr);
+    EXPECT_EQ(host::views().count(arc.u.arc.view), 1u);
+    ASSERT_TRUE(host::set_view(20, quarter));
+    turned.SetMatrix33(quarter);
+    const long listed = planes.Add(turned, false)->GetLongID();
+    EXPECT_EQ(planes.GetPlanePtrByID(listed)->GetViewNo(), 20);
+    planes.Remove({listed}, true, nullptr);
+    EXPECT_EQ(host::views().count(20), 1u);
 }
 
 TEST_F(HostPlaneEdits, RotateTurnsTheAxesAboutTheChosenAxisCounterClockwise)

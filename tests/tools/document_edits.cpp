@@ -57,6 +57,23 @@ void rename_post_control(const Json::Value& document, const fs::path& folder, co
     EXPECT_NE(text.find("<controlname>" + to + "</controlname>"), std::string::npos) << post;
 }
 
+Json::Value line_entity(int id, double x1, double y1, double x2, double y2, double z)
+{
+    Json::Value line(Json::objectValue);
+    line["type"] = "line";
+    line["id"] = id;
+    line["level"] = 0;
+    line["color"] = 0;
+    line["attributes"]["point_style"] = 0;
+    line["attributes"]["style"] = 0;
+    line["attributes"]["width"] = 0.0;
+    for (const double value : {x1, y1, z})
+        line["start"].append(value);
+    for (const double value : {x2, y2, z})
+        line["end"].append(value);
+    return line;
+}
+
 std::string record(const Json::Value& entry) { return host_run::base64_bytes(entry["record"].asString()); }
 
 void set_record(Json::Value& entry, const std::string& bytes) { entry["record"] = host_run::base64_text(bytes); }

@@ -60,6 +60,9 @@ int next_entity_id(const Json::Value& document);
 // record of it (its stored data, its geometry records) copied as the host stores a record: under
 // a new entity id, which is also its key, owned by the copy, its data byte for byte.
 void copy_operation(Json::Value& document, int id, int copy_id);
+// A line entity of the document's JSON form on level 0, colour 0, with plain attributes.
+Json::Value line_entity(int id, double x1, double y1, double x2, double y2, double z);
+
 // Removes operation `id` with its associated records and its NCI, as the host deletes an
 // operation: its id stays used ("last_operation_id").
 void remove_operation(Json::Value& document, int id);

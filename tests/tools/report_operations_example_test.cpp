@@ -28,6 +28,14 @@ using host_run::host_output;
 
 class ReportOperationsExample : public host_run::folder_test {
 protected:
+    // An entity of the document's JSON form with the id given.
+    static Json::Value entity_json(const char* text, int id)
+    {
+        Json::Value entity;
+        EXPECT_TRUE(Json::Reader().parse(text, entity)) << text;
+        entity["id"] = id;
+        return entity;
+    }
     void SetUp() override
     {
         host_run::folder_test::SetUp();
@@ -186,6 +194,79 @@ TEST_F(ReportOperationsExample, EachResultPrintsUnderItsOwnOperationAndAGoneOneA
                                 "01.01 | TCH PROBE 421 MEASURE HOLE | D: 20 | D: 20.2231 | -0.1 | 0.1 | 0.2231",
                                 "- | Operation deleted | D: 20 | D: 20.013 | -0.1 | 0.1 | 0.013"}))
         << second;
+}
+
+// The example's results shown and printed once, so that each entry holds the nominal it was
+// shown at; then its hole, edge and point given to other features at the same cuts (cycles of the
+// same strategies: the stored data of cuts 1, 2 and 4 moved, as a cycle deleted and a new one
+// picked elsewhere leaves them) and the report printed again: those three results print as
+// deleted, keeping the measured texts they were shown with, and are drawn nowhere; the pocket's
+// stays its cycle's.
+TEST_F(ReportOperationsExample, AResultOfACycleGivenItsCutAgainPrintsAsDeleted)
+{
+    const Json::Value document = document_edits::scratch_example("heidenhain_result_annotations.json", folder);
+    Json::Value first_run = document;
+    first_run["script"] = print_steps();
+    const host_output shown = run(first_run, "shown");
+    ASSERT_EQ(shown.exit_code, 0) << shown.err;
+    const std::vector<std::string> first = rows(printed());
+    ASSERT_EQ(first.size(), 4u);
+
+    // New features beside the old: a point at Z-7, a hole 10 further in Y, an edge 5 further.
+    Json::Value moved = saved("shown");
+    const int point = document_edits::next_entity_id(moved);
+    const auto feature = [&](Json::Value entity) {
+        entity["attributes"]["point_style"] = 0;
+        entity["attributes"]["style"] = 0;
+        entity["attributes"]["width"] = 0.0;
+        entity["color"] = 0;
+        entity["level"] = 0;
+        moved["entities"].append(entity);
+    };
+    feature(entity_json(R"({"id": 0, "type": "point", "position": [200.0, 70.0, -7.0]})", point));
+    feature(entity_json(R"({"id": 0, "type": "arc", "centre": [50.0, 40.0, -10.0], "radius": 10.0,
+                            "start_angle": 0.0, "sweep": 360.0, "view": 1})", point + 1));
+    feature(entity_json(R"({"id": 0, "type": "line", "start": [10.0, 65.0, -5.0], "end": [90.0, 65.0, -5.0]})",
+                        point + 2));
+    const std::string id = std::to_string(point);
+    const struct {
+        std::string from, to;
+    } cycles[] = {
+        {R"("cam_id":8,"cam_tag":-1,"detection":null,"type":"point_geometry","x_axis_actual":120.0,"x_axis_relative":0.0,"y_axis_actual":70.0,"y_axis_relative":0.0,"z_axis_actual":0.0,)",
+         R"("cam_id":)" + id + R"(,"cam_tag":-1,"detection":null,"type":"point_geometry","x_axis_actual":200.0,"x_axis_relative":0.0,"y_axis_actual":70.0,"y_axis_relative":0.0,"z_axis_actual":-7.0,)"},
+        {R"("circle_geometry":{"cam_id":2,)", R"("circle_geometry":{"cam_id":)" + std::to_string(point + 1) + ","},
+        {R"("x_axis_actual":50.0,"x_axis_relative":0.0,"y_axis_actual":30.0,)",
+         R"("x_axis_actual":50.0,"x_axis_relative":0.0,"y_axis_actual":40.0,)"},
+        {R"("line_geometry":{"cam_id":1,)", R"("line_geometry":{"cam_id":)" + std::to_string(point + 2) + ","},
+        {R"("y_axis_actual":60.0,"y_axis_relative":0.0,"z_axis_actual":-5.0,"z_axis_relative":0.0},"point_2")",
+         R"("y_axis_actual":65.0,"y_axis_relative":0.0,"z_axis_actual":-5.0,"z_axis_relative":0.0},"point_2")"},
+        {R"("y_axis_actual":60.0,"y_axis_relative":0.0,"z_axis_actual":-5.0,"z_axis_relative":0.0},"type":"line_geometry")",
+         R"("y_axis_actual":65.0,"y_axis_relative":0.0,"z_axis_actual":-5.0,"z_axis_relative":0.0},"type":"line_geometry")"},
+    };
+    for (const auto& c : cycles)
+        ASSERT_TRUE(document_edits::replace_stored_text(moved, 1, c.from, c.to)) << c.from;
+    std::filesystem::remove(folder / "report.pdf");
+    moved["script"] = print_steps();
+    const host_output again = run(moved, "again");
+    ASSERT_EQ(again.exit_code, 0) << again.err;
+    const std::string text = printed();
+    EXPECT_EQ(rows(text), (std::vector<std::string>{
+                              "- | Cycle deleted | D: 20 | D: 20.042 | -0.1 | 0.1 | 0.042",
+                              "- | Cycle deleted | X: 50. Y: 60. Z: -5. | X: 50. Y: 59.93 Z: -5. | -0.05 | 0.05 | -0.07",
+                              first[2],
+                              "- | Cycle deleted | Z: 0 | Z: 0.08 | -0.05 | 0.05 | 0.08"}))
+        << text;
+    const std::vector<Json::Value> sets = result_sets(saved("again"));
+    ASSERT_EQ(sets.size(), 1u);
+    const Json::Value& data = sets[0]["data"];
+    ASSERT_EQ(data.size(), 4u);
+    for (const Json::ArrayIndex deleted : {0u, 1u, 3u}) {
+        SCOPED_TRACE(deleted);
+        EXPECT_EQ(data[deleted]["attributes"]["has_visual_display"], false);
+    }
+    EXPECT_EQ(data[3]["attributes"]["measured"], "Z: 0.08");
+    EXPECT_EQ(data[3]["attributes"]["measured_extended"], "X: 120 Y: 70 Z: 0.08");
+    EXPECT_EQ(data[2]["attributes"]["has_visual_display"], true);
 }
 
 // The single operation example with its row expanded: its second result's Display check lies

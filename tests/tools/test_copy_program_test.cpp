@@ -30,6 +30,7 @@ const std::map<std::string, int> copies_other_than_one = {
     {"custom_toolpath_builder", 0},
     {"heidenhain_hole_command", 0},
     {"heidenhain_probing_settings", 0},
+    {"mill_turn_axis_combination", 0},
     {"xml_configuration_mill_turn", 0},
     {"heidenhain_measurement_display", 2},
     {"millplus_pattern", 2},

@@ -2,6 +2,8 @@
 
 #include "tools/make-examples/example_document.h"
 
+#include <torvane/script.h>
+
 namespace make_examples {
 
 namespace {
@@ -137,6 +139,25 @@ void make_renishaw_examples(const std::filesystem::path& folder)
                                        .definition_id = L"renishaw"};
     make_example(folder, "sources/probing_mill.base.json", "probing_mill.json", {point_datum, bore_inspection});
     make_example(folder, "sources/probing_mill_turn.base.json", "probing_mill_turn.json", {point_datum});
+
+    // The mill-turn machine whose probing settings list "Main spindle" (54), a combination no
+    // entity of the document carries: a new Point One Axis on the datum point, the picker's row
+    // chosen (entity 0, work offset 0), the clearance height typed, OK.
+    make_document(folder, "sources/mill_turn_axis_combination.base.json", "mill_turn_axis_combination.json", [] {
+        constexpr int page_tabs = 1272, geometry_tree = 1971, combinations = 8051, picker_ok = 1;
+        constexpr int clearance_height_input = 11006, ok_button = 4;
+        for (const host::user_step& step :
+             {host::user_step{.kind = "menu_choice", .text = L"Point One Axis (O9811)", .path = {L"Workpiece Inspection"}},
+              host::user_step{.kind = "tab", .control = page_tabs, .text = L"Cycle"},
+              host::user_step{.kind = "right_click", .control = geometry_tree},
+              host::user_step{.kind = "menu_choice", .text = L"Select points"},
+              host::user_step{.kind = "click_cell", .control = combinations, .row = 0, .column = 0},
+              host::user_step{.kind = "click", .control = picker_ok},
+              host::user_step{.kind = "pick_entity", .entity = datum_point},
+              host::user_step{.kind = "type", .control = clearance_height_input, .text = L"20"},
+              host::user_step{.kind = "click", .control = ok_button}})
+            host::queue_user_step(step);
+    });
 
     // One cycle of each feature class, picked as the dialog picks them: the web's datum with a
     // safety distance, the pocket's datum going down at its centre, the boss checked by five

@@ -84,51 +84,46 @@ void SelectableListDialog::ShowFor(int requester_value)
         report_axis_combination_issue();
 }
 
-bool SelectableListDialog::ApplyChoice()
+void SelectableListDialog::ApplyChoice()
 {
     if (chosen_row == -1)
-        return true;
-    const auto entry = row_table.find(chosen_row);
-    if (entry == row_table.end()) {
-        // No entity carries the name: storing it would leave the operation without a
-        // combination and with a wrong work offset.
-        report_axis_combination_issue();
-        return false;
-    }
+        return;
+    // A row no document entity carries stands for entity 0 and work offset 0.
+    const auto listed = row_table.find(chosen_row);
+    const row_entry entry = listed != row_table.end() ? listed->second : row_entry{0, 0};
     ProbingApplication* app = probing_app();
     if (const auto operation = app ? app->current_probing_operation() : nullptr) {
-        operation->mill_turn.axis_combo = entry->second.entity_id;
-        operation->mill_turn.axis_offset = entry->second.work_offset;
+        operation->mill_turn.axis_combo = entry.entity_id;
+        operation->mill_turn.axis_offset = entry.work_offset;
         operation->modified = true;
     }
-    return true;
 }
 
 void SelectableListDialog::OnListDoubleClick(NMHDR* header, LRESULT* result)
 {
     chosen_row = reinterpret_cast<NMITEMACTIVATE*>(header)->iItem;
-    const bool chosen = ApplyChoice();
+    ApplyChoice();
     *result = 0;
-    if (chosen)
-        Close();
+    Close(true);
 }
 
 void SelectableListDialog::OnOK()
 {
     chosen_row = list.GetNextItem(-1, LVNI_SELECTED);
-    if (ApplyChoice())
-        Close();
+    ApplyChoice();
+    Close(true);
 }
 
 void SelectableListDialog::OnCancel()
 {
     chosen_row = -1;
-    Close();
+    Close(false);
 }
 
-void SelectableListDialog::Close()
+void SelectableListDialog::Close(bool report)
 {
-    if (CWnd* owner = GetOwner())
+    // A cancelled picker hands nothing back: the pick it was shown for does not run.
+    if (CWnd* owner = report ? GetOwner() : nullptr)
         owner->PostMessage(WM_PAGE_COMMAND, toolkit::code_axis_combination_chosen, requester);
     if (CWnd* parent = GetParent())
         parent->EnableWindow(TRUE);

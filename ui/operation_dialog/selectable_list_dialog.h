@@ -9,8 +9,9 @@
 #include <map>
 
 // Modeless and hidden between uses. Its owner creates it once (template 8050) and sets itself as
-// owner; after each choice or cancel the picker posts WM_PAGE_COMMAND with
-// toolkit::code_axis_combination_chosen and the requester value to GetOwner().
+// owner; after each OK or double click the picker posts WM_PAGE_COMMAND with
+// toolkit::code_axis_combination_chosen and the requester value to GetOwner(); Cancel posts
+// nothing.
 class SelectableListDialog : public CDialog {
 public:
     static constexpr UINT template_id = 8050;
@@ -31,9 +32,9 @@ public:
     // Called right after the picker is shown: keeps the requester value, disables the parent
     // and reports an empty list.
     void ShowFor(int requester_value);
-    // Stores the chosen row's entity id and work offset in the current probing operation.
-    // False, storing nothing, for a row that no entity carries: the picker then stays open.
-    bool ApplyChoice();
+    // Stores the chosen row's entity id and work offset in the current probing operation; a row
+    // that no entity carries stores entity 0 and work offset 0. No chosen row stores nothing.
+    void ApplyChoice();
     void OnOK() override;
     void OnCancel() override;
 
@@ -47,6 +48,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Reports the result to the owner, enables the parent again and hides the picker.
-    void Close();
+    // Reports the result to the owner when `report`, enables the parent again and hides the
+    // picker.
+    void Close(bool report);
 };

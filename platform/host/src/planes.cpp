@@ -1,9 +1,13 @@
 #include <torvane/geometry_standin.h>
+#include <torvane/entities.h>
+#include <torvane/op_list.h>
 #include <torvane/planes.h>
+#include <torvane/records.h>
 #include <torvane/views.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace host {
@@ -30,6 +34,7 @@ void planes_control::set_planes(std::vector<Plane> planes)
     const long first = planes.empty() ? 0 : planes.front().GetLongID();
     std::fill(std::begin(document.active_), std::end(document.active_), first);
     document.largest_id_ = 0;
+    document.registered_views_.clear();
     for (const Plane& plane : planes)
         document.largest_id_ = std::max(document.largest_id_, plane.GetLongID());
 }
@@ -53,6 +58,8 @@ long planes_control::active(int type)
 const std::list<Plane>& planes_control::planes() { return Hvn::Globals::Planes::GetPlanes().planes_; }
 
 void planes_control::set_view(Plane& plane, int view) { plane.values_.view = view; }
+
+void planes_control::set_mill_turn(Plane& plane) { plane.values_.mill_turn = true; }
 
 }  // namespace host
 
@@ -125,7 +132,10 @@ Plane* TorvanePlanes::Add(const Plane& plane, bool)
     stored.SetID(++largest_id_);
     planes_.push_back(stored);
     Plane& added = planes_.back();
-    host::planes_control::set_view(added, GetShortViewNo(added.GetMatrix33(), true));
+    // A plane given a work offset is one of the machine's: the mill-turn planes list it.
+    if (added.GetWorkOffset() != -1)
+        host::planes_control::set_mill_turn(added);
+    give_view(added);
     return &added;
 }
 
@@ -135,7 +145,7 @@ bool TorvanePlanes::Update(const Plane& plane, void*, bool)
     if (listed == nullptr)
         return false;
     *listed = plane;
-    host::planes_control::set_view(*listed, GetShortViewNo(listed->GetMatrix33(), true));
+    give_view(*listed);
     return true;
 }
 
@@ -154,7 +164,52 @@ std::vector<long> TorvanePlanes::Remove(const std::set<long>& ids, bool, void*)
     for (long& active : active_)
         if (std::find(removed.begin(), removed.end(), active) != removed.end())
             active = fallback;
+    forget_views(removed);
     return removed;
+}
+
+void TorvanePlanes::give_view(Plane& plane)
+{
+    const std::size_t known = host::views().size();
+    const short view = GetShortViewNo(plane.GetMatrix33(), true);
+    host::planes_control::set_view(plane, view);
+    if (host::views().size() != known)
+        registered_views_[view] = plane.GetLongID();
+}
+
+void TorvanePlanes::forget_views(const std::vector<long>& removed)
+{
+    const auto elsewhere = [](int view) {
+        for (const DB_LIST_ENT* entry = Hvn::Globals::Database::DbStart(); entry != nullptr; entry = entry->next)
+            if (entry->e.h.type == host::entity_arc && entry->e.u.arc.view == view)
+                return true;
+        const TpOpList& operations = Hvn::Globals::Database::MainOpMgr().GetMainOpList();
+        for (int i = 0; i < operations.GetSize(); ++i)
+            for (const auto& record : operations[i].views) {
+                std::int32_t number = 0;
+                std::memcpy(&number, record, sizeof number);
+                if (number == view)
+                    return true;
+            }
+        return false;
+    };
+    for (auto found = registered_views_.begin(); found != registered_views_.end();) {
+        if (std::find(removed.begin(), removed.end(), found->second) == removed.end()) {
+            ++found;
+            continue;
+        }
+        // A listed plane on the same view takes it over.
+        const auto carrier = std::find_if(planes_.begin(), planes_.end(),
+                                          [&](const Plane& plane) { return plane.GetViewNo() == found->first; });
+        if (carrier != planes_.end()) {
+            found->second = carrier->GetLongID();
+            ++found;
+            continue;
+        }
+        if (!elsewhere(found->first))
+            host::remove_view(found->first);
+        found = registered_views_.erase(found);
+    }
 }
 
 short TorvanePlanes::GetShortViewNo(const Matrix33& matrix, bool)

@@ -59,6 +59,12 @@ int add_view(const Matrix33& matrix)
     return number;
 }
 
+void remove_view(int number)
+{
+    if (number >= 8)
+        table().erase(number);
+}
+
 view_record make_view_record(int view, int plane_id, const Matrix33& matrix, const P3D& origin)
 {
     view_record record;

@@ -19,7 +19,8 @@ protected:
     }
     static CWnd& picker() { return *cycle_page().axis_picker; }
     static bool picker_shown() { return ::IsWindowVisible(picker().m_hWnd) != FALSE; }
-    static void cancel_picker() { drv::click(drv::find(picker(), IDCANCEL)); }
+    // OK with no row chosen: the picker stores nothing and hands the command back.
+    static void answer_picker() { drv::click(drv::find(picker(), IDOK)); }
     static std::wstring first_tree_text()
     {
         const CTreeCtrl& tree = *cycle_page().tree;
@@ -39,7 +40,7 @@ TEST_F(PickerAnswerTest, SelectToolPlaneResolvesThePlaneOfACycleWithGeometryAndR
         choose_in_tree_menu(L"Select tool plane");
         shown_first = picker_shown();
         EXPECT_EQ(cycle->plane_id_, 0) << "nothing before the picker answers";
-        cancel_picker();
+        answer_picker();
         hidden_after = !picker_shown();
         after = first_tree_text();
     }});
@@ -64,7 +65,7 @@ TEST_F(PickerAnswerTest, SelectToolPlaneRefreshesTheVisibleBulkEditWindow)
         drv::move(bulk, 2000, 0);  // off the tree
         before = bulk.cycle_list.GetItemText(0, GeometryListCtrl::plane_column);
         choose_in_tree_menu(L"Select tool plane");
-        cancel_picker();
+        answer_picker();
         after = bulk.cycle_list.GetItemText(0, GeometryListCtrl::plane_column);
     }});
     EXPECT_EQ(before, L"[  ]");
@@ -98,7 +99,7 @@ TEST_F(PickerAnswerTest, AnyOtherCommandStartsThePickAndMarksThePageChanged)
         choose_in_tree_menu(L"Select points");
         ASSERT_TRUE(picker_shown());
         drv::host.events.push_position(1, 2, 3);
-        cancel_picker();
+        answer_picker();
         changed_after = cycle_page().changed;
     }});
     EXPECT_FALSE(changed_before);

@@ -213,7 +213,7 @@ TEST_F(MillTurnPickTest, TheToolPlaneCommandOfACycleWithItsGeometryGoesThroughTh
         choose_in_tree_menu(L"Select tool plane");
         shown = picker().IsWindowVisible() != FALSE;
         asked_with_picker = plane_choices();
-        drv::click(drv::find(picker(), IDCANCEL));
+        drv::click(drv::find(picker(), IDOK));
     }});
     EXPECT_TRUE(shown);
     EXPECT_TRUE(drv::boxes.shown().empty()) << "the one-cycle rule refuses picks only";

@@ -115,7 +115,7 @@ TEST_F(CyclePagePickTest, InMillTurnModeTheFirstPickGoesThroughThePickerAndASeco
             EXPECT_TRUE(waits().empty()) << "nothing is picked before the picker answers";
             drv::host.events.push_position(1, 2, 3);
             drv::host.events.push_position(4, 5, 6);
-            drv::click(drv::find(*cycle_page().axis_picker, IDCANCEL));
+            drv::click(drv::find(*cycle_page().axis_picker, IDOK));
             EXPECT_EQ(host::events::pending(), 1u) << "the pick ended after its one feature";
             win32::clear_message_boxes();
             choose_in_tree_menu(L"Select points");
@@ -128,6 +128,21 @@ TEST_F(CyclePagePickTest, InMillTurnModeTheFirstPickGoesThroughThePickerAndASeco
     ASSERT_FALSE(drv::boxes.shown().empty());
     EXPECT_EQ(drv::boxes.shown().front().text, L"Only one operation allowed for Mill-Turn");
     EXPECT_EQ(drv::boxes.shown().front().caption, L"Torvane Probing");
+}
+
+TEST_F(CyclePagePickTest, InMillTurnModeTheCancelledPickerRunsNoPick)
+{
+    use_cycle(measure_type::point_at_angle);
+    app().mill_turn = true;
+    run_on_cycle_page({
+        [&] {
+            choose_in_tree_menu(L"Select points");
+            drv::click(drv::find(*cycle_page().axis_picker, IDCANCEL));
+            EXPECT_FALSE(::IsWindowVisible(cycle_page().axis_picker->m_hWnd));
+        },
+    });
+    EXPECT_TRUE(waits().empty()) << "no pick waited for a feature";
+    EXPECT_FALSE(operation->current_cycle()->has_geometry());
 }
 
 }  // namespace cycle_page_pick_test

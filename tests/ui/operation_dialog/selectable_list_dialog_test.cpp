@@ -77,12 +77,13 @@ protected:
         EXPECT_EQ(operation->mill_turn.axis_offset, axis_offset);
         EXPECT_FALSE(operation->modified);
     }
-    // Hidden, the panel enabled again and the requester value posted to the owner.
-    void expect_closed() const
+    // Hidden, the panel enabled again and the requester value posted to the owner (nothing
+    // posted when the picker was cancelled).
+    void expect_closed(bool reported = true) const
     {
         EXPECT_FALSE(shown());
         EXPECT_TRUE(panel.IsWindowEnabled());
-        EXPECT_EQ(take_log(), std::vector<std::string>{"32969 7"});
+        EXPECT_EQ(take_log(), reported ? std::vector<std::string>{"32969 7"} : std::vector<std::string>{});
     }
 
     SelectableListDialog picker;
@@ -164,23 +165,24 @@ TEST_F(AxisCombinationPickerTest, ADoubleClickOnARowChoosesIt)
     expect_closed();
 }
 
-TEST_F(AxisCombinationPickerTest, EveryOtherWayOfClosingStoresNothingAndStillReports)
+TEST_F(AxisCombinationPickerTest, EveryOtherWayOfClosingStoresNothing)
 {
     use_combinations();
     create();
     operation->mill_turn.axis_offset = 3;
     const struct {
         const char* way;
+        bool reported;  // the pick the picker was shown for runs
         std::function<void()> close;
     } ways[] = {
-        {"Cancel after selecting a row",
+        {"Cancel after selecting a row", false,
          [&] {
              drv::select_row(list(), 0);
              drv::click(button(IDCANCEL));
          }},
-        {"Escape", [] { drv::key(VK_ESCAPE); }},
-        {"OK without a selected row", [&] { drv::click(button(IDOK)); }},
-        {"a double click on empty space",
+        {"Escape", false, [] { drv::key(VK_ESCAPE); }},
+        {"OK without a selected row", true, [&] { drv::click(button(IDOK)); }},
+        {"a double click on empty space", true,
          [&] {
              CRect client;
              ::GetClientRect(list(), &client);
@@ -196,7 +198,7 @@ TEST_F(AxisCombinationPickerTest, EveryOtherWayOfClosingStoresNothingAndStillRep
         picker.list.SetItemState(0, 0, LVIS_SELECTED);
         w.close();
         expect_unchanged(0, 3);
-        expect_closed();
+        expect_closed(w.reported);
     }
 }
 
@@ -230,13 +232,9 @@ TEST_F(AxisCombinationPickerTest, AnEmptyListShowsTheErrorBoxUnlessSilent)
     probing_app()->silent = false;
 }
 
-TEST_F(AxisCombinationPickerTest, ARowNoEntityCarriesStoresNothingAndKeepsThePickerOpen)
+TEST_F(AxisCombinationPickerTest, ARowNoEntityCarriesStoresEntityZeroAndWorkOffsetZero)
 {
     use_combinations();
-    operation->mill_turn.axis_combo = 7;
-    operation->mill_turn.axis_offset = 55;
-    create();
-    show();
     const std::function<void()> choices[] = {
         [&] {
             drv::select_row(list(), 2);
@@ -244,30 +242,19 @@ TEST_F(AxisCombinationPickerTest, ARowNoEntityCarriesStoresNothingAndKeepsThePic
         },
         [&] { drv::dblclick_row(list(), 2); },
     };
+    create();
     for (const auto& choose_c : choices) {
-        win32::clear_message_boxes();
+        operation->mill_turn.axis_combo = 7;
+        operation->mill_turn.axis_offset = 55;
+        operation->modified = false;
+        show();
         choose_c();
-        ASSERT_EQ(drv::boxes.shown().size(), 1u);
-        EXPECT_EQ(drv::boxes.shown()[0].caption, L"Axis combination issue");
-        EXPECT_EQ(drv::boxes.shown()[0].text, L"Missing or invalid axis combinations in probing xml section");
-        EXPECT_EQ(drv::boxes.shown()[0].style, static_cast<UINT>(MB_ICONERROR));
-        expect_unchanged(7, 55);
-        EXPECT_TRUE(shown());
-        EXPECT_FALSE(panel.IsWindowEnabled());
-        EXPECT_TRUE(take_log().empty()) << "nothing posted";
+        EXPECT_TRUE(drv::boxes.shown().empty());
+        EXPECT_EQ(operation->mill_turn.axis_combo, 0);
+        EXPECT_EQ(operation->mill_turn.axis_offset, 0);
+        EXPECT_TRUE(operation->modified);
+        expect_closed();
     }
-    probing_app()->silent = true;
-    win32::clear_message_boxes();
-    drv::click(button(IDOK));
-    EXPECT_TRUE(drv::boxes.shown().empty());
-    EXPECT_TRUE(shown()) << "silent: no box, still open";
-    probing_app()->silent = false;
-
-    drv::select_row(list(), 0);
-    drv::click(button(IDOK));
-    EXPECT_EQ(operation->mill_turn.axis_combo, 9);
-    EXPECT_EQ(operation->mill_turn.axis_offset, 54);
-    expect_closed();
 }
 
 }  // namespace selectable_list_dialog_test

@@ -40,6 +40,8 @@ const std::map<int, Matrix33>& views();
 bool set_view(int number, const Matrix33& matrix);
 // Registers a new view after the highest number and returns its number.
 int add_view(const Matrix33& matrix);
+// Takes a document view (number 8 or above) out of the table; nothing for 1 to 7.
+void remove_view(int number);
 
 // Levels in creation order.
 struct level {
@@ -62,6 +64,8 @@ struct planes_control {
     static const std::list<Plane>& planes();
     // Sets the view number a plane carries.
     static void set_view(Plane& plane, int view);
+    // Marks a plane as one of the document's mill-turn planes.
+    static void set_mill_turn(Plane& plane);
 };
 // The seven standard planes 1 Top to 7 Isometric.
 std::vector<Plane> standard_planes();

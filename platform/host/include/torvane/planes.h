@@ -14,6 +14,11 @@
 // - Add and Update give the stored plane the view of its matrix (GetShortViewNo, which
 //   registers a new view for a new matrix). The flags of Add, Update and Remove and the NCI
 //   map of Update and Remove are not used.
+// - Add marks a plane that carries a work offset as one of the document's mill-turn planes
+//   (GetPlanePtrs with true lists it).
+// - Removing a plane takes away the view that its Add or Update registered, unless a listed
+//   plane, an arc or an operation record still carries that view's number: a plane added and
+//   removed again (a candidate the plane list offered) leaves the document's views as they were.
 // - Removing a plane that is active for a type makes plane 1 active for that type, or the
 //   first listed plane when there is no plane 1.
 #pragma once
@@ -21,6 +26,7 @@
 #include <torvane/p3d.h>
 
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -135,7 +141,13 @@ public:
 
 private:
     friend struct host::planes_control;
+    // Gives a stored plane the view of its matrix, noting the view when this registered it.
+    void give_view(Plane& plane);
+    // Takes away the views the removed planes registered that nothing carries any more.
+    void forget_views(const std::vector<long>& removed);
+
     std::list<Plane> planes_;
+    std::map<int, long> registered_views_;  // view number: the plane whose matrix registered it
     long active_[4] = {1, 1, 1, 1};
     long largest_id_ = 7;
 };
