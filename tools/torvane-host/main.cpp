@@ -1,5 +1,6 @@
-// torvane-host: loads the add-in by its exported names and runs one command.
+// torvane-host: loads the add-in by its exported names and runs one command (or a batch of them).
 #include "addin.h"
+#include "batch_command.h"
 #include "command.h"
 #include "install.h"
 #include "utf8_out.h"
@@ -16,6 +17,7 @@ void print_usage(std::ostream& out)
     out << "usage: torvane-host [--addin PATH] COMMAND [ARGUMENTS]\ncommands:\n";
     for (const host_command& command : host_commands())
         out << "  " << command.usage << '\n';
+    out << "  " << batch_usage << '\n';
 }
 
 // Message boxes are answered with their default (IDOK) and shown on standard error.
@@ -26,16 +28,9 @@ void report_message_boxes()
     });
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// One command line: the command's exit code.
+int run_command_line(const std::filesystem::path& addin_path, const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::filesystem::path addin_path = default_addin_path();
-    if (arguments.size() >= 2 && arguments[0] == "--addin") {
-        addin_path = arguments[1];
-        arguments.erase(arguments.begin(), arguments.begin() + 2);
-    }
     if (arguments.empty() || arguments[0] == "--help") {
         print_usage(arguments.empty() ? std::cerr : std::cout);
         return arguments.empty() ? exit_usage : exit_success;
@@ -70,6 +65,29 @@ int main(int argc, char** argv)
         return exit_failure;
     } catch (const std::filesystem::filesystem_error& error) {
         std::cerr << "torvane-host: " << error.what() << '\n';
+        return exit_failure;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::filesystem::path addin_path = default_addin_path();
+    if (arguments.size() >= 2 && arguments[0] == "--addin") {
+        addin_path = arguments[1];
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
+    if (arguments.empty() || arguments[0] != "batch")
+        return run_command_line(addin_path, arguments);
+    try {
+        return batch_command(addin_path, {arguments.begin() + 1, arguments.end()}, run_command_line);
+    } catch (const usage_error& error) {
+        std::cerr << "torvane-host: " << error.message << '\n';
+        return exit_usage;
+    } catch (const command_failure& error) {
+        std::cerr << "torvane-host: " << error.message << '\n';
         return exit_failure;
     }
 }
