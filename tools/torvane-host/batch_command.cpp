@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +65,16 @@ HMODULE preloaded_addin(const std::filesystem::path& addin_path)
     }
 }
 
+// Under the sanitizers, the symbolizer reads the loaded modules' tables once, before the cases:
+// LeakSanitizer symbolizes the allocations it matches with its suppressions at each case's exit.
+void load_symbolizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    char text[256];
+    __sanitizer_symbolize_pc(reinterpret_cast<void*>(&std::malloc), "%F", text, sizeof text);
+#endif
+}
+
 bool redirect(int target, const std::filesystem::path& file, int flags)
 {
     const int fd = open(file.c_str(), flags, 0666);
@@ -106,6 +120,7 @@ int batch_command(const std::filesystem::path& addin_path, const std::vector<std
     }
     std::istream& in = arguments[0] == "-" ? std::cin : file;
     const HMODULE preloaded = preloaded_addin(addin_path);
+    load_symbolizer();
     bool every_case_passed = true;
     for (std::string line; std::getline(in, line);) {
         if (line.empty())
