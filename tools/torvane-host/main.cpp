@@ -28,6 +28,25 @@ void report_message_boxes()
     });
 }
 
+// The exit code of `command`; a usage error or failure it throws is written as one line on
+// standard error.
+template <class Command>
+int with_errors_reported(const Command& command)
+{
+    try {
+        return command();
+    } catch (const usage_error& error) {
+        std::cerr << "torvane-host: " << error.message << '\n';
+        return static_cast<int>(exit_usage);
+    } catch (const command_failure& error) {
+        std::cerr << "torvane-host: " << error.message << '\n';
+        return static_cast<int>(exit_failure);
+    } catch (const std::filesystem::filesystem_error& error) {
+        std::cerr << "torvane-host: " << error.what() << '\n';
+        return static_cast<int>(exit_failure);
+    }
+}
+
 // One command line: the command's exit code.
 int run_command_line(const std::filesystem::path& addin_path, const std::vector<std::string>& arguments)
 {
@@ -44,7 +63,7 @@ int run_command_line(const std::filesystem::path& addin_path, const std::vector<
         return exit_usage;
     }
     report_message_boxes();
-    try {
+    return with_errors_reported([&] {
         install_addin_folders();
         require_utf8_path(addin_path);
         loaded_addin addin(addin_path);
@@ -54,19 +73,10 @@ int run_command_line(const std::filesystem::path& addin_path, const std::vector<
             if (!std::filesystem::exists(addin_path, ignored))
                 std::cerr << "; build it beside torvane-host (make demo) or name it with --addin PATH";
             std::cerr << '\n';
-            return exit_failure;
+            return static_cast<int>(exit_failure);
         }
         return command->run(addin, {arguments.begin() + 1, arguments.end()});
-    } catch (const usage_error& error) {
-        std::cerr << "torvane-host: " << error.message << '\n';
-        return exit_usage;
-    } catch (const command_failure& error) {
-        std::cerr << "torvane-host: " << error.message << '\n';
-        return exit_failure;
-    } catch (const std::filesystem::filesystem_error& error) {
-        std::cerr << "torvane-host: " << error.what() << '\n';
-        return exit_failure;
-    }
+    });
 }
 
 }  // namespace
@@ -81,13 +91,6 @@ int main(int argc, char** argv)
     }
     if (arguments.empty() || arguments[0] != "batch")
         return run_command_line(addin_path, arguments);
-    try {
-        return batch_command(addin_path, {arguments.begin() + 1, arguments.end()}, run_command_line);
-    } catch (const usage_error& error) {
-        std::cerr << "torvane-host: " << error.message << '\n';
-        return exit_usage;
-    } catch (const command_failure& error) {
-        std::cerr << "torvane-host: " << error.message << '\n';
-        return exit_failure;
-    }
+    return with_errors_reported(
+        [&] { return batch_command(addin_path, {arguments.begin() + 1, arguments.end()}, run_command_line); });
 }
