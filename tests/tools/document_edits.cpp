@@ -18,14 +18,22 @@ namespace fs = std::filesystem;
 
 bool is_record(const Json::Value& entry) { return entry.isMember("record"); }
 
+// The first bytes of an entry's record, its header: enough for the fields read here, without
+// decoding a data area that may run to megabytes.
+std::string record_header(const Json::Value& entry)
+{
+    const std::string bytes = host_run::base64_bytes(entry["record"].asString().substr(0, (header::data + 2) / 3 * 4));
+    return bytes.size() >= header::data ? bytes : record(entry);
+}
+
 int operation_id(const Json::Value& entry)
 {
-    return is_record(entry) ? field(record(entry), 0) : entry.get("id", 0).asInt();
+    return is_record(entry) ? field(record_header(entry), 0) : entry.get("id", 0).asInt();
 }
 
 bool owned_by(const Json::Value& entry, int id)
 {
-    return is_record(entry) && field(record(entry), header::owner) == id;
+    return is_record(entry) && field(record_header(entry), header::owner) == id;
 }
 
 }  // namespace
@@ -82,7 +90,7 @@ int next_entity_id(const Json::Value& document)
 {
     int next = 1;
     for (const Json::Value& entry : document["entities"])
-        next = std::max(next, 1 + (is_record(entry) ? field(record(entry), header::entity_id)
+        next = std::max(next, 1 + (is_record(entry) ? field(record_header(entry), header::entity_id)
                                                     : entry.get("id", 0).asInt()));
     return next;
 }

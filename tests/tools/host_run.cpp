@@ -4,21 +4,184 @@
 #include <json/reader.h>
 #include <json/value.h>
 
+#include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
 #include <regex>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
 
 namespace host_run {
 namespace {
 
 int exit_code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+// The words of a command written as plain shell words: separated by spaces, quoted with single
+// quotes; none when the shell would read anything else in it (a redirection, a variable, a
+// second command...).
+std::optional<std::vector<std::string>> plain_words(const std::string& command)
+{
+    std::vector<std::string> words;
+    bool in_word = false;
+    for (std::size_t i = 0; i < command.size(); ++i) {
+        const char c = command[i];
+        if (c == ' ') {
+            in_word = false;
+            continue;
+        }
+        if (!in_word)
+            words.emplace_back();
+        in_word = true;
+        if (c == '\'') {
+            const std::size_t end = command.find('\'', i + 1);
+            if (end == std::string::npos)
+                return std::nullopt;
+            words.back() += command.substr(i + 1, end - i - 1);
+            i = end;
+        } else if (std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-_./=:,+@%").find(c) != std::string_view::npos) {
+            words.back() += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return words;
+}
+
+// A torvane-host command: its settings (NAME=VALUE before it), its add-in (--addin; empty: the
+// one beside the host) and its arguments.
+struct host_command {
+    std::vector<std::string> settings;
+    std::string addin;
+    std::vector<std::string> arguments;
+};
+
+std::optional<host_command> host_command_of(const std::string& command)
+{
+    const std::optional<std::vector<std::string>> words = plain_words(command);
+    if (!words)
+        return std::nullopt;
+    host_command c;
+    std::size_t at = 0;
+    static const std::regex setting("[A-Za-z_][A-Za-z0-9_]*=.*");
+    for (; at < words->size() && std::regex_match((*words)[at], setting); ++at)
+        c.settings.push_back((*words)[at]);
+    if (at == words->size() || (*words)[at] != std::string(torvane_test::bin_dir()) + "/torvane-host")
+        return std::nullopt;
+    ++at;
+    if (at + 1 < words->size() && (*words)[at] == "--addin") {
+        c.addin = (*words)[at + 1];
+        at += 2;
+    }
+    c.arguments.assign(words->begin() + static_cast<long>(at), words->end());
+    if (!c.arguments.empty() && c.arguments.front().find('=') != std::string::npos)
+        return std::nullopt;
+    for (const std::string& word : *words)
+        if (word.find_first_of("\t\n") != std::string::npos)
+            return std::nullopt;
+    return c;
+}
+
+// One torvane-host batch serving the test process's commands of one add-in, a case at a time
+// (each in its own fork of the loaded host), through a socket as its standard input and output.
+class shared_host {
+public:
+    explicit shared_host(const std::string& addin)
+    {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return;
+        std::vector<std::string> words = {std::string(torvane_test::bin_dir()) + "/torvane-host"};
+        if (!addin.empty())
+            words.insert(words.end(), {"--addin", addin});
+        words.insert(words.end(), {"batch", "-"});
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        socket_ = ends[0];
+    }
+    ~shared_host()
+    {
+        if (socket_ >= 0)
+            close(socket_);
+        if (pid_ > 0)
+            waitpid(pid_, nullptr, 0);
+    }
+    shared_host(const shared_host&) = delete;
+    shared_host& operator=(const shared_host&) = delete;
+
+    // The case's exit code; none when the batch ended without giving it.
+    std::optional<int> run(const host_command& c, const std::filesystem::path& folder)
+    {
+        if (pid_ <= 0)
+            return std::nullopt;
+        std::string line = folder.string();
+        for (const std::string& word : c.settings)
+            line += "\t" + word;
+        for (const std::string& word : c.arguments)
+            line += "\t" + word;
+        line += "\n";
+        for (std::size_t sent = 0; sent < line.size();) {
+            const ssize_t n = send(socket_, line.data() + sent, line.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0)
+                return std::nullopt;
+            sent += static_cast<std::size_t>(n);
+        }
+        std::string answer;
+        for (char c = 0; c != '\n';) {
+            if (read(socket_, &c, 1) != 1)
+                return std::nullopt;
+            answer += c;
+        }
+        // "CODE<TAB>FOLDER"
+        return std::atoi(answer.c_str());
+    }
+
+private:
+    pid_t pid_ = -1;
+    int socket_ = -1;
+};
+
+// The command run by this process's shared host of its add-in; none when it is not a
+// torvane-host command in plain words. A batch that ends without answering is started again
+// for the next command.
+std::optional<host_output> shared_host_run(const std::string& command, const std::filesystem::path& folder)
+{
+    const std::optional<host_command> c = host_command_of(command);
+    if (!c || folder.string().find_first_of("\t\n") != std::string::npos)
+        return std::nullopt;
+    static std::map<std::string, std::unique_ptr<shared_host>> hosts;
+    std::unique_ptr<shared_host>& host = hosts[c->addin];
+    if (!host)
+        host = std::make_unique<shared_host>(c->addin);
+    const std::optional<int> code = host->run(*c, folder);
+    if (!code) {
+        host.reset();
+        return host_output{-1, "", "torvane-host batch ended without the exit code of: " + command + "\n"};
+    }
+    return host_output{*code, slurp(folder / "out.txt"), slurp(folder / "err.txt")};
+}
 
 }  // namespace
 
@@ -35,6 +198,13 @@ run_result run(const std::string& command)
 }
 
 host_output run_captured(const std::string& command, const std::filesystem::path& folder)
+{
+    if (std::optional<host_output> shared = shared_host_run(command, folder))
+        return *shared;
+    return run_alone(command, folder);
+}
+
+host_output run_alone(const std::string& command, const std::filesystem::path& folder)
 {
     const std::filesystem::path out = folder / "out.txt", err = folder / "err.txt";
     const int status = std::system((command + " >'" + out.string() + "' 2>'" + err.string() + "'").c_str());
@@ -74,21 +244,32 @@ std::string call_file(const std::string& records, const std::string& call)
 
 const std::string base64_alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+// The test sources are unoptimised and sanitized: the codecs below work on sized buffers with a
+// table, as records run to megabytes.
 std::string base64_bytes(const std::string& text)
 {
-    std::string bytes;
+    static const std::array<signed char, 256> values = [] {
+        std::array<signed char, 256> table{};
+        table.fill(-1);
+        for (std::size_t i = 0; i < base64_alphabet.size(); ++i)
+            table[static_cast<unsigned char>(base64_alphabet[i])] = static_cast<signed char>(i);
+        return table;
+    }();
+    std::string bytes(text.size() / 4 * 3 + 3, '\0');
+    char* out = bytes.data();
     int bits = 0, value = 0;
     for (const char c : text) {
-        const auto at = base64_alphabet.find(c);
-        if (at == std::string::npos)
+        const int at = values[static_cast<unsigned char>(c)];
+        if (at < 0)
             continue;
-        value = (value << 6) | static_cast<int>(at);
+        value = ((value << 6) | at) & 0xffffff;
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
-            bytes.push_back(static_cast<char>((value >> bits) & 0xff));
+            *out++ = static_cast<char>((value >> bits) & 0xff);
         }
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 
@@ -113,14 +294,16 @@ std::string data_store_bytes(const std::string& text)
 
 std::string base64_text(const std::string& bytes)
 {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* to = out.data();
+    const char* alphabet = base64_alphabet.data();
+    for (std::size_t i = 0; i < bytes.size(); i += 3, to += 4) {
         const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
         unsigned v = 0;
         for (std::size_t k = 0; k < 3; ++k)
             v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-        for (std::size_t k = 0; k < 4; ++k)
-            out += k <= n ? base64_alphabet[(v >> (18 - 6 * k)) & 63] : '=';
+        for (std::size_t k = 0; k <= n; ++k)
+            to[k] = alphabet[(v >> (18 - 6 * k)) & 63];
     }
     return out;
 }
@@ -134,7 +317,10 @@ std::string masked_guids(const std::string& text)
 std::string slurp(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text, chunk(1 << 16, '\0');
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    return text;
 }
 
 std::set<std::string> file_tree(const std::filesystem::path& folder)

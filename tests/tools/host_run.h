@@ -28,7 +28,12 @@ struct host_output {
     std::string err;
 };
 
-// Runs a shell command with standard output and error sent to files in `folder`.
+// Runs a shell command with standard output and error sent to files in `folder` (out.txt and
+// err.txt), in a shell of its own.
+host_output run_alone(const std::string& command, const std::filesystem::path& folder);
+// run_alone, but a torvane-host command in plain words (NAME=VALUE settings, the host of the build,
+// its arguments, quoted with single quotes) is served by the test process's torvane-host batch
+// of its add-in: it runs in its own fork of a host that loaded the add-in once, as alone.
 host_output run_captured(const std::string& command, const std::filesystem::path& folder);
 
 // What torvane-host run prints for a ribbon command that returned: "EXPORT returned 0 to the

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace torvane_host_test {
 
@@ -58,6 +60,77 @@ TEST_F(TorvaneHostAddin, AnAddinThatDoesNotLoadIsNamedWithTheLoadersReason)
         EXPECT_EQ(result.exit_code, 1) << file;
         EXPECT_EQ(result.out, "") << file;
         EXPECT_EQ(result.err, "torvane-host: cannot load the add-in '" + file + "': " + reason + "\n");
+    }
+}
+
+class TorvaneHostBatch : public host_run::folder_test {};
+
+// Each case of a batch leaves what the same command leaves alone: its exit code, its standard
+// output and error; a failing case among passing ones is reported failing, and the batch fails.
+TEST_F(TorvaneHostBatch, EachCaseGivesWhatItGivesAloneAndAFailingOneFailsTheBatch)
+{
+    const std::string example = std::string(torvane_test::source_dir()) + "/examples/probing_mill.json";
+    const std::filesystem::path shared = folder / "case-shared";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"version\t2800", "version 2800"},
+        {"post\t" + example, "post '" + example + "'"},
+        {"post\t" + folder.string() + "/missing.json", "post '" + folder.string() + "/missing.json'"},
+        {"TORVANE_SHARED_DIRECTORY=" + shared.string() + "\tpost\t" + example + "\t--records",
+         "post '" + example + "' --records"},
+        {"post\t" + example, "post '" + example + "'"},
+        {"frobnicate", "frobnicate"},
+    };
+    std::ofstream list(folder / "cases.txt");
+    std::string status;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::filesystem::create_directories(folder / std::to_string(i));
+        list << (folder / std::to_string(i)).string() << '\t' << cases[i].first << '\n';
+    }
+    list.close();
+    std::filesystem::create_directories(folder / "batch");
+    const host_run::host_output batch =
+        host_run::run_alone("'" + host + "' batch '" + (folder / "cases.txt").string() + "'", folder / "batch");
+    EXPECT_EQ(batch.exit_code, 1) << "a failing case fails the batch";
+    EXPECT_EQ(batch.err, "");
+    EXPECT_TRUE(std::filesystem::is_directory(shared)) << "the case's own setting";
+    std::string printed;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::filesystem::path alone = folder / ("alone-" + std::to_string(i));
+        std::filesystem::create_directories(alone);
+        const host_run::host_output expected = host_run::run_alone("'" + host + "' " + cases[i].second, alone);
+        const std::filesystem::path own = folder / std::to_string(i);
+        EXPECT_EQ(host_run::slurp(own / "out.txt"), expected.out) << cases[i].second;
+        EXPECT_EQ(host_run::slurp(own / "err.txt"), expected.err) << cases[i].second;
+        printed += std::to_string(expected.exit_code) + "\t" + own.string() + "\n";
+    }
+    EXPECT_EQ(batch.out, printed);
+    EXPECT_NE(printed.find("\n1\t"), std::string::npos) << "the missing document fails";
+}
+
+TEST_F(TorvaneHostBatch, ABatchWithoutItsFileIsAUsageErrorAndAnUnreadableOneFails)
+{
+    const host_run::host_output usage = host_run::run_alone("'" + host + "' batch", folder);
+    EXPECT_EQ(usage.exit_code, 2);
+    EXPECT_EQ(usage.err, "torvane-host: usage: torvane-host batch FILE\n");
+    const std::string missing = (folder / "missing.txt").string();
+    const host_run::host_output unreadable = host_run::run_alone("'" + host + "' batch '" + missing + "'", folder);
+    EXPECT_EQ(unreadable.exit_code, 1);
+    EXPECT_EQ(unreadable.err, "torvane-host: " + missing + ": cannot read the file\n");
+}
+
+// The tests' own torvane-host commands go through one batch per add-in: a case still gets its
+// own exit code, output and error, also after a failing one.
+TEST_F(TorvaneHostBatch, TheTestsSharedHostGivesEachCommandItsOwnResult)
+{
+    const std::string example = std::string(torvane_test::source_dir()) + "/examples/probing_mill.json";
+    const std::string missing = (folder / "missing.json").string();
+    for (const std::string& arguments : {"post '" + example + "'", "post '" + missing + "'", std::string("version 2800"),
+                                         "post '" + example + "'"}) {
+        const host_run::host_output shared = host_run::run_captured("'" + host + "' " + arguments, folder);
+        const host_run::host_output alone = host_run::run_alone("'" + host + "' " + arguments, folder);
+        EXPECT_EQ(shared.exit_code, alone.exit_code) << arguments;
+        EXPECT_EQ(shared.out, alone.out) << arguments;
+        EXPECT_EQ(shared.err, alone.err) << arguments;
     }
 }
 

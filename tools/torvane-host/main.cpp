@@ -1,5 +1,6 @@
-// torvane-host: loads the add-in by its exported names and runs one command.
+// torvane-host: loads the add-in by its exported names and runs one command (or a batch of them).
 #include "addin.h"
+#include "batch_command.h"
 #include "command.h"
 #include "install.h"
 #include "utf8_out.h"
@@ -16,6 +17,7 @@ void print_usage(std::ostream& out)
     out << "usage: torvane-host [--addin PATH] COMMAND [ARGUMENTS]\ncommands:\n";
     for (const host_command& command : host_commands())
         out << "  " << command.usage << '\n';
+    out << "  " << batch_usage << '\n';
 }
 
 // Message boxes are answered with their default (IDOK) and shown on standard error.
@@ -26,16 +28,28 @@ void report_message_boxes()
     });
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The exit code of `command`; a usage error or failure it throws is written as one line on
+// standard error.
+template <class Command>
+int with_errors_reported(const Command& command)
 {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::filesystem::path addin_path = default_addin_path();
-    if (arguments.size() >= 2 && arguments[0] == "--addin") {
-        addin_path = arguments[1];
-        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    try {
+        return command();
+    } catch (const usage_error& error) {
+        std::cerr << "torvane-host: " << error.message << '\n';
+        return static_cast<int>(exit_usage);
+    } catch (const command_failure& error) {
+        std::cerr << "torvane-host: " << error.message << '\n';
+        return static_cast<int>(exit_failure);
+    } catch (const std::filesystem::filesystem_error& error) {
+        std::cerr << "torvane-host: " << error.what() << '\n';
+        return static_cast<int>(exit_failure);
     }
+}
+
+// One command line: the command's exit code.
+int run_command_line(const std::filesystem::path& addin_path, const std::vector<std::string>& arguments)
+{
     if (arguments.empty() || arguments[0] == "--help") {
         print_usage(arguments.empty() ? std::cerr : std::cout);
         return arguments.empty() ? exit_usage : exit_success;
@@ -49,7 +63,7 @@ int main(int argc, char** argv)
         return exit_usage;
     }
     report_message_boxes();
-    try {
+    return with_errors_reported([&] {
         install_addin_folders();
         require_utf8_path(addin_path);
         loaded_addin addin(addin_path);
@@ -59,17 +73,24 @@ int main(int argc, char** argv)
             if (!std::filesystem::exists(addin_path, ignored))
                 std::cerr << "; build it beside torvane-host (make demo) or name it with --addin PATH";
             std::cerr << '\n';
-            return exit_failure;
+            return static_cast<int>(exit_failure);
         }
         return command->run(addin, {arguments.begin() + 1, arguments.end()});
-    } catch (const usage_error& error) {
-        std::cerr << "torvane-host: " << error.message << '\n';
-        return exit_usage;
-    } catch (const command_failure& error) {
-        std::cerr << "torvane-host: " << error.message << '\n';
-        return exit_failure;
-    } catch (const std::filesystem::filesystem_error& error) {
-        std::cerr << "torvane-host: " << error.what() << '\n';
-        return exit_failure;
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::filesystem::path addin_path = default_addin_path();
+    if (arguments.size() >= 2 && arguments[0] == "--addin") {
+        addin_path = arguments[1];
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
     }
+    if (arguments.empty() || arguments[0] != "batch")
+        return run_command_line(addin_path, arguments);
+    return with_errors_reported(
+        [&] { return batch_command(addin_path, {arguments.begin() + 1, arguments.end()}, run_command_line); });
 }

@@ -32,11 +32,14 @@ int base64_value(char c)
     return -1;
 }
 
+// Writes into a buffer sized once: record texts run to megabytes, and the unoptimised
+// sanitized build pays for each push_back.
 bool from_base64(std::string_view text, std::vector<unsigned char>& bytes)
 {
     if (text.size() % 4 != 0)
         return false;
-    bytes.reserve(text.size() / 4 * 3);
+    bytes.resize(text.size() / 4 * 3);
+    unsigned char* out = bytes.data();
     for (std::size_t i = 0; i < text.size(); i += 4) {
         const bool last = i + 4 == text.size();
         int values[4];
@@ -52,12 +55,13 @@ bool from_base64(std::string_view text, std::vector<unsigned char>& bytes)
                 return false;
         }
         const unsigned triple = (values[0] << 18) | (values[1] << 12) | (values[2] << 6) | values[3];
-        bytes.push_back(static_cast<unsigned char>(triple >> 16));
+        *out++ = static_cast<unsigned char>(triple >> 16);
         if (padding < 2)
-            bytes.push_back(static_cast<unsigned char>(triple >> 8));
+            *out++ = static_cast<unsigned char>(triple >> 8);
         if (padding < 1)
-            bytes.push_back(static_cast<unsigned char>(triple));
+            *out++ = static_cast<unsigned char>(triple);
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return true;
 }
 
