@@ -72,19 +72,7 @@ TEST_F(CancelledWidthPick, TheDocumentStaysAsItWas)
             steps.append(answer);
         }
         steps.append(menu_choice(c.cycle, {c.submenu}));
-        steps.append(on_control("tab", 1272, "Cycle"));
-        steps.append(on_control("right_click", 1971));
-        steps.append(menu_choice("Select lines"));
-        for (const int line : lines) {
-            Json::Value pick(Json::objectValue);
-            pick["kind"] = "pick_entity";
-            pick["entity"] = line;
-            steps.append(pick);
-        }
-        Json::Value escape(Json::objectValue);
-        escape["kind"] = "pick_key";
-        escape["key"] = 27;
-        steps.append(escape);
+        script_steps::append_feature_pick(steps, "Select lines", lines);
         if (c.ok_first)
             steps.append(on_control("click", 4));
         steps.append(on_control("click", 2));

@@ -70,19 +70,7 @@ Json::Value picked(const char* cycle, const char* pick, const std::vector<int>& 
 {
     Json::Value steps(Json::arrayValue);
     steps.append(menu_choice(cycle));
-    steps.append(on_control("tab", 1272, "Cycle"));
-    steps.append(on_control("right_click", 1971));
-    steps.append(menu_choice(pick));
-    for (const int entity : entities) {
-        Json::Value step(Json::objectValue);
-        step["kind"] = "pick_entity";
-        step["entity"] = entity;
-        steps.append(step);
-    }
-    Json::Value escape(Json::objectValue);
-    escape["kind"] = "pick_key";
-    escape["key"] = 27;
-    steps.append(escape);
+    script_steps::append_feature_pick(steps, pick, entities);
     return steps;
 }
 

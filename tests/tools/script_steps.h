@@ -33,4 +33,24 @@ inline Json::Value menu_choice(const char* text, const std::vector<std::string>&
     return step;
 }
 
+// On the operation panel's Cycle page, the pick `pick_menu` from the geometry tree's menu of
+// the entities `entities`, Escape ending it.
+inline void append_feature_pick(Json::Value& steps, const char* pick_menu,
+                                const std::vector<int>& entities)
+{
+    steps.append(on_control("tab", 1272, "Cycle"));
+    steps.append(on_control("right_click", 1971));
+    steps.append(menu_choice(pick_menu));
+    for (const int entity : entities) {
+        Json::Value step(Json::objectValue);
+        step["kind"] = "pick_entity";
+        step["entity"] = entity;
+        steps.append(step);
+    }
+    Json::Value escape(Json::objectValue);
+    escape["kind"] = "pick_key";
+    escape["key"] = 27;
+    steps.append(escape);
+}
+
 }  // namespace script_steps
