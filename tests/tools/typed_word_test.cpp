@@ -338,4 +338,34 @@ TEST_F(TypedWord, TheCycleEditorRefusesAStringDefaultThatIsNotOneWord)
     EXPECT_EQ(params[params.size() - 1]["defaultValue"], "T1");
 }
 
+// The same "String" parameter written inside a comment by its formatting: a default with a blank
+// is saved, one that closes the comment keeps the editor open with a box naming the place.
+TEST_F(TypedWord, TheCycleEditorChecksAStringDefaultWhereItsFormattingWritesIt)
+{
+    Json::Value document = scratch("custom_cycle_parameters_command.json");
+    const Json::Value& script = document["script"];
+    Json::Value steps(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < 12; ++i)  // up to the new parameter's editor
+        steps.append(script[i]);
+    type_into(steps, 294960153, "Part name");
+    type_into(steps, 294960157, "(PART [{part_name}])");
+    steps.append(on_control("choose", 3533, "String"));
+    type_into(steps, 294960183, "A)");
+    steps.append(on_control("click", 3523));
+    type_into(steps, 294960183, "LEFT FACE");
+    steps.append(on_control("click", 3523));
+    steps.append(on_control("click", 3523));  // the cycle editor's OK
+    steps.append(on_control("click", 4));     // the builder's OK
+    const run_outcome editor = run(document, steps, "m_main_custom_cycle_builder");
+    EXPECT_EQ(editor.exit_code, 0);
+    EXPECT_EQ(editor.err, "Invalid input options: Default value \"A)\" is not taken: it is written into the NC block "
+                          "inside a comment, so it takes no line breaks or \")\" \n\n");
+    const Json::Value written = host_run::read_json(
+        place() / "shared/custom_cycles/custom_controls/probe_cell_parameters/control_config.json");
+    const Json::Value& params = written["cycles"][0]["params"];
+    ASSERT_GT(params.size(), 0u);
+    EXPECT_EQ(params[params.size() - 1]["formatting"], "(PART [{part_name}])");
+    EXPECT_EQ(params[params.size() - 1]["defaultValue"], "LEFT FACE");
+}
+
 }  // namespace typed_word_test
