@@ -5,7 +5,8 @@
 // Renishaw diameter cycle (custom tool number, If/Then variable, on a Fanuc and on a Milltronics
 // control), on a new Renishaw lathe diameter cycle of a mill-turn machine (tool update type) and
 // on a user definition's Point Check with a "string" parameter; the custom cycle builder's
-// variable prefix; the cycle editor's default of a "string" parameter.
+// variable prefix; the cycle editor's default of a "string" parameter. A user definition's float
+// typed above 1e9 is saved and posts.
 #include "document_edits.h"
 #include "host_run.h"
 #include "script_steps.h"
@@ -256,6 +257,24 @@ TEST_F(TypedWord, ACustomStringParameterTakesOneWord)
     Json::Value steps = new_cycle_steps("Point Check", "Workpiece Inspection", "Select points", 1, true);
     type_then_ok(steps, 11009, "T5", refused);
     expect_word_kept(run(document, steps), "tname", "T5", refused, " T0 KT5 (POINT CHECK)\n");
+}
+
+// A "float" parameter of the same Point Check, "B[{big}]", without a limit: a value above 1e9
+// typed on the Cycle page is saved, and the saved operation loads and posts it.
+TEST_F(TypedWord, ACustomFloatAboveABillionIsSavedAndPosts)
+{
+    Json::Value document = scratch("shop_control_point.json");
+    shop_control_definition::write_user_definition(place() / "shared", [](Json::Value& definition) {
+        definition["cycles"][0]["params"].append(
+            shop_control_definition::parameter_entry(20, "big", "float", "B[{big}]", 0.0));
+    });
+    Json::Value steps = new_cycle_steps("Point Check", "Workpiece Inspection", "Select points", 1, true);
+    type_then_ok(steps, 11009, "2500000000", {});
+    const run_outcome outcome = run(document, steps);
+    EXPECT_EQ(outcome.exit_code, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(stored_parameter(outcome.saved, "big")["value"], 2500000000.0);
+    EXPECT_NE(outcome.posted.find(" T0 B2500000000. (POINT CHECK)\n"), std::string::npos) << outcome.posted;
 }
 
 // The same parameter written inside a comment of the call, "(PART [{tname}])": a text with blanks
