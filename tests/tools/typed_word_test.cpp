@@ -427,63 +427,54 @@ TEST_F(TypedWord, TheBuilderRefusesAPrefixThatMakesNoVariable)
 }
 
 // examples/custom_cycle_parameters_command.json up to the new parameter, made a "String"
-// parameter whose default is typed: a default that is not one word keeps the editor open with
-// its box, one word is saved into the cycle.
+// parameter whose default is typed: a default its formatting cannot write as it stands keeps the
+// editor open with its box, checked where the formatting writes it (bare by the automatic
+// formatting, inside a comment by "(PART [{part_name}])"); the one typed after it is saved.
 TEST_F(TypedWord, TheCycleEditorRefusesAStringDefaultThatIsNotOneWord)
 {
-    Json::Value document = scratch("custom_cycle_parameters_command.json");
-    const Json::Value& script = document["script"];
-    Json::Value steps(Json::arrayValue);
-    for (Json::ArrayIndex i = 0; i < 12; ++i)  // up to the new parameter's editor
-        steps.append(script[i]);
-    type_into(steps, 294960153, "Tool name");
-    steps.append(on_control("choose", 3533, "String"));
-    type_into(steps, 294960183, "T1 M30");
-    steps.append(on_control("click", 3523));
-    type_into(steps, 294960183, "T1");
-    steps.append(on_control("click", 3523));
-    steps.append(on_control("click", 3523));  // the cycle editor's OK
-    steps.append(on_control("click", 4));     // the builder's OK
-    const run_outcome editor = run(document, steps, "m_main_custom_cycle_builder");
-    EXPECT_EQ(editor.exit_code, 0);
-    EXPECT_EQ(editor.err, "Invalid input options: Default value \"T1 M30\" is not one word: it takes no blanks, line "
-                          "breaks, \";\", \"~\", \"(\" or \")\" \n\n");
-    const Json::Value written = host_run::read_json(
-        place() / "shared/custom_cycles/custom_controls/probe_cell_parameters/control_config.json");
-    const Json::Value& params = written["cycles"][0]["params"];
-    ASSERT_GT(params.size(), 0u);
-    EXPECT_EQ(params[params.size() - 1]["name_id"], "tool_name");
-    EXPECT_EQ(params[params.size() - 1]["defaultValue"], "T1");
-}
-
-// The same "String" parameter written inside a comment by its formatting: a default with a blank
-// is saved, one that closes the comment keeps the editor open with a box naming the place.
-TEST_F(TypedWord, TheCycleEditorChecksAStringDefaultWhereItsFormattingWritesIt)
-{
-    Json::Value document = scratch("custom_cycle_parameters_command.json");
-    const Json::Value& script = document["script"];
-    Json::Value steps(Json::arrayValue);
-    for (Json::ArrayIndex i = 0; i < 12; ++i)  // up to the new parameter's editor
-        steps.append(script[i]);
-    type_into(steps, 294960153, "Part name");
-    type_into(steps, 294960157, "(PART [{part_name}])");
-    steps.append(on_control("choose", 3533, "String"));
-    type_into(steps, 294960183, "A)");
-    steps.append(on_control("click", 3523));
-    type_into(steps, 294960183, "LEFT FACE");
-    steps.append(on_control("click", 3523));
-    steps.append(on_control("click", 3523));  // the cycle editor's OK
-    steps.append(on_control("click", 4));     // the builder's OK
-    const run_outcome editor = run(document, steps, "m_main_custom_cycle_builder");
-    EXPECT_EQ(editor.exit_code, 0);
-    EXPECT_EQ(editor.err, "Invalid input options: Default value \"A)\" is not taken: it is written into the NC block "
-                          "inside a comment, so it takes no line breaks or \")\" \n\n");
-    const Json::Value written = host_run::read_json(
-        place() / "shared/custom_cycles/custom_controls/probe_cell_parameters/control_config.json");
-    const Json::Value& params = written["cycles"][0]["params"];
-    ASSERT_GT(params.size(), 0u);
-    EXPECT_EQ(params[params.size() - 1]["formatting"], "(PART [{part_name}])");
-    EXPECT_EQ(params[params.size() - 1]["defaultValue"], "LEFT FACE");
+    struct row {
+        const char* name;
+        const char* id;
+        const char* formatting;  // typed, or none for the automatic "[{id}]"
+        const char* refused;
+        const char* taken;
+        std::string box;
+    };
+    const row rows[] = {
+        {"Tool name", "tool_name", nullptr, "T1 M30", "T1",
+         "Default value \"T1 M30\" is not one word: it takes no blanks, line breaks, \";\", \"~\", \"(\" or \")\""},
+        {"Part name", "part_name", "(PART [{part_name}])", "A)", "LEFT FACE",
+         "Default value \"A)\" is not taken: it is written into the NC block inside a comment, so it takes no line "
+         "breaks or \")\""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Json::Value document = scratch("custom_cycle_parameters_command.json");
+        const Json::Value& script = document["script"];
+        Json::Value steps(Json::arrayValue);
+        for (Json::ArrayIndex i = 0; i < 12; ++i)  // up to the new parameter's editor
+            steps.append(script[i]);
+        type_into(steps, 294960153, r.name);
+        if (r.formatting)
+            type_into(steps, 294960157, r.formatting);
+        steps.append(on_control("choose", 3533, "String"));
+        type_into(steps, 294960183, r.refused);
+        steps.append(on_control("click", 3523));
+        type_into(steps, 294960183, r.taken);
+        steps.append(on_control("click", 3523));
+        steps.append(on_control("click", 3523));  // the cycle editor's OK
+        steps.append(on_control("click", 4));     // the builder's OK
+        const run_outcome editor = run(document, steps, "m_main_custom_cycle_builder");
+        EXPECT_EQ(editor.exit_code, 0);
+        EXPECT_EQ(editor.err, "Invalid input options: " + r.box + " \n\n");
+        const Json::Value written = host_run::read_json(
+            place() / "shared/custom_cycles/custom_controls/probe_cell_parameters/control_config.json");
+        const Json::Value& params = written["cycles"][0]["params"];
+        ASSERT_GT(params.size(), 0u);
+        EXPECT_EQ(params[params.size() - 1]["name_id"], r.id);
+        EXPECT_EQ(params[params.size() - 1]["formatting"], r.formatting ? r.formatting : "[{" + std::string(r.id) + "}]");
+        EXPECT_EQ(params[params.size() - 1]["defaultValue"], r.taken);
+    }
 }
 
 }  // namespace typed_word_test
