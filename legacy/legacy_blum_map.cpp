@@ -85,14 +85,14 @@ bool convert_legacy_blum_cycle(std::string& cycle_id, const Json::Value& old_dat
     if (is_corner(cycle_id))
         switch_off_height_of_corner_z(new_data);
     // Old values whose 0 asks for nothing: the print flag off, a corner's offsets, a width's
-    // setpoint of the axis it does not measure, a 2-D corner's Z setpoint and an old corner
-    // tolerance, which switches no position tolerance on.
+    // setpoint of the axis it does not measure, a 2-D corner's Z setpoint and an old point's or
+    // corner's tolerance, which switches no position tolerance on.
     switch_off_zeros(new_data, {"print_data", "x_axis_offset", "y_axis_offset"});
     if (sets_measured_axis(cycle_id))
         switch_off_zeros(new_data, {"datum_setpoint_x", "datum_setpoint_y"});
     if (cycle_id == "Cycle002")
         switch_off_zeros(new_data, {"datum_setpoint_z"});
-    if (cycle_id == "Cycle008" || cycle_id == "Cycle023")
+    if (cycle_id == "Cycle007" || cycle_id == "Cycle008" || cycle_id == "Cycle023")
         switch_off_zeros(new_data, {"position_tolerance"});
     Json::Value& parameters = new_data["parameters"];
     if (renumbers_corner(cycle_id) && parameters.isObject() && parameters.isMember("corner"))

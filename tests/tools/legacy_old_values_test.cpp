@@ -171,10 +171,10 @@ TEST_F(LegacyOldValues, AnOldBlumWidthTakesTheSetpointOfItsMeasuredAxis)
 
 // Old Blum values the current cycles have no parameter for, with every old position filled as
 // the old version stored it: a print flag, corner offsets, a 2-D corner's Z setpoint and an old
-// corner tolerance of 0 ask for nothing, and a corner's measuring height at its corner's Z asks
-// for no other Z; each corner posts as its current form, with no tolerance switched on. Any other
-// value is named at load, the Z of a corner taken and its measuring height not, and the cycles
-// convert.
+// point's or corner's tolerance of 0 ask for nothing, and a corner's measuring height at its
+// corner's Z asks for no other Z; each cycle posts as its current form, with no tolerance switched
+// on. Any other value is named at load, the Z of a corner taken and its measuring height not, and
+// the cycles convert.
 TEST_F(LegacyOldValues, OldBlumValuesOfNoCurrentParameterAskForNothingAtZeroOrAreNamedAtLoad)
 {
     // Corner 1 (old 9 for the 2-D corners) at X50 Y30 Z-5, measured at `height`, safety 2,
@@ -189,6 +189,11 @@ TEST_F(LegacyOldValues, OldBlumValuesOfNoCurrentParameterAskForNothingAtZeroOrAr
         return old_file("Fanuc_Blum", id,
                         values({"50", "30", "-5", "0", "0", corner, height, "2", "20", "0", "0", "0", "0", tolerance,
                                 print}));
+    };
+    // A point at X50 Y30 measured along X at Z-5, safety 2, clearance 20, with its tolerance.
+    const auto point_inspection = [](const char* tolerance) {
+        return old_file("Fanuc_Blum", "Cycle007",
+                        values({"50", "30", "1", "1", "-5", "2", "20", "0", "0", "0", tolerance, "0"}));
     };
     const std::string operation = "Alignment: Angle measurement";
     // The 2-D corner datum and inspection touch at Z-5, the 3-D ones find their Z; with work offset 1.
@@ -208,10 +213,16 @@ TEST_F(LegacyOldValues, OldBlumValuesOfNoCurrentParameterAskForNothingAtZeroOrAr
     const host_run::host_output defaults =
         post("blum_fanuc.json", {corner_datum("Cycle002", "9", "0", "-5", "0"), corner_inspection("Cycle008", "9", "-5", "0", "0"),
                                  corner_datum("Cycle022", "1", "0", "-5", "0"), corner_inspection("Cycle023", "1", "-5", "0", "0"),
-                                 corner_inspection("Cycle008", "9", "-5", "0.1", "0")});
+                                 corner_inspection("Cycle008", "9", "-5", "0.1", "0"), point_inspection("0"),
+                                 point_inspection("0.1")});
     EXPECT_EQ(defaults.exit_code, 0);
     EXPECT_EQ(defaults.err, "");
-    EXPECT_EQ(defaults.out, five + "M30\n%\n");
+    // The points: their old tolerance 0 switches none on, 0.1 posts.
+    const std::string points = "G0 X45. Y30. Z20.\nN29 M19\nN30 G65 P9703 X45. Y30. Z20. M1.\nN31 G65 P9703 Z-8. M3.\n"
+                               "N32 G65 P9700 A1. X50. E0. M3.\nN33 G65 P9703 Z20. M2.\nN34 M20\nG0 X45. Y30. Z20.\n"
+                               "N35 M19\nN36 G65 P9703 X45. Y30. Z20. M1.\nN37 G65 P9703 Z-8. M3.\n"
+                               "N38 G65 P9700 A1. X50. T0.1 E0. M3.\nN39 G65 P9703 Z20. M2.\nN40 M20\n";
+    EXPECT_EQ(defaults.out, five + points + "M30\n%\n");
 
     // Values that ask for something are named; the cycles convert without them.
     const host_run::host_output given =

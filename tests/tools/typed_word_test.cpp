@@ -4,8 +4,10 @@
 // had; the word typed before stays, is saved and posts. The operation panel's Cycle page on a new
 // Renishaw diameter cycle (custom tool number, If/Then variable, on a Fanuc and on a Milltronics
 // control), on a new Renishaw lathe diameter cycle of a mill-turn machine (tool update type) and
-// on a user definition's Point Check with a "string" parameter; the custom cycle builder's
-// variable prefix; the cycle editor's default of a "string" parameter.
+// on a user definition's Point Check with a "string" parameter and on a user extension's Point
+// Check of Siemens, Heidenhain and KineticControl; the custom cycle builder's variable prefix; the
+// cycle editor's default of a "string" parameter. A user definition's float typed above 1e9 is
+// saved and posts.
 #include "document_edits.h"
 #include "host_run.h"
 #include "script_steps.h"
@@ -131,6 +133,32 @@ protected:
             definition["cycles"][0]["params"].append(
                 shop_control_definition::parameter_entry(20, "tname", "string", formatting, default_value));
         });
+    }
+    // A user extension "kit" of the example's control, listed by its post, whose Point Check (the shop
+    // control's, renamed "Kit Check") writes the "string" parameter s1 by `formatting` between
+    // `start` and `end`.
+    void write_kit_extension(const Json::Value& document, const std::string& control, const char* start,
+                             const char* formatting, const char* end) const
+    {
+        const fs::path post = place() / document["groups"][0]["machine"]["post_file"].asString();
+        std::string text = host_run::slurp(post);
+        const std::size_t after_post = text.find('\n', text.find("</post>")) + 1;
+        text.insert(after_post, "#    <customextensions><extension>kit</extension></customextensions>\n");
+        std::ofstream(post, std::ios::binary) << text;
+        Json::Value definition = host_run::read_json(shop_control_definition::delivered() / "control_config.json");
+        definition["type"] = "extension";
+        definition["name"] = "Probe Kit";
+        definition["id"] = "kit";
+        definition["corresponding_control"] = control;
+        definition["settings"]["nc_output"]["marcoCall"] = "";
+        Json::Value& cycle = definition["cycles"][0];
+        cycle["name"] = "Kit Check";
+        cycle["outputStart"] = start;
+        cycle["outputEnd"] = end;
+        cycle["params"].append(shop_control_definition::parameter_entry(20, "s1", "string", formatting, "5"));
+        const fs::path folder = place() / "shared/custom_cycles/custom_extensions/kit";
+        fs::create_directories(folder);
+        std::ofstream(folder / "extension_config.json", std::ios::binary) << definition.toStyledString();
     }
     // The stored entry of parameter `key` in the saved document's new operation (the one with
     // the highest id).
@@ -258,6 +286,24 @@ TEST_F(TypedWord, ACustomStringParameterTakesOneWord)
     expect_word_kept(run(document, steps), "tname", "T5", refused, " T0 KT5 (POINT CHECK)\n");
 }
 
+// A "float" parameter of the same Point Check, "B[{big}]", without a limit: a value above 1e9
+// typed on the Cycle page is saved, and the saved operation loads and posts it.
+TEST_F(TypedWord, ACustomFloatAboveABillionIsSavedAndPosts)
+{
+    Json::Value document = scratch("shop_control_point.json");
+    shop_control_definition::write_user_definition(place() / "shared", [](Json::Value& definition) {
+        definition["cycles"][0]["params"].append(
+            shop_control_definition::parameter_entry(20, "big", "float", "B[{big}]", 0.0));
+    });
+    Json::Value steps = new_cycle_steps("Point Check", "Workpiece Inspection", "Select points", 1, true);
+    type_then_ok(steps, 11009, "2500000000", {});
+    const run_outcome outcome = run(document, steps);
+    EXPECT_EQ(outcome.exit_code, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(stored_parameter(outcome.saved, "big")["value"], 2500000000.0);
+    EXPECT_NE(outcome.posted.find(" T0 B2500000000. (POINT CHECK)\n"), std::string::npos) << outcome.posted;
+}
+
 // The same parameter written inside a comment of the call, "(PART [{tname}])": a text with blanks
 // is taken there, and one that would close the comment or break the line is refused with the box
 // that names what the comment takes no part of.
@@ -278,6 +324,78 @@ TEST_F(TypedWord, ACustomStringInACommentTakesBlanks)
     EXPECT_EQ(outcome.err, boxes);
     EXPECT_EQ(stored_parameter(outcome.saved, "tname")["value"], "LEFT FACE");
     EXPECT_NE(outcome.posted.find(" T0 (PART LEFT FACE) (POINT CHECK)\n"), std::string::npos) << outcome.posted;
+}
+
+// The extension's text where its call writes it: inside a Siemens argument list, a Heidenhain
+// quoted text, a KineticControl bracketed argument. Typed on the Cycle page, a text with a blank is
+// taken and posts, one that would close what it sits in is refused with its box; stored, such a
+// text refuses the cycle by name at post.
+TEST_F(TypedWord, AnExtensionsTextIsRefusedForTheMarkThatClosesWhatItSitsIn)
+{
+    struct row {
+        const char* example;
+        const char* control;
+        const char* start;
+        const char* formatting;
+        const char* end;
+        std::vector<std::string> refused;
+        std::string stored;  // the first refused text as the operation stores it
+        std::string where;
+        std::string marks;
+        std::string posted;
+    };
+    const std::string splitting = "\";\", \"~\", \"(\" or \")\"";
+    const row rows[] = {
+        {"siemens_point.json", "siemens", "CYCLE977(101,60.000,", "[{s1}],", ")", {"1,2", "5)"}, R"("1,2")",
+         "inside an argument list", "line breaks, \",\", " + splitting,
+         "\nN8 CYCLE977(101,60.000, X40.000 Y30.000 Z-5.000 A3 D-1 S5.000 H45.000 R0.000 T0 A B, )\n"},
+        {"heidenhain_rotation.json", "heidenhain", "", "QS400=\"[{s1}]\"", "", {"A\"B"}, R"("A\"B")",
+         "inside a quoted text", "line breaks or \"\"\"",
+         "\nN6  X+40. Y+30. Z-5. A+3. D-1. S+5. H+45. R+0. T+0. QS400=\"A B\" \n"},
+        {"kinetic_control_web_point.json", "KineticControl", "G65 P9810", "\\[[{s1}]\\]", "", {"1][2"}, R"("1][2")",
+         "inside a bracketed argument", "line breaks, \"[\", \"]\", " + splitting,
+         "\nN23 G65 P9810 X40. Y30. Z-5. A3 D-1 S5. H45. R0. T0 [A B] \n"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.example);
+        // A point at X40 Y30 Z-5 to measure.
+        int point = 0;
+        Json::Value document = scratch(r.example, [&](Json::Value& edited) {
+            point = document_edits::next_entity_id(edited);
+            Json::Value entity = document_edits::line_entity(point, 40, 30, 40, 30, -5);
+            entity.removeMember("start");
+            entity.removeMember("end");
+            entity["type"] = "point";
+            for (const double value : {40.0, 30.0, -5.0})
+                entity["position"].append(value);
+            edited["entities"].append(entity);
+        });
+        write_kit_extension(document, r.control, r.start, r.formatting, r.end);
+        Json::Value steps = new_cycle_steps("Kit Check", "Workpiece Inspection", "Select points", point, true);
+        type_then_ok(steps, 11009, "A B", r.refused);
+        const run_outcome outcome = run(document, steps);
+        EXPECT_EQ(outcome.exit_code, 0);
+        std::string boxes;
+        for (const std::string& text : r.refused)
+            boxes += "Torvane Probing: The value \"" + text + "\" of s1 is not taken: it is written into the NC block " +
+                     r.where + ", so it takes no " + r.marks + ".\n";
+        EXPECT_EQ(outcome.err, boxes);
+        EXPECT_EQ(stored_parameter(outcome.saved, "s1")["value"], "A B");
+        EXPECT_NE(outcome.posted.find(r.posted), std::string::npos) << outcome.posted;
+
+        Json::Value stored = outcome.saved;
+        ASSERT_TRUE(document_edits::replace_stored_text(stored, stored_operations::texts(stored).rbegin()->first,
+                                                        R"("A B")", r.stored));
+        const fs::path edited = place() / "stored.json";
+        document_edits::save(stored, edited);
+        const host_run::host_output posted = host_run::post_document(edited, "", folder, place() / "shared");
+        EXPECT_EQ(posted.exit_code, 1);
+        EXPECT_NE(posted.err.find("writes no NC: the stored value " + r.stored + " of the parameter 's1' would split its NC "
+                                  "block: " + r.where + " it takes no " + r.marks + "\n"),
+                  std::string::npos)
+            << posted.err;
+        EXPECT_EQ(posted.out.find("A B"), std::string::npos) << posted.out;
+    }
 }
 
 // examples/custom_control_builder.json with more texts typed into the Base Settings' Prefix
@@ -309,33 +427,54 @@ TEST_F(TypedWord, TheBuilderRefusesAPrefixThatMakesNoVariable)
 }
 
 // examples/custom_cycle_parameters_command.json up to the new parameter, made a "String"
-// parameter whose default is typed: a default that is not one word keeps the editor open with
-// its box, one word is saved into the cycle.
+// parameter whose default is typed: a default its formatting cannot write as it stands keeps the
+// editor open with its box, checked where the formatting writes it (bare by the automatic
+// formatting, inside a comment by "(PART [{part_name}])"); the one typed after it is saved.
 TEST_F(TypedWord, TheCycleEditorRefusesAStringDefaultThatIsNotOneWord)
 {
-    Json::Value document = scratch("custom_cycle_parameters_command.json");
-    const Json::Value& script = document["script"];
-    Json::Value steps(Json::arrayValue);
-    for (Json::ArrayIndex i = 0; i < 12; ++i)  // up to the new parameter's editor
-        steps.append(script[i]);
-    type_into(steps, 294960153, "Tool name");
-    steps.append(on_control("choose", 3533, "String"));
-    type_into(steps, 294960183, "T1 M30");
-    steps.append(on_control("click", 3523));
-    type_into(steps, 294960183, "T1");
-    steps.append(on_control("click", 3523));
-    steps.append(on_control("click", 3523));  // the cycle editor's OK
-    steps.append(on_control("click", 4));     // the builder's OK
-    const run_outcome editor = run(document, steps, "m_main_custom_cycle_builder");
-    EXPECT_EQ(editor.exit_code, 0);
-    EXPECT_EQ(editor.err, "Invalid input options: Default value \"T1 M30\" is not one word: it takes no blanks, line "
-                          "breaks, \";\", \"~\", \"(\" or \")\" \n\n");
-    const Json::Value written = host_run::read_json(
-        place() / "shared/custom_cycles/custom_controls/probe_cell_parameters/control_config.json");
-    const Json::Value& params = written["cycles"][0]["params"];
-    ASSERT_GT(params.size(), 0u);
-    EXPECT_EQ(params[params.size() - 1]["name_id"], "tool_name");
-    EXPECT_EQ(params[params.size() - 1]["defaultValue"], "T1");
+    struct row {
+        const char* name;
+        const char* id;
+        const char* formatting;  // typed, or none for the automatic "[{id}]"
+        const char* refused;
+        const char* taken;
+        std::string box;
+    };
+    const row rows[] = {
+        {"Tool name", "tool_name", nullptr, "T1 M30", "T1",
+         "Default value \"T1 M30\" is not one word: it takes no blanks, line breaks, \";\", \"~\", \"(\" or \")\""},
+        {"Part name", "part_name", "(PART [{part_name}])", "A)", "LEFT FACE",
+         "Default value \"A)\" is not taken: it is written into the NC block inside a comment, so it takes no line "
+         "breaks or \")\""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Json::Value document = scratch("custom_cycle_parameters_command.json");
+        const Json::Value& script = document["script"];
+        Json::Value steps(Json::arrayValue);
+        for (Json::ArrayIndex i = 0; i < 12; ++i)  // up to the new parameter's editor
+            steps.append(script[i]);
+        type_into(steps, 294960153, r.name);
+        if (r.formatting)
+            type_into(steps, 294960157, r.formatting);
+        steps.append(on_control("choose", 3533, "String"));
+        type_into(steps, 294960183, r.refused);
+        steps.append(on_control("click", 3523));
+        type_into(steps, 294960183, r.taken);
+        steps.append(on_control("click", 3523));
+        steps.append(on_control("click", 3523));  // the cycle editor's OK
+        steps.append(on_control("click", 4));     // the builder's OK
+        const run_outcome editor = run(document, steps, "m_main_custom_cycle_builder");
+        EXPECT_EQ(editor.exit_code, 0);
+        EXPECT_EQ(editor.err, "Invalid input options: " + r.box + " \n\n");
+        const Json::Value written = host_run::read_json(
+            place() / "shared/custom_cycles/custom_controls/probe_cell_parameters/control_config.json");
+        const Json::Value& params = written["cycles"][0]["params"];
+        ASSERT_GT(params.size(), 0u);
+        EXPECT_EQ(params[params.size() - 1]["name_id"], r.id);
+        EXPECT_EQ(params[params.size() - 1]["formatting"], r.formatting ? r.formatting : "[{" + std::string(r.id) + "}]");
+        EXPECT_EQ(params[params.size() - 1]["defaultValue"], r.taken);
+    }
 }
 
 }  // namespace typed_word_test

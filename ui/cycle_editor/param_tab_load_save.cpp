@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/translator.h"
 #include "probing/cnc_definition/custom_cycles/cycle_checks.h"
+#include "probing/cnc_definition/custom_cycles/cycles/custom_cycle.h"
 #include "probing/cnc_definition/custom_cycles/entry_lists.h"
 #include "probing/cnc_definition/custom_cycles/json_read.h"
 #include "probing/cnc_definition/custom_cycles/numbered_list.h"
@@ -19,6 +20,7 @@
 
 #include <type_traits>
 
+#include <algorithm>
 #include <climits>
 
 namespace param_tab_load_save_detail {
@@ -77,16 +79,51 @@ void set_text(CWnd& edit, const Json::Value& parameter, const char* key)
     edit.SetWindowTextW(custom::member_wide_text(parameter, key).c_str());
 }
 
-// The lines that refuse a text the cycle would fill into its block as one word and that is not
-// one (probing/nc_word.h): the default and each option's value; an empty default writes nothing.
-std::wstring word_errors(const Json::Value& parameter)
+// The edited cycle with the parameter in it, its parameters and results made from their entries,
+// for where its templates write the parameter; empty when the cycle lacks a text it needs.
+std::shared_ptr<custom::cycles::custom_cycle> cycle_with(const Json::Value& parameter, const Json::Value& cycle,
+                                                         const Json::Value& definition)
 {
+    const Json::Value edited = custom::upsert_param(parameter, cycle);
+    auto made = custom::cycles::custom_cycle::create(L"", edited, custom::member(definition, "settings"));
+    if (!made)
+        return nullptr;
+    for (const Json::Value* entry : custom::elements(custom::member(edited, "params")))
+        if (auto p = custom::cycles::custom_cycle::make_parameter(*entry))
+            made->parameters.push_back(std::move(p));
+    for (const Json::Value* entry : custom::elements(custom::member(edited, "meas_results")))
+        if (auto result = custom::cycles::custom_cycle::make_result(*entry))
+            made->measurement_results.push_back(std::move(result));
+    made->validation_shown = custom::member_bool(edited, "use_validation");
+    return made;
+}
+
+// The lines that refuse a text the cycle would not write as it stands (probing/nc_word.h): the
+// default and each option's value, checked where the cycle's templates write the parameter (bare,
+// inside a comment, an argument list, a bracket, a quote or its value format's delimiters); one
+// the templates write nowhere yet is checked as the bare word a placeholder writes. An empty
+// default writes nothing.
+std::wstring word_errors(const Json::Value& parameter, const Json::Value& cycle, const Json::Value& definition)
+{
+    const auto made = cycle_with(parameter, cycle, definition);
+    const auto written = made ? made->find_parameter(custom::member_wide_text(parameter, "name_id")) : nullptr;
+    const std::vector<probing::word_place> places =
+        written ? made->word_places(*written, true) : std::vector<probing::word_place>{};
+    const bool bare = places.empty() || std::any_of(places.begin(), places.end(), [](const probing::word_place& place) {
+                          return place.in == probing::word_place::inside::nothing;
+                      });
     std::wstring errors;
     const auto refuse = [&](const wchar_t* what, const Json::Value& value) {
         const std::wstring text = value.isString() ? utility::to_wstring(value.asString(), CP_UTF8) : std::wstring();
-        if (!text.empty() && !probing::is_bare_word(nullptr, text))
+        if (text.empty())
+            return;
+        if (bare && !probing::is_bare_word(nullptr, text))
             errors += std::wstring(what) + L" \"" + text + L"\" is not one word: it takes no " +
                       probing::bare_word_marks_text(nullptr) + L" \n";
+        else if (const std::wstring why = written ? probing::refused_place_text(*made, *written, utility::variant(text))
+                                                  : std::wstring();
+                 !why.empty())
+            errors += std::wstring(what) + L" \"" + text + L"\" is not taken: " + why + L" \n";
     };
     refuse(L"Default value", parameter["defaultValue"]);
     for (const Json::Value& option : parameter["options"])
@@ -280,7 +317,7 @@ void ParamTab::SaveParameter()
         parameter["valueFormatting"] = "string";
         parameter["valueType"] = "string";
         parameter["defaultValue"] = d::text(string_edit);
-        errors += d::word_errors(parameter);
+        errors += d::word_errors(parameter, cycle, app->builder_definition());
     } else if (type == 3) {
         parameter["valueType"] = "dropdown";
         const int kind = d::selected_value(dropdown_type_combo);
@@ -295,7 +332,7 @@ void ParamTab::SaveParameter()
             parameter["defaultValue"] = d::text(dropdown_string_edit);
         parameter["options"] = CollectOptions(custom::member_text(parameter, "valueFormatting"), INT_MIN, nullptr);
         if (kind == 3)
-            errors += d::word_errors(parameter);
+            errors += d::word_errors(parameter, cycle, app->builder_definition());
     } else if (type == 4) {
         parameter["valueFormatting"] = "int";
         parameter["valueType"] = "int";
