@@ -3,6 +3,7 @@
 // signal ignored, so each write fails part way as on a full disk) and with a dangling link in
 // a file's place.
 #include "host_run.h"
+#include "support/child_check.h"
 #include "support/test_paths.h"
 #include "support/whole_file_temporaries.h"
 
@@ -15,9 +16,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace whole_file_writes_test {
 
@@ -121,11 +119,8 @@ TEST_F(WholeFileWrites, ADanglingLinkInAFilesPlaceIsReplacedNotWrittenThrough)
 // post, which still prints its whole program.
 TEST_F(WholeFileWrites, AKilledWritesTemporaryGoesWithTheNextWriteAndACopyNotWrittenFailsThePost)
 {
-    const pid_t gone = ::fork();
-    if (gone == 0)
-        ::_exit(0);
+    const pid_t gone = torvane_test::gone_process();
     ASSERT_GT(gone, 0);
-    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
     const std::string left = ".writing-" + std::to_string(gone) + "-0";
     const fs::path saved = folder / "saved.json";
     fs::create_directories(copy().parent_path());
