@@ -189,6 +189,7 @@ public:
     bool silent = false;
     bool item_changed = false;
     bool posting_refresh = false;
+    bool test_copy_failed = false;  // a test copy of the rebuild before posting was not written
     bool preview = false;
     std::wstring result_sets_guid = L"3A6550C5-328D-4DE7-BDBC-8D61DD1A7920";
     std::wstring report_list_guid = L"549aecc5-8e6e-4ece-834c-92b2bbd7e938";

@@ -60,21 +60,24 @@ bool selected_probing_operation_in_group()
     return false;
 }
 
-void before_posting()
+// False when a test copy of the rebuild could not be written (its box names it).
+bool before_posting()
 {
     // The post's files are its own from here to its end: another post into the same folder
     // waits for it here.
     probing::cam::StartPostingFiles();
     if (!selected_probing_operation_in_group())
-        return;
+        return true;
     destroy_application();
     if (!acquire_application(probing::preferences::load_settings_from_op))
-        return;
+        return true;
     ProbingApplication& app = *probing_app();
     app.posting_refresh = true;
+    app.test_copy_failed = false;
     app.operation_manager.refresh(true);
     app.create_posting_context();
     app.posting_refresh = false;
+    return !app.test_copy_failed;
 }
 
 void after_posting()
@@ -87,7 +90,8 @@ void after_posting()
     }
 }
 
-void react(reaction what)
+// False when the reaction could not write a file it had to.
+bool react(reaction what)
 {
     switch (what) {
     case reaction::refresh:
@@ -105,9 +109,10 @@ void react(reaction what)
         legacy::forget_conversions();
         migrate_file_operations();
         break;
-    case reaction::before_posting: before_posting(); break;
+    case reaction::before_posting: return before_posting();
     case reaction::after_posting: after_posting(); break;
     }
+    return true;
 }
 
 // The posting notices are calls of the post they begin and end.
@@ -128,15 +133,17 @@ int m_notify(unsigned event_code)
 {
     return guarded_export("m_notify", 0, [event_code] {
         const std::int64_t start = ticks();
+        int answer = 0;
         for (const event_entry& entry : events) {
             if (entry.code != event_code)
                 continue;
             OutputDebugStringW((std::wstring(entry.name) + L"\n").c_str());
-            react(entry.what);
+            if (!react(entry.what))
+                answer = 1;
             const double seconds = static_cast<double>(ticks() - start) / 1e7;
             OutputDebugStringW(utility::format(L"              m_notify: %.2f\n", seconds).c_str());
         }
-        return 0;
+        return answer;
     }, lookup_call(event_code));
 }
 

@@ -4,7 +4,8 @@
 #include "commands/exports.h"
 
 // Handles the events of its table (file new and open, posting, refreshes): writes the
-// event's name and the time taken to the debug output; any other code does nothing. 0.
+// event's name and the time taken to the debug output; any other code does nothing. 0, or 1
+// when the event could not write a file it had to (before posting: a test copy, named in a box).
 TORVANE_EXPORT int m_notify(unsigned event_code);
 
 // Converts the document's probing operations once: renames the legacy add-in file names

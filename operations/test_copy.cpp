@@ -53,18 +53,18 @@ bool read_copied_operation(const operation& op, const std::vector<char>& data, o
 
 // The object of the operation data with the tool, the settings, the toolpath, the NC text,
 // the comment and the NC file name. Data that is no JSON object gives no copy, and a copy that
-// cannot be written is named in a box, the old copy kept. The copy is made on an operation of its own, and the program
-// gets back the label pool and the variable registry it had: a copy changes nothing it copies.
-void write_test_copy(operation& op, const std::vector<char>& data, bool loading)
+// cannot be written is named in a box, the old copy kept, and false. The copy is made on an operation of its own, and
+// the program gets back the label pool and the variable registry it had: a copy changes nothing it copies.
+bool write_test_copy(operation& op, const std::vector<char>& data, bool loading)
 {
     const std::wstring copy_path = test_copy_path(op.id, op.comment);
     if (copy_path.empty()) {
         utility::write_log(L"operation::write_test_copy() - No post folder, no test copy written\n");
-        return;
+        return true;
     }
     Json::Value root;
     if (!parse_json_text(data, root) || !root.isObject())
-        return;
+        return true;
     ProbingApplication* app = probing_app();
     const std::optional<VariableRegistry> program_variables =
         app ? std::optional<VariableRegistry>(app->variables) : std::nullopt;
@@ -94,10 +94,11 @@ void write_test_copy(operation& op, const std::vector<char>& data, bool loading)
     root["file_name"] = utf8(nc_file_name(op.id));
     const std::vector<char> text = compact_json_text(root);
     // The copy is written whole: one that cannot be written leaves the old copy and is named.
-    if (!utility::write_whole_file(copy_path, std::string_view(text.data(), text.size()),
-                                   L"operation::write_test_copy()"))
-        message_box(L"Torvane Probing",
-                    utility::format(translate_format(L"The test copy %s cannot be written"), copy_path));
+    if (utility::write_whole_file(copy_path, std::string_view(text.data(), text.size()),
+                                  L"operation::write_test_copy()"))
+        return true;
+    message_box(L"Torvane Probing", utility::format(translate_format(L"The test copy %s cannot be written"), copy_path));
+    return false;
 }
 
 }  // namespace
@@ -151,9 +152,10 @@ void write_test_copy_on_save(operation& op, const std::vector<char>& data)
 
 void write_test_copy_on_load(operation& op, const std::vector<char>& data)
 {
-    const ProbingApplication* app = probing_app();
-    if (preferences::generate_test_files && app && app->posting_refresh && op.IsSelected())
-        write_test_copy(op, data, true);
+    ProbingApplication* app = probing_app();
+    if (preferences::generate_test_files && app && app->posting_refresh && op.IsSelected() &&
+        !write_test_copy(op, data, true))
+        app->test_copy_failed = true;
 }
 
 bool operation::load_test_data(const std::vector<char>& data, std::string& toolpath_text, std::string& nc_text)

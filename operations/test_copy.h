@@ -29,7 +29,8 @@ void write_test_copy_on_save(operation& op, const std::vector<char>& data);
 
 // Called by the operation's load after its cycles are prepared: writes the test copy only with
 // "generate_test_files" on, during the rebuild before posting, for a selected host record;
-// the registry is renumbered and the label pool reset first.
+// the registry is renumbered and the label pool reset first. A copy not written marks the
+// application's test_copy_failed.
 void write_test_copy_on_load(operation& op, const std::vector<char>& data);
 
 }  // namespace probing

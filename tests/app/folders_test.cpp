@@ -1,5 +1,6 @@
 #include "app/folders.h"
 #include "app_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace folders_test {
 
@@ -92,6 +93,23 @@ TEST_F(FoldersTest, WriteAppLanguageFailsWhenRefusedOrWithoutTheKey)
     EXPECT_FALSE(probing::write_app_language(L"fr"));
     EXPECT_EQ(win32::debug_output(), L"Failed to get app language from registry\n");
     EXPECT_EQ(registry_text(L"Language"), L"<no key>");  // the key is not created
+}
+
+// A hive file that cannot be written (a full disk) fails the write: the trace says so and the
+// old value stays.
+TEST_F(FoldersTest, WriteAppLanguageFailsWhenTheRegistryFileCannotBeWritten)
+{
+    win32::set_registry_root(folder / "registry");
+    set_value(probing::app_registry_key, L"Language", L"en");
+    win32::clear_debug_output();
+    {
+        const torvane_test::file_size_limit limit(1);
+        EXPECT_FALSE(probing::write_app_language(L"fr"));
+    }
+    EXPECT_EQ(win32::debug_output(), L"Failed to get app language from registry\n");
+    EXPECT_EQ(registry_text(L"Language"), L"en");
+    win32::reload_registry();
+    EXPECT_EQ(registry_text(L"Language"), L"en");
 }
 
 TEST_F(FoldersTest, JoinPathPutsOneSeparatorBetweenParts)

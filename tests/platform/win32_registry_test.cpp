@@ -176,8 +176,9 @@ protected:
     std::filesystem::path root;
 };
 
-// A hive whose file cannot be written whole (a full disk) keeps its old file.
-TEST_F(Win32RegistryFiles, AHiveFileThatCannotBeWrittenKeepsItsOldBytes) {
+// A hive whose file cannot be written whole (a full disk) keeps its old file, and the value or
+// new key that would change it answers ERROR_WRITE_FAULT and is not set or made.
+TEST_F(Win32RegistryFiles, AHiveFileThatCannotBeWrittenKeepsItsOldBytesAndFailsTheWrite) {
     win32::set_registry_root(root);
     win32::set_registry_value(HKEY_LOCAL_MACHINE, key_path, L"Directory", L"/old");
     const std::filesystem::path file = root / "HKEY_LOCAL_MACHINE.reg";
@@ -186,14 +187,26 @@ TEST_F(Win32RegistryFiles, AHiveFileThatCannotBeWrittenKeepsItsOldBytes) {
         return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     };
     const std::string before = bytes();
+    const std::wstring long_key = std::wstring(L"Software\\") + std::wstring(200, L'k');
     {
         const torvane_test::file_size_limit limit(before.size() + 100);
-        win32::set_registry_value(HKEY_LOCAL_MACHINE, key_path, L"Directory", std::wstring(4000, L'x'));
+        EXPECT_EQ(set_through_api(HKEY_LOCAL_MACHINE, key_path, L"Directory", std::wstring(4000, L'x')),
+                  ERROR_WRITE_FAULT);
+        HKEY key = reinterpret_cast<HKEY>(1);
+        EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, long_key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                                  nullptr),
+                  ERROR_WRITE_FAULT);
+        EXPECT_EQ(key, nullptr);
     }
     EXPECT_EQ(bytes(), before);
     EXPECT_TRUE(torvane_test::whole_file_temporaries(file).empty());
-    win32::reload_registry();
-    EXPECT_EQ(query(HKEY_LOCAL_MACHINE, key_path, L"Directory"), L"/old");
+    for (const bool reloaded : {false, true}) {
+        if (reloaded) win32::reload_registry();
+        EXPECT_EQ(query(HKEY_LOCAL_MACHINE, key_path, L"Directory"), L"/old") << reloaded;
+        HKEY key = nullptr;
+        EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, long_key.c_str(), 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND)
+            << reloaded;
+    }
 }
 
 TEST_F(Win32RegistryFiles, ValuesSurviveAReload) {

@@ -39,6 +39,14 @@ inline pid_t start_child(const std::function<int()>& check, bool ordinary)
     return child;
 }
 
+// The id of a process that has ended and been waited for (as one whose write was killed part
+// way); -1 when no child could be made.
+inline pid_t gone_process()
+{
+    const pid_t child = start_child([] { return 0; }, false);
+    return child > 0 && ::waitpid(child, nullptr, 0) == child ? child : -1;
+}
+
 // True while the child has not ended (it stays to be waited for).
 inline bool child_running(pid_t child)
 {

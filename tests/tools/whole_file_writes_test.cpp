@@ -3,6 +3,7 @@
 // signal ignored, so each write fails part way as on a full disk) and with a dangling link in
 // a file's place.
 #include "host_run.h"
+#include "support/child_check.h"
 #include "support/test_paths.h"
 #include "support/whole_file_temporaries.h"
 
@@ -74,7 +75,8 @@ TEST_F(WholeFileWrites, AFailedWriteKeepsTheOldFileWholeAndFailsTheCommandNaming
         // with no program.
         {"post heidenhain_test_copy.json", "",
          "Torvane Probing: The test copy " + copy().string() +
-             " cannot be written\ntorvane-host: the call mode 1, OP_Id 1, Misc 1 left no file ",
+             " cannot be written\ntorvane-host: the post's start (m_notify 60) could not write a file\n"
+             "torvane-host: the call mode 1, OP_Id 1, Misc 1 left no file ",
          copy()},
         {"test-operation posts/heidenhain_test_copy_1_rotation.json", "status 6 flags 0 0 0\n", "", output},
         {"run heidenhain_test_copy.json m_open_probing_settings --save '" + saved.string() + "'", "",
@@ -109,6 +111,43 @@ TEST_F(WholeFileWrites, ADanglingLinkInAFilesPlaceIsReplacedNotWrittenThrough)
         EXPECT_EQ(host_run::read_json(file).isObject(), true) << file;
     }
     EXPECT_TRUE(fs::is_empty(folder / "outside"));
+}
+
+// The temporary a write killed part way left (its process gone) goes with the file's next
+// write, the test copy's with the post and the document's with the save; a test copy that
+// cannot be written (a folder in its place, which no rename replaces) is named and fails the
+// post, which still prints its whole program.
+TEST_F(WholeFileWrites, AKilledWritesTemporaryGoesWithTheNextWriteAndACopyNotWrittenFailsThePost)
+{
+    const pid_t gone = torvane_test::gone_process();
+    ASSERT_GT(gone, 0);
+    const std::string left = ".writing-" + std::to_string(gone) + "-0";
+    const fs::path saved = folder / "saved.json";
+    fs::create_directories(copy().parent_path());
+    for (const fs::path& file : {copy(), saved}) {
+        std::ofstream(file) << "{}\n";
+        std::ofstream(file.string() + left) << "{\"cut\": ";
+    }
+
+    const host_output posted = host("post heidenhain_test_copy.json");
+    EXPECT_EQ(posted.exit_code, 0) << posted.err;
+    EXPECT_EQ(posted.err, "");
+    const host_output ran = host("run heidenhain_test_copy.json m_open_probing_settings --save '" + saved.string() + "'");
+    EXPECT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(host_run::read_json(copy())["file_name"].asString(), "heidenhain_test_copy");
+    EXPECT_TRUE(host_run::read_json(saved).isMember("operations"));
+    for (const fs::path& file : {copy(), saved})
+        EXPECT_TRUE(torvane_test::whole_file_temporaries(file).empty()) << file;
+
+    fs::remove(copy());
+    fs::create_directories(copy());
+    const host_output failed = host("post heidenhain_test_copy.json");
+    EXPECT_EQ(failed.exit_code, 1);
+    EXPECT_EQ(failed.out, posted.out);
+    EXPECT_EQ(failed.err, "Torvane Probing: The test copy " + copy().string() +
+                              " cannot be written\ntorvane-host: the post's start (m_notify 60) could not write a file\n");
+    EXPECT_TRUE(fs::is_empty(copy()));
+    EXPECT_TRUE(torvane_test::whole_file_temporaries(copy()).empty());
 }
 
 TEST_F(WholeFileWrites, AProgramThatCannotBeWrittenToStandardOutputFailsThePost)

@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -289,11 +288,8 @@ TEST_F(WholeFile, AFifoOrALinkUnderTheOldTemporaryNameIsLeftAlone)
 // still running (its process alive, this one's own included) and names of another form stay.
 TEST_F(WholeFile, ATemporaryOfAGoneProcessGoesWithTheNextWrite)
 {
-    const pid_t gone = ::fork();
-    if (gone == 0)
-        ::_exit(0);
+    const pid_t gone = torvane_test::gone_process();
     ASSERT_GT(gone, 0);
-    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
     const fs::path file = folder / "preferences.json";
     const std::string left = "preferences.json.writing-" + std::to_string(gone) + "-3";
     const std::vector<std::string> kept = {

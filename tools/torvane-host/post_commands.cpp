@@ -75,7 +75,7 @@ int post_command(loaded_addin& addin, const std::vector<std::string>& arguments)
     std::cout << driver.output() << std::flush;
     if (!std::cout)
         throw command_failure{"the program cannot be written to standard output"};
-    return driver.left_out().empty() && !driver.refused() ? exit_success : exit_failure;
+    return driver.left_out().empty() && !driver.refused() && !driver.start_failed() ? exit_success : exit_failure;
 }
 
 int regen_command(loaded_addin& addin, const std::vector<std::string>& arguments)

@@ -171,8 +171,12 @@ void post_driver::open_program()
         posted_.push_back({id, id, posting::is_probing_record(posting::record_of(id))});
     // The post begins: from here to m_notify(61) its files are its own, and the posted
     // operations are regenerated within it. An operation that does not regenerate is left out;
-    // the others post in their order.
-    m_notify(60);
+    // the others post in their order. A start that could not write a file of its own (a test
+    // copy, named in the add-in's box) fails the post, which still prints its program.
+    if (m_notify(60) != 0) {
+        start_failed_ = true;
+        std::cerr << "torvane-host: the post's start (m_notify 60) could not write a file\n";
+    }
     TpOpList& list = Hvn::Globals::Database::MainOpMgr().GetMainOpList();
     std::erase_if(posted_, [&](const posted_operation& posted) {
         if (!posted.probing)

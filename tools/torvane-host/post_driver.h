@@ -33,6 +33,8 @@ public:
     const std::vector<int>& left_out() const { return left_out_; }
     // Whether a call refused to write its part (status 3: a cycle that writes no NC).
     bool refused() const { return refused_; }
+    // Whether m_notify(60) answered that a file of the post's start was not written.
+    bool start_failed() const { return start_failed_; }
 
 private:
     struct posted_operation {
@@ -69,4 +71,5 @@ private:
     std::string records_;
     std::vector<int> left_out_;
     bool refused_ = false;
+    bool start_failed_ = false;
 };

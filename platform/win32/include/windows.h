@@ -64,6 +64,7 @@ constexpr LONG ERROR_SUCCESS = 0;
 constexpr LONG ERROR_FILE_NOT_FOUND = 2;
 constexpr LONG ERROR_ACCESS_DENIED = 5;
 constexpr LONG ERROR_INVALID_HANDLE = 6;
+constexpr LONG ERROR_WRITE_FAULT = 29;
 constexpr LONG ERROR_INVALID_PARAMETER = 87;
 constexpr LONG ERROR_MORE_DATA = 234;
 constexpr HRESULT S_OK = 0;
@@ -184,7 +185,8 @@ int LoadStringW(HINSTANCE module, UINT id, LPWSTR buffer, int size);
 // ERROR_MORE_DATA with the required size in *data_size; a missing value ERROR_FILE_NOT_FOUND.
 // RegSetValueExW takes REG_SZ only, reading up to data_size / 2 wchar_t up to the first zero;
 // it needs a key opened with KEY_SET_VALUE (ERROR_ACCESS_DENIED otherwise); on a hive handle
-// it is refused while writes are denied.
+// it is refused while writes are denied. A value or a new key whose hive file cannot be written
+// answers ERROR_WRITE_FAULT and is not set or made.
 LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR sub_key, DWORD options, REGSAM access, PHKEY result);
 LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD reserved, LPWSTR cls, DWORD options,
                         REGSAM access, void* security, PHKEY result, LPDWORD disposition);

@@ -147,8 +147,9 @@ std::vector<std::string> split_tabs(const std::string& line) {
     return fields;
 }
 
-void write_hive(const hive_info& hive) {
-    if (!root) return;
+// False when the hive's file could not be written (it keeps its old bytes).
+bool write_hive(const hive_info& hive) {
+    if (!root) return true;
     std::error_code error;
     std::filesystem::create_directories(*root, error);
     std::ostringstream out;
@@ -158,12 +159,18 @@ void write_hive(const hive_info& hive) {
             out << "V\t" << escape(value.name) << '\t' << escape(value.data) << '\n';
     }
     // Whole or not at all: a hive that cannot be written keeps its old file.
-    host::write_whole_file(*root / hive.file, out.str());
+    return host::write_whole_file(*root / hive.file, out.str()).failure == 0;
 }
 
-void write_hive(HKEY handle) {
+// Writes the hive's file after a change of its tree; when the file cannot be written the
+// tree is given back `before`, so memory and file agree, and false.
+bool write_hive(HKEY handle, hive_tree before) {
     for (const auto& hive : hives)
-        if (hive.handle == handle) write_hive(hive);
+        if (hive.handle == handle && !write_hive(hive)) {
+            trees[handle] = std::move(before);
+            return false;
+        }
+    return true;
 }
 
 void read_hives() {
@@ -185,12 +192,14 @@ void read_hives() {
     }
 }
 
-void set_value(HKEY hive, const std::wstring& path, const std::wstring& name, const std::wstring& data) {
+// False, the value as it was, when the hive's file cannot be written.
+bool set_value(HKEY hive, const std::wstring& path, const std::wstring& name, const std::wstring& data) {
+    hive_tree before = trees[hive];
     key_entry& key = create_key(hive, path);
     auto& value = key.values[win32::detail::upper_ascii(name)];
     if (value.name.empty()) value.name = name;
     value.data = data;
-    write_hive(hive);
+    return write_hive(hive, std::move(before));
 }
 
 }  // namespace
@@ -249,8 +258,11 @@ LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD reserved, LPWSTR cls, D
     if (!resolve(key, sub_key, hive, path)) return ERROR_INVALID_HANDLE;
     if (write_denied) return ERROR_ACCESS_DENIED;
     bool existed = path.empty() || trees[hive].count(win32::detail::upper_ascii(path));
-    create_key(hive, path);
-    if (!existed) write_hive(hive);
+    if (!existed) {
+        hive_tree before = trees[hive];
+        create_key(hive, path);
+        if (!write_hive(hive, std::move(before))) return ERROR_WRITE_FAULT;
+    }
     if (disposition) *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
     *result = add_open_key(hive, path, asks_write(access));
     return ERROR_SUCCESS;
@@ -300,8 +312,7 @@ LSTATUS RegSetValueExW(HKEY key, LPCWSTR value_name, DWORD reserved, DWORD type,
         auto* chars = reinterpret_cast<const wchar_t*>(data);
         for (DWORD i = 0; i < data_size / 2 && chars[i]; ++i) text += chars[i];
     }
-    set_value(hive, path, win32::detail::text_or_empty(value_name), text);
-    return ERROR_SUCCESS;
+    return set_value(hive, path, win32::detail::text_or_empty(value_name), text) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }
 
 LSTATUS RegCloseKey(HKEY key) {
