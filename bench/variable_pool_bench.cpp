@@ -49,6 +49,34 @@ void BM_VariablePoolLoad(benchmark::State& state)
     bench::report_per_item(state, "results", "result_time", 2.0 * count);
 }
 
+// A program read back one operation a load, as a post reads it: N operations of two results
+// that kept their variables, each removed and registered again in a load of its own. Twice the
+// operations should cost twice the time.
+void BM_VariablePoolLoadsInTurn(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::shared_ptr<probing::measurement_result>> stored;
+    for (int i = 0; i < 2 * count; ++i) {
+        stored.push_back(result(L"stored_" + std::to_wstring(i % 2), 1));
+        stored.back()->operation_id = i / 2;
+        stored.back()->value = L"#" + std::to_wstring(1000 + i);
+    }
+    for (auto _ : state) {
+        VariableRegistry pool;
+        pool.prefix = L"#";
+        pool.add_ranges({{1000, 1000 + 4 * count}});
+        for (int op = 0; op < count; ++op) {
+            const VariableRegistry::load_scope loading(pool);
+            pool.remove_cycle(op, 1);
+            pool.add(stored[static_cast<std::size_t>(2 * op)]);
+            pool.add(stored[static_cast<std::size_t>(2 * op + 1)]);
+        }
+        benchmark::DoNotOptimize(pool.results.size());
+    }
+    bench::report_per_item(state, "ops", "op_time", count);
+}
+
 }  // namespace
 
 BENCHMARK(BM_VariablePoolLoad)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VariablePoolLoadsInTurn)->Arg(10)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -26,8 +26,12 @@ VariableRegistry::load_scope::~load_scope()
 
 bool VariableRegistry::add(const result_ptr& result)
 {
-    if (!result->has_text_value() && loads_open_ == 0 && !assign_variable(result))
-        return false;
+    if (!result->has_text_value()) {
+        if (loads_open_ > 0)
+            waiting_ = true;
+        else if (!assign_variable(result))
+            return false;
+    }
     results.push_back(result);
     return true;
 }
@@ -228,11 +232,16 @@ VariableRegistry VariableRegistry::settled() const
     VariableRegistry copy = *this;
     std::erase_if(copy.results, [](const result_ptr& r) { return !r->has_text_value(); });
     copy.loads_open_ = 0;
+    copy.waiting_ = false;
     return copy;
 }
 
 void VariableRegistry::hand_out()
 {
+    // Most loads read back results that kept their variables: nothing to scan for.
+    if (!waiting_)
+        return;
+    waiting_ = false;
     std::vector<result_ptr> waiting;
     for (const auto& r : results)
         if (!r->has_text_value())

@@ -107,4 +107,6 @@ private:
 
     std::map<grant, std::wstring> granted_;
     int loads_open_ = 0;
+    // A result was registered without a variable while a load was open.
+    bool waiting_ = false;
 };

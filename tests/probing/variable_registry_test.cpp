@@ -358,3 +358,55 @@ TEST(VariableRegistry, ALoadTakesEveryStoredVariableBeforeItHandsOneOut)
     EXPECT_FALSE(none->has_text_value());
     EXPECT_EQ(r.results, (std::vector<result_ptr>{first, again, stored, shared, second}));
 }
+
+// Operations read back one load each, as a post reads a program: a load where nothing waits
+// keeps every result, its variable and the numbering; one whose waiting result is removed
+// before it closes hands out nothing; a later one still skips every variable the earlier
+// loads hold.
+TEST(VariableRegistry, LoadsInTurnHandOutOnlyWhatTheyLeftWaiting)
+{
+    VariableRegistry r = registry({{600, 610}});
+    const auto stored = [](const std::wstring& key, int operation_id, const wchar_t* text) {
+        auto made = result(key, operation_id);
+        made->value = text;
+        return made;
+    };
+    const auto a = stored(L"a", 1, L"#600");
+    const auto b = result(L"b", 1);
+    {
+        const VariableRegistry::load_scope loading(r);
+        ASSERT_TRUE(r.add(a));
+        ASSERT_TRUE(r.add(b));
+    }
+    EXPECT_EQ(variable(b), L"#601");
+
+    const auto c = stored(L"c", 2, L"#602");
+    {
+        const VariableRegistry::load_scope loading(r);
+        ASSERT_TRUE(r.add(c));
+    }
+    const auto d = result(L"d", 3);
+    {
+        const VariableRegistry::load_scope loading(r);
+        ASSERT_TRUE(r.add(d));
+        r.remove_cycle(3, 1);
+    }
+    EXPECT_FALSE(d->has_text_value());
+    EXPECT_EQ(r.results, (std::vector<result_ptr>{a, b, c}));
+    EXPECT_EQ(r.next_number, 602);
+
+    const auto e = result(L"e", 4);
+    const auto shares = result(L"c", 4);
+    const auto f = stored(L"f", 4, L"#603");
+    {
+        const VariableRegistry::load_scope loading(r);
+        ASSERT_TRUE(r.add(e));
+        ASSERT_TRUE(r.add(shares));
+        ASSERT_TRUE(r.add(f));
+    }
+    EXPECT_EQ(variable(e), L"#604");
+    EXPECT_EQ(variable(shares), L"#602");
+    EXPECT_EQ(variable(a), L"#600");
+    EXPECT_EQ(variable(b), L"#601");
+    EXPECT_EQ(r.results, (std::vector<result_ptr>{a, b, c, e, shares, f}));
+}
