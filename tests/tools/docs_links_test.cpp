@@ -136,7 +136,7 @@ TEST(DocsLinks, TheReadmeShowsTheAddInItsCommandsAndAFirstPostOnItsFirstScreen)
     for (std::string line; std::getline(lines, line);)
         if (++count <= 60)
             screen += line + "\n";
-    for (const std::string shown_early : {"add-in", "make demo", "make test", "build/bin/torvane-host post examples/"})
+    for (const char* shown_early : {"add-in", "make demo", "make test", "build/bin/torvane-host post examples/"})
         EXPECT_NE(screen.find(shown_early), std::string::npos) << shown_early;
     EXPECT_LE(count, 250);
 }

@@ -130,6 +130,22 @@ bool posts_or_regenerates(const std::string& command)
            command.find("torvane-host regen ") != std::string::npos;
 }
 
+// The lines of `markdown` outside its fenced blocks, each with its number from 1.
+std::vector<std::pair<int, std::string>> prose_lines(const std::string& markdown)
+{
+    std::vector<std::pair<int, std::string>> prose;
+    bool in_block = false;
+    int number = 0;
+    for (const std::string& line : lines_of(markdown)) {
+        ++number;
+        if (starts_with(line, "```"))
+            in_block = !in_block;
+        else if (!in_block)
+            prose.emplace_back(number, line);
+    }
+    return prose;
+}
+
 }  // namespace
 
 std::string identifier(std::string text)
@@ -168,15 +184,11 @@ std::set<std::string> anchors(const std::string& markdown)
 {
     std::set<std::string> found;
     std::map<std::string, int> seen;
-    bool in_block = false;
-    for (const std::string& line : lines_of(markdown)) {
-        if (starts_with(line, "```"))
-            in_block = !in_block;
+    for (const auto& [number, line] : prose_lines(markdown)) {
         const std::size_t hashes = line.find_first_not_of('#');
-        if (in_block || hashes == 0 || hashes > 6 || hashes == std::string::npos || line[hashes] != ' ')
+        if (hashes == 0 || hashes > 6 || hashes == std::string::npos || line[hashes] != ' ')
             continue;
-        const std::string text = trimmed(line.substr(hashes));
-        const std::string base = anchor(text);
+        const std::string base = anchor(trimmed(line.substr(hashes)));
         const int count = seen[base]++;
         found.insert(count == 0 ? base : base + "-" + std::to_string(count));
     }
@@ -186,14 +198,7 @@ std::set<std::string> anchors(const std::string& markdown)
 std::vector<link> links(const std::string& markdown)
 {
     std::vector<link> found;
-    bool in_block = false;
-    int number = 0;
-    for (const std::string& line : lines_of(markdown)) {
-        ++number;
-        if (starts_with(line, "```"))
-            in_block = !in_block;
-        if (in_block)
-            continue;
+    for (const auto& [number, line] : prose_lines(markdown)) {
         bool in_code = false;
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (line[i] == '`')
