@@ -1,4 +1,4 @@
-// bench_probing: the add-in's benchmarks (README.md, "Benchmarks").
+// bench_probing: the add-in's benchmarks (docs/benchmarks.md, "Benchmarks").
 #include "bench/bench_host.h"
 
 #include <benchmark/benchmark.h>

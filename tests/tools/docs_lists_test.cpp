@@ -1,6 +1,7 @@
 // The lists of README.md and docs/ that name everything of a kind hold what the tree has: the
 // examples table every bundled example with the command that runs it, the benchmark table every
-// benchmark bench_probing names; and every table row has its header's cells.
+// benchmark bench_probing names, the fuzz table every fuzz target; and every table row has its
+// header's cells.
 #include "host_run.h"
 #include "readme_text.h"
 #include "support/test_paths.h"
@@ -20,27 +21,33 @@ namespace fs = std::filesystem;
 
 const fs::path source = torvane_test::source_dir();
 
-std::string readme() { return host_run::slurp(source / "README.md"); }
-
-// The one table of the README whose first column has that header.
-readme_text::table readme_table(const std::string& first_header)
+// The one table of README.md and docs/*.md whose first column has that header.
+readme_text::table the_table(const std::string& first_header)
 {
     std::vector<readme_text::table> found;
-    for (const readme_text::table& t : readme_text::tables(readme()))
-        if (!t.header.empty() && t.header[0] == first_header)
-            found.push_back(t);
+    for (const fs::path& document : readme_text::documents(source))
+        for (const readme_text::table& t : readme_text::tables(host_run::slurp(document)))
+            if (!t.header.empty() && t.header[0] == first_header)
+                found.push_back(t);
     EXPECT_EQ(found.size(), 1u) << "tables headed \"" << first_header << "\"";
     return found.empty() ? readme_text::table{} : found[0];
 }
 
+// The names in the first column's code spans, each up to its first '/' ("BM_Name" of
+// "BM_Name/N").
+std::set<std::string> first_column_names(const readme_text::table& t)
+{
+    std::set<std::string> names;
+    for (const std::vector<std::string>& row : t.rows)
+        for (const std::string& name : readme_text::code_spans(row.empty() ? std::string() : row[0]))
+            names.insert(name.substr(0, name.find('/')));
+    return names;
+}
+
 TEST(DocsLists, EveryTableRowHasItsHeadersCells)
 {
-    std::vector<fs::path> documents{source / "README.md"};
-    for (const fs::directory_entry& entry : fs::directory_iterator(source / "docs"))
-        if (entry.path().extension() == ".md")
-            documents.push_back(entry.path());
     int rows = 0;
-    for (const fs::path& document : documents)
+    for (const fs::path& document : readme_text::documents(source))
         for (const readme_text::table& t : readme_text::tables(host_run::slurp(document)))
             for (const std::vector<std::string>& row : t.rows) {
                 ++rows;
@@ -60,7 +67,7 @@ TEST(DocsLists, TheExamplesTableNamesEveryBundledExampleWithItsCommand)
         if (entry.path().extension() == ".json")
             bundled.insert("examples/" + entry.path().filename().string());
     ASSERT_FALSE(bundled.empty());
-    const readme_text::table examples = readme_table("document");
+    const readme_text::table examples = the_table("document");
     const int command = examples.column("command");
     ASSERT_GE(command, 0);
     std::set<std::string> named;
@@ -93,11 +100,18 @@ TEST(DocsLists, TheBenchmarkTableNamesEveryBenchmark)
         if (!line.empty())
             benchmarks.insert(line.substr(0, line.find('/')));
     ASSERT_GT(benchmarks.size(), 60u);
-    std::set<std::string> documented;
-    for (const std::vector<std::string>& row : readme_table("benchmark").rows)
-        for (const std::string& name : readme_text::code_spans(row.empty() ? std::string() : row[0]))
-            documented.insert(name.substr(0, name.find('/')));
-    EXPECT_THAT(documented, ::testing::ContainerEq(benchmarks));
+    EXPECT_THAT(first_column_names(the_table("benchmark")), ::testing::ContainerEq(benchmarks));
+}
+
+// The fuzz targets, one fuzz/<target>.cpp each, and those the fuzz table's first column names.
+TEST(DocsLists, TheFuzzTableNamesEveryFuzzTarget)
+{
+    std::set<std::string> targets;
+    for (const fs::directory_entry& entry : fs::directory_iterator(source / "fuzz"))
+        if (entry.path().extension() == ".cpp")
+            targets.insert(entry.path().stem().string());
+    ASSERT_GT(targets.size(), 10u);
+    EXPECT_THAT(first_column_names(the_table("target")), ::testing::ContainerEq(targets));
 }
 
 }  // namespace docs_lists_test

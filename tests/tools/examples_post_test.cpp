@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 const fs::path source = torvane_test::source_dir();
 const std::string test_variant = std::string(torvane_test::bin_dir()) + "/libTorvaneProbingTest.so";
 
-// The documents of the test-double controller, posted with the test variant (README.md).
+// The documents of the test-double controller, posted with the test variant (docs/torvane-host.md).
 const fs::path test_documents = source / "tests" / "tools" / "documents";
 const std::set<std::string> test_double_examples = {"probing_mill.json", "probing_mill_turn.json"};
 
@@ -29,7 +29,7 @@ TEST_F(ExamplesPost, EveryExamplePostsTheSameTwiceAndLeavesTheSourceTreeAsItWas)
 {
     const std::set<std::string> before_examples = host_run::file_tree(source / "examples");
     const std::set<std::string> before_tests = host_run::file_tree(source / "tests");
-    const std::string readme = host_run::slurp(source / "README.md");
+    const std::string host_page = host_run::slurp(source / "docs" / "torvane-host.md");
     int count = 0;
     std::vector<std::pair<fs::path, bool>> documents;
     for (const auto& entry : fs::directory_iterator(source / "examples"))
@@ -51,7 +51,7 @@ TEST_F(ExamplesPost, EveryExamplePostsTheSameTwiceAndLeavesTheSourceTreeAsItWas)
     }
     EXPECT_GT(count, 0);
     for (const std::string& name : test_double_examples)
-        EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name << " is not named in the README";
+        EXPECT_NE(host_page.find("`" + name + "`"), std::string::npos) << name << " is not named in docs/torvane-host.md";
     EXPECT_EQ(host_run::file_tree(source / "examples"), before_examples);
     EXPECT_EQ(host_run::file_tree(source / "tests"), before_tests);
 }

@@ -165,15 +165,15 @@ TEST_F(HeidenhainExamples, TheHoleCommandExampleMakesItsOperationAsAUserDoesAndP
     EXPECT_EQ(host("post '" + saved + "'").out, program);
 }
 
-// The README's commands for the test copy example, run as written (on a copy of the examples in
+// The commands of docs/torvane-host.md for the test copy example, run as written (on a copy of the examples in
 // the temp folder and a fresh shared folder): the script switches "Generate test files" on in
 // the shared folder, the post prints the rotation program and writes the operation's test copy
 // beside the post, and its replay passes.
-TEST_F(HeidenhainExamples, TheReadmesTestCopyCommandsPostAndReplayTheCopy)
+TEST_F(HeidenhainExamples, TheDocumentedTestCopyCommandsPostAndReplayTheCopy)
 {
     const std::filesystem::path source = torvane_test::source_dir();
     const std::vector<readme_text::example> blocks =
-        readme_text::fenced_examples(host_run::slurp(source / "README.md"));
+        readme_text::fenced_examples(host_run::slurp(source / "docs" / "torvane-host.md"));
     const auto block = std::find_if(blocks.begin(), blocks.end(), [](const readme_text::example& e) {
         return e.name == "block_heidenhain_test_copy";
     });

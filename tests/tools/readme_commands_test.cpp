@@ -1,10 +1,10 @@
-// The example commands of README.md (and of the fenced blocks of docs/) run as written, from the
-// checkout's root, on scratch folders (the build's bin folder for "build/bin/", a scratch folder
-// for "/tmp/", nothing for "/path/to/"): every command of a fenced block and of the examples
-// table's command column exits as its comment says (0 unless "exit code N"), prints each text
-// its comment quotes (on standard error where the comment says so) and each text in backticks
-// of its row's "what it shows" cell when it posts or regenerates; a case that writes files runs
-// twice; nothing of the source tree changes.
+// The example commands of README.md and docs/*.md run as written, from the checkout's root, on
+// scratch folders (the build's bin folder for "build/bin/", a scratch folder for "/tmp/",
+// nothing for "/path/to/"): every command of a fenced block and of a table's command column
+// exits as its comment says (0 unless "exit code N"), prints each text its comment quotes (on
+// standard error where the comment says so) and each text in backticks of its row's "what it
+// shows" cell when it posts or regenerates; a case that writes files runs twice; nothing of the
+// source tree changes.
 #include "host_run.h"
 #include "readme_text.h"
 #include "support/test_paths.h"
@@ -28,28 +28,31 @@ using readme_text::example;
 
 const fs::path source = torvane_test::source_dir();
 
-// README.md's fenced blocks, then its table's rows but those whose command a block runs as it
-// stands, then the fenced blocks of docs/ (named after their file).
+// The fenced blocks of README.md and docs/*.md, then their tables' rows but those whose command
+// a block runs as it stands; an example of docs/ is named after its file.
 std::vector<example> readme_examples()
 {
-    const std::string text = host_run::slurp(source / "README.md");
-    std::vector<example> examples = readme_text::fenced_examples(text);
+    std::vector<example> examples, rows;
+    for (const fs::path& document : readme_text::documents(source)) {
+        const std::string text = host_run::slurp(document);
+        const std::string prefix =
+            document.parent_path() == source ? std::string() : readme_text::identifier(document.stem().string()) + "_";
+        for (example& block : readme_text::fenced_examples(text)) {
+            block.name = prefix + block.name;
+            examples.push_back(std::move(block));
+        }
+        for (example& row : readme_text::table_examples(text)) {
+            row.name = prefix + row.name;
+            rows.push_back(std::move(row));
+        }
+    }
     std::set<std::string> in_blocks;
     for (const example& block : examples)
         for (const readme_text::command& command : block.commands)
             in_blocks.insert(command.text);
-    for (example& row : readme_text::table_examples(text))
+    for (example& row : rows)
         if (!in_blocks.count(row.commands[0].text) || !row.commands[0].words.empty())
             examples.push_back(std::move(row));
-    std::set<fs::path> docs;
-    for (const fs::directory_entry& entry : fs::directory_iterator(source / "docs"))
-        if (entry.path().extension() == ".md")
-            docs.insert(entry.path());
-    for (const fs::path& doc : docs)
-        for (example& block : readme_text::fenced_examples(host_run::slurp(doc))) {
-            block.name = doc.stem().string() + "_" + block.name;
-            examples.push_back(std::move(block));
-        }
     readme_text::name_uniquely(examples);
     return examples;
 }

@@ -124,6 +124,30 @@ std::string document_stem(const std::vector<command>& commands)
     return first.empty() ? "commands" : first;
 }
 
+bool posts_or_regenerates(const std::string& command)
+{
+    return command.find("torvane-host post ") != std::string::npos ||
+           command.find("torvane-host regen ") != std::string::npos;
+}
+
+// The lines of `markdown` outside its fenced blocks, each with its number from 1.
+std::vector<std::pair<int, std::string>> prose_lines(const std::string& markdown)
+{
+    std::vector<std::pair<int, std::string>> prose;
+    bool in_block = false;
+    int number = 0;
+    for (const std::string& line : lines_of(markdown)) {
+        ++number;
+        if (starts_with(line, "```"))
+            in_block = !in_block;
+        else if (!in_block)
+            prose.emplace_back(number, line);
+    }
+    return prose;
+}
+
+}  // namespace
+
 std::string identifier(std::string text)
 {
     for (char& c : text)
@@ -132,13 +156,62 @@ std::string identifier(std::string text)
     return text;
 }
 
-bool posts_or_regenerates(const std::string& command)
+std::vector<std::filesystem::path> documents(const std::filesystem::path& source)
 {
-    return command.find("torvane-host post ") != std::string::npos ||
-           command.find("torvane-host regen ") != std::string::npos;
+    std::vector<std::filesystem::path> docs;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(source / "docs"))
+        if (entry.path().extension() == ".md")
+            docs.push_back(entry.path());
+    std::sort(docs.begin(), docs.end());
+    docs.insert(docs.begin(), source / "README.md");
+    return docs;
 }
 
-}  // namespace
+std::string anchor(const std::string& heading)
+{
+    std::string made;
+    for (const char c : heading) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == ' ')
+            made += '-';
+        else if (std::isalnum(byte) || c == '-' || c == '_' || byte >= 0x80)
+            made += static_cast<char>(std::tolower(byte));
+    }
+    return made;
+}
+
+std::set<std::string> anchors(const std::string& markdown)
+{
+    std::set<std::string> found;
+    std::map<std::string, int> seen;
+    for (const auto& [number, line] : prose_lines(markdown)) {
+        const std::size_t hashes = line.find_first_not_of('#');
+        if (hashes == 0 || hashes > 6 || hashes == std::string::npos || line[hashes] != ' ')
+            continue;
+        const std::string base = anchor(trimmed(line.substr(hashes)));
+        const int count = seen[base]++;
+        found.insert(count == 0 ? base : base + "-" + std::to_string(count));
+    }
+    return found;
+}
+
+std::vector<link> links(const std::string& markdown)
+{
+    std::vector<link> found;
+    for (const auto& [number, line] : prose_lines(markdown)) {
+        bool in_code = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '`')
+                in_code = !in_code;
+            if (in_code || line.compare(i, 2, "](") != 0)
+                continue;
+            const std::size_t close = line.find(')', i + 2);
+            if (close != std::string::npos)
+                found.push_back({number, line.substr(i + 2, close - i - 2)});
+        }
+    }
+    return found;
+}
 
 int table::column(const std::string& name) const
 {

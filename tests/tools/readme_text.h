@@ -1,9 +1,11 @@
-// The parts of a Markdown text (README.md, docs/) the tests check: its tables, and the example
-// commands of its fenced blocks and of its tables' command columns with what they must print.
+// The parts of a Markdown text (README.md, docs/) the tests check: its tables, its links and
+// headings, and the example commands of its fenced blocks and of its tables' command columns
+// with what they must print.
 #pragma once
 
 #include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,28 @@ std::vector<table> tables(const std::string& markdown);
 
 // The texts of the code spans of `text`, in order.
 std::vector<std::string> code_spans(const std::string& text);
+
+// `text` with every character but letters and digits an '_', as a test's name takes it.
+std::string identifier(std::string text);
+
+// The documents the tests read: README.md, then docs/*.md in name order.
+std::vector<std::filesystem::path> documents(const std::filesystem::path& source);
+
+// The GitHub anchor of a heading's text: lower case, every character but letters, digits, '-',
+// '_' and spaces left out, each space a '-' ("`--records` and more" gives "--records-and-more").
+std::string anchor(const std::string& heading);
+
+// The anchors of the headings of `markdown` (not of lines in fenced blocks); a heading whose
+// anchor an earlier one has gets "-1", "-2"… after it, as on GitHub.
+std::set<std::string> anchors(const std::string& markdown);
+
+// An inline link "[text](target)" outside fenced blocks and code spans.
+struct link {
+    int line;  // from 1
+    std::string target;
+};
+
+std::vector<link> links(const std::string& markdown);
 
 // One shell line as written, with what the text says it does.
 struct command {
