@@ -1,6 +1,7 @@
 // What each whole write asks of the disk: a forced write syncs its file and then its folder,
-// one that is not forced syncs nothing. The process's fsync and fdatasync are this file's,
-// which note what each syncs and then call the system's.
+// one that is not forced syncs nothing. The process's fsync and fdatasync are the test's
+// (support/sync_interposer.h), which note what each syncs and then call the system's.
+#include "support/sync_interposer.h"
 #include "utility/json.h"
 #include "utility/whole_file.h"
 
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,35 +27,15 @@ namespace fs = std::filesystem;
 bool noting = false;
 std::vector<std::string> synced;  // the paths of the descriptors synced while noting
 
-void note(int descriptor)
+}  // namespace disk_sync_test
+
+void torvane_test::note_sync(int descriptor)
 {
-    if (!noting)
-        return;
-    char path[4096];
-    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), path, sizeof path);
-    synced.emplace_back(path, length > 0 ? static_cast<std::size_t>(length) : 0);
+    if (disk_sync_test::noting)
+        disk_sync_test::synced.push_back(descriptor_path(descriptor));
 }
 
-using sync_function = int (*)(int);
-
-sync_function next(const char* name)
-{
-    return reinterpret_cast<sync_function>(::dlsym(RTLD_NEXT, name));
-}
-
-extern "C" int fsync(int descriptor)
-{
-    note(descriptor);
-    static const sync_function system_fsync = next("fsync");
-    return system_fsync(descriptor);
-}
-
-extern "C" int fdatasync(int descriptor)
-{
-    note(descriptor);
-    static const sync_function system_fdatasync = next("fdatasync");
-    return system_fdatasync(descriptor);
-}
+namespace disk_sync_test {
 
 class DiskSync : public ::testing::Test {
 protected:
@@ -84,7 +64,7 @@ protected:
         for (const std::string& path : synced)
             named.push_back(path.rfind(file.string() + ".writing-", 0) == 0 ? "temporary"
                             : path == file.string()                         ? "file"
-                            : path == folder.string()                       ? "folder"
+                            : path == folder.string() + "/"                 ? "folder"
                                                                             : path);
         return named;
     }
