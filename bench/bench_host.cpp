@@ -188,8 +188,8 @@ thread_clock thread_clock::now()
     getrusage(RUSAGE_THREAD, &usage);
     timespec wall{};
     clock_gettime(CLOCK_MONOTONIC, &wall);
-    return {cpu_seconds(), static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6,
-            static_cast<double>(wall.tv_sec) + static_cast<double>(wall.tv_nsec) * 1e-9};
+    const double system = static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
+    return {cpu_seconds(), system, static_cast<double>(wall.tv_sec) + static_cast<double>(wall.tv_nsec) * 1e-9};
 }
 
 thread_clock& thread_clock::operator+=(const thread_clock& other)

@@ -66,7 +66,8 @@ bool make_backups(const fs::path& post, const std::string& post_bytes, const std
         return false;
     }
     const std::wstring original = join_path(folder, {post_name + L"_original.txt"});
-    if (!utility::file_exists(original) && !utility::write_whole_file(original, post_bytes, utility::disk_sync::forced, L"make_backups")) {
+    if (!utility::file_exists(original) &&
+        !utility::write_whole_file(original, post_bytes, utility::disk_sync::forced, L"make_backups")) {
         utility::write_log(utility::format(L"Cannot copy the post to '%s'\n", original));
         return false;
     }

@@ -41,7 +41,8 @@ void write_lines(const std::filesystem::path& file, const std::vector<std::strin
     std::string bytes;
     for (const std::string& line : lines)
         bytes += line + "\r\n";
-    if (const host::whole_file_write made = host::write_whole_file(file, bytes, host::disk_sync::none); made.failure != 0)
+    if (const host::whole_file_write made = host::write_whole_file(file, bytes, host::disk_sync::none);
+        made.failure != 0)
         throw command_failure{"cannot write the file " + file.string() + ": " +
                               std::generic_category().message(made.failure)};
 }

@@ -28,9 +28,9 @@ struct whole_file_write {
 
 // Writes `bytes` to a temporary of this write's own, "<path>.writing-<process>-<count>"
 // (created exclusively: two writers never share one, and the last rename wins whole), checks
-// every write and the close, gives it the old file's permissions and renames it over `path` (over the file a
-// symbolic link names, when `path` is one), syncing the file and its folder where `sync` is
-// forced. A file the user may not write is refused. Where
+// every write and the close, gives it the old file's permissions and renames it over `path`
+// (over the file a symbolic link names, when `path` is one); where `sync` is forced, the file
+// and then its folder are synced on the way. A file the user may not write is refused. Where
 // the rename would change the file's owner or group or part it from its other hard links,
 // the finished bytes are written into the file itself instead, under an exclusive lock
 // (refused while another writer holds it). When a step fails the file at `path` stays as it
