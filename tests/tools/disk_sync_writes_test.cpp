@@ -34,7 +34,7 @@ protected:
 
     // What torvane-host synced while it ran `arguments` in the examples' copy: each file's name
     // (a temporary's as the file it is written for) relative to the test's folder, "host/" for
-    // the host's own scratch folder; a folder's ends in "/".
+    // the host's own scratch folder in the temporary folder; a folder's ends in "/".
     synced_names synced_by(const std::string& arguments)
     {
         const fs::path log = root / "syncs.txt";
@@ -52,7 +52,7 @@ protected:
             if (const std::size_t temporary = line.find(".writing-"); temporary != std::string::npos)
                 line.erase(temporary);
             const std::string mine = root.string() + "/";
-            const std::string host = "/tmp/torvane-host-";
+            const std::string host = (fs::canonical(fs::temp_directory_path()) / "torvane-host-").string();
             if (line.rfind(mine, 0) == 0)
                 line.erase(0, mine.size());
             else if (line.rfind(host, 0) == 0)
