@@ -31,6 +31,9 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace bench {
@@ -55,13 +58,27 @@ installation& current()
 
 post_call_totals totals;
 
+// Syncs the file or folder at `path`.
+void force_to_disk(const fs::path& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw std::runtime_error("cannot open " + path.string());
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
 int counted_main_api(void* unused, const wchar_t* const* texts)
 {
     if (!totals.counting)
         return m_main_api(unused, texts);
-    const double start = cpu_seconds();
+    const thread_clock start = thread_clock::now();
     const int result = m_main_api(unused, texts);
-    totals.seconds += cpu_seconds() - start;
+    if (totals.forced) {
+        force_to_disk(totals.file);
+        force_to_disk(totals.file.parent_path());
+    }
+    totals.spent += thread_clock::now() - start;
     ++totals.calls;
     std::error_code ignored;
     const auto size = fs::file_size(totals.file, ignored);
@@ -164,6 +181,34 @@ void use_document(const std::string& key, const std::function<void()>& add_opera
 }
 
 }  // namespace
+
+thread_clock thread_clock::now()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    timespec wall{};
+    clock_gettime(CLOCK_MONOTONIC, &wall);
+    const double system = static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
+    return {cpu_seconds(), system, static_cast<double>(wall.tv_sec) + static_cast<double>(wall.tv_nsec) * 1e-9};
+}
+
+thread_clock& thread_clock::operator+=(const thread_clock& other)
+{
+    cpu += other.cpu;
+    system += other.system;
+    wall += other.wall;
+    return *this;
+}
+
+thread_clock thread_clock::operator-(const thread_clock& other) const
+{
+    return {cpu - other.cpu, system - other.system, wall - other.wall};
+}
+
+thread_clock thread_clock::operator/(double divisor) const
+{
+    return {cpu / divisor, system / divisor, wall / divisor};
+}
 
 double cpu_seconds()
 {

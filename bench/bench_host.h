@@ -59,12 +59,28 @@ void drop_host_records();
 
 namespace bench {
 
+// The calling thread's CPU time (user and system), its system time alone and the wall clock,
+// in seconds.
+struct thread_clock {
+    double cpu = 0;
+    double system = 0;
+    double wall = 0;
+
+    static thread_clock now();
+    thread_clock& operator+=(const thread_clock& other);
+    thread_clock operator-(const thread_clock& other) const;
+    thread_clock operator/(double divisor) const;
+};
+
 // What the post processor's m_main_api calls cost, summed while `counting` is set.
 struct post_call_totals {
     bool counting = false;
+    // Each call's file is then forced to the disk within the call, as a forced whole write
+    // would: the file synced, then its folder.
+    bool forced = false;
     std::filesystem::path file;  // the intermediate file whose size each call adds to `bytes`
     long calls = 0;
-    double seconds = 0;          // thread CPU time inside the calls
+    thread_clock spent;          // inside the calls
     double bytes = 0;
     double lines = 0;            // the lines of those files
 };

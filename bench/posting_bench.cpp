@@ -1,6 +1,7 @@
 // Posting a program of N probing operations through the exports, in the call order of
 // docs/posting.md, as torvane-host post drives them; and the floor of one post call, a
-// plain write of a file of the same size in the same folder.
+// plain write of a file of the same size in the same folder. A call's cost counts its system
+// time and the wall clock too, so that a wait for the disk shows.
 #include "bench/bench_host.h"
 #include "bench/counters.h"
 #include "bench/heap_counter.h"
@@ -18,18 +19,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Thread CPU seconds of one open, write and close of `bytes` bytes into `file`, which does
-// not exist before (the driver deletes the intermediate file before each call), written in
+// What one open, write and close of `bytes` bytes into `file` costs the thread, the file not
+// existing before (the driver deletes the intermediate file before each call), written in
 // `lines` equal pieces with the stream flushed after each (one piece: one plain write).
-double file_write_floor(const fs::path& file, std::size_t bytes, std::size_t lines, int repeats)
+bench::thread_clock file_write_floor(const fs::path& file, std::size_t bytes, std::size_t lines, int repeats)
 {
     lines = std::max<std::size_t>(lines, 1);
     const std::string piece(std::max<std::size_t>(bytes / lines, 1), 'x');
-    double total = 0;
+    bench::thread_clock total;
     for (int i = 0; i < repeats; ++i) {
         std::error_code ignored;
         fs::remove(file, ignored);
-        const double start = bench::cpu_seconds();
+        const bench::thread_clock start = bench::thread_clock::now();
         {
             std::ofstream out(file, std::ios::binary | std::ios::trunc);
             for (std::size_t n = 0; n < lines; ++n) {
@@ -37,7 +38,7 @@ double file_write_floor(const fs::path& file, std::size_t bytes, std::size_t lin
                 out.flush();
             }
         }
-        total += bench::cpu_seconds() - start;
+        total += bench::thread_clock::now() - start;
     }
     fs::remove(file);
     return total / repeats;
@@ -82,35 +83,51 @@ void report_program(benchmark::State& state, const posted_program& posted)
     state.counters["peak_heap_kb"] = static_cast<double>(posted.peak_above_document) / 1024.0;
 }
 
+// With `forced` 1 each call's file is forced to the disk as well (the file and its folder
+// synced, as a forced whole write does), beside the same post without.
 void BM_PostProgram(benchmark::State& state)
 {
     const int operations = static_cast<int>(state.range(0));
     bench::load_program(operations);
     bench::post_call_totals& calls = bench::post_calls();
     calls = {};
+    calls.forced = state.range(1) != 0;
     calls.file = posting::nci_folder(posting::current_machine_group_id()) / "Probing.PrbNci";
     const posted_program posted = post_each_iteration(state, &calls.counting);
     const double iterations = static_cast<double>(state.iterations());
-    const double per_call = calls.seconds / static_cast<double>(calls.calls);
+    const bench::thread_clock per_call = calls.spent / static_cast<double>(calls.calls);
     const double bytes_per_call = calls.bytes / static_cast<double>(calls.calls);
-    const double floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
-                                          static_cast<std::size_t>(bytes_per_call), 1, 200);
+    const bench::thread_clock floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
+                                                       static_cast<std::size_t>(bytes_per_call), 1, 200);
     const double lines_per_call = calls.lines / static_cast<double>(calls.calls);
-    const double line_floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
-                                               static_cast<std::size_t>(bytes_per_call),
-                                               static_cast<std::size_t>(lines_per_call), 200);
+    const bench::thread_clock line_floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
+                                                            static_cast<std::size_t>(bytes_per_call),
+                                                            static_cast<std::size_t>(lines_per_call), 200);
     bench::report_per_item(state, "ops", "op_time", operations);
     state.counters["calls_per_op"] = calls.calls / iterations / operations;
-    state.counters["call_cpu_us"] = per_call * 1e6;
-    state.counters["floor_cpu_us"] = floor * 1e6;
-    state.counters["call_to_floor"] = per_call / floor;
+    state.counters["call_cpu_us"] = per_call.cpu * 1e6;  // user and system
+    state.counters["call_sys_us"] = per_call.system * 1e6;
+    state.counters["call_wall_us"] = per_call.wall * 1e6;
+    state.counters["floor_cpu_us"] = floor.cpu * 1e6;
+    state.counters["call_to_floor"] = per_call.cpu / floor.cpu;
     state.counters["bytes_per_call"] = bytes_per_call;
     state.counters["lines_per_call"] = lines_per_call;
-    state.counters["line_floor_cpu_us"] = line_floor * 1e6;
-    state.counters["call_to_line_floor"] = per_call / line_floor;
+    state.counters["line_floor_cpu_us"] = line_floor.cpu * 1e6;
+    state.counters["line_floor_wall_us"] = line_floor.wall * 1e6;
+    state.counters["call_to_line_floor"] = per_call.cpu / line_floor.cpu;
+    state.counters["wall_to_line_floor"] = per_call.wall / line_floor.wall;
     report_program(state, posted);
 }
-BENCHMARK(BM_PostProgram)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostProgram)
+    ->ArgNames({"ops", "forced"})
+    ->Args({10, 0})
+    ->Args({10, 1})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({2000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -124,7 +141,7 @@ void BM_PostCallFloor(benchmark::State& state)
     fs::create_directories(file.parent_path());
     const std::size_t bytes = static_cast<std::size_t>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(file_write_floor(file, bytes, 1, 1));
+        benchmark::DoNotOptimize(file_write_floor(file, bytes, 1, 1).cpu);
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PostCallFloor)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);

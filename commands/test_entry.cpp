@@ -75,7 +75,8 @@ int test_operation_json(const char* path, unsigned char* flags, int& step)
 #pragma GCC diagnostic pop
     // Written whole: an output that cannot be written leaves the old one and is not made.
     const std::string output_path = std::string(path) + "_output";
-    if (!utility::write_whole_file(utility::path_text(output_path), text.str(), L"ProbingTest_TestOperationJson"))
+    if (!utility::write_whole_file(utility::path_text(output_path), text.str(), utility::disk_sync::forced,
+                                  L"ProbingTest_TestOperationJson"))
         return 6;
 
     const std::vector<char> toolpath_now = probing::compact_json_text(output["probing_toolpath"]);

@@ -137,14 +137,14 @@ bool write_json_file(const std::wstring& path, const Json::Value& value) {
     Json::StyledWriter writer;
     const std::string text = writer.write(value);
 #pragma GCC diagnostic pop
-    return write_whole_file(path, text, L"write_json_file");
+    return write_whole_file(path, text, disk_sync::forced, L"write_json_file");
 }
 
 bool write_json_file_utf8(const std::wstring& path, const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "    ";
     builder["emitUTF8"] = true;
-    return write_whole_file(path, Json::writeString(builder, value), L"write_json_file_utf8");
+    return write_whole_file(path, Json::writeString(builder, value), disk_sync::forced, L"write_json_file_utf8");
 }
 
 bool variant_to_json(Json::Value& target, const variant& value) {

@@ -36,11 +36,13 @@ bool read_json_file(const std::wstring& path, Json::Value& value);
 // "it is not JSON", "it is not an object"), so that a caller neither takes part of it nor saves
 // over it.
 std::wstring read_whole_json_object(const std::wstring& path, Json::Value& value);
-// Replaces the file whole with the styled text of `value` (write_whole_file); false, with
-// the old file kept, when it cannot be written.
+// Replaces the file whole with the styled text of `value` (write_whole_file, forced to the
+// disk: the JSON files the add-in stores are a user's documents, settings and definitions);
+// false, with the old file kept, when it cannot be written.
 bool write_json_file(const std::wstring& path, const Json::Value& value);
 // Replaces the file whole with the stream writer's text of `value` (four blanks of
-// indentation, UTF-8 output); false, with the old file kept, when it cannot be written.
+// indentation, UTF-8 output; forced to the disk as write_json_file); false, with the old file
+// kept, when it cannot be written.
 bool write_json_file_utf8(const std::wstring& path, const Json::Value& value);
 // Doubles, ints and texts are stored (true); null, unsigned and vector values store null (false).
 bool variant_to_json(Json::Value& target, const variant& value);

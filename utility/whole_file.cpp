@@ -5,13 +5,11 @@
 #include "utility/format.h"
 #include "utility/fresh_file.h"
 
-#include <torvane/whole_file.h>
-
 namespace utility {
 
-bool write_whole_file(const std::wstring& path, std::string_view bytes, const wchar_t* caller)
+bool write_whole_file(const std::wstring& path, std::string_view bytes, disk_sync sync, const wchar_t* caller)
 {
-    const host::whole_file_write made = host::write_whole_file(file_system_path(path), bytes);
+    const host::whole_file_write made = host::write_whole_file(file_system_path(path), bytes, sync);
     if (made.failure == 0)
         return true;
     log_write_failure(caller, path, made.failure);

@@ -113,7 +113,8 @@ bool probe_nci_writer::close()
     if (!collecting_)
         return true;
     collecting_ = false;
-    const bool written = utility::write_whole_file(opened_path_, file_bytes_, L"probe_nci_writer::close()");
+    const bool written = utility::write_whole_file(opened_path_, file_bytes_, utility::disk_sync::none,
+                                                     L"probe_nci_writer::close()");
     file_bytes_.clear();
     return written;
 }

@@ -10,7 +10,8 @@
 // Record operations write only while record_mode is set, text operations append to nc_text
 // only while text_mode is set; both may be set at once. Writes to a stream that is not open
 // are discarded. The file of `open` is written whole by `close` (utility::write_whole_file):
-// a reader meets the old file or the whole new one, never records cut part way.
+// a reader meets the old file or the whole new one, never records cut part way. It is not
+// forced to the disk: the post reads it back at once, and a crash ends the post anyway.
 #pragma once
 
 #include "app/translator.h"

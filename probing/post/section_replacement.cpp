@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 bool write_post_whole(const std::wstring& path, const std::string& bytes)
 {
-    return utility::write_whole_file(path, bytes, L"replace_probing_section");
+    return utility::write_whole_file(path, bytes, utility::disk_sync::forced, L"replace_probing_section");
 }
 
 // The root element's lines of the temporary XML file, each as "#" and the line; false when
@@ -66,7 +66,8 @@ bool make_backups(const fs::path& post, const std::string& post_bytes, const std
         return false;
     }
     const std::wstring original = join_path(folder, {post_name + L"_original.txt"});
-    if (!utility::file_exists(original) && !utility::write_whole_file(original, post_bytes, L"make_backups")) {
+    if (!utility::file_exists(original) &&
+        !utility::write_whole_file(original, post_bytes, utility::disk_sync::forced, L"make_backups")) {
         utility::write_log(utility::format(L"Cannot copy the post to '%s'\n", original));
         return false;
     }
@@ -82,7 +83,7 @@ bool make_backups(const fs::path& post, const std::string& post_bytes, const std
     const fs::path dated = utility::file_system_path(dated_text);
     if (fs::exists(dated, error) && !(fs::last_write_time(post, error) > fs::last_write_time(dated, error)))
         return true;
-    if (!utility::write_whole_file(dated_text, post_bytes, L"make_backups")) {
+    if (!utility::write_whole_file(dated_text, post_bytes, utility::disk_sync::forced, L"make_backups")) {
         utility::write_log(utility::format(L"Cannot copy the post to '%s'\n", dated_text));
         return false;
     }

@@ -64,8 +64,18 @@ struct writer_case {
 
 const std::string long_text(20000, 'x');
 
+// Every whole write is whole whether it is forced to the disk or not.
+const struct sync_case {
+    const char* name;
+    utility::disk_sync sync;
+} syncs[] = {{"forced", utility::disk_sync::forced}, {"not forced", utility::disk_sync::none}};
+
 const writer_case writers[] = {
-    {"write_whole_file", [](const std::wstring& p) { return utility::write_whole_file(p, long_text, L"test"); },
+    {"write_whole_file forced",
+     [](const std::wstring& p) { return utility::write_whole_file(p, long_text, utility::disk_sync::forced, L"test"); },
+     "xxxx"},
+    {"write_whole_file not forced",
+     [](const std::wstring& p) { return utility::write_whole_file(p, long_text, utility::disk_sync::none, L"test"); },
      "xxxx"},
     {"write_json_file",
      [](const std::wstring& p) { return utility::write_json_file(p, Json::Value(long_text)); }, "\"xxx"},
@@ -105,24 +115,44 @@ TEST_F(WholeFile, AReplacedFileKeepsItsPermissionsAndALinkKeepsNamingIt)
 {
     const fs::path target = folder / "preferences.json";
     const fs::path link = folder / "link.json";
-    std::ofstream(target, std::ios::binary) << "old";
-    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
-    fs::create_symlink(target, link);
-    ASSERT_TRUE(utility::write_whole_file(link.wstring(), "new bytes", L"test"));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(read(target), "new bytes");
-    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(names(), (std::vector<std::string>{"link.json", "preferences.json"}));
+    for (const sync_case& sync : syncs) {
+        SCOPED_TRACE(sync.name);
+        fs::remove(target);
+        fs::remove(link);
+        std::ofstream(target, std::ios::binary) << "old";
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink(target, link);
+        ASSERT_TRUE(utility::write_whole_file(link.wstring(), "new bytes", sync.sync, L"test"));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(read(target), "new bytes");
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(names(), (std::vector<std::string>{"link.json", "preferences.json"}));
+    }
 }
 
+// A missing folder, or a folder in the file's place, which no rename replaces.
 TEST_F(WholeFile, AFileThatCannotBeMadeIsReportedAndNothingIsLeft)
 {
-    const fs::path file = folder / "missing" / "file.json";
-    EXPECT_FALSE(utility::write_whole_file(file.wstring(), "bytes", L"caller"));
-    EXPECT_NE(win32::debug_output().find(L"caller - Cannot write '" + file.wstring() + L"': No such file or directory\n"),
-              std::wstring::npos)
-        << win32::debug_output();
-    EXPECT_TRUE(names().empty());
+    const struct {
+        fs::path file;
+        std::wstring reason;
+    } cases[] = {
+        {folder / "missing" / "file.json", L"No such file or directory"},
+        {folder / "Probing.PrbNci", L"Is a directory"},
+    };
+    fs::create_directories(folder / "Probing.PrbNci" / "inside");
+    for (const auto& c : cases)
+        for (const sync_case& sync : syncs) {
+            SCOPED_TRACE(c.file.string() + ", " + sync.name);
+            win32::clear_debug_output();
+            EXPECT_FALSE(utility::write_whole_file(c.file.wstring(), "bytes", sync.sync, L"caller"));
+            EXPECT_NE(win32::debug_output().find(L"caller - Cannot write '" + c.file.wstring() + L"': " + c.reason +
+                                                 L"\n"),
+                      std::wstring::npos)
+                << win32::debug_output();
+            EXPECT_EQ(names(), std::vector<std::string>{"Probing.PrbNci"});
+        }
+    EXPECT_TRUE(fs::is_directory(folder / "Probing.PrbNci" / "inside"));
 }
 
 // The new bytes of every writer start with its `written_start`.
@@ -203,21 +233,27 @@ TEST_F(WholeFile, AFileOfAnotherOwnerKeepsItsOwnerGroupAndMode)
 TEST_F(WholeFile, AFileAnotherWriterHoldsLockedIsRefused)
 {
     const fs::path file = folder / "custom_translations.json";
-    std::ofstream(file, std::ios::binary) << "first writer's";
-    fs::create_hard_link(file, folder / "linked.json");
-    const int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    EXPECT_FALSE(utility::write_whole_file(file.wstring(), "second writer's", L"test"));
-    EXPECT_EQ(read(file), "first writer's");
-    EXPECT_NE(win32::debug_output().find(L"test - Cannot write '" + file.wstring() +
-                                         L"': Resource temporarily unavailable\n"),
-              std::wstring::npos)
-        << win32::debug_output();
-    EXPECT_EQ(names(), (std::vector<std::string>{"custom_translations.json", "linked.json"}));
-    ::close(held);
-    EXPECT_TRUE(utility::write_whole_file(file.wstring(), "second writer's", L"test"));
-    EXPECT_EQ(read(folder / "linked.json"), "second writer's");
+    for (const sync_case& sync : syncs) {
+        SCOPED_TRACE(sync.name);
+        fs::remove(file);
+        fs::remove(folder / "linked.json");
+        win32::clear_debug_output();
+        std::ofstream(file, std::ios::binary) << "first writer's";
+        fs::create_hard_link(file, folder / "linked.json");
+        const int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        EXPECT_FALSE(utility::write_whole_file(file.wstring(), "second writer's", sync.sync, L"test"));
+        EXPECT_EQ(read(file), "first writer's");
+        EXPECT_NE(win32::debug_output().find(L"test - Cannot write '" + file.wstring() +
+                                             L"': Resource temporarily unavailable\n"),
+                  std::wstring::npos)
+            << win32::debug_output();
+        EXPECT_EQ(names(), (std::vector<std::string>{"custom_translations.json", "linked.json"}));
+        ::close(held);
+        EXPECT_TRUE(utility::write_whole_file(file.wstring(), "second writer's", sync.sync, L"test"));
+        EXPECT_EQ(read(folder / "linked.json"), "second writer's");
+    }
 }
 
 // Two processes rewrite one file over and over while a third reads it: every read meets the
@@ -233,7 +269,7 @@ TEST_F(WholeFile, OverlappingWritersLeaveOneWritersBytesWhole)
         return [&file, &bytes] {
             int failed = 0;
             for (int i = 0; i < 40; ++i)
-                failed += utility::write_whole_file(file.wstring(), bytes, L"test") ? 0 : 1;
+                failed += utility::write_whole_file(file.wstring(), bytes, utility::disk_sync::forced, L"test") ? 0 : 1;
             return failed;
         };
     };
@@ -269,19 +305,20 @@ TEST_F(WholeFile, AFifoOrALinkUnderTheOldTemporaryNameIsLeftAlone)
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(planted.c_str(), 0666), 0); }, fs::file_type::fifo},
         {"a link", [&] { fs::create_symlink(target, planted); }, fs::file_type::symlink},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << "old";
-        std::ofstream(target, std::ios::binary | std::ios::trunc) << "target";
-        c.plant();
-        const int result = torvane_test::check_in_child(
-            [&] { return utility::write_whole_file(file.wstring(), "new", L"test") ? 0 : 1; }, false);
-        EXPECT_EQ(result, 0) << "1: not written, " << torvane_test::child_did_not_end << ": waited";
-        EXPECT_EQ(read(file), "new");
-        EXPECT_EQ(read(target), "target");
-        EXPECT_EQ(fs::symlink_status(planted).type(), c.type);
-        fs::remove(planted);
-    }
+    for (const auto& c : cases)
+        for (const sync_case& sync : syncs) {
+            SCOPED_TRACE(std::string(c.name) + ", " + sync.name);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << "old";
+            std::ofstream(target, std::ios::binary | std::ios::trunc) << "target";
+            c.plant();
+            const int result = torvane_test::check_in_child(
+                [&] { return utility::write_whole_file(file.wstring(), "new", sync.sync, L"test") ? 0 : 1; }, false);
+            EXPECT_EQ(result, 0) << "1: not written, " << torvane_test::child_did_not_end << ": waited";
+            EXPECT_EQ(read(file), "new");
+            EXPECT_EQ(read(target), "target");
+            EXPECT_EQ(fs::symlink_status(planted).type(), c.type);
+            fs::remove(planted);
+        }
 }
 
 // The temporaries of a write killed part way go with the file's next write; those of a write
@@ -298,13 +335,16 @@ TEST_F(WholeFile, ATemporaryOfAGoneProcessGoesWithTheNextWrite)
         "preferences.json.writing-x-1", "other.json.writing-" + std::to_string(gone) + "-3"};
     for (const std::string& name : kept)
         std::ofstream(folder / name) << "part";
-    std::ofstream(folder / left) << "part";
-    ASSERT_TRUE(utility::write_whole_file(file.wstring(), "new", L"test"));
-    EXPECT_EQ(read(file), "new");
     std::vector<std::string> expected = kept;
     expected.push_back("preferences.json");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(names(), expected);
+    for (const sync_case& sync : syncs) {
+        SCOPED_TRACE(sync.name);
+        std::ofstream(folder / left) << "part";
+        ASSERT_TRUE(utility::write_whole_file(file.wstring(), sync.name, sync.sync, L"test"));
+        EXPECT_EQ(read(file), sync.name);
+        EXPECT_EQ(names(), expected);
+    }
 }
 
 // Two writers of one temporary name: the second removes the first's file as stale and makes

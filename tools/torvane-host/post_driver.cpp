@@ -35,12 +35,14 @@ std::string read_bytes(const std::filesystem::path& file)
 }
 
 // 8-bit text, CR LF after every line, written whole; a file that cannot be written fails the post.
+// Not forced to the disk: the add-in reads it within the call it is written for.
 void write_lines(const std::filesystem::path& file, const std::vector<std::string>& lines)
 {
     std::string bytes;
     for (const std::string& line : lines)
         bytes += line + "\r\n";
-    if (const host::whole_file_write made = host::write_whole_file(file, bytes); made.failure != 0)
+    if (const host::whole_file_write made = host::write_whole_file(file, bytes, host::disk_sync::none);
+        made.failure != 0)
         throw command_failure{"cannot write the file " + file.string() + ": " +
                               std::generic_category().message(made.failure)};
 }

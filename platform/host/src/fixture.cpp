@@ -287,7 +287,8 @@ bool write_json_file(const std::filesystem::path& file, const Json::Value& docum
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
-    const whole_file_write made = write_whole_file(file, Json::writeString(builder, document) + '\n');
+    const whole_file_write made =
+        write_whole_file(file, Json::writeString(builder, document) + '\n', disk_sync::forced);
     errno = made.failure;
     return made.failure == 0;
 }

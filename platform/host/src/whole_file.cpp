@@ -88,9 +88,11 @@ void remove_left_temporaries(const fs::path& target)
     }
 }
 
-bool sync_and_close(int descriptor, bool written, int& failure)
+// Closes a file written; a forced one reaches the disk first. False, with `failure`, when a
+// step fails or `written` is false.
+bool close_written(int descriptor, bool written, disk_sync sync, int& failure)
 {
-    if (written && ::fsync(descriptor) != 0) {
+    if (written && sync == disk_sync::forced && ::fsync(descriptor) != 0) {
         failure = errno;
         written = false;
     }
@@ -104,8 +106,8 @@ bool sync_and_close(int descriptor, bool written, int& failure)
 // Writes `bytes` into the file `target` itself, which must still be the file `old` names,
 // under an exclusive lock that another writer may not hold. `started` tells whether a byte of
 // the file may have changed.
-bool write_in_place(const fs::path& target, const struct stat& old, std::string_view bytes, int& failure,
-                    bool& started)
+bool write_in_place(const fs::path& target, const struct stat& old, std::string_view bytes, disk_sync sync,
+                    int& failure, bool& started)
 {
     started = false;
     const int descriptor = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -132,12 +134,12 @@ bool write_in_place(const fs::path& target, const struct stat& old, std::string_
             written = false;
         }
     }
-    return sync_and_close(descriptor, written, failure);
+    return close_written(descriptor, written, sync, failure);
 }
 
 }  // namespace whole_file
 
-whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes)
+whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes, disk_sync sync)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -168,13 +170,13 @@ whole_file_write write_whole_file(const std::filesystem::path& path, std::string
         failure = errno;
         written = false;
     }
-    written = whole_file::sync_and_close(descriptor, written, failure);
+    written = whole_file::close_written(descriptor, written, sync, failure);
 
     // A rename would give the file a new owner or group, or part it from its other names.
     const bool in_place = existed && (old.st_nlink > 1 || old.st_uid != made.st_uid || old.st_gid != made.st_gid);
     bool started = false;
     if (written && in_place) {
-        written = whole_file::write_in_place(target, old, bytes, failure, started);
+        written = whole_file::write_in_place(target, old, bytes, sync, failure, started);
     } else if (written) {
         fs::rename(temporary, target, error);
         if (error) {
@@ -191,7 +193,8 @@ whole_file_write write_whole_file(const std::filesystem::path& path, std::string
     }
     if (in_place)
         fs::remove(temporary, error);
-    whole_file::sync_folder(target.parent_path());
+    if (sync == disk_sync::forced)
+        whole_file::sync_folder(target.parent_path());
     return {};
 }
 

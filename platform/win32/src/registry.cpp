@@ -159,7 +159,7 @@ bool write_hive(const hive_info& hive) {
             out << "V\t" << escape(value.name) << '\t' << escape(value.data) << '\n';
     }
     // Whole or not at all: a hive that cannot be written keeps its old file.
-    return host::write_whole_file(*root / hive.file, out.str()).failure == 0;
+    return host::write_whole_file(*root / hive.file, out.str(), host::disk_sync::forced).failure == 0;
 }
 
 // Writes the hive's file after a change of its tree; when the file cannot be written the

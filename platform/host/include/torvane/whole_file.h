@@ -1,4 +1,4 @@
-// Files rewritten whole: the new bytes go to a temporary beside the file, are synced and
+// Files rewritten whole: the new bytes go to a temporary beside the file, are checked and
 // renamed over it, so a reader meets either the old file or the new one, never a cut one.
 // The add-in's writers (utility/whole_file.h) and the host's own go through here.
 #pragma once
@@ -7,6 +7,16 @@
 #include <string_view>
 
 namespace host {
+
+// Whether a whole write waits for the disk; each writer states it for its file.
+enum class disk_sync {
+    // The file and then its folder synced before the write returns: the new bytes survive a
+    // crash of the machine (a user's document, settings, definitions).
+    forced,
+    // Left to the system's cache: for files written and read back within one call, which a
+    // crash ends anyway and the next call writes again.
+    none,
+};
 
 // What a whole write left: `failure` 0 when the file holds the new bytes, else the error
 // number of the step that failed; `kept` names the temporary that holds the new bytes when
@@ -17,16 +27,17 @@ struct whole_file_write {
 };
 
 // Writes `bytes` to a temporary of this write's own, "<path>.writing-<process>-<count>"
-// (created exclusively: two writers never share one, and the last rename wins whole), syncs
-// it, gives it the old file's permissions and renames it over `path` (over the file a
-// symbolic link names, when `path` is one). A file the user may not write is refused. Where
+// (created exclusively: two writers never share one, and the last rename wins whole), checks
+// every write and the close, gives it the old file's permissions and renames it over `path`
+// (over the file a symbolic link names, when `path` is one); where `sync` is forced, the file
+// and then its folder are synced on the way. A file the user may not write is refused. Where
 // the rename would change the file's owner or group or part it from its other hard links,
 // the finished bytes are written into the file itself instead, under an exclusive lock
 // (refused while another writer holds it). When a step fails the file at `path` stays as it
 // was, byte for byte, and the temporary is removed; only a failure part way through writing
 // the file itself leaves it cut, the temporary then kept. Temporaries of `path` whose process
 // is gone (a write killed part way) are removed first.
-whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes);
+whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes, disk_sync sync);
 
 // A new file opened for writing (and reading, with `read_back`): created exclusively (never
 // through a link, never opening a FIFO or a device), mode 0666 less the umask. -1, with errno
