@@ -11,6 +11,8 @@ test_temp=$1
 shift
 mkdir -p "$test_temp"
 system_temp=$(mktemp -d "${TMPDIR:-/tmp}/torvane-suite.XXXXXX") || exit 1
+# Open as the system temp folder is: tests run parts of themselves as the user "nobody".
+chmod --reference="${TMPDIR:-/tmp}" "$system_temp"
 
 # The entries directly in the folder, one a line.
 names() { find "$1" -mindepth 1 -maxdepth 1 -printf '%P\n' | sort; }
