@@ -35,8 +35,10 @@ build-demo: configure
 demo: build-demo
 	@bash tools/demo.sh $(BUILD)/bin/torvane-host
 
+# The suite fails when it leaves anything in the system temp folder or in test-temp, the temp
+# folder CMakeLists.txt gives every test (tools/temp-check.sh).
 test: build
-	@cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && $(TEST_ENV) bash $(CURDIR)/tools/temp-check.sh test-temp ctest --output-on-failure -j $(JOBS)
 
 clang:
 	@bash tools/setup-deps.sh clang

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,8 +34,10 @@ protected:
     {
         host::reset();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() / ("torvane-" + std::string(test->test_suite_name()) + "-" +
-                                                           std::to_string(::getpid()) + "-" + test->name());
+        // A parameterized test's names hold a '/': one folder, not a nested one left behind.
+        std::string name = std::string(test->test_suite_name()) + "-" + std::to_string(::getpid()) + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder = std::filesystem::temp_directory_path() / ("torvane-" + name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -136,7 +136,10 @@ public:
     {
         if (pid_ <= 0)
             return std::nullopt;
+        // The batch lives across tests: each case gets the temp folder of the test that runs it.
         std::string line = folder.string();
+        if (const char* temp = std::getenv("TMPDIR"); temp && *temp)
+            line += "\tTMPDIR=" + std::string(temp);
         for (const std::string& word : c.settings)
             line += "\t" + word;
         for (const std::string& word : c.arguments)
@@ -356,9 +359,10 @@ const std::string face_mill = "T1 M6\n"
 
 void folder_test::SetUp()
 {
-    folder = std::filesystem::temp_directory_path() /
-             ("torvane-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-              "-" + std::to_string(::getpid()));
+    // An instantiated suite's name holds a '/': one folder, not a nested one left behind.
+    std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    std::replace(suite.begin(), suite.end(), '/', '_');
+    folder = std::filesystem::temp_directory_path() / ("torvane-" + suite + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
 }
 
