@@ -118,7 +118,17 @@ void load_cycle_defaults(probe_cycle* cycle)
         return;
     cycle->refused_defaults.clear();
     Json::Value root;
-    if (!utility::read_json_file(path, root) || !root.isObject() || !root["cycles"].isObject())
+    // A file that does not read as a whole leaves the built-in defaults, named once for each state of it.
+    if (const std::wstring refusal = read_whole_defaults(path, root); !refusal.empty()) {
+        const std::wstring text =
+            utility::format(translate_format(L"The cycle defaults file %s is not taken: %s"), path, refusal);
+        if (utility::is_new_file_state(path, text)) {
+            utility::write_log(L"load_cycle_defaults - " + text + L", the built-in defaults kept\n");
+            message_box(L"Torvane Probing", text);
+        }
+        return;
+    }
+    if (!root["cycles"].isObject())
         return;
     const std::string id = utility::wstring_to_string(cycle->id, CP_UTF8);
     if (!root["cycles"].isMember(id))

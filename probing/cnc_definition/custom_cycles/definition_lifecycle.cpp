@@ -226,8 +226,9 @@ Json::Value load_definition(definition_kind kind, const std::string& id)
     Json::Value definition;
     if (!utility::file_exists(file))
         return Json::Value();
-    if (!utility::read_json_file(file, definition) || !definition.isObject()) {
-        utility::write_log(utility::format(L"load_definition() - '%s' holds no definition\n", file));
+    if (const std::wstring refusal = utility::read_json_file(file, definition); !refusal.empty() || !definition.isObject()) {
+        utility::write_log(utility::format(L"load_definition() - '%s' holds no definition%s\n", file,
+                                           refusal.empty() ? std::wstring() : L": " + refusal));
         return Json::Value();
     }
     return definition;

@@ -16,9 +16,11 @@ void report_broken_definition(const std::wstring& file, const std::wstring& reas
     // Nothing is shown while the application is silent: the first command that may show it does.
     if (const ProbingApplication* app = probing_app(); app && app->silent)
         return;
-    if (!utility::is_new_file_state(file, reason))
+    // The reader's "it is not JSON" reads as the definitions' own words.
+    const std::wstring said = reason == L"it is not JSON" ? L"it is not valid JSON" : reason;
+    if (!utility::is_new_file_state(file, said))
         return;
-    show_broken_definition(file, reason);
+    show_broken_definition(file, said);
 }
 
 void show_broken_definition(const std::wstring& file, const std::wstring& reason)
