@@ -3,8 +3,6 @@
 
 #include <afxdlgs.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace {
@@ -31,14 +29,12 @@ ui::print_job* open_job(HDC dc) {
     return nullptr;
 }
 
-// The file the PDF printer asks for when the document names none; empty when cancelled or
-// the file cannot be created.
+// The file the PDF printer asks for when the document names none; empty when cancelled. The
+// file is left as it is until the document is written whole at its end.
 std::wstring asked_output() {
     CFileDialog dialog(FALSE, L"pdf", nullptr, OFN_OVERWRITEPROMPT, L"PDF Document (*.pdf)|*.pdf||");
     if (dialog.DoModal() != IDOK) return {};
-    const std::wstring path = dialog.GetPathName();
-    std::ofstream file(std::filesystem::path(ui::detail::utf8_of(path)), std::ios::binary);
-    return file ? path : std::wstring();
+    return dialog.GetPathName();
 }
 
 }  // namespace
