@@ -118,14 +118,13 @@ void load_cycle_defaults(probe_cycle* cycle)
         return;
     cycle->refused_defaults.clear();
     Json::Value root;
-    // A file that does not read as a whole leaves the built-in defaults, named once for each state of it.
+    // A file that does not read as a whole leaves the built-in defaults, traced once for each
+    // state of it (a save names it in its box).
     if (const std::wstring refusal = read_whole_defaults(path, root); !refusal.empty()) {
-        const std::wstring text =
-            utility::format(translate_format(L"The cycle defaults file %s is not taken: %s"), path, refusal);
-        if (utility::is_new_file_state(path, text)) {
-            utility::write_log(L"load_cycle_defaults - " + text + L", the built-in defaults kept\n");
-            message_box(L"Torvane Probing", text);
-        }
+        if (utility::is_new_file_state(path, refusal, L"load"))
+            utility::write_log(utility::format(L"load_cycle_defaults - The cycle defaults file %s is not taken: %s, "
+                                               L"the built-in defaults kept\n",
+                                               path, refusal));
         return;
     }
     if (!root["cycles"].isObject())

@@ -70,7 +70,6 @@ bool json_bool(const Json::Value& object, const char* key, bool fallback) {
 std::wstring read_json_file(const std::wstring& path, Json::Value& value) {
     std::string text;
     if (std::wstring refusal = read_text_file(path, text); !refusal.empty()) return refusal;
-    if (text.empty()) return L"it is empty";
     if (!parse_json(text, value)) return L"it is not JSON";
     return {};
 }

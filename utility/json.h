@@ -29,8 +29,8 @@ bool json_bool(const Json::Value& object, const char* key, bool fallback = false
 const Json::Value& json_member(const Json::Value& object, const char* key);
 
 // Parses the whole file (read_text_file, utility/text_file.h) into `value` with parse_json.
-// Empty when it parsed; otherwise why not: the reader's refusal, "it is empty" or "it is not
-// JSON" (the value then holds what the reader left). The caller names the file with the reason.
+// Empty when it parsed; otherwise why not: the reader's refusal or "it is not JSON" (the value
+// then holds what the reader left). The caller names the file with the reason.
 std::wstring read_json_file(const std::wstring& path, Json::Value& value);
 // The whole file as one JSON object in `value`: empty when it reads so, or when there is no
 // file (`value` left alone); otherwise why not (read_json_file's reasons, "it is not an

@@ -109,7 +109,7 @@ TEST_F(JsonFiles, TheReaderTakesUtf8JsonAndRefusesAStrayByteOrARawControlCharact
         {"{\"te" + nul + "xt\": \"a\"}", L"it holds a control character inside a text (byte 4)", ""},
         {"{\"text\": \"a\tb\"}", L"it holds a control character inside a text (byte 11)", ""},
         {"{\"text\": \"a\\" "\nb\"}", L"it holds a control character inside a text (byte 12)", ""},
-        {"", L"it is empty", ""},
+        {"", L"it is not JSON", ""},
         {"{\"text\": " + nul + "}", L"it is not JSON", ""},
     };
     for (const auto& c : cases) {

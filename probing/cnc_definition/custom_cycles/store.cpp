@@ -91,7 +91,7 @@ std::map<std::wstring, parsed_file>& parsed_files()
 
 // The parsed form of `file`: the one kept while the file has the settled size and time or
 // holds the same bytes, else the file read (utility::read_text_file) and parsed again (and
-// kept); null, with the reason in `refusal`, when it is refused, empty or does not parse.
+// kept); null, with the reason in `refusal`, when it is refused or does not parse.
 std::shared_ptr<const Json::Value> read_definition_file(const std::wstring& file, std::wstring& refusal)
 {
     auto& files = parsed_files();
@@ -103,15 +103,13 @@ std::shared_ptr<const Json::Value> read_definition_file(const std::wstring& file
         return kept->second.definition;
     std::string text;
     refusal = utility::read_text_file(file, text);
-    if (refusal.empty() && text.empty())
-        refusal = L"it is empty";
     if (refusal.empty() && kept != files.end() && kept->second.text == text) {
         remember_stamp(kept->second, stamp);
         return kept->second.definition;
     }
     auto parsed = std::make_shared<Json::Value>();
     if (refusal.empty() && !utility::parse_json(text, *parsed))
-        refusal = L"it is not valid JSON";
+        refusal = L"it is not JSON";
     if (!refusal.empty()) {
         files.erase(file);
         return nullptr;
