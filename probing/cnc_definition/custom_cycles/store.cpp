@@ -138,7 +138,9 @@ bool find_definition(definition_kind kind, const std::wstring& id, const wchar_t
                 continue;
             found.folder = definition_folder_in(kind_folder(), entry["id"].asString());
             const std::wstring file = join_path(found.folder, {definition_file_name(kind)});
-            if (found.folder.empty() || !utility::file_exists(file))
+            // What stands in the file's place is read, and refused by name when it is no file.
+            std::error_code error;
+            if (found.folder.empty() || !std::filesystem::exists(utility::file_system_path(file), error))
                 return false;
             std::wstring refusal;
             found.definition = read_definition_file(file, refusal);
