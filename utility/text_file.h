@@ -8,8 +8,8 @@ namespace utility {
 
 // The whole file at `path` in `text` (host::read_text_file, torvane/text_file.h: a leading byte
 // order mark dropped): empty when it reads so; otherwise why not, with the byte it stops at:
-// "it is a folder", "it cannot be read: <reason>", "it is not UTF-8 (byte N)", and with `json`
-// "it holds a control character inside a text (byte N)". `text` is empty when refused; the
+// "cannot read the file: <reason>" (a folder: "Is a directory"), "it is not UTF-8 (byte N)",
+// and with `json` "it holds a control character inside a text (byte N)". `text` is empty when refused; the
 // caller names the file with the reason once, and writes nothing back over it.
 std::wstring read_text_file(const std::wstring& path, std::string& text, bool json = true);
 

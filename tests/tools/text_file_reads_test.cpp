@@ -159,7 +159,7 @@ TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
         {"a definition with a NUL in a member name", user_definition(), name_nul, shop, 1,
          definition_box + control_inside(name_nul) + cycle_left_out, without_the_cycle},
         {"a folder in a definition's place", user_definition(), folder_bytes, shop, 1,
-         definition_box + "it is a folder" + cycle_left_out, without_the_cycle},
+         definition_box + "cannot read the file: Is a directory" + cycle_left_out, without_the_cycle},
         {"a definition with a BOM and CR LF lines", user_definition(), with_bom_and_crlf(delivered), shop, 0, "",
          shop_posted.out},
         {"a language file with a Latin-1 byte", language, language_latin1, in_xx, 0,
@@ -173,7 +173,7 @@ TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
          posted.out},
         {"a folder in the preferences' place", folder / "shared" / "preferences.json", folder_bytes, rotation, 0,
          "Torvane Probing: The preferences file " + (folder / "shared" / "preferences.json").string() +
-             " is not taken: it is a folder\n",
+             " is not taken: cannot read the file: Is a directory\n",
          posted.out},
         {"preferences with a BOM and CR LF lines", folder / "shared" / "preferences.json",
          with_bom_and_crlf("{\n\"use_wcs_origin\": false\n}\n"), rotation, 0, "", posted.out},

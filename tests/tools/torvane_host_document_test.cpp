@@ -113,8 +113,8 @@ TEST_F(TorvaneHostDocument, AFileItCannotReadOrWriteIsNamedWithTheSystemsReason)
         std::string command;
         std::string err;
     } cases[] = {
-        {"document '" + missing.string() + "'", missing.string() + ": $: it cannot be read: No such file or directory"},
-        {"post '" + folder.string() + "'", folder.string() + ": $: it is a folder"},
+        {"document '" + missing.string() + "'", missing.string() + ": $: cannot read the file: No such file or directory"},
+        {"post '" + folder.string() + "'", folder.string() + ": $: cannot read the file: Is a directory"},
         {"run '" + (examples / "heidenhain_rotation.json").string() + "' RibbonGroupProbing --save '" + saved.string() +
              "'",
          saved.string() + ": cannot write the file: No such file or directory"},

@@ -152,7 +152,7 @@ TEST_F(TorvaneHostBatch, ABatchRunsWhatItsCasesRunAloneAndRefusesWhatItCannotRun
     const host_run::host_output of_folder = host_run::run_alone("'" + host + "' batch '" + work.string() + "'", folder);
     EXPECT_EQ(of_folder.exit_code, 1);
     EXPECT_EQ(of_folder.out, "");
-    EXPECT_EQ(of_folder.err, "torvane-host: " + work.string() + ": cannot read the file: it is a folder\n");
+    EXPECT_EQ(of_folder.err, "torvane-host: " + work.string() + ": cannot read the file: Is a directory\n");
 }
 
 // The tests' own torvane-host commands go through one batch per add-in: a case still gets its

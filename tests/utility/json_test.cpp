@@ -125,7 +125,7 @@ TEST_F(JsonFiles, TheReaderTakesUtf8JsonAndRefusesAStrayByteOrARawControlCharact
     }
     std::filesystem::create_directories(folder / "folder.json");
     Json::Value read;
-    EXPECT_EQ(utility::read_json_file(path("folder.json"), read), L"it is a folder");
+    EXPECT_EQ(utility::read_json_file(path("folder.json"), read), L"cannot read the file: Is a directory");
 }
 
 TEST_F(JsonFiles, WritingReplacesTheOldContent) {

@@ -116,7 +116,7 @@ int batch_command(const std::filesystem::path& addin_path, const std::vector<std
     if (arguments[0] != "-") {
         std::error_code error;
         if (std::filesystem::is_directory(arguments[0], error))
-            throw command_failure{arguments[0] + ": cannot read the file: it is a folder"};
+            throw command_failure{arguments[0] + ": cannot read the file: Is a directory"};
         file.open(arguments[0]);
         if (!file)
             throw command_failure{arguments[0] + ": cannot read the file"};

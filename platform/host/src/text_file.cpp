@@ -72,7 +72,7 @@ std::size_t first_control_in_string(std::string_view text)
     return std::string_view::npos;
 }
 
-std::string cannot_read(int error) { return "it cannot be read: " + std::generic_category().message(error); }
+std::string cannot_read(int error) { return "cannot read the file: " + std::generic_category().message(error); }
 
 }  // namespace
 
@@ -89,15 +89,15 @@ std::string read_text_file(const std::filesystem::path& path, std::string& text,
     text.clear();
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return errno == EISDIR ? "it is a folder" : cannot_read(errno);
+        return cannot_read(errno);
     struct stat status {};
     std::string refusal;
     if (::fstat(descriptor, &status) != 0)
         refusal = cannot_read(errno);
     else if (S_ISDIR(status.st_mode))
-        refusal = "it is a folder";
+        refusal = cannot_read(EISDIR);
     else if (!S_ISREG(status.st_mode))
-        refusal = "it is not a regular file";
+        refusal = "cannot read the file: it is not a regular file";
     else {
         // Read once into a buffer of the file's size; a file that grows meanwhile is read to its end.
         text.reserve(static_cast<std::size_t>(status.st_size));
