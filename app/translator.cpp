@@ -5,6 +5,7 @@
 #include "app/resource_switch.h"
 #include "probing/cnc_definition/custom_cycles/definition_problems.h"
 #include "utility/debug_log.h"
+#include "utility/file_state.h"
 #include "utility/files.h"
 #include "utility/format.h"
 #include "utility/json.h"
@@ -98,8 +99,14 @@ bool translator::load(const std::wstring& code)
         return false;
     }
     auto parsed = std::make_unique<Json::Value>();
-    if (!utility::read_json_file(path, *parsed)) {
-        message_box(caption, utility::format(L"Failed to parse language %s", code));
+    // A file that does not read is named once for each state of it: a post loads its language
+    // for every call.
+    if (const std::wstring refusal = utility::read_json_file(path, *parsed); !refusal.empty()) {
+        if (utility::is_new_file_state(path, refusal, L"language")) {
+            utility::write_log(
+                utility::format(L"translator::load() - The language file %s is not taken: %s\n", path, refusal));
+            message_box(caption, utility::format(L"Failed to parse language %s", code));
+        }
         return false;
     }
     language = code;
@@ -128,10 +135,8 @@ bool translator::load_custom_translations(const std::wstring& path)
         return false;
     }
     // A definition's translation table that cannot be used is named with the reason.
-    if (!utility::read_json_file(path, root)) {
-        std::error_code ignored;
-        const bool empty = std::filesystem::file_size(utility::file_system_path(path), ignored) == 0;
-        cnc_definition::custom_cycles::report_broken_definition(path, empty ? L"it is empty" : L"it is not valid JSON");
+    if (const std::wstring refusal = utility::read_json_file(path, root); !refusal.empty()) {
+        cnc_definition::custom_cycles::report_broken_definition(path, refusal);
         return false;
     }
     if (!root.isObject()) {

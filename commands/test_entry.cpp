@@ -7,14 +7,17 @@
 #include "probing/json_text.h"
 #include "probing/output/toolpath.h"
 #include "probing/registry.h"
+#include "utility/debug_log.h"
 #include "utility/files.h"
+#include "utility/format.h"
+#include "utility/text.h"
+#include "utility/text_file.h"
 #include "utility/whole_file.h"
 
 #include <json/value.h>
 #include <json/writer.h>
 
-#include <fstream>
-#include <iterator>
+#include <windows.h>
 #include <sstream>
 
 namespace {
@@ -31,11 +34,14 @@ int test_operation_json(const char* path, unsigned char* flags, int& step)
 {
     flags[0] = 0;
     step = 1;
-    std::ifstream file(path);
-    if (!file.is_open())
+    std::string file_text;
+    if (const std::wstring refusal = utility::read_text_file(utility::to_wstring(path, CP_UTF8), file_text);
+        !refusal.empty()) {
+        utility::write_log(utility::format(L"test_operation_json() - The test copy %s is not read: %s\n",
+                                           utility::to_wstring(path, CP_UTF8), refusal));
         return 1;
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    file.close();
+    }
+    const std::vector<char> bytes(file_text.begin(), file_text.end());
 
     // The old object goes first: its destructor clears the log path the new one sets.
     destroy_application();

@@ -28,10 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_file(root / "custom_extensions" / entry_folder / "extension_config.json", data, size);
 
     Json::Value document;
-    // As a JSON file reads (malformed UTF-8 as replacement characters).
+    // As the one reader takes a JSON file (malformed UTF-8 and raw control characters refused).
     const bool readable =
         utility::read_json_file(utility::path_text(root / "custom_controls" / entry_folder / "control_config.json"),
-                                document) &&
+                                document)
+            .empty() &&
         document.isObject() && document["name"].isString() && document["id"].isString();
     const std::string name = readable ? document["name"].asString() : std::string();
     const std::string id = readable ? document["id"].asString() : std::string();

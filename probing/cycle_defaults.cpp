@@ -118,7 +118,16 @@ void load_cycle_defaults(probe_cycle* cycle)
         return;
     cycle->refused_defaults.clear();
     Json::Value root;
-    if (!utility::read_json_file(path, root) || !root.isObject() || !root["cycles"].isObject())
+    // A file that does not read as a whole leaves the built-in defaults, traced once for each
+    // state of it (a save names it in its box).
+    if (const std::wstring refusal = read_whole_defaults(path, root); !refusal.empty()) {
+        if (utility::is_new_file_state(path, refusal, L"load"))
+            utility::write_log(utility::format(L"load_cycle_defaults - The cycle defaults file %s is not taken: %s, "
+                                               L"the built-in defaults kept\n",
+                                               path, refusal));
+        return;
+    }
+    if (!root["cycles"].isObject())
         return;
     const std::string id = utility::wstring_to_string(cycle->id, CP_UTF8);
     if (!root["cycles"].isMember(id))

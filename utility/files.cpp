@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace utility {
 
@@ -45,8 +47,8 @@ bool file_exists(const std::wstring& path) {
     std::filesystem::path file_path = file_system_path(path);
     std::error_code error;
     if (std::filesystem::is_directory(file_path, error)) return false;  // a folder is not opened as a file
-    std::ifstream file(file_path);
-    return file.is_open();
+    // Asked of the system, opening nothing: files are read through the one reader.
+    return ::faccessat(AT_FDCWD, file_path.c_str(), R_OK, AT_EACCESS) == 0;
 }
 
 std::wstring parent_folder(const std::wstring& path) {

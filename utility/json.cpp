@@ -5,6 +5,7 @@
 #include "utility/format.h"
 #include "utility/resource_bytes.h"
 #include "utility/text.h"
+#include "utility/text_file.h"
 #include "utility/whole_file.h"
 
 #include <afxwin.h>
@@ -13,8 +14,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -23,46 +22,6 @@ namespace utility {
 namespace {
 
 constexpr UINT json_resource_id = 6405;
-
-// The length of the well-formed UTF-8 sequence at `at` (no overlong form, no surrogate,
-// nothing above U+10FFFF), 0 when there is none.
-std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-    const unsigned char first = byte(0);
-    if (first < 0x80) return 1;
-    const std::size_t length = first >= 0xC2 && first <= 0xDF ? 2
-                               : first >= 0xE0 && first <= 0xEF ? 3
-                               : first >= 0xF0 && first <= 0xF4 ? 4
-                                                                : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    // The bounds of the second byte rule out the overlong forms, the surrogates and what lies
-    // above U+10FFFF.
-    const unsigned char low = first == 0xE0 ? 0xA0 : first == 0xF0 ? 0x90 : 0x80;
-    const unsigned char high = first == 0xED ? 0x9F : first == 0xF4 ? 0x8F : 0xBF;
-    if (byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
-    return length;
-}
-
-// The text with every byte that is not part of well-formed UTF-8 replaced by U+FFFD, which the
-// writer keeps: a stray byte would otherwise be written as another character (and the byte
-// after it with it), so that saving what was read changed it.
-std::string with_valid_utf8(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = utf8_sequence_length(text, at);
-        if (length == 0) {
-            result += "\xEF\xBF\xBD";
-            ++at;
-        } else {
-            result.append(text.substr(at, length));
-            at += length;
-        }
-    }
-    return result;
-}
 
 }  // namespace
 
@@ -108,24 +67,17 @@ bool json_bool(const Json::Value& object, const char* key, bool fallback) {
     return member.isBool() ? member.asBool() : fallback;
 }
 
-bool read_json_file(const std::wstring& path, Json::Value& value) {
-    std::ifstream file(file_system_path(path), std::ios::binary);
-    if (!file.is_open()) return false;
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return parse_json(with_valid_utf8(text), value);
+std::wstring read_json_file(const std::wstring& path, Json::Value& value) {
+    std::string text;
+    if (std::wstring refusal = read_text_file(path, text); !refusal.empty()) return refusal;
+    if (!parse_json(text, value)) return L"it is not JSON";
+    return {};
 }
 
 std::wstring read_whole_json_object(const std::wstring& path, Json::Value& value) {
     std::error_code error;
     if (!std::filesystem::exists(file_system_path(path), error) && !error) return {};
-    std::ifstream file(file_system_path(path), std::ios::binary);
-    if (!file.is_open()) return L"it cannot be read";
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    // A byte outside UTF-8 would be saved back as U+FFFD: the file is not taken.
-    for (std::size_t at = 0, length = 0; at < text.size(); at += length)
-        if ((length = utf8_sequence_length(text, at)) == 0)
-            return L"it is not UTF-8 (byte " + std::to_wstring(at) + L")";
-    if (!parse_json(text, value)) return L"it is not JSON";
+    if (std::wstring refusal = read_json_file(path, value); !refusal.empty()) return refusal;
     if (!value.isObject()) return L"it is not an object";
     return {};
 }

@@ -28,13 +28,13 @@ bool json_bool(const Json::Value& object, const char* key, bool fallback = false
 // The member itself; a null value when absent or when `object` is no object.
 const Json::Value& json_member(const Json::Value& object, const char* key);
 
-// Parses the whole file into `value` with parse_json. False when the file cannot be opened
-// (the value is left alone) or does not parse (the value holds what the reader left).
-bool read_json_file(const std::wstring& path, Json::Value& value);
+// Parses the whole file (read_text_file, utility/text_file.h) into `value` with parse_json.
+// Empty when it parsed; otherwise why not: the reader's refusal or "it is not JSON" (the value
+// then holds what the reader left). The caller names the file with the reason.
+std::wstring read_json_file(const std::wstring& path, Json::Value& value);
 // The whole file as one JSON object in `value`: empty when it reads so, or when there is no
-// file (`value` left alone); otherwise why not ("it cannot be read", "it is not UTF-8 (byte N)",
-// "it is not JSON", "it is not an object"), so that a caller neither takes part of it nor saves
-// over it.
+// file (`value` left alone); otherwise why not (read_json_file's reasons, "it is not an
+// object"), so that a caller neither takes part of it nor saves over it.
 std::wstring read_whole_json_object(const std::wstring& path, Json::Value& value);
 // Replaces the file whole with the styled text of `value` (write_whole_file, forced to the
 // disk: the JSON files the add-in stores are a user's documents, settings and definitions);

@@ -81,7 +81,8 @@ bool make_backups(const fs::path& post, const std::string& post_bytes, const std
     std::wcsftime(date, 32, L"%d_%m_%Y", &local);
     const std::wstring dated_text = join_path(folder, {post_name + L"_backup_" + date + L".txt"});
     const fs::path dated = utility::file_system_path(dated_text);
-    if (fs::exists(dated, error) && !(fs::last_write_time(post, error) > fs::last_write_time(dated, error)))
+    // Only a file is a backup: a folder of its name is no copy of the post.
+    if (fs::is_regular_file(dated, error) && !(fs::last_write_time(post, error) > fs::last_write_time(dated, error)))
         return true;
     if (!utility::write_whole_file(dated_text, post_bytes, utility::disk_sync::forced, L"make_backups")) {
         utility::write_log(utility::format(L"Cannot copy the post to '%s'\n", dated_text));

@@ -184,11 +184,12 @@ TEST_F(TranslatorTest, FailedCustomTranslationsShowTheirBoxes)
     write(folder / "broken.json", "{");
     write(folder / "empty.json", "");
     write(folder / "list.json", "[1]");
+    write(folder / "latin1.json", "{\"de\": {\"Scrap\": \"Aus\xDF" "chuss\"}}");
     probing::translator t;
     EXPECT_FALSE(t.load_custom_translations(L""));
     EXPECT_FALSE(t.load_custom_translations((folder / "missing.json").wstring()));
     // A table that cannot be used names its file and why, once for each state of the file.
-    for (const char* name : {"broken.json", "empty.json", "list.json", "broken.json"})
+    for (const char* name : {"broken.json", "empty.json", "list.json", "latin1.json", "broken.json"})
         EXPECT_FALSE(t.load_custom_translations((folder / name).wstring()));
     const auto named = [&](const char* name, const wchar_t* reason) {
         return L"The custom definition file " + (folder / name).wstring() + L" cannot be used: " + reason;
@@ -197,7 +198,8 @@ TEST_F(TranslatorTest, FailedCustomTranslationsShowTheirBoxes)
                                                       L"Failed to load language translation",
                                                       named("broken.json", L"it is not valid JSON"),
                                                       named("empty.json", L"it is empty"),
-                                                      named("list.json", L"it is not an object")}));
+                                                      named("list.json", L"it is not an object"),
+                                                      named("latin1.json", L"it is not UTF-8 (byte 21)")}));
     go_silent();
     EXPECT_FALSE(t.load_custom_translations(L""));
     EXPECT_FALSE(t.load_custom_translations((folder / "broken.json").wstring()));

@@ -102,7 +102,7 @@ std::vector<fs::path> examples_with_probing_operations()
     std::vector<fs::path> documents;
     for (const fs::path& document : example_documents::bundled_examples()) {
         Json::Value root;
-        if (!utility::read_json_file(document.wstring(), root))
+        if (!utility::read_json_file(document.wstring(), root).empty())
             continue;
         for (const Json::Value& operation : root["operations"])
             if (operation.isMember("record")) {
@@ -263,7 +263,7 @@ TEST_P(TypedValuesOfEveryCycle, ATypedNumberSurvivesTheRegenerationsThatFollow)
     for (const char* sub : {"posts", "machines"})
         fs::copy(examples_folder / sub, folder / sub, fs::copy_options::recursive);
     Json::Value document;
-    ASSERT_TRUE(utility::read_json_file((examples_folder / (GetParam() + ".json")).wstring(), document));
+    ASSERT_EQ(utility::read_json_file((examples_folder / (GetParam() + ".json")).wstring(), document), L"");
     for (const Json::Value& entity : scene())
         document["entities"].append(entity);
     document.removeMember("script");

@@ -62,7 +62,7 @@ TEST_F(TestCopyProgram, EveryExamplePostsAsWithoutTestFilesWhetherOrNotItsCopies
         host(testing, "run '" + (examples / "heidenhain_probing_settings.json").string() + "' m_open_probing_settings");
     ASSERT_EQ(switched.exit_code, 0) << switched.err;
     Json::Value preferences;
-    ASSERT_TRUE(utility::read_json_file((testing / "preferences.json").wstring(), preferences));
+    ASSERT_EQ(utility::read_json_file((testing / "preferences.json").wstring(), preferences), L"");
     ASSERT_EQ(preferences["generate_test_files"], Json::Value(true));
 
     int examples_with_others = 0;
@@ -71,7 +71,7 @@ TEST_F(TestCopyProgram, EveryExamplePostsAsWithoutTestFilesWhetherOrNotItsCopies
             continue;
         const std::string name = entry.path().stem().string();
         Json::Value document;
-        ASSERT_TRUE(utility::read_json_file(entry.path().wstring(), document)) << name;
+        ASSERT_EQ(utility::read_json_file(entry.path().wstring(), document), L"") << name;
         // The same document with a post folder of its own, where its copies are written.
         const fs::path post_folder = examples / "copies" / name;
         fs::create_directories(post_folder);
@@ -92,7 +92,7 @@ TEST_F(TestCopyProgram, EveryExamplePostsAsWithoutTestFilesWhetherOrNotItsCopies
         for (const auto& copy : fs::directory_iterator(post_folder)) {
             ++copies;
             Json::Value written;
-            EXPECT_TRUE(utility::read_json_file(copy.path().wstring(), written)) << copy.path();
+            EXPECT_EQ(utility::read_json_file(copy.path().wstring(), written), L"") << copy.path();
             EXPECT_TRUE(written["probing_nc_output"].isString()) << copy.path();
         }
         // Its posting rebuild wrote the copies of its operations.

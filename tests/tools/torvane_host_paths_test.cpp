@@ -79,23 +79,24 @@ TEST_F(TorvaneHostPaths, EveryPathTheHostTakesIsRefusedByName)
     EXPECT_FALSE(fs::exists(bad / "torvane-probing"));
 }
 
-// A path inside a document is refused by the loader, which names the file and where the path
-// stands in it.
-TEST_F(TorvaneHostPaths, APathInsideTheDocumentIsRefusedWhereItStands)
+// A path inside a document that is not UTF-8 refuses the document, which names the file and
+// the path's first stray byte, before anything of it is used.
+TEST_F(TorvaneHostPaths, APathInsideTheDocumentRefusesTheDocumentAtItsByte)
 {
     const fs::path posted = folder / "posted.json", answered = folder / "answered.json";
     write_example(posted, "[]", {"Heidenhain TNC640.pst", "\xff.pst"});
     write_example(answered, R"([{"kind": "file_dialog", "text": "results/@.txt"}])", {"@", "\xff"});
+    const auto at_byte = [](const fs::path& file) {
+        return ": $: it is not UTF-8 (byte " + std::to_string(host_run::slurp(file).find('\xff')) + ")\n";
+    };
     const struct {
         const char* name;
         std::string command;
         std::string err;
     } cases[] = {
-        {"a post", host + " post '" + posted.string() + "'",
-         posted.string() + ": $.groups[0].machine.post_file: the path '" + example.parent_path().string() +
-             "/posts/\xff.pst' is not UTF-8\n"},
+        {"a post", host + " post '" + posted.string() + "'", posted.string() + at_byte(posted)},
         {"a file dialog's answer", host + " run '" + answered.string() + "' m_main_measurement_report",
-         answered.string() + ": $.script[0].text: the path 'results/\xff.txt' is not UTF-8\n"},
+         answered.string() + at_byte(answered)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -118,6 +118,43 @@ TEST_F(TorvaneHostBatch, ABatchWithoutItsFileIsAUsageErrorAndAnUnreadableOneFail
     EXPECT_EQ(unreadable.err, "torvane-host: " + missing + ": cannot read the file\n");
 }
 
+// A batch runs exactly what its cases run alone: a CR LF line is the line without its CR, and
+// a case naming batch runs the batch as alone. What it cannot run is refused by name: a FILE
+// that is a folder fails the batch, a case without a FOLDER or with one that is no folder is
+// not run (2), and nothing is written into the batch's working folder.
+TEST_F(TorvaneHostBatch, ABatchRunsWhatItsCasesRunAloneAndRefusesWhatItCannotRun)
+{
+    const std::filesystem::path crlf = folder / "crlf", nested = folder / "nested", work = folder / "work",
+                                missing = folder / "missing";
+    for (const auto& made : {crlf, nested, work, folder / "batch", folder / "alone-version", folder / "alone-batch"})
+        std::filesystem::create_directories(made);
+    std::ofstream(folder / "cases.txt", std::ios::binary)
+        << crlf.string() << "\tversion\t2800\r\n\tversion\t2800\n"
+        << missing.string() << "\tversion\t2800\n"
+        << nested.string() << "\tbatch\n";
+    const host_run::host_output batch = host_run::run_alone(
+        "cd '" + work.string() + "' && '" + host + "' batch '" + (folder / "cases.txt").string() + "'", folder / "batch");
+    EXPECT_EQ(batch.exit_code, 1);
+    EXPECT_EQ(batch.out, "0\t" + crlf.string() + "\n2\t\n2\t" + missing.string() + "\n2\t" + nested.string() + "\n");
+    EXPECT_EQ(batch.err, "torvane-host: batch: line 2: the case's FOLDER '' is no folder; not run\n"
+                         "torvane-host: batch: line 3: the case's FOLDER '" + missing.string() +
+                             "' is no folder; not run\n");
+    EXPECT_TRUE(std::filesystem::is_empty(work));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    const host_run::host_output version = host_run::run_alone("'" + host + "' version 2800", folder / "alone-version");
+    EXPECT_EQ(host_run::slurp(crlf / "out.txt"), version.out);
+    EXPECT_EQ(host_run::slurp(crlf / "err.txt"), version.err);
+    const host_run::host_output nested_alone = host_run::run_alone("'" + host + "' batch", folder / "alone-batch");
+    EXPECT_EQ(nested_alone.exit_code, 2);
+    EXPECT_EQ(host_run::slurp(nested / "out.txt"), nested_alone.out);
+    EXPECT_EQ(host_run::slurp(nested / "err.txt"), nested_alone.err);
+
+    const host_run::host_output of_folder = host_run::run_alone("'" + host + "' batch '" + work.string() + "'", folder);
+    EXPECT_EQ(of_folder.exit_code, 1);
+    EXPECT_EQ(of_folder.out, "");
+    EXPECT_EQ(of_folder.err, "torvane-host: " + work.string() + ": cannot read the file: Is a directory\n");
+}
+
 // The tests' own torvane-host commands go through one batch per add-in: a case still gets its
 // own exit code, output and error, also after a failing one.
 TEST_F(TorvaneHostBatch, TheTestsSharedHostGivesEachCommandItsOwnResult)

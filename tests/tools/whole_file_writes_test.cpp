@@ -156,7 +156,7 @@ TEST_F(WholeFileWrites, AProgramThatCannotBeWrittenToStandardOutputFailsThePost)
                                                    torvane_test::bin_dir() +
                                                    "/torvane-host' post heidenhain_rotation.json 2>&1 >/dev/full");
     EXPECT_EQ(ran.exit_code, 1);
-    EXPECT_EQ(ran.out, "torvane-host: the program cannot be written to standard output\n");
+    EXPECT_EQ(ran.out, "torvane-host: the output cannot be written to standard output\n");
 }
 
 // The last id a document holds is 2147483646: the new operation that would take the one after

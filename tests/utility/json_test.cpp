@@ -81,35 +81,51 @@ TEST_F(JsonFiles, WrittenValueReadsBackEqualInTheStyledForm) {
     EXPECT_NE(text.find("\n   \"nested\" : {\n      \"flag\" : true\n   }"), std::string::npos) << text;
 
     Json::Value back;
-    ASSERT_TRUE(utility::read_json_file(path("a.json"), back));
+    ASSERT_EQ(utility::read_json_file(path("a.json"), back), L"");
     EXPECT_EQ(back, value);
 }
 
-// A byte that is not part of well-formed UTF-8 reads as U+FFFD, so that writing what was read
-// and reading it again gives the same text (the writer would turn it into another character,
-// taking the byte after it along); well-formed text reads as it stands.
-TEST_F(JsonFiles, MalformedUtf8ReadsAsReplacementCharactersThatWriteBackUnchanged) {
-    const std::string r = "\xEF\xBF\xBD";
-    const std::pair<std::string, std::string> cases[] = {
-        {"x\xFF y", "x" + r + " y"},                  // a byte never used
-        {"x\xB0", "x" + r},                           // a continuation byte alone (Latin-1 degree sign)
-        {"x\xE2\x82 y", "x" + r + r + " y"},           // a truncated sequence keeps the space after it
-        {"\xC0\x80", r + r},                          // an overlong NUL
-        {"\xED\xA0\x80", r + r + r},                  // a surrogate
-        {"\xF4\x90\x80\x80", r + r + r + r},           // above U+10FFFF
-        {"Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80", "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80"},
+// The one reader takes well-formed UTF-8 JSON (a byte order mark dropped, CR LF lines) and
+// refuses by the byte a byte outside UTF-8 and a raw control character inside a text or a name,
+// leaving the value alone; a control character outside texts and one in a comment are the
+// parser's or nobody's business.
+TEST_F(JsonFiles, TheReaderTakesUtf8JsonAndRefusesAStrayByteOrARawControlCharacterInsideATextByItsByte) {
+    const std::string nul(1, '\0');
+    const struct {
+        std::string stored;
+        std::wstring refusal;
+        std::string text;  // the member's text when taken
+    } cases[] = {
+        {"{\"text\": \"Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80\"}", L"", "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"\xEF\xBB\xBF{\"text\": \"a\"}", L"", "a"},
+        {"{\r\n\"text\": \"a\\\"b\"\r\n}\r\n", L"", "a\"b"},
+        {"// \"a comment\n{\"text\": /* \" */ \"a\"}", L"", "a"},
+        {"{\"text\": \"caf\xE9\"}", L"it is not UTF-8 (byte 13)", ""},
+        {"{\"text\": \"x\xE2\x82 y\"}", L"it is not UTF-8 (byte 11)", ""},
+        {"{\"text\": \"\xC0\x80\"}", L"it is not UTF-8 (byte 10)", ""},
+        {"{\"text\": \"\xED\xA0\x80\"}", L"it is not UTF-8 (byte 10)", ""},
+        {"{\"text\": \"\xF4\x90\x80\x80\"}", L"it is not UTF-8 (byte 10)", ""},
+        {"{\"text\": \"a" + nul + "b\"}", L"it holds a control character inside a text (byte 11)", ""},
+        {"{\"te" + nul + "xt\": \"a\"}", L"it holds a control character inside a text (byte 4)", ""},
+        {"{\"text\": \"a\tb\"}", L"it holds a control character inside a text (byte 11)", ""},
+        {"{\"text\": \"a\\" "\nb\"}", L"it holds a control character inside a text (byte 12)", ""},
+        {"", L"it is not JSON", ""},
+        {"{\"text\": " + nul + "}", L"it is not JSON", ""},
     };
-    for (const auto& [stored, read_as] : cases) {
-        SCOPED_TRACE(stored);
-        std::ofstream(folder / "t.json", std::ios::binary | std::ios::trunc) << "{\"text\": \"" << stored << "\"}";
-        Json::Value first;
-        ASSERT_TRUE(utility::read_json_file(path("t.json"), first));
-        EXPECT_EQ(first["text"].asString(), read_as);
-        ASSERT_TRUE(utility::write_json_file(path("t.json"), first));
-        Json::Value second;
-        ASSERT_TRUE(utility::read_json_file(path("t.json"), second));
-        EXPECT_EQ(second, first);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::ofstream(folder / "t.json", std::ios::binary | std::ios::trunc) << c.stored;
+        Json::Value read = "untouched";
+        EXPECT_EQ(utility::read_json_file(path("t.json"), read), c.refusal);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(read["text"].asString(), c.text);
+        } else if (c.refusal != L"it is not JSON") {
+            EXPECT_EQ(read, Json::Value("untouched"));
+        }
     }
+    std::filesystem::create_directories(folder / "folder.json");
+    Json::Value read;
+    EXPECT_EQ(utility::read_json_file(path("folder.json"), read), L"cannot read the file: Is a directory");
 }
 
 TEST_F(JsonFiles, WritingReplacesTheOldContent) {
@@ -131,11 +147,11 @@ TEST_F(JsonFiles, LongArraysBreakAtTheMargin) {
 TEST_F(JsonFiles, MissingOrBrokenFiles) {
     Json::Value target;
     target["kept"] = 1;
-    EXPECT_FALSE(utility::read_json_file(path("missing.json"), target));
+    EXPECT_NE(utility::read_json_file(path("missing.json"), target), L"");
     EXPECT_EQ(target["kept"].asInt(), 1);
 
     std::ofstream(folder / "broken.json") << "{\"a\": ";
-    EXPECT_FALSE(utility::read_json_file(path("broken.json"), target));
+    EXPECT_NE(utility::read_json_file(path("broken.json"), target), L"");
 
     EXPECT_FALSE(utility::write_json_file(path("no-such-folder/x.json"), Json::Value(1)));
     EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
@@ -171,8 +187,8 @@ TEST_F(JsonFiles, FilesWithTrailingTextOrDeepNestingDoNotRead) {
     std::ofstream(folder / "trailing.json") << "{\"a\": 1}\n{\"b\": 2}\n";
     std::ofstream(folder / "deep.json") << std::string(2000, '[') << std::string(2000, ']');
     Json::Value value;
-    EXPECT_FALSE(utility::read_json_file(path("trailing.json"), value));
-    EXPECT_FALSE(utility::read_json_file(path("deep.json"), value));
+    EXPECT_NE(utility::read_json_file(path("trailing.json"), value), L"");
+    EXPECT_NE(utility::read_json_file(path("deep.json"), value), L"");
 }
 
 TEST(VariantToJson, FollowsTheTagTable) {

@@ -114,6 +114,9 @@ int batch_command(const std::filesystem::path& addin_path, const std::vector<std
         throw usage_error{"usage: torvane-host batch FILE"};
     std::ifstream file;
     if (arguments[0] != "-") {
+        std::error_code error;
+        if (std::filesystem::is_directory(arguments[0], error))
+            throw command_failure{arguments[0] + ": cannot read the file: Is a directory"};
         file.open(arguments[0]);
         if (!file)
             throw command_failure{arguments[0] + ": cannot read the file"};
@@ -122,26 +125,43 @@ int batch_command(const std::filesystem::path& addin_path, const std::vector<std
     const HMODULE preloaded = preloaded_addin(addin_path);
     load_symbolizer();
     bool every_case_passed = true;
+    std::size_t number = 0;
     for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.ends_with('\r'))
+            line.pop_back();
         if (line.empty())
             continue;
         const batch_case c = parsed_case(line);
-        std::cout.flush();
-        std::cerr.flush();
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child < 0)
-            throw command_failure{"batch: cannot start a case"};
-        if (child == 0)
-            run_case(c, addin_path, preloaded, run);
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR)
-            ;
-        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        int code = exit_usage;
+        std::error_code error;
+        if (c.folder.empty() || !std::filesystem::is_directory(c.folder, error)) {
+            std::cerr << "torvane-host: batch: line " << number << ": the case's FOLDER '" << c.folder.string()
+                      << "' is no folder; not run\n";
+        } else {
+            std::cout.flush();
+            std::cerr.flush();
+            std::fflush(nullptr);
+            const pid_t child = fork();
+            if (child < 0)
+                throw command_failure{"batch: cannot start a case"};
+            if (child == 0)
+                run_case(c, addin_path, preloaded, run);
+            int status = 0;
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+                ;
+            code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
         every_case_passed = every_case_passed && code == 0;
-        std::cout << code << '\t' << c.folder.string() << std::endl;
+        // Results that cannot be written end the batch; the command line names the failed output.
+        if (!(std::cout << code << '\t' << c.folder.string() << std::endl)) {
+            every_case_passed = false;
+            break;
+        }
     }
     if (preloaded)
         FreeLibrary(preloaded);
+    if (in.bad())
+        throw command_failure{arguments[0] + ": cannot read the file"};
     return every_case_passed ? exit_success : exit_failure;
 }

@@ -7,10 +7,13 @@
 
 #include <win32_standin.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
 namespace {
+
+int run_command_line(const std::filesystem::path& default_addin, const std::vector<std::string>& arguments);
 
 void print_usage(std::ostream& out)
 {
@@ -47,13 +50,27 @@ int with_errors_reported(const Command& command)
     }
 }
 
-// One command line: the command's exit code.
-int run_command_line(const std::filesystem::path& addin_path, const std::vector<std::string>& arguments)
+// False, with a line on standard error, when what the command printed did not all reach
+// standard output (a full device, a file size limit): nothing is produced then.
+bool standard_output_written()
+{
+    std::cout.flush();
+    if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    std::cerr << "torvane-host: the output cannot be written to standard output\n";
+    return false;
+}
+
+// One command line after the add-in's path: the command's exit code.
+int run_command(const std::filesystem::path& addin_path, const std::vector<std::string>& arguments)
 {
     if (arguments.empty() || arguments[0] == "--help") {
         print_usage(arguments.empty() ? std::cerr : std::cout);
         return arguments.empty() ? exit_usage : exit_success;
     }
+    if (arguments[0] == "batch")
+        return with_errors_reported(
+            [&] { return batch_command(addin_path, {arguments.begin() + 1, arguments.end()}, run_command_line); });
     const host_command* command = nullptr;
     for (const host_command& candidate : host_commands())
         if (arguments[0] == candidate.name)
@@ -79,18 +96,23 @@ int run_command_line(const std::filesystem::path& addin_path, const std::vector<
     });
 }
 
+// A command line as torvane-host takes it, alone or as a case of a batch: --addin PATH, then the
+// command (batch too); its exit code, 1 when its standard output could not be written.
+int run_command_line(const std::filesystem::path& default_addin, const std::vector<std::string>& arguments)
+{
+    std::filesystem::path addin_path = default_addin;
+    std::vector<std::string> command = arguments;
+    if (command.size() >= 2 && command[0] == "--addin") {
+        addin_path = command[1];
+        command.erase(command.begin(), command.begin() + 2);
+    }
+    const int code = run_command(addin_path, command);
+    return standard_output_written() ? code : static_cast<int>(exit_failure);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::filesystem::path addin_path = default_addin_path();
-    if (arguments.size() >= 2 && arguments[0] == "--addin") {
-        addin_path = arguments[1];
-        arguments.erase(arguments.begin(), arguments.begin() + 2);
-    }
-    if (arguments.empty() || arguments[0] != "batch")
-        return run_command_line(addin_path, arguments);
-    return with_errors_reported(
-        [&] { return batch_command(addin_path, {arguments.begin() + 1, arguments.end()}, run_command_line); });
+    return run_command_line(default_addin_path(), std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -72,9 +72,7 @@ int post_command(loaded_addin& addin, const std::vector<std::string>& arguments)
         throw command_failure{error.what()};
     }
     fail_on_refused_box_answer();
-    std::cout << driver.output() << std::flush;
-    if (!std::cout)
-        throw command_failure{"the program cannot be written to standard output"};
+    std::cout << driver.output();
     return driver.left_out().empty() && !driver.refused() && !driver.start_failed() ? exit_success : exit_failure;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/settings/settings_grid.h"
 #include "ui/toolkit/dialog_layout.h"
 #include "ui/toolkit/messages.h"
+#include "utility/debug_log.h"
 #include "utility/format.h"
 #include "utility/json.h"
 #include "utility/text.h"
@@ -231,9 +232,13 @@ void TranslationTab::OnUpdateRow(int index) {
     const std::wstring code = SelectedCode();
     const std::wstring path = code.empty() ? std::wstring() : translator.language_file_path(code);
     Json::Value root;
-    bool stored = !path.empty() && utility::read_json_file(path, root);
-    if (stored && root.isNull()) root = Json::Value(Json::objectValue);
-    stored = stored && root.isObject();
+    // A file that does not read whole is named and not saved over: its other entries stay.
+    const std::wstring refusal = path.empty() ? L"no file" : utility::read_json_file(path, root);
+    if (!refusal.empty())
+        utility::write_log(L"TranslationTab::OnUpdateRow() - The language file " + path + L" is not saved over: " + refusal +
+                           L"\n");
+    if (root.isNull()) root = Json::Value(Json::objectValue);
+    bool stored = refusal.empty() && root.isObject();
     if (stored) {
         root[utility::to_utf8(key)] = utility::to_utf8(text);
         stored = utility::write_json_file_utf8(path, root);

@@ -263,9 +263,11 @@ bool read_definition(const std::wstring& folder, const std::string& id, cc::defi
     if (!utility::file_exists(path))
         return false;
     Json::Value document;
-    if (!utility::read_json_file(path, document) || !document.isObject() || !cc::member_is_text(document, "name") ||
+    const std::wstring refusal = utility::read_json_file(path, document);
+    if (!refusal.empty() || !document.isObject() || !cc::member_is_text(document, "name") ||
         !cc::member_is_text(document, "id")) {
-        utility::write_log(L"BuildControlCatalogue() - Definition not readable, entry left empty: " + path + L"\n");
+        utility::write_log(L"BuildControlCatalogue() - Definition not readable, entry left empty: " + path +
+                           (refusal.empty() ? L"" : L": " + refusal) + L"\n");
         return true;
     }
     texts.name = document["name"].asString();

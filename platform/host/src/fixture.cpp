@@ -1,13 +1,13 @@
 #include "fixture.h"
 
 #include <torvane/document.h>
+#include <torvane/text_file.h>
 #include <torvane/whole_file.h>
 
 #include <json/json.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -97,18 +97,9 @@ void fixture_context::fail(const std::string& json_path, const std::string& mess
 
 Json::Value fixture_context::read_file() const
 {
-    std::error_code folder_check;
-    if (std::filesystem::is_directory(file, folder_check))
-        fail("$", "cannot read the file" + system_reason(EISDIR));
-    errno = 0;
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
-        fail("$", "cannot read the file" + system_reason(errno));
-    // Read once into a buffer of the file's size: a stream that grows would copy it as it grows.
-    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
-        fail("$", "cannot read the file" + system_reason(errno));
+    std::string text;
+    if (const std::string refusal = read_text_file(file, text, true); !refusal.empty())
+        fail("$", refusal);
     Json::CharReaderBuilder builder;
     builder["failIfExtra"] = true;
     builder["rejectDupKeys"] = true;

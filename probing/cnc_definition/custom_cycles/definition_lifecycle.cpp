@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace probing::cnc_definition::custom_cycles {
 
@@ -127,23 +128,33 @@ bool stays_in_kind_folder(const std::wstring& folder, const wchar_t* caller)
 }
 
 // Writes the definition and an empty translation table into a new folder; null, with a
-// trace line, when either cannot be written.
+// trace line, when either cannot be written: what was made of the definition is then removed,
+// so that its name stays free.
 Json::Value write_new_definition(definition_kind kind, const std::wstring& folder, Json::Value definition,
                                  const wchar_t* caller)
 {
     fs::create_directories(utility::file_system_path(folder).parent_path().parent_path());
     if (!stays_in_kind_folder(folder, caller))
         return Json::Value();
-    fs::create_directories(utility::file_system_path(folder));
+    const fs::path place = utility::file_system_path(folder);
+    std::error_code error;
+    const bool made_here = !fs::exists(place, error) && !error;
+    fs::create_directories(place);
     fs::create_directories(utility::file_system_path(join_path(folder, {L"images"})));
+    std::vector<std::wstring> written;
     for (const auto& [file, value] : {std::pair{join_path(folder, {definition_file_name(kind)}), definition},
                                       std::pair{join_path(folder, {L"custom_translations.json"}),
                                                 Json::Value(Json::objectValue)}}) {
         if (!utility::write_json_file(file, value)) {
             utility::write_log(
                 utility::format(L"%s - Cannot write '%s'\n", std::wstring(caller), file));
+            for (const std::wstring& made : written)
+                fs::remove(utility::file_system_path(made), error);
+            if (made_here)
+                fs::remove_all(place, error);
             return Json::Value();
         }
+        written.push_back(file);
     }
     return definition;
 }
@@ -226,8 +237,9 @@ Json::Value load_definition(definition_kind kind, const std::string& id)
     Json::Value definition;
     if (!utility::file_exists(file))
         return Json::Value();
-    if (!utility::read_json_file(file, definition) || !definition.isObject()) {
-        utility::write_log(utility::format(L"load_definition() - '%s' holds no definition\n", file));
+    if (const std::wstring refusal = utility::read_json_file(file, definition); !refusal.empty() || !definition.isObject()) {
+        utility::write_log(utility::format(L"load_definition() - '%s' holds no definition%s\n", file,
+                                           refusal.empty() ? std::wstring() : L": " + refusal));
         return Json::Value();
     }
     return definition;

@@ -3,11 +3,14 @@
 #include "app/application.h"
 #include "app/translator.h"
 #include "utility/file_state.h"
+#include "utility/files.h"
 #include "utility/format.h"
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace probing::cnc_definition::custom_cycles {
 
@@ -16,9 +19,15 @@ void report_broken_definition(const std::wstring& file, const std::wstring& reas
     // Nothing is shown while the application is silent: the first command that may show it does.
     if (const ProbingApplication* app = probing_app(); app && app->silent)
         return;
-    if (!utility::is_new_file_state(file, reason))
+    // The reader's "it is not JSON" reads as the definitions' own words.
+    std::error_code ignored;
+    const std::wstring said = reason != L"it is not JSON" ? reason
+                              : std::filesystem::file_size(utility::file_system_path(file), ignored) == 0
+                                  ? L"it is empty"
+                                  : L"it is not valid JSON";
+    if (!utility::is_new_file_state(file, said))
         return;
-    show_broken_definition(file, reason);
+    show_broken_definition(file, said);
 }
 
 void show_broken_definition(const std::wstring& file, const std::wstring& reason)

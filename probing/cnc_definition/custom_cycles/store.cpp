@@ -13,15 +13,13 @@
 #include "utility/format.h"
 #include "utility/json.h"
 #include "utility/text.h"
+#include "utility/text_file.h"
 
 #include <windows.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 
@@ -44,12 +42,6 @@ void make_custom_cycles_folder(const wchar_t* caller)
     }
     const bool created = std::filesystem::create_directories(utility::file_system_path(custom_cycles_folder()));
     utility::write_log(created ? L"Created custom_cycle directory if not existing" : L"Already added");
-}
-
-bool empty_file(const std::wstring& file)
-{
-    std::error_code ignored;
-    return std::filesystem::file_size(utility::file_system_path(file), ignored) == 0;
 }
 
 // A definition file as last parsed, with the bytes it was parsed from and the file's size and
@@ -96,24 +88,10 @@ std::map<std::wstring, parsed_file>& parsed_files()
     return files;
 }
 
-// Whether the rest of `in` is exactly `text`; reads in blocks, copying nothing.
-bool holds_exactly(std::ifstream& in, const std::string& text)
-{
-    char block[16384];
-    std::size_t at = 0;
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got > text.size() - at || std::memcmp(block, text.data() + at, got) != 0)
-            return false;
-        at += got;
-    }
-    return at == text.size();
-}
-
 // The parsed form of `file`: the one kept while the file has the settled size and time or
-// holds the same bytes, else the file parsed again (and kept); null when it cannot be read or
-// does not parse.
-std::shared_ptr<const Json::Value> read_definition_file(const std::wstring& file)
+// holds the same bytes, else the file read (utility::read_text_file) and parsed again (and
+// kept); null, with the reason in `refusal`, when it is refused or does not parse.
+std::shared_ptr<const Json::Value> read_definition_file(const std::wstring& file, std::wstring& refusal)
 {
     auto& files = parsed_files();
     const std::filesystem::path path = utility::file_system_path(file);
@@ -122,22 +100,16 @@ std::shared_ptr<const Json::Value> read_definition_file(const std::wstring& file
     if (kept != files.end() && kept->second.settled && stamp.known && kept->second.size == stamp.size &&
         kept->second.written == stamp.written)
         return kept->second.definition;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        files.erase(file);
-        return nullptr;
+    std::string text;
+    refusal = utility::read_text_file(file, text);
+    if (refusal.empty() && kept != files.end() && kept->second.text == text) {
+        remember_stamp(kept->second, stamp);
+        return kept->second.definition;
     }
-    if (kept != files.end()) {
-        if (holds_exactly(in, kept->second.text)) {
-            remember_stamp(kept->second, stamp);
-            return kept->second.definition;
-        }
-        in.clear();
-        in.seekg(0);
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     auto parsed = std::make_shared<Json::Value>();
-    if (!utility::parse_json(text, *parsed)) {
+    if (refusal.empty() && !utility::parse_json(text, *parsed))
+        refusal = L"it is not JSON";
+    if (!refusal.empty()) {
         files.erase(file);
         return nullptr;
     }
@@ -165,13 +137,16 @@ bool find_definition(definition_kind kind, const std::wstring& id, const wchar_t
                 continue;
             found.folder = definition_folder_in(kind_folder(), entry["id"].asString());
             const std::wstring file = join_path(found.folder, {definition_file_name(kind)});
-            if (found.folder.empty() || !utility::file_exists(file))
+            // What stands in the file's place is read, and refused by name when it is no file.
+            std::error_code error;
+            if (found.folder.empty() || !std::filesystem::exists(utility::file_system_path(file), error))
                 return false;
-            found.definition = read_definition_file(file);
+            std::wstring refusal;
+            found.definition = read_definition_file(file, refusal);
             if (!found.definition) {
-                utility::write_log(utility::format(L"%s - '%s' does not parse\n", std::wstring(caller), file));
+                utility::write_log(utility::format(L"%s - '%s' is not read: %s\n", std::wstring(caller), file, refusal));
                 found.definition = std::make_shared<const Json::Value>();
-                report_broken_definition(file, empty_file(file) ? L"it is empty" : L"it is not valid JSON");
+                report_broken_definition(file, refusal);
             } else if (const std::optional<std::wstring> wrong = definition_file_problem(*found.definition)) {
                 utility::write_log(utility::format(L"%s - '%s': %s\n", std::wstring(caller), file, *wrong));
                 report_broken_definition(file, *wrong);
@@ -216,7 +191,8 @@ bool definition_unchanged(definition_kind kind, const std::wstring& id, const st
 {
     if (folder.empty() || resolved_folder(kind, id) != folder)
         return false;
-    const auto read = read_definition_file(join_path(folder, {definition_file_name(kind)}));
+    std::wstring refusal;
+    const auto read = read_definition_file(join_path(folder, {definition_file_name(kind)}), refusal);
     return read.get() == &definition && !definition_file_problem(definition);
 }
 

@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/custom_cycles/cycle_entry.h"
 #include "probing/cnc_definition/custom_cycles/definition_lifecycle.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -275,11 +276,22 @@ TEST_F(DefinitionLifecycle, AFolderThatCannotBeCreatedRaisesItsErrorWithThePath)
     }
 }
 
-TEST_F(DefinitionLifecycle, AFileThatCannotBeWrittenGivesNull)
+// What was written of the definition goes with the failure, so that the name is free again.
+TEST_F(DefinitionLifecycle, AFileThatCannotBeWrittenGivesNullAndLeavesNoDefinitionBehind)
 {
     fs::create_directories(control_folder("my_probe") / "custom_translations.json");
     EXPECT_TRUE(new_definition(definition_kind::control, "My Probe").isNull());
     EXPECT_NE(win32::debug_output().find(L"create_definition_files() - Cannot write '"), std::wstring::npos);
+    EXPECT_FALSE(fs::exists(control_folder("my_probe") / "control_config.json"));
+
+    // On a full device (a file size limit below the definition's size) the new folder goes too.
+    {
+        const torvane_test::file_size_limit full(16);
+        EXPECT_TRUE(new_definition(definition_kind::control, "Other Probe").isNull());
+    }
+    EXPECT_FALSE(fs::exists(control_folder("other_probe")));
+    std::wstring message;
+    EXPECT_TRUE(check_new_definition_id("other_probe", definition_kind::control, message)) << message;
 }
 
 TEST_F(DefinitionLifecycle, PathsFollowTypeAndIdAndPicturesStayInTheImagesFolder)

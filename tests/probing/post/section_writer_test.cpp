@@ -786,6 +786,12 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::create_directories(w.dated / "inside");
                          fs::last_write_time(w.dated, fs::last_write_time(w.post) - std::chrono::hours(1));
                      }, true, false},
+        // A folder of the dated backup's name, newer than the post, is no backup of it.
+        failure_case{"DatedBackupNameIsANewerFolder",
+                     [](W w) {
+                         fs::create_directories(w.dated / "inside");
+                         fs::last_write_time(w.dated, fs::last_write_time(w.post) + std::chrono::hours(1));
+                     }, true, false},
         failure_case{"PostCannotBeWritten",
                      [](W) { probing::write_post_file = [](const std::wstring&, const std::string&) { return false; }; },
                      true, true},

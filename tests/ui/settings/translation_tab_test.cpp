@@ -254,6 +254,9 @@ TEST_F(TranslationTest, UpdateWritesTheFileTheTranslatorReadsOrSaysWhyNot) {
         {"a null root", true, "null", true},
         {"not JSON any more", true, "{broken", false},
         {"an array root", true, "[1]", false},
+        // Another entry's bytes would be saved changed (U+FFFD, or the name cut at the NUL).
+        {"a Latin-1 byte in another entry", true, "{\"other\": \"caf\xE9\"}", false},
+        {"a NUL in another entry's name", true, std::string("{\"ot\0her\": \"x\"}", 15), false},
     };
     std::filesystem::create_directories(shared_folder() / "translation");
     for (const auto& c : cases) {

@@ -8,6 +8,9 @@
 
 #include <json/writer.h>
 
+#include <map>
+#include <string>
+
 namespace control_catalogue_test {
 
 using xml_panel_test::PostPageTest;
@@ -142,6 +145,8 @@ TEST_F(Catalogue, DefinitionsThatCannotBeReadGiveEmptyEntriesAndATraceLine)
     const std::vector<std::pair<std::string, std::string>> files = {
         {"broken", "{\"id\": "}, {"array", "[1, 2]"}, {"number_id", R"({"id": 7, "name": "Seven"})"},
         {"object_name", R"({"id": "object_name", "name": {"en": "x"}})"}};
+    // The reader's reason follows the file it refused.
+    const std::map<std::string, std::wstring> reasons = {{"broken", L": it is not JSON"}};
     for (const auto& [folder_name, text] : files)
         put_definition(false, true, folder_name, text);
     win32::clear_debug_output();
@@ -157,7 +162,8 @@ TEST_F(Catalogue, DefinitionsThatCannotBeReadGiveEmptyEntriesAndATraceLine)
     for (const auto& [folder_name, text] : files)
         EXPECT_NE(output.find(L"BuildControlCatalogue() - Definition not readable, entry left empty: " +
                               (shared_folder() / "custom_cycles" / "custom_controls").wstring() + L"/" +
-                              utility::to_wstring(folder_name, CP_UTF8) + L"/control_config.json\n"),
+                              utility::to_wstring(folder_name, CP_UTF8) + L"/control_config.json" +
+                              (reasons.contains(folder_name) ? reasons.at(folder_name) : L"") + L"\n"),
                   std::wstring::npos)
             << folder_name;
 }

@@ -4,8 +4,10 @@
 #include <afxdlgs.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
@@ -32,13 +34,20 @@ ui::print_job* open_job(HDC dc) {
 }
 
 // The file the PDF printer asks for when the document names none; empty when cancelled or
-// the file cannot be created.
+// the file could not be made (its folder missing or not writable, the file not writable). The
+// file itself is left as it is until the document is written whole at its end.
 std::wstring asked_output() {
     CFileDialog dialog(FALSE, L"pdf", nullptr, OFN_OVERWRITEPROMPT, L"PDF Document (*.pdf)|*.pdf||");
     if (dialog.DoModal() != IDOK) return {};
     const std::wstring path = dialog.GetPathName();
-    std::ofstream file(std::filesystem::path(ui::detail::utf8_of(path)), std::ios::binary);
-    return file ? path : std::wstring();
+    std::filesystem::path file(ui::detail::utf8_of(path));
+    std::error_code error;
+    const bool there = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const bool writable = there ? std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)) ||
+                                      ::access(file.c_str(), W_OK) == 0
+                                : std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
+    return writable ? path : std::wstring();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // pixels, or as a grey box where they have none.
 #include "internal.h"
 
+#include <torvane/whole_file.h>
 #include <win32_gdi_standin.h>
 
 #include <cairo-pdf.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -111,11 +113,19 @@ std::string utf8_of(const std::wstring& text) {
     return bytes;
 }
 
+// The document is drawn into memory and written whole (torvane/whole_file.h): a write that
+// fails keeps the old file, and a link in the file's place is replaced, not written through.
 bool write_pdf(const print_job& job, const printer& printer) {
     const double points = 72.0 / printer.dpi;
     std::string path = ui::detail::utf8_of(job.output);
     std::replace(path.begin(), path.end(), '\\', '/');
-    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), printer.width * points, printer.height * points);
+    std::string bytes;
+    const cairo_write_func_t append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(append, &bytes, printer.width * points, printer.height * points);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, ui::detail::utf8_of(job.document).c_str());
     cairo_t* cr = cairo_create(surface);
     for (const auto& page : job.pages) {
@@ -127,9 +137,9 @@ bool write_pdf(const print_job& job, const printer& printer) {
     }
     cairo_destroy(cr);
     cairo_surface_finish(surface);
-    const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return written;
+    return drawn && host::write_whole_file(std::filesystem::path(path), bytes).failure == 0;
 }
 
 SIZE printer_text_extent(HFONT font, const std::wstring& text) {

@@ -1,0 +1,133 @@
+#include <torvane/text_file.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host {
+
+namespace {
+
+std::size_t utf8_sequence_length(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    const unsigned char first = byte(0);
+    if (first < 0x80)
+        return 1;
+    const std::size_t length = first >= 0xC2 && first <= 0xDF   ? 2
+                               : first >= 0xE0 && first <= 0xEF ? 3
+                               : first >= 0xF0 && first <= 0xF4 ? 4
+                                                                : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    // The bounds of the second byte rule out the overlong forms, the surrogates and what lies
+    // above U+10FFFF.
+    const unsigned char low = first == 0xE0 ? 0xA0 : first == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = first == 0xED ? 0x9F : first == 0xF4 ? 0x8F : 0xBF;
+    if (byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(k) < 0x80 || byte(k) > 0xBF)
+            return 0;
+    return length;
+}
+
+// The offset of the first raw control byte inside a string of the JSON text; npos when none.
+std::size_t first_control_in_string(std::string_view text)
+{
+    enum class place { outside, string, escape, line_comment, block_comment };
+    place at = place::outside;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (at) {
+        case place::outside:
+            if (c == '"')
+                at = place::string;
+            else if (c == '/' && i + 1 < text.size() && (text[i + 1] == '/' || text[i + 1] == '*'))
+                at = text[++i] == '/' ? place::line_comment : place::block_comment;
+            break;
+        case place::string:
+        case place::escape:
+            if (static_cast<unsigned char>(c) < 0x20)
+                return i;
+            at = at == place::escape ? place::string : c == '\\' ? place::escape : c == '"' ? place::outside : at;
+            break;
+        case place::line_comment:
+            if (c == '\n')
+                at = place::outside;
+            break;
+        case place::block_comment:
+            if (c == '*' && i + 1 < text.size() && text[i + 1] == '/') {
+                ++i;
+                at = place::outside;
+            }
+            break;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string cannot_read(int error) { return "cannot read the file: " + std::generic_category().message(error); }
+
+}  // namespace
+
+std::size_t first_non_utf8_byte(const std::string& text)
+{
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length)
+        if ((length = utf8_sequence_length(text, at)) == 0)
+            return at;
+    return std::string::npos;
+}
+
+std::string read_text_file(const std::filesystem::path& path, std::string& text, bool json)
+{
+    text.clear();
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return cannot_read(errno);
+    struct stat status {};
+    std::string refusal;
+    if (::fstat(descriptor, &status) != 0)
+        refusal = cannot_read(errno);
+    else if (S_ISDIR(status.st_mode))
+        refusal = cannot_read(EISDIR);
+    else if (!S_ISREG(status.st_mode))
+        refusal = "cannot read the file: it is not a regular file";
+    else {
+        // Read once into a buffer of the file's size; a file that grows meanwhile is read to its end.
+        text.reserve(static_cast<std::size_t>(status.st_size));
+        char block[65536];
+        for (;;) {
+            const ssize_t got = ::read(descriptor, block, sizeof block);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                refusal = cannot_read(errno);
+                break;
+            }
+            if (got == 0)
+                break;
+            text.append(block, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(descriptor);
+    if (refusal.empty()) {
+        if (const std::size_t bad = first_non_utf8_byte(text); bad != std::string::npos)
+            refusal = "it is not UTF-8 (byte " + std::to_string(bad) + ")";
+        else if (const std::size_t control = json ? first_control_in_string(text) : std::string::npos;
+                 control != std::string::npos)
+            refusal = "it holds a control character inside a text (byte " + std::to_string(control) + ")";
+    }
+    if (!refusal.empty())
+        text.clear();
+    else if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    return refusal;
+}
+
+}  // namespace host

@@ -1,0 +1,221 @@
+// Every file the add-in reads as text goes through one reader, through torvane-host post on
+// scratch copies of the bundled examples: a document, a user definition, a language file, the
+// preferences and the cycle defaults holding a byte outside UTF-8, a raw control character
+// inside a text or a name, or a folder in the file's place are refused by name with the byte;
+// the caller goes on as its file's rule says (the document not loaded, the definition left
+// out, the built-in texts, the initial values, the built-in defaults) and the file stays byte
+// for byte. A byte order mark and CR LF lines read as the file without them.
+#include "host_run.h"
+#include "support/test_paths.h"
+#include "support/whole_file_temporaries.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace text_file_reads_test {
+
+namespace fs = std::filesystem;
+using host_run::host_output;
+using host_run::slurp;
+
+fs::path examples() { return fs::path(torvane_test::source_dir()) / "examples"; }
+
+fs::path shop_control_translations()
+{
+    return fs::path(torvane_test::source_dir()) / "data" / "content" / "custom_cycles" / "custom_controls" /
+           "shop_control" / "custom_translations.json";
+}
+
+std::string replaced_all(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The text with `from` replaced once; a text that does not hold it fails the test.
+std::string replaced(const std::string& text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// A BOM before the text, every line ended with CR LF.
+std::string with_bom_and_crlf(const std::string& text) { return "\xEF\xBB\xBF" + replaced_all(text, "\n", "\r\n"); }
+
+std::string not_utf8(const std::string& text, char byte)
+{
+    return "it is not UTF-8 (byte " + std::to_string(text.find(byte)) + ")";
+}
+
+std::string control_inside(const std::string& text)
+{
+    return "it holds a control character inside a text (byte " + std::to_string(text.find('\0')) + ")";
+}
+
+class TextFileReads : public host_run::folder_test {
+protected:
+    void SetUp() override
+    {
+        host_run::folder_test::SetUp();
+        fs::copy(examples() / "posts", folder / "posts");
+        fs::create_directories(folder / "shared");
+    }
+
+    // The bundled example with its posts the test's copies.
+    std::string example_text(const std::string& name) const
+    {
+        return replaced_all(slurp(examples() / name), "\"posts/", "\"" + (folder / "posts").string() + "/");
+    }
+
+    static void write(const fs::path& file, const std::string& bytes)
+    {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    host_output host(const std::string& arguments) const
+    {
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                          torvane_test::bin_dir() + "/torvane-host' " + arguments,
+                                      folder);
+    }
+    host_output post(const fs::path& document) const { return host("post '" + document.string() + "'"); }
+
+    fs::path user_definition() const
+    {
+        return folder / "shared" / "custom_cycles" / "custom_controls" / "shop_control" / "control_config.json";
+    }
+};
+
+TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
+{
+    // Each document named alike, so that each program is named alike.
+    const fs::path rotation = folder / "rotation.json", shop = folder / "shop_control_point.json",
+                   doc = folder / "doc" / "rotation.json";
+    const std::string rotation_text = example_text("heidenhain_rotation.json");
+    write(rotation, rotation_text);
+    write(shop, example_text("shop_control_point.json"));
+    const host_output posted = post(rotation), shop_posted = post(shop);
+    ASSERT_EQ(posted.exit_code, 0) << posted.err;
+    ASSERT_EQ(shop_posted.exit_code, 0) << shop_posted.err;
+    ASSERT_EQ(posted.err + shop_posted.err, "");
+    ASSERT_NE(shop_posted.out.find("(VAR z_actual = #700 \"Z actual\")"), std::string::npos);
+
+    // The posts in the language "xx", whose file is in the shared folder.
+    fs::create_directories(folder / "posts_xx");
+    for (const auto& entry : fs::directory_iterator(folder / "posts"))
+        write(folder / "posts_xx" / entry.path().filename(),
+              replaced_all(slurp(entry.path()), "<controllanguage>en<", "<controllanguage>xx<"));
+    const fs::path in_xx = folder / "xx" / "rotation.json";
+    write(in_xx, replaced_all(rotation_text, (folder / "posts").string() + "/", (folder / "posts_xx").string() + "/"));
+    const fs::path language = folder / "shared" / "translation" / "xx.json";
+
+    const std::string delivered = slurp(shop_control_translations().parent_path() / "control_config.json");
+    const std::string definition_box = "Torvane Probing: The custom definition file " + user_definition().string() +
+                                       " cannot be used: ";
+    const std::string cycle_left_out =
+        "\nTorvane Probing: The cycle 'shop_control_point_check_inspection' of the operation 'Measurement: Point "
+        "Check' writes no NC: the control 'shop_control' has no cycle 'shop_control_point_check_inspection'\n"
+        "torvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n";
+    const std::string without_the_cycle = "%\n(shop_control_point)\n" + host_run::face_mill + "T20 M6\nM30\n%\n";
+
+    const std::string group_latin1 = replaced(rotation_text, "\"Toolpath Group-1\"", "\"caf\xE9\"");
+    const std::string group_nul = replaced(rotation_text, "\"Toolpath Group-1\"", std::string("\"a\0b\"", 5));
+    const std::string label_latin1 = replaced(delivered, "\"Z actual\"", "\"Z \xE9" "cart\"");
+    const std::string end_nul = replaced(delivered, "\"(POINT CHECK)\"", std::string("\"(PR\0FUNG)\"", 11));
+    const std::string name_nul = replaced(delivered, "\"probeOn\"", std::string("\"probe\0On\"", 10));
+    const std::string preferences_nul = std::string("{\"use_wcs_origin\0site\": true}\n", 30);
+    const std::string language_latin1 = "{\"Q261 ;MEASURING HEIGHT\": \"Q261 ;MESSH\xD6HE\"}\n";
+    const std::string language_utf8 = "{\n\"Q261 ;MEASURING HEIGHT\": \"Q261 ;MESSH\xC3\x96HE\"\n}\n";
+
+    struct reader_case {
+        const char* name;
+        fs::path file;
+        std::string bytes;  // none: a folder in the file's place
+        fs::path document;  // posted
+        int exit_code;
+        std::string err;
+        std::string out;
+    };
+    const std::string folder_bytes;
+    const std::vector<reader_case> cases = {
+        {"a document with a Latin-1 byte in a name", doc, group_latin1, doc, 1,
+         "torvane-host: " + doc.string() + ": $: " + not_utf8(group_latin1, '\xE9') + "\n", ""},
+        {"a document with a NUL in a name", doc, group_nul, doc, 1,
+         "torvane-host: " + doc.string() + ": $: " + control_inside(group_nul) + "\n", ""},
+        {"a document with a BOM and CR LF lines", doc, with_bom_and_crlf(rotation_text),
+         doc, 0, "", posted.out},
+        {"a definition with a Latin-1 result label", user_definition(), label_latin1, shop, 1,
+         definition_box + not_utf8(label_latin1, '\xE9') + cycle_left_out, without_the_cycle},
+        {"a definition with a NUL in a text", user_definition(), end_nul, shop, 1,
+         definition_box + control_inside(end_nul) + cycle_left_out, without_the_cycle},
+        {"a definition with a NUL in a member name", user_definition(), name_nul, shop, 1,
+         definition_box + control_inside(name_nul) + cycle_left_out, without_the_cycle},
+        {"a folder in a definition's place", user_definition(), folder_bytes, shop, 1,
+         definition_box + "cannot read the file: Is a directory" + cycle_left_out, without_the_cycle},
+        {"a definition with a BOM and CR LF lines", user_definition(), with_bom_and_crlf(delivered), shop, 0, "",
+         shop_posted.out},
+        {"a language file with a Latin-1 byte", language, language_latin1, in_xx, 0,
+         "Torvane Probing: Failed to parse language xx\n", posted.out},
+        {"a language file with a BOM and CR LF lines", language, with_bom_and_crlf(language_utf8), in_xx, 0, "",
+         replaced_all(posted.out, ";MEASURING HEIGHT ~", ";MESSH\xC3\x96HE ~")},
+        {"preferences with a NUL in a member name", folder / "shared" / "preferences.json", preferences_nul, rotation,
+         0,
+         "Torvane Probing: The preferences file " + (folder / "shared" / "preferences.json").string() +
+             " is not taken: " + control_inside(preferences_nul) + "\n",
+         posted.out},
+        {"a folder in the preferences' place", folder / "shared" / "preferences.json", folder_bytes, rotation, 0,
+         "Torvane Probing: The preferences file " + (folder / "shared" / "preferences.json").string() +
+             " is not taken: cannot read the file: Is a directory\n",
+         posted.out},
+        {"preferences with a BOM and CR LF lines", folder / "shared" / "preferences.json",
+         with_bom_and_crlf("{\n\"use_wcs_origin\": false\n}\n"), rotation, 0, "", posted.out},
+        {"a folder in the cycle defaults' place", folder / "shared" / "defaults" / "heidenhain.json", folder_bytes,
+         rotation, 0, "", posted.out},
+    };
+    for (const reader_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder / "shared");
+        fs::remove_all(c.file);
+        if (c.bytes.empty())
+            fs::create_directories(c.file / "inside");
+        else
+            write(c.file, c.bytes);
+        if (c.file == user_definition())
+            fs::copy_file(shop_control_translations(), c.file.parent_path() / "custom_translations.json");
+        const host_output result = post(c.document);
+        EXPECT_EQ(result.exit_code, c.exit_code);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, c.out);
+        if (c.bytes.empty()) {
+            EXPECT_TRUE(fs::is_directory(c.file / "inside"));
+        } else {
+            EXPECT_EQ(slurp(c.file), c.bytes);
+        }
+        EXPECT_TRUE(torvane_test::whole_file_temporaries(c.file).empty());
+    }
+}
+
+// A document that is refused is not saved: run's --save writes nothing.
+TEST_F(TextFileReads, ARefusedDocumentIsNotSaved)
+{
+    const std::string text =
+        replaced(example_text("heidenhain_rotation.json"), "\"Toolpath Group-1\"", "\"caf\xE9\"");
+    const fs::path doc = folder / "doc.json";
+    write(doc, text);
+    const host_output ran = host("run '" + doc.string() + "' m_open_probing_settings --save '" +
+                                 (folder / "saved.json").string() + "'");
+    EXPECT_EQ(ran.exit_code, 1);
+    EXPECT_EQ(ran.err, "torvane-host: " + doc.string() + ": $: " + not_utf8(text, '\xE9') + "\n");
+    EXPECT_FALSE(fs::exists(folder / "saved.json"));
+    EXPECT_EQ(slurp(doc), text);
+}
+
+}  // namespace text_file_reads_test
