@@ -139,7 +139,8 @@ bool write_pdf(const print_job& job, const printer& printer) {
     cairo_surface_finish(surface);
     const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return drawn && host::write_whole_file(std::filesystem::path(path), bytes).failure == 0;
+    // The user's printed report: forced to the disk like every file kept for the user.
+    return drawn && host::write_whole_file(std::filesystem::path(path), bytes, host::disk_sync::forced).failure == 0;
 }
 
 SIZE printer_text_extent(HFONT font, const std::wstring& text) {
