@@ -1,7 +1,8 @@
 // torvane-host post of a scratch copy of examples/shop_control_point.json over a user definition
 // of its control whose Point Check writes text parameters in every place a text can sit: inside
 // a comment, inside the delimiters of its value format, inside a call's argument list, a quoted
-// text and a bracketed argument, bare, and switched off in a cycle move. The probing operation is
+// text in double or single quotes (in a manual entry, a cycle move and a result's output) and a
+// bracketed argument, bare, and switched off in a cycle move. The probing operation is
 // copied once for each row, each copy storing the row's value, and the whole document posts in
 // one run: a text posts where nothing of it closes what it sits in, and any other refuses its
 // copy's cycle by name, in the order of the copies.
@@ -68,11 +69,17 @@ void place_texts(Json::Value& definition)
         list["options"].append(option);
     }
     params.append(list);
-    for (const char* entry : {"(PART [{part}])", "CALL(1,[{arg}],2)", "MSG \"[{quoted}]\"", "CALL [1\\][[{bracketed}]\\]"})
+    params.append(text_parameter(28, "single", "", "A"));
+    params.append(text_parameter(29, "smove", "", "A"));
+    params.append(text_parameter(30, "sresult", "", "A"));
+    for (const char* entry : {"(PART [{part}])", "CALL(1,[{arg}],2)", "MSG \"[{quoted}]\"", "CALL [1\\][[{bracketed}]\\]",
+                              "MSG '[{single}]'"})
         cycle["manualEntries"].append(line("entry", entry));
     cycle["cycleMoves"] = Json::Value(Json::arrayValue);
     cycle["cycleMoves"].append(line("move", "G1 X[{off}]"));
     cycle["cycleMoves"].append(line("move", "G1 Y[{offlist}]"));
+    cycle["cycleMoves"].append(line("move", "PRINT '[{smove}]'"));
+    cycle["meas_results"][0]["output"] = "'[{sresult}]'";
 }
 
 struct place_row {
@@ -89,6 +96,7 @@ const std::string delimiter =
 const std::string arguments = "would split its NC block: inside an argument list it takes no line breaks, \",\", "
                               "\";\", \"~\", \"(\" or \")\"";
 const std::string quote = "would split its NC block: inside a quoted text it takes no line breaks or \"\"\"";
+const std::string single_quote = "would split its NC block: inside a quoted text it takes no line breaks or \"'\"";
 const std::string bracket = "would split its NC block: inside a bracketed argument it takes no line breaks, \"[\", "
                             "\"]\", \";\", \"~\", \"(\" or \")\"";
 const std::string bare = "would split its NC block";
@@ -107,6 +115,15 @@ const std::vector<place_row> rows = {
     {"arg", "5;M30", true, "", arguments},
     {"quoted", "A B", true, " MSG \"A B\"\n", ""},
     {"quoted", "A\"B", true, "", quote},
+    {"quoted", "A'B", true, " MSG \"A'B\"\n", ""},
+    {"single", "A B", true, " MSG 'A B'\n", ""},
+    {"single", "A\"B;C", true, " MSG 'A\"B;C'\n", ""},
+    {"single", "A'B", true, "", single_quote},
+    {"single", "A\nB", true, "", single_quote},
+    {"smove", "A B", true, " PRINT 'A B'\n", ""},
+    {"smove", "A'B", true, "", single_quote},
+    {"sresult", "A B", true, " #700 = 'A B'\n", ""},
+    {"sresult", "A'B", true, "", single_quote},
     {"bracketed", "2.5", true, " CALL [1][2.5]\n", ""},
     {"bracketed", "1][2", true, "", bracket},
     {"word", "T1", true, " L'A' KT1 (POINT CHECK)\n", ""},
@@ -166,7 +183,7 @@ TEST_F(CustomStringPlaces, ATextPostsWhereNothingOfItClosesWhatItSitsInAndIsRefu
             EXPECT_NE(result.out.find(row.posted), std::string::npos) << result.out;
         }
     // Every value the rows refuse is nowhere in the program.
-    for (const char* refused : {"5 M30", "5;M30", "1,2,2)", "[1][1][2]", "A'B"})
+    for (const char* refused : {"5 M30", "5;M30", "1,2,2)", "[1][1][2]", "'A'B'"})
         EXPECT_EQ(result.out.find(refused), std::string::npos) << refused;
 }
 
