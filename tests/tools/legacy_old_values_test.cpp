@@ -217,11 +217,11 @@ TEST_F(LegacyOldValues, OldBlumValuesOfNoCurrentParameterAskForNothingAtZeroOrAr
                                  point_inspection("0.1")});
     EXPECT_EQ(defaults.exit_code, 0);
     EXPECT_EQ(defaults.err, "");
-    // The points: their old tolerance 0 switches none on, 0.1 posts.
+    // The points: their old tolerance 0 switches none on, 0.1 posts; their tool offset 0 updates none.
     const std::string points = "G0 X45. Y30. Z20.\nN29 M19\nN30 G65 P9703 X45. Y30. Z20. M1.\nN31 G65 P9703 Z-8. M3.\n"
-                               "N32 G65 P9700 A1. X50. E0. M3.\nN33 G65 P9703 Z20. M2.\nN34 M20\nG0 X45. Y30. Z20.\n"
+                               "N32 G65 P9700 A1. X50. M3.\nN33 G65 P9703 Z20. M2.\nN34 M20\nG0 X45. Y30. Z20.\n"
                                "N35 M19\nN36 G65 P9703 X45. Y30. Z20. M1.\nN37 G65 P9703 Z-8. M3.\n"
-                               "N38 G65 P9700 A1. X50. T0.1 E0. M3.\nN39 G65 P9703 Z20. M2.\nN40 M20\n";
+                               "N38 G65 P9700 A1. X50. T0.1 M3.\nN39 G65 P9703 Z20. M2.\nN40 M20\n";
     EXPECT_EQ(defaults.out, five + points + "M30\n%\n");
 
     // Values that ask for something are named; the cycles convert without them.
@@ -358,6 +358,64 @@ TEST_F(LegacyOldValues, AnOldSiemensWidthPostsAndAFractionalFlagIsNamedAsStored)
     EXPECT_EQ(tenth.exit_code, 1);
     EXPECT_EQ(tenth.err, refused("Hole", "Work offset: Hole",
                                  "the stored value 0.1 of the parameter 'spindle_reversal_align' is not a whole number"));
+}
+
+// The old Blum inspections with every position as the old form stores it, no switch among them:
+// a tolerance of 0 and a tool offset 0 ask for no band and no update, as the current cycles have
+// them switched off, and post no T and no E; given values post them; an old entry that stores
+// its switch on holds it, 0 and all.
+TEST_F(LegacyOldValues, OldBlumInspectionsPostNoToleranceOrToolOffsetTheyDidNotAskFor)
+{
+    // The point at X50 Y30 measured along X at Z-5; the widths at X50 Y30, 40 wide along X; the
+    // diameters and segments at X50 Y30, 40 across (segments at 0, 120 and 240 degrees); safety
+    // 2 and clearance 20 where the row has them, the print flag 0.
+    const auto inspections = [](const std::string& offset, const std::string& tolerance) {
+        const std::string o = R"({"Value": )" + offset + "}", t = R"({"Value": )" + tolerance + "}";
+        const std::string zero = R"({"Value": 0})";
+        const auto row = [&](const char* id, const std::string& before, const std::string& after) {
+            return old_file("Fanuc_Blum", id, before + ", " + after + ", " + zero);
+        };
+        return std::vector<std::string>{
+            row("Cycle007", values({"50", "30", "1", "1", "-5", "2", "20", "0", "0"}), o + ", " + t),
+            row("Cycle009", values({"50", "30", "1", "40", "-5", "2", "20", "0", "0", "0"}), o + R"(, {"Value": 1}, )" + t),
+            row("Cycle010", values({"50", "30", "1", "40", "-5", "2", "20", "0", "0", "0"}), o + R"(, {"Value": 1}, )" + t),
+            row("Cycle011", values({"50", "30", "40", "-5", "2", "20", "0", "0", "0", "0"}), o + R"(, {"Value": 1}, )" + t),
+            row("Cycle012", values({"50", "30", "40", "-5", "2", "20", "0", "0", "0", "0"}), o + R"(, {"Value": 1}, )" + t),
+            row("Cycle2080", values({"50", "30", "40", "0", "120", "240", "-5", "0", "20", "0", "0", "0"}),
+                o + R"(, {"Value": 1}, )" + t),
+            row("Cycle2100", values({"50", "30", "40", "0", "120", "240", "-5", "2", "20", "0", "0", "0"}),
+                o + R"(, {"Value": 1}, )" + t)};
+    };
+    const host_run::host_output nothing = post("blum_fanuc.json", inspections("0", "0"));
+    const host_run::host_output given = post("blum_fanuc.json", inspections("5", "0.1"));
+    const host_run::host_output held = post("blum_fanuc.json", inspections(R"(0, "Active": true)", R"(0, "Active": true)"));
+    // The measuring calls of the point, the widths, the diameters and the segments.
+    const std::vector<std::string> calls = {"N4 G65 P9700 A1. X50.",
+                                            "N9 G65 P9700 A1. S40. X1. Z-8. R-2.",
+                                            "N14 G65 P9700 A1. S40. X1. Z-8. R2.",
+                                            "N19 G65 P9700 A1. S40. Z-8. R-2.",
+                                            "N24 G65 P9700 A1. S40. Z-8. R2.",
+                                            "N30 G65 P9700 A1. S40. H0. U120. V240.",
+                                            "N35 G65 P9700 A1. S40. H0. U120. V240. Z-8. R2."};
+    // The program with `words` in each measuring call before its M3.
+    const auto with = [&](std::string program, const std::string& words) {
+        for (const std::string& call : calls) {
+            const std::size_t at = program.find("\n" + call + " M3.\n");
+            if (at == std::string::npos)
+                return "no call " + call + " in " + program;
+            program.insert(at + 1 + call.size(), words);
+        }
+        return program;
+    };
+    for (const host_run::host_output* result : {&nothing, &given, &held}) {
+        EXPECT_EQ(result->exit_code, 0);
+        EXPECT_EQ(result->err, "");
+    }
+    EXPECT_EQ(with(nothing.out, ""), nothing.out);
+    EXPECT_EQ(nothing.out.find(" T0"), std::string::npos) << nothing.out;
+    EXPECT_EQ(nothing.out.find(" E"), std::string::npos) << nothing.out;
+    EXPECT_EQ(given.out, with(nothing.out, " T0.1 E5."));
+    EXPECT_EQ(held.out, with(nothing.out, " T0. E0."));
 }
 
 }  // namespace legacy_old_values_test
