@@ -21,6 +21,8 @@
 
 namespace custom_string_places_test {
 
+namespace fs = std::filesystem;
+
 const char* const example = "shop_control_point.json";
 const int operation = 2;  // the probing operation; its Point Check is cut 1
 
@@ -185,6 +187,64 @@ TEST_F(CustomStringPlaces, ATextPostsWhereNothingOfItClosesWhatItSitsInAndIsRefu
     // Every value the rows refuse is nowhere in the program.
     for (const char* refused : {"5 M30", "5;M30", "1,2,2)", "[1][1][2]", "'A'B'"})
         EXPECT_EQ(result.out.find(refused), std::string::npos) << refused;
+}
+
+// A user extension's Kit Check writing its text s1 inside the single quotes of its call,
+// "MSG '[{s1}]'", on the controls of the bundled examples: the example's first probing operation
+// copied for each text, its first cycle made the Kit Check holding the text. A text with a blank
+// or a double quote posts inside the quotes; one with a single quote is refused by name.
+TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuoteOnEveryControl)
+{
+    const char* const examples[] = {"siemens_point.json", "heidenhain_rotation.json", "kinetic_control_web_point.json",
+                                    "okuma_osp.json"};
+    struct text_row {
+        std::string value;
+        std::string posted;  // empty: refused
+    };
+    const std::vector<text_row> texts = {{"A B", "MSG 'A B'"}, {"A\"B", "MSG 'A\"B'"}, {"A'B", ""}};
+    for (const char* example : examples) {
+        SCOPED_TRACE(example);
+        const fs::path place = folder / example;
+        fs::create_directories(place / "shared");
+        Json::Value document = document_edits::scratch_example(example, place);
+        const std::string post_text = host_run::slurp(place / document["groups"][0]["machine"]["post_file"].asString());
+        const std::size_t name = post_text.find("<controlname>") + 13;
+        const std::string control = post_text.substr(name, post_text.find('<', name) - name);
+        shop_control_definition::write_kit_extension(place, place / "shared", document, control, "", "MSG '[{s1}]'", "");
+
+        const auto [first, text] = *stored_operations::texts(document).begin();
+        const Json::Value data = stored_operations::parsed(text);
+        const std::string operation_name = stored_operations::operation_name(document, first);
+        std::string expected_err;
+        int id = 90;
+        for (const text_row& row : texts) {
+            document_edits::copy_operation(document, first, id);
+            Json::Value changed = data;
+            Json::Value& cycle = changed[data.getMemberNames().front()];
+            cycle["id"] = "kit_point_check_inspection";
+            cycle["extension"] = "kit";
+            cycle.removeMember("meas_result");
+            cycle["parameters"] = Json::Value(Json::objectValue);
+            cycle["parameters"]["s1"]["value"] = row.value;
+            cycle["parameters"]["s1"]["enabled"] = true;
+            stored_operations::replace(document, id, stored_operations::written(changed) + "\n");
+            if (row.posted.empty())
+                expected_err += "Torvane Probing: The cycle 'Kit Check' of the operation '" + operation_name +
+                                "' writes no NC: the stored value " + held(row.value) + " of the parameter 's1' " +
+                                single_quote + "\ntorvane-host: the call mode 1, OP_Id " + std::to_string(id) +
+                                ", Misc 1 writes no NC\n";
+            ++id;
+        }
+        const fs::path doc = place / "places.json";
+        document_edits::save(document, doc);
+        const host_run::host_output result = host_run::post_document(doc, "", folder, place / "shared");
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.err, expected_err);
+        for (const text_row& row : texts)
+            if (!row.posted.empty())
+                EXPECT_NE(result.out.find(row.posted), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("'A'B'"), std::string::npos) << result.out;
+    }
 }
 
 }  // namespace custom_string_places_test
