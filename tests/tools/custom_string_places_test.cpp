@@ -241,8 +241,9 @@ TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuot
         EXPECT_EQ(result.exit_code, 1);
         EXPECT_EQ(result.err, expected_err);
         for (const text_row& row : texts)
-            if (!row.posted.empty())
+            if (!row.posted.empty()) {
                 EXPECT_NE(result.out.find(row.posted), std::string::npos) << result.out;
+            }
         EXPECT_EQ(result.out.find("'A'B'"), std::string::npos) << result.out;
     }
 }
