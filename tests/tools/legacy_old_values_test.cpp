@@ -5,7 +5,10 @@
 // current cycle has no parameter for asks for nothing at 0 (its old default, or switched off) and
 // is otherwise named by a box at load while its cycle converts, an old Makino datum sets its work
 // offset through the current datum's setpoints, an old Siemens width posts as the current width
-// measured at an angle, and a refused old value is named as it was stored.
+// measured at an angle, a refused old value is named as it was stored, and an old value of a
+// parameter the current cycle has switched off writes no word at 0 where the old form stored no
+// switch (old Blum inspections' tolerances and tool offsets, an old Okuma overtravel of the
+// zipped and the oldest form).
 #include "host_run.h"
 #include "legacy_documents.h"
 
@@ -282,20 +285,27 @@ TEST_F(LegacyOldValues, AnOldOvertravelTheAlignmentHasNoParameterForIsNamedAtLoa
     EXPECT_EQ(given.out, nothing.out);
 }
 
+// The oldest form's text layout of one old Okuma cycle: twenty names, twenty values (these, then
+// 0s) and no switch.
+std::string okuma_text_layout(const std::string& cycle, const std::vector<std::string>& values)
+{
+    std::string text = "1.0\n\nOkuma_Renishaw\nOSP\n300\nx\n" + cycle + "\n";
+    for (int i = 0; i < 20; ++i)
+        text += "name\n";
+    for (const std::string& value : values)
+        text += value + "\n";
+    for (std::size_t i = values.size(); i < 20; ++i)
+        text += "0\n";
+    return text + "1\n2\n3\n4\n5\n";
+}
+
 // The oldest form stored twenty values and no switch: an old Okuma alignment in it posts as the
 // zipped form's, its overtravel of 0 asking for nothing, any other named at load.
 TEST_F(LegacyOldValues, AnOldOkumaAlignmentOfTheOldestFormConverts)
 {
     const auto text_layout = [](const std::string& overtravel) {
-        std::string text = "1.0\n\nOkuma_Renishaw\nOSP\n300\nx\nWorkalign_InsideWidth\n";
-        for (int i = 0; i < 20; ++i)
-            text += "name\n";
-        for (const std::string& value :
-             std::vector<std::string>{"10", "15", "60", "15", "2", "-1", "-5", "2", "20", overtravel, "1", "0"})
-            text += value + "\n";
-        for (int i = 12; i < 20; ++i)
-            text += "0\n";
-        return text + "1\n2\n3\n4\n5\n";
+        return okuma_text_layout("Workalign_InsideWidth",
+                                 {"10", "15", "60", "15", "2", "-1", "-5", "2", "20", overtravel, "1", "0"});
     };
     const host_run::host_output zipped = post("okuma_osp.json", {old_file("Okuma_Renishaw", "Workalign_InsideWidth",
                                                                           values({"10", "15", "60", "15", "2", "-1", "-5",
@@ -311,6 +321,40 @@ TEST_F(LegacyOldValues, AnOldOkumaAlignmentOfTheOldestFormConverts)
                                    : not_taken("Work offset: Point One Axis",
                                                lost("3", 10, "Workalign_InsideWidth", "probe_overtravel")));
         EXPECT_EQ(ancient.out, zipped.out);
+    }
+}
+
+// An old Okuma width datum's overtravel, which the current datum has switched off: of the oldest
+// form or of the zipped form without a switch, 0 writes no overtravel and 3 writes it; stored
+// switched on, 0 is written.
+TEST_F(LegacyOldValues, AnOldOkumaOvertravelOfZeroWritesNoneWhereNoSwitchWasStored)
+{
+    // X50 Y30, 40 wide along X at Z-5, safety 2, clearance 20, then the overtravel, work offset 1
+    // and its setpoint 5.
+    const auto positions = [](const std::string& overtravel) {
+        return std::vector<std::string>{"50", "30", "1", "40", "-5", "2", "20", overtravel, "1", "5"};
+    };
+    const auto zipped = [&](const std::string& overtravel) {
+        std::vector<std::string> entries = positions(overtravel);
+        entries[7] = overtravel == "0 held" ? R"(0, "Active": true)" : overtravel;
+        return old_file("Okuma_Renishaw", "Workoffset_InsideWidth", values(entries));
+    };
+    const std::string measured = "\nN5 CALL OO10 PMOD=11 PELI=40.000 PUDT=5.000";
+    for (const auto& [overtravel, words] : {std::pair<std::string, std::string>{"0", "\n"},
+                                            {"3", " POVT=3.000\n"}, {"0 held", " POVT=0.000\n"}}) {
+        SCOPED_TRACE(overtravel);
+        const host_run::host_output stored = post("okuma_osp.json", {zipped(overtravel)});
+        EXPECT_EQ(stored.exit_code, 0);
+        EXPECT_EQ(stored.err, "");
+        EXPECT_NE(stored.out.find(measured + words), std::string::npos) << stored.out;
+        if (overtravel == "0 held")
+            continue;
+        const host_run::host_output ancient = host_run::post_document(
+            legacy_documents::ancient_form("okuma_osp.json",
+                                           okuma_text_layout("Workoffset_InsideWidth", positions(overtravel)), folder),
+            "", folder);
+        EXPECT_EQ(ancient.exit_code, 0);
+        EXPECT_EQ(ancient.out, stored.out);
     }
 }
 
