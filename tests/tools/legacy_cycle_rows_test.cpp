@@ -318,12 +318,15 @@ protected:
         made.given = old_file(given);
         made.switched_off = old_file(switched_off);
         Json::Value at_zero = switched_off, at_default = switched_off;
+        bool nonzero_default = false;
         for (const auto& [position, value] : defaults) {
             at_zero[position - 1]["Value"] = 0;
             at_default[position - 1]["Value"] = value;
+            nonzero_default = nonzero_default || !value.isNumeric() || value.asDouble() != 0;
         }
         made.at_zero = old_file(at_zero);
-        made.at_default = old_file(at_default);
+        // Where every default is 0 the zero pass holds the defaults too.
+        made.at_default = nonzero_default ? old_file(at_default) : made.at_zero;
         made.unswitched = static_cast<int>(defaults.size());
         made.current["id"] = cycle_id;
         made.current["extension"] = extension;

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,21 +41,14 @@ std::string masked_labels(std::string line)
 std::string unnumbered(const std::string& text)
 {
     std::string lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.size() > 1 && line[0] == 'N' && std::isdigit(static_cast<unsigned char>(line[1]))) {
-            const std::size_t blank = line.find(' ');
-            line = blank == std::string::npos ? "" : line.substr(blank + 1);
-        }
+        if (line.size() > 1 && line[0] == 'N' && std::isdigit(static_cast<unsigned char>(line[1])))
+            line = line.find(' ') == std::string::npos ? "" : line.substr(line.find(' ') + 1);
         if (!line.empty())
             lines += masked_labels(line) + "\n";
-        start = end + 1;
     }
     return lines;
 }
