@@ -5,12 +5,17 @@
 #include <torvane/op_list.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace probing::cam {
 
 using Hvn::OpMgr::OpGroupsAPI;
 
 namespace {
+
+// The operation id and position a replay stands in for the list; none outside a replay.
+std::optional<std::pair<int, int>> replayed_operation_position;
 
 std::vector<int> operation_ids_below(int machine_group_id)
 {
@@ -74,7 +79,16 @@ bool IsInsideGroup(int group_id, int ancestor_id)
 
 int OperationPosition(int operation_id)
 {
+    if (replayed_operation_position && replayed_operation_position->first == operation_id)
+        return replayed_operation_position->second;
     return Hvn::Globals::Database::MainOpMgr().GetMainOpList().IndexByID(operation_id) + 1;
 }
+
+replayed_position::replayed_position(int operation_id, int position)
+{
+    replayed_operation_position.emplace(operation_id, position);
+}
+
+replayed_position::~replayed_position() { replayed_operation_position.reset(); }
 
 }  // namespace probing::cam

@@ -21,7 +21,19 @@ std::vector<int> OperationIdsOfAllMachineGroups();
 bool IsInsideGroup(int group_id, int ancestor_id);
 // The host's record of the operation id; null when it is not listed.
 ::operation* FindHostOperation(int operation_id);
-// The operation's 1-based position in the list; 0 when it is not listed.
+// The operation's 1-based position in the list; 0 when it is not listed, unless a
+// replayed_position stands for it.
 int OperationPosition(int operation_id);
+
+// While it lives, OperationPosition gives the operation `operation_id` the position `position`:
+// a test copy's replay, whose operation the host does not list, numbers its labels by the
+// position its post gave it.
+class replayed_position {
+public:
+    replayed_position(int operation_id, int position);
+    ~replayed_position();
+    replayed_position(const replayed_position&) = delete;
+    replayed_position& operator=(const replayed_position&) = delete;
+};
 
 }  // namespace probing::cam

@@ -1,6 +1,7 @@
 #include "commands/test_entry.h"
 
 #include "app/application.h"
+#include "cam/operation_groups.h"
 #include "commands/export_guard.h"
 #include "operations/probing_operation.h"
 #include "operations/test_copy.h"
@@ -10,6 +11,7 @@
 #include "utility/debug_log.h"
 #include "utility/files.h"
 #include "utility/format.h"
+#include "utility/json.h"
 #include "utility/text.h"
 #include "utility/text_file.h"
 #include "utility/whole_file.h"
@@ -60,6 +62,11 @@ int test_operation_json(const char* path, unsigned char* flags, int& step)
 
     step = 4;
     probing::operation op(-1);
+    // The copy's labels are numbered by the position its post gave the operation.
+    Json::Value root;
+    probing::parse_json_text(bytes, root);
+    const Json::Value& position = utility::json_member(root, "operation_position");
+    const probing::cam::replayed_position replayed(op.id, position.isInt() ? position.asInt() : 0);
     std::string expected_toolpath;
     std::string expected_nc;
     if (!op.load_test_data(bytes, expected_toolpath, expected_nc))

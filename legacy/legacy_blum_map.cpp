@@ -70,6 +70,9 @@ void take_measured_setpoint(Json::Value& new_data)
     positions["datum_setpoint"] = positions[measured];
     new_data["parameters"].removeMember(measured);
     positions.removeMember(measured);
+    for (Json::Value& key : new_data["converted_from"]["unswitched"])
+        if (key == measured)
+            key = "datum_setpoint";
 }
 
 }  // namespace
@@ -84,16 +87,15 @@ bool convert_legacy_blum_cycle(std::string& cycle_id, const Json::Value& old_dat
         take_measured_setpoint(new_data);
     if (is_corner(cycle_id))
         switch_off_height_of_corner_z(new_data);
-    // Old values whose 0 asks for nothing: the print flag off, a corner's offsets, a width's
-    // setpoint of the axis it does not measure, a 2-D corner's Z setpoint and an old point's or
-    // corner's tolerance, which switches no position tolerance on.
+    // Old values of no current parameter whose 0 asks for nothing: the print flag off, a corner's
+    // offsets, a width's setpoint of the axis it does not measure and a 2-D corner's Z setpoint.
+    // An old 0 of a parameter the current cycle has off (a tolerance, a tool offset) stays off by
+    // the reader's rule for every map.
     switch_off_zeros(new_data, {"print_data", "x_axis_offset", "y_axis_offset"});
     if (sets_measured_axis(cycle_id))
         switch_off_zeros(new_data, {"datum_setpoint_x", "datum_setpoint_y"});
     if (cycle_id == "Cycle002")
         switch_off_zeros(new_data, {"datum_setpoint_z"});
-    if (cycle_id == "Cycle007" || cycle_id == "Cycle008" || cycle_id == "Cycle023")
-        switch_off_zeros(new_data, {"position_tolerance"});
     Json::Value& parameters = new_data["parameters"];
     if (renumbers_corner(cycle_id) && parameters.isObject() && parameters.isMember("corner"))
         parameters["corner"]["value"] = parameters["corner"]["value"].asInt() - 8;

@@ -121,6 +121,7 @@ void convert_legacy_parameters(std::vector<key_position> table, const Json::Valu
     const Json::Value old_parameters = old_data.get("CycleParameters", Json::Value());
     Json::Value parameters;
     Json::Value positions;
+    Json::Value unswitched;
     std::wstring clash;
     for (const key_position& row : table) {
         const Json::ArrayIndex index = static_cast<Json::ArrayIndex>(row.position - 1);
@@ -136,6 +137,8 @@ void convert_legacy_parameters(std::vector<key_position> table, const Json::Valu
         if (!parameters.isMember(row.key)) {
             parameters[row.key] = entry;
             positions[row.key] = row.position;
+            if (const Json::Value& old = old_parameters[index]; !old.isObject() || !old.isMember("Active"))
+                unswitched.append(row.key);
             continue;
         }
         if (!clash.empty())
@@ -164,6 +167,8 @@ void convert_legacy_parameters(std::vector<key_position> table, const Json::Valu
     new_data["parameters"] = parameters;
     if (!positions.isNull())
         new_data["converted_from"]["positions"] = positions;
+    if (!unswitched.isNull())
+        new_data["converted_from"]["unswitched"] = unswitched;
     if (!clash.empty())
         new_data["converted_from"]["refusal"] = utility::to_utf8(clash);
 }

@@ -55,7 +55,9 @@ std::vector<key_position> positions_in_order(const char* keys);
 // number), or one switched off, which the current cycle cannot leave unset, refuse the cycle: the
 // refusal, naming both positions, goes to "converted_from" → "refusal". The old position of each
 // key written goes to "converted_from" → "positions", so that the cycle's reader names an old
-// value the current cycle has no parameter for.
+// value the current cycle has no parameter for; the keys whose old entry stores no switch (no
+// "Active") go to "converted_from" → "unswitched", so that the reader keeps a parameter the
+// current cycle has off where its old value asks for nothing (probing/cycle_json.h).
 void convert_legacy_parameters(std::vector<key_position> table, const Json::Value& old_data,
                                Json::Value& new_data);
 // Writes "meas_result" → "variables" from the old "CycleResults" when there are any; `translate`

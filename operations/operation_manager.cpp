@@ -7,6 +7,7 @@
 #include "cam/operation_kind.h"
 #include "operations/cam_operation.h"
 #include "operations/probing_operation.h"
+#include "operations/test_copy.h"
 #include "probing/result_without_variable.h"
 
 #include <torvane/op_list.h>
@@ -123,8 +124,10 @@ void OperationManager::refresh(bool clear_first)
     }
     operations = std::move(rebuilt);
     if (app && !app->variables.loading())
-        for (const auto& op : loaded)
+        for (const auto& op : loaded) {
             op->refuse_cycles_without_variables();
+            probing::write_waiting_test_copy(*op);
+        }
 }
 
 bool OperationManager::create_operation(int command_kind)

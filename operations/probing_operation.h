@@ -159,6 +159,9 @@ public:
     bool load_test_data(const std::vector<char>& data, std::string& toolpath_text, std::string& nc_text);
 
     mill_turn_values mill_turn;
+    // The data of a test copy its load left to write once the results hold their variables
+    // (operations/test_copy.h); empty when none waits.
+    std::vector<char> waiting_test_copy;
     bool fresh = true;
     int current_cut = -1;
     int next_cut = 1;

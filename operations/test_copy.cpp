@@ -5,6 +5,7 @@
 #include "app/preferences.h"
 #include "app/translator.h"
 #include "cam/entity_ref.h"
+#include "cam/operation_groups.h"
 #include "operations/probing_operation.h"
 #include "probing/json_text.h"
 #include "probing/output/probe_nci_writer.h"
@@ -51,6 +52,22 @@ bool read_copied_operation(const operation& op, const std::vector<char>& data, o
     return true;
 }
 
+// Each result the data stores without a variable holds the one the operation's result holds,
+// as the program gives it.
+void store_program_variables(const operation& op, Json::Value& root)
+{
+    for (const auto& [cut, cycle] : op.cycles) {
+        Json::Value& variables = root[std::to_string(cut)]["meas_result"]["variables"];
+        if (!cycle || !variables.isObject())
+            continue;
+        for (const std::string& key : variables.getMemberNames()) {
+            const auto result = cycle->find_measurement_result(utility::to_wstring(key, CP_UTF8));
+            if (result && result->has_text_value() && variables[key] == "")
+                variables[key] = utf8(result->value.to_wstring());
+        }
+    }
+}
+
 // The object of the operation data with the tool, the settings, the toolpath, the NC text,
 // the comment and the NC file name. Data that is no JSON object gives no copy, and a copy that
 // cannot be written is named in a box, the old copy kept, and false. The copy is made on an operation of its own, and
@@ -65,6 +82,8 @@ bool write_test_copy(operation& op, const std::vector<char>& data, bool loading)
     Json::Value root;
     if (!parse_json_text(data, root) || !root.isObject())
         return true;
+    store_program_variables(op, root);
+    const std::vector<char> copied = compact_json_text(root);
     ProbingApplication* app = probing_app();
     const std::optional<VariableRegistry> program_variables =
         app ? std::optional<VariableRegistry>(app->variables) : std::nullopt;
@@ -76,7 +95,7 @@ bool write_test_copy(operation& op, const std::vector<char>& data, bool loading)
         app->variables = program_variables->settled();
     }
     operation copy(op.id);
-    if (read_copied_operation(op, data, copy)) {
+    if (read_copied_operation(op, copied, copy)) {
         toolpath path;
         if (copy.build_toolpath(path))
             path.to_json(root["probing_toolpath"]);
@@ -90,6 +109,7 @@ bool write_test_copy(operation& op, const std::vector<char>& data, bool loading)
         app->variables = *program_variables;
         app->labels = *program_labels;
     }
+    root["operation_position"] = cam::OperationPosition(op.id);
     root["operation_comment"] = utf8(op.comment);
     root["file_name"] = utf8(nc_file_name(op.id));
     const std::vector<char> text = compact_json_text(root);
@@ -153,9 +173,21 @@ void write_test_copy_on_save(operation& op, const std::vector<char>& data)
 void write_test_copy_on_load(operation& op, const std::vector<char>& data)
 {
     ProbingApplication* app = probing_app();
-    if (preferences::generate_test_files && app && app->posting_refresh && op.IsSelected() &&
-        !write_test_copy(op, data, true))
+    if (!preferences::generate_test_files || !app || !app->posting_refresh || !op.IsSelected())
+        return;
+    if (app->variables.loading())
+        op.waiting_test_copy = data;
+    else if (!write_test_copy(op, data, true))
         app->test_copy_failed = true;
+}
+
+void write_waiting_test_copy(operation& op)
+{
+    if (op.waiting_test_copy.empty())
+        return;
+    const std::vector<char> data = std::move(op.waiting_test_copy);
+    op.waiting_test_copy.clear();
+    write_test_copy_on_load(op, data);
 }
 
 bool operation::load_test_data(const std::vector<char>& data, std::string& toolpath_text, std::string& nc_text)

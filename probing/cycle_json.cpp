@@ -323,7 +323,16 @@ struct read_word {
     utility::variant previous_value;
 };
 
-void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to)
+// A key the converted old data lists among those whose old entry stored no switch.
+bool lists_key(const Json::Value& unswitched, const std::string& key)
+{
+    return unswitched.isArray() &&
+           std::any_of(unswitched.begin(), unswitched.end(), [&](const Json::Value& k) { return k == key; });
+}
+
+// `unswitched`: the keys of converted old data whose old entry stored no switch.
+void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const refusals& to,
+                     const Json::Value& unswitched)
 {
     std::vector<read_word> words;
     if (!parameters.isObject() && !parameters.isNull())
@@ -350,6 +359,9 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
                 continue;
             }
             const Json::Value& stored = utility::json_member(entry, "value");
+            // A parameter switched off until the user switches it on, as the cycle has it.
+            const bool off_by_default = parameter->optional && !parameter->enabled;
+            const utility::variant default_value = parameter->value;
             const converted_value value = convert_value(parameter->value, stored);
             // A stored value is never silently replaced by the default.
             if (value.refusal)
@@ -370,6 +382,11 @@ void read_parameters(const Json::Value& parameters, probe_cycle& cycle, const re
             if (parameter->optional)
                 read_parameter_flag(entry, "enabled", parameter->enabled, *parameter, cycle, to);
             read_parameter_flag(entry, "auto", parameter->automatic, *parameter, cycle, to);
+            // An old form without a switch wrote every value: one that asks for nothing (0 or the
+            // default) keeps off what the cycle has off.
+            if (off_by_default && lists_key(unswitched, name) &&
+                ((stored.isNumeric() && stored.asDouble() == 0) || parameter->value == default_value))
+                parameter->enabled = false;
         }
     // A word is read once every switch is: it refuses only where the cycle writes it, switched on
     // or off. Stored data keeps it; a default one is not taken.
@@ -813,7 +830,7 @@ void read_cycle_object(const Json::Value& object, probe_cycle& cycle, const refu
     if (const Json::Value& refusal = utility::json_member(converted_from, "refusal"); refusal.isString())
         to.add(cycle, {}, "", utility::to_wstring(refusal.asString(), CP_UTF8));
     if (object.isMember("parameters"))
-        read_parameters(object["parameters"], cycle, to);
+        read_parameters(object["parameters"], cycle, to, utility::json_member(converted_from, "unswitched"));
     if (object.isMember("tool_list"))
         read_tool_list(object["tool_list"], cycle);
     if (object.isMember("meas_result"))

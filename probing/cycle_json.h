@@ -47,7 +47,9 @@ bool load_cycles_json(const Json::Value& root, cycle_map& cycles);
 // that is absent or null keeps the cycle's value. Converted old data ("converted_from": its old
 // data file, old cycle id and each key's old position, legacy/legacy_conversion.h) takes the
 // converter's own "refusal" as the cycle's; a value under a key the cycle has no parameter for
-// is skipped with a trace line (old_values_not_taken names it).
+// is skipped with a trace line (old_values_not_taken names it); a parameter the cycle has
+// switched off stays off where its old entry stored no switch ("unswitched") and its old value
+// asks for nothing: 0, or the cycle's default.
 void read_cycle_json(const Json::Value& object, probe_cycle* cycle);
 // The old values of a converted document that its cycles do not take, each under a key its cycle
 // has no parameter for, neither null nor switched off: "the old data file 1 holds the value 3 at

@@ -133,7 +133,7 @@ bool splits(const cnc_definition::base* control, const std::wstring& text)
 
 // The marks that would close what an enclosed text sits in, besides line breaks: a comment's
 // ")", an argument list's "," and brackets, a bracketed argument's brackets (both with the
-// control's block marks), a quote, a delimiter's closing mark.
+// control's block marks), a quote's or a delimiter's closing mark.
 std::vector<std::wstring> closing_marks(const cnc_definition::base* control, const word_place& place)
 {
     using in = word_place::inside;
@@ -141,7 +141,7 @@ std::vector<std::wstring> closing_marks(const cnc_definition::base* control, con
     switch (place.in) {
     case in::nothing: break;
     case in::comment: marks = {L")"}; break;
-    case in::quote: marks = {L"\""}; break;
+    case in::quote:
     case in::delimiter: marks = {place.closing}; break;
     case in::arguments:
     case in::bracket:

@@ -31,8 +31,9 @@ class probe_cycle;
 enum class nc_word_rule { none, bare_word, variable };
 
 // Where a cycle writes a text in its block: bare, or inside a parenthesised comment, a call's
-// argument list ("CYCLE977(101,...)"), a bracketed argument ("[...]"), a quoted text, or the
-// delimiters of its value format ("'%s'": `closing` holds the mark after the text).
+// argument list ("CYCLE977(101,...)"), a bracketed argument ("[...]"), a quoted text ("\"...\""
+// or "'...'"), or the delimiters of its value format ("'%s'"); for a quote and a delimiter
+// `closing` holds the mark after the text.
 struct word_place {
     enum class inside { nothing, comment, arguments, bracket, quote, delimiter };
     inside in = inside::nothing;

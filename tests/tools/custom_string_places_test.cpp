@@ -1,7 +1,8 @@
 // torvane-host post of a scratch copy of examples/shop_control_point.json over a user definition
 // of its control whose Point Check writes text parameters in every place a text can sit: inside
 // a comment, inside the delimiters of its value format, inside a call's argument list, a quoted
-// text and a bracketed argument, bare, and switched off in a cycle move. The probing operation is
+// text in double or single quotes (in a manual entry, a cycle move and a result's output) and a
+// bracketed argument, bare, and switched off in a cycle move. The probing operation is
 // copied once for each row, each copy storing the row's value, and the whole document posts in
 // one run: a text posts where nothing of it closes what it sits in, and any other refuses its
 // copy's cycle by name, in the order of the copies.
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace custom_string_places_test {
+
+namespace fs = std::filesystem;
 
 const char* const example = "shop_control_point.json";
 const int operation = 2;  // the probing operation; its Point Check is cut 1
@@ -68,11 +71,17 @@ void place_texts(Json::Value& definition)
         list["options"].append(option);
     }
     params.append(list);
-    for (const char* entry : {"(PART [{part}])", "CALL(1,[{arg}],2)", "MSG \"[{quoted}]\"", "CALL [1\\][[{bracketed}]\\]"})
+    params.append(text_parameter(28, "single", "", "A"));
+    params.append(text_parameter(29, "smove", "", "A"));
+    params.append(text_parameter(30, "sresult", "", "A"));
+    for (const char* entry : {"(PART [{part}])", "CALL(1,[{arg}],2)", "MSG \"[{quoted}]\"", "CALL [1\\][[{bracketed}]\\]",
+                              "MSG '[{single}]'"})
         cycle["manualEntries"].append(line("entry", entry));
     cycle["cycleMoves"] = Json::Value(Json::arrayValue);
     cycle["cycleMoves"].append(line("move", "G1 X[{off}]"));
     cycle["cycleMoves"].append(line("move", "G1 Y[{offlist}]"));
+    cycle["cycleMoves"].append(line("move", "PRINT '[{smove}]'"));
+    cycle["meas_results"][0]["output"] = "'[{sresult}]'";
 }
 
 struct place_row {
@@ -89,6 +98,7 @@ const std::string delimiter =
 const std::string arguments = "would split its NC block: inside an argument list it takes no line breaks, \",\", "
                               "\";\", \"~\", \"(\" or \")\"";
 const std::string quote = "would split its NC block: inside a quoted text it takes no line breaks or \"\"\"";
+const std::string single_quote = "would split its NC block: inside a quoted text it takes no line breaks or \"'\"";
 const std::string bracket = "would split its NC block: inside a bracketed argument it takes no line breaks, \"[\", "
                             "\"]\", \";\", \"~\", \"(\" or \")\"";
 const std::string bare = "would split its NC block";
@@ -107,6 +117,15 @@ const std::vector<place_row> rows = {
     {"arg", "5;M30", true, "", arguments},
     {"quoted", "A B", true, " MSG \"A B\"\n", ""},
     {"quoted", "A\"B", true, "", quote},
+    {"quoted", "A'B", true, " MSG \"A'B\"\n", ""},
+    {"single", "A B", true, " MSG 'A B'\n", ""},
+    {"single", "A\"B;C", true, " MSG 'A\"B;C'\n", ""},
+    {"single", "A'B", true, "", single_quote},
+    {"single", "A\nB", true, "", single_quote},
+    {"smove", "A B", true, " PRINT 'A B'\n", ""},
+    {"smove", "A'B", true, "", single_quote},
+    {"sresult", "A B", true, " #700 = 'A B'\n", ""},
+    {"sresult", "A'B", true, "", single_quote},
     {"bracketed", "2.5", true, " CALL [1][2.5]\n", ""},
     {"bracketed", "1][2", true, "", bracket},
     {"word", "T1", true, " L'A' KT1 (POINT CHECK)\n", ""},
@@ -166,8 +185,67 @@ TEST_F(CustomStringPlaces, ATextPostsWhereNothingOfItClosesWhatItSitsInAndIsRefu
             EXPECT_NE(result.out.find(row.posted), std::string::npos) << result.out;
         }
     // Every value the rows refuse is nowhere in the program.
-    for (const char* refused : {"5 M30", "5;M30", "1,2,2)", "[1][1][2]", "A'B"})
+    for (const char* refused : {"5 M30", "5;M30", "1,2,2)", "[1][1][2]", "'A'B'"})
         EXPECT_EQ(result.out.find(refused), std::string::npos) << refused;
+}
+
+// A user extension's Kit Check writing its text s1 inside the single quotes of its call,
+// "MSG '[{s1}]'", on the controls of the bundled examples: the example's first probing operation
+// copied for each text, its first cycle made the Kit Check holding the text. A text with a blank
+// or a double quote posts inside the quotes; one with a single quote is refused by name.
+TEST_F(CustomStringPlaces, AnExtensionsTextInsideSingleQuotesIsRefusedForItsQuoteOnEveryControl)
+{
+    const char* const examples[] = {"siemens_point.json", "heidenhain_rotation.json", "kinetic_control_web_point.json",
+                                    "okuma_osp.json"};
+    struct text_row {
+        std::string value;
+        std::string posted;  // empty: refused
+    };
+    const std::vector<text_row> texts = {{"A B", "MSG 'A B'"}, {"A\"B", "MSG 'A\"B'"}, {"A'B", ""}};
+    for (const char* example : examples) {
+        SCOPED_TRACE(example);
+        const fs::path place = folder / example;
+        fs::create_directories(place / "shared");
+        Json::Value document = document_edits::scratch_example(example, place);
+        const std::string post_text = host_run::slurp(place / document["groups"][0]["machine"]["post_file"].asString());
+        const std::size_t name = post_text.find("<controlname>") + 13;
+        const std::string control = post_text.substr(name, post_text.find('<', name) - name);
+        shop_control_definition::write_kit_extension(place, place / "shared", document, control, "", "MSG '[{s1}]'", "");
+
+        const auto [first, text] = *stored_operations::texts(document).begin();
+        const Json::Value data = stored_operations::parsed(text);
+        const std::string operation_name = stored_operations::operation_name(document, first);
+        std::string expected_err;
+        int id = 90;
+        for (const text_row& row : texts) {
+            document_edits::copy_operation(document, first, id);
+            Json::Value changed = data;
+            Json::Value& cycle = changed[data.getMemberNames().front()];
+            cycle["id"] = "kit_point_check_inspection";
+            cycle["extension"] = "kit";
+            cycle.removeMember("meas_result");
+            cycle["parameters"] = Json::Value(Json::objectValue);
+            cycle["parameters"]["s1"]["value"] = row.value;
+            cycle["parameters"]["s1"]["enabled"] = true;
+            stored_operations::replace(document, id, stored_operations::written(changed) + "\n");
+            if (row.posted.empty())
+                expected_err += "Torvane Probing: The cycle 'Kit Check' of the operation '" + operation_name +
+                                "' writes no NC: the stored value " + held(row.value) + " of the parameter 's1' " +
+                                single_quote + "\ntorvane-host: the call mode 1, OP_Id " + std::to_string(id) +
+                                ", Misc 1 writes no NC\n";
+            ++id;
+        }
+        const fs::path doc = place / "places.json";
+        document_edits::save(document, doc);
+        const host_run::host_output result = host_run::post_document(doc, "", folder, place / "shared");
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.err, expected_err);
+        for (const text_row& row : texts)
+            if (!row.posted.empty()) {
+                EXPECT_NE(result.out.find(row.posted), std::string::npos) << result.out;
+            }
+        EXPECT_EQ(result.out.find("'A'B'"), std::string::npos) << result.out;
+    }
 }
 
 }  // namespace custom_string_places_test

@@ -5,7 +5,10 @@
 // under the current keys post; a value its current cycle has no parameter for is named by one
 // box at load for the operation and its row converts without it; a row whose id no current cycle
 // of the machine bears is refused by name and writes no NC, and the post fails. Switched off
-// ("Active": false), a value of no current parameter holds nothing and no box names it. Every
+// ("Active": false), a value of no current parameter holds nothing and no box names it. A
+// position whose parameter the current cycle has switched off (switchable, off by default) and
+// whose old entry stores no switch asks for nothing at 0 and at its default: it posts as that
+// parameter switched off, and any other value posts as it switched on. Every
 // row is also loaded in the test's own process, where each parameter must hold the value its old
 // position gave.
 #include "app/app_fixture.h"
@@ -62,6 +65,8 @@ struct family {
     // Rows whose current cycle takes the old setpoint of its measured axis alone: their axis
     // stays at its default X, so that the old Y setpoint is the lost value.
     std::set<std::string> axis_kept;
+    // The old positions of the posted rows whose parameter the current cycle has switched off.
+    int unswitched = 0;
 };
 
 std::vector<map_row> only(const std::vector<map_row>& rows, const std::string& old_id)
@@ -99,7 +104,8 @@ const std::vector<family>& families()
          {},
          {},
          {},
-         {}},
+         {},
+         14},
         {"siemens_hole.json", "Siemens", legacy_test::siemens_rows, {}, {}, {}, {}, {}, {}},
         {"blum_fanuc.json",
          "Fanuc_Blum",
@@ -121,8 +127,9 @@ const std::vector<family>& families()
          {},
          {},
          {"Cycle002", "Cycle008"},
-         {"Cycle003", "Cycle004"}},
-        {"renishaw_features.json", "Fanuc_Renishaw", legacy_test::renishaw_rows, {}, {}, {}, {}, {}, {}},
+         {"Cycle003", "Cycle004"},
+         26},
+        {"renishaw_features.json", "Fanuc_Renishaw", legacy_test::renishaw_rows, {}, {}, {}, {}, {}, {}, 94},
         {"makino_bore_web.json",
          "Makino",
          legacy_test::makino_rows,
@@ -203,6 +210,13 @@ struct prepared_row {
     std::string old_id;
     std::string given;
     std::string switched_off;
+    // The positions of parameters the current cycle has switched off (switchable, off by
+    // default) at 0 and at the parameter's default, with no switch stored, the lost values
+    // switched off; the current cycle holding them switched off.
+    std::string at_zero;
+    std::string at_default;
+    Json::Value current_off;
+    int unswitched = 0;  // how many such positions the row has
     Json::Value current;
     std::map<std::string, Json::Value> values;  // by current key
     std::vector<std::pair<int, std::string>> lost;
@@ -261,6 +275,7 @@ protected:
         for (int position = 1; position <= (keys.empty() ? 0 : keys.rbegin()->first); ++position)
             given[position - 1]["Value"] = 0;
         Json::Value switched_off = given;
+        std::map<int, Json::Value> defaults;  // by position, of the parameters the cycle has off
         for (const auto& [position, at] : keys) {
             const auto parameter = cycle ? cycle->find_parameter(utility::to_wstring(at.front(), CP_UTF8)) : nullptr;
             if (cycle && !parameter) {
@@ -278,6 +293,8 @@ protected:
                                       : axis_kept                 ? json_of(parameter->value)
                                       : parameter                 ? value_for(*parameter, at.front(), position)
                                                                   : Json::Value(position);
+            if (parameter && parameter->optional && !parameter->enabled)
+                defaults[position] = json_of(parameter->value);
             const bool renumbered = at.front() == "corner" && f.corner_renumbered.contains(row.old_id);
             given[position - 1]["Value"] = renumbered ? Json::Value(value.asInt() + 8) : value;
             switched_off[position - 1]["Value"] = given[position - 1]["Value"];
@@ -300,6 +317,17 @@ protected:
         };
         made.given = old_file(given);
         made.switched_off = old_file(switched_off);
+        Json::Value at_zero = switched_off, at_default = switched_off;
+        bool nonzero_default = false;
+        for (const auto& [position, value] : defaults) {
+            at_zero[position - 1]["Value"] = 0;
+            at_default[position - 1]["Value"] = value;
+            nonzero_default = nonzero_default || !value.isNumeric() || value.asDouble() != 0;
+        }
+        made.at_zero = old_file(at_zero);
+        // Where every default is 0 the zero pass holds the defaults too.
+        made.at_default = nonzero_default ? old_file(at_default) : made.at_zero;
+        made.unswitched = static_cast<int>(defaults.size());
         made.current["id"] = cycle_id;
         made.current["extension"] = extension;
         made.current["app_type"] = "cycle_probing";
@@ -308,17 +336,23 @@ protected:
             made.current["parameters"][key]["value"] = value;
             made.current["parameters"][key]["enabled"] = true;
         }
+        made.current_off = made.current;
+        for (const auto& [position, value] : defaults)
+            for (const std::string& key : keys[position]) {
+                made.current_off["parameters"][key]["value"] = value;
+                made.current_off["parameters"][key]["enabled"] = false;
+            }
         return made;
     }
 
     // The operation's current data: each row's member in order, a cycle of no control in place
     // of each refused one (it too writes no NC).
-    static std::string current_text(const std::vector<prepared_row>& rows, const std::vector<bool>& refused)
+    static std::string current_text(const std::vector<prepared_row>& rows, const std::vector<bool>& refused, bool off)
     {
         Json::Value document;
         for (std::size_t i = 0; i < rows.size(); ++i)
             document[std::to_string(i + 1)] =
-                refused[i] ? Json::Value(Json::objectValue) : rows[i].current;
+                refused[i] ? Json::Value(Json::objectValue) : off ? rows[i].current_off : rows[i].current;
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (refused[i])
                 document[std::to_string(i + 1)]["id"] = "refused " + rows[i].old_id;
@@ -357,11 +391,18 @@ protected:
         return named;
     }
 
+    // Which old files a post takes: the lost values given or switched off; or those switched off
+    // and the positions of parameters the current cycle has off at 0 or at their default.
+    enum class pass { lost_given, lost_switched_off, off_at_zero, off_at_default };
+
     // The old form posts the program of the current form, the box at load of the values not
     // taken and the refused rows' boxes.
-    void expect_posts(const family& f, const std::vector<prepared_row>& rows, bool lost_given)
+    void expect_posts(const family& f, const std::vector<prepared_row>& rows, pass which)
     {
-        SCOPED_TRACE(lost_given ? "lost values given" : "lost values switched off");
+        const bool lost_given = which == pass::lost_given;
+        const char* const names[] = {"lost values given", "lost values switched off",
+                                     "parameters off at 0", "parameters off at their default"};
+        SCOPED_TRACE(names[static_cast<int>(which)]);
         const int id = legacy_documents::first_probing_operation(f.example);
         const std::string operation =
             stored_operations::operation_name(host_run::read_json(fs::path(torvane_test::source_dir()) / "examples" /
@@ -374,7 +415,10 @@ protected:
             named.empty() ? "" : "Torvane Probing: Old values of the operation '" + operation + "' are not taken: " + named + "\n";
         bool any_refused = false;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            files.push_back(lost_given ? rows[i].given : rows[i].switched_off);
+            files.push_back(lost_given                      ? rows[i].given
+                            : which == pass::off_at_zero    ? rows[i].at_zero
+                            : which == pass::off_at_default ? rows[i].at_default
+                                                            : rows[i].switched_off);
             const std::wstring why = reason(f, rows[i], i + 1);
             refused.push_back(!why.empty());
             any_refused = any_refused || !why.empty();
@@ -386,7 +430,9 @@ protected:
         }
         const host_run::host_output old = post(legacy_documents::old_form(f.example, files, folder));
         const host_run::host_output current =
-            post(legacy_documents::current_form(f.example, current_text(rows, refused), folder));
+            post(legacy_documents::current_form(
+                f.example, current_text(rows, refused, which == pass::off_at_zero || which == pass::off_at_default),
+                folder));
         EXPECT_EQ(old.exit_code, any_refused ? 1 : 0);
         EXPECT_EQ(old.err, boxes);
         EXPECT_EQ(current.exit_code, old.exit_code) << current.err;
@@ -446,9 +492,20 @@ TEST_F(LegacyCycleRows, EveryRowConvertsWholeOrIsRefusedByName)
         for (const prepared_row& row : rows)
             if (!f.unposted.contains(row.old_id))
                 posted.push_back(row);
-        expect_posts(f, posted, true);
+        expect_posts(f, posted, pass::lost_given);
         if (any_lost)
-            expect_posts(f, posted, false);
+            expect_posts(f, posted, pass::lost_switched_off);
+        int unswitched = 0;
+        bool defaults_apart = false;
+        for (const prepared_row& row : posted) {
+            unswitched += row.unswitched;
+            defaults_apart = defaults_apart || row.at_default != row.at_zero;
+        }
+        EXPECT_EQ(unswitched, f.unswitched);
+        if (unswitched > 0)
+            expect_posts(f, posted, pass::off_at_zero);
+        if (defaults_apart)
+            expect_posts(f, posted, pass::off_at_default);
     }
 }
 

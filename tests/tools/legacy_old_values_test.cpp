@@ -5,7 +5,10 @@
 // current cycle has no parameter for asks for nothing at 0 (its old default, or switched off) and
 // is otherwise named by a box at load while its cycle converts, an old Makino datum sets its work
 // offset through the current datum's setpoints, an old Siemens width posts as the current width
-// measured at an angle, and a refused old value is named as it was stored.
+// measured at an angle, a refused old value is named as it was stored, and an old value of a
+// parameter the current cycle has switched off writes no word at 0 where the old form stored no
+// switch (old Blum inspections' tolerances and tool offsets, an old Okuma overtravel of the
+// zipped and the oldest form).
 #include "host_run.h"
 #include "legacy_documents.h"
 
@@ -217,11 +220,11 @@ TEST_F(LegacyOldValues, OldBlumValuesOfNoCurrentParameterAskForNothingAtZeroOrAr
                                  point_inspection("0.1")});
     EXPECT_EQ(defaults.exit_code, 0);
     EXPECT_EQ(defaults.err, "");
-    // The points: their old tolerance 0 switches none on, 0.1 posts.
+    // The points: their old tolerance 0 switches none on, 0.1 posts; their tool offset 0 updates none.
     const std::string points = "G0 X45. Y30. Z20.\nN29 M19\nN30 G65 P9703 X45. Y30. Z20. M1.\nN31 G65 P9703 Z-8. M3.\n"
-                               "N32 G65 P9700 A1. X50. E0. M3.\nN33 G65 P9703 Z20. M2.\nN34 M20\nG0 X45. Y30. Z20.\n"
+                               "N32 G65 P9700 A1. X50. M3.\nN33 G65 P9703 Z20. M2.\nN34 M20\nG0 X45. Y30. Z20.\n"
                                "N35 M19\nN36 G65 P9703 X45. Y30. Z20. M1.\nN37 G65 P9703 Z-8. M3.\n"
-                               "N38 G65 P9700 A1. X50. T0.1 E0. M3.\nN39 G65 P9703 Z20. M2.\nN40 M20\n";
+                               "N38 G65 P9700 A1. X50. T0.1 M3.\nN39 G65 P9703 Z20. M2.\nN40 M20\n";
     EXPECT_EQ(defaults.out, five + points + "M30\n%\n");
 
     // Values that ask for something are named; the cycles convert without them.
@@ -282,20 +285,27 @@ TEST_F(LegacyOldValues, AnOldOvertravelTheAlignmentHasNoParameterForIsNamedAtLoa
     EXPECT_EQ(given.out, nothing.out);
 }
 
+// The oldest form's text layout of one old Okuma cycle: twenty names, twenty values (these, then
+// 0s) and no switch.
+std::string okuma_text_layout(const std::string& cycle, const std::vector<std::string>& values)
+{
+    std::string text = "1.0\n\nOkuma_Renishaw\nOSP\n300\nx\n" + cycle + "\n";
+    for (int i = 0; i < 20; ++i)
+        text += "name\n";
+    for (const std::string& value : values)
+        text += value + "\n";
+    for (std::size_t i = values.size(); i < 20; ++i)
+        text += "0\n";
+    return text + "1\n2\n3\n4\n5\n";
+}
+
 // The oldest form stored twenty values and no switch: an old Okuma alignment in it posts as the
 // zipped form's, its overtravel of 0 asking for nothing, any other named at load.
 TEST_F(LegacyOldValues, AnOldOkumaAlignmentOfTheOldestFormConverts)
 {
     const auto text_layout = [](const std::string& overtravel) {
-        std::string text = "1.0\n\nOkuma_Renishaw\nOSP\n300\nx\nWorkalign_InsideWidth\n";
-        for (int i = 0; i < 20; ++i)
-            text += "name\n";
-        for (const std::string& value :
-             std::vector<std::string>{"10", "15", "60", "15", "2", "-1", "-5", "2", "20", overtravel, "1", "0"})
-            text += value + "\n";
-        for (int i = 12; i < 20; ++i)
-            text += "0\n";
-        return text + "1\n2\n3\n4\n5\n";
+        return okuma_text_layout("Workalign_InsideWidth",
+                                 {"10", "15", "60", "15", "2", "-1", "-5", "2", "20", overtravel, "1", "0"});
     };
     const host_run::host_output zipped = post("okuma_osp.json", {old_file("Okuma_Renishaw", "Workalign_InsideWidth",
                                                                           values({"10", "15", "60", "15", "2", "-1", "-5",
@@ -311,6 +321,40 @@ TEST_F(LegacyOldValues, AnOldOkumaAlignmentOfTheOldestFormConverts)
                                    : not_taken("Work offset: Point One Axis",
                                                lost("3", 10, "Workalign_InsideWidth", "probe_overtravel")));
         EXPECT_EQ(ancient.out, zipped.out);
+    }
+}
+
+// An old Okuma width datum's overtravel, which the current datum has switched off: of the oldest
+// form or of the zipped form without a switch, 0 writes no overtravel and 3 writes it; stored
+// switched on, 0 is written.
+TEST_F(LegacyOldValues, AnOldOkumaOvertravelOfZeroWritesNoneWhereNoSwitchWasStored)
+{
+    // X50 Y30, 40 wide along X at Z-5, safety 2, clearance 20, then the overtravel, work offset 1
+    // and its setpoint 5.
+    const auto positions = [](const std::string& overtravel) {
+        return std::vector<std::string>{"50", "30", "1", "40", "-5", "2", "20", overtravel, "1", "5"};
+    };
+    const auto zipped = [&](const std::string& overtravel) {
+        std::vector<std::string> entries = positions(overtravel);
+        entries[7] = overtravel == "0 held" ? R"(0, "Active": true)" : overtravel;
+        return old_file("Okuma_Renishaw", "Workoffset_InsideWidth", values(entries));
+    };
+    const std::string measured = "\nN5 CALL OO10 PMOD=11 PELI=40.000 PUDT=5.000";
+    for (const auto& [overtravel, words] : {std::pair<std::string, std::string>{"0", "\n"},
+                                            {"3", " POVT=3.000\n"}, {"0 held", " POVT=0.000\n"}}) {
+        SCOPED_TRACE(overtravel);
+        const host_run::host_output stored = post("okuma_osp.json", {zipped(overtravel)});
+        EXPECT_EQ(stored.exit_code, 0);
+        EXPECT_EQ(stored.err, "");
+        EXPECT_NE(stored.out.find(measured + words), std::string::npos) << stored.out;
+        if (overtravel == "0 held")
+            continue;
+        const host_run::host_output ancient = host_run::post_document(
+            legacy_documents::ancient_form("okuma_osp.json",
+                                           okuma_text_layout("Workoffset_InsideWidth", positions(overtravel)), folder),
+            "", folder);
+        EXPECT_EQ(ancient.exit_code, 0);
+        EXPECT_EQ(ancient.out, stored.out);
     }
 }
 
@@ -358,6 +402,64 @@ TEST_F(LegacyOldValues, AnOldSiemensWidthPostsAndAFractionalFlagIsNamedAsStored)
     EXPECT_EQ(tenth.exit_code, 1);
     EXPECT_EQ(tenth.err, refused("Hole", "Work offset: Hole",
                                  "the stored value 0.1 of the parameter 'spindle_reversal_align' is not a whole number"));
+}
+
+// The old Blum inspections with every position as the old form stores it, no switch among them:
+// a tolerance of 0 and a tool offset 0 ask for no band and no update, as the current cycles have
+// them switched off, and post no T and no E; given values post them; an old entry that stores
+// its switch on holds it, 0 and all.
+TEST_F(LegacyOldValues, OldBlumInspectionsPostNoToleranceOrToolOffsetTheyDidNotAskFor)
+{
+    // The point at X50 Y30 measured along X at Z-5; the widths at X50 Y30, 40 wide along X; the
+    // diameters and segments at X50 Y30, 40 across (segments at 0, 120 and 240 degrees); safety
+    // 2 and clearance 20 where the row has them, the print flag 0.
+    const auto inspections = [](const std::string& offset, const std::string& tolerance) {
+        const std::string o = R"({"Value": )" + offset + "}", t = R"({"Value": )" + tolerance + "}";
+        const std::string zero = R"({"Value": 0})";
+        const auto row = [&](const char* id, const std::string& before, const std::string& after) {
+            return old_file("Fanuc_Blum", id, before + ", " + after + ", " + zero);
+        };
+        return std::vector<std::string>{
+            row("Cycle007", values({"50", "30", "1", "1", "-5", "2", "20", "0", "0"}), o + ", " + t),
+            row("Cycle009", values({"50", "30", "1", "40", "-5", "2", "20", "0", "0", "0"}), o + R"(, {"Value": 1}, )" + t),
+            row("Cycle010", values({"50", "30", "1", "40", "-5", "2", "20", "0", "0", "0"}), o + R"(, {"Value": 1}, )" + t),
+            row("Cycle011", values({"50", "30", "40", "-5", "2", "20", "0", "0", "0", "0"}), o + R"(, {"Value": 1}, )" + t),
+            row("Cycle012", values({"50", "30", "40", "-5", "2", "20", "0", "0", "0", "0"}), o + R"(, {"Value": 1}, )" + t),
+            row("Cycle2080", values({"50", "30", "40", "0", "120", "240", "-5", "0", "20", "0", "0", "0"}),
+                o + R"(, {"Value": 1}, )" + t),
+            row("Cycle2100", values({"50", "30", "40", "0", "120", "240", "-5", "2", "20", "0", "0", "0"}),
+                o + R"(, {"Value": 1}, )" + t)};
+    };
+    const host_run::host_output nothing = post("blum_fanuc.json", inspections("0", "0"));
+    const host_run::host_output given = post("blum_fanuc.json", inspections("5", "0.1"));
+    const host_run::host_output held = post("blum_fanuc.json", inspections(R"(0, "Active": true)", R"(0, "Active": true)"));
+    // The measuring calls of the point, the widths, the diameters and the segments.
+    const std::vector<std::string> calls = {"N4 G65 P9700 A1. X50.",
+                                            "N9 G65 P9700 A1. S40. X1. Z-8. R-2.",
+                                            "N14 G65 P9700 A1. S40. X1. Z-8. R2.",
+                                            "N19 G65 P9700 A1. S40. Z-8. R-2.",
+                                            "N24 G65 P9700 A1. S40. Z-8. R2.",
+                                            "N30 G65 P9700 A1. S40. H0. U120. V240.",
+                                            "N35 G65 P9700 A1. S40. H0. U120. V240. Z-8. R2."};
+    // The program with `words` in each measuring call before its M3.
+    const auto with = [&](std::string program, const std::string& words) {
+        for (const std::string& call : calls) {
+            const std::size_t at = program.find("\n" + call + " M3.\n");
+            if (at == std::string::npos)
+                return "no call " + call + " in " + program;
+            program.insert(at + 1 + call.size(), words);
+        }
+        return program;
+    };
+    for (const host_run::host_output* result : {&nothing, &given, &held}) {
+        EXPECT_EQ(result->exit_code, 0);
+        EXPECT_EQ(result->err, "");
+    }
+    EXPECT_EQ(with(nothing.out, ""), nothing.out);
+    EXPECT_EQ(nothing.out.find(" T0"), std::string::npos) << nothing.out;
+    EXPECT_EQ(nothing.out.find(" E"), std::string::npos) << nothing.out;
+    EXPECT_EQ(given.out, with(nothing.out, " T0.1 E5."));
+    EXPECT_EQ(held.out, with(nothing.out, " T0. E0."));
 }
 
 }  // namespace legacy_old_values_test

@@ -7,6 +7,7 @@
 #include <json/json.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace shop_control_definition {
 
@@ -29,6 +30,36 @@ void write_user_definition(const fs::path& shared, const std::function<void(Json
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &definition, nullptr));
     change(definition);
     std::ofstream(user / "control_config.json", std::ios::binary) << definition.toStyledString();
+}
+
+void write_kit_extension(const fs::path& folder, const fs::path& shared, const Json::Value& document,
+                         const std::string& control, const char* start, const char* formatting, const char* end)
+{
+    const fs::path post = folder / document["groups"][0]["machine"]["post_file"].asString();
+    std::string text;
+    {
+        std::ifstream in(post, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t after_post = text.find('\n', text.find("</post>")) + 1;
+    text.insert(after_post, "#    <customextensions><extension>kit</extension></customextensions>\n");
+    std::ofstream(post, std::ios::binary) << text;
+    Json::Value definition;
+    std::ifstream in(delivered() / "control_config.json", std::ios::binary);
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &definition, nullptr));
+    definition["type"] = "extension";
+    definition["name"] = "Probe Kit";
+    definition["id"] = "kit";
+    definition["corresponding_control"] = control;
+    definition["settings"]["nc_output"]["marcoCall"] = "";
+    Json::Value& cycle = definition["cycles"][0];
+    cycle["name"] = "Kit Check";
+    cycle["outputStart"] = start;
+    cycle["outputEnd"] = end;
+    cycle["params"].append(parameter_entry(20, "s1", "string", formatting, "5"));
+    const fs::path kit = shared / "custom_cycles" / "custom_extensions" / "kit";
+    fs::create_directories(kit);
+    std::ofstream(kit / "extension_config.json", std::ios::binary) << definition.toStyledString();
 }
 
 Json::Value parameter_entry(int id, const char* key, const char* value_type, const char* formatting,

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace shop_control_definition {
 
@@ -14,6 +15,13 @@ std::filesystem::path delivered();
 // The delivered definition changed by `change`, written as the user definition of shop_control
 // below the shared folder `shared`, which hides the delivered one.
 void write_user_definition(const std::filesystem::path& shared, const std::function<void(Json::Value&)>& change);
+// A user extension "kit" of the document's control (`control`, its id) in `folder`, listed by
+// the document's post (in `folder` too) and kept in the shared folder `shared`: the delivered
+// Point Check renamed "Kit Check", its call without a macro call and between `start` and `end`,
+// with the "string" parameter s1 written by `formatting`.
+void write_kit_extension(const std::filesystem::path& folder, const std::filesystem::path& shared,
+                         const Json::Value& document, const std::string& control, const char* start,
+                         const char* formatting, const char* end);
 // A "params" entry of the Point Check with every member the cycle editor writes: of `value_type`
 // ("string", "float", ...; its "valueFormatting" the same), written by `formatting`, always
 // output, switched on by default, with no options, limit or conditions.

@@ -134,32 +134,6 @@ protected:
                 shop_control_definition::parameter_entry(20, "tname", "string", formatting, default_value));
         });
     }
-    // A user extension "kit" of the example's control, listed by its post, whose Point Check (the shop
-    // control's, renamed "Kit Check") writes the "string" parameter s1 by `formatting` between
-    // `start` and `end`.
-    void write_kit_extension(const Json::Value& document, const std::string& control, const char* start,
-                             const char* formatting, const char* end) const
-    {
-        const fs::path post = place() / document["groups"][0]["machine"]["post_file"].asString();
-        std::string text = host_run::slurp(post);
-        const std::size_t after_post = text.find('\n', text.find("</post>")) + 1;
-        text.insert(after_post, "#    <customextensions><extension>kit</extension></customextensions>\n");
-        std::ofstream(post, std::ios::binary) << text;
-        Json::Value definition = host_run::read_json(shop_control_definition::delivered() / "control_config.json");
-        definition["type"] = "extension";
-        definition["name"] = "Probe Kit";
-        definition["id"] = "kit";
-        definition["corresponding_control"] = control;
-        definition["settings"]["nc_output"]["marcoCall"] = "";
-        Json::Value& cycle = definition["cycles"][0];
-        cycle["name"] = "Kit Check";
-        cycle["outputStart"] = start;
-        cycle["outputEnd"] = end;
-        cycle["params"].append(shop_control_definition::parameter_entry(20, "s1", "string", formatting, "5"));
-        const fs::path folder = place() / "shared/custom_cycles/custom_extensions/kit";
-        fs::create_directories(folder);
-        std::ofstream(folder / "extension_config.json", std::ios::binary) << definition.toStyledString();
-    }
     // The stored entry of parameter `key` in the saved document's new operation (the one with
     // the highest id).
     static Json::Value stored_parameter(const Json::Value& saved, const std::string& key)
@@ -370,7 +344,8 @@ TEST_F(TypedWord, AnExtensionsTextIsRefusedForTheMarkThatClosesWhatItSitsIn)
                 entity["position"].append(value);
             edited["entities"].append(entity);
         });
-        write_kit_extension(document, r.control, r.start, r.formatting, r.end);
+        shop_control_definition::write_kit_extension(place(), place() / "shared", document, r.control, r.start,
+                                                     r.formatting, r.end);
         Json::Value steps = new_cycle_steps("Kit Check", "Workpiece Inspection", "Select points", point, true);
         type_then_ok(steps, 11009, "A B", r.refused);
         const run_outcome outcome = run(document, steps);

@@ -26,17 +26,19 @@ bool is_name_character(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-// What is open at the end of the text: a quote; else the innermost comment, argument list or
-// bracket. A "(" opens a comment where the control's comments are parenthesised and no name
-// stands right before it, else an argument list; inside a comment only its ")" counts.
+// What is open at the end of the text: a quote (double or single, closed by the same mark);
+// else the innermost comment, argument list or bracket. A "(" opens a comment where the
+// control's comments are parenthesised and no name stands right before it, else an argument
+// list; inside a comment only its ")" counts, inside a quote only its own mark.
 word_place open_at_end(const std::string& text, bool parenthesis_comments)
 {
     std::vector<inside> open;
-    bool quoted = false;
+    char quote = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (quoted) {
-            quoted = c != '"';
+        if (quote != 0) {
+            if (c == quote)
+                quote = 0;
             continue;
         }
         if (!open.empty() && open.back() == inside::comment) {
@@ -44,8 +46,8 @@ word_place open_at_end(const std::string& text, bool parenthesis_comments)
                 open.pop_back();
             continue;
         }
-        if (c == '"')
-            quoted = true;
+        if (c == '"' || c == '\'')
+            quote = c;
         else if (c == '(')
             open.push_back(parenthesis_comments && !(i > 0 && is_name_character(text[i - 1])) ? inside::comment
                                                                                               : inside::arguments);
@@ -55,8 +57,8 @@ word_place open_at_end(const std::string& text, bool parenthesis_comments)
                  (c == ']' && !open.empty() && open.back() == inside::bracket))
             open.pop_back();
     }
-    if (quoted)
-        return {inside::quote, {}};
+    if (quote != 0)
+        return {inside::quote, std::wstring(1, static_cast<wchar_t>(quote))};
     return {open.empty() ? inside::nothing : open.back(), {}};
 }
 

@@ -1,0 +1,137 @@
+// torvane-host post of scratch copies of the bundled examples with "Generate test files" on and a
+// post folder, then torvane-host test-operation of every test copy the post wrote: each replays
+// with flags 1 1 1, and its stored NC text is the NC the post wrote for that operation. The
+// examples as bundled and with their probing operation copied and pasted as a second one, whose
+// results without a variable share the first one's.
+#include "document_edits.h"
+#include "host_run.h"
+#include "stored_operations.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace test_copy_replay_test {
+
+namespace fs = std::filesystem;
+
+// The text with each label number of the restart range (1999000 to 1999999) as "L": a copy
+// draws them anew from the range's start, as its replay does, and the post in posting order.
+std::string masked_labels(std::string line)
+{
+    for (std::size_t at = line.find("1999"); at != std::string::npos; at = line.find("1999", at + 1))
+        if (at + 7 <= line.size() && std::all_of(line.begin() + static_cast<std::ptrdiff_t>(at),
+                                                 line.begin() + static_cast<std::ptrdiff_t>(at + 7),
+                                                 [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            line.replace(at, 7, "L");
+    return line;
+}
+
+// The program's lines without their sequence numbers and with their label numbers masked,
+// joined by line feeds: the post numbers its blocks from 1, a test copy from the restart range.
+std::string unnumbered(const std::string& text)
+{
+    std::string lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > 1 && line[0] == 'N' && std::isdigit(static_cast<unsigned char>(line[1])))
+            line = line.find(' ') == std::string::npos ? "" : line.substr(line.find(' ') + 1);
+        if (!line.empty())
+            lines += masked_labels(line) + "\n";
+    }
+    return lines;
+}
+
+// Whether each line of `lines` stands in `program`, in order (the post writes the host's moves
+// between the cycles).
+bool lines_in_order(const std::string& lines, const std::string& program)
+{
+    std::size_t at = 0;
+    std::size_t start = 0;
+    while (start < lines.size()) {
+        const std::size_t end = lines.find('\n', start);
+        const std::string line = "\n" + lines.substr(start, end - start + 1);
+        at = program.find(line, at);
+        if (at == std::string::npos)
+            return false;
+        at += line.size() - 1;
+        start = end + 1;
+    }
+    return true;
+}
+
+class TestCopyReplay : public host_run::folder_test {
+protected:
+    host_run::host_output host(const std::string& arguments) const
+    {
+        return host_run::run_captured("TORVANE_SHARED_DIRECTORY='" + (folder / "shared").string() + "' '" +
+                                          torvane_test::bin_dir() + "/torvane-host' " + arguments,
+                                      folder);
+    }
+};
+
+TEST_F(TestCopyReplay, EveryCopyThePostWritesReplaysAsThePostWroteIt)
+{
+    struct row {
+        const char* example;
+        bool pasted;  // its first probing operation copied as a second one
+    };
+    const row rows[] = {
+        {"heidenhain_test_copy.json", false}, {"heidenhain_test_copy.json", true},
+        {"makino_bore_web.json", true},       {"okuma_osp.json", true},
+        {"kinetic_control_web_point.json", true}, {"siemens_hole.json", false},
+    };
+    fs::create_directories(folder / "shared");
+    std::ofstream(folder / "shared" / "preferences.json", std::ios::binary) << R"({"generate_test_files": true})";
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.example) + (r.pasted ? " pasted" : ""));
+        fs::remove_all(folder / "copies");
+        fs::create_directories(folder / "copies");
+        Json::Value document = document_edits::scratch_example(r.example, folder);
+        for (Json::Value& group : document["groups"])
+            if (group.isMember("machine"))
+                group["machine"]["post_prefix"] = "copies/";
+        if (r.pasted) {
+            // The results stored without a variable: the pool gives them one, one to a key.
+            const auto [first, text] = *stored_operations::texts(document).begin();
+            Json::Value data = stored_operations::parsed(text);
+            for (const std::string& cut : data.getMemberNames())
+                for (const std::string& key : data[cut]["meas_result"]["variables"].getMemberNames())
+                    data[cut]["meas_result"]["variables"][key] = "";
+            stored_operations::replace(document, first, stored_operations::written(data) + "\n");
+            document_edits::copy_operation(document, first, 90);
+        }
+        const fs::path doc = folder / "posted.json";
+        document_edits::save(document, doc);
+        const host_run::host_output posted = host("post '" + doc.string() + "'");
+        EXPECT_EQ(posted.exit_code, 0) << posted.err;
+        const std::string program = "\n" + unnumbered(posted.out);
+        int copies = 0;
+        for (const auto& entry : fs::directory_iterator(folder / "copies")) {
+            if (entry.path().extension() != ".json")
+                continue;
+            ++copies;
+            SCOPED_TRACE(entry.path().filename().string());
+            const host_run::host_output replay = host("test-operation '" + entry.path().string() + "'");
+            EXPECT_EQ(replay.out, "status 0 flags 1 1 1\n") << replay.err;
+            const Json::Value copy = host_run::read_json(entry.path());
+            const std::string stored = unnumbered(copy["probing_nc_output"].asString());
+            EXPECT_FALSE(stored.empty());
+            EXPECT_TRUE(lines_in_order(stored, program)) << stored << "\nnot in\n" << program;
+        }
+        EXPECT_EQ(copies, r.pasted ? 2 : 1);
+    }
+}
+
+}  // namespace test_copy_replay_test
