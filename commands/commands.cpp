@@ -56,7 +56,8 @@ void edit_current_operation()
         app.operation_manager.current_id = cur_op.op_id;
         if (!app.operation_manager.load_current_operation())
             return false;
-        return open_operation_dialog(app.current_operation_kind());
+        // A Cancel after a pick leaves the document as it was: the planes the pick made go too.
+        return open_operation_dialog(app.current_operation_kind(), [] {});
     });
 }
 
