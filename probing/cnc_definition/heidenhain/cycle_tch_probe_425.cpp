@@ -120,7 +120,7 @@ bool heidenhain::Cycle_TCH_PROBE_425::on_generate_toolpath(toolpath& path)
     if (!cycle::clearance_above(measuring_height, clearance_height))
         return false;
     const double distance =
-        heidenhain_detail::safety_distance(*this, setup_clearance ? setup_clearance->value.to_double() : 0.0);
+        heidenhain_detail::safety_distance(*this, setup_clearance);
     const bool keep_down = !rise_between || rise_between->value.to_int() == 0;
     const bool along_y = measuring_axis->value.to_int() == 2;
     const double half_offset = offset->value.to_double() / 2;

@@ -182,7 +182,7 @@ bool heidenhain::Cycle_TCH_PROBE_426::on_generate_toolpath(toolpath& path)
     const double stagger = along_y ? point_1_x->value.to_double() - point_2_x->value.to_double()
                                    : point_1_y->value.to_double() - point_2_y->value.to_double();
     return path.measure_ridge(centre, along_y ? 90.0 : 0.0, width->value.to_double(), stagger,
-                              heidenhain_detail::safety_distance(*this, setup_clearance->value.to_double()),
+                              heidenhain_detail::safety_distance(*this, setup_clearance),
                               clearance_height->value.to_double(), false, true, false);
 }
 

@@ -94,7 +94,7 @@ void line_follow_input(probe_cycle& cycle, const edge_members& m, int id)
 
 double touch_safety_distance(const probe_cycle& cycle, const cycle::parameter_ptr& setup_clearance)
 {
-    return safety_distance(cycle, setup_clearance->value.to_double());
+    return safety_distance(cycle, setup_clearance);
 }
 
 bool edge_touches(probe_cycle& cycle, const edge_members& m, toolpath& path)

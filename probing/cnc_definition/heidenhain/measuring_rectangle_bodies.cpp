@@ -122,7 +122,7 @@ bool rectangle_touches(probe_cycle& cycle, const rectangle_measure_members& m, t
     return path.measure_rectangle_with_options(
         {m.center_x->value.to_double(), m.center_y->value.to_double(), m.measuring_height->value.to_double()}, 0, 0,
         m.width->value.to_double(), m.height->value.to_double(),
-        safety_distance(cycle, m.setup_clearance->value.to_double()), m.clearance_height->value.to_double(),
+        safety_distance(cycle, m.setup_clearance), m.clearance_height->value.to_double(),
         m.rise_between->value.to_int() == 0, outside);
 }
 
