@@ -151,4 +151,147 @@ TEST_F(EditOkChecks, AFailingHeightOrSizeIsRefusedByNameAndAValueThatMovesSavesA
     }
 }
 
+// The bulk edit's clearance on every cycle of examples/renishaw_features.json's operation 2: one
+// box names each cycle, and nothing is stored.
+TEST_F(EditOkChecks, ABulkEditThatLeavesTheCyclesNoMovesIsRefusedForEach)
+{
+    const Json::Value document = document_edits::scratch_example("renishaw_features.json", folder);
+    Json::Value steps(Json::arrayValue);
+    steps.append(on_control("tab", 1272, "Cycle"));
+    steps.append(on_control("right_click", 1971));
+    steps.append(menu_choice("Bundle Edit"));
+    for (int row = 0; row < 6; ++row) {
+        Json::Value mark = on_control("click_cell", 1515);
+        mark["row"] = row;
+        mark["column"] = 1;
+        steps.append(mark);
+    }
+    steps.append(on_control("click", 12006));
+    type_into(steps, 11006, "-30");
+    steps.append(on_control("click", 4));  // the bulk edit's OK
+    steps.append(on_control("click", 4));  // the panel's
+    const host_run::host_output ran = edit(folder, "renishaw_features.json", document, steps, 2);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    std::string expected = refused;
+    const char* cycles[][2] = {{"Width Outside (O9812)", "-5"},           {"Rectangle Inside (O9812)", "-8"},
+                               {"Rectangle 5 Point Outside (O9817)", "-4"}, {"Diameter Outside 3-Points (O9823)", "-6"},
+                               {"Corner Outside (O9816)", "-3"},          {"PCD Bore (O9819)", "-5"}};
+    for (int cut = 1; cut <= 6; ++cut)
+        expected += "The cycle '" + std::string(cycles[cut - 1][0]) + "' (cut " + std::to_string(cut) +
+                    ") makes no toolpath: " + not_above("Clearance height", "-30", "Measuring height", cycles[cut - 1][1]) +
+                    ".\n";
+    EXPECT_EQ(ran.err, expected);
+    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+              window_run::stored_sections(document, folder));
+}
+
+// examples/heidenhain_datum.json's operation 1: its only cycle removed, OK: the fresh cycle has
+// no feature; its ring picked again, OK: its clearance lies at its measuring height. Neither is
+// stored.
+TEST_F(EditOkChecks, RemovingTheOnlyCycleAndPickingAgainIsRefusedUntilItMoves)
+{
+    const Json::Value document = document_edits::scratch_example("heidenhain_datum.json", folder);
+    Json::Value steps(Json::arrayValue);
+    steps.append(on_control("tab", 1272, "Cycle"));
+    steps.append(on_control("right_click", 1971));
+    steps.append(menu_choice("Remove selected cycle"));
+    steps.append(on_control("click", 4));
+    script_steps::append_feature_pick(steps, "Select arcs", {2});
+    steps.append(on_control("click", 4));
+    const std::string cycle = "TCH PROBE 412 DATUM INSIDE CIRCLE";
+    const std::string fresh = refused + "The cycle '" + cycle + "' (cut 2) makes no toolpath: ";
+    host_run::host_output ran = edit(folder, "heidenhain_datum.json", document, steps, 1);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, fresh + "it has no tool plane: pick its feature or its tool plane.\n" + fresh +
+                           not_above("Q260 ;CLEARANCE HEIGHT", "-10", "Q261 ;MEASURING HEIGHT", "-10") + ".\n");
+    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+              window_run::stored_sections(document, folder));
+    // The clearance typed above it: saved, and the post holds the new ring.
+    type_into(steps, 11007, "20");
+    steps.append(on_control("click", 4));
+    ran = edit(folder, "heidenhain_datum.json", document, steps, 1);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    const host_run::host_output posted = host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
+    EXPECT_EQ(posted.exit_code, 0) << posted.err;
+    EXPECT_EQ(posted.err, "");
+    EXPECT_NE(posted.out.find("TCH PROBE 412 DATUM INSIDE CIRCLE ~\n Q321  =       +50. ;CENTER IN 1ST AXIS ~\n"),
+              std::string::npos)
+        << posted.out;
+}
+
+// examples/renishaw_features.json given two parallel lines at 30 and at 45 degrees; operation 2's
+// width picked again on them, then Cancel: the document saves as it was, without the plane and
+// the view of the turned frame the pick made.
+TEST_F(EditOkChecks, ACancelAfterARepickLeavesTheDocumentAsItWas)
+{
+    for (const double degrees : {30.0, 45.0}) {
+        SCOPED_TRACE(degrees);
+        Json::Value document = document_edits::scratch_example("renishaw_features.json", folder);
+        ASSERT_FALSE(document.isMember("planes"));
+        ASSERT_FALSE(document.isMember("views"));
+        const int first = document_edits::next_entity_id(document);
+        const double turn = degrees * std::acos(-1.0) / 180.0, c = std::cos(turn), s = std::sin(turn);
+        for (int i = 0; i < 2; ++i) {
+            const double x = 10 - 20 * i * s, y = 10 + 20 * i * c;
+            document["entities"].append(document_edits::line_entity(first + i, x, y, x + 60 * c, y + 60 * s, -5));
+        }
+        Json::Value steps(Json::arrayValue);
+        script_steps::append_feature_pick(steps, "Select lines", {first, first + 1});
+        steps.append(on_control("click", 2));
+        const host_run::host_output ran = edit(folder, "renishaw_features.json", document, steps, 2);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+                  window_run::stored_sections(document, folder));
+    }
+}
+
+// A new TCH PROBE 415 on examples/heidenhain_datum.json from two lines of a corner: its clearance
+// box, then, the clearance typed, the box of its set-up clearance by the row the panel shows.
+TEST_F(EditOkChecks, TheSetUpClearanceOfA415IsNamedByItsRow)
+{
+    Json::Value document = document_edits::scratch_example("heidenhain_datum.json", folder);
+    document.removeMember("script");
+    const int first = document_edits::next_entity_id(document);
+    document["entities"].append(document_edits::line_entity(first, 0, 20, 40, 20, -5));
+    document["entities"].append(document_edits::line_entity(first + 1, 40, 20, 40, 60, -5));
+    Json::Value steps(Json::arrayValue);
+    steps.append(menu_choice("TCH PROBE 415 DATUM INSIDE CORNER"));
+    script_steps::append_feature_pick(steps, "Select lines", {first, first + 1});
+    steps.append(on_control("click", 4));
+    type_into(steps, 11007, "20");
+    steps.append(on_control("click", 4));
+    const host_run::host_output ran =
+        window_run::run(folder, "heidenhain_datum.json", document, steps, "m_main", folder / "shared");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    const std::string cycle = "TCH PROBE 415 DATUM INSIDE CORNER";
+    EXPECT_EQ(ran.err, box(cycle, not_above("Q260 ;CLEARANCE HEIGHT", "-5", "Q261 ;MEASURING HEIGHT", "-5")) +
+                           box(cycle, "\"Q320 ;SET-UP CLEARANCE\" 0 is not above 0"));
+    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+              window_run::stored_sections(document, folder));
+}
+
+// An operation stored with its clearance below its measuring height: the post and regen name
+// the cycle, the row and the value when they leave it out.
+TEST_F(EditOkChecks, ThePostAndRegenNameWhyTheyLeaveAnOperationOut)
+{
+    Json::Value document = document_edits::scratch_example("heidenhain_datum.json", folder);
+    document.removeMember("script");
+    Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(1));
+    ASSERT_EQ(data["1"]["parameters"]["Q260"]["value"], 20.0);
+    data["1"]["parameters"]["Q260"]["value"] = -30.0;
+    stored_operations::replace(document, 1, stored_operations::written(data));
+    document_edits::save(document, folder / "stored.json");
+    const std::string named = "Torvane Probing: The operation 'TCH PROBE 412 DATUM INSIDE CIRCLE' does not regenerate:\n"
+                              "The cycle 'TCH PROBE 412 DATUM INSIDE CIRCLE' (cut 1) makes no toolpath: " +
+                              not_above("Q260 ;CLEARANCE HEIGHT", "-30", "Q261 ;MEASURING HEIGHT", "-10") + ".\n";
+    const host_run::host_output posted = host_run::post_document(folder / "stored.json", "", folder, folder / "shared");
+    EXPECT_EQ(posted.exit_code, 1);
+    EXPECT_EQ(posted.err, named + "torvane-host: operation 1 does not regenerate; posted without it\n");
+    const host_run::host_output regen = host_run::run_captured(
+        std::string(torvane_test::bin_dir()) + "/torvane-host regen '" + (folder / "stored.json").string() + "' 1", folder);
+    EXPECT_EQ(regen.exit_code, 1);
+    EXPECT_EQ(regen.err, named + "torvane-host: operation 1 does not regenerate\n");
+}
+
 }  // namespace edit_ok_checks_test
