@@ -44,6 +44,16 @@ void type_into(Json::Value& steps, int row, const std::string& text)
     steps.append(on_control("type", row, text.c_str()));
 }
 
+// The Cycle page's geometry tree menu, its entry `choice` chosen.
+Json::Value tree_menu(const char* choice)
+{
+    Json::Value steps(Json::arrayValue);
+    steps.append(on_control("tab", 1272, "Cycle"));
+    steps.append(on_control("right_click", 1971));
+    steps.append(menu_choice(choice));
+    return steps;
+}
+
 struct refused_row {
     int row;               // 11000 plus the row's place on the Cycle page
     const char* typed;     // the value that fails its check
@@ -156,10 +166,7 @@ TEST_F(EditOkChecks, AFailingHeightOrSizeIsRefusedByNameAndAValueThatMovesSavesA
 TEST_F(EditOkChecks, ABulkEditThatLeavesTheCyclesNoMovesIsRefusedForEach)
 {
     const Json::Value document = document_edits::scratch_example("renishaw_features.json", folder);
-    Json::Value steps(Json::arrayValue);
-    steps.append(on_control("tab", 1272, "Cycle"));
-    steps.append(on_control("right_click", 1971));
-    steps.append(menu_choice("Bundle Edit"));
+    Json::Value steps = tree_menu("Bundle Edit");
     for (int row = 0; row < 6; ++row) {
         Json::Value mark = on_control("click_cell", 1515);
         mark["row"] = row;
@@ -191,10 +198,7 @@ TEST_F(EditOkChecks, ABulkEditThatLeavesTheCyclesNoMovesIsRefusedForEach)
 TEST_F(EditOkChecks, RemovingTheOnlyCycleAndPickingAgainIsRefusedUntilItMoves)
 {
     const Json::Value document = document_edits::scratch_example("heidenhain_datum.json", folder);
-    Json::Value steps(Json::arrayValue);
-    steps.append(on_control("tab", 1272, "Cycle"));
-    steps.append(on_control("right_click", 1971));
-    steps.append(menu_choice("Remove selected cycle"));
+    Json::Value steps = tree_menu("Remove selected cycle");
     steps.append(on_control("click", 4));
     script_steps::append_feature_pick(steps, "Select arcs", {2});
     steps.append(on_control("click", 4));
