@@ -57,7 +57,7 @@ Json::Value tree_menu(const char* choice)
 struct refused_row {
     int row;               // 11000 plus the row's place on the Cycle page
     const char* typed;     // the value that fails its check
-    const char* restored;  // the row's stored value, typed back after the box
+    const char* restored;  // a value the row takes, typed after the box
     std::string why;
 };
 
@@ -104,22 +104,26 @@ TEST_F(EditOkChecks, AFailingHeightOrSizeIsRefusedByNameAndAValueThatMovesSavesA
         {"renishaw_surface.json", 2, "Point One Axis (O9811)", heights(11006, 11004, "10", "0"), 11006, "15"},
         {"renishaw_calibration.json", 2, "Calibrating the probe's length (O9801K=1)", heights(11003, 11002, "10", "0"),
          11003, "15"},
-        {"renishaw_lathe_fanuc.json", 1, "Diameter Inside 4-points (O9814)", heights(11005, 11003, "20", "-5"), 11005,
-         "25"},
+        {"renishaw_lathe_fanuc.json", 1, "Diameter Inside 4-points (O9814)",
+         with(heights(11005, 11003, "20", "-5"), {{11002, "0", "20", "\"Diameter\" 0 is not above 0"}}), 11005, "25"},
         {"siemens_hole.json", 1, "Hole",
          with(heights(11005, 11003, "20", "-12"), {{11002, "0", "30", "\"Hole diameter\" 0 is not above 0"}}), 11005, "25"},
         {"blum_fanuc.json", 1, "Angle measurement in the X/Y plane", heights(11008, 11006, "20", "-5"), 11008, "25"},
-        {"dmg_mori_fanuc.json", 1, "Width Outside", heights(11006, 11004, "20", "-5"), 11006, "25"},
+        {"dmg_mori_fanuc.json", 1, "Width Outside",
+         with(heights(11006, 11004, "20", "-5"), {{11003, "0", "20", "\"Width\" 0 is not above 0"}}), 11006, "25"},
         {"dmg_mori_heidenhain.json", 1, "CYCL DEF 393 TPC MEASURE CENTER OF ROTATION",
          {{11004, "0", "20", "\"Q355 ;Diameter\" 0 is not above 0"},
           {11005, "0", "5", "\"Q357 ;Safety distance\" 0 is not above 0"}},
          11005, "3"},
-        {"marposs_fanuc_lathe.json", 1, "Width Outside (O9612)", heights(11006, 11004, "20", "-2"), 11006, "25"},
-        {"makino_bore_web.json", 1, "Diameter Inside 4-Points", heights(11007, 11003, "20", "-10"), 11007, "25"},
+        {"marposs_fanuc_lathe.json", 1, "Width Outside (O9612)",
+         with(heights(11006, 11004, "20", "-2"), {{11002, "0", "20", "\"Width\" 0 is not above 0"}}), 11006, "25"},
+        {"makino_bore_web.json", 1, "Diameter Inside 4-Points",
+         with(heights(11007, 11003, "20", "-10"), {{11002, "0", "20", "\"Diameter\" 0 is not above 0"}}), 11007, "25"},
         {"millplus_datum_inspection.json", 1, "G621 Position measurement", heights(11006, 11002, "20", "0"), 11006,
          "25"},
         {"okuma_osp.json", 1, "Point One Axis", heights(11006, 11004, "20", "0"), 11006, "25"},
-        {"kinetic_control_web_point.json", 1, "Width Outside", heights(11006, 11004, "20", "-5"), 11006, "25"},
+        {"kinetic_control_web_point.json", 1, "Width Outside",
+         with(heights(11006, 11004, "20", "-5"), {{11003, "0", "20", "\"Width\" 0 is not above 0"}}), 11006, "25"},
         {"roeders_rms6.json", 1, "SLINE", heights(11009, 11002, "20", "-5", "CLEARANCE HEIGHT", "Z1"), 11009, "25"},
         {"shop_control_point.json", 2, "Point Check",
          heights(11006, 11002, "20", "-5", "Clearance Height", "Measuring Height"), 11006, "25"},
@@ -129,7 +133,7 @@ TEST_F(EditOkChecks, AFailingHeightOrSizeIsRefusedByNameAndAValueThatMovesSavesA
         const fs::path at = folder / f.example;
         fs::create_directories(at);
         const Json::Value document = document_edits::scratch_example(f.example, at);
-        // Each failing value typed and OK: its box; the stored value typed back before the next.
+        // Each failing value typed and OK: its box; a value the row takes typed before the next.
         Json::Value steps(Json::arrayValue);
         steps.append(on_control("tab", 1272, "Cycle"));
         std::string boxes;

@@ -1,5 +1,6 @@
 #include "probing/cnc_definition/makino/circle_family.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/circle.h"
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
@@ -85,6 +86,8 @@ bool circle_touches(const probe_cycle& cycle, const circle_slots& slots, toolpat
                     const std::vector<double>& angles)
 {
     if (!clearance_above(slots.measuring_height, slots.clearance_height))
+        return false;
+    if (!cycle::distance_above_zero(slots.diameter))
         return false;
     const double r = probe_radius(cycle);
     const bool outside = is_outside_circle(cycle);

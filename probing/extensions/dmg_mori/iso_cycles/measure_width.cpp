@@ -1,6 +1,7 @@
 #include "probing/extensions/dmg_mori/iso_cycles/measure_width.h"
 
 #include "probing/cnc_definition/makino/web_family.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/probe_nci_writer.h"
@@ -120,6 +121,8 @@ void measure_width::on_geometry_updated(bool changed_by_user)
 bool measure_width::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(measuring_height, clearance_height))
+        return false;
+    if (!cycle::distance_above_zero(width))
         return false;
     const double r = probe_radius(*this);
     const bool web = outside();
