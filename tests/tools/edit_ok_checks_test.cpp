@@ -227,6 +227,46 @@ TEST_F(EditOkChecks, RemovingTheOnlyCycleAndPickingAgainIsRefusedUntilItMoves)
         << posted.out;
 }
 
+// The operation examples/mill_turn_axis_combination.json makes, opened again: a mill-turn
+// operation's feature is picked again only after its cycle is removed, through the axis
+// combination list; with the clearance the pick gives, at the measuring height, OK is refused by
+// name, and the clearance typed saves an operation that posts.
+TEST_F(EditOkChecks, AMillTurnRepickIsRefusedUntilItsClearanceIsTyped)
+{
+    const Json::Value example = document_edits::scratch_example("mill_turn_axis_combination.json", folder);
+    const host_run::host_output made =
+        window_run::run(folder, "mill_turn_axis_combination.json", example, example["script"], "m_main", folder / "shared");
+    ASSERT_EQ(made.exit_code, 0) << made.err;
+    Json::Value document = host_run::read_json(folder / "OUT.json");
+    Json::Value steps = tree_menu("Remove selected cycle");
+    steps.append(on_control("right_click", 1971));
+    steps.append(menu_choice("Select points"));
+    Json::Value combination = on_control("click_cell", 8051);
+    combination["row"] = 0;
+    combination["column"] = 0;
+    steps.append(combination);
+    steps.append(on_control("click", 1));
+    Json::Value point(Json::objectValue);
+    point["kind"] = "pick_entity";
+    point["entity"] = 2;
+    steps.append(point);
+    steps.append(on_control("click", 4));
+    host_run::host_output ran = edit(folder, "made.json", document, steps, 2);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, refused + "The cycle 'Point One Axis (O9811)' (cut 2) makes no toolpath: " +
+                           not_above("Clearance height", "-5", "Measuring height", "-5") + ".\n");
+    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+              window_run::stored_sections(document, folder));
+    type_into(steps, 11006, "20");
+    steps.append(on_control("click", 4));
+    ran = edit(folder, "made.json", document, steps, 2);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    const host_run::host_output posted = host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
+    EXPECT_EQ(posted.exit_code, 0) << posted.err;
+    EXPECT_EQ(posted.err, "");
+    EXPECT_NE(posted.out.find("G65 P9811 Z-5.\n"), std::string::npos) << posted.out;
+}
+
 // examples/renishaw_features.json given two parallel lines at 30 and at 45 degrees; operation 2's
 // width picked again on them, then Cancel: the document saves as it was, without the plane and
 // the view of the turned frame the pick made.
