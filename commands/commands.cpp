@@ -92,7 +92,8 @@ bool regenerate_current_operation()
             }
         toolpath path;
         std::vector<std::wstring> named;
-        const bool built = operation->build_toolpath(path, &named) && probing::cam::WriteProbingNci(operation->id, path);
+        const bool built =
+            operation->build_toolpath(path, &named) && probing::cam::WriteProbingNci(operation->id, path);
         // What the post or the host then leaves out is named by the reasons its cycles gave.
         if (!built && !named.empty()) {
             std::wstring text = utility::format(probing::translate_format(L"The operation '%s' does not regenerate:"),

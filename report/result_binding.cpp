@@ -78,7 +78,8 @@ void keep_binding(Json::Value& entry, const probing::probe_cycle& cycle)
     if (!annotate_result(annotated, fresh, cycle.geometry(), context))
         return;
     Json::Value& attributes = entry["attributes"];
-    for (const char* key : {"coordinate", "coordinate_extended", "nominal_value"})
+    // The measured texts too: an entry that no longer binds still prints what was measured.
+    for (const char* key : {"coordinate", "coordinate_extended", "nominal_value", "measured", "measured_extended"})
         attributes[key] = fresh[key];
     for (const char* key : {"type", "plane"})
         attributes["geo"][key] = fresh["geo"][key];

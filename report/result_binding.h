@@ -41,9 +41,9 @@ annotation_context context_of(const probing::probe_cycle& cycle, int op_id, int 
 // that now gives `fresh`: the same nominal texts and value, geometry kind and plane. An entry
 // without them (a set read before they were kept) binds to any cycle of its strategy.
 bool binds_stored_annotation(const Json::Value& stored, const Json::Value& fresh);
-// Keeps in the entry's "attributes" what binds_stored_annotation compares, as `cycle` (which
-// measured it, now at its cut) gives them, so that a set never shown binds as a shown one does.
-// The cycle's geometry may move, as the annotation moves it.
+// Keeps in the entry's "attributes" what binds_stored_annotation compares, and the measured
+// texts, as `cycle` (which measured it, now at its cut) gives them, so that a set never shown
+// binds as a shown one does. The cycle's geometry may move, as the annotation moves it.
 void keep_binding(Json::Value& entry, const probing::probe_cycle& cycle);
 
 // Whether the entry is shown as the result of a cycle of the document: false for one the

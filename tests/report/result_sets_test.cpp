@@ -106,7 +106,7 @@ TEST_F(ResultSetsTest, ASetIsStoredAsItsStyledTextUnderItsHeadersGuid)
                                  "               \"index\" : 0,\n"
                                  "               \"r\" : 0.0\n"
                                  "            },\n"
-                                 // What binds the entry to the cycle that measured it.
+                                 // What binds the entry to the cycle that measured it, and what it measured.
                                  "            \"coordinate\" : \"Y: 2\",\n"
                                  "            \"coordinate_extended\" : \"X: 1 Y: 2 Z: 3\",\n"
                                  "            \"geo\" : {\n"
@@ -114,6 +114,8 @@ TEST_F(ResultSetsTest, ASetIsStoredAsItsStyledTextUnderItsHeadersGuid)
                                  "               \"type\" : 1\n"
                                  "            },\n"
                                  "            \"highlighted\" : true,\n"
+                                 "            \"measured\" : \"Y: 1.9875\",\n"
+                                 "            \"measured_extended\" : \"X: 1 Y: 1.9875 Z: 3\",\n"
                                  "            \"name\" : \"\",\n"
                                  "            \"nominal_value\" : 0.0,\n"
                                  "            \"op_number\" : 0\n"

@@ -107,7 +107,8 @@ TEST_F(EditOkChecks, AFailingHeightOrSizeIsRefusedByNameAndAValueThatMovesSavesA
         {"renishaw_lathe_fanuc.json", 1, "Diameter Inside 4-points (O9814)",
          with(heights(11005, 11003, "20", "-5"), {{11002, "0", "20", "\"Diameter\" 0 is not above 0"}}), 11005, "25"},
         {"siemens_hole.json", 1, "Hole",
-         with(heights(11005, 11003, "20", "-12"), {{11002, "0", "30", "\"Hole diameter\" 0 is not above 0"}}), 11005, "25"},
+         with(heights(11005, 11003, "20", "-12"), {{11002, "0", "30", "\"Hole diameter\" 0 is not above 0"}}), 11005,
+         "25"},
         {"blum_fanuc.json", 1, "Angle measurement in the X/Y plane", heights(11008, 11006, "20", "-5"), 11008, "25"},
         {"dmg_mori_fanuc.json", 1, "Width Outside",
          with(heights(11006, 11004, "20", "-5"), {{11003, "0", "20", "\"Width\" 0 is not above 0"}}), 11006, "25"},
@@ -189,8 +190,8 @@ TEST_F(EditOkChecks, ABulkEditThatLeavesTheCyclesNoMovesIsRefusedForEach)
                                {"Corner Outside (O9816)", "-3"},          {"PCD Bore (O9819)", "-5"}};
     for (int cut = 1; cut <= 6; ++cut)
         expected += "The cycle '" + std::string(cycles[cut - 1][0]) + "' (cut " + std::to_string(cut) +
-                    ") makes no toolpath: " + not_above("Clearance height", "-30", "Measuring height", cycles[cut - 1][1]) +
-                    ".\n";
+                    ") makes no toolpath: " +
+                    not_above("Clearance height", "-30", "Measuring height", cycles[cut - 1][1]) + ".\n";
     EXPECT_EQ(ran.err, expected);
     EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
               window_run::stored_sections(document, folder));
@@ -234,8 +235,8 @@ TEST_F(EditOkChecks, RemovingTheOnlyCycleAndPickingAgainIsRefusedUntilItMoves)
 TEST_F(EditOkChecks, AMillTurnRepickIsRefusedUntilItsClearanceIsTyped)
 {
     const Json::Value example = document_edits::scratch_example("mill_turn_axis_combination.json", folder);
-    const host_run::host_output made =
-        window_run::run(folder, "mill_turn_axis_combination.json", example, example["script"], "m_main", folder / "shared");
+    const host_run::host_output made = window_run::run(folder, "mill_turn_axis_combination.json", example,
+                                                       example["script"], "m_main", folder / "shared");
     ASSERT_EQ(made.exit_code, 0) << made.err;
     Json::Value document = host_run::read_json(folder / "OUT.json");
     Json::Value steps = tree_menu("Remove selected cycle");
@@ -330,14 +331,16 @@ TEST_F(EditOkChecks, ThePostAndRegenNameWhyTheyLeaveAnOperationOut)
     data["1"]["parameters"]["Q260"]["value"] = -30.0;
     stored_operations::replace(document, 1, stored_operations::written(data));
     document_edits::save(document, folder / "stored.json");
-    const std::string named = "Torvane Probing: The operation 'TCH PROBE 412 DATUM INSIDE CIRCLE' does not regenerate:\n"
-                              "The cycle 'TCH PROBE 412 DATUM INSIDE CIRCLE' (cut 1) makes no toolpath: " +
+    const std::string named = "Torvane Probing: The operation 'TCH PROBE 412 DATUM INSIDE CIRCLE' does not "
+                              "regenerate:\nThe cycle 'TCH PROBE 412 DATUM INSIDE CIRCLE' (cut 1) makes no toolpath: " +
                               not_above("Q260 ;CLEARANCE HEIGHT", "-30", "Q261 ;MEASURING HEIGHT", "-10") + ".\n";
     const host_run::host_output posted = host_run::post_document(folder / "stored.json", "", folder, folder / "shared");
     EXPECT_EQ(posted.exit_code, 1);
     EXPECT_EQ(posted.err, named + "torvane-host: operation 1 does not regenerate; posted without it\n");
-    const host_run::host_output regen = host_run::run_captured(
-        std::string(torvane_test::bin_dir()) + "/torvane-host regen '" + (folder / "stored.json").string() + "' 1", folder);
+    const host_run::host_output regen = host_run::run_captured(std::string(torvane_test::bin_dir()) +
+                                                                   "/torvane-host regen '" +
+                                                                   (folder / "stored.json").string() + "' 1",
+                                                               folder);
     EXPECT_EQ(regen.exit_code, 1);
     EXPECT_EQ(regen.err, named + "torvane-host: operation 1 does not regenerate\n");
 }

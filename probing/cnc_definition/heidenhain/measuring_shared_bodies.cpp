@@ -43,7 +43,9 @@ double noted_safety_distance(const cycle::parameter_ptr& setup_clearance, double
 
 double safety_distance(const probe_cycle& cycle, const cycle::parameter_ptr& setup_clearance)
 {
-    double distance = (setup_clearance ? setup_clearance->value.to_double() : 0.0) + cycle.operation_tool.effective_radius();
+    double distance = cycle.operation_tool.effective_radius();
+    if (setup_clearance)
+        distance += setup_clearance->value.to_double();
     if (const ProbingApplication* app = probing_app())
         distance += app->settings.simulation_value;
     return noted_safety_distance(setup_clearance, distance);

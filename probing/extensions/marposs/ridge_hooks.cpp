@@ -67,8 +67,7 @@ bool web_toolpath(const probe_cycle& cycle, toolpath& path, const ridge_roles& r
 {
     if (!cycle::clearance_above(roles.meas_height, roles.clearance_height))
         return false;
-    if (!cycle::distance_above_zero(roles.width))
-        return false;
+    cycle::note_size_not_above_zero(roles.width);
     const double r = cycle.operation_tool.effective_radius();
     return path.measure_ridge(centre_of(roles), angle_of(roles), real(roles.width), 0.0,
                               real(roles.safety_distance) + r, real(roles.clearance_height) + r, false, true, true);
@@ -78,8 +77,7 @@ bool pocket_toolpath(const probe_cycle& cycle, toolpath& path, const ridge_roles
 {
     if (!cycle::clearance_above(roles.meas_height, roles.clearance_height))
         return false;
-    if (!cycle::distance_above_zero(roles.width))
-        return false;
+    cycle::note_size_not_above_zero(roles.width);
     const double r = cycle.operation_tool.effective_radius();
     const bool safety_on = roles.safety_distance && roles.safety_distance->enabled;
     return path.measure_ridge(centre_of(roles), angle_of(roles), real(roles.width), 0.0,

@@ -5,10 +5,10 @@
 #include "probing/cnc_definition/siemens.h"
 #include "probing/cnc_definition/siemens/controller_access.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
 #include "probing/output/toolpath_refusal.h"
-#include "probing/output/touch_steps.h"
 #include "probing/rework_tool_parameter.h"
 
 namespace probing::siemens_detail {
@@ -178,9 +178,7 @@ bool measure_circle_touches(probe_cycle& cycle, const feature_parameters& p, too
                             const std::vector<double>& angles, bool outside, bool keep_down, bool through_center,
                             bool circular_transition)
 {
-    // A diameter not above 0 is named by its row, before the touches refuse it.
-    if (p.size && !(real(p.size) > touch_steps::tolerance))
-        note_distance_refusal(*p.size);
+    cycle::note_size_not_above_zero(p.size);
     toolpath::positions recorded;
     const bool made = path.measure_circle_with_points(
         feature_centre(p), real(p.size), angles, safety_distance(cycle, p, outside),

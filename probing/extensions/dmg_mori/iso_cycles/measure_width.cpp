@@ -122,8 +122,7 @@ bool measure_width::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(measuring_height, clearance_height))
         return false;
-    if (!cycle::distance_above_zero(width))
-        return false;
+    cycle::note_size_not_above_zero(width);
     const double r = probe_radius(*this);
     const bool web = outside();
     const double approach = web || safety_distance->enabled ? real(safety_distance) + r : 1.5 * r;
