@@ -78,6 +78,27 @@ protected:
         return window_run::run(at, example, document, steps, "m_param", at / "shared",
                                "--operation " + std::to_string(operation));
     }
+    // `steps` end in a refused OK with `boxes`, nothing stored; `row` typed with `value` and OK
+    // then save an operation whose post holds `call`.
+    void expect_refused_then_posted(const char* example, const Json::Value& document, Json::Value steps,
+                                    int operation, const std::string& boxes, int row, const char* value,
+                                    const std::string& call) const
+    {
+        host_run::host_output ran = edit(folder, example, document, steps, operation);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, boxes);
+        EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+                  window_run::stored_sections(document, folder));
+        type_into(steps, row, value);
+        steps.append(on_control("click", 4));
+        ran = edit(folder, example, document, steps, operation);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        const host_run::host_output posted =
+            host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
+        EXPECT_EQ(posted.exit_code, 0) << posted.err;
+        EXPECT_EQ(posted.err, "");
+        EXPECT_NE(posted.out.find(call), std::string::npos) << posted.out;
+    }
 };
 
 // The first probing operation of an example of every family with a height check: its clearance
@@ -227,23 +248,12 @@ TEST_F(EditOkChecks, RemovingTheOnlyCycleAndPickingAgainIsRefusedUntilItMoves)
     steps.append(on_control("click", 4));
     const std::string cycle = "TCH PROBE 412 DATUM INSIDE CIRCLE";
     const std::string fresh = refused + "The cycle '" + cycle + "' (cut 2) makes no toolpath: ";
-    host_run::host_output ran = edit(folder, "heidenhain_datum.json", document, steps, 1);
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.err, fresh + "it has no tool plane: pick its feature or its tool plane.\n" + fresh +
-                           not_above("Q260 ;CLEARANCE HEIGHT", "-10", "Q261 ;MEASURING HEIGHT", "-10") + ".\n");
-    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
-              window_run::stored_sections(document, folder));
-    // The clearance typed above it: saved, and the post holds the new ring.
-    type_into(steps, 11007, "20");
-    steps.append(on_control("click", 4));
-    ran = edit(folder, "heidenhain_datum.json", document, steps, 1);
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    const host_run::host_output posted = host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
-    EXPECT_EQ(posted.exit_code, 0) << posted.err;
-    EXPECT_EQ(posted.err, "");
-    EXPECT_NE(posted.out.find("TCH PROBE 412 DATUM INSIDE CIRCLE ~\n Q321  =       +50. ;CENTER IN 1ST AXIS ~\n"),
-              std::string::npos)
-        << posted.out;
+    // The clearance typed above it then saves, and the post holds the new ring.
+    expect_refused_then_posted("heidenhain_datum.json", document, steps, 1,
+                               fresh + "it has no tool plane: pick its feature or its tool plane.\n" + fresh +
+                                   not_above("Q260 ;CLEARANCE HEIGHT", "-10", "Q261 ;MEASURING HEIGHT", "-10") +
+                                   ".\n",
+                               11007, "20", cycle + " ~\n Q321  =       +50. ;CENTER IN 1ST AXIS ~\n");
 }
 
 // The operation examples/mill_turn_axis_combination.json makes, opened again: a mill-turn
@@ -256,7 +266,7 @@ TEST_F(EditOkChecks, AMillTurnRepickIsRefusedUntilItsClearanceIsTyped)
     const host_run::host_output made = window_run::run(folder, "mill_turn_axis_combination.json", example,
                                                        example["script"], "m_main", folder / "shared");
     ASSERT_EQ(made.exit_code, 0) << made.err;
-    Json::Value document = host_run::read_json(folder / "OUT.json");
+    const Json::Value document = host_run::read_json(folder / "OUT.json");
     Json::Value steps = tree_menu("Remove selected cycle");
     steps.append(on_control("right_click", 1971));
     steps.append(menu_choice("Select points"));
@@ -270,20 +280,10 @@ TEST_F(EditOkChecks, AMillTurnRepickIsRefusedUntilItsClearanceIsTyped)
     point["entity"] = 2;
     steps.append(point);
     steps.append(on_control("click", 4));
-    host_run::host_output ran = edit(folder, "made.json", document, steps, 2);
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.err, refused + "The cycle 'Point One Axis (O9811)' (cut 2) makes no toolpath: " +
-                           not_above("Clearance height", "-5", "Measuring height", "-5") + ".\n");
-    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
-              window_run::stored_sections(document, folder));
-    type_into(steps, 11006, "20");
-    steps.append(on_control("click", 4));
-    ran = edit(folder, "made.json", document, steps, 2);
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    const host_run::host_output posted = host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
-    EXPECT_EQ(posted.exit_code, 0) << posted.err;
-    EXPECT_EQ(posted.err, "");
-    EXPECT_NE(posted.out.find("G65 P9811 Z-5.\n"), std::string::npos) << posted.out;
+    expect_refused_then_posted("made.json", document, steps, 2,
+                               refused + "The cycle 'Point One Axis (O9811)' (cut 2) makes no toolpath: " +
+                                   not_above("Clearance height", "-5", "Measuring height", "-5") + ".\n",
+                               11006, "20", "G65 P9811 Z-5.\n");
 }
 
 // examples/renishaw_features.json given two parallel lines at 30 and at 45 degrees; operation 2's
