@@ -286,24 +286,31 @@ TEST_F(EditOkChecks, AMillTurnRepickIsRefusedUntilItsClearanceIsTyped)
                                11006, "20", "G65 P9811 Z-5.\n");
 }
 
-// examples/renishaw_features.json given two parallel lines at 30 and at 45 degrees; operation 2's
-// width picked again on them, then Cancel: the document saves as it was, without the plane and
-// the view of the turned frame the pick made.
+// examples/renishaw_features.json given two lines at 30 or at 45 degrees; operation 2's width
+// picked again on two parallel ones, or its corner (cut 5, the tree's fifth item) on two that
+// cross, then Cancel: the document saves as it was, without the plane and the view of the turned
+// frame the pick made.
 TEST_F(EditOkChecks, ACancelAfterARepickLeavesTheDocumentAsItWas)
 {
-    for (const double degrees : {30.0, 45.0}) {
-        SCOPED_TRACE(degrees);
+    const struct {
+        double degrees;
+        bool crossing;
+        int tree_item;  // the tree item clicked first, from 0; -1: the current cycle, the width
+    } cases[] = {{30.0, false, -1}, {45.0, false, -1}, {30.0, true, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.degrees) + (c.crossing ? " crossing" : ""));
         Json::Value document = document_edits::scratch_example("renishaw_features.json", folder);
         ASSERT_FALSE(document.isMember("planes"));
         ASSERT_FALSE(document.isMember("views"));
         const int first = document_edits::next_entity_id(document);
-        const double turn = degrees * std::acos(-1.0) / 180.0, c = std::cos(turn), s = std::sin(turn);
         for (int i = 0; i < 2; ++i) {
-            const double x = 10 - 20 * i * s, y = 10 + 20 * i * c;
-            document["entities"].append(document_edits::line_entity(first + i, x, y, x + 60 * c, y + 60 * s, -5));
+            const double turn = (c.degrees + (c.crossing ? 90.0 * i : 0.0)) * std::acos(-1.0) / 180.0;
+            const double dx = std::cos(turn), dy = std::sin(turn);
+            const double x = c.crossing ? 100 : 10 - 20 * i * dy, y = c.crossing ? 100 : 10 + 20 * i * dx;
+            document["entities"].append(document_edits::line_entity(first + i, x, y, x + 40 * dx, y + 40 * dy, -5));
         }
         Json::Value steps(Json::arrayValue);
-        script_steps::append_feature_pick(steps, "Select lines", {first, first + 1});
+        script_steps::append_feature_pick(steps, "Select lines", {first, first + 1}, c.tree_item);
         steps.append(on_control("click", 2));
         const host_run::host_output ran = edit(folder, "renishaw_features.json", document, steps, 2);
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
