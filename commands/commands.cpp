@@ -4,14 +4,17 @@
 #include "app/message_box.h"
 #include "app/preferences.h"
 #include "app/translator.h"
+#include "cam/operation_groups.h"
 #include "commands/operation_dialog.h"
 #include "operations/cam_operation.h"
 #include "operations/nci_toolpath.h"
 #include "operations/output/output_generation.h"
 #include "operations/probing_operation.h"
 #include "probing/output/toolpath.h"
+#include "utility/format.h"
 
 #include <torvane/operation.h>
+#include <torvane/record_fields.h>
 
 namespace {
 
@@ -28,6 +31,13 @@ public:
 private:
     OperationManager& manager_;
 };
+
+// An operation's name as the host's operation list shows it.
+std::wstring shown_name(int id)
+{
+    const ::operation* record = probing::cam::FindHostOperation(id);
+    return record ? host::get_text(record->name) : std::to_wstring(id);
+}
 
 }  // namespace
 
@@ -46,7 +56,8 @@ void edit_current_operation()
         app.operation_manager.current_id = cur_op.op_id;
         if (!app.operation_manager.load_current_operation())
             return false;
-        return open_operation_dialog(app.current_operation_kind());
+        // A Cancel after a pick leaves the document as it was: the planes the pick made go too.
+        return open_operation_dialog(app.current_operation_kind(), [] {});
     });
 }
 
@@ -80,7 +91,17 @@ bool regenerate_current_operation()
                 return false;
             }
         toolpath path;
-        const bool built = operation->build_toolpath(path) && probing::cam::WriteProbingNci(operation->id, path);
+        std::vector<std::wstring> named;
+        const bool built =
+            operation->build_toolpath(path, &named) && probing::cam::WriteProbingNci(operation->id, path);
+        // What the post or the host then leaves out is named by the reasons its cycles gave.
+        if (!built && !named.empty()) {
+            std::wstring text = utility::format(probing::translate_format(L"The operation '%s' does not regenerate:"),
+                                                shown_name(operation->id));
+            for (const std::wstring& line : named)
+                text += L"\n" + line;
+            probing::message_box(L"Torvane Probing", text);
+        }
         if (app.mill_turn)
             operation->regenerate_companion();
         // The post writes the operation as its data reads, not as building the toolpath left it.

@@ -4,7 +4,6 @@
 #include "app/cycle_menu.h"
 #include "app/message_box.h"
 #include "app/translator.h"
-#include "cam/host_planes.h"
 #include "commands/commands.h"
 #include "commands/operation_dialog.h"
 #include "operations/probing_operation.h"
@@ -31,18 +30,7 @@ bool removing_on_throw(OperationManager& manager, int created_id, Step&& step)
 // picks made, so the document stays as it was.
 bool run_new_operation_panel(OperationManager& manager, int created_id, int kind)
 {
-    const std::set<long> planes = probing::cam::ListedPlaneIds();
-    try {
-        if (open_operation_dialog(kind))
-            return true;
-    } catch (...) {
-        manager.abandon_new_operation(created_id);
-        probing::cam::RemovePlanesAddedSince(planes);
-        throw;
-    }
-    manager.abandon_new_operation(created_id);
-    probing::cam::RemovePlanesAddedSince(planes);
-    return false;
+    return open_operation_dialog(kind, [&] { manager.abandon_new_operation(created_id); });
 }
 
 // The chosen cycle made for the kind and given to the current probing operation; false when

@@ -125,8 +125,9 @@ public:
     void set_goto_option_comment(const std::wstring& text);
 
     // One section per cycle with the toolpath flag; false without cycles, for a cycle without
-    // a tool plane or when a cycle's moves fail.
-    bool build_toolpath(toolpath& path);
+    // a tool plane or when a cycle's moves fail. `named`, when given, gets the toolpath_refusals
+    // lines of the cycles whose refusal a check named (their row and value, or no tool plane).
+    bool build_toolpath(toolpath& path, std::vector<std::wstring>* named = nullptr);
     // Why the whole toolpath cannot be built: one line for each cycle that makes none, or whose
     // values a check refused while it still built (its output still written), in cut order,
     // naming the cycle and the check that refused it; empty when every cycle makes its.
@@ -177,8 +178,10 @@ private:
     void stamp(probe_cycle& cycle, int cut) const;
     void advance_next_cut();
     void refit_loaded_cycle(probe_cycle& cycle);
-    // `refusals`, when given, gets toolpath_refusals' lines.
-    bool build_sections(toolpath& path, bool current_only, std::vector<std::wstring>* refusals = nullptr);
+    // `refusals`, when given, gets toolpath_refusals' lines; with `named_only` only those that
+    // name why.
+    bool build_sections(toolpath& path, bool current_only, std::vector<std::wstring>* refusals = nullptr,
+                        bool named_only = false);
 
     int preview_batches_ = 0;
     bool preview_waiting_ = false;

@@ -21,7 +21,8 @@ std::wstring refused_cycle(const probe_cycle& cycle, int cut, const std::wstring
 
 }  // namespace
 
-bool operation::build_sections(toolpath& path, bool current_only, std::vector<std::wstring>* refusals)
+bool operation::build_sections(toolpath& path, bool current_only, std::vector<std::wstring>* refusals,
+                               bool named_only)
 {
     if (cycles.empty())
         return false;
@@ -61,13 +62,16 @@ bool operation::build_sections(toolpath& path, bool current_only, std::vector<st
         built = built && generated;
         // A check that refused the cycle's values refuses it here too where the cycle still
         // builds, its output still written.
-        if (refusals && (!generated || !refusal.why().empty()))
+        if (refusals && (!generated || !refusal.why().empty()) && !(named_only && refusal.why().empty()))
             refusals->push_back(refused_cycle(*cycle, cut, refusal.why()));
     }
     return built;
 }
 
-bool operation::build_toolpath(toolpath& path) { return build_sections(path, false); }
+bool operation::build_toolpath(toolpath& path, std::vector<std::wstring>* named)
+{
+    return build_sections(path, false, named, true);
+}
 
 bool operation::build_current_toolpath(toolpath& path) { return build_sections(path, true); }
 

@@ -74,16 +74,7 @@ Json::Value annotate_entry(const Json::Value& entry, bool deviation_format, anno
         geometry->collect_entity_refs(refs);
         ids.emplace();
         for (const auto& ref : refs) ids->insert(ref.first);
-        annotation_context context;
-        context.strategy = static_cast<int>(cycle->strategy().first);
-        context.icon = cycle->picture_id();
-        context.plane = cycle->plane_id();
-        context.op_number = cam::OperationPosition(key.first);
-        context.cut_id = key.second;
-        context.name = utility::to_utf8(cycle->display_name());
-        context.plane_frame = plane;
-        context.top_frame = cam::GetPlaneCoordinateSystem(1);
-        context.deviation_format = deviation_format;
+        const annotation_context context = context_of(*cycle, key.first, key.second, deviation_format);
         const Json::Value& stored = utility::json_member(entry, "attributes");
         Json::Value attributes = stored;
         if (annotate_result(result, attributes, geometry, context, non_finite)) {

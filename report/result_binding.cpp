@@ -1,11 +1,13 @@
 #include "report/result_binding.h"
 
 #include "app/application.h"
+#include "cam/host_planes.h"
 #include "cam/operation_groups.h"
 #include "operations/operation_manager.h"
 #include "operations/probing_operation.h"
 #include "probing/probe_cycle.h"
 #include "utility/json.h"
+#include "utility/text.h"
 
 namespace probing::measurement_results {
 
@@ -46,6 +48,41 @@ measured_by bind_result(const Json::Value& entry)
     if (cycle && strategy.isInt() && strategy.asInt() == static_cast<int>(cycle->strategy().first))
         found.cycle = cycle;
     return found;
+}
+
+annotation_context context_of(const probing::probe_cycle& cycle, int op_id, int cut, bool deviation_format)
+{
+    annotation_context context;
+    context.strategy = static_cast<int>(cycle.strategy().first);
+    context.icon = cycle.picture_id();
+    context.plane = cycle.plane_id();
+    context.op_number = cam::OperationPosition(op_id);
+    context.cut_id = cut;
+    context.name = utility::to_utf8(cycle.display_name());
+    context.plane_frame = cam::GetPlaneCoordinateSystem(cycle.plane_id());
+    context.top_frame = cam::GetPlaneCoordinateSystem(1);
+    context.deviation_format = deviation_format;
+    return context;
+}
+
+void keep_binding(Json::Value& entry, const probing::probe_cycle& cycle)
+{
+    const ProbingApplication* app = probing_app();
+    if (!app || !entry.isObject())
+        return;
+    Json::Value annotated = entry;
+    Json::Value fresh(Json::objectValue);
+    const annotation_context context = context_of(cycle, utility::json_int(entry, "op_id"),
+                                                  utility::json_int(entry, "cut_id"),
+                                                  app->settings.use_deviation_data_format);
+    if (!annotate_result(annotated, fresh, cycle.geometry(), context))
+        return;
+    Json::Value& attributes = entry["attributes"];
+    // The measured texts too: an entry that no longer binds still prints what was measured.
+    for (const char* key : {"coordinate", "coordinate_extended", "nominal_value", "measured", "measured_extended"})
+        attributes[key] = fresh[key];
+    for (const char* key : {"type", "plane"})
+        attributes["geo"][key] = fresh["geo"][key];
 }
 
 bool binds_stored_annotation(const Json::Value& stored, const Json::Value& fresh)

@@ -5,6 +5,8 @@
 // tells a later cycle at that cut from the one that measured.
 #pragma once
 
+#include "report/result_annotations.h"
+
 #include <json/value.h>
 
 #include <memory>
@@ -32,10 +34,17 @@ struct measured_by {
 // strategy the entry was read with (an entry without an integer "strategy" names none).
 measured_by bind_result(const Json::Value& entry);
 
+// What the annotation of a result of `cycle` (operation `op_id`, cut `cut`) is made with.
+annotation_context context_of(const probing::probe_cycle& cycle, int op_id, int cut, bool deviation_format);
+
 // Whether the annotation the entry holds (`stored`, its "attributes") was made for the cycle
 // that now gives `fresh`: the same nominal texts and value, geometry kind and plane. An entry
-// never annotated (no "geo" members) binds to any cycle of its strategy.
+// without them (a set read before they were kept) binds to any cycle of its strategy.
 bool binds_stored_annotation(const Json::Value& stored, const Json::Value& fresh);
+// Keeps in the entry's "attributes" what binds_stored_annotation compares, and the measured
+// texts, as `cycle` (which measured it, now at its cut) gives them, so that a set never shown
+// binds as a shown one does. The cycle's geometry may move, as the annotation moves it.
+void keep_binding(Json::Value& entry, const probing::probe_cycle& cycle);
 
 // Whether the entry is shown as the result of a cycle of the document: false for one the
 // annotation builder named deleted ("has_visual_display" false: its operation or its cycle is

@@ -83,6 +83,7 @@ bool accepted_kind(const std::string& extension)
 struct cycle_lookup {
     line_target target = line_target::no_operation;
     std::optional<int> strategy;
+    std::shared_ptr<probing::probe_cycle> cycle;
 };
 
 // The measuring strategy of the operation's cycle at `cut`: kinds 2 to 4 only, loaded anew,
@@ -94,9 +95,12 @@ cycle_lookup strategy_of(int op_id, int cut)
         return {};
     operation->set_current_cut(cut);
     operation->update_preview();
-    if (const auto cycle = operation->current_cycle())
-        return {line_target::cycle, static_cast<int>(cycle->strategy().first)};
-    return {line_target::no_cut, std::nullopt};
+    if (const auto cycle = operation->current_cycle()) {
+        // The geometry keep_binding moves lives in this loaded object only.
+        operation->reload = true;
+        return {line_target::cycle, static_cast<int>(cycle->strategy().first), cycle};
+    }
+    return {line_target::no_cut, std::nullopt, nullptr};
 }
 
 std::string time_text(const std::tm& parts, const char* format)
@@ -268,6 +272,8 @@ Json::Value parse_result_line(const std::string& line, const std::string& extens
     attributes["name"] = "";
     attributes["geo"] = Json::Value(Json::objectValue);
     entry["attributes"] = attributes;
+    if (found.cycle)
+        keep_binding(entry, *found.cycle);
     return entry;
 }
 

@@ -1,6 +1,7 @@
 #include "probing/cycle/height_checks.h"
 
 #include "probing/output/toolpath_refusal.h"
+#include "probing/output/touch_steps.h"
 
 namespace probing::cycle {
 
@@ -18,6 +19,12 @@ bool distance_above_zero(const parameter_ptr& distance)
         return true;
     note_distance_refusal(*distance);
     return false;
+}
+
+void note_size_not_above_zero(const parameter_ptr& size)
+{
+    if (size && !(size->value.to_double() > touch_steps::tolerance))
+        note_distance_refusal(*size);
 }
 
 }  // namespace probing::cycle

@@ -107,7 +107,10 @@ TEST_F(ResultFileTest, APointLineGivesTheKeysOfItsStrategyInLineOrder)
     EXPECT_EQ(attributes["highlighted"], true);
     EXPECT_EQ(attributes["op_number"], 0);
     EXPECT_EQ(attributes["name"], "");
-    EXPECT_TRUE(attributes["geo"].isObject() && attributes["geo"].empty());
+    // What binds the entry to its cycle: the point's kind and plane, its nominal.
+    EXPECT_EQ(attributes["geo"]["type"], 1);
+    EXPECT_EQ(attributes["geo"]["plane"], 1);
+    EXPECT_TRUE(attributes.isMember("coordinate"));
     EXPECT_EQ(attributes["color"]["index"], 0);
     for (const char* channel : {"r", "g", "b"})
         EXPECT_TRUE(attributes["color"][channel].isDouble());

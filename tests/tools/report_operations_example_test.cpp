@@ -564,4 +564,26 @@ TEST_F(ReportOperationsExample, AnOperationRowsValueThatTurnsAResultsBandUpsideD
     }
 }
 
+// The example's stored set, never shown: its hole at cut 1 given another nominal diameter through
+// m_param, then the report: the entry does not bind to the cycle now at its cut, whose nominal
+// is not the one it was read with, and prints as deleted with the values the reader kept.
+TEST_F(ReportOperationsExample, ANeverShownSetBindsOnlyToTheCycleThatMeasuredIt)
+{
+    Json::Value document = document_edits::scratch_example("heidenhain_result_annotations.json", folder);
+    document["script"] = steps({R"({"kind": "tab", "control": 1272, "text": "Cycle"})",
+                                R"({"kind": "click", "control": 11002})",
+                                R"({"kind": "type", "control": 11002, "text": "30"})",
+                                R"({"kind": "click", "control": 4})"});
+    const host_output edited = run(document, "edited", "m_param --operation 1");
+    ASSERT_EQ(edited.exit_code, 0) << edited.err;
+    ASSERT_EQ(edited.err, "");
+    Json::Value changed = saved("edited");
+    changed["script"] = print_steps();
+    const host_output printing = run(changed, "printed");
+    ASSERT_EQ(printing.exit_code, 0) << printing.err;
+    const std::vector<std::string> printed_rows = rows(printed());
+    ASSERT_FALSE(printed_rows.empty()) << printed();
+    EXPECT_EQ(printed_rows[0], "- | Cycle deleted | D: 20 | D: 20.042 | -0.1 | 0.1 | 0.042") << printed();
+}
+
 }  // namespace report_operations_example_test

@@ -340,7 +340,7 @@ TEST_F(ResultAnnotationsExample, OpeningTheDisplayPageAnnotatesTheStoredSetAndKe
     std::string list_before, set_before, guid_before;
     stored_texts(original, list_before, set_before, guid_before);
     ASSERT_EQ(original["data_store"].size(), 2u);
-    EXPECT_EQ(set_before.find("\"coordinate\""), std::string::npos) << "the example's set is not annotated yet";
+    EXPECT_EQ(set_before.find("\"has_visual_display\""), std::string::npos) << "the example's set is not annotated yet";
 
     const std::filesystem::path saved = folder / "saved.json";
     const host_output ran = run(saved);

@@ -34,12 +34,22 @@ inline Json::Value menu_choice(const char* text, const std::vector<std::string>&
 }
 
 // On the operation panel's Cycle page, the pick `pick_menu` from the geometry tree's menu of
-// the entities `entities`, Escape ending it.
+// the entities `entities`, Escape ending it; with `tree_item` (from 0), that item of the tree
+// clicked first and the menu opened on it.
 inline void append_feature_pick(Json::Value& steps, const char* pick_menu,
-                                const std::vector<int>& entities)
+                                const std::vector<int>& entities, int tree_item = -1)
 {
     steps.append(on_control("tab", 1272, "Cycle"));
-    steps.append(on_control("right_click", 1971));
+    if (tree_item < 0) {
+        steps.append(on_control("right_click", 1971));
+    } else {
+        for (const char* kind : {"click", "right_click"}) {
+            Json::Value step = on_control(kind, 1971);
+            step["point"].append(20);
+            step["point"].append(9 + 16 * tree_item);
+            steps.append(step);
+        }
+    }
     steps.append(menu_choice(pick_menu));
     for (const int entity : entities) {
         Json::Value step(Json::objectValue);

@@ -220,12 +220,13 @@ void PanelDialog::OnOK()
     unhighlight_operation_geometry();
     ProbingApplication* app = probing_app();
     if (const auto operation = app ? app->operation_manager.current_operation() : nullptr) {
-        // A new operation's save regenerates it: a cycle that makes no toolpath would fail that
-        // after its data were stored, so nothing is stored, and the box says why.
+        // What is saved is regenerated and posted: a cycle that makes no toolpath would be left
+        // out after its data were stored, so nothing is stored, and the box says why. A result
+        // the pool had no variable left for would be refused at posting: so is its save. An
+        // existing operation OK leaves as it was is not stored again and refuses nothing.
         const auto probing_operation = app->current_probing_operation();
-        // A result the pool had no variable left for would be refused at posting: so is its save.
         std::vector<std::wstring> refusals;
-        if (probing_operation && operation->IsNew()) {
+        if (probing_operation && (operation->IsNew() || operation->Modified())) {
             refusals = probing_operation->toolpath_refusals();
             for (std::wstring& refusal : probing_operation->variable_refusals())
                 refusals.push_back(std::move(refusal));

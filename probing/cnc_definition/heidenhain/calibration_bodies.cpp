@@ -5,6 +5,7 @@
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_frame.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/circle.h"
 #include "probing/post_frame.h"
 #include "probing/probe_cycle.h"
@@ -123,7 +124,7 @@ std::vector<double> ring_angles(const ring_members& m)
 void prepare_ring_output(probe_cycle& cycle, const ring_members& m)
 {
     add_output_shift(cycle, {{m.center_x, 0}, {m.center_y, 1}, {m.measuring_height, 2}, {m.clearance_height, 2}});
-    fit_safety_distance(m.setup_clearance, touch_safety_distance(cycle, m.setup_clearance),
+    fit_safety_distance(m.setup_clearance, safety_distance(cycle, m.setup_clearance),
                         m.radius->value.to_double());
 }
 

@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/circle.h"
 #include "probing/probe_cycle.h"
 
@@ -56,7 +57,7 @@ bool circle_datum_touches(probe_cycle& cycle, const circle_datum_members& member
 {
     if (!circle_touches(cycle, members.circle, path, outside))
         return false;
-    return touch_top_point(members.top, touch_safety_distance(cycle, members.circle.setup_clearance),
+    return touch_top_point(members.top, safety_distance(cycle, members.circle.setup_clearance),
                            members.circle.clearance_height, path);
 }
 

@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
@@ -144,6 +145,7 @@ bool circle_touches(probe_cycle& cycle, const circle_members& m, toolpath& path,
 {
     if (!cycle::clearance_above(m.measuring_height, m.clearance_height))
         return false;
+    cycle::note_size_not_above_zero(m.diameter);
     const int n = touches(m);
     const double first = m.start_angle->value.to_double();
     const double step = m.stepping_angle->value.to_double();
@@ -153,7 +155,7 @@ bool circle_touches(probe_cycle& cycle, const circle_members& m, toolpath& path,
     const bool circular = !m.traverse_type || m.traverse_type->value.to_int() == 1;
     return path.measure_circle({m.center_x->value.to_double(), m.center_y->value.to_double(),
                                 m.measuring_height->value.to_double()},
-                               m.diameter->value.to_double(), angles, touch_safety_distance(cycle, m.setup_clearance),
+                               m.diameter->value.to_double(), angles, safety_distance(cycle, m.setup_clearance),
                                m.clearance_height->value.to_double(), m.rise_between->value.to_int() == 0, outside,
                                false, circular);
 }

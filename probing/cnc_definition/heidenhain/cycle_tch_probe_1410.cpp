@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
 
@@ -214,7 +215,7 @@ bool heidenhain::Cycle_TCH_PROBE_1410::on_generate_toolpath(toolpath& path)
     if (!positive)
         std::swap(first, second);
     return path.measure_edge_with_options(first, second, axis, positive,
-                                          heidenhain_detail::touch_safety_distance(*this, setup_clearance),
+                                          heidenhain_detail::safety_distance(*this, setup_clearance),
                                           clearance_height->value.to_double(), stay_low, false, false,
                                           clearance_at_ends, clearance_at_ends);
 }

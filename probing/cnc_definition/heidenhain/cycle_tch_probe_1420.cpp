@@ -99,7 +99,7 @@ bool heidenhain::Cycle_TCH_PROBE_1420::on_generate_toolpath(toolpath& path)
                                                                : utility::vector_3d{0, 0, -1};
     const bool forward = axis == 1 || axis == 2 || axis == 3;
     const auto& c = plane.coordinates;
-    const double distance = heidenhain_detail::safety_distance(*this, setup_clearance->value.to_double());
+    const double distance = heidenhain_detail::safety_distance(*this, setup_clearance);
     const double clearance = plane.clearance_height->value.to_double();
     for (int touch = 0; touch < 3; ++touch) {
         const std::size_t p = 3 * static_cast<std::size_t>(forward ? touch : 2 - touch);

@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/circle_pair.h"
 #include "probing/output/toolpath.h"
 
@@ -116,7 +117,7 @@ bool heidenhain::Cycle_TCH_PROBE_402::on_generate_toolpath(toolpath& path)
     if (!heidenhain_detail::clearance_above(q261, q260) || !heidenhain_detail::clearance_above(q315, q260))
         return false;
     const std::vector<double> angles = {0, 90, 180, 270};
-    const double safety = heidenhain_detail::touch_safety_distance(*this, q320);
+    const double safety = heidenhain_detail::safety_distance(*this, q320);
     const double clearance = q260->value.to_double();
     const bool keep_down = q301->value.to_int() == 0;
     return path.measure_circle({q268->value.to_double(), q269->value.to_double(), q261->value.to_double()},

@@ -2,6 +2,8 @@
 
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
 
@@ -92,9 +94,10 @@ bool heidenhain::Cycle_TCH_PROBE_405::on_generate_toolpath(toolpath& path)
     const double start = q325->value.to_double();
     const double step = q247->value.to_double();
     const std::vector<double> angles = {start, start + step, start + 2 * step, start + 3 * step};
+    cycle::note_size_not_above_zero(q262);
     return path.measure_circle({datum.center_x->value.to_double(), datum.center_y->value.to_double(),
                                 datum.measuring_height->value.to_double()},
-                               q262->value.to_double(), angles, heidenhain_detail::touch_safety_distance(*this, q320),
+                               q262->value.to_double(), angles, heidenhain_detail::safety_distance(*this, q320),
                                datum.clearance_height->value.to_double(), q301->value.to_int() == 0, false, false,
                                true);
 }

@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_414.h"
 
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/corner.h"
 #include "probing/output/toolpath.h"
 #include "utility/debug_log.h"
@@ -120,7 +121,7 @@ bool heidenhain::Cycle_TCH_PROBE_414::on_generate_toolpath(toolpath& path)
 {
     if (!heidenhain_detail::clearance_above(measuring_height, clearance_height))
         return false;
-    const double safety = heidenhain_detail::touch_safety_distance(*this, setup_clearance);
+    const double safety = heidenhain_detail::safety_distance(*this, setup_clearance);
     const double h = measuring_height->value.to_double();
     const double spacing_1 = first_spacing->value.to_double();
     const double spacing_2 = second_spacing->value.to_double();

@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_415.h"
 
 #include "app/application.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/corner.h"
 #include "probing/output/toolpath.h"
 
@@ -159,6 +160,7 @@ bool heidenhain::Cycle_TCH_PROBE_415::on_generate_toolpath(toolpath& path)
     double safety = clearance;
     if (const ProbingApplication* app = probing_app())
         safety += app->settings.simulation_value;
+    heidenhain_detail::noted_safety_distance(setup_clearance, safety);
     const utility::vector_3d corner{start.center_x->value.to_double() + sign_x(corner_number) * clearance,
                                     start.center_y->value.to_double() + sign_y(corner_number) * clearance,
                                     start.measuring_height->value.to_double()};

@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_width_bodies.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
@@ -119,14 +120,14 @@ bool heidenhain::Cycle_TCH_PROBE_425::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(measuring_height, clearance_height))
         return false;
-    const double distance =
-        heidenhain_detail::safety_distance(*this, setup_clearance ? setup_clearance->value.to_double() : 0.0);
+    const double distance = heidenhain_detail::safety_distance(*this, setup_clearance);
     const bool keep_down = !rise_between || rise_between->value.to_int() == 0;
     const bool along_y = measuring_axis->value.to_int() == 2;
     const double half_offset = offset->value.to_double() / 2;
     const utility::vector_3d start{start_x->value.to_double() + (along_y ? half_offset : 0.0),
                                    start_y->value.to_double() + (along_y ? 0.0 : half_offset),
                                    measuring_height->value.to_double()};
+    cycle::note_size_not_above_zero(width);
     return path.measure_ridge(start, along_y ? 90.0 : 0.0, width->value.to_double(), offset->value.to_double(),
                               distance, clearance_height->value.to_double(), keep_down, false, false);
 }

@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_width_bodies.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
@@ -181,8 +182,9 @@ bool heidenhain::Cycle_TCH_PROBE_426::on_generate_toolpath(toolpath& path)
                                     measuring_height->value.to_double()};
     const double stagger = along_y ? point_1_x->value.to_double() - point_2_x->value.to_double()
                                    : point_1_y->value.to_double() - point_2_y->value.to_double();
+    cycle::note_size_not_above_zero(width);
     return path.measure_ridge(centre, along_y ? 90.0 : 0.0, width->value.to_double(), stagger,
-                              heidenhain_detail::safety_distance(*this, setup_clearance->value.to_double()),
+                              heidenhain_detail::safety_distance(*this, setup_clearance),
                               clearance_height->value.to_double(), false, true, false);
 }
 

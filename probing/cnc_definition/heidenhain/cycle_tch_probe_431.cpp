@@ -84,7 +84,7 @@ bool heidenhain::Cycle_TCH_PROBE_431::on_generate_toolpath(toolpath& path)
     if (!heidenhain_detail::clear_above_points(plane))
         return false;
     const auto& c = plane.coordinates;
-    const double distance = heidenhain_detail::safety_distance(*this, setup_clearance->value.to_double());
+    const double distance = heidenhain_detail::safety_distance(*this, setup_clearance);
     for (std::size_t p = 0; p < 9; p += 3) {
         utility::vector_3d down{0, 0, -1};
         if (!path.measure_point({c[p]->value.to_double(), c[p + 1]->value.to_double(), c[p + 2]->value.to_double()},

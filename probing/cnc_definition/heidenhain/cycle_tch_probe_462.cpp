@@ -3,6 +3,8 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/output/toolpath.h"
 
 namespace probing::cnc_definition {
@@ -25,10 +27,11 @@ bool heidenhain::Cycle_TCH_PROBE_462::on_generate_toolpath(toolpath& path)
 {
     if (!heidenhain_detail::clearance_above(ring.measuring_height, ring.clearance_height))
         return false;
+    cycle::note_size_not_above_zero(ring.radius);
     return path.measure_circle({ring.center_x->value.to_double(), ring.center_y->value.to_double(),
                                 ring.measuring_height->value.to_double()},
                                2 * ring.radius->value.to_double(), heidenhain_detail::ring_angles(ring),
-                               heidenhain_detail::touch_safety_distance(*this, ring.setup_clearance),
+                               heidenhain_detail::safety_distance(*this, ring.setup_clearance),
                                ring.clearance_height->value.to_double(), ring.rise_between->value.to_int() == 0,
                                false, true, false);
 }

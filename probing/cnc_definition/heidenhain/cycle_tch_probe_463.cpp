@@ -3,6 +3,8 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/output/toolpath.h"
 
 namespace probing::cnc_definition {
@@ -13,7 +15,7 @@ namespace cycle_tch_probe_463_local {
 double pass_height(const probe_cycle& cycle, const heidenhain_detail::ring_members& ring)
 {
     return ring.measuring_height->value.to_double() + ring.radius->value.to_double() +
-           heidenhain_detail::touch_safety_distance(cycle, ring.setup_clearance);
+           heidenhain_detail::safety_distance(cycle, ring.setup_clearance);
 }
 
 }  // namespace cycle_tch_probe_463_local
@@ -44,9 +46,10 @@ bool heidenhain::Cycle_TCH_PROBE_463::on_generate_toolpath(toolpath& path)
     const double x = ring.center_x->value.to_double();
     const double y = ring.center_y->value.to_double();
     path.add_rapid({x, y, clearance});
+    cycle::note_size_not_above_zero(ring.radius);
     const bool touched = path.measure_circle_by_angles(
         {x, y, ring.measuring_height->value.to_double()}, 2 * ring.radius->value.to_double(), angles,
-        heidenhain_detail::touch_safety_distance(*this, ring.setup_clearance), height,
+        heidenhain_detail::safety_distance(*this, ring.setup_clearance), height,
         ring.rise_between->value.to_int() == 0);
     path.add_rapid({x, y, clearance});
     return touched;

@@ -2,6 +2,8 @@
 
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/point.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/geometry/ridge.h"
@@ -150,10 +152,11 @@ bool ridge_touches(probe_cycle& cycle, const ridge_members& m, toolpath& path, b
     const datum_members& d = m.datum;
     if (!clearance_above(d.measuring_height, d.clearance_height))
         return false;
-    const double safety = touch_safety_distance(cycle, m.setup_clearance);
+    const double safety = safety_distance(cycle, m.setup_clearance);
     const double angle = m.measuring_axis->value.to_int() == 2 ? 90.0 : 0.0;
     const utility::vector_3d center{d.center_x->value.to_double(), d.center_y->value.to_double(),
                                     d.measuring_height->value.to_double()};
+    cycle::note_size_not_above_zero(m.width);
     if (!path.measure_ridge(center, angle, m.width->value.to_double(), 0.0, safety,
                             d.clearance_height->value.to_double(), keep_down, outside, false))
         return false;
@@ -210,9 +213,11 @@ bool rectangle_touches(probe_cycle& cycle, const rectangle_members& m, toolpath&
     const datum_members& d = m.datum;
     if (!clearance_above(d.measuring_height, d.clearance_height))
         return false;
-    const double safety = touch_safety_distance(cycle, m.setup_clearance);
+    const double safety = safety_distance(cycle, m.setup_clearance);
     const utility::vector_3d center{d.center_x->value.to_double(), d.center_y->value.to_double(),
                                     d.measuring_height->value.to_double()};
+    cycle::note_size_not_above_zero(m.width);
+    cycle::note_size_not_above_zero(m.height);
     if (!path.measure_rectangle_with_options(center, 2, 1, m.width->value.to_double(), m.height->value.to_double(),
                                              safety, d.clearance_height->value.to_double(),
                                              m.rise_between->value.to_int() == 0, outside))

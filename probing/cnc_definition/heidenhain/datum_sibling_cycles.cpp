@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_frame.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 
 #include <utility>
 
@@ -51,7 +52,7 @@ bool circle_datum_cycle::on_prepare_output()
     shift_circle_datum(*this, circle);
     if (!outside_) {
         const auto& m = circle.circle;
-        fit_safety_distance(m.setup_clearance, touch_safety_distance(*this, m.setup_clearance),
+        fit_safety_distance(m.setup_clearance, safety_distance(*this, m.setup_clearance),
                             m.diameter->value.to_double() * 0.5);
     }
     return true;

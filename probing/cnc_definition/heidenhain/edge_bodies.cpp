@@ -92,11 +92,6 @@ void line_follow_input(probe_cycle& cycle, const edge_members& m, int id)
     }
 }
 
-double touch_safety_distance(const probe_cycle& cycle, const cycle::parameter_ptr& setup_clearance)
-{
-    return safety_distance(cycle, setup_clearance->value.to_double());
-}
-
 bool edge_touches(probe_cycle& cycle, const edge_members& m, toolpath& path)
 {
     if (!cycle::clearance_above(m.measuring_height, m.clearance_height))
@@ -107,7 +102,7 @@ bool edge_touches(probe_cycle& cycle, const edge_members& m, toolpath& path)
     const utility::vector_3d first{m.point_1_x->value.to_double(), m.point_1_y->value.to_double(), height};
     const utility::vector_3d second{m.point_2_x->value.to_double(), m.point_2_y->value.to_double(), height};
     return path.measure_edge(first, second, axis, m.direction->value.to_int() == 1,
-                             touch_safety_distance(cycle, m.setup_clearance), m.clearance_height->value.to_double(),
+                             safety_distance(cycle, m.setup_clearance), m.clearance_height->value.to_double(),
                              m.rise_between->value.to_int() == 0, false, false);
 }
 

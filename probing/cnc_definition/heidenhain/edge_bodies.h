@@ -43,8 +43,4 @@ bool edge_touches(probe_cycle& cycle, const edge_members& members, toolpath& pat
 // Adds the output shift to both points and both heights.
 void shift_two_points(probe_cycle& cycle, const edge_members& members);
 
-// Q320 plus the probe's effective radius plus the simulation value while an application
-// object exists.
-double touch_safety_distance(const probe_cycle& cycle, const cycle::parameter_ptr& setup_clearance);
-
 }  // namespace probing::heidenhain_detail

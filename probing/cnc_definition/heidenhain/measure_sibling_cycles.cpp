@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_frame.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/rework_tool_parameter.h"
 
 namespace probing::heidenhain_detail {
@@ -50,7 +51,7 @@ bool circle_measure_cycle::on_prepare_output()
     cnc_definition::heidenhain::set_tool_parameter_from_selection(validation, circle.tool, probing::tool_call_style());
     shift_circle_center(*this, circle);
     if (!outside_)
-        fit_safety_distance(circle.setup_clearance, touch_safety_distance(*this, circle.setup_clearance),
+        fit_safety_distance(circle.setup_clearance, safety_distance(*this, circle.setup_clearance),
                             circle.diameter->value.to_double() * 0.5);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/output/toolpath.h"
@@ -119,10 +120,12 @@ bool rectangle_touches(probe_cycle& cycle, const rectangle_measure_members& m, t
 {
     if (!cycle::clearance_above(m.measuring_height, m.clearance_height))
         return false;
+    cycle::note_size_not_above_zero(m.width);
+    cycle::note_size_not_above_zero(m.height);
     return path.measure_rectangle_with_options(
         {m.center_x->value.to_double(), m.center_y->value.to_double(), m.measuring_height->value.to_double()}, 0, 0,
         m.width->value.to_double(), m.height->value.to_double(),
-        safety_distance(cycle, m.setup_clearance->value.to_double()), m.clearance_height->value.to_double(),
+        safety_distance(cycle, m.setup_clearance), m.clearance_height->value.to_double(),
         m.rise_between->value.to_int() == 0, outside);
 }
 

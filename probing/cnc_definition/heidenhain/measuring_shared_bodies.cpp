@@ -2,6 +2,8 @@
 
 #include "app/application.h"
 #include "probing/cnc_definition/heidenhain.h"
+#include "probing/output/toolpath_refusal.h"
+#include "probing/output/touch_steps.h"
 #include "probing/probe_cycle.h"
 #include "probing/rework_tool_parameter.h"
 
@@ -32,12 +34,21 @@ std::shared_ptr<measurement_result> inline_result(int id, const wchar_t* key, co
 
 list_entry tool_entry() { return {330, &make_tool_parameter, L"generic_tool_number_text", L"IDB_TCH_PROBE_421_Q330"}; }
 
-double safety_distance(const probe_cycle& cycle, double setup_clearance)
+double noted_safety_distance(const cycle::parameter_ptr& setup_clearance, double distance)
 {
-    double distance = setup_clearance + cycle.operation_tool.effective_radius();
+    if (setup_clearance && !(distance > touch_steps::tolerance))
+        note_distance_refusal(*setup_clearance);
+    return distance;
+}
+
+double safety_distance(const probe_cycle& cycle, const cycle::parameter_ptr& setup_clearance)
+{
+    double distance = cycle.operation_tool.effective_radius();
+    if (setup_clearance)
+        distance += setup_clearance->value.to_double();
     if (const ProbingApplication* app = probing_app())
         distance += app->settings.simulation_value;
-    return distance;
+    return noted_safety_distance(setup_clearance, distance);
 }
 
 void prepare_tool_parameter(const probe_cycle& cycle, const cycle::parameter_ptr& tool)

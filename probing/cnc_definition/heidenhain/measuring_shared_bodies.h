@@ -29,9 +29,12 @@ std::shared_ptr<measurement_result> inline_result(int id, const wchar_t* key, co
 // that every measuring cycle uses.
 list_entry tool_entry();
 
-// The set-up clearance plus the probe's effective radius plus the simulation value while an
-// application object exists.
-double safety_distance(const probe_cycle& cycle, double setup_clearance);
+// `distance`, the safety distance the row `setup_clearance` gives; one not above 0 is noted by
+// that row and its value, so that the box that refuses the cycle names them.
+double noted_safety_distance(const cycle::parameter_ptr& setup_clearance, double distance);
+// The set-up clearance (0 without the row) plus the probe's effective radius plus the
+// simulation value while an application object exists, noted as above.
+double safety_distance(const probe_cycle& cycle, const cycle::parameter_ptr& setup_clearance);
 
 // The tool of the rework jump into the tool parameter, in the current tool-call style.
 void prepare_tool_parameter(const probe_cycle& cycle, const cycle::parameter_ptr& tool);

@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
+#include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/point.h"
 #include "probing/output/toolpath.h"
 #include "probing/probe_cycle.h"
@@ -55,7 +56,7 @@ bool touch(probe_cycle& cycle, const point_members& m, utility::vector_3d direct
     if (!clearance_above(m.height, m.clearance_height))
         return false;
     return path.measure_point({m.point_x->value.to_double(), m.point_y->value.to_double(), m.height->value.to_double()},
-                              direction, touch_safety_distance(cycle, m.setup_clearance),
+                              direction, safety_distance(cycle, m.setup_clearance),
                               m.clearance_height->value.to_double());
 }
 

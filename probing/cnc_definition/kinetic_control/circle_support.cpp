@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/kinetic_control/cycle_support.h"
 #include "probing/cnc_definition/kinetic_control/parameters.h"
 #include "probing/cnc_definition/kinetic_control/writers.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/milling_results.h"
@@ -94,6 +95,7 @@ bool circle_toolpath(const probe_cycle& cycle, const circle_parameters& p, bool 
     const double r = cycle.operation_tool.effective_radius();
     const bool stay_down = !approaches(outside, p.safety_distance);
     const double approach = stay_down ? 0.49 * real(p.diameter) : real(p.safety_distance) + r;
+    cycle::note_size_not_above_zero(p.diameter);
     return path.measure_circle({real(p.x_axis), real(p.y_axis), real(p.meas_height)}, real(p.diameter), angles,
                                approach, real(p.clearance_height) + r, stay_down, outside, true, false);
 }

@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/kinetic_control/cycle_support.h"
 #include "probing/cnc_definition/kinetic_control/parameters.h"
 #include "probing/cnc_definition/kinetic_control/writers.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/milling_results.h"
@@ -130,6 +131,8 @@ bool KineticControl::cycles::measure_rectangle::on_generate_toolpath(toolpath& p
     const double r = operation_tool.effective_radius();
     const bool stay_down = !approaches(outside(), safety_distance);
     const double approach = stay_down ? 1.5 * r : real(safety_distance) + r;
+    cycle::note_size_not_above_zero(width);
+    cycle::note_size_not_above_zero(height);
     return path.measure_rectangle({real(x_axis), real(y_axis), real(meas_height)}, {0, 2, 1, 3}, real(width),
                                   real(height), approach, real(clearance_height) + r, stay_down, outside());
 }

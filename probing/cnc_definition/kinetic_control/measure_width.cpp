@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/kinetic_control/cycle_support.h"
 #include "probing/cnc_definition/kinetic_control/parameters.h"
 #include "probing/cnc_definition/kinetic_control/writers.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/ridge.h"
 #include "probing/cycle_values.h"
 #include "probing/milling_results.h"
@@ -134,6 +135,7 @@ bool KineticControl::cycles::measure_width::on_generate_toolpath(toolpath& path)
     const double r = operation_tool.effective_radius();
     const bool stay_down = !approaches();
     const double approach = stay_down ? 1.5 * r : real(safety_distance) + r;
+    cycle::note_size_not_above_zero(width);
     return path.measure_ridge({real(x_axis), real(y_axis), real(meas_height)}, integer(meas_axis_2d) == 2 ? 90.0 : 0.0,
                               real(width), 0.0, approach, real(clearance_height) + r, stay_down, outside(), true);
 }

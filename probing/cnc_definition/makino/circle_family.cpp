@@ -1,5 +1,6 @@
 #include "probing/cnc_definition/makino/circle_family.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/circle.h"
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
@@ -86,6 +87,7 @@ bool circle_touches(const probe_cycle& cycle, const circle_slots& slots, toolpat
 {
     if (!clearance_above(slots.measuring_height, slots.clearance_height))
         return false;
+    cycle::note_size_not_above_zero(slots.diameter);
     const double r = probe_radius(cycle);
     const bool outside = is_outside_circle(cycle);
     const double approach = outside || slots.safety_distance->enabled ? real(slots.safety_distance) + r

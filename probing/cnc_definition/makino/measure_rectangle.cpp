@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/makino/measure_rectangle.h"
 
 #include "probing/cnc_definition/heidenhain.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
@@ -147,6 +148,8 @@ bool makino::cycles::measure_rectangle::on_generate_toolpath(toolpath& path)
     if (!clearance_above(slots.measuring_height, slots.clearance_height))
         return false;
     const bool boss = outside();
+    cycle::note_size_not_above_zero(slots.width);
+    cycle::note_size_not_above_zero(height);
     return path.measure_rectangle({real(slots.x), real(slots.y), real(slots.measuring_height)}, {0, 2, 1, 3},
                                   real(slots.width), real(height), web_approach(*this, boss, slots),
                                   real(slots.clearance_height) + probe_radius(*this), web_keep_down(boss, slots), boss);

@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/makino/measure_width.h"
 
 #include "probing/cnc_definition/heidenhain.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/ridge.h"
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
@@ -121,6 +122,7 @@ bool makino::cycles::measure_width::on_generate_toolpath(toolpath& path)
     if (!clearance_above(slots.measuring_height, slots.clearance_height))
         return false;
     const bool web = outside();
+    cycle::note_size_not_above_zero(slots.width);
     return path.measure_ridge({real(slots.x), real(slots.y), real(slots.measuring_height)},
                               integer(measuring_axis) == 2 ? 90.0 : 0.0, real(slots.width), 0.0,
                               web_approach(*this, web, slots), real(slots.clearance_height) + probe_radius(*this),

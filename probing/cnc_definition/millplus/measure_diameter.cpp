@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/millplus/measure_diameter.h"
 
 #include "probing/cnc_definition/millplus/cycle_support.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
 
@@ -129,6 +130,7 @@ bool millplus::cycles::measure_diameter::on_generate_toolpath(toolpath& path)
     if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
     const double start = start_angle->value.to_double(), step = step_angle->value.to_double();
+    cycle::note_size_not_above_zero(radius);
     return path.measure_circle({x_axis->value.to_double(), y_axis->value.to_double(), meas_height->value.to_double()},
                                2.0 * radius->value.to_double(), {start, start + step, start + 2 * step, start + 3 * step},
                                safety_distance->value.to_double() + operation_tool.effective_radius(),

@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/millplus/measure_rectangle.h"
 
 #include "probing/cnc_definition/millplus/cycle_support.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/output/toolpath.h"
 
@@ -100,6 +101,8 @@ bool millplus::cycles::measure_rectangle::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
+    cycle::note_size_not_above_zero(width);
+    cycle::note_size_not_above_zero(height);
     return path.measure_rectangle_from_corner(
         {x_axis->value.to_double(), y_axis->value.to_double(), meas_height->value.to_double()}, 0, 0,
         width->value.to_double(), height->value.to_double(),

@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/roeders/command.h"
 #include "probing/cnc_definition/roeders/coordinates.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
@@ -88,6 +89,7 @@ bool Roeders::Cycle_PROBE_SCINSIDE::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(z1, clearance_height))
         return false;
+    cycle::note_size_not_above_zero(slot_width);
     return path.measure_ridge(roeders::position({x1, y1, z1}), measuring_axis->value.to_int() == 2 ? 90.0 : 0.0,
                               roeders::value(slot_width), 0.0, roeders::approach_offset(*this, setup_clearance),
                               roeders::value(clearance_height), true, false, true);

@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/roeders/command.h"
 #include "probing/cnc_definition/roeders/coordinates.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
@@ -92,6 +93,7 @@ bool Roeders::Cycle_PROBE_SPIN::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(z1, clearance_height))
         return false;
+    cycle::note_size_not_above_zero(nominal_diameter);
     return path.measure_circle(roeders::position({x1, y1, z1}), roeders::value(nominal_diameter),
                                {0.0, 90.0, 180.0, 270.0}, roeders::approach_offset(*this, setup_clearance),
                                roeders::clearance_level(*this, clearance_height), false, true, true, false);

@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
 #include "probing/cnc_definition/roeders/command.h"
 #include "probing/cnc_definition/roeders/coordinates.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/output/toolpath.h"
@@ -114,6 +115,8 @@ bool Roeders::Cycle_PROBE_SRAWBLOCK::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(z1, clearance_height))
         return false;
+    cycle::note_size_not_above_zero(width);
+    cycle::note_size_not_above_zero(height);
     return path.measure_rectangle_with_options(roeders::position({x1, y1, z1}), 2, 1, roeders::value(width),
                                                roeders::value(height), roeders::approach_offset(*this, setup_clearance),
                                                roeders::value(clearance_height), false, true);

@@ -1,6 +1,7 @@
 #include "probing/extensions/marposs/diameter_cycle.h"
 
 #include "probing/cnc_definition/makino/circle_family.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/lathe/frame_moves.h"
@@ -230,6 +231,7 @@ bool diameter_toolpath(const probe_cycle& cycle, toolpath& path, const diameter_
     // The bore without its safety distance goes down over the centre and feeds out.
     const bool safety_on = outside || (roles.safety_distance && roles.safety_distance->enabled);
     const double approach = safety_on ? cycle::real(roles.safety_distance) + r : 0.49 * cycle::real(roles.diameter);
+    cycle::note_size_not_above_zero(roles.diameter);
     return path.measure_circle(
         {cycle::real(roles.x_axis_1st), cycle::real(roles.y_axis_1st), cycle::real(roles.meas_height)},
         cycle::real(roles.diameter), angles, approach, cycle::real(roles.clearance_height) + r, !safety_on, outside,

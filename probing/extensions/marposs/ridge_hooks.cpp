@@ -1,6 +1,7 @@
 #include "probing/extensions/marposs/ridge_hooks.h"
 
 #include "probing/cnc_definition/makino/web_family.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/toolpath.h"
@@ -66,6 +67,7 @@ bool web_toolpath(const probe_cycle& cycle, toolpath& path, const ridge_roles& r
 {
     if (!cycle::clearance_above(roles.meas_height, roles.clearance_height))
         return false;
+    cycle::note_size_not_above_zero(roles.width);
     const double r = cycle.operation_tool.effective_radius();
     return path.measure_ridge(centre_of(roles), angle_of(roles), real(roles.width), 0.0,
                               real(roles.safety_distance) + r, real(roles.clearance_height) + r, false, true, true);
@@ -75,6 +77,7 @@ bool pocket_toolpath(const probe_cycle& cycle, toolpath& path, const ridge_roles
 {
     if (!cycle::clearance_above(roles.meas_height, roles.clearance_height))
         return false;
+    cycle::note_size_not_above_zero(roles.width);
     const double r = cycle.operation_tool.effective_radius();
     const bool safety_on = roles.safety_distance && roles.safety_distance->enabled;
     return path.measure_ridge(centre_of(roles), angle_of(roles), real(roles.width), 0.0,

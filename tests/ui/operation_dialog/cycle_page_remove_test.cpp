@@ -64,7 +64,7 @@ TEST_P(RemoveCycleTest, TheTreeCommandLeavesTheRemainingCyclesOnThePageAndOkStor
     std::vector<int> tree_cuts, list_cuts;
     int selected_cut = -1, repaints = -1, bulk_rows = -1;
     bool changed = false;
-    EXPECT_TRUE(run_on_cycle_page({[&] {
+    const bool saved = run_on_cycle_page({[&] {
         CycleParameterTabDialog& page = cycle_page();
         EXPECT_EQ(page.operation, operation);
         choose_in_tree_menu(L"Bundle Edit");
@@ -86,7 +86,9 @@ TEST_P(RemoveCycleTest, TheTreeCommandLeavesTheRemainingCyclesOnThePageAndOkStor
         for (const auto& [cut, cycle] : operation->cycles)
             list_cuts.push_back(cut);
         bulk_rows = page.bulk_edit->cycle_list.GetItemCount();
-    }}));
+    }});
+    // A fresh cycle with no pick makes no toolpath: OK refuses it and stores nothing.
+    EXPECT_EQ(saved, !c.kept.empty());
 
     EXPECT_EQ(point_xs(*operation), expected_xs(c));
     EXPECT_EQ(tree_cuts, list_cuts) << "one tree item per remaining cycle, in cut order";
@@ -100,7 +102,10 @@ TEST_P(RemoveCycleTest, TheTreeCommandLeavesTheRemainingCyclesOnThePageAndOkStor
 
     probing::operation stored(operation->id);
     ASSERT_TRUE(stored.Load());
-    EXPECT_EQ(point_xs(stored), expected_xs(c));
+    std::vector<std::optional<double>> before;
+    for (int i = 0; i < c.cycles; ++i)
+        before.push_back(1.0 + 3 * i);
+    EXPECT_EQ(point_xs(stored), saved ? expected_xs(c) : before);
 }
 
 const std::wstring remove_selected = L"Remove selected cycle";

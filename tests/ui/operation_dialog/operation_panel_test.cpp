@@ -535,7 +535,7 @@ TEST_F(OperationPanelTest, TheKindGivesTheTitleThroughOpenOperationDialog)
     for (const auto& k : kinds) {
         host::ui::reset();
         drv::host.idle.then([] { drv::click(panel().cancel_button); });
-        EXPECT_FALSE(open_operation_dialog(k.kind));
+        EXPECT_FALSE(open_operation_dialog(k.kind, [] {}));
         EXPECT_EQ(probing_app()->kind, k.kind);
         EXPECT_EQ(host::ui::function_panel_titles(), std::vector<std::wstring>{k.title}) << k.kind;
     }

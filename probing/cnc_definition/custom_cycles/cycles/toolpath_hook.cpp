@@ -4,6 +4,8 @@
 #include "probing/cycle_values.h"
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
+#include "probing/output/toolpath_refusal.h"
+#include "probing/output/touch_steps.h"
 #include "probing/parameter_rotation.h"
 
 #include <numbers>
@@ -51,6 +53,15 @@ public:
         return value(L"clearance_height") > value(L"z1_axis");
     }
 
+    // S, as the touches take it: one not above 0 is noted by the safety distance row.
+    double safety() const
+    {
+        const cycle::parameter_ptr row = cycle_.find_parameter(L"safety_distance");
+        if (row && !(S > touch_steps::tolerance))
+            note_distance_refusal(*row);
+        return S;
+    }
+
     struct approach {
         double distance;
         bool stay_down;
@@ -60,7 +71,7 @@ public:
     approach approach_for(bool outside, double inside_distance) const
     {
         if (outside || safety_on_)
-            return {S, false};
+            return {safety(), false};
         return {inside_distance, true};
     }
 
@@ -103,21 +114,22 @@ bool built_in_toolpath(const custom_cycle& cycle, toolpath& path)
             return false;
         utility::vector_3d direction =
             cycle::axis_direction_vector(v.integer(L"meas_axis_3d"), v.integer(L"meas_direction"));
-        return path.measure_point(v.point(1), direction, v.S, v.C);
+        return path.measure_point(v.point(1), direction, v.safety(), v.C);
     }
     case measure::point_at_angle: {
         if (!v.clearance_above())
             return false;
         utility::vector_3d direction = utility::direction_at_angle(
             (v.number(L"angle") + v.number(L"angle_offset")) * std::numbers::pi / 180.0);
-        return path.measure_point(v.point(1), direction, v.S, v.C);
+        return path.measure_point(v.point(1), direction, v.safety(), v.C);
     }
     case measure::edge_one_axis: {
         if (!geometry::as_line(cycle.geometry()))
             return false;
         const int axis = v.integer(L"meas_axis_3d");
+        const double safety = v.safety();
         return path.measure_edge(v.point(1), v.point(2), axis == 1 ? 0 : axis == 2 ? 1 : 2,
-                                 v.is_one(L"meas_direction"), v.S, v.C, v.is_one(L"toolpath_option_keepdown"),
+                                 v.is_one(L"meas_direction"), safety, v.C, v.is_one(L"toolpath_option_keepdown"),
                                  v.is_one(L"toolpath_option_through_center"),
                                  v.is_one(L"toolpath_option_axial_transitioning"));
     }
@@ -136,8 +148,10 @@ bool built_in_toolpath(const custom_cycle& cycle, toolpath& path)
         const int corner = v.integer(L"corners");
         const double first = corner == 2 || corner == 3 ? 180.0 : 0.0;
         const double second = corner == 3 || corner == 4 ? -90.0 : 90.0;
-        return path.measure_corner_by_offsets(v.point(1), first, second, {v.S, v.number(L"corner_x_spacing") + v.S},
-                                              {v.S, v.number(L"corner_y_spacing") + v.S}, v.S, v.C, true,
+        const double safety = v.safety();
+        return path.measure_corner_by_offsets(v.point(1), first, second,
+                                              {safety, v.number(L"corner_x_spacing") + safety},
+                                              {safety, v.number(L"corner_y_spacing") + safety}, safety, v.C, true,
                                               strategy == measure::corner_od, true, true,
                                               v.enabled(L"corner_x_spacing"), v.enabled(L"corner_y_spacing"));
     }
@@ -175,7 +189,7 @@ bool built_in_toolpath(const custom_cycle& cycle, toolpath& path)
             return false;
         for (int i = 1; i <= 3; ++i) {
             utility::vector_3d down(0.0, 0.0, -1.0);
-            if (!path.measure_point(v.point(i), down, v.S, v.C))
+            if (!path.measure_point(v.point(i), down, v.safety(), v.C))
                 return false;
         }
         return true;

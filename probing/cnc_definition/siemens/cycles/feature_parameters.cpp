@@ -5,6 +5,7 @@
 #include "probing/cnc_definition/siemens.h"
 #include "probing/cnc_definition/siemens/controller_access.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/circle.h"
 #include "probing/output/toolpath.h"
 #include "probing/output/toolpath_refusal.h"
@@ -177,6 +178,7 @@ bool measure_circle_touches(probe_cycle& cycle, const feature_parameters& p, too
                             const std::vector<double>& angles, bool outside, bool keep_down, bool through_center,
                             bool circular_transition)
 {
+    cycle::note_size_not_above_zero(p.size);
     toolpath::positions recorded;
     const bool made = path.measure_circle_with_points(
         feature_centre(p), real(p.size), angles, safety_distance(cycle, p, outside),

@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/siemens/cycles/cycle_frame.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
 #include "probing/cnc_definition/siemens/cycles/feature_output.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/rectangle_at_angle.h"
 #include "probing/milling_results.h"
 #include "probing/output/toolpath.h"
@@ -157,6 +158,8 @@ bool siemens::cycles::measure_rectangle::on_generate_toolpath(toolpath& path)
 {
     if (!clearance_above(*this))
         return false;
+    cycle::note_size_not_above_zero(size);
+    cycle::note_size_not_above_zero(length);
     return path.measure_rectangle_at_angle(feature_centre(*this), {0, 2, 1, 3}, real(size), real(length), 0.0,
                                            real(start_angle), safety_distance(*this, *this, outside()),
                                            real(clearance_height) + probe_radius(*this),

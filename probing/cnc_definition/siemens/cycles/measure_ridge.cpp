@@ -3,6 +3,7 @@
 #include "probing/cnc_definition/siemens/cycles/cycle_frame.h"
 #include "probing/cnc_definition/siemens/cycles/cycle_support.h"
 #include "probing/cnc_definition/siemens/cycles/feature_output.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/ridge.h"
 #include "probing/milling_results.h"
 #include "probing/output/toolpath.h"
@@ -136,6 +137,7 @@ bool siemens::cycles::measure_ridge::on_generate_toolpath(toolpath& path)
         return false;
     const double direction = real(start_angle) + (integer(meas_axis_2d) == 2 ? 90.0 : 0.0);
     toolpath::positions recorded;
+    cycle::note_size_not_above_zero(size);
     const bool made = path.measure_ridge_with_points(
         feature_centre(*this), direction, real(size), 0.0, safety_distance(*this, *this, outside()),
         real(clearance_height) + probe_radius(*this), stays_down(*this, outside()), outside(), true,

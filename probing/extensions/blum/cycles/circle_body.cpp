@@ -1,5 +1,6 @@
 #include "probing/extensions/blum/cycles/circle_body.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/circle.h"
 #include "probing/milling_results.h"
 #include "probing/output/toolpath.h"
@@ -175,6 +176,7 @@ bool circle_touches(const probe_cycle& cycle, const circle_slots& slots, toolpat
         slots.three_points()
             ? std::vector<double>{real(*slots.angles[0]), real(*slots.angles[1]), real(*slots.angles[2])}
             : std::vector<double>{0.0, 180.0, 90.0, -90.0};
+    cycle::note_size_not_above_zero(slots.diameter);
     return path.measure_circle({real(slots.x), real(slots.y), real(slots.meas_height)}, real(slots.diameter), angles,
                                approach, real(slots.clearance_height) + r,
                                inside_without_safety_distance(cycle, slots), outside, true, false);

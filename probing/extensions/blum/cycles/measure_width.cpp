@@ -1,6 +1,7 @@
 #include "probing/extensions/blum/cycles/measure_width.h"
 
 #include "probing/cnc_definition/makino/web_family.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/ridge.h"
 #include "probing/measurement_result.h"
 #include "probing/milling_results.h"
@@ -162,6 +163,7 @@ bool measure_width::on_generate_toolpath(toolpath& path)
                             : outside()                        ? (IsMetric() ? 10.0 : 0.3937)
                                                                : 0.49 * real(width);
     const double angle = integer(meas_axis_2d) == 2 ? 90.0 : 0.0;
+    cycle::note_size_not_above_zero(width);
     return path.measure_ridge({real(x_axis), real(y_axis), real(meas_height)}, angle, real(width), 0.0, approach,
                               real(clearance_height) + r, stays_down(), outside(), true);
 }

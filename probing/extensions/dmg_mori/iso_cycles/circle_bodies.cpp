@@ -74,6 +74,7 @@ bool circle_toolpath(const probe_cycle& cycle, const circle_handles& slots, tool
     if (!cycle::clearance_above(slots.measuring_height, slots.clearance_height))
         return false;
     const double r = probe_radius(cycle);
+    cycle::note_size_not_above_zero(slots.diameter);
     const bool boss = is_outside_circle(cycle);
     const double approach =
         boss || slots.safety_distance->enabled ? real(slots.safety_distance) + r : 0.49 * real(slots.diameter);

@@ -1,5 +1,6 @@
 #include "probing/extensions/dmg_mori/iso_cycles/measure_rectangle.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "utility/format.h"
 #include "utility/vector_2d.h"
@@ -132,6 +133,8 @@ bool measure_rectangle::on_generate_toolpath(toolpath& path)
     const double r = probe_radius(*this);
     const bool boss = outside();
     const double approach = boss || safety_distance->enabled ? real(safety_distance) + r : 1.5 * r;
+    cycle::note_size_not_above_zero(width);
+    cycle::note_size_not_above_zero(height);
     return path.measure_rectangle({real(x), real(y), real(measuring_height)}, {0, 2, 1, 3}, real(width), real(height),
                                   approach, real(clearance_height) + r, !boss, boss);
 }

@@ -1,6 +1,7 @@
 #include "probing/extensions/dmg_mori/iso_cycles/measure_width.h"
 
 #include "probing/cnc_definition/makino/web_family.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/output/probe_nci_writer.h"
@@ -121,6 +122,7 @@ bool measure_width::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(measuring_height, clearance_height))
         return false;
+    cycle::note_size_not_above_zero(width);
     const double r = probe_radius(*this);
     const bool web = outside();
     const double approach = web || safety_distance->enabled ? real(safety_distance) + r : 1.5 * r;

@@ -1,5 +1,6 @@
 #include "probing/extensions/marposs/cycles/calibration_groove.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/lathe/frame_moves.h"
 #include "probing/lathe/parameters.h"
@@ -102,6 +103,7 @@ bool calibration_groove::on_generate_toolpath(toolpath& path)
     if (!cycle::clearance_above(roles.meas_height, roles.clearance_height))
         return false;
     const double r = operation_tool.effective_radius();
+    cycle::note_size_not_above_zero(roles.width);
     return path.measure_ridge_groove({real(roles.x_axis_1st), real(roles.y_axis_1st), real(roles.meas_height)},
                                      cycle::integer(roles.meas_axis_2d) == 2 ? 90.0 : 0.0, real(roles.width), 0.0,
                                      real(roles.safety_distance) + r, real(roles.clearance_height) + r, false, true,

@@ -1,5 +1,6 @@
 #include "probing/extensions/renishaw/cycles/calibration_body.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
@@ -95,6 +96,7 @@ bool stylus_calibration_body::generate_toolpath(const probe_cycle& cycle, toolpa
     const double r = cycle.operation_tool.effective_radius();
     const bool stay_down = goes_down_first(cycle);
     const double safety = stay_down ? 0.49 * cycle::real(diameter) : cycle::real(safety_distance) + r;
+    cycle::note_size_not_above_zero(diameter);
     return path.measure_circle({cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height)},
                                cycle::real(diameter), family.angles, safety, cycle::real(clearance_height) + r,
                                stay_down, outside(cycle), true, false);

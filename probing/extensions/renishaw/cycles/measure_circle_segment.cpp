@@ -1,5 +1,6 @@
 #include "probing/extensions/renishaw/cycles/measure_circle_segment.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/milling_results.h"
@@ -131,6 +132,7 @@ bool measure_circle_segment::on_generate_toolpath(toolpath& path)
     const bool stay_down = !out && !cycle::is_active(*safety_distance);
     const double approach = stay_down ? 0.49 * cycle::real(diameter) : cycle::real(safety_distance) + r;
     toolpath::positions recorded;
+    cycle::note_size_not_above_zero(diameter);
     const bool built = path.measure_circle_with_points(
         utility::vector_3d(cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height)), cycle::real(diameter),
         {cycle::real(angle_1st), cycle::real(angle_2nd), cycle::real(angle_3rd)}, approach,

@@ -1,6 +1,7 @@
 #include "probing/extensions/renishaw/cycles/measure_diameter.h"
 
 #include "probing/cnc_definition/base.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/circle.h"
 #include "probing/milling_results.h"
@@ -118,6 +119,7 @@ bool measure_diameter::on_generate_toolpath(toolpath& path)
     const double approach =
         out || safety_on ? cycle::real(safety_distance) + r : 0.49 * cycle::real(diameter);
     toolpath::positions recorded;
+    cycle::note_size_not_above_zero(diameter);
     const bool built = path.measure_circle_with_points(
         utility::vector_3d(cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height)), cycle::real(diameter),
         {-90.0, 90.0, 180.0, 0.0}, approach, cycle::real(clearance_height) + r, pre_position, out, true, false,

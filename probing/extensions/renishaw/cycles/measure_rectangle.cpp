@@ -1,5 +1,6 @@
 #include "probing/extensions/renishaw/cycles/measure_rectangle.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
@@ -128,6 +129,8 @@ bool measure_rectangle::on_generate_toolpath(toolpath& path)
     const double r = operation_tool.effective_radius();
     const bool down_at_centre = !out && !cycle::is_active(*safety_distance);
     const double approach = down_at_centre ? 1.5 * r : cycle::real(safety_distance) + r;
+    cycle::note_size_not_above_zero(width);
+    cycle::note_size_not_above_zero(height);
     return path.measure_rectangle(
         utility::vector_3d(cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height)), {2, 0, 3, 1},
         cycle::real(width), cycle::real(height), approach, cycle::real(clearance_height) + r, down_at_centre, out);

@@ -1,6 +1,7 @@
 #include "probing/extensions/renishaw/cycles/measure_width.h"
 
 #include "probing/cnc_definition/makino/web_family.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/milling_results.h"
@@ -226,6 +227,7 @@ bool measure_width::on_generate_toolpath(toolpath& path)
     const double approach = down_at_centre ? 1.5 * r : cycle::real(safety_distance) + r;
     const double theta = angled ? cycle::real(meas_angle) + 90.0 : cycle::integer(meas_axis_2d) == 2 ? 90.0 : 0.0;
     toolpath::positions recorded;
+    cycle::note_size_not_above_zero(width);
     const bool built = path.measure_ridge_with_points(
         utility::vector_3d(cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height)), theta,
         cycle::real(width), 0.0, approach, cycle::real(clearance_height) + r, down_at_centre, out, true,

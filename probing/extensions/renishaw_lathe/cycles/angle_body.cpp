@@ -1,6 +1,7 @@
 #include "probing/extensions/renishaw_lathe/cycles/angle_body.h"
 
 #include "probing/cnc_definition/base.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
 #include "probing/lathe/parameters.h"
@@ -95,6 +96,7 @@ bool angle_toolpath(const probe_cycle& cycle, const angle_slots& slots, bool out
         return false;
     const double radius = cycle.operation_tool.effective_radius();
     const bool safety_on = outside || r.safety_distance->enabled;
+    cycle::note_size_not_above_zero(r.width);
     return path.measure_ridge({cycle::real(r.x_axis_1st), cycle::real(r.y_axis_1st), cycle::real(r.meas_height)},
                               cycle::real(slots.meas_angle) + 90.0, cycle::real(r.width), 0.0,
                               safety_on ? cycle::real(r.safety_distance) + radius : 1.5 * radius,

@@ -1,5 +1,6 @@
 #include "probing/extensions/renishaw_lathe/cycles/c_find_body.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/lathe/parameters.h"
 #include "probing/output/probe_nci_writer.h"
@@ -95,6 +96,7 @@ bool c_find_toolpath(const probe_cycle& cycle, const c_find_slots& slots, bool o
                                       : orientation == 0 ? utility::vector_3d(0, 0, z)
                                                          : utility::vector_3d(0, 0, 0);
     const double radius = cycle.operation_tool.effective_radius();
+    cycle::note_size_not_above_zero(r.width);
     return path.measure_ridge_rotary({x, y, z}, centre, cycle::integer(r.meas_axis_2d) == 2 ? 90.0 : 0.0,
                                      cycle::real(r.width), 0.0, outside ? cycle::real(slots.axis_safety_angle) : 0.0,
                                      cycle::real(r.clearance_height) + radius, false, outside, false, radius);

@@ -236,6 +236,7 @@ bool circle_toolpath(const probe_cycle& cycle, const circle_slots& slots, circle
 {
     if (!cycle::clearance_above(slots.meas_height, slots.clearance_height))
         return false;
+    cycle::note_size_not_above_zero(slots.diameter);
     const double r = cycle.operation_tool.effective_radius();
     const bool outside = kind.outside;
     const bool stay_down = !outside && !slots.safety_distance->enabled;

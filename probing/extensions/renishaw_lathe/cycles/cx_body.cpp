@@ -1,5 +1,6 @@
 #include "probing/extensions/renishaw_lathe/cycles/cx_body.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/lathe/macro_output.h"
 #include "probing/lathe/parameters.h"
@@ -91,6 +92,7 @@ bool multi_position_toolpath(const probe_cycle& cycle, const circle_slots& slots
     for (int i = 0; i < readings; ++i)
         angles.push_back(i * (360.0 / readings));
     const double r = cycle.operation_tool.effective_radius();
+    cycle::note_size_not_above_zero(slots.diameter);
     return path.measure_circle(utility::vector_3d(cycle::real(slots.x_axis_1st), cycle::real(slots.y_axis_1st),
                                                   cycle::real(slots.meas_height)),
                                cycle::real(slots.diameter), angles, cycle::real(slots.safety_distance) + r,

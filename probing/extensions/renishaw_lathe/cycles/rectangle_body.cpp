@@ -1,5 +1,6 @@
 #include "probing/extensions/renishaw_lathe/cycles/rectangle_body.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/lathe/parameters.h"
@@ -137,6 +138,8 @@ bool rectangle_toolpath(const probe_cycle& cycle, const rectangle_slots& slots, 
         return false;
     const double r = cycle.operation_tool.effective_radius();
     const bool safety_on = outside || slots.safety_distance->enabled;
+    cycle::note_size_not_above_zero(slots.width);
+    cycle::note_size_not_above_zero(slots.height);
     return path.measure_rectangle({cycle::real(slots.x_axis_1st), cycle::real(slots.y_axis_1st),
                                    cycle::real(slots.meas_height)},
                                   {0, 2, 1, 3}, cycle::real(slots.width), cycle::real(slots.height),
