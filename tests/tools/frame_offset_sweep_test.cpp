@@ -1,0 +1,350 @@
+// A sweep over every bundled example of the Heidenhain (the DMG MORI Heidenhain cycles with
+// them), MillPlus and Roeders controls: each posted through torvane-host (frame_posts) at frame 0
+// and under the plane's offsets (10, 20, 0), (0, 0, 20) and (10, 20, 30), and every word of every
+// line checked against the frame. A control's words are read from its table of what each word
+// is: a position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
+// distance, a number, a direction) posts as at frame 0, and so does every line the table does not
+// read (the host's own moves, the branches, the titles).
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "document_edits.h"
+#include "frame_posts.h"
+#include "host_run.h"
+
+namespace frame_offset_sweep_test {
+
+// The axis (0 X, 1 Y, 2 Z) a word is a position on, or -1 for a word that stays.
+constexpr int stays = -1;
+
+// A line cut into its words: the text between the numbers, and each number with its address
+// (the letters, digits and '=' before it, "X1=" or "Q263") and the axis the table gives it.
+struct word {
+    std::string address;
+    std::string number;
+    int axis = stays;
+};
+struct cut_line {
+    std::vector<std::string> texts;  // one more than the words: before, between and after them
+    std::vector<word> words;
+};
+
+bool starts_number(const std::string& line, std::size_t i)
+{
+    const auto digit = [&](std::size_t at) { return at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])); };
+    return digit(i) || ((line[i] == '-' || line[i] == '+') && digit(i + 1));
+}
+
+// The numbers of a line, each with the letters (and digits before '=') just before it; a digit
+// run that ends at '=' belongs to the address ("X1=", "S1=").
+cut_line cut(const std::string& line)
+{
+    cut_line result;
+    std::string text, address;
+    for (std::size_t i = 0; i < line.size();) {
+        if (std::isalpha(static_cast<unsigned char>(line[i])) || line[i] == '=' || line[i] == '$') {
+            address += line[i];
+            text += line[i++];
+            continue;
+        }
+        if (!address.empty() && std::isdigit(static_cast<unsigned char>(line[i]))) {
+            std::size_t end = i;
+            while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end])))
+                ++end;
+            if (end < line.size() && line[end] == '=') {
+                address += line.substr(i, end - i);
+                text += line.substr(i, end - i);
+                i = end;
+                continue;
+            }
+        }
+        if (starts_number(line, i)) {
+            std::size_t end = i + 1;
+            while (end < line.size() && (std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '.'))
+                ++end;
+            result.texts.push_back(text);
+            result.words.push_back({address, line.substr(i, end - i)});
+            text.clear();
+            address.clear();
+            i = end;
+            continue;
+        }
+        address.clear();
+        text += line[i++];
+    }
+    result.texts.push_back(text);
+    return result;
+}
+
+// A number written with three decimals, as the MillPlus and Roeders cycles write their own
+// positioning (the host's moves write the shortest form).
+bool three_decimals(const std::string& number)
+{
+    const std::size_t point = number.find('.');
+    return point != std::string::npos && number.size() - point == 4;
+}
+
+int letter_axis(char letter)
+{
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'X': return 0;
+    case 'Y': return 1;
+    case 'Z': return 2;
+    default: return stays;
+    }
+}
+
+// The Heidenhain touch-probe cycles' parameters that are positions (the measuring cycles, the
+// datum cycles, the calibrations, the DMG MORI centre of rotation): the first and second points,
+// the centres, the top point in the tool axis, the heights. Every other Q parameter (sizes,
+// angles, the limits of a size, tolerances, datum values, switches) stays; the limits Q288 and
+// Q289 of the coordinate 427 measures lie on its measuring axis Q272.
+int heidenhain_axis(int q)
+{
+    static const std::map<int, int> positions = {
+        {263, 0}, {264, 1}, {265, 0}, {266, 1}, {273, 0}, {274, 1}, {321, 0}, {322, 1}, {268, 0}, {269, 1},
+        {270, 0}, {271, 1}, {382, 0}, {383, 1}, {384, 2}, {294, 2}, {260, 2}, {261, 2}, {390, 0}, {391, 1},
+        {392, 2}};
+    const auto found = positions.find(q);
+    return found == positions.end() ? stays : found->second;
+}
+
+// One control's reading of a block, line by line: the axis of each word of a line it reads.
+class word_table {
+public:
+    virtual ~word_table() = default;
+    // Fills in each word's axis; false for a line the table does not read (it must stay).
+    virtual bool read(cut_line& line) = 0;
+};
+
+// Heidenhain: " Q263  =       +10. ;1ST POINT 1ST AXIS ~" (the value is the number after '=';
+// the Q number and the comment stay), and the cycles' own moves "L X+150. Y+30. Z-5. F+2000.".
+class heidenhain_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        if (line.words.empty())
+            return false;
+        if (line.texts[0] == "L X") {
+            for (word& w : line.words)
+                w.axis = w.address.size() == 1 ? letter_axis(w.address[0]) : stays;
+            return true;
+        }
+        if (line.words.size() < 2 || (line.words[0].address != "Q" && line.words[0].address != "QS") ||
+            line.texts[1].find('=') == std::string::npos)
+            return false;
+        const int q = std::atoi(line.words[0].number.c_str());
+        if (q == 272)
+            measuring_axis_ = std::atoi(line.words[1].number.c_str()) - 1;
+        line.words[1].axis = q == 288 || q == 289 ? measuring_axis_ : heidenhain_axis(q);
+        return true;
+    }
+
+private:
+    int measuring_axis_ = stays;
+};
+
+// MillPlus: the probe's positioning "X20.000 Y20.000 Z20.000" and "G0 Z20.000", the cycle blocks
+// G620 to G634 (X, Y, Z, X=, Y=, Z= and X1= to Z4= positions, the targets among them; G621's B1= the
+// target on its measuring axis I1=; every other address a size, a distance, a number), and the
+// tolerance branch "If E11 > 150.05 || E12 > 40.05 Then", whose bands lie about the targets of
+// the measured values O1= (X) and O2= (Y), or G621's O1= on its axis.
+class millplus_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        if (line.words.empty())
+            return false;
+        const std::string& first = line.words[0].address;
+        if (first == "G" && line.words[0].number.size() == 3 && line.words[0].number[0] == '6') {
+            measured_.clear();
+            int i1 = 0;
+            for (word& w : line.words)
+                if (w.address == "I1=")
+                    i1 = std::abs(std::atoi(w.number.c_str()));
+            const bool point = line.words[0].number == "621";
+            for (word& w : line.words) {
+                const std::string& a = w.address;
+                if (a.size() == 1 || ((a.size() == 2 || a.size() == 3) && a.back() == '=' &&
+                                      (a.size() == 2 || std::isdigit(static_cast<unsigned char>(a[1])))))
+                    w.axis = letter_axis(a[0]);
+                if (point && a == "B1=")
+                    w.axis = i1 - 1;
+                if (a == "O1=")
+                    measured_[std::atoi(w.number.c_str())] = point ? i1 - 1 : 0;
+                if (a == "O2=" && !point)
+                    measured_[std::atoi(w.number.c_str())] = 1;
+            }
+            return true;
+        }
+        if (line.texts[0].rfind("If ", 0) == 0) {
+            // "If E11 > 150.05 ...": each band after the E number it bounds.
+            for (std::size_t i = 0; i + 1 < line.words.size(); ++i)
+                if (line.words[i].address == "E") {
+                    const auto found = measured_.find(std::atoi(line.words[i].number.c_str()));
+                    line.words[i + 1].axis = found == measured_.end() ? stays : found->second;
+                }
+            return true;
+        }
+        if (line.texts[0] == "X" || line.texts[0] == "G") {
+            // The probe's own positioning: "X20.000 Y20.000 Z20.000", "G0 Z20.000".
+            bool read = false;
+            for (word& w : line.words)
+                if (w.address.size() == 1 && letter_axis(w.address[0]) != stays && three_decimals(w.number)) {
+                    w.axis = letter_axis(w.address[0]);
+                    read = true;
+                }
+            return read;
+        }
+        return false;
+    }
+
+private:
+    std::map<int, int> measured_;  // E number: axis of the target it is compared with
+};
+
+// Roeders: the probe's own positioning " G0 X10.000 Y65.000 Z23.000" and "G0 Z23.000", the
+// commands' points "-S1=x10.000;y65.000;z-5.000;", nominals "-Y=60.000" and the 3-D point's
+// start "X70.000Y20.000Z0.000"; its direction I J K and distance D stay.
+class roeders_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        bool read = false;
+        for (word& w : line.words) {
+            const std::string& a = w.address;
+            if (!three_decimals(w.number) || a.empty())
+                continue;
+            if (a.size() >= 2 && a[a.size() - 2] == '=' && std::islower(static_cast<unsigned char>(a.back())))
+                w.axis = letter_axis(a.back());  // "-S1=x10.000"
+            else if (a.size() == 2 && a[1] == '=')
+                w.axis = letter_axis(a[0]);  // "-Y=60.000"
+            else if (a.size() == 1)
+                w.axis = letter_axis(a[0]);  // "X10.000", ";y65.000", "I0.000"
+            read = read || w.axis != stays;
+        }
+        return read;
+    }
+};
+
+using offset = std::array<double, 3>;
+
+std::string unpadded(std::string text)
+{
+    std::erase(text, ' ');
+    return text;
+}
+
+struct sweep_counts {
+    int lines = 0;
+    int words = 0;
+    int positions = 0;
+};
+
+// Frame 0's block and the block of the same copies under `o`, line by line: the same lines, each
+// read line's positions moved by the offset on their axis, every other word and line as at frame 0.
+void expect_moved_by(const std::string& base, const std::string& moved, const offset& o, word_table& table,
+                     sweep_counts& counts)
+{
+    std::vector<std::string> from, to;
+    for (const auto& [text, lines] : {std::pair{&base, &from}, std::pair{&moved, &to}})
+        for (std::size_t at = 0; at < text->size();) {
+            const std::size_t end = text->find('\n', at);
+            lines->push_back(text->substr(at, end - at));
+            at = end == std::string::npos ? text->size() : end + 1;
+        }
+    ASSERT_EQ(from.size(), to.size()) << moved;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        SCOPED_TRACE(from[i]);
+        cut_line line = cut(from[i]);
+        const cut_line posted = cut(to[i]);
+        ++counts.lines;
+        if (!table.read(line) || line.words.size() != posted.words.size()) {
+            EXPECT_EQ(to[i], from[i]);
+            continue;
+        }
+        // The text between the words, without the padding a number's width changes.
+        for (std::size_t t = 0; t < line.texts.size(); ++t)
+            EXPECT_EQ(unpadded(posted.texts[t]), unpadded(line.texts[t]));
+        for (std::size_t w = 0; w < line.words.size(); ++w) {
+            ++counts.words;
+            const double shift = line.words[w].axis == stays ? 0.0 : o[line.words[w].axis];
+            counts.positions += line.words[w].axis == stays ? 0 : 1;
+            EXPECT_EQ(posted.words[w].address, line.words[w].address);
+            EXPECT_NEAR(std::atof(posted.words[w].number.c_str()), std::atof(line.words[w].number.c_str()) + shift,
+                        1e-6)
+                << line.words[w].address << " of " << to[i];
+        }
+    }
+}
+
+class FrameOffsetSweep : public host_run::folder_test {};
+
+TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
+{
+    enum class control { heidenhain, millplus, roeders };
+    const std::vector<std::pair<std::string, control>> examples = {
+        {"dmg_mori_heidenhain.json", control::heidenhain},
+        {"heidenhain_custom_output.json", control::heidenhain},
+        {"heidenhain_datum.json", control::heidenhain},
+        {"heidenhain_edit_bulk.json", control::heidenhain},
+        {"heidenhain_edit_cancel.json", control::heidenhain},
+        {"heidenhain_edit_geometry.json", control::heidenhain},
+        {"heidenhain_edit_ok.json", control::heidenhain},
+        {"heidenhain_edit_results.json", control::heidenhain},
+        {"heidenhain_edit_tolerance.json", control::heidenhain},
+        {"heidenhain_measurement_display.json", control::heidenhain},
+        {"heidenhain_measuring.json", control::heidenhain},
+        {"heidenhain_report.json", control::heidenhain},
+        {"heidenhain_result_annotations.json", control::heidenhain},
+        {"heidenhain_result_set.json", control::heidenhain},
+        {"heidenhain_rotation.json", control::heidenhain},
+        {"heidenhain_test_copy.json", control::heidenhain},
+        {"heidenhain_tolerance_class.json", control::heidenhain},
+        {"legacy_heidenhain.json", control::heidenhain},
+        {"millplus_datum_inspection.json", control::millplus},
+        {"millplus_pattern.json", control::millplus},
+        {"roeders_rms6.json", control::roeders},
+    };
+    // 11003 is the plane's origin: the positions move by its opposite.
+    const std::vector<std::pair<std::string, offset>> offsets = {
+        {"11003: -10 -20 0", {10, 20, 0}}, {"11003: 0 0 -20", {0, 0, 20}}, {"11003: -10 -20 -30", {10, 20, 30}}};
+    std::vector<frame_posts::frame> frames = {{"11005: 0"}};
+    for (const auto& [state, o] : offsets)
+        frames.push_back({state});
+    sweep_counts counts;
+    for (const auto& [example, family] : examples) {
+        SCOPED_TRACE(example);
+        const std::filesystem::path sub = folder / example.substr(0, example.find('.'));
+        std::filesystem::create_directories(sub);
+        const frame_posts::framed_output out =
+            frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, frames, sub);
+        ASSERT_EQ(out.blocks.size(), frames.size());
+        EXPECT_EQ(out.exit_code, 0) << out.err;
+        const std::string base = frame_posts::numbered(out.blocks[0]);
+        for (std::size_t f = 1; f < frames.size(); ++f) {
+            SCOPED_TRACE(frames[f].front());
+            heidenhain_table heidenhain;
+            millplus_table millplus;
+            roeders_table roeders;
+            word_table& table = family == control::heidenhain ? static_cast<word_table&>(heidenhain)
+                                : family == control::millplus ? static_cast<word_table&>(millplus)
+                                                              : static_cast<word_table&>(roeders);
+            expect_moved_by(base, frame_posts::numbered(out.blocks[f]), offsets[f - 1].second, table, counts);
+        }
+    }
+    std::cout << "examples " << examples.size() << ", frames " << offsets.size() << ", lines " << counts.lines
+              << ", words " << counts.words << ", positions " << counts.positions << "\n";
+    EXPECT_GT(counts.positions, 0);
+}
+
+}  // namespace frame_offset_sweep_test
