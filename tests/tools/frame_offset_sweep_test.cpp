@@ -1,5 +1,5 @@
 // A sweep over every bundled example of the Heidenhain (the DMG MORI Heidenhain cycles with
-// them), MillPlus and Roeders controls: each posted through torvane-host (frame_posts) at frame 0
+// them), MillPlus, Roeders and Renishaw mill (Fanuc macro) controls: each posted through torvane-host (frame_posts) at frame 0
 // and under the plane's offsets (10, 20, 0), (0, 0, 20) and (10, 20, 30), and every word of every
 // line checked against the frame. A control's words are read from its table of what each word
 // is: a position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
@@ -236,6 +236,44 @@ public:
     }
 };
 
+// The Renishaw mill macros' calls "G65 P9810 X20. Y10. Z20. F2000.": which of a call's X, Y, Z
+// and K words are positions, by its program; every other word (F, S, D, R, A, H, ...) stays. A
+// width or distance written on an axis word stays (P9812, the 4th-axis and angle calls of
+// P9818), and so do the feature-to-feature distances of P9834 and the tool setters' words.
+class renishaw_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        if (line.words.size() < 2 || line.texts[0] != "G" || line.words[0].number != "65" ||
+            line.words[1].address != "P")
+            return false;
+        const int program = std::atoi(line.words[1].number.c_str());
+        int k = 0;
+        for (const word& w : line.words)
+            if (w.address == "K")
+                k = std::atoi(w.number.c_str());
+        static const std::map<int, std::string> positions = {
+            {9810, "XYZ"}, {9811, "XYZ"}, {9821, "XYZ"}, {9801, "XYZ"}, {9816, "XY"}, {9812, "Z"},
+            {9814, "Z"},   {9817, "Z"},   {9823, "Z"},   {9819, "ZK"},  {9832, ""},   {9833, ""},
+            {9834, ""},    {9857, ""},    {9858, ""}};
+        std::string letters;
+        if (program == 9818)  // the angle (K 3, 4: the edge's position on one axis) or the 4th axis
+            letters = k == 4 ? "X" : k == 3 ? "Y" : "Z";
+        else if (program == 9843)  // the angle: the midpoint's coordinate written
+            letters = "XY";
+        else if (const auto found = positions.find(program); found != positions.end())
+            letters = found->second;
+        else
+            ADD_FAILURE() << "no row for the program " << program;
+        for (std::size_t i = 2; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if (w.address.size() == 1 && letters.find(w.address[0]) != std::string::npos)
+                w.axis = w.address[0] == 'K' ? 2 : letter_axis(w.address[0]);
+        }
+        return true;
+    }
+};
+
 using offset = std::array<double, 3>;
 
 std::string unpadded(std::string text)
@@ -291,7 +329,7 @@ class FrameOffsetSweep : public host_run::folder_test {};
 
 TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
 {
-    enum class control { heidenhain, millplus, roeders };
+    enum class control { heidenhain, millplus, roeders, renishaw };
     const std::vector<std::pair<std::string, control>> examples = {
         {"dmg_mori_heidenhain.json", control::heidenhain},
         {"heidenhain_custom_output.json", control::heidenhain},
@@ -314,6 +352,13 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
         {"millplus_datum_inspection.json", control::millplus},
         {"millplus_pattern.json", control::millplus},
         {"roeders_rms6.json", control::roeders},
+        {"probing_mill.json", control::renishaw},
+        {"renishaw_alignment.json", control::renishaw},
+        {"renishaw_calibration.json", control::renishaw},
+        {"renishaw_edit_overtravel.json", control::renishaw},
+        {"renishaw_edit_tool_setter.json", control::renishaw},
+        {"renishaw_features.json", control::renishaw},
+        {"renishaw_surface.json", control::renishaw},
     };
     // 11003 is the plane's origin: the positions move by its opposite.
     const std::vector<std::pair<std::string, offset>> offsets = {
@@ -336,9 +381,11 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
             heidenhain_table heidenhain;
             millplus_table millplus;
             roeders_table roeders;
+            renishaw_table renishaw;
             word_table& table = family == control::heidenhain ? static_cast<word_table&>(heidenhain)
                                 : family == control::millplus ? static_cast<word_table&>(millplus)
-                                                              : static_cast<word_table&>(roeders);
+                                : family == control::roeders  ? static_cast<word_table&>(roeders)
+                                                              : static_cast<word_table&>(renishaw);
             expect_moved_by(base, frame_posts::numbered(out.blocks[f]), offsets[f - 1].second, table, counts);
         }
     }
