@@ -9,7 +9,6 @@
 
 #include <json/value.h>
 
-#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -23,23 +22,7 @@
 
 namespace frame_heights_test {
 
-class FrameHeights : public host_run::folder_test {
-protected:
-    // The example with only the probing operation `kept`, its stored cycles changed by `change`.
-    Json::Value one_operation(const std::string& example, int kept,
-                              const std::function<void(Json::Value& cycles)>& change = {}) const
-    {
-        Json::Value document = document_edits::scratch_example(example, folder);
-        for (const auto& [id, text] : stored_operations::texts(document))
-            if (id != kept)
-                document_edits::remove_operation(document, id);
-        Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(kept));
-        if (change)
-            change(data);
-        stored_operations::replace(document, kept, stored_operations::written(data) + "\n");
-        return document;
-    }
-};
+class FrameHeights : public host_run::folder_test {};
 
 // Each stored value switched on.
 void set_values(Json::Value& cycle, const std::vector<std::pair<std::string, double>>& values)
@@ -81,16 +64,19 @@ void expect_moved(const Json::Value& document, const std::string& name, const st
 // the same clearance). The offset 30 raises the point and both clearances alike.
 TEST_F(FrameHeights, TheHeidenhain3dPointsClearanceRisesWithThePoint)
 {
-    const Json::Value document = one_operation("heidenhain_rotation.json", 1, [](Json::Value& cycles) {
+    const auto to_444 = [](Json::Value& cycles) {
         cycles["1"]["id"] = "TCH_PROBE_444";
         set_values(cycles["1"], {{"Q263", 90.0}, {"Q264", 60.0}, {"Q294", -5.0}, {"Q260", 20.0}});
-    });
+    };
+    const Json::Value document = frame_posts::one_operation("heidenhain_rotation.json", 1, folder, to_444);
     expect_moved(document, "heidenhain_rotation.json",
                  {{{"11003: 0 0 -30"},
                    {{" Q294  =        -5. ;1ST POINT 3RD AXIS", " Q294  =       +25. ;1ST POINT 3RD AXIS"},
-                    {" Q260  =       +20. ;CLEARANCE HEIGHT ~\n QS400", " Q260  =       +50. ;CLEARANCE HEIGHT ~\n QS400"},
+                    {" Q260  =       +20. ;CLEARANCE HEIGHT ~\n QS400",
+                     " Q260  =       +50. ;CLEARANCE HEIGHT ~\n QS400"},
                     {" Q261  =       -10. ;MEASURING HEIGHT", " Q261  =       +20. ;MEASURING HEIGHT"},
-                    {" Q260  =       +20. ;CLEARANCE HEIGHT ~\n Q301", " Q260  =       +50. ;CLEARANCE HEIGHT ~\n Q301"}}}},
+                    {" Q260  =       +20. ;CLEARANCE HEIGHT ~\n Q301",
+                     " Q260  =       +50. ;CLEARANCE HEIGHT ~\n Q301"}}}},
                  folder);
 }
 
@@ -99,10 +85,11 @@ TEST_F(FrameHeights, TheHeidenhain3dPointsClearanceRisesWithThePoint)
 // clearance, the start and the retract with the line, the drill and the point's own start.
 TEST_F(FrameHeights, TheRoeders3dPointsClearanceRisesWithItsStart)
 {
-    const Json::Value document = one_operation("roeders_rms6.json", 1, [](Json::Value& cycles) {
+    const auto to_point3d = [](Json::Value& cycles) {
         cycles["3"]["id"] = "ROEDERS_POINT3D_inspection";
         set_values(cycles["3"], {{"Param_X2", 70.0}, {"Param_Y2", 20.0}, {"Param_Z2", -5.0}});
-    });
+    };
+    const Json::Value document = frame_posts::one_operation("roeders_rms6.json", 1, folder, to_point3d);
     expect_moved(
         document, "roeders_rms6.json",
         {{{"11003: 0 0 -30"},
@@ -160,7 +147,8 @@ TEST_F(FrameHeights, AUserPointAndPlaneRaiseTheirClearanceWithTheirPoints)
         expect_moved(document, "shop_control_point.json",
                      {{{"11003: 0 0 -20"}, {{call, moved("X60. Y15.", "I100. J15.", " U80. V40. W15.")}}},
                       // 90: (x, y) -> (-y, x).
-                      {{"11003: 0 0 -20", "11005: 90"}, {{call, moved("X-15. Y60.", "I-15. J100.", " U-40. V80. W15.")}}}},
+                      {{"11003: 0 0 -20", "11005: 90"},
+                       {{call, moved("X-15. Y60.", "I-15. J100.", " U-40. V80. W15.")}}}},
                      sub, sub / "shared");
     }
 }

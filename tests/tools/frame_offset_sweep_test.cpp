@@ -1,10 +1,10 @@
 // A sweep over every bundled example of the Heidenhain (the DMG MORI Heidenhain cycles with
-// them), MillPlus, Roeders and Renishaw mill (Fanuc macro) controls: each posted through torvane-host (frame_posts) at frame 0
-// and under the plane's offsets (10, 20, 0), (0, 0, 20) and (10, 20, 30), and every word of every
-// line checked against the frame. A control's words are read from its table of what each word
-// is: a position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
-// distance, a number, a direction) posts as at frame 0, and so does every line the table does not
-// read (the host's own moves, the branches, the titles).
+// them), MillPlus, Roeders and Renishaw mill (Fanuc macro) controls: each posted through
+// torvane-host (frame_posts) at frame 0 and under the plane's offsets (10, 20, 0), (0, 0, 20) and
+// (10, 20, 30), and every word of every line checked against the frame. A control's words are
+// read from its table of what each word is: a position on X, Y or Z takes the offset on its axis;
+// every other word (a size, an angle, a distance, a number, a direction) posts as at frame 0, and
+// so does every line the table does not read (the host's own moves, the branches, the titles).
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -13,8 +13,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document_edits.h"
@@ -40,7 +42,9 @@ struct cut_line {
 
 bool starts_number(const std::string& line, std::size_t i)
 {
-    const auto digit = [&](std::size_t at) { return at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])); };
+    const auto digit = [&](std::size_t at) {
+        return at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]));
+    };
     return digit(i) || ((line[i] == '-' || line[i] == '+') && digit(i + 1));
 }
 

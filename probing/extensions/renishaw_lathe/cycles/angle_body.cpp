@@ -116,8 +116,9 @@ bool angle_output(probe_cycle& cycle, const angle_slots& slots, bool outside, in
     const bool safety_on = outside || r.safety_distance->enabled;
     const variant none;
     const post_frame frame = cycle.output_frame();
-    const variant clearance = outside ? variant(probing::lathe::off_face(frame, cycle::real(r.clearance_height), radius))
-                                      : r.clearance_height->value;
+    const variant clearance =
+        outside ? variant(probing::lathe::off_face(frame, cycle::real(r.clearance_height), radius))
+                : r.clearance_height->value;
     const variant h =
         outside ? cycle::real(r.meas_height) : probing::lathe::off_face(frame, cycle::real(r.meas_height), -radius);
     const variant h_word = safety_on ? h : none;
