@@ -1,5 +1,5 @@
 // A sweep over every bundled example of the Heidenhain (the DMG MORI Heidenhain cycles with
-// them), MillPlus, Roeders and Renishaw mill (Fanuc macro) controls: each posted through
+// them), MillPlus, Roeders, Renishaw mill (Fanuc macro) and Siemens controls: each posted through
 // torvane-host (frame_posts) at frame 0 and under the plane's offsets (10, 20, 0), (0, 0, 20) and
 // (10, 20, 30), and every word of every line checked against the frame. A control's words are
 // read from its table of what each word is: a position on X, Y or Z takes the offset on its axis;
@@ -278,6 +278,59 @@ public:
     }
 };
 
+// The probe's own moves of the controls that position it themselves, written with three
+// decimals ("G0 X20.000 Y118.000 Z20.000", "G0 Z-9.000"): their X, Y and Z are positions.
+bool read_own_moves(cut_line& line)
+{
+    if (line.texts[0] != "G")
+        return false;
+    bool read = false;
+    for (word& w : line.words)
+        if (w.address.size() == 1 && letter_axis(w.address[0]) != stays && three_decimals(w.number)) {
+            w.axis = letter_axis(w.address[0]);
+            read = true;
+        }
+    return read;
+}
+
+// Siemens: the probe's own moves, and the measuring cycles' calls "CYCLE978(100,1,,1,-5.000,...)"
+// by their positions: CYCLE978's set value (5) on its measuring axis (8), CYCLE973's set values
+// (3 and 4) the calibration's heights. The other calls (CYCLE977, CYCLE998, CYCLE961, CYCLE979)
+// measure from the position the moves reach and hold no position; every other place stays.
+class siemens_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        if (read_own_moves(line))
+            return true;
+        if (line.words.empty() || line.texts[0] != "CYCLE")
+            return false;
+        const std::string& cycle = line.words[0].number;
+        // The place (from 1) of each word after the cycle's number.
+        std::vector<int> places(line.words.size(), 0);
+        int place = 1;
+        for (std::size_t i = 1; i < line.words.size(); ++i) {
+            for (const char c : line.texts[i])
+                place += c == ',' ? 1 : 0;
+            places[i] = place;
+        }
+        const auto at = [&](int wanted) -> word* {
+            for (std::size_t i = 1; i < line.words.size(); ++i)
+                if (places[i] == wanted)
+                    return &line.words[i];
+            return nullptr;
+        };
+        if (cycle == "978")
+            if (word* set_value = at(5); set_value && at(8))
+                set_value->axis = std::atoi(at(8)->number.c_str()) - 1;
+        if (cycle == "973")
+            for (const int height : {3, 4})
+                if (word* set_value = at(height))
+                    set_value->axis = 2;
+        return true;
+    }
+};
+
 using offset = std::array<double, 3>;
 
 std::string unpadded(std::string text)
@@ -333,7 +386,7 @@ class FrameOffsetSweep : public host_run::folder_test {};
 
 TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
 {
-    enum class control { heidenhain, millplus, roeders, renishaw };
+    enum class control { heidenhain, millplus, roeders, renishaw, siemens };
     const std::vector<std::pair<std::string, control>> examples = {
         {"dmg_mori_heidenhain.json", control::heidenhain},
         {"heidenhain_custom_output.json", control::heidenhain},
@@ -363,6 +416,10 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
         {"renishaw_edit_tool_setter.json", control::renishaw},
         {"renishaw_features.json", control::renishaw},
         {"renishaw_surface.json", control::renishaw},
+        {"siemens_angle.json", control::siemens},
+        {"siemens_calibration.json", control::siemens},
+        {"siemens_hole.json", control::siemens},
+        {"siemens_point.json", control::siemens},
     };
     // 11003 is the plane's origin: the positions move by its opposite.
     const std::vector<std::pair<std::string, offset>> offsets = {
@@ -386,10 +443,12 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
             millplus_table millplus;
             roeders_table roeders;
             renishaw_table renishaw;
+            siemens_table siemens;
             word_table& table = family == control::heidenhain ? static_cast<word_table&>(heidenhain)
                                 : family == control::millplus ? static_cast<word_table&>(millplus)
                                 : family == control::roeders  ? static_cast<word_table&>(roeders)
-                                                              : static_cast<word_table&>(renishaw);
+                                : family == control::renishaw ? static_cast<word_table&>(renishaw)
+                                                              : static_cast<word_table&>(siemens);
             expect_moved_by(base, frame_posts::numbered(out.blocks[f]), offsets[f - 1].second, table, counts);
         }
     }
