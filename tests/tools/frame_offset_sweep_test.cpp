@@ -1,10 +1,11 @@
 // A sweep over every bundled example of the Heidenhain (the DMG MORI Heidenhain cycles with
-// them), MillPlus, Roeders, Renishaw mill (Fanuc macro) and Siemens controls: each posted through
-// torvane-host (frame_posts) at frame 0 and under the plane's offsets (10, 20, 0), (0, 0, 20) and
-// (10, 20, 30), and every word of every line checked against the frame. A control's words are
-// read from its table of what each word is: a position on X, Y or Z takes the offset on its axis;
-// every other word (a size, an angle, a distance, a number, a direction) posts as at frame 0, and
-// so does every line the table does not read (the host's own moves, the branches, the titles).
+// them), MillPlus, Roeders, Renishaw mill (Fanuc macro), Siemens and DMG MORI (ISO) controls:
+// each posted through torvane-host (frame_posts) at frame 0 and under the plane's offsets
+// (10, 20, 0), (0, 0, 20) and (10, 20, 30), and every word of every line checked against the
+// frame. A control's words are read from its table of what each word is: a position on X, Y or Z
+// takes the offset on its axis; every other word (a size, an angle, a distance, a number, a
+// direction) posts as at frame 0, and so does every line the table does not read (the host's own
+// moves, the branches, the titles).
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -331,6 +332,28 @@ public:
     }
 };
 
+// DMG MORI (ISO): the probe's own moves "G01 X120. Y30. Z20. F2000." and the cycle calls G320,
+// G321 and G370, whose Z and K are the measuring heights; their widths and diameters (U, V, D),
+// the point's start distance (X, Y) and every other word stay.
+class dmg_mori_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        if (line.words.empty() || line.texts[0] != "G")
+            return false;
+        const std::string& g = line.words[0].number;
+        const bool move = g == "01";
+        if (!move && g != "320" && g != "321" && g != "370")
+            return false;
+        for (std::size_t i = 1; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if (w.address.size() == 1 && (move || w.address == "Z" || w.address == "K"))
+                w.axis = w.address == "K" ? 2 : letter_axis(w.address[0]);
+        }
+        return true;
+    }
+};
+
 using offset = std::array<double, 3>;
 
 std::string unpadded(std::string text)
@@ -386,7 +409,7 @@ class FrameOffsetSweep : public host_run::folder_test {};
 
 TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
 {
-    enum class control { heidenhain, millplus, roeders, renishaw, siemens };
+    enum class control { heidenhain, millplus, roeders, renishaw, siemens, dmg_mori };
     const std::vector<std::pair<std::string, control>> examples = {
         {"dmg_mori_heidenhain.json", control::heidenhain},
         {"heidenhain_custom_output.json", control::heidenhain},
@@ -420,6 +443,7 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
         {"siemens_calibration.json", control::siemens},
         {"siemens_hole.json", control::siemens},
         {"siemens_point.json", control::siemens},
+        {"dmg_mori_fanuc.json", control::dmg_mori},
     };
     // 11003 is the plane's origin: the positions move by its opposite.
     const std::vector<std::pair<std::string, offset>> offsets = {
@@ -444,11 +468,13 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
             roeders_table roeders;
             renishaw_table renishaw;
             siemens_table siemens;
+            dmg_mori_table dmg_mori;
             word_table& table = family == control::heidenhain ? static_cast<word_table&>(heidenhain)
                                 : family == control::millplus ? static_cast<word_table&>(millplus)
                                 : family == control::roeders  ? static_cast<word_table&>(roeders)
                                 : family == control::renishaw ? static_cast<word_table&>(renishaw)
-                                                              : static_cast<word_table&>(siemens);
+                                : family == control::siemens  ? static_cast<word_table&>(siemens)
+                                                              : static_cast<word_table&>(dmg_mori);
             expect_moved_by(base, frame_posts::numbered(out.blocks[f]), offsets[f - 1].second, table, counts);
         }
     }
