@@ -483,4 +483,92 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
     EXPECT_GT(counts.positions, 0);
 }
 
+// The lines of a block.
+std::vector<std::string> lines_of(const std::string& block)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < block.size();) {
+        const std::size_t end = block.find('\n', at);
+        lines.push_back(block.substr(at, end - at));
+        at = end == std::string::npos ? block.size() : end + 1;
+    }
+    return lines;
+}
+
+// The Renishaw mill examples turned a quarter or half turn with the offset (10, 20, 30): each
+// protected move, point, angled point, bore and calibration call (P9810, P9811, P9821, P9814,
+// P9801) posts its X/Y positions at R(a)(p + o), a position along one axis on the axis the turn
+// takes it to, its Z + 30, and every other word as at frame 0.
+TEST_F(FrameOffsetSweep, TheRenishawMillPositionsTurnAboutTheShiftedPlane)
+{
+    // The exceptions the frame gives: renishaw_alignment.json's 4th-axis alignment is refused in
+    // any turned frame, renishaw_features.json's five-point rectangle at the quarter turns.
+    const std::vector<int> all = {90, 180, -90};
+    const std::vector<std::pair<std::string, std::vector<int>>> examples = {
+        {"probing_mill.json", all},      {"renishaw_calibration.json", all}, {"renishaw_features.json", {180}},
+        {"renishaw_edit_overtravel.json", all}, {"renishaw_surface.json", all}};
+    const offset o = {10, 20, 30};
+    int checked = 0;
+    for (const auto& [example, turns] : examples) {
+        SCOPED_TRACE(example);
+        std::vector<frame_posts::frame> frames = {{"11005: 0"}};
+        for (const int a : turns)
+            frames.push_back({"11003: -10 -20 -30", "11005: " + std::to_string(a)});
+        const std::filesystem::path sub = folder / example.substr(0, example.find('.'));
+        std::filesystem::create_directories(sub);
+        const frame_posts::framed_output out =
+            frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, frames, sub);
+        ASSERT_EQ(out.blocks.size(), frames.size());
+        EXPECT_EQ(out.exit_code, 0) << out.err;
+        const std::vector<std::string> base = lines_of(frame_posts::numbered(out.blocks[0]));
+        for (std::size_t f = 0; f < turns.size(); ++f) {
+            SCOPED_TRACE(turns[f]);
+            const std::vector<std::string> turned = lines_of(frame_posts::numbered(out.blocks[f + 1]));
+            ASSERT_EQ(turned.size(), base.size());
+            // (x, y) -> (x cos a - y sin a, x sin a + y cos a) at the quarter and half turns.
+            const int c = turns[f] == 180 ? -1 : 0;
+            const int s = turns[f] == 90 ? 1 : turns[f] == -90 ? -1 : 0;
+            for (std::size_t i = 0; i < base.size(); ++i) {
+                cut_line line = cut(base[i]);
+                renishaw_table table;
+                if (!table.read(line))
+                    continue;
+                const int program = std::atoi(line.words[1].number.c_str());
+                if (program != 9810 && program != 9811 && program != 9821 && program != 9814 && program != 9801)
+                    continue;
+                SCOPED_TRACE(base[i]);
+                std::map<std::string, double> expected, posted;
+                std::map<char, double> plane;  // the shifted X and Y positions the line writes
+                for (std::size_t w = 2; w < line.words.size(); ++w) {
+                    const word& each = line.words[w];
+                    const double value = std::atof(each.number.c_str());
+                    if (each.axis == 0 || each.axis == 1)
+                        plane[each.address[0]] = value + o[each.axis];
+                    else
+                        expected[each.address] = value + (each.axis == 2 ? o[2] : 0.0);
+                }
+                if (plane.count('X') && plane.count('Y')) {
+                    expected["X"] = c * plane['X'] - s * plane['Y'];
+                    expected["Y"] = s * plane['X'] + c * plane['Y'];
+                } else if (plane.count('X')) {
+                    expected[s != 0 ? "Y" : "X"] = s != 0 ? s * plane['X'] : c * plane['X'];
+                } else if (plane.count('Y')) {
+                    expected[s != 0 ? "X" : "Y"] = s != 0 ? -s * plane['Y'] : c * plane['Y'];
+                }
+                const cut_line moved = cut(turned[i]);
+                for (std::size_t w = 2; w < moved.words.size(); ++w)
+                    posted[moved.words[w].address] = std::atof(moved.words[w].number.c_str());
+                ASSERT_EQ(posted.size(), expected.size()) << turned[i];
+                for (const auto& [address, value] : expected) {
+                    ASSERT_EQ(posted.count(address), 1u) << address << " in " << turned[i];
+                    EXPECT_NEAR(posted[address], value, 1e-6) << address << " in " << turned[i];
+                    ++checked;
+                }
+            }
+        }
+    }
+    std::cout << "turned words " << checked << "\n";
+    EXPECT_GT(checked, 0);
+}
+
 }  // namespace frame_offset_sweep_test
