@@ -35,6 +35,9 @@ struct word {
     std::string address;
     std::string number;
     int axis = stays;
+    int sign = 1;  // -1 for a word written as the opposite of its coordinate (a vertical lathe's Y)
+    bool displacement = false;  // along `axis`, no position: the factor moves it, the offset not
+    bool angle = false;         // a direction in the plane, in degrees
 };
 struct cut_line {
     std::vector<std::string> texts;  // one more than the words: before, between and after them
@@ -354,6 +357,82 @@ public:
     }
 };
 
+// The Renishaw lathe macros, in the Fanuc form "G65 P9610 X20. Y-10. Z60. F2000." and the
+// Siemens HMI form "RSP_9810(20.,10.,20.,,2000.,)": the horizontal programs (98xx) write the
+// plane's X, Y and Z on their own words; the vertical ones (96xx) the height on X, the opposite of
+// Y on Y and X on Z. By program: the protected moves' three words, the level of a bore, boss or
+// width (Z or, vertical, X), the point's X; the angles of the three-point touches and of the
+// point at an angle turn with a mirror; the work offset's shift (G10 L2) is a displacement; the
+// feature-to-feature distances (P9834) are displacements; the diameters (D), widths (the other
+// axis word of P9612, P9812, P9618) and distances stay.
+class renishaw_lathe_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        if (line.words.empty())
+            return false;
+        if (line.texts[0] == "RSP_") {
+            // The HMI form: places counted from 1 after the program number.
+            const int program = std::atoi(line.words[0].number.c_str());
+            int place = 1;
+            for (std::size_t i = 1; i < line.words.size(); ++i) {
+                for (const char c : line.texts[i])
+                    place += c == ',' ? 1 : 0;
+                if (program == 9810 && place <= 3)
+                    line.words[i].axis = place - 1;
+                if (program == 9823 && place == 5)
+                    line.words[i].axis = 2;
+                line.words[i].angle = program == 9823 && place <= 3;
+            }
+            return true;
+        }
+        if (line.words.size() >= 4 && line.texts[0] == "G" && line.words[0].number == "91" &&
+            line.words[1].number == "10" && line.words[2].address == "L" && line.words[2].number == "2") {
+            // The work offset's shift "G91 G10 L2 P1 X0.5": a displacement along its axis.
+            for (std::size_t i = 4; i < line.words.size(); ++i)
+                if (line.words[i].address.size() == 1 && letter_axis(line.words[i].address[0]) != stays) {
+                    line.words[i].axis = letter_axis(line.words[i].address[0]);
+                    line.words[i].displacement = true;
+                }
+            return true;
+        }
+        if (line.words.size() < 2 || line.texts[0] != "G" || line.words[0].number != "65" ||
+            line.words[1].address != "P")
+            return false;
+        const int program = std::atoi(line.words[1].number.c_str());
+        const bool vertical = program / 100 == 96;
+        // The three-point touches' angles (A, B, C) and the point's measuring angle (A); the
+        // feature-to-feature distances, displacements along X and Y.
+        for (std::size_t i = 2; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            w.angle = (program == 9823 && w.address.find_first_of("ABC") == 0 && w.address.size() == 1) ||
+                      (program == 9821 && w.address == "A");
+            if (program == 9834 && (w.address == "X" || w.address == "Y")) {
+                w.axis = letter_axis(w.address[0]);
+                w.displacement = true;
+            }
+        }
+        // The words that are positions: the protected moves all three, then by program.
+        static const std::map<int, std::string> positions = {
+            {9810, "XYZ"}, {9610, "XYZ"}, {9814, "Z"}, {9614, "X"}, {9823, "Z"}, {9618, "X"}, {9612, "X"},
+            {9812, "Z"},   {9811, "X"},   {9821, ""},  {9834, ""},  {9832, ""}, {9833, ""},  {9632, ""}, {9633, ""}};
+        const auto found = positions.find(program);
+        if (found == positions.end()) {
+            ADD_FAILURE() << "no row for the program " << program;
+            return false;
+        }
+        for (std::size_t i = 2; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if (w.address.size() != 1 || found->second.find(w.address[0]) == std::string::npos)
+                continue;
+            const int letter = letter_axis(w.address[0]);
+            w.axis = vertical ? 2 - letter : letter;  // vertical: X the height, Z the plane's X
+            w.sign = vertical && letter == 1 ? -1 : 1;
+        }
+        return true;
+    }
+};
+
 using offset = std::array<double, 3>;
 
 std::string unpadded(std::string text)
@@ -368,18 +447,48 @@ struct sweep_counts {
     int positions = 0;
 };
 
-// Frame 0's block and the block of the same copies under `o`, line by line: the same lines, each
-// read line's positions moved by the offset on their axis, every other word and line as at frame 0.
-void expect_moved_by(const std::string& base, const std::string& moved, const offset& o, word_table& table,
-                     sweep_counts& counts)
+// The lines of a block.
+std::vector<std::string> lines_of(const std::string& block)
 {
-    std::vector<std::string> from, to;
-    for (const auto& [text, lines] : {std::pair{&base, &from}, std::pair{&moved, &to}})
-        for (std::size_t at = 0; at < text->size();) {
-            const std::size_t end = text->find('\n', at);
-            lines->push_back(text->substr(at, end - at));
-            at = end == std::string::npos ? text->size() : end + 1;
-        }
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < block.size();) {
+        const std::size_t end = block.find('\n', at);
+        lines.push_back(block.substr(at, end - at));
+        at = end == std::string::npos ? block.size() : end + 1;
+    }
+    return lines;
+}
+
+// A frame of the sweep: an offset, or axis factors of -1 (each position on a mirrored axis
+// changes its sign; a level off a face mirrors with it).
+struct sweep_frame {
+    offset o = {0, 0, 0};
+    std::array<double, 3> factors = {1, 1, 1};
+};
+
+// A direction under the factors: 180 - a where X alone is mirrored, -a where Y is, a + 180
+// where both are, in (-180, 180].
+double mirrored_angle(double a, const std::array<double, 3>& factors)
+{
+    if (factors[0] < 0 && factors[1] < 0)
+        a += 180;
+    else if (factors[0] < 0)
+        a = 180 - a;
+    else if (factors[1] < 0)
+        a = -a;
+    while (a > 180)
+        a -= 360;
+    while (a <= -180)
+        a += 360;
+    return a;
+}
+
+// Frame 0's block and the block of the same copies in `frame`, line by line: the same lines, each
+// read line's positions moved by the frame on their axis, every other word and line as at frame 0.
+void expect_moved_by(const std::string& base, const std::string& moved, const sweep_frame& frame,
+                     word_table& table, sweep_counts& counts)
+{
+    const std::vector<std::string> from = lines_of(base), to = lines_of(moved);
     ASSERT_EQ(from.size(), to.size()) << moved;
     for (std::size_t i = 0; i < from.size(); ++i) {
         SCOPED_TRACE(from[i]);
@@ -395,12 +504,16 @@ void expect_moved_by(const std::string& base, const std::string& moved, const of
             EXPECT_EQ(unpadded(posted.texts[t]), unpadded(line.texts[t]));
         for (std::size_t w = 0; w < line.words.size(); ++w) {
             ++counts.words;
-            const double shift = line.words[w].axis == stays ? 0.0 : o[line.words[w].axis];
-            counts.positions += line.words[w].axis == stays ? 0 : 1;
-            EXPECT_EQ(posted.words[w].address, line.words[w].address);
-            EXPECT_NEAR(std::atof(posted.words[w].number.c_str()), std::atof(line.words[w].number.c_str()) + shift,
-                        1e-6)
-                << line.words[w].address << " of " << to[i];
+            const word& each = line.words[w];
+            const double value = std::atof(each.number.c_str());
+            double framed = value;
+            if (each.angle)
+                framed = mirrored_angle(value, frame.factors);
+            else if (each.axis != stays)
+                framed = frame.factors[each.axis] * value + (each.displacement ? 0.0 : each.sign * frame.o[each.axis]);
+            counts.positions += each.axis != stays && !each.displacement ? 1 : 0;
+            EXPECT_EQ(posted.words[w].address, each.address);
+            EXPECT_NEAR(std::atof(posted.words[w].number.c_str()), framed, 1e-6) << each.address << " of " << to[i];
         }
     }
 }
@@ -475,24 +588,12 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
                                 : family == control::renishaw ? static_cast<word_table&>(renishaw)
                                 : family == control::siemens  ? static_cast<word_table&>(siemens)
                                                               : static_cast<word_table&>(dmg_mori);
-            expect_moved_by(base, frame_posts::numbered(out.blocks[f]), offsets[f - 1].second, table, counts);
+            expect_moved_by(base, frame_posts::numbered(out.blocks[f]), {offsets[f - 1].second}, table, counts);
         }
     }
     std::cout << "examples " << examples.size() << ", frames " << offsets.size() << ", lines " << counts.lines
               << ", words " << counts.words << ", positions " << counts.positions << "\n";
     EXPECT_GT(counts.positions, 0);
-}
-
-// The lines of a block.
-std::vector<std::string> lines_of(const std::string& block)
-{
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < block.size();) {
-        const std::size_t end = block.find('\n', at);
-        lines.push_back(block.substr(at, end - at));
-        at = end == std::string::npos ? block.size() : end + 1;
-    }
-    return lines;
 }
 
 // The Renishaw mill examples turned a quarter or half turn with the offset (10, 20, 30): each
@@ -569,6 +670,44 @@ TEST_F(FrameOffsetSweep, TheRenishawMillPositionsTurnAboutTheShiftedPlane)
     }
     std::cout << "turned words " << checked << "\n";
     EXPECT_GT(checked, 0);
+}
+
+// The Renishaw lathe examples under the offsets and under each axis mirrored: every position word
+// moves with the frame on its axis (a vertical call's Y the opposite way), the levels r off a face
+// mirroring with it, every other word as at frame 0.
+TEST_F(FrameOffsetSweep, TheRenishawLathePositionsTakeTheOffsetsAndTheMirrors)
+{
+    const std::vector<std::pair<std::string, sweep_frame>> frames = {
+        {"11003: -10 -20 0", {{10, 20, 0}}},
+        {"11003: 0 0 -20", {{0, 0, 20}}},
+        {"11003: -10 -20 -30", {{10, 20, 30}}},
+        {"11010: -1", {{0, 0, 0}, {-1, 1, 1}}},
+        {"11011: -1", {{0, 0, 0}, {1, -1, 1}}},
+        {"11012: -1", {{0, 0, 0}, {1, 1, -1}}},
+    };
+    std::vector<frame_posts::frame> states = {{"11005: 0"}};
+    for (const auto& [state, frame] : frames)
+        states.push_back({state});
+    sweep_counts counts;
+    for (const std::string example :
+         {"renishaw_lathe_fanuc.json", "renishaw_fanuc_lathe.json", "renishaw_lathe_siemens_hmi.json"}) {
+        SCOPED_TRACE(example);
+        const std::filesystem::path sub = folder / example.substr(0, example.find('.'));
+        std::filesystem::create_directories(sub);
+        const frame_posts::framed_output out =
+            frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, states, sub);
+        ASSERT_EQ(out.blocks.size(), states.size());
+        EXPECT_EQ(out.exit_code, 0) << out.err;
+        const std::string base = frame_posts::numbered(out.blocks[0]);
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            SCOPED_TRACE(frames[f].first);
+            renishaw_lathe_table table;
+            expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), frames[f].second, table, counts);
+        }
+    }
+    std::cout << "lathe lines " << counts.lines << ", words " << counts.words << ", positions " << counts.positions
+              << "\n";
+    EXPECT_GT(counts.positions, 0);
 }
 
 }  // namespace frame_offset_sweep_test
