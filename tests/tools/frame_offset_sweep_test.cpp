@@ -126,11 +126,33 @@ int heidenhain_axis(int q)
     return found == positions.end() ? stays : found->second;
 }
 
+// The program of a macro call "G65 P9810 ...", or 0 for any other line.
+int macro_program(const cut_line& line)
+{
+    if (line.words.size() < 2 || line.texts[0] != "G" || line.words[0].number != "65" || line.words[1].address != "P")
+        return 0;
+    return std::atoi(line.words[1].number.c_str());
+}
+
+// The place (from 1) of each word after a call's first in its list "NAME(a,b,,c)"; 0 for the first.
+std::vector<int> places_of(const cut_line& line)
+{
+    std::vector<int> places(line.words.size(), 0);
+    int place = 1;
+    for (std::size_t i = 1; i < line.words.size(); ++i) {
+        for (const char c : line.texts[i])
+            place += c == ',' ? 1 : 0;
+        places[i] = place;
+    }
+    return places;
+}
+
 // One control's reading of a block, line by line: the axis of each word of a line it reads.
 class word_table {
 public:
     virtual ~word_table() = default;
-    // Fills in each word's axis; false for a line the table does not read (it must stay).
+    // Fills in each word's axis of a line of one word or more; false for a line the table does
+    // not read (it must stay).
     virtual bool read(cut_line& line) = 0;
 };
 
@@ -140,8 +162,6 @@ class heidenhain_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
-        if (line.words.empty())
-            return false;
         if (line.texts[0] == "L X") {
             for (word& w : line.words)
                 w.axis = w.address.size() == 1 ? letter_axis(w.address[0]) : stays;
@@ -161,6 +181,22 @@ private:
     int measuring_axis_ = stays;
 };
 
+// The probe's own moves of the controls that position it themselves, written with three
+// decimals ("G0 X20.000 Y118.000 Z20.000", "G0 Z-9.000", MillPlus "X20.000 Y20.000 Z20.000"):
+// their X, Y and Z are positions.
+bool read_own_moves(cut_line& line)
+{
+    if (line.texts[0] != "G" && line.texts[0] != "X")
+        return false;
+    bool read = false;
+    for (word& w : line.words)
+        if (w.address.size() == 1 && letter_axis(w.address[0]) != stays && three_decimals(w.number)) {
+            w.axis = letter_axis(w.address[0]);
+            read = true;
+        }
+    return read;
+}
+
 // MillPlus: the probe's positioning "X20.000 Y20.000 Z20.000" and "G0 Z20.000", the cycle blocks
 // G620 to G634 (X, Y, Z, X=, Y=, Z= and X1= to Z4= positions, the targets among them; G621's B1= the
 // target on its measuring axis I1=; every other address a size, a distance, a number), and the
@@ -170,8 +206,6 @@ class millplus_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
-        if (line.words.empty())
-            return false;
         const std::string& first = line.words[0].address;
         if (first == "G" && line.words[0].number.size() == 3 && line.words[0].number[0] == '6') {
             measured_.clear();
@@ -203,17 +237,7 @@ public:
                 }
             return true;
         }
-        if (line.texts[0] == "X" || line.texts[0] == "G") {
-            // The probe's own positioning: "X20.000 Y20.000 Z20.000", "G0 Z20.000".
-            bool read = false;
-            for (word& w : line.words)
-                if (w.address.size() == 1 && letter_axis(w.address[0]) != stays && three_decimals(w.number)) {
-                    w.axis = letter_axis(w.address[0]);
-                    read = true;
-                }
-            return read;
-        }
-        return false;
+        return read_own_moves(line);
     }
 
 private:
@@ -252,10 +276,9 @@ class renishaw_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
-        if (line.words.size() < 2 || line.texts[0] != "G" || line.words[0].number != "65" ||
-            line.words[1].address != "P")
+        const int program = macro_program(line);
+        if (program == 0)
             return false;
-        const int program = std::atoi(line.words[1].number.c_str());
         int k = 0;
         for (const word& w : line.words)
             if (w.address == "K")
@@ -282,21 +305,6 @@ public:
     }
 };
 
-// The probe's own moves of the controls that position it themselves, written with three
-// decimals ("G0 X20.000 Y118.000 Z20.000", "G0 Z-9.000"): their X, Y and Z are positions.
-bool read_own_moves(cut_line& line)
-{
-    if (line.texts[0] != "G")
-        return false;
-    bool read = false;
-    for (word& w : line.words)
-        if (w.address.size() == 1 && letter_axis(w.address[0]) != stays && three_decimals(w.number)) {
-            w.axis = letter_axis(w.address[0]);
-            read = true;
-        }
-    return read;
-}
-
 // Siemens: the probe's own moves, and the measuring cycles' calls "CYCLE978(100,1,,1,-5.000,...)"
 // by their positions: CYCLE978's set value (5) on its measuring axis (8), CYCLE973's set values
 // (3 and 4) the calibration's heights. The other calls (CYCLE977, CYCLE998, CYCLE961, CYCLE979)
@@ -307,17 +315,10 @@ public:
     {
         if (read_own_moves(line))
             return true;
-        if (line.words.empty() || line.texts[0] != "CYCLE")
+        if (line.texts[0] != "CYCLE")
             return false;
         const std::string& cycle = line.words[0].number;
-        // The place (from 1) of each word after the cycle's number.
-        std::vector<int> places(line.words.size(), 0);
-        int place = 1;
-        for (std::size_t i = 1; i < line.words.size(); ++i) {
-            for (const char c : line.texts[i])
-                place += c == ',' ? 1 : 0;
-            places[i] = place;
-        }
+        const std::vector<int> places = places_of(line);
         const auto at = [&](int wanted) -> word* {
             for (std::size_t i = 1; i < line.words.size(); ++i)
                 if (places[i] == wanted)
@@ -342,7 +343,7 @@ class dmg_mori_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
-        if (line.words.empty() || line.texts[0] != "G")
+        if (line.texts[0] != "G")
             return false;
         const std::string& g = line.words[0].number;
         const bool move = g == "01";
@@ -369,15 +370,12 @@ class renishaw_lathe_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
-        if (line.words.empty())
-            return false;
         if (line.texts[0] == "RSP_") {
             // The HMI form: places counted from 1 after the program number.
             const int program = std::atoi(line.words[0].number.c_str());
-            int place = 1;
+            const std::vector<int> places = places_of(line);
             for (std::size_t i = 1; i < line.words.size(); ++i) {
-                for (const char c : line.texts[i])
-                    place += c == ',' ? 1 : 0;
+                const int place = places[i];
                 if (program == 9810 && place <= 3)
                     line.words[i].axis = place - 1;
                 if (program == 9823 && place == 5)
@@ -396,10 +394,9 @@ public:
                 }
             return true;
         }
-        if (line.words.size() < 2 || line.texts[0] != "G" || line.words[0].number != "65" ||
-            line.words[1].address != "P")
+        const int program = macro_program(line);
+        if (program == 0)
             return false;
-        const int program = std::atoi(line.words[1].number.c_str());
         const bool vertical = program / 100 == 96;
         // The three-point touches' angles (A, B, C) and the point's measuring angle (A); the
         // feature-to-feature distances, displacements along X and Y.
@@ -495,7 +492,7 @@ void expect_moved_by(const std::string& base, const std::string& moved, const sw
         cut_line line = cut(from[i]);
         const cut_line posted = cut(to[i]);
         ++counts.lines;
-        if (!table.read(line) || line.words.size() != posted.words.size()) {
+        if (line.words.empty() || !table.read(line) || line.words.size() != posted.words.size()) {
             EXPECT_EQ(to[i], from[i]);
             continue;
         }
@@ -516,6 +513,19 @@ void expect_moved_by(const std::string& base, const std::string& moved, const sw
             EXPECT_NEAR(std::atof(posted.words[w].number.c_str()), framed, 1e-6) << each.address << " of " << to[i];
         }
     }
+}
+
+// The bundled example posted from its own folder under `folder` in the frames; every copy posts.
+frame_posts::framed_output example_in_frames(const std::string& example, const std::vector<frame_posts::frame>& frames,
+                                             const std::filesystem::path& folder)
+{
+    const std::filesystem::path sub = folder / example.substr(0, example.find('.'));
+    std::filesystem::create_directories(sub);
+    frame_posts::framed_output out =
+        frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, frames, sub);
+    EXPECT_EQ(out.blocks.size(), frames.size());
+    EXPECT_EQ(out.exit_code, 0) << out.err;
+    return out;
 }
 
 class FrameOffsetSweep : public host_run::folder_test {};
@@ -567,12 +577,8 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
     sweep_counts counts;
     for (const auto& [example, family] : examples) {
         SCOPED_TRACE(example);
-        const std::filesystem::path sub = folder / example.substr(0, example.find('.'));
-        std::filesystem::create_directories(sub);
-        const frame_posts::framed_output out =
-            frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, frames, sub);
+        const frame_posts::framed_output out = example_in_frames(example, frames, folder);
         ASSERT_EQ(out.blocks.size(), frames.size());
-        EXPECT_EQ(out.exit_code, 0) << out.err;
         const std::string base = frame_posts::numbered(out.blocks[0]);
         for (std::size_t f = 1; f < frames.size(); ++f) {
             SCOPED_TRACE(frames[f].front());
@@ -615,12 +621,8 @@ TEST_F(FrameOffsetSweep, TheRenishawMillPositionsTurnAboutTheShiftedPlane)
         std::vector<frame_posts::frame> frames = {{"11005: 0"}};
         for (const int a : turns)
             frames.push_back({"11003: -10 -20 -30", "11005: " + std::to_string(a)});
-        const std::filesystem::path sub = folder / example.substr(0, example.find('.'));
-        std::filesystem::create_directories(sub);
-        const frame_posts::framed_output out =
-            frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, frames, sub);
+        const frame_posts::framed_output out = example_in_frames(example, frames, folder);
         ASSERT_EQ(out.blocks.size(), frames.size());
-        EXPECT_EQ(out.exit_code, 0) << out.err;
         const std::vector<std::string> base = lines_of(frame_posts::numbered(out.blocks[0]));
         for (std::size_t f = 0; f < turns.size(); ++f) {
             SCOPED_TRACE(turns[f]);
@@ -632,7 +634,7 @@ TEST_F(FrameOffsetSweep, TheRenishawMillPositionsTurnAboutTheShiftedPlane)
             for (std::size_t i = 0; i < base.size(); ++i) {
                 cut_line line = cut(base[i]);
                 renishaw_table table;
-                if (!table.read(line))
+                if (line.words.empty() || !table.read(line))
                     continue;
                 const int program = std::atoi(line.words[1].number.c_str());
                 if (program != 9810 && program != 9811 && program != 9821 && program != 9814 && program != 9801)
@@ -692,12 +694,8 @@ TEST_F(FrameOffsetSweep, TheRenishawLathePositionsTakeTheOffsetsAndTheMirrors)
     for (const std::string example :
          {"renishaw_lathe_fanuc.json", "renishaw_fanuc_lathe.json", "renishaw_lathe_siemens_hmi.json"}) {
         SCOPED_TRACE(example);
-        const std::filesystem::path sub = folder / example.substr(0, example.find('.'));
-        std::filesystem::create_directories(sub);
-        const frame_posts::framed_output out =
-            frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, states, sub);
+        const frame_posts::framed_output out = example_in_frames(example, states, folder);
         ASSERT_EQ(out.blocks.size(), states.size());
-        EXPECT_EQ(out.exit_code, 0) << out.err;
         const std::string base = frame_posts::numbered(out.blocks[0]);
         for (std::size_t f = 0; f < frames.size(); ++f) {
             SCOPED_TRACE(frames[f].first);
