@@ -1,11 +1,12 @@
 // A sweep over every bundled example of the Heidenhain (the DMG MORI Heidenhain cycles with
-// them), MillPlus, Roeders, Renishaw mill (Fanuc macro), Siemens and DMG MORI (ISO) controls:
-// each posted through torvane-host (frame_posts) at frame 0 and under the plane's offsets
-// (10, 20, 0), (0, 0, 20) and (10, 20, 30), and every word of every line checked against the
-// frame. A control's words are read from its table of what each word is: a position on X, Y or Z
-// takes the offset on its axis; every other word (a size, an angle, a distance, a number, a
-// direction) posts as at frame 0, and so does every line the table does not read (the host's own
-// moves, the branches, the titles).
+// them), MillPlus, Roeders, Renishaw mill (Fanuc macro), Siemens, DMG MORI (ISO) and
+// KineticControl controls: each posted through torvane-host (frame_posts) at frame 0 and under
+// the plane's offsets (10, 20, 0), (0, 0, 20) and (10, 20, 30), and every word of every line
+// checked against the frame. A control's words are read from its table of what each word is: a
+// position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
+// distance, a number, a direction) posts as at frame 0, and so does every line the table does
+// not read (the host's own moves, the branches, the titles). The Renishaw mill examples are
+// turned besides, and the Renishaw lathe examples mirrored.
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -430,6 +431,43 @@ public:
     }
 };
 
+// KineticControl: the subroutine calls "o<protected-move> call [50.] [40.] [20.] [2000.]", each
+// bracketed argument by its place: the protected move's X, Y and Z; the corner's X and Y; the
+// single-axis touch's position on its axis; the measuring height Zm of a rectangle or a width
+// approached from a safety distance. The widths, heights, spacings, the circle's diameter and
+// every tolerance, switch and feed stay.
+class kinetic_control_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        const std::string& head = line.texts[0];
+        if (head.rfind("o<", 0) != 0 || head.find('>') == std::string::npos)
+            return false;
+        const std::string name = head.substr(2, head.find('>') - 2);
+        // The axis of each argument place (from 1) that is a position.
+        std::map<int, int> positions;
+        if (name == "protected-move") {
+            EXPECT_EQ(line.words.size(), 4u) << "a protected move of X, Y, Z and F";
+            positions = {{1, 0}, {2, 1}, {3, 2}};
+        } else if (name == "probing-xy-outer-corner" || name == "probing-xy-inner-corner") {
+            positions = {{1, 0}, {2, 1}};
+        } else if (name == "probing-x" || name == "probing-y" || name == "probing-z") {
+            positions = {{1, letter_axis(name.back())}};
+        } else if (name == "probing-xy-rectangular-boss" || name == "probing-xy-rectangular-hole-with-island") {
+            positions = {{3, 2}};
+        } else if (name.find("-wall") != std::string::npos || name.find("-channel-with-island") != std::string::npos) {
+            positions = {{2, 2}};
+        } else if (name != "probing-xy-circular-hole" && name != "probing-xy-rectangular-hole" &&
+                   name.find("-channel") == std::string::npos) {
+            ADD_FAILURE() << "no row for the subroutine " << name;
+        }
+        for (std::size_t i = 0; i < line.words.size(); ++i)
+            if (const auto found = positions.find(static_cast<int>(i) + 1); found != positions.end())
+                line.words[i].axis = found->second;
+        return true;
+    }
+};
+
 using offset = std::array<double, 3>;
 
 std::string unpadded(std::string text)
@@ -532,7 +570,7 @@ class FrameOffsetSweep : public host_run::folder_test {};
 
 TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
 {
-    enum class control { heidenhain, millplus, roeders, renishaw, siemens, dmg_mori };
+    enum class control { heidenhain, millplus, roeders, renishaw, siemens, dmg_mori, kinetic_control };
     const std::vector<std::pair<std::string, control>> examples = {
         {"dmg_mori_heidenhain.json", control::heidenhain},
         {"heidenhain_custom_output.json", control::heidenhain},
@@ -567,6 +605,8 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
         {"siemens_hole.json", control::siemens},
         {"siemens_point.json", control::siemens},
         {"dmg_mori_fanuc.json", control::dmg_mori},
+        {"kinetic_control_boss_corner_bore.json", control::kinetic_control},
+        {"kinetic_control_web_point.json", control::kinetic_control},
     };
     // 11003 is the plane's origin: the positions move by its opposite.
     const std::vector<std::pair<std::string, offset>> offsets = {
@@ -588,12 +628,14 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
             renishaw_table renishaw;
             siemens_table siemens;
             dmg_mori_table dmg_mori;
+            kinetic_control_table kinetic_control;
             word_table& table = family == control::heidenhain ? static_cast<word_table&>(heidenhain)
                                 : family == control::millplus ? static_cast<word_table&>(millplus)
                                 : family == control::roeders  ? static_cast<word_table&>(roeders)
                                 : family == control::renishaw ? static_cast<word_table&>(renishaw)
                                 : family == control::siemens  ? static_cast<word_table&>(siemens)
-                                                              : static_cast<word_table&>(dmg_mori);
+                                : family == control::dmg_mori ? static_cast<word_table&>(dmg_mori)
+                                                              : static_cast<word_table&>(kinetic_control);
             expect_moved_by(base, frame_posts::numbered(out.blocks[f]), {offsets[f - 1].second}, table, counts);
         }
     }
