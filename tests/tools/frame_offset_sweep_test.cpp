@@ -1,6 +1,6 @@
 // A sweep over every bundled example of the Heidenhain (the DMG MORI Heidenhain cycles with
-// them), MillPlus, Roeders, Renishaw mill (Fanuc macro), Siemens, DMG MORI (ISO) and
-// KineticControl controls: each posted through torvane-host (frame_posts) at frame 0 and under
+// them), MillPlus, Roeders, Renishaw mill (Fanuc macro), Siemens, DMG MORI (ISO), KineticControl
+// and Okuma controls: each posted through torvane-host (frame_posts) at frame 0 and under
 // the plane's offsets (10, 20, 0), (0, 0, 20) and (10, 20, 30), and every word of every line
 // checked against the frame. A control's words are read from its table of what each word is: a
 // position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -468,6 +469,29 @@ public:
     }
 };
 
+// Okuma: the probe's own moves ("G0 X70.000 Y20.000 Z20.000", the skip move "G31 Z5.000
+// F2000.000") and the measuring call OO10, whose PEI= is the point's position on its axis PMOD=
+// (1 X, 2 Y, 3 Z); the widths (PELI=), diameters (PDI=), distances and errors, and the work
+// offset's setpoints (OO20's PX=, PY=, PZ=) stay.
+class okuma_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        if (read_own_moves(line))
+            return true;
+        if (line.texts[0] != "CALL OO")
+            return false;
+        int axis = stays;
+        for (const word& w : line.words)
+            if (w.address == "PMOD=" && std::atoi(w.number.c_str()) >= 1 && std::atoi(w.number.c_str()) <= 3)
+                axis = std::atoi(w.number.c_str()) - 1;
+        for (word& w : line.words)
+            if (line.words[0].number == "10" && w.address == "PEI=")
+                w.axis = axis;
+        return true;
+    }
+};
+
 using offset = std::array<double, 3>;
 
 std::string unpadded(std::string text)
@@ -553,6 +577,12 @@ void expect_moved_by(const std::string& base, const std::string& moved, const sw
     }
 }
 
+template <typename table>
+std::unique_ptr<word_table> make_table()
+{
+    return std::make_unique<table>();
+}
+
 // The bundled example posted from its own folder under `folder` in the frames; every copy posts.
 frame_posts::framed_output example_in_frames(const std::string& example, const std::vector<frame_posts::frame>& frames,
                                              const std::filesystem::path& folder)
@@ -570,43 +600,45 @@ class FrameOffsetSweep : public host_run::folder_test {};
 
 TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
 {
-    enum class control { heidenhain, millplus, roeders, renishaw, siemens, dmg_mori, kinetic_control };
-    const std::vector<std::pair<std::string, control>> examples = {
-        {"dmg_mori_heidenhain.json", control::heidenhain},
-        {"heidenhain_custom_output.json", control::heidenhain},
-        {"heidenhain_datum.json", control::heidenhain},
-        {"heidenhain_edit_bulk.json", control::heidenhain},
-        {"heidenhain_edit_cancel.json", control::heidenhain},
-        {"heidenhain_edit_geometry.json", control::heidenhain},
-        {"heidenhain_edit_ok.json", control::heidenhain},
-        {"heidenhain_edit_results.json", control::heidenhain},
-        {"heidenhain_edit_tolerance.json", control::heidenhain},
-        {"heidenhain_measurement_display.json", control::heidenhain},
-        {"heidenhain_measuring.json", control::heidenhain},
-        {"heidenhain_report.json", control::heidenhain},
-        {"heidenhain_result_annotations.json", control::heidenhain},
-        {"heidenhain_result_set.json", control::heidenhain},
-        {"heidenhain_rotation.json", control::heidenhain},
-        {"heidenhain_test_copy.json", control::heidenhain},
-        {"heidenhain_tolerance_class.json", control::heidenhain},
-        {"legacy_heidenhain.json", control::heidenhain},
-        {"millplus_datum_inspection.json", control::millplus},
-        {"millplus_pattern.json", control::millplus},
-        {"roeders_rms6.json", control::roeders},
-        {"probing_mill.json", control::renishaw},
-        {"renishaw_alignment.json", control::renishaw},
-        {"renishaw_calibration.json", control::renishaw},
-        {"renishaw_edit_overtravel.json", control::renishaw},
-        {"renishaw_edit_tool_setter.json", control::renishaw},
-        {"renishaw_features.json", control::renishaw},
-        {"renishaw_surface.json", control::renishaw},
-        {"siemens_angle.json", control::siemens},
-        {"siemens_calibration.json", control::siemens},
-        {"siemens_hole.json", control::siemens},
-        {"siemens_point.json", control::siemens},
-        {"dmg_mori_fanuc.json", control::dmg_mori},
-        {"kinetic_control_boss_corner_bore.json", control::kinetic_control},
-        {"kinetic_control_web_point.json", control::kinetic_control},
+    // Each example with the maker of its control's word table (a table reads one block).
+    using table_maker = std::unique_ptr<word_table> (*)();
+    const std::vector<std::pair<std::string, table_maker>> examples = {
+        {"dmg_mori_heidenhain.json", make_table<heidenhain_table>},
+        {"heidenhain_custom_output.json", make_table<heidenhain_table>},
+        {"heidenhain_datum.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_bulk.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_cancel.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_geometry.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_ok.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_results.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_tolerance.json", make_table<heidenhain_table>},
+        {"heidenhain_measurement_display.json", make_table<heidenhain_table>},
+        {"heidenhain_measuring.json", make_table<heidenhain_table>},
+        {"heidenhain_report.json", make_table<heidenhain_table>},
+        {"heidenhain_result_annotations.json", make_table<heidenhain_table>},
+        {"heidenhain_result_set.json", make_table<heidenhain_table>},
+        {"heidenhain_rotation.json", make_table<heidenhain_table>},
+        {"heidenhain_test_copy.json", make_table<heidenhain_table>},
+        {"heidenhain_tolerance_class.json", make_table<heidenhain_table>},
+        {"legacy_heidenhain.json", make_table<heidenhain_table>},
+        {"millplus_datum_inspection.json", make_table<millplus_table>},
+        {"millplus_pattern.json", make_table<millplus_table>},
+        {"roeders_rms6.json", make_table<roeders_table>},
+        {"probing_mill.json", make_table<renishaw_table>},
+        {"renishaw_alignment.json", make_table<renishaw_table>},
+        {"renishaw_calibration.json", make_table<renishaw_table>},
+        {"renishaw_edit_overtravel.json", make_table<renishaw_table>},
+        {"renishaw_edit_tool_setter.json", make_table<renishaw_table>},
+        {"renishaw_features.json", make_table<renishaw_table>},
+        {"renishaw_surface.json", make_table<renishaw_table>},
+        {"siemens_angle.json", make_table<siemens_table>},
+        {"siemens_calibration.json", make_table<siemens_table>},
+        {"siemens_hole.json", make_table<siemens_table>},
+        {"siemens_point.json", make_table<siemens_table>},
+        {"dmg_mori_fanuc.json", make_table<dmg_mori_table>},
+        {"kinetic_control_boss_corner_bore.json", make_table<kinetic_control_table>},
+        {"kinetic_control_web_point.json", make_table<kinetic_control_table>},
+        {"okuma_osp.json", make_table<okuma_table>},
     };
     // 11003 is the plane's origin: the positions move by its opposite.
     const std::vector<std::pair<std::string, offset>> offsets = {
@@ -615,28 +647,15 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
     for (const auto& [state, o] : offsets)
         frames.push_back({state});
     sweep_counts counts;
-    for (const auto& [example, family] : examples) {
+    for (const auto& [example, make] : examples) {
         SCOPED_TRACE(example);
         const frame_posts::framed_output out = example_in_frames(example, frames, folder);
         ASSERT_EQ(out.blocks.size(), frames.size());
         const std::string base = frame_posts::numbered(out.blocks[0]);
         for (std::size_t f = 1; f < frames.size(); ++f) {
             SCOPED_TRACE(frames[f].front());
-            heidenhain_table heidenhain;
-            millplus_table millplus;
-            roeders_table roeders;
-            renishaw_table renishaw;
-            siemens_table siemens;
-            dmg_mori_table dmg_mori;
-            kinetic_control_table kinetic_control;
-            word_table& table = family == control::heidenhain ? static_cast<word_table&>(heidenhain)
-                                : family == control::millplus ? static_cast<word_table&>(millplus)
-                                : family == control::roeders  ? static_cast<word_table&>(roeders)
-                                : family == control::renishaw ? static_cast<word_table&>(renishaw)
-                                : family == control::siemens  ? static_cast<word_table&>(siemens)
-                                : family == control::dmg_mori ? static_cast<word_table&>(dmg_mori)
-                                                              : static_cast<word_table&>(kinetic_control);
-            expect_moved_by(base, frame_posts::numbered(out.blocks[f]), {offsets[f - 1].second}, table, counts);
+            const std::unique_ptr<word_table> table = make();
+            expect_moved_by(base, frame_posts::numbered(out.blocks[f]), {offsets[f - 1].second}, *table, counts);
         }
     }
     std::cout << "examples " << examples.size() << ", frames " << offsets.size() << ", lines " << counts.lines
