@@ -307,16 +307,22 @@ public:
     }
 };
 
+// A control that moves the probe itself: its own moves, else its calls.
+class own_moves_table : public word_table {
+public:
+    bool read(cut_line& line) override { return read_own_moves(line) || read_call(line); }
+
+private:
+    virtual bool read_call(cut_line& line) = 0;
+};
+
 // Siemens: the probe's own moves, and the measuring cycles' calls "CYCLE978(100,1,,1,-5.000,...)"
 // by their positions: CYCLE978's set value (5) on its measuring axis (8), CYCLE973's set values
 // (3 and 4) the calibration's heights. The other calls (CYCLE977, CYCLE998, CYCLE961, CYCLE979)
 // measure from the position the moves reach and hold no position; every other place stays.
-class siemens_table : public word_table {
-public:
-    bool read(cut_line& line) override
+class siemens_table : public own_moves_table {
+    bool read_call(cut_line& line) override
     {
-        if (read_own_moves(line))
-            return true;
         if (line.texts[0] != "CYCLE")
             return false;
         const std::string& cycle = line.words[0].number;
@@ -473,12 +479,9 @@ public:
 // F2000.000") and the measuring call OO10, whose PEI= is the point's position on its axis PMOD=
 // (1 X, 2 Y, 3 Z); the widths (PELI=), diameters (PDI=), distances and errors, and the work
 // offset's setpoints (OO20's PX=, PY=, PZ=) stay.
-class okuma_table : public word_table {
-public:
-    bool read(cut_line& line) override
+class okuma_table : public own_moves_table {
+    bool read_call(cut_line& line) override
     {
-        if (read_own_moves(line))
-            return true;
         if (line.texts[0] != "CALL OO")
             return false;
         int axis = stays;
