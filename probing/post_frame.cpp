@@ -177,6 +177,18 @@ bool post_frame::name_is_plural() const
     return named > 1;
 }
 
+std::wstring post_frame::collapsed_axes() const
+{
+    std::vector<wchar_t> named;
+    for (std::size_t i = 0; i < given_factors_.size(); ++i)
+        if (given_factors_[i] == 0.0)
+            named.push_back(L"XYZ"[i]);
+    std::wstring axes;
+    for (std::size_t i = 0; i < named.size(); ++i)
+        axes += (i == 0 ? L"" : i + 1 == named.size() ? L" and " : L", ") + std::wstring(1, named[i]);
+    return axes;
+}
+
 }  // namespace probing
 
 namespace probing::cycle {

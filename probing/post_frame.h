@@ -73,6 +73,9 @@ public:
     std::wstring name() const;
     // The name is of more than one thing ("the axis factors X -1 and Y -1"), for its verb.
     bool name_is_plural() const;
+    // The axes whose factor is 0, which takes every position along them to one place: "X", "X and
+    // Z"; empty for none.
+    std::wstring collapsed_axes() const;
 
 private:
     double degrees_ = 0.0;

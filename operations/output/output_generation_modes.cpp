@@ -157,7 +157,11 @@ bool output_generation::output_cycle(int operation_id, int misc)
     if (cycle) {
         cycle->frame_refusal.clear();
         const post_frame frame = cycle->output_frame();
-        if (cycle->uses_plane && !cycle->takes_axis_factors && !cycle->takes_shift_alone && !frame.is_turn())
+        const std::wstring collapsed = frame.collapsed_axes();
+        if ((cycle->uses_plane || cycle->takes_axis_factors) && !collapsed.empty())
+            cycle->frame_refusal = frame.name() + (frame.name_is_plural() ? L" take" : L" takes") +
+                                   L" every position along " + collapsed + L" to 0";
+        else if (cycle->uses_plane && !cycle->takes_axis_factors && !cycle->takes_shift_alone && !frame.is_turn())
             cycle->frame_refusal = frame.name() + (frame.name_is_plural() ? L" are" : L" is") +
                                    L" no turn of its plane, and it posts only in a turned plane";
     }

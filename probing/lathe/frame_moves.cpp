@@ -12,9 +12,9 @@ void move_into_frame(const post_frame& frame, const cycle::parameter_ptr& x, con
     cycle::scale_height(frame, clearance_height);
 }
 
-double free_side(const post_frame& frame)
+double off_face(const post_frame& frame, double height, double distance)
 {
-    return frame.factors()[2] < 0.0 ? -1.0 : 1.0;
+    return frame.factors()[2] < 0.0 ? height - distance : height + distance;
 }
 
 }  // namespace probing::lathe

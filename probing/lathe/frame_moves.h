@@ -15,8 +15,9 @@ namespace probing::lathe {
 // clearance stays on the free side of the mirrored or scaled face.
 void move_into_frame(const post_frame& frame, const cycle::parameter_ptr& x, const cycle::parameter_ptr& y,
                      const cycle::parameter_ptr& meas_height, const cycle::parameter_ptr& clearance_height);
-// The side of a face a touch along Z starts on, above it (1) unless the Z factor mirrors the
-// frame (-1).
-double free_side(const post_frame& frame);
+// A height `distance` off `height` (of the frame) toward the face's free side, above it unless the
+// Z factor mirrors the frame (a negative distance: into the part), so that the probe's radius and
+// stand-offs mirror with the face; the distance is a size, which no factor scales.
+double off_face(const post_frame& frame, double height, double distance);
 
 }  // namespace probing::lathe

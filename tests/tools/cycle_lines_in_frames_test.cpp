@@ -30,15 +30,7 @@ protected:
     Json::Value one_operation(const std::string& example, int kept,
                               const std::function<void(Json::Value& cycles)>& change = {}) const
     {
-        Json::Value document = document_edits::scratch_example(example, folder);
-        for (const auto& [id, text] : stored_operations::texts(document))
-            if (id != kept)
-                document_edits::remove_operation(document, id);
-        Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(kept));
-        if (change)
-            change(data);
-        stored_operations::replace(document, kept, stored_operations::written(data) + "\n");
-        return document;
+        return frame_posts::one_operation(example, kept, folder, change);
     }
 
     // The lathe example's operation 1 with its cut 5 alone, a point set to touch the face at Z -1

@@ -106,6 +106,20 @@ framed_output post_in_frames(Json::Value document, const std::string& name, cons
     return output;
 }
 
+Json::Value one_operation(const std::string& example, int kept, const fs::path& folder,
+                          const std::function<void(Json::Value& cycles)>& change)
+{
+    Json::Value document = document_edits::scratch_example(example, folder);
+    for (const auto& [id, text] : stored_operations::texts(document))
+        if (id != kept)
+            document_edits::remove_operation(document, id);
+    Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(kept));
+    if (change)
+        change(data);
+    stored_operations::replace(document, kept, stored_operations::written(data) + "\n");
+    return document;
+}
+
 std::string numbered(const std::string& block)
 {
     const auto digits_at = [&block](std::size_t at) {

@@ -7,6 +7,7 @@
 #include <json/value.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,11 @@ struct framed_output {
 // the run's shared folder (none: the one the test runs with).
 framed_output post_in_frames(Json::Value document, const std::string& name, const std::vector<frame>& frames,
                              const std::filesystem::path& folder, const std::filesystem::path& shared = {});
+
+// The bundled example `example` copied into `folder` with only its probing operation `kept`, the
+// stored cycles of that operation changed by `change`.
+Json::Value one_operation(const std::string& example, int kept, const std::filesystem::path& folder,
+                          const std::function<void(Json::Value& cycles)>& change = {});
 
 // The block with each label number of the range 1999000 to 1999998, and each label it defines
 // (a line "N9001 ..."), written L0, L1, ... in the order of its first use, each result variable #600 to #699 written #6.. and the operation id in

@@ -76,6 +76,7 @@ struct caxis_case {
     std::string call;      // the measuring call's Y and X words
     std::string refusal;
     double y2 = 15.0;  // the second touch's Y
+    std::string clearance = "20.";  // the vertical approach's and retract's X word
 };
 
 // The touches (80, -5) and (80, 15) at the height h = -2, the probe radius r = 3 and the
@@ -83,14 +84,15 @@ struct caxis_case {
 // the axis factors, both as one frame, the call carries the distance w = |y1 - y2| between the
 // touches and the level, the approach the touches' middle m = (y1 + y2) / 2 and x1. A turn off
 // the half turns takes the touches off one X, and the Y factor 0 puts both on one point: such a
-// cycle is refused by name and writes no NC. The host's rapid to the touches' middle in the
+// cycle is refused by name and writes no NC. The Z factor takes the clearance and the height,
+// the level r off the height on the face's free side. The host's rapid to the touches' middle in the
 // plane's own frame comes first (at the probe's tip: vertically (x1, 5, c), horizontally
 // (c + r, 5, h - r)); a refused cycle keeps only that line.
 std::string caxis_block(bool vertical, const caxis_case& c)
 {
     if (vertical)
-        return "G0 X80. Y5. Z20.\nG65 P9632\nG65 P9610 X20. " + c.approach + " F2000.\nG65 P9618 " + c.call +
-               " S1.\nG65 P9610 X20. F2000.\nG65 P9633\n";
+        return "G0 X80. Y5. Z20.\nG65 P9632\nG65 P9610 X" + c.clearance + " " + c.approach +
+               " F2000.\nG65 P9618 " + c.call + " S1.\nG65 P9610 X" + c.clearance + " F2000.\nG65 P9633\n";
     return "G0 X103. Y5. Z-5.\nG65 P9832\nG65 P9810 " + c.approach + " Z100. F2000.\nG65 P9818 " + c.call +
            " S1.\nG65 P9810 Z100. F2000.\nG65 P9833\n";
 }
@@ -119,10 +121,12 @@ TEST_F(RenishawLatheFramePost, TheCAxisCyclePostsItsTouchesTurnedAndScaledAsOneF
         {{"11005: 0", "11011: 2"}, "Y-10. Z80.", "Y40. X-5.", ""},
         {{"11005: 0", "11010: -1"}, "Y-5. Z-80.", "Y20. X-5.", ""},
         {{"11005: 0", "11010: 2"}, "Y-5. Z160.", "Y20. X-5.", ""},
-        // The height -2 doubled: the level -4 - r.
-        {{"11005: 0", "11012: 2"}, "Y-5. Z80.", "Y20. X-7.", ""},
+        // The height -2 and the clearance 20 doubled: the level -4 - r.
+        {{"11005: 0", "11012: 2"}, "Y-5. Z80.", "Y20. X-7.", "", 15.0, "40."},
+        // Mirrored: the height 2, the level 2 + r above it, the clearance -20.
+        {{"11005: 0", "11012: -1"}, "Y-5. Z80.", "Y20. X5.", "", 15.0, "-20."},
         {{"11005: 180", "11011: -1"}, "Y-5. Z-80.", "Y20. X-5.", ""},
-        {{"11005: 0", "11011: 0"}, "", "", one_y},
+        {{"11005: 0", "11011: 0"}, "", "", "the axis factor Y 0 takes every position along Y to 0"},
         // An edge along Z picked: both touches at Y -5.
         {{"11005: 0"}, "", "", one_y, -5.0},
     };
@@ -135,7 +139,7 @@ TEST_F(RenishawLatheFramePost, TheCAxisCyclePostsItsTouchesTurnedAndScaledAsOneF
         {{"11005: 30"}, "", "", refused_turn("30")},
         {{"11005: 0", "11011: -1"}, "X80. Y-5.", "Y20. X77.", ""},
         {{"11005: 0", "11011: 2"}, "X80. Y10.", "Y40. X77.", ""},
-        {{"11005: 0", "11011: 0"}, "", "", one_y},
+        {{"11005: 0", "11011: 0"}, "", "", "the axis factor Y 0 takes every position along Y to 0"},
         {{"11005: 180"}, "", "", one_y, -5.0},
     };
     for (const bool is_vertical : {true, false}) {

@@ -148,7 +148,8 @@ bool heidenhain::Cycle_TCH_PROBE_444::on_prepare_output()
                                                 {nominal_z, 2},
                                                 {start_x, 0},
                                                 {start_y, 1},
-                                                {start_z, 2}});
+                                                {start_z, 2},
+                                                {clearance_height, 2}});
     return true;
 }
 

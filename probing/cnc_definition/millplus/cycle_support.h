@@ -149,5 +149,8 @@ void append_target_words(std::vector<nc_word>& words, const target_settings& set
                          const cycle::parameter_ptr& retract_to_clearance, double gap);
 // The tolerance branch over the first two measured values about the first two setpoints.
 void write_target_tolerances(probe_cycle& cycle, probe_nci_writer& writer, const target_settings& settings);
+// The target centre shifted with the feature it belongs to, so that its words and the bands about
+// it lie in the frame.
+void shift_targets(const probe_cycle& cycle, const target_settings& settings);
 
 }  // namespace probing::millplus_detail

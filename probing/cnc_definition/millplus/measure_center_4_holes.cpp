@@ -124,8 +124,8 @@ bool millplus::cycles::measure_center_4_holes::on_generate_toolpath(toolpath& pa
 
 bool millplus::cycles::measure_center_4_holes::on_prepare_output()
 {
-    // The target centre stays where the user set it.
     shift_pattern(clearance_height);
+    millplus_detail::shift_targets(*this, *this);
     return true;
 }
 

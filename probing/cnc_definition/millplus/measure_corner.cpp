@@ -125,6 +125,7 @@ bool millplus::cycles::measure_corner::on_generate_toolpath(toolpath& path)
 bool millplus::cycles::measure_corner::on_prepare_output()
 {
     apply_origin_shift(*this, {{x_axis_1st, 0}, {y_axis_1st, 1}, {meas_height, 2}, {clearance_height, 2}});
+    shift_targets(*this, *this);
     return true;
 }
 

@@ -141,6 +141,7 @@ bool millplus::cycles::measure_diameter::on_generate_toolpath(toolpath& path)
 bool millplus::cycles::measure_diameter::on_prepare_output()
 {
     apply_origin_shift(*this, {{x_axis, 0}, {y_axis, 1}, {meas_height, 2}, {clearance_height, 2}});
+    shift_targets(*this, *this);
     return true;
 }
 

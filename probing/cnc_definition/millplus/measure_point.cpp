@@ -82,6 +82,9 @@ bool millplus::cycles::measure_point::on_generate_toolpath(toolpath& path)
 bool millplus::cycles::measure_point::on_prepare_output()
 {
     apply_origin_shift(*this, {{x_axis_1st, 0}, {y_axis_1st, 1}, {meas_height, 2}, {clearance_height, 2}});
+    // The target position lies on the measuring axis and moves with the point.
+    const int axis = meas_axis_3d->value.to_int();
+    apply_origin_shift(*this, {{target_setpoint, axis == 1 ? 0 : axis == 2 ? 1 : 2}});
     return true;
 }
 

@@ -113,6 +113,7 @@ bool millplus::cycles::measure_rectangle::on_generate_toolpath(toolpath& path)
 bool millplus::cycles::measure_rectangle::on_prepare_output()
 {
     apply_origin_shift(*this, {{x_axis, 0}, {y_axis, 1}, {meas_height, 2}, {clearance_height, 2}});
+    shift_targets(*this, *this);
     return true;
 }
 

@@ -72,7 +72,8 @@ bool Roeders::Cycle_PROBE_POINT3D::on_generate_toolpath(toolpath& path)
 
 bool Roeders::Cycle_PROBE_POINT3D::on_prepare_output()
 {
-    heidenhain_detail::add_output_shift(*this, {{x1, 0}, {x2, 0}, {y1, 1}, {y2, 1}, {z1, 2}, {z2, 2}});
+    heidenhain_detail::add_output_shift(*this,
+                                        {{x1, 0}, {x2, 0}, {y1, 1}, {y2, 1}, {z1, 2}, {z2, 2}, {clearance_height, 2}});
     return true;
 }
 

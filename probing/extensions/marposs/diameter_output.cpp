@@ -1,4 +1,5 @@
 #include "probing/cycle_values.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/probe_cycle.h"
 #include "probing/extensions/marposs/diameter_cycle.h"
@@ -16,7 +17,7 @@ bool write_diameter_output(probe_cycle& cycle, const diameter_roles& roles, prob
     const CycleCategory& category = cycle.category;
     const double r = cycle.operation_tool.effective_radius();
     const double z1 = real(roles.meas_height);
-    const value c(real(roles.clearance_height) + r);
+    const value c(probing::lathe::off_face(cycle.output_frame(), real(roles.clearance_height), r));
     const value f(cycle.operation_tool.feedrate_transitioning);
     const bool on = outside || (roles.safety_distance && roles.safety_distance->enabled);
 

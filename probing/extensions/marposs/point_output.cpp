@@ -11,8 +11,8 @@ namespace {
 
 value clearance(const probe_cycle& cycle, const point_roles& roles)
 {
-    return value(cycle::real(roles.clearance_height) +
-                 probing::lathe::free_side(cycle.output_frame()) * cycle.operation_tool.effective_radius());
+    return value(probing::lathe::off_face(cycle.output_frame(), cycle::real(roles.clearance_height),
+                                          cycle.operation_tool.effective_radius()));
 }
 
 }  // namespace
@@ -43,9 +43,8 @@ void write_point_approach_and_call(LatheMacroOutput& ctx, const probe_cycle& cyc
         ay = positive ? y - s : y + s;
     } else if (axis == 3) {
         // Always from above, whatever the direction; from below where the Z factor mirrors it.
-        const double side = probing::lathe::free_side(cycle.output_frame());
-        tz = z + side * r;
-        az = z + side * s;
+        tz = probing::lathe::off_face(cycle.output_frame(), z, r);
+        az = probing::lathe::off_face(cycle.output_frame(), z, s);
     }
     if (vertical) {
         write_protected_move(ctx, category, c, value(negated_vertical_y ? -ay : ay), value(ax), f);

@@ -2,6 +2,7 @@
 
 #include "probing/cnc_definition/base.h"
 #include "probing/cycle_values.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
 #include "probing/output/probe_nci_writer.h"
@@ -144,7 +145,7 @@ bool write_width_output(probe_cycle& cycle, const width_roles& roles, probe_nci_
     const value y(cycle::real(r.y_axis_1st));
     const value h(cycle::real(r.meas_height));
     const value w(cycle::real(r.width));
-    const value c(cycle::real(r.clearance_height) + radius);
+    const value c(probing::lathe::off_face(cycle.output_frame(), cycle::real(r.clearance_height), radius));
     const value f(cycle.operation_tool.feedrate_transitioning);
     const int axis = cycle::integer(r.meas_axis_2d);
     const bool safety_on = outside || (r.safety_distance && r.safety_distance->enabled);

@@ -117,7 +117,7 @@ TEST_F(OutputPreparation, EachStrategyIsShiftedAndTurnedIntoThePostsFrame)
         {"three points: shifted and turned", "plane_3_points",
          point_entries({real_entry("x3_axis", 4), real_entry("y3_axis", 5), real_entry("z3_axis", 6)}), {1, 2, 3}, 90,
          {{L"x1_axis", -2}, {L"y1_axis", 11}, {L"z1_axis", -2}, {L"x3_axis", -7}, {L"y3_axis", 5}, {L"z3_axis", 9},
-          {L"clearance_height", 20}},
+          {L"clearance_height", 23}},
          {}},
         {"point to point: both points shifted and turned", "point_3d",
          point_entries({real_entry("x2_axis", 4), real_entry("y2_axis", 0)}), {-1, 0, 0}, 45,

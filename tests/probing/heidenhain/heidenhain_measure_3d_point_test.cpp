@@ -127,10 +127,10 @@ TEST_F(HeidenhainMeasure3dPointTouches, FromTheStartTowardsTheNominalPointBelowA
     EXPECT_TRUE(cycle->on_generate_toolpath(path));
 }
 
-TEST(HeidenhainMeasure3dPoint, TheShiftMovesBothPointsButNotTheClearanceHeight)
+TEST(HeidenhainMeasure3dPoint, TheShiftMovesBothPointsAndTheClearanceHeight)
 {
     const auto cycle = built_444();
-    expect_shift(*cycle, {{263, 0}, {264, 1}, {294, 2}, {581, 0}, {582, 1}, {583, 2}});
+    expect_shift(*cycle, {{263, 0}, {264, 1}, {294, 2}, {581, 0}, {582, 1}, {583, 2}, {260, 2}});
 }
 
 class HeidenhainMeasure3dPointOutput : public MeasureOutput {};

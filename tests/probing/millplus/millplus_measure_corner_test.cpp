@@ -184,14 +184,14 @@ TEST_F(MillPlusCornerTouches, TheWallAnglesByCornerNumberAndTheSignOfTheDistance
     EXPECT_TRUE(moves().entities.empty());
 }
 
-TEST(MillPlusMeasureCorner, TheOriginShiftMovesTheCornerAndBothHeights)
+TEST(MillPlusMeasureCorner, TheOriginShiftMovesTheCornerBothHeightsAndTheTarget)
 {
     const auto cycle = millplus_test::built_cycle<measure_corner>(CycleCategory::inspection(), false);
     millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis_1st, 10, 0},
                                                 {cycle->y_axis_1st, 20, 1},
                                                 {cycle->meas_height, -5, 2},
                                                 {cycle->clearance_height, 50, 2},
-                                                {cycle->target_setpoint_1, 4, -1},
+                                                {cycle->target_setpoint_1, 4, 0},
                                                 {cycle->distance_to_corner, 6, -1}});
 }
 

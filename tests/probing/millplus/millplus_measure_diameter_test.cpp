@@ -186,7 +186,7 @@ TEST_F(MillPlusDiameterTouches, FourTouchesWithCircularTransitionsFromEitherSide
     }
 }
 
-TEST(MillPlusMeasureDiameter, TheOriginShiftMovesTheCentreAndBothHeights)
+TEST(MillPlusMeasureDiameter, TheOriginShiftMovesTheCentreBothHeightsAndTheTarget)
 {
     const auto cycle = built_diameter(CycleCategory::inspection());
     millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis, 10, 0},
@@ -194,7 +194,7 @@ TEST(MillPlusMeasureDiameter, TheOriginShiftMovesTheCentreAndBothHeights)
                                                 {cycle->meas_height, 0, 2},
                                                 {cycle->clearance_height, 50, 2},
                                                 {cycle->radius, 12, -1},
-                                                {cycle->target_setpoint_1, 4, -1}});
+                                                {cycle->target_setpoint_1, 4, 0}});
 }
 
 TEST(MillPlusMeasureDiameter, TheEParameterNumbersSurviveSavingAndLoading)

@@ -269,7 +269,7 @@ TEST_F(MillPlusHoleTouches, FourHolesInPickOrder)
     EXPECT_TRUE(moves().entities.empty());
 }
 
-TEST(MillPlusMeasureHoles, TheOriginShiftMovesTheCentresAndTheClearanceNotTheTargets)
+TEST(MillPlusMeasureHoles, TheOriginShiftMovesTheCentresTheClearanceAndTheTargets)
 {
     const auto two = millplus_test::built_cycle<measure_two_holes>(CycleCategory::inspection());
     millplus_test::expect_origin_shift(*two, {{two->x_axis_1st, 10, 0},
@@ -288,9 +288,9 @@ TEST(MillPlusMeasureHoles, TheOriginShiftMovesTheCentresAndTheClearanceNotTheTar
                                                {four->z_axis_3rd, 9, 2},   {four->x_axis_4th, 10, 0},
                                                {four->y_axis_4th, 11, 1},  {four->z_axis_4th, 12, 2},
                                                {four->clearance_height, 50, 2},
-                                               {four->target_setpoint_1, 50, -1},
-                                               {four->target_setpoint_2, 35, -1},
-                                               {four->target_setpoint_3, -5, -1}});
+                                               {four->target_setpoint_1, 50, 0},
+                                               {four->target_setpoint_2, 35, 1},
+                                               {four->target_setpoint_3, -5, 2}});
 }
 
 class MillPlusHolesOutput : public millplus_test::MillPlusFixture {

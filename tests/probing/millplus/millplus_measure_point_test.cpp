@@ -128,14 +128,17 @@ TEST_F(MillPlusPointTouch, OneTouchAlongTheSignedAxis)
     EXPECT_TRUE(moves().entities.empty());
 }
 
-TEST(MillPlusMeasurePoint, TheOriginShiftMovesThePointAndBothHeights)
+TEST(MillPlusMeasurePoint, TheOriginShiftMovesThePointBothHeightsAndTheTarget)
 {
     const auto cycle = built_point(CycleCategory::datum());
     millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis_1st, 10, 0},
                                                 {cycle->y_axis_1st, 0, 1},
                                                 {cycle->meas_height, 0, 2},
                                                 {cycle->clearance_height, 50, 2},
-                                                {cycle->target_setpoint, 4, -1}});
+                                                {cycle->target_setpoint, 4, 2}});
+    // The target lies on the measuring axis.
+    cycle->meas_axis_3d->set_value(1);
+    millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis_1st, 10, 0}, {cycle->target_setpoint, 4, 0}});
 }
 
 class MillPlusPointOutput : public millplus_test::MillPlusFixture {

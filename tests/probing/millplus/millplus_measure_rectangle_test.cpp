@@ -147,7 +147,7 @@ TEST_F(MillPlusRectangleTouches, FourTouchesFromTheCornersWithTheBuildersRefusal
     EXPECT_TRUE(moves().entities.empty());
 }
 
-TEST(MillPlusMeasureRectangle, TheOriginShiftMovesTheCentreAndBothHeights)
+TEST(MillPlusMeasureRectangle, TheOriginShiftMovesTheCentreBothHeightsAndTheTarget)
 {
     const auto cycle = millplus_test::built_cycle<measure_rectangle>(CycleCategory::datum(), true);
     millplus_test::expect_origin_shift(*cycle, {{cycle->x_axis, 10, 0},
@@ -155,7 +155,7 @@ TEST(MillPlusMeasureRectangle, TheOriginShiftMovesTheCentreAndBothHeights)
                                                 {cycle->meas_height, -5, 2},
                                                 {cycle->clearance_height, 50, 2},
                                                 {cycle->width, 80, -1},
-                                                {cycle->target_setpoint_2, 3, -1}});
+                                                {cycle->target_setpoint_2, 3, 1}});
 }
 
 class MillPlusRectangleOutput : public millplus_test::MillPlusFixture {

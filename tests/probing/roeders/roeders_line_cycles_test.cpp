@@ -229,13 +229,13 @@ TEST_F(RoedersLineOutput, Point3dTextToolpathAndShift)
     set_points(*cycle, {0, 0, 0}, {3, 4, 0});
     EXPECT_EQ(output_of(*cycle)[2], "POINT3D,X0.000Y0.000Z0.000,I0.600J0.800K0.000,D5.000,// POINT3D");
 
-    // The shift moves both points, not the clearance height.
+    // The shift moves both points and the clearance height above them.
     cycle->tool_plane_offset = {1, 2, 3};
     EXPECT_TRUE(cycle->on_prepare_output());
     EXPECT_EQ(value_of(*cycle, L"Param_X2"), 4);
     EXPECT_EQ(value_of(*cycle, L"Param_Y1"), 2);
     EXPECT_EQ(value_of(*cycle, L"Param_Z2"), 3);
-    EXPECT_EQ(value_of(*cycle, L"Param_Clearance_Height"), 50);
+    EXPECT_EQ(value_of(*cycle, L"Param_Clearance_Height"), 53);
 }
 
 TEST(RoedersPoint3dCycle, TheToolpathFollowsTheBuilderWhichRefusesWithoutAFeedrate)

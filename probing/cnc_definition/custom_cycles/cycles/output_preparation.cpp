@@ -116,11 +116,11 @@ bool custom_cycle::on_prepare_output()
         break;
     case measure::plane_3_points:
         shift_always(*this, {x1, p(L"x2_axis"), p(L"x3_axis")}, {y1, p(L"y2_axis"), p(L"y3_axis")},
-                     {z1, p(L"z2_axis"), p(L"z3_axis")});
+                     {z1, p(L"z2_axis"), p(L"z3_axis"), clearance});
         place_all(frame, {{x1, y1}, {p(L"x2_axis"), p(L"y2_axis")}, {p(L"x3_axis"), p(L"y3_axis")}});
         break;
     case measure::point_3d:
-        shift_always(*this, {x1, p(L"x2_axis")}, {y1, p(L"y2_axis")}, {z1, p(L"z2_axis")});
+        shift_always(*this, {x1, p(L"x2_axis")}, {y1, p(L"y2_axis")}, {z1, p(L"z2_axis"), clearance});
         place_all(frame, {{x1, y1}, {p(L"x2_axis"), p(L"y2_axis")}});
         break;
     default:

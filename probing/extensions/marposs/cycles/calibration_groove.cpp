@@ -130,7 +130,7 @@ bool calibration_groove::on_output_after_coordinates(probe_nci_writer& writer, b
     const value y(real(roles.y_axis_1st));
     const value z(real(roles.meas_height));
     const double w = real(roles.width);
-    const value c(real(roles.clearance_height) + operation_tool.effective_radius());
+    const value c(lathe::off_face(output_frame(), real(roles.clearance_height), operation_tool.effective_radius()));
     const value f(operation_tool.feedrate_transitioning);
 
     write_probe_on(ctx, probe_on);

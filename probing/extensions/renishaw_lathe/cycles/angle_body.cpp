@@ -4,11 +4,13 @@
 #include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/ridge.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/lathe/parameters.h"
 #include "probing/macro_argument.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
 #include "probing/parameter_rotation.h"
+#include "probing/post_frame.h"
 #include "probing/probing_extension/base.h"
 #include "probing/extensions/renishaw_lathe/cycles/frame.h"
 #include "probing/extensions/renishaw_lathe/output_settings.h"
@@ -115,8 +117,12 @@ bool angle_output(probe_cycle& cycle, const angle_slots& slots, bool outside, in
     const double safety = cycle::real(r.safety_distance);
     const bool safety_on = outside || r.safety_distance->enabled;
     const variant none;
-    const variant clearance = outside ? variant(cycle::real(r.clearance_height) + radius) : r.clearance_height->value;
-    const variant h = outside ? cycle::real(r.meas_height) : cycle::real(r.meas_height) - radius;
+    const post_frame frame = cycle.output_frame();
+    const variant clearance =
+        outside ? variant(probing::lathe::off_face(frame, cycle::real(r.clearance_height), radius))
+                : r.clearance_height->value;
+    const variant h =
+        outside ? cycle::real(r.meas_height) : probing::lathe::off_face(frame, cycle::real(r.meas_height), -radius);
     const variant h_word = safety_on ? h : none;
     const variant a = normalize_angle(cycle::real(slots.meas_angle));
     const variant width = cycle::real(r.width);

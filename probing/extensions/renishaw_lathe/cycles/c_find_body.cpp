@@ -2,6 +2,7 @@
 
 #include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/lathe/parameters.h"
 #include "probing/output/probe_nci_writer.h"
 #include "probing/output/toolpath.h"
@@ -112,7 +113,8 @@ bool c_find_output(probe_cycle& cycle, const c_find_slots& slots, bool outside, 
     const auto& r = slots.ridge;
     const auto& rows = slots.rows;
     const variant clearance = r.clearance_height->value;
-    const variant h = cycle::real(r.meas_height) - cycle.operation_tool.effective_radius();
+    const variant h = probing::lathe::off_face(cycle.output_frame(), cycle::real(r.meas_height),
+                                               -cycle.operation_tool.effective_radius());
     const variant width = cycle::real(r.width);
     const variant c_angle = outside ? variant(cycle::real(slots.axis_safety_angle)) : variant();
     const bool axis_y = cycle::integer(r.meas_axis_2d) == 2;

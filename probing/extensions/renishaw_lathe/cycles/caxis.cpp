@@ -3,6 +3,7 @@
 #include "app/translator.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/line.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/lathe/macro_output.h"
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
@@ -150,6 +151,7 @@ bool CAxis::on_prepare_output()
     cycle::set(y_axis_1st, first.y());
     cycle::set(y_axis_2nd, second.y());
     cycle::scale_height(frame, meas_height);
+    cycle::scale_height(frame, clearance_height);
     return true;
 }
 
@@ -204,7 +206,7 @@ bool CAxis::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
     const variant feed = operation_tool.feedrate_transitioning;
     const double m = (y1 + y2) / 2.0;
     const variant w = std::fabs(y1 - y2);
-    const variant p = horizontal ? x1 - r : cycle::real(meas_height) - r;
+    const variant p = horizontal ? x1 - r : probing::lathe::off_face(output_frame(), cycle::real(meas_height), -r);
     const variant none;
 
     out.write_tool_calibration_call(operation_tool.tool_number);

@@ -11,6 +11,7 @@
 #include "probing/extensions/renishaw_lathe/output_settings.h"
 #include "probing/extensions/renishaw_lathe/support.h"
 
+#include "probing/lathe/frame_moves.h"
 #include <vector>
 #include <numbers>
 
@@ -109,7 +110,7 @@ bool circle_output(probe_cycle& cycle, const circle_slots& slots, circle_kind ki
     const double radius = cycle.operation_tool.effective_radius();
     const double x1 = cycle::real(slots.x_axis_1st);
     const double y1 = cycle::real(slots.y_axis_1st);
-    const variant a = cycle::real(slots.meas_height) - radius;
+    const variant a = probing::lathe::off_face(cycle.output_frame(), cycle::real(slots.meas_height), -radius);
     const variant clearance = slots.clearance_height->value;
     const double s = cycle::real(slots.safety_distance);
     const variant feed = cycle.operation_tool.feedrate_transitioning;

@@ -2,6 +2,7 @@
 
 #include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/lathe/macro_output.h"
 #include "probing/lathe/parameters.h"
 #include "probing/output/probe_nci_writer.h"
@@ -111,7 +112,7 @@ bool multi_position_output(probe_cycle& cycle, const circle_slots& slots, bool o
     const double stand_off = outside ? s + radius : -(s + radius);
     const variant a = cycle::real(slots.x_axis_1st) + cycle::real(slots.diameter) / 2.0 + stand_off;
     const variant y1 = cycle::real(slots.y_axis_1st);
-    const variant level = cycle::real(slots.meas_height) - radius;
+    const variant level = probing::lathe::off_face(cycle.output_frame(), cycle::real(slots.meas_height), -radius);
     const variant clearance = slots.clearance_height->value;
     const variant feed = cycle.operation_tool.feedrate_transitioning;
     const variant none;

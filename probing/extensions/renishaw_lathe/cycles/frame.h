@@ -26,7 +26,7 @@ bool output_horizontal(const probe_cycle& cycle);
 // "tool_adjust_offset_number"; the frame's offset added to the first point and to the measuring
 // and clearance heights; the first point into the frame (turned, then times the axis factors),
 // with the "CyclePlaneAlignment" box for a turn off the quarter turns when `warn`; the measuring
-// height times the Z factor. The clearance height keeps its value.
+// and clearance heights times the Z factor.
 void move_into_frame(probe_cycle& cycle, const post_frame& frame, bool warn);
 // move_into_frame of the cycle's frame, with the box. Answers true.
 bool prepare_output(probe_cycle& cycle);

@@ -123,8 +123,7 @@ bool point::on_output_after_coordinates(probe_nci_writer& writer, bool probe_on,
     const double ys = axis == 2 ? (plus ? y1 - s : y1 + s) : y1;
     // Along Z the start stands s off the face on its free side; along X or Y the probe's centre r
     // inside the measuring height.
-    const double side = probing::lathe::free_side(output_frame());
-    const variant level = axis == 3 ? height + side * s : height - side * r;
+    const variant level = probing::lathe::off_face(output_frame(), height, axis == 3 ? s : -r);
     // The measured coordinate by the machine axis of the cycle's axis.
     variant machine[3];
     if (axis == 1)

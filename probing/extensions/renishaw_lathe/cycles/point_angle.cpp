@@ -1,6 +1,7 @@
 #include "probing/extensions/renishaw_lathe/cycles/point_angle.h"
 
 #include "probing/cycle_values.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/lathe/macro_output.h"
 #include "probing/lathe/parameters.h"
 #include "probing/output/probe_nci_writer.h"
@@ -124,7 +125,8 @@ bool point_angle::on_output_after_coordinates(probe_nci_writer& writer, bool pro
         normalize_angle(offset_angle + (cycle::integer(slots.meas_direction) != 1 ? 180.0 : 0.0));
     const double xs = cycle::real(slots.x_axis_1st) - s * std::cos(measuring_angle * point_angle_local::radians_per_degree);
     const double ys = cycle::real(slots.y_axis_1st) - s * std::sin(measuring_angle * point_angle_local::radians_per_degree);
-    point_output_parts parts{xs, ys, cycle::real(slots.meas_height) + s, {}, {}, true};
+    const double level = probing::lathe::off_face(output_frame(), cycle::real(slots.meas_height), s);
+    point_output_parts parts{xs, ys, level, {}, {}, true};
     parts.head.words = [&](lathe::LatheMacroOutput& o) {
         o.write_argument_a(measuring_angle);
         o.write_argument_d(s);

@@ -3,6 +3,7 @@
 #include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/geometry/rectangle.h"
+#include "probing/lathe/frame_moves.h"
 #include "probing/lathe/parameters.h"
 #include "probing/lathe/results.h"
 #include "probing/output/probe_nci_writer.h"
@@ -157,7 +158,8 @@ bool rectangle_output(probe_cycle& cycle, const rectangle_slots& slots, bool out
     lathe::LatheMacroOutput out(&writer, extension ? controller_family(*extension) : family_unsupported,
                                 macro_variable_dialect(), cycle.category);
     const variant clearance = slots.clearance_height->value;
-    const variant h = cycle::real(slots.meas_height) - cycle.operation_tool.effective_radius();
+    const variant h = probing::lathe::off_face(cycle.output_frame(), cycle::real(slots.meas_height),
+                                               -cycle.operation_tool.effective_radius());
     const bool safety_on = outside || slots.safety_distance->enabled;
     const double safety = cycle::real(slots.safety_distance);
     const variant none;

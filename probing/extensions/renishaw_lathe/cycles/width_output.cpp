@@ -9,6 +9,7 @@
 #include "probing/extensions/renishaw_lathe/output_settings.h"
 #include "probing/extensions/renishaw_lathe/support.h"
 
+#include "probing/lathe/frame_moves.h"
 #include <array>
 
 namespace probing::third_party::renishaw_lathe::cycles {
@@ -172,7 +173,8 @@ bool width_output(probe_cycle& cycle, const width_slots& slots, bool outside, in
                                 macro_variable_dialect(), cycle.category);
     const auto& r = slots.ridge;
     const variant clearance = r.clearance_height->value;
-    const variant h = cycle::real(r.meas_height) - cycle.operation_tool.effective_radius();
+    const variant h = probing::lathe::off_face(cycle.output_frame(), cycle::real(r.meas_height),
+                                               -cycle.operation_tool.effective_radius());
     const bool safety_on = outside || r.safety_distance->enabled;
     const bool axis_y = cycle::integer(r.meas_axis_2d) == 2;
     const variant none;

@@ -1,0 +1,775 @@
+// A sweep over every bundled example of the Heidenhain (the DMG MORI Heidenhain cycles with
+// them), MillPlus, Roeders, Renishaw mill (Fanuc macro), Siemens, DMG MORI (ISO), KineticControl
+// and Okuma controls: each posted through torvane-host (frame_posts) at frame 0 and under
+// the plane's offsets (10, 20, 0), (0, 0, 20) and (10, 20, 30), and every word of every line
+// checked against the frame. A control's words are read from its table of what each word is: a
+// position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
+// distance, a number, a direction) posts as at frame 0, and so does every line the table does
+// not read (the host's own moves, the branches, the titles). The Renishaw mill examples are
+// turned besides, and the Renishaw lathe examples mirrored.
+#include <gtest/gtest.h>
+
+#include <json/value.h>
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document_edits.h"
+#include "frame_posts.h"
+#include "host_run.h"
+
+namespace frame_offset_sweep_test {
+
+// The axis (0 X, 1 Y, 2 Z) a word is a position on, or -1 for a word that stays.
+constexpr int stays = -1;
+
+// A line cut into its words: the text between the numbers, and each number with its address
+// (the letters, digits and '=' before it, "X1=" or "Q263") and the axis the table gives it.
+struct word {
+    std::string address;
+    std::string number;
+    int axis = stays;
+    int sign = 1;  // -1 for a word written as the opposite of its coordinate (a vertical lathe's Y)
+    bool displacement = false;  // along `axis`, no position: the factor moves it, the offset not
+    bool angle = false;         // a direction in the plane, in degrees
+};
+struct cut_line {
+    std::vector<std::string> texts;  // one more than the words: before, between and after them
+    std::vector<word> words;
+};
+
+bool starts_number(const std::string& line, std::size_t i)
+{
+    const auto digit = [&](std::size_t at) {
+        return at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]));
+    };
+    return digit(i) || ((line[i] == '-' || line[i] == '+') && digit(i + 1));
+}
+
+// The numbers of a line, each with the letters (and digits before '=') just before it; a digit
+// run that ends at '=' belongs to the address ("X1=", "S1=").
+cut_line cut(const std::string& line)
+{
+    cut_line result;
+    std::string text, address;
+    for (std::size_t i = 0; i < line.size();) {
+        if (std::isalpha(static_cast<unsigned char>(line[i])) || line[i] == '=' || line[i] == '$') {
+            address += line[i];
+            text += line[i++];
+            continue;
+        }
+        if (!address.empty() && std::isdigit(static_cast<unsigned char>(line[i]))) {
+            std::size_t end = i;
+            while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end])))
+                ++end;
+            if (end < line.size() && line[end] == '=') {
+                address += line.substr(i, end - i);
+                text += line.substr(i, end - i);
+                i = end;
+                continue;
+            }
+        }
+        if (starts_number(line, i)) {
+            std::size_t end = i + 1;
+            while (end < line.size() && (std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '.'))
+                ++end;
+            result.texts.push_back(text);
+            result.words.push_back({address, line.substr(i, end - i)});
+            text.clear();
+            address.clear();
+            i = end;
+            continue;
+        }
+        address.clear();
+        text += line[i++];
+    }
+    result.texts.push_back(text);
+    return result;
+}
+
+// A number written with three decimals, as the MillPlus and Roeders cycles write their own
+// positioning (the host's moves write the shortest form).
+bool three_decimals(const std::string& number)
+{
+    const std::size_t point = number.find('.');
+    return point != std::string::npos && number.size() - point == 4;
+}
+
+int letter_axis(char letter)
+{
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'X': return 0;
+    case 'Y': return 1;
+    case 'Z': return 2;
+    default: return stays;
+    }
+}
+
+// The Heidenhain touch-probe cycles' parameters that are positions (the measuring cycles, the
+// datum cycles, the calibrations, the DMG MORI centre of rotation): the first and second points,
+// the centres, the top point in the tool axis, the heights. Every other Q parameter (sizes,
+// angles, the limits of a size, tolerances, datum values, switches) stays; the limits Q288 and
+// Q289 of the coordinate 427 measures lie on its measuring axis Q272.
+int heidenhain_axis(int q)
+{
+    static const std::map<int, int> positions = {
+        {263, 0}, {264, 1}, {265, 0}, {266, 1}, {273, 0}, {274, 1}, {321, 0}, {322, 1}, {268, 0}, {269, 1},
+        {270, 0}, {271, 1}, {382, 0}, {383, 1}, {384, 2}, {294, 2}, {260, 2}, {261, 2}, {390, 0}, {391, 1},
+        {392, 2}};
+    const auto found = positions.find(q);
+    return found == positions.end() ? stays : found->second;
+}
+
+// The program of a macro call "G65 P9810 ...", or 0 for any other line.
+int macro_program(const cut_line& line)
+{
+    if (line.words.size() < 2 || line.texts[0] != "G" || line.words[0].number != "65" || line.words[1].address != "P")
+        return 0;
+    return std::atoi(line.words[1].number.c_str());
+}
+
+// The place (from 1) of each word after a call's first in its list "NAME(a,b,,c)"; 0 for the first.
+std::vector<int> places_of(const cut_line& line)
+{
+    std::vector<int> places(line.words.size(), 0);
+    int place = 1;
+    for (std::size_t i = 1; i < line.words.size(); ++i) {
+        for (const char c : line.texts[i])
+            place += c == ',' ? 1 : 0;
+        places[i] = place;
+    }
+    return places;
+}
+
+// One control's reading of a block, line by line: the axis of each word of a line it reads.
+class word_table {
+public:
+    virtual ~word_table() = default;
+    // Fills in each word's axis of a line of one word or more; false for a line the table does
+    // not read (it must stay).
+    virtual bool read(cut_line& line) = 0;
+};
+
+// Heidenhain: " Q263  =       +10. ;1ST POINT 1ST AXIS ~" (the value is the number after '=';
+// the Q number and the comment stay), and the cycles' own moves "L X+150. Y+30. Z-5. F+2000.".
+class heidenhain_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        if (line.texts[0] == "L X") {
+            for (word& w : line.words)
+                w.axis = w.address.size() == 1 ? letter_axis(w.address[0]) : stays;
+            return true;
+        }
+        if (line.words.size() < 2 || (line.words[0].address != "Q" && line.words[0].address != "QS") ||
+            line.texts[1].find('=') == std::string::npos)
+            return false;
+        const int q = std::atoi(line.words[0].number.c_str());
+        if (q == 272)
+            measuring_axis_ = std::atoi(line.words[1].number.c_str()) - 1;
+        line.words[1].axis = q == 288 || q == 289 ? measuring_axis_ : heidenhain_axis(q);
+        return true;
+    }
+
+private:
+    int measuring_axis_ = stays;
+};
+
+// The probe's own moves of the controls that position it themselves, written with three
+// decimals ("G0 X20.000 Y118.000 Z20.000", "G0 Z-9.000", MillPlus "X20.000 Y20.000 Z20.000"):
+// their X, Y and Z are positions.
+bool read_own_moves(cut_line& line)
+{
+    if (line.texts[0] != "G" && line.texts[0] != "X")
+        return false;
+    bool read = false;
+    for (word& w : line.words)
+        if (w.address.size() == 1 && letter_axis(w.address[0]) != stays && three_decimals(w.number)) {
+            w.axis = letter_axis(w.address[0]);
+            read = true;
+        }
+    return read;
+}
+
+// MillPlus: the probe's positioning "X20.000 Y20.000 Z20.000" and "G0 Z20.000", the cycle blocks
+// G620 to G634 (X, Y, Z, X=, Y=, Z= and X1= to Z4= positions, the targets among them; G621's B1= the
+// target on its measuring axis I1=; every other address a size, a distance, a number), and the
+// tolerance branch "If E11 > 150.05 || E12 > 40.05 Then", whose bands lie about the targets of
+// the measured values O1= (X) and O2= (Y), or G621's O1= on its axis.
+class millplus_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        const std::string& first = line.words[0].address;
+        if (first == "G" && line.words[0].number.size() == 3 && line.words[0].number[0] == '6') {
+            measured_.clear();
+            int i1 = 0;
+            for (word& w : line.words)
+                if (w.address == "I1=")
+                    i1 = std::abs(std::atoi(w.number.c_str()));
+            const bool point = line.words[0].number == "621";
+            for (word& w : line.words) {
+                const std::string& a = w.address;
+                if (a.size() == 1 || ((a.size() == 2 || a.size() == 3) && a.back() == '=' &&
+                                      (a.size() == 2 || std::isdigit(static_cast<unsigned char>(a[1])))))
+                    w.axis = letter_axis(a[0]);
+                if (point && a == "B1=")
+                    w.axis = i1 - 1;
+                if (a == "O1=")
+                    measured_[std::atoi(w.number.c_str())] = point ? i1 - 1 : 0;
+                if (a == "O2=" && !point)
+                    measured_[std::atoi(w.number.c_str())] = 1;
+            }
+            return true;
+        }
+        if (line.texts[0].rfind("If ", 0) == 0) {
+            // "If E11 > 150.05 ...": each band after the E number it bounds.
+            for (std::size_t i = 0; i + 1 < line.words.size(); ++i)
+                if (line.words[i].address == "E") {
+                    const auto found = measured_.find(std::atoi(line.words[i].number.c_str()));
+                    line.words[i + 1].axis = found == measured_.end() ? stays : found->second;
+                }
+            return true;
+        }
+        return read_own_moves(line);
+    }
+
+private:
+    std::map<int, int> measured_;  // E number: axis of the target it is compared with
+};
+
+// Roeders: the probe's own positioning " G0 X10.000 Y65.000 Z23.000" and "G0 Z23.000", the
+// commands' points "-S1=x10.000;y65.000;z-5.000;", nominals "-Y=60.000" and the 3-D point's
+// start "X70.000Y20.000Z0.000"; its direction I J K and distance D stay.
+class roeders_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        bool read = false;
+        for (word& w : line.words) {
+            const std::string& a = w.address;
+            if (!three_decimals(w.number) || a.empty())
+                continue;
+            if (a.size() >= 2 && a[a.size() - 2] == '=' && std::islower(static_cast<unsigned char>(a.back())))
+                w.axis = letter_axis(a.back());  // "-S1=x10.000"
+            else if (a.size() == 2 && a[1] == '=')
+                w.axis = letter_axis(a[0]);  // "-Y=60.000"
+            else if (a.size() == 1)
+                w.axis = letter_axis(a[0]);  // "X10.000", ";y65.000", "I0.000"
+            read = read || w.axis != stays;
+        }
+        return read;
+    }
+};
+
+// The Renishaw mill macros' calls "G65 P9810 X20. Y10. Z20. F2000.": which of a call's X, Y, Z
+// and K words are positions, by its program; every other word (F, S, D, R, A, H, ...) stays. A
+// width or distance written on an axis word stays (P9812, the 4th-axis and angle calls of
+// P9818), and so do the feature-to-feature distances of P9834 and the tool setters' words.
+class renishaw_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        const int program = macro_program(line);
+        if (program == 0)
+            return false;
+        int k = 0;
+        for (const word& w : line.words)
+            if (w.address == "K")
+                k = std::atoi(w.number.c_str());
+        static const std::map<int, std::string> positions = {
+            {9810, "XYZ"}, {9811, "XYZ"}, {9821, "XYZ"}, {9801, "XYZ"}, {9816, "XY"}, {9812, "Z"},
+            {9814, "Z"},   {9817, "Z"},   {9823, "Z"},   {9819, "ZK"},  {9832, ""},   {9833, ""},
+            {9834, ""},    {9857, ""},    {9858, ""}};
+        std::string letters;
+        if (program == 9818)  // the angle (K 3, 4: the edge's position on one axis) or the 4th axis
+            letters = k == 4 ? "X" : k == 3 ? "Y" : "Z";
+        else if (program == 9843)  // the angle: the midpoint's coordinate written
+            letters = "XY";
+        else if (const auto found = positions.find(program); found != positions.end())
+            letters = found->second;
+        else
+            ADD_FAILURE() << "no row for the program " << program;
+        for (std::size_t i = 2; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if (w.address.size() == 1 && letters.find(w.address[0]) != std::string::npos)
+                w.axis = w.address[0] == 'K' ? 2 : letter_axis(w.address[0]);
+        }
+        return true;
+    }
+};
+
+// A control that moves the probe itself: its own moves, else its calls.
+class own_moves_table : public word_table {
+public:
+    bool read(cut_line& line) override { return read_own_moves(line) || read_call(line); }
+
+private:
+    virtual bool read_call(cut_line& line) = 0;
+};
+
+// Siemens: the probe's own moves, and the measuring cycles' calls "CYCLE978(100,1,,1,-5.000,...)"
+// by their positions: CYCLE978's set value (5) on its measuring axis (8), CYCLE973's set values
+// (3 and 4) the calibration's heights. The other calls (CYCLE977, CYCLE998, CYCLE961, CYCLE979)
+// measure from the position the moves reach and hold no position; every other place stays.
+class siemens_table : public own_moves_table {
+    bool read_call(cut_line& line) override
+    {
+        if (line.texts[0] != "CYCLE")
+            return false;
+        const std::string& cycle = line.words[0].number;
+        const std::vector<int> places = places_of(line);
+        const auto at = [&](int wanted) -> word* {
+            for (std::size_t i = 1; i < line.words.size(); ++i)
+                if (places[i] == wanted)
+                    return &line.words[i];
+            return nullptr;
+        };
+        if (cycle == "978")
+            if (word* set_value = at(5); set_value && at(8))
+                set_value->axis = std::atoi(at(8)->number.c_str()) - 1;
+        if (cycle == "973")
+            for (const int height : {3, 4})
+                if (word* set_value = at(height))
+                    set_value->axis = 2;
+        return true;
+    }
+};
+
+// DMG MORI (ISO): the probe's own moves "G01 X120. Y30. Z20. F2000." and the cycle calls G320,
+// G321 and G370, whose Z and K are the measuring heights; their widths and diameters (U, V, D),
+// the point's start distance (X, Y) and every other word stay.
+class dmg_mori_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        if (line.texts[0] != "G")
+            return false;
+        const std::string& g = line.words[0].number;
+        const bool move = g == "01";
+        if (!move && g != "320" && g != "321" && g != "370")
+            return false;
+        for (std::size_t i = 1; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if (w.address.size() == 1 && (move || w.address == "Z" || w.address == "K"))
+                w.axis = w.address == "K" ? 2 : letter_axis(w.address[0]);
+        }
+        return true;
+    }
+};
+
+// The Renishaw lathe macros, in the Fanuc form "G65 P9610 X20. Y-10. Z60. F2000." and the
+// Siemens HMI form "RSP_9810(20.,10.,20.,,2000.,)": the horizontal programs (98xx) write the
+// plane's X, Y and Z on their own words; the vertical ones (96xx) the height on X, the opposite of
+// Y on Y and X on Z. By program: the protected moves' three words, the level of a bore, boss or
+// width (Z or, vertical, X), the point's X; the angles of the three-point touches and of the
+// point at an angle turn with a mirror; the work offset's shift (G10 L2) is a displacement; the
+// feature-to-feature distances (P9834) are displacements; the diameters (D), widths (the other
+// axis word of P9612, P9812, P9618) and distances stay.
+class renishaw_lathe_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        if (line.texts[0] == "RSP_") {
+            // The HMI form: places counted from 1 after the program number.
+            const int program = std::atoi(line.words[0].number.c_str());
+            const std::vector<int> places = places_of(line);
+            for (std::size_t i = 1; i < line.words.size(); ++i) {
+                const int place = places[i];
+                if (program == 9810 && place <= 3)
+                    line.words[i].axis = place - 1;
+                if (program == 9823 && place == 5)
+                    line.words[i].axis = 2;
+                line.words[i].angle = program == 9823 && place <= 3;
+            }
+            return true;
+        }
+        if (line.words.size() >= 4 && line.texts[0] == "G" && line.words[0].number == "91" &&
+            line.words[1].number == "10" && line.words[2].address == "L" && line.words[2].number == "2") {
+            // The work offset's shift "G91 G10 L2 P1 X0.5": a displacement along its axis.
+            for (std::size_t i = 4; i < line.words.size(); ++i)
+                if (line.words[i].address.size() == 1 && letter_axis(line.words[i].address[0]) != stays) {
+                    line.words[i].axis = letter_axis(line.words[i].address[0]);
+                    line.words[i].displacement = true;
+                }
+            return true;
+        }
+        const int program = macro_program(line);
+        if (program == 0)
+            return false;
+        const bool vertical = program / 100 == 96;
+        // The three-point touches' angles (A, B, C) and the point's measuring angle (A); the
+        // feature-to-feature distances, displacements along X and Y.
+        for (std::size_t i = 2; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            w.angle = (program == 9823 && w.address.find_first_of("ABC") == 0 && w.address.size() == 1) ||
+                      (program == 9821 && w.address == "A");
+            if (program == 9834 && (w.address == "X" || w.address == "Y")) {
+                w.axis = letter_axis(w.address[0]);
+                w.displacement = true;
+            }
+        }
+        // The words that are positions: the protected moves all three, then by program.
+        static const std::map<int, std::string> positions = {
+            {9810, "XYZ"}, {9610, "XYZ"}, {9814, "Z"}, {9614, "X"}, {9823, "Z"}, {9618, "X"}, {9612, "X"},
+            {9812, "Z"},   {9811, "X"},   {9821, ""},  {9834, ""},  {9832, ""}, {9833, ""},  {9632, ""}, {9633, ""}};
+        const auto found = positions.find(program);
+        if (found == positions.end()) {
+            ADD_FAILURE() << "no row for the program " << program;
+            return false;
+        }
+        for (std::size_t i = 2; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if (w.address.size() != 1 || found->second.find(w.address[0]) == std::string::npos)
+                continue;
+            const int letter = letter_axis(w.address[0]);
+            w.axis = vertical ? 2 - letter : letter;  // vertical: X the height, Z the plane's X
+            w.sign = vertical && letter == 1 ? -1 : 1;
+        }
+        return true;
+    }
+};
+
+// KineticControl: the subroutine calls "o<protected-move> call [50.] [40.] [20.] [2000.]", each
+// bracketed argument by its place: the protected move's X, Y and Z; the corner's X and Y; the
+// single-axis touch's position on its axis; the measuring height Zm of a rectangle or a width
+// approached from a safety distance. The widths, heights, spacings, the circle's diameter and
+// every tolerance, switch and feed stay.
+class kinetic_control_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        const std::string& head = line.texts[0];
+        if (head.rfind("o<", 0) != 0 || head.find('>') == std::string::npos)
+            return false;
+        const std::string name = head.substr(2, head.find('>') - 2);
+        // The axis of each argument place (from 1) that is a position.
+        std::map<int, int> positions;
+        if (name == "protected-move") {
+            EXPECT_EQ(line.words.size(), 4u) << "a protected move of X, Y, Z and F";
+            positions = {{1, 0}, {2, 1}, {3, 2}};
+        } else if (name == "probing-xy-outer-corner" || name == "probing-xy-inner-corner") {
+            positions = {{1, 0}, {2, 1}};
+        } else if (name == "probing-x" || name == "probing-y" || name == "probing-z") {
+            positions = {{1, letter_axis(name.back())}};
+        } else if (name == "probing-xy-rectangular-boss" || name == "probing-xy-rectangular-hole-with-island") {
+            positions = {{3, 2}};
+        } else if (name.find("-wall") != std::string::npos || name.find("-channel-with-island") != std::string::npos) {
+            positions = {{2, 2}};
+        } else if (name != "probing-xy-circular-hole" && name != "probing-xy-rectangular-hole" &&
+                   name.find("-channel") == std::string::npos) {
+            ADD_FAILURE() << "no row for the subroutine " << name;
+        }
+        for (std::size_t i = 0; i < line.words.size(); ++i)
+            if (const auto found = positions.find(static_cast<int>(i) + 1); found != positions.end())
+                line.words[i].axis = found->second;
+        return true;
+    }
+};
+
+// Okuma: the probe's own moves ("G0 X70.000 Y20.000 Z20.000", the skip move "G31 Z5.000
+// F2000.000") and the measuring call OO10, whose PEI= is the point's position on its axis PMOD=
+// (1 X, 2 Y, 3 Z); the widths (PELI=), diameters (PDI=), distances and errors, and the work
+// offset's setpoints (OO20's PX=, PY=, PZ=) stay.
+class okuma_table : public own_moves_table {
+    bool read_call(cut_line& line) override
+    {
+        if (line.texts[0] != "CALL OO")
+            return false;
+        int axis = stays;
+        for (const word& w : line.words)
+            if (w.address == "PMOD=" && std::atoi(w.number.c_str()) >= 1 && std::atoi(w.number.c_str()) <= 3)
+                axis = std::atoi(w.number.c_str()) - 1;
+        for (word& w : line.words)
+            if (line.words[0].number == "10" && w.address == "PEI=")
+                w.axis = axis;
+        return true;
+    }
+};
+
+using offset = std::array<double, 3>;
+
+std::string unpadded(std::string text)
+{
+    std::erase(text, ' ');
+    return text;
+}
+
+struct sweep_counts {
+    int lines = 0;
+    int words = 0;
+    int positions = 0;
+};
+
+// The lines of a block.
+std::vector<std::string> lines_of(const std::string& block)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < block.size();) {
+        const std::size_t end = block.find('\n', at);
+        lines.push_back(block.substr(at, end - at));
+        at = end == std::string::npos ? block.size() : end + 1;
+    }
+    return lines;
+}
+
+// A frame of the sweep: an offset, or axis factors of -1 (each position on a mirrored axis
+// changes its sign; a level off a face mirrors with it).
+struct sweep_frame {
+    offset o = {0, 0, 0};
+    std::array<double, 3> factors = {1, 1, 1};
+};
+
+// A direction under the factors: 180 - a where X alone is mirrored, -a where Y is, a + 180
+// where both are, in (-180, 180].
+double mirrored_angle(double a, const std::array<double, 3>& factors)
+{
+    if (factors[0] < 0 && factors[1] < 0)
+        a += 180;
+    else if (factors[0] < 0)
+        a = 180 - a;
+    else if (factors[1] < 0)
+        a = -a;
+    while (a > 180)
+        a -= 360;
+    while (a <= -180)
+        a += 360;
+    return a;
+}
+
+// Frame 0's block and the block of the same copies in `frame`, line by line: the same lines, each
+// read line's positions moved by the frame on their axis, every other word and line as at frame 0.
+void expect_moved_by(const std::string& base, const std::string& moved, const sweep_frame& frame,
+                     word_table& table, sweep_counts& counts)
+{
+    const std::vector<std::string> from = lines_of(base), to = lines_of(moved);
+    ASSERT_EQ(from.size(), to.size()) << moved;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        SCOPED_TRACE(from[i]);
+        cut_line line = cut(from[i]);
+        const cut_line posted = cut(to[i]);
+        ++counts.lines;
+        if (line.words.empty() || !table.read(line) || line.words.size() != posted.words.size()) {
+            EXPECT_EQ(to[i], from[i]);
+            continue;
+        }
+        // The text between the words, without the padding a number's width changes.
+        for (std::size_t t = 0; t < line.texts.size(); ++t)
+            EXPECT_EQ(unpadded(posted.texts[t]), unpadded(line.texts[t]));
+        for (std::size_t w = 0; w < line.words.size(); ++w) {
+            ++counts.words;
+            const word& each = line.words[w];
+            const double value = std::atof(each.number.c_str());
+            double framed = value;
+            if (each.angle)
+                framed = mirrored_angle(value, frame.factors);
+            else if (each.axis != stays)
+                framed = frame.factors[each.axis] * value + (each.displacement ? 0.0 : each.sign * frame.o[each.axis]);
+            counts.positions += each.axis != stays && !each.displacement ? 1 : 0;
+            EXPECT_EQ(posted.words[w].address, each.address);
+            EXPECT_NEAR(std::atof(posted.words[w].number.c_str()), framed, 1e-6) << each.address << " of " << to[i];
+        }
+    }
+}
+
+template <typename table>
+std::unique_ptr<word_table> make_table()
+{
+    return std::make_unique<table>();
+}
+
+// The bundled example posted from its own folder under `folder` in the frames; every copy posts.
+frame_posts::framed_output example_in_frames(const std::string& example, const std::vector<frame_posts::frame>& frames,
+                                             const std::filesystem::path& folder)
+{
+    const std::filesystem::path sub = folder / example.substr(0, example.find('.'));
+    std::filesystem::create_directories(sub);
+    frame_posts::framed_output out =
+        frame_posts::post_in_frames(document_edits::scratch_example(example, sub), example, frames, sub);
+    EXPECT_EQ(out.blocks.size(), frames.size());
+    EXPECT_EQ(out.exit_code, 0) << out.err;
+    return out;
+}
+
+class FrameOffsetSweep : public host_run::folder_test {};
+
+TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
+{
+    // Each example with the maker of its control's word table (a table reads one block).
+    using table_maker = std::unique_ptr<word_table> (*)();
+    const std::vector<std::pair<std::string, table_maker>> examples = {
+        {"dmg_mori_heidenhain.json", make_table<heidenhain_table>},
+        {"heidenhain_custom_output.json", make_table<heidenhain_table>},
+        {"heidenhain_datum.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_bulk.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_cancel.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_geometry.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_ok.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_results.json", make_table<heidenhain_table>},
+        {"heidenhain_edit_tolerance.json", make_table<heidenhain_table>},
+        {"heidenhain_measurement_display.json", make_table<heidenhain_table>},
+        {"heidenhain_measuring.json", make_table<heidenhain_table>},
+        {"heidenhain_report.json", make_table<heidenhain_table>},
+        {"heidenhain_result_annotations.json", make_table<heidenhain_table>},
+        {"heidenhain_result_set.json", make_table<heidenhain_table>},
+        {"heidenhain_rotation.json", make_table<heidenhain_table>},
+        {"heidenhain_test_copy.json", make_table<heidenhain_table>},
+        {"heidenhain_tolerance_class.json", make_table<heidenhain_table>},
+        {"legacy_heidenhain.json", make_table<heidenhain_table>},
+        {"millplus_datum_inspection.json", make_table<millplus_table>},
+        {"millplus_pattern.json", make_table<millplus_table>},
+        {"roeders_rms6.json", make_table<roeders_table>},
+        {"probing_mill.json", make_table<renishaw_table>},
+        {"renishaw_alignment.json", make_table<renishaw_table>},
+        {"renishaw_calibration.json", make_table<renishaw_table>},
+        {"renishaw_edit_overtravel.json", make_table<renishaw_table>},
+        {"renishaw_edit_tool_setter.json", make_table<renishaw_table>},
+        {"renishaw_features.json", make_table<renishaw_table>},
+        {"renishaw_surface.json", make_table<renishaw_table>},
+        {"siemens_angle.json", make_table<siemens_table>},
+        {"siemens_calibration.json", make_table<siemens_table>},
+        {"siemens_hole.json", make_table<siemens_table>},
+        {"siemens_point.json", make_table<siemens_table>},
+        {"dmg_mori_fanuc.json", make_table<dmg_mori_table>},
+        {"kinetic_control_boss_corner_bore.json", make_table<kinetic_control_table>},
+        {"kinetic_control_web_point.json", make_table<kinetic_control_table>},
+        {"okuma_osp.json", make_table<okuma_table>},
+    };
+    // 11003 is the plane's origin: the positions move by its opposite.
+    const std::vector<std::pair<std::string, offset>> offsets = {
+        {"11003: -10 -20 0", {10, 20, 0}}, {"11003: 0 0 -20", {0, 0, 20}}, {"11003: -10 -20 -30", {10, 20, 30}}};
+    std::vector<frame_posts::frame> frames = {{"11005: 0"}};
+    for (const auto& [state, o] : offsets)
+        frames.push_back({state});
+    sweep_counts counts;
+    for (const auto& [example, make] : examples) {
+        SCOPED_TRACE(example);
+        const frame_posts::framed_output out = example_in_frames(example, frames, folder);
+        ASSERT_EQ(out.blocks.size(), frames.size());
+        const std::string base = frame_posts::numbered(out.blocks[0]);
+        for (std::size_t f = 1; f < frames.size(); ++f) {
+            SCOPED_TRACE(frames[f].front());
+            const std::unique_ptr<word_table> table = make();
+            expect_moved_by(base, frame_posts::numbered(out.blocks[f]), {offsets[f - 1].second}, *table, counts);
+        }
+    }
+    std::cout << "examples " << examples.size() << ", frames " << offsets.size() << ", lines " << counts.lines
+              << ", words " << counts.words << ", positions " << counts.positions << "\n";
+    EXPECT_GT(counts.positions, 0);
+}
+
+// The Renishaw mill examples turned a quarter or half turn with the offset (10, 20, 30): each
+// protected move, point, angled point, bore and calibration call (P9810, P9811, P9821, P9814,
+// P9801) posts its X/Y positions at R(a)(p + o), a position along one axis on the axis the turn
+// takes it to, its Z + 30, and every other word as at frame 0.
+TEST_F(FrameOffsetSweep, TheRenishawMillPositionsTurnAboutTheShiftedPlane)
+{
+    // The exceptions the frame gives: renishaw_alignment.json's 4th-axis alignment is refused in
+    // any turned frame, renishaw_features.json's five-point rectangle at the quarter turns.
+    const std::vector<int> all = {90, 180, -90};
+    const std::vector<std::pair<std::string, std::vector<int>>> examples = {
+        {"probing_mill.json", all},      {"renishaw_calibration.json", all}, {"renishaw_features.json", {180}},
+        {"renishaw_edit_overtravel.json", all}, {"renishaw_surface.json", all}};
+    const offset o = {10, 20, 30};
+    int checked = 0;
+    for (const auto& [example, turns] : examples) {
+        SCOPED_TRACE(example);
+        std::vector<frame_posts::frame> frames = {{"11005: 0"}};
+        for (const int a : turns)
+            frames.push_back({"11003: -10 -20 -30", "11005: " + std::to_string(a)});
+        const frame_posts::framed_output out = example_in_frames(example, frames, folder);
+        ASSERT_EQ(out.blocks.size(), frames.size());
+        const std::vector<std::string> base = lines_of(frame_posts::numbered(out.blocks[0]));
+        for (std::size_t f = 0; f < turns.size(); ++f) {
+            SCOPED_TRACE(turns[f]);
+            const std::vector<std::string> turned = lines_of(frame_posts::numbered(out.blocks[f + 1]));
+            ASSERT_EQ(turned.size(), base.size());
+            // (x, y) -> (x cos a - y sin a, x sin a + y cos a) at the quarter and half turns.
+            const int c = turns[f] == 180 ? -1 : 0;
+            const int s = turns[f] == 90 ? 1 : turns[f] == -90 ? -1 : 0;
+            for (std::size_t i = 0; i < base.size(); ++i) {
+                cut_line line = cut(base[i]);
+                renishaw_table table;
+                if (line.words.empty() || !table.read(line))
+                    continue;
+                const int program = std::atoi(line.words[1].number.c_str());
+                if (program != 9810 && program != 9811 && program != 9821 && program != 9814 && program != 9801)
+                    continue;
+                SCOPED_TRACE(base[i]);
+                std::map<std::string, double> expected, posted;
+                std::map<char, double> plane;  // the shifted X and Y positions the line writes
+                for (std::size_t w = 2; w < line.words.size(); ++w) {
+                    const word& each = line.words[w];
+                    const double value = std::atof(each.number.c_str());
+                    if (each.axis == 0 || each.axis == 1)
+                        plane[each.address[0]] = value + o[each.axis];
+                    else
+                        expected[each.address] = value + (each.axis == 2 ? o[2] : 0.0);
+                }
+                if (plane.count('X') && plane.count('Y')) {
+                    expected["X"] = c * plane['X'] - s * plane['Y'];
+                    expected["Y"] = s * plane['X'] + c * plane['Y'];
+                } else if (plane.count('X')) {
+                    expected[s != 0 ? "Y" : "X"] = s != 0 ? s * plane['X'] : c * plane['X'];
+                } else if (plane.count('Y')) {
+                    expected[s != 0 ? "X" : "Y"] = s != 0 ? -s * plane['Y'] : c * plane['Y'];
+                }
+                const cut_line moved = cut(turned[i]);
+                for (std::size_t w = 2; w < moved.words.size(); ++w)
+                    posted[moved.words[w].address] = std::atof(moved.words[w].number.c_str());
+                ASSERT_EQ(posted.size(), expected.size()) << turned[i];
+                for (const auto& [address, value] : expected) {
+                    ASSERT_EQ(posted.count(address), 1u) << address << " in " << turned[i];
+                    EXPECT_NEAR(posted[address], value, 1e-6) << address << " in " << turned[i];
+                    ++checked;
+                }
+            }
+        }
+    }
+    std::cout << "turned words " << checked << "\n";
+    EXPECT_GT(checked, 0);
+}
+
+// The Renishaw lathe examples under the offsets and under each axis mirrored: every position word
+// moves with the frame on its axis (a vertical call's Y the opposite way), the levels r off a face
+// mirroring with it, every other word as at frame 0.
+TEST_F(FrameOffsetSweep, TheRenishawLathePositionsTakeTheOffsetsAndTheMirrors)
+{
+    const std::vector<std::pair<std::string, sweep_frame>> frames = {
+        {"11003: -10 -20 0", {{10, 20, 0}}},
+        {"11003: 0 0 -20", {{0, 0, 20}}},
+        {"11003: -10 -20 -30", {{10, 20, 30}}},
+        {"11010: -1", {{0, 0, 0}, {-1, 1, 1}}},
+        {"11011: -1", {{0, 0, 0}, {1, -1, 1}}},
+        {"11012: -1", {{0, 0, 0}, {1, 1, -1}}},
+    };
+    std::vector<frame_posts::frame> states = {{"11005: 0"}};
+    for (const auto& [state, frame] : frames)
+        states.push_back({state});
+    sweep_counts counts;
+    for (const std::string example :
+         {"renishaw_lathe_fanuc.json", "renishaw_fanuc_lathe.json", "renishaw_lathe_siemens_hmi.json"}) {
+        SCOPED_TRACE(example);
+        const frame_posts::framed_output out = example_in_frames(example, states, folder);
+        ASSERT_EQ(out.blocks.size(), states.size());
+        const std::string base = frame_posts::numbered(out.blocks[0]);
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            SCOPED_TRACE(frames[f].first);
+            renishaw_lathe_table table;
+            expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), frames[f].second, table, counts);
+        }
+    }
+    std::cout << "lathe lines " << counts.lines << ", words " << counts.words << ", positions " << counts.positions
+              << "\n";
+    EXPECT_GT(counts.positions, 0);
+}
+
+}  // namespace frame_offset_sweep_test
