@@ -52,6 +52,11 @@ TEST_F(TestOperationCommand, CopiesThatStopEarlyPrintTheirStatusAndExitOne)
         {(folder / "missing.json").string(), "status 1 flags 0 0 0\n"},
         {copy("no_xml.json", R"({"probing_app_settings":{"control_type":0}})"), "status 2 flags 0 0 0\n"},
         {copy("unknown.json", unknown_control), "status 3 flags 0 0 0\n"},
+        // The one text reader refuses the copy: it is not opened.
+        {copy("latin1.json", "{\"probing_app_settings\":{\"control_type\":0,\"name\":\"caf\xE9\"}}"),
+         "status 1 flags 0 0 0\n"},
+        {copy("nul.json", std::string("{\"probing_app_settings\0\":{\"control_type\":0}}", 44)),
+         "status 1 flags 0 0 0\n"},
     };
     for (const auto& [file, expected] : rows) {
         const run_result result = test_operation(file);
