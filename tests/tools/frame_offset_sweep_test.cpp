@@ -25,6 +25,10 @@
 #include "document_edits.h"
 #include "frame_posts.h"
 #include "host_run.h"
+#include "new_operations.h"
+#include "script_steps.h"
+#include "stored_operations.h"
+#include "window_run.h"
 
 namespace frame_offset_sweep_test {
 
@@ -114,16 +118,17 @@ int letter_axis(char letter)
 }
 
 // The Heidenhain touch-probe cycles' parameters that are positions (the measuring cycles, the
-// datum cycles, the calibrations, the DMG MORI centre of rotation): the first and second points,
-// the centres, the top point in the tool axis, the heights. Every other Q parameter (sizes,
-// angles, the limits of a size, tolerances, datum values, switches) stays; the limits Q288 and
-// Q289 of the coordinate 427 measures lie on its measuring axis Q272.
+// datum cycles, the calibrations, the DMG MORI centre of rotation): the first, second and third
+// points, the centres, the starting points, the top point in the tool axis, the heights. Every
+// other Q parameter (sizes, angles, the limits of a size, tolerances, datum values, switches)
+// stays; the limits Q288 and Q289 of the coordinate 427 measures lie on its measuring axis Q272
+// (in the other cycles they bound a size).
 int heidenhain_axis(int q)
 {
     static const std::map<int, int> positions = {
         {263, 0}, {264, 1}, {265, 0}, {266, 1}, {273, 0}, {274, 1}, {321, 0}, {322, 1}, {268, 0}, {269, 1},
         {270, 0}, {271, 1}, {382, 0}, {383, 1}, {384, 2}, {294, 2}, {260, 2}, {261, 2}, {390, 0}, {391, 1},
-        {392, 2}};
+        {392, 2}, {295, 2}, {296, 0}, {297, 1}, {298, 2}, {328, 0}, {329, 1}};
     const auto found = positions.find(q);
     return found == positions.end() ? stays : found->second;
 }
@@ -164,6 +169,8 @@ class heidenhain_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
+        if (line.texts[0] == "TCH PROBE ")
+            cycle_ = std::atoi(line.words[0].number.c_str());
         if (line.texts[0] == "L X") {
             for (word& w : line.words)
                 w.axis = w.address.size() == 1 ? letter_axis(w.address[0]) : stays;
@@ -175,20 +182,21 @@ public:
         const int q = std::atoi(line.words[0].number.c_str());
         if (q == 272)
             measuring_axis_ = std::atoi(line.words[1].number.c_str()) - 1;
-        line.words[1].axis = q == 288 || q == 289 ? measuring_axis_ : heidenhain_axis(q);
+        line.words[1].axis = q == 288 || q == 289 ? (cycle_ == 427 ? measuring_axis_ : stays) : heidenhain_axis(q);
         return true;
     }
 
 private:
+    int cycle_ = 0;  // the number of the last "TCH PROBE" line
     int measuring_axis_ = stays;
 };
 
 // The probe's own moves of the controls that position it themselves, written with three
-// decimals ("G0 X20.000 Y118.000 Z20.000", "G0 Z-9.000", MillPlus "X20.000 Y20.000 Z20.000"):
-// their X, Y and Z are positions.
+// decimals ("G0 X20.000 Y118.000 Z20.000", "G0 Z-9.000", MillPlus "X20.000 Y20.000 Z20.000" and
+// "Z20.000"): their X, Y and Z are positions.
 bool read_own_moves(cut_line& line)
 {
-    if (line.texts[0] != "G" && line.texts[0] != "X")
+    if (line.texts[0] != "G" && (line.texts[0].size() != 1 || letter_axis(line.texts[0][0]) == stays))
         return false;
     bool read = false;
     for (word& w : line.words)
@@ -318,7 +326,8 @@ private:
 
 // Siemens: the probe's own moves, and the measuring cycles' calls "CYCLE978(100,1,,1,-5.000,...)"
 // by their positions: CYCLE978's set value (5) on its measuring axis (8), CYCLE973's set values
-// (3 and 4) the calibration's heights. The other calls (CYCLE977, CYCLE998, CYCLE961, CYCLE979)
+// (3 and 4) the calibration's heights, CYCLE961's start point (8 and 9; its nominals 12 and 13
+// are the datum's values). The other calls (CYCLE977, CYCLE998, CYCLE979)
 // measure from the position the moves reach and hold no position; every other place stays.
 class siemens_table : public own_moves_table {
     bool read_call(cut_line& line) override
@@ -340,6 +349,10 @@ class siemens_table : public own_moves_table {
             for (const int height : {3, 4})
                 if (word* set_value = at(height))
                     set_value->axis = 2;
+        if (cycle == "961")
+            for (const int start : {8, 9})
+                if (word* point = at(start))
+                    point->axis = start - 8;
         return true;
     }
 };
@@ -370,7 +383,7 @@ public:
 // Siemens HMI form "RSP_9810(20.,10.,20.,,2000.,)": the horizontal programs (98xx) write the
 // plane's X, Y and Z on their own words; the vertical ones (96xx) the height on X, the opposite of
 // Y on Y and X on Z. By program: the protected moves' three words, the level of a bore, boss or
-// width (Z or, vertical, X), the point's X; the angles of the three-point touches and of the
+// width (Z or, vertical, X), the point's position on its axis; the angles of the three-point touches and of the
 // point at an angle turn with a mirror; the work offset's shift (G10 L2) is a displacement; the
 // feature-to-feature distances (P9834) are displacements; the diameters (D), widths (the other
 // axis word of P9612, P9812, P9618) and distances stay.
@@ -420,7 +433,7 @@ public:
         // The words that are positions: the protected moves all three, then by program.
         static const std::map<int, std::string> positions = {
             {9810, "XYZ"}, {9610, "XYZ"}, {9814, "Z"}, {9614, "X"}, {9823, "Z"}, {9618, "X"}, {9612, "X"},
-            {9812, "Z"},   {9811, "X"},   {9821, ""},  {9834, ""},  {9832, ""}, {9833, ""},  {9632, ""}, {9633, ""}};
+            {9812, "Z"},   {9811, "XZ"},  {9611, "XZ"},   {9821, ""},  {9834, ""},  {9832, ""}, {9833, ""},  {9632, ""}, {9633, ""}};
         const auto found = positions.find(program);
         if (found == positions.end()) {
             ADD_FAILURE() << "no row for the program " << program;
@@ -586,6 +599,35 @@ std::unique_ptr<word_table> make_table()
     return std::make_unique<table>();
 }
 
+// The maker of a control's word table (a table reads one block).
+using table_maker = std::unique_ptr<word_table> (*)();
+
+// The plane's offsets of the sweep: 11003 is the plane's origin, the positions move by its
+// opposite.
+const std::vector<std::pair<std::string, offset>> offsets = {
+    {"11003: -10 -20 0", {10, 20, 0}}, {"11003: 0 0 -20", {0, 0, 20}}, {"11003: -10 -20 -30", {10, 20, 30}}};
+
+// Frame 0, then each offset.
+std::vector<frame_posts::frame> offset_frames()
+{
+    std::vector<frame_posts::frame> frames = {{"11005: 0"}};
+    for (const auto& [state, o] : offsets)
+        frames.push_back({state});
+    return frames;
+}
+
+// Each frame's block after frame 0's, checked against its offset.
+void expect_offsets(const frame_posts::framed_output& out, table_maker make, sweep_counts& counts)
+{
+    ASSERT_EQ(out.blocks.size(), offsets.size() + 1);
+    const std::string base = frame_posts::numbered(out.blocks[0]);
+    for (std::size_t f = 0; f < offsets.size(); ++f) {
+        SCOPED_TRACE(offsets[f].first);
+        const std::unique_ptr<word_table> table = make();
+        expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), {offsets[f].second}, *table, counts);
+    }
+}
+
 // The bundled example posted from its own folder under `folder` in the frames; every copy posts.
 frame_posts::framed_output example_in_frames(const std::string& example, const std::vector<frame_posts::frame>& frames,
                                              const std::filesystem::path& folder)
@@ -603,8 +645,7 @@ class FrameOffsetSweep : public host_run::folder_test {};
 
 TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
 {
-    // Each example with the maker of its control's word table (a table reads one block).
-    using table_maker = std::unique_ptr<word_table> (*)();
+    // Each example with the maker of its control's word table.
     const std::vector<std::pair<std::string, table_maker>> examples = {
         {"dmg_mori_heidenhain.json", make_table<heidenhain_table>},
         {"heidenhain_custom_output.json", make_table<heidenhain_table>},
@@ -643,27 +684,101 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
         {"kinetic_control_web_point.json", make_table<kinetic_control_table>},
         {"okuma_osp.json", make_table<okuma_table>},
     };
-    // 11003 is the plane's origin: the positions move by its opposite.
-    const std::vector<std::pair<std::string, offset>> offsets = {
-        {"11003: -10 -20 0", {10, 20, 0}}, {"11003: 0 0 -20", {0, 0, 20}}, {"11003: -10 -20 -30", {10, 20, 30}}};
-    std::vector<frame_posts::frame> frames = {{"11005: 0"}};
-    for (const auto& [state, o] : offsets)
-        frames.push_back({state});
+    const std::vector<frame_posts::frame> frames = offset_frames();
     sweep_counts counts;
     for (const auto& [example, make] : examples) {
         SCOPED_TRACE(example);
-        const frame_posts::framed_output out = example_in_frames(example, frames, folder);
-        ASSERT_EQ(out.blocks.size(), frames.size());
-        const std::string base = frame_posts::numbered(out.blocks[0]);
-        for (std::size_t f = 1; f < frames.size(); ++f) {
-            SCOPED_TRACE(frames[f].front());
-            const std::unique_ptr<word_table> table = make();
-            expect_moved_by(base, frame_posts::numbered(out.blocks[f]), {offsets[f - 1].second}, *table, counts);
-        }
+        expect_offsets(example_in_frames(example, frames, folder), make, counts);
     }
     std::cout << "examples " << examples.size() << ", frames " << offsets.size() << ", lines " << counts.lines
               << ", words " << counts.words << ", positions " << counts.positions << "\n";
     EXPECT_GT(counts.positions, 0);
+}
+
+// A new operation made from an entry of a bundled machine's cycle menu as a user makes it (the
+// features picked, the values its box names typed, OK), saved, then posted alone at frame 0 and
+// under the offsets: every word its control's table reads moves with the frame.
+struct menu_entry {
+    const char* example;
+    const char* cycle;
+    const char* pick;
+    std::vector<int> entities;
+    std::vector<std::pair<int, const char*>> typed;  // the row (11000 plus its index) and its text
+    table_maker make;                                // none: its control has no table
+};
+
+TEST_F(FrameOffsetSweep, EveryPositionOfANewOperationFromTheCycleMenuMovesWithTheOffsets)
+{
+    const std::vector<menu_entry> entries = {
+        {"renishaw_lathe_fanuc.json", "Point One Axis (O9811)", "Select points", {901}, {{11006, "20"}},
+         make_table<renishaw_lathe_table>},
+        {"renishaw_fanuc_lathe.json", "Point One Axis (O9611)", "Select points", {901}, {{11006, "20"}},
+         make_table<renishaw_lathe_table>},
+        {"heidenhain_datum.json", "TCH PROBE 421 MEASURE HOLE", "Select arcs", {921}, {{11007, "20"}},
+         make_table<heidenhain_table>},
+        {"heidenhain_datum.json", "TCH PROBE 425 MEASURE INSIDE WIDTH", "Select lines", {911, 912}, {{11005, "20"}},
+         make_table<heidenhain_table>},
+        {"heidenhain_datum.json", "TCH PROBE 431 MEASURE PLANE", "Select points", {901, 902, 903}, {{11010, "20"}},
+         make_table<heidenhain_table>},
+        {"dmg_mori_heidenhain.json", "CYCL DEF 393 TPC MEASURE CENTER OF ROTATION", "Select arcs", {921},
+         {{11005, "20"}}, make_table<heidenhain_table>},
+        {"siemens_hole.json", "Point One Axis", "Select points", {901}, {{11006, "20"}}, make_table<siemens_table>},
+        {"siemens_hole.json", "Right-Angled Corner Inside", "Select lines", {911, 913}, {{11008, "20"}},
+         make_table<siemens_table>},
+        {"dmg_mori_fanuc.json", "Width Inside", "Select lines", {911, 912}, {{11006, "20"}},
+         make_table<dmg_mori_table>},
+        {"dmg_mori_fanuc.json", "Diameter Inside 4-Points", "Select arcs", {921}, {{11004, "20"}},
+         make_table<dmg_mori_table>},
+        {"millplus_datum_inspection.json", "G621 Position measurement", "Select points", {901}, {{11006, "20"}},
+         make_table<millplus_table>},
+        {"millplus_datum_inspection.json", "G620 Angle Measurement", "Select points", {901, 902}, {{11008, "20"}},
+         make_table<millplus_table>},
+        {"roeders_rms6.json", "SCDRILL", "Select arcs", {921}, {{11004, "20"}}, make_table<roeders_table>},
+        {"roeders_rms6.json", "SPLANE", "Select points", {901, 902, 903}, {{11012, "20"}}, make_table<roeders_table>},
+        {"renishaw_features.json", "Two Points One Axis (O9811)", "Select points", {901, 902}, {{11009, "20"}},
+         make_table<renishaw_table>},
+        {"gauge_cell_cycles_point.json", "Bore Depth", "Select points", {901}, {{11006, "20"}}, nullptr},
+    };
+    const std::vector<frame_posts::frame> frames = offset_frames();
+    sweep_counts counts;
+    int swept = 0, without_table = 0;
+    for (const menu_entry& e : entries) {
+        SCOPED_TRACE(std::string(e.example) + ", " + e.cycle);
+        const std::filesystem::path at = folder / ("entry" + std::to_string(&e - entries.data()));
+        std::filesystem::create_directories(at);
+        Json::Value document = document_edits::scratch_example(e.example, at);
+        document.removeMember("script");
+        new_operations::add_features(document);
+        Json::Value steps = new_operations::picked(e.cycle, e.pick, e.entities);
+        for (const auto& [control, text] : e.typed) {
+            steps.append(script_steps::on_control("click", control));
+            steps.append(script_steps::on_control("type", control, text));
+        }
+        steps.append(script_steps::on_control("click", 4));
+        const host_run::host_output ran = window_run::run(at, e.example, document, steps, "m_main", at / "shared");
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        ASSERT_EQ(ran.err, "");
+        // The new operation alone: the stored ones removed.
+        Json::Value saved = host_run::read_json(at / "OUT.json");
+        saved.removeMember("script");
+        for (const auto& [id, text] : stored_operations::texts(document))
+            document_edits::remove_operation(saved, id);
+        ASSERT_EQ(stored_operations::texts(saved).size(), 1u);
+        if (!e.make) {
+            ++without_table;
+            continue;
+        }
+        const frame_posts::framed_output out = frame_posts::post_in_frames(saved, e.example, frames, at, at / "shared");
+        EXPECT_EQ(out.exit_code, 0) << out.err;
+        const int before = counts.positions;
+        expect_offsets(out, e.make, counts);
+        EXPECT_GT(counts.positions, before) << "no position read";
+        ++swept;
+    }
+    std::cout << "menu entries " << swept << " swept, " << without_table << " without a table; frames "
+              << offsets.size() << ", lines " << counts.lines << ", words " << counts.words << ", positions "
+              << counts.positions << "\n";
+    EXPECT_GT(swept, 0);
 }
 
 // The Renishaw mill examples turned a quarter or half turn with the offset (10, 20, 30): each
