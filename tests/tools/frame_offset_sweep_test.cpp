@@ -5,8 +5,9 @@
 // checked against the frame. A control's words are read from its table of what each word is: a
 // position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
 // distance, a number, a direction) posts as at frame 0, and so does every line the table does
-// not read (the host's own moves, the branches, the titles). The Renishaw mill examples are
-// turned besides, and the Renishaw lathe examples mirrored.
+// not read (the host's own moves, the branches, the titles). The same frames take every cycle
+// menu entry of these machines that a pick saves, made as a user makes it. The Renishaw mill
+// examples are turned besides, and the Renishaw lathe examples mirrored.
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -55,7 +56,9 @@ bool starts_number(const std::string& line, std::size_t i)
     const auto digit = [&](std::size_t at) {
         return at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]));
     };
-    const auto unsigned_number = [&](std::size_t at) { return digit(at) || (at < line.size() && line[at] == '.' && digit(at + 1)); };
+    const auto unsigned_number = [&](std::size_t at) {
+        return digit(at) || (at < line.size() && line[at] == '.' && digit(at + 1));  // "12.5", ".0000"
+    };
     return unsigned_number(i) || ((line[i] == '-' || line[i] == '+') && unsigned_number(i + 1));
 }
 
@@ -297,9 +300,9 @@ public:
             if (w.address == "K")
                 k = std::atoi(w.number.c_str());
         static const std::map<int, std::string> positions = {
-            {9810, "XYZ"}, {9811, "XYZ"}, {9821, "XYZ"}, {9801, "XYZ"}, {9816, "XY"}, {9815, "XY"}, {9822, "Z"}, {9812, "Z"},
-            {9814, "Z"},   {9817, "Z"},   {9823, "Z"},   {9819, "ZK"},  {9832, ""},   {9833, ""},
-            {9834, ""},    {9857, ""},    {9858, ""}};
+            {9810, "XYZ"}, {9811, "XYZ"}, {9821, "XYZ"}, {9801, "XYZ"}, {9816, "XY"},  {9815, "XY"},
+            {9822, "Z"},   {9812, "Z"},   {9814, "Z"},   {9817, "Z"},   {9823, "Z"},   {9819, "ZK"},
+            {9832, ""},    {9833, ""},    {9834, ""},    {9857, ""},    {9858, ""}};
         std::string letters;
         if (program == 9818)  // the angle (K 3, 4: the edge's position on one axis) or the 4th axis
             letters = k == 4 ? "X" : k == 3 ? "Y" : "Z";
@@ -449,7 +452,8 @@ public:
         // The words that are positions: the protected moves all three, then by program.
         static const std::map<int, std::string> positions = {
             {9810, "XYZ"}, {9610, "XYZ"}, {9814, "Z"}, {9614, "X"}, {9823, "Z"}, {9618, "X"}, {9612, "X"},
-            {9812, "Z"},   {9811, "XZ"},  {9611, "XZ"}, {9623, "X"}, {9622, "X"}, {9822, "Z"},   {9821, ""},  {9834, ""},  {9832, ""}, {9833, ""},  {9632, ""}, {9633, ""}};
+            {9812, "Z"},   {9811, "XZ"},  {9611, "XZ"}, {9623, "X"}, {9622, "X"}, {9822, "Z"},  {9821, ""},
+            {9834, ""},    {9832, ""},    {9833, ""},   {9632, ""},  {9633, ""}};
         const auto found = positions.find(program);
         if (found == positions.end()) {
             ADD_FAILURE() << "no row for the program " << program;
@@ -763,8 +767,10 @@ const std::vector<menu_entry> menu_entries = {
     {"kinetic_control_web_point.json", "Corner Inside", corner_lines, 11007, make_table<kinetic_control_table>},
     {"kinetic_control_web_point.json", "Corner Outside", corner_lines, 11007, make_table<kinetic_control_table>},
     {"kinetic_control_web_point.json", "Point One Axis", point, 11006, make_table<kinetic_control_table>},
-    {"probing_mill.json", "Angle measurement in the X/Y plane A-D (O9843)", two_points, 11008, make_table<renishaw_table>},
-    {"probing_mill.json", "Angle measurement in the X/Y plane K (O9818)", two_points, 11008, make_table<renishaw_table>},
+    {"probing_mill.json", "Angle measurement in the X/Y plane A-D (O9843)",
+     two_points, 11008, make_table<renishaw_table>},
+    {"probing_mill.json", "Angle measurement in the X/Y plane K (O9818)",
+     two_points, 11008, make_table<renishaw_table>},
     {"probing_mill.json", "Two Points One Axis (O9811)", two_points, 11009, make_table<renishaw_table>},
     {"probing_mill.json", "Width Inside (O9812)", two_lines, 11006, make_table<renishaw_table>},
     {"probing_mill.json", "Width Outside (O9812)", two_lines, 11006, make_table<renishaw_table>},
@@ -799,8 +805,10 @@ const std::vector<menu_entry> menu_entries = {
     {"dmg_mori_fanuc.json", "Point One Axis", point, 11006, make_table<dmg_mori_table>},
     {"millplus_datum_inspection.json", "G620 Angle Measurement", two_points, 11008, make_table<millplus_table>},
     {"millplus_datum_inspection.json", "G621 Position measurement", point, 11006, make_table<millplus_table>},
-    {"millplus_datum_inspection.json", "G622 Corner Outside Measurement", corner_lines, 11006, make_table<millplus_table>},
-    {"millplus_datum_inspection.json", "G623 Corner Inside Measurement", corner_lines, 11006, make_table<millplus_table>},
+    {"millplus_datum_inspection.json", "G622 Corner Outside Measurement",
+     corner_lines, 11006, make_table<millplus_table>},
+    {"millplus_datum_inspection.json", "G623 Corner Inside Measurement",
+     corner_lines, 11006, make_table<millplus_table>},
     {"millplus_datum_inspection.json", "G628 Circle Measurement Outside", arc, 11007, make_table<millplus_table>},
     {"millplus_datum_inspection.json", "G629 Circle Measurement Inside", arc, 11007, make_table<millplus_table>},
     {"roeders_rms6.json", "SPOINT", point, 0, make_table<roeders_table>},
@@ -831,7 +839,8 @@ const std::vector<menu_entry> menu_entries = {
     {"dmg_mori_heidenhain.json", "TCH PROBE 409 SLOT CENTER RIDGE", two_lines, 11006, make_table<heidenhain_table>},
     {"dmg_mori_heidenhain.json", "TCH PROBE 412 DATUM INSIDE CIRCLE", arc, 11007, make_table<heidenhain_table>},
     {"dmg_mori_heidenhain.json", "TCH PROBE 413 DATUM OUTSIDE CIRCLE", arc, 11007, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 414 DATUM OUTSIDE CORNER", corner_lines, 11008, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 414 DATUM OUTSIDE CORNER",
+     corner_lines, 11008, make_table<heidenhain_table>},
     {"dmg_mori_heidenhain.json", "TCH PROBE 417 DATUM IN TS AXIS", point, 11004, make_table<heidenhain_table>},
     {"dmg_mori_heidenhain.json", "TCH PROBE 419 DATUM IN ONE AXIS", point, 11004, make_table<heidenhain_table>},
     {"dmg_mori_heidenhain.json", "TCH PROBE 420 MEASURE ANGLE", two_points, 11008, make_table<heidenhain_table>},
@@ -879,23 +888,37 @@ const std::vector<menu_entry> menu_entries = {
     {"renishaw_fanuc_lathe.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Width Inside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Width Outside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Angled Width Inside (O9622)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Angled Width Outside (O9622)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 4-points (O9614)", arc, 11005, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 4-points (O9614)", arc, 11005, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 3-points (O9623)", arc, 11008, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 3-points (O9623)", arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Inside (O9622)",
+     two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Outside (O9622)",
+     two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 4-points (O9614)",
+     arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 4-points (O9614)",
+     arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 3-points (O9623)",
+     arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 3-points (O9623)",
+     arc, 11008, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Point One Axis (O9611)", point, 11006, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Width Inside (O9812)", two_lines, 11006, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Width Outside (O9812)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "C Find Width Outside (O9850)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "C Find Width Inside (O9850)", two_lines, 11005, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Angled Width Inside (O9822)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Angled Width Outside (O9822)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 4-points (O9814)", arc, 11005, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 4-points (O9814)", arc, 11005, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 3-points (O9823)", arc, 11008, make_table<renishaw_lathe_table>},
-    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 3-points (O9823)", arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "C Find Width Outside (O9850)",
+     two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "C Find Width Inside (O9850)",
+     two_lines, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Inside (O9822)",
+     two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Outside (O9822)",
+     two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 4-points (O9814)",
+     arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 4-points (O9814)",
+     arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 3-points (O9823)",
+     arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 3-points (O9823)",
+     arc, 11008, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_lathe_table>},
 };
 
