@@ -922,11 +922,11 @@ const std::vector<menu_entry> menu_entries = {
     {"renishaw_lathe_siemens_hmi.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_lathe_table>},
 };
 
-// Under the sanitizers every tenth entry (their host runs cost ten times as much).
+// Under the sanitizers the first entry of each machine (their host runs cost ten times as much).
 #ifdef TORVANE_ADDRESS_SANITIZER
-constexpr std::size_t entry_stride = 10;
+constexpr bool one_per_machine = true;
 #else
-constexpr std::size_t entry_stride = 1;
+constexpr bool one_per_machine = false;
 #endif
 
 TEST_F(FrameOffsetSweep, EveryPositionOfANewOperationFromTheCycleMenuMovesWithTheOffsets)
@@ -935,8 +935,10 @@ TEST_F(FrameOffsetSweep, EveryPositionOfANewOperationFromTheCycleMenuMovesWithTh
     sweep_counts counts;
     int swept = 0;
     std::map<std::string, std::pair<int, int>> by_example;  // entries and positions checked
-    for (std::size_t i = 0; i < menu_entries.size(); i += entry_stride) {
+    for (std::size_t i = 0; i < menu_entries.size(); ++i) {
         const menu_entry& e = menu_entries[i];
+        if (one_per_machine && by_example.count(e.example))
+            continue;
         SCOPED_TRACE(std::string(e.example) + ", " + e.cycle);
         const std::filesystem::path at = folder / ("entry" + std::to_string(i));
         std::filesystem::create_directories(at);
