@@ -751,7 +751,6 @@ const std::vector<menu_entry> menu_entries = {
     {"heidenhain_datum.json", "TCH PROBE 421 MEASURE HOLE", arc, 11007, make_table<heidenhain_table>},
     {"heidenhain_datum.json", "TCH PROBE 425 MEASURE INSIDE WIDTH", two_lines, 11005, make_table<heidenhain_table>},
     {"heidenhain_datum.json", "TCH PROBE 431 MEASURE PLANE", three_points, 11010, make_table<heidenhain_table>},
-    {"siemens_hole.json", "Right-Angled Corner Inside", corner_lines, 11008, make_table<siemens_table>},
     {"okuma_osp.json", "Angle measurement in the X/Y plane", two_points, 11008, make_table<okuma_table>},
     {"okuma_osp.json", "Point One Axis", point, 11006, make_table<okuma_table>},
     {"okuma_osp.json", "Width Inside", two_lines, 11006, make_table<okuma_table>},
