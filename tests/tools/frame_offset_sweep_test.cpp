@@ -5,8 +5,9 @@
 // checked against the frame. A control's words are read from its table of what each word is: a
 // position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
 // distance, a number, a direction) posts as at frame 0, and so does every line the table does
-// not read (the host's own moves, the branches, the titles). The Renishaw mill examples are
-// turned besides, and the Renishaw lathe examples mirrored.
+// not read (the host's own moves, the branches, the titles). The same frames take every cycle
+// menu entry of these machines that a pick saves, made as a user makes it. The Renishaw mill
+// examples are turned besides, and the Renishaw lathe examples mirrored.
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -25,6 +26,10 @@
 #include "document_edits.h"
 #include "frame_posts.h"
 #include "host_run.h"
+#include "new_operations.h"
+#include "script_steps.h"
+#include "stored_operations.h"
+#include "window_run.h"
 
 namespace frame_offset_sweep_test {
 
@@ -51,7 +56,10 @@ bool starts_number(const std::string& line, std::size_t i)
     const auto digit = [&](std::size_t at) {
         return at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]));
     };
-    return digit(i) || ((line[i] == '-' || line[i] == '+') && digit(i + 1));
+    const auto unsigned_number = [&](std::size_t at) {
+        return digit(at) || (at < line.size() && line[at] == '.' && digit(at + 1));  // "12.5", ".0000"
+    };
+    return unsigned_number(i) || ((line[i] == '-' || line[i] == '+') && unsigned_number(i + 1));
 }
 
 // The numbers of a line, each with the letters (and digits before '=') just before it; a digit
@@ -114,16 +122,19 @@ int letter_axis(char letter)
 }
 
 // The Heidenhain touch-probe cycles' parameters that are positions (the measuring cycles, the
-// datum cycles, the calibrations, the DMG MORI centre of rotation): the first and second points,
-// the centres, the top point in the tool axis, the heights. Every other Q parameter (sizes,
-// angles, the limits of a size, tolerances, datum values, switches) stays; the limits Q288 and
-// Q289 of the coordinate 427 measures lie on its measuring axis Q272.
+// datum cycles, the calibrations, the DMG MORI centre of rotation): the first, second and third
+// points (of the 14xx cycles too), the centres, the starting points, the top point in the tool
+// axis, the heights. Every
+// other Q parameter (sizes, angles, the limits of a size, tolerances, datum values, switches)
+// stays; the limits Q288 and Q289 of the coordinate 427 measures lie on its measuring axis Q272
+// (in the other cycles they bound a size).
 int heidenhain_axis(int q)
 {
     static const std::map<int, int> positions = {
         {263, 0}, {264, 1}, {265, 0}, {266, 1}, {273, 0}, {274, 1}, {321, 0}, {322, 1}, {268, 0}, {269, 1},
         {270, 0}, {271, 1}, {382, 0}, {383, 1}, {384, 2}, {294, 2}, {260, 2}, {261, 2}, {390, 0}, {391, 1},
-        {392, 2}};
+        {392, 2}, {295, 2}, {296, 0}, {297, 1}, {298, 2}, {328, 0}, {329, 1}, {1100, 0}, {1101, 1}, {1102, 2},
+        {1103, 0}, {1104, 1}, {1105, 2}, {1106, 0}, {1107, 1}, {1108, 2}};
     const auto found = positions.find(q);
     return found == positions.end() ? stays : found->second;
 }
@@ -164,6 +175,8 @@ class heidenhain_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
+        if (line.texts[0] == "TCH PROBE ")
+            cycle_ = std::atoi(line.words[0].number.c_str());
         if (line.texts[0] == "L X") {
             for (word& w : line.words)
                 w.axis = w.address.size() == 1 ? letter_axis(w.address[0]) : stays;
@@ -175,20 +188,21 @@ public:
         const int q = std::atoi(line.words[0].number.c_str());
         if (q == 272)
             measuring_axis_ = std::atoi(line.words[1].number.c_str()) - 1;
-        line.words[1].axis = q == 288 || q == 289 ? measuring_axis_ : heidenhain_axis(q);
+        line.words[1].axis = q == 288 || q == 289 ? (cycle_ == 427 ? measuring_axis_ : stays) : heidenhain_axis(q);
         return true;
     }
 
 private:
+    int cycle_ = 0;  // the number of the last "TCH PROBE" line
     int measuring_axis_ = stays;
 };
 
 // The probe's own moves of the controls that position it themselves, written with three
-// decimals ("G0 X20.000 Y118.000 Z20.000", "G0 Z-9.000", MillPlus "X20.000 Y20.000 Z20.000"):
-// their X, Y and Z are positions.
+// decimals ("G0 X20.000 Y118.000 Z20.000", "G0 Z-9.000", MillPlus "X20.000 Y20.000 Z20.000" and
+// "Z20.000"): their X, Y and Z are positions.
 bool read_own_moves(cut_line& line)
 {
-    if (line.texts[0] != "G" && line.texts[0] != "X")
+    if (line.texts[0] != "G" && (line.texts[0].size() != 1 || letter_axis(line.texts[0][0]) == stays))
         return false;
     bool read = false;
     for (word& w : line.words)
@@ -286,9 +300,9 @@ public:
             if (w.address == "K")
                 k = std::atoi(w.number.c_str());
         static const std::map<int, std::string> positions = {
-            {9810, "XYZ"}, {9811, "XYZ"}, {9821, "XYZ"}, {9801, "XYZ"}, {9816, "XY"}, {9812, "Z"},
-            {9814, "Z"},   {9817, "Z"},   {9823, "Z"},   {9819, "ZK"},  {9832, ""},   {9833, ""},
-            {9834, ""},    {9857, ""},    {9858, ""}};
+            {9810, "XYZ"}, {9811, "XYZ"}, {9821, "XYZ"}, {9801, "XYZ"}, {9816, "XY"},  {9815, "XY"},
+            {9822, "Z"},   {9812, "Z"},   {9814, "Z"},   {9817, "Z"},   {9823, "Z"},   {9819, "ZK"},
+            {9832, ""},    {9833, ""},    {9834, ""},    {9857, ""},    {9858, ""}};
         std::string letters;
         if (program == 9818)  // the angle (K 3, 4: the edge's position on one axis) or the 4th axis
             letters = k == 4 ? "X" : k == 3 ? "Y" : "Z";
@@ -318,7 +332,8 @@ private:
 
 // Siemens: the probe's own moves, and the measuring cycles' calls "CYCLE978(100,1,,1,-5.000,...)"
 // by their positions: CYCLE978's set value (5) on its measuring axis (8), CYCLE973's set values
-// (3 and 4) the calibration's heights. The other calls (CYCLE977, CYCLE998, CYCLE961, CYCLE979)
+// (3 and 4) the calibration's heights, CYCLE961's start point (8 and 9; its nominals 12 and 13
+// are the datum's values), CYCLE979's centre (8 and 9). The other calls (CYCLE977, CYCLE998)
 // measure from the position the moves reach and hold no position; every other place stays.
 class siemens_table : public own_moves_table {
     bool read_call(cut_line& line) override
@@ -340,6 +355,10 @@ class siemens_table : public own_moves_table {
             for (const int height : {3, 4})
                 if (word* set_value = at(height))
                     set_value->axis = 2;
+        if (cycle == "961" || cycle == "979")
+            for (const int place : {8, 9})
+                if (word* point = at(place))
+                    point->axis = place - 8;
         return true;
     }
 };
@@ -370,7 +389,7 @@ public:
 // Siemens HMI form "RSP_9810(20.,10.,20.,,2000.,)": the horizontal programs (98xx) write the
 // plane's X, Y and Z on their own words; the vertical ones (96xx) the height on X, the opposite of
 // Y on Y and X on Z. By program: the protected moves' three words, the level of a bore, boss or
-// width (Z or, vertical, X), the point's X; the angles of the three-point touches and of the
+// width (Z or, vertical, X), the point's position on its axis; the angles of the three-point touches and of the
 // point at an angle turn with a mirror; the work offset's shift (G10 L2) is a displacement; the
 // feature-to-feature distances (P9834) are displacements; the diameters (D), widths (the other
 // axis word of P9612, P9812, P9618) and distances stay.
@@ -380,15 +399,27 @@ public:
     {
         if (line.texts[0] == "RSP_") {
             // The HMI form: places counted from 1 after the program number.
+            // The axis of each place that is a position, by program: the protected moves' three
+            // (vertical: the height, the opposite of Y, X), the levels.
+            static const std::map<int, std::map<int, int>> hmi_positions = {
+                {9810, {{1, 0}, {2, 1}, {3, 2}}}, {9610, {{1, 2}, {2, 1}, {3, 0}}}, {9811, {{3, 2}}}, {9611, {{1, 2}}},
+                {9812, {{3, 2}}}, {9612, {{1, 2}}}, {9814, {{2, 2}}}, {9614, {{2, 2}}}, {9822, {{5, 2}}},
+                {9622, {{3, 2}}}, {9823, {{5, 2}}}, {9623, {{5, 2}}}, {9850, {{8, 2}}},
+                {9832, {}}, {9833, {}}, {9632, {}}, {9633, {}}};
             const int program = std::atoi(line.words[0].number.c_str());
+            const auto found = hmi_positions.find(program);
+            if (found == hmi_positions.end()) {
+                ADD_FAILURE() << "no row for the program " << program;
+                return false;
+            }
             const std::vector<int> places = places_of(line);
             for (std::size_t i = 1; i < line.words.size(); ++i) {
                 const int place = places[i];
-                if (program == 9810 && place <= 3)
-                    line.words[i].axis = place - 1;
-                if (program == 9823 && place == 5)
-                    line.words[i].axis = 2;
-                line.words[i].angle = program == 9823 && place <= 3;
+                if (const auto axis = found->second.find(place); axis != found->second.end()) {
+                    line.words[i].axis = axis->second;
+                    line.words[i].sign = program == 9610 && place == 2 ? -1 : 1;
+                }
+                line.words[i].angle = (program == 9823 || program == 9623) && place <= 3;
             }
             return true;
         }
@@ -410,7 +441,8 @@ public:
         // feature-to-feature distances, displacements along X and Y.
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
-            w.angle = (program == 9823 && w.address.find_first_of("ABC") == 0 && w.address.size() == 1) ||
+            w.angle = ((program == 9823 || program == 9623) && w.address.find_first_of("ABC") == 0 &&
+                       w.address.size() == 1) ||
                       (program == 9821 && w.address == "A");
             if (program == 9834 && (w.address == "X" || w.address == "Y")) {
                 w.axis = letter_axis(w.address[0]);
@@ -420,7 +452,8 @@ public:
         // The words that are positions: the protected moves all three, then by program.
         static const std::map<int, std::string> positions = {
             {9810, "XYZ"}, {9610, "XYZ"}, {9814, "Z"}, {9614, "X"}, {9823, "Z"}, {9618, "X"}, {9612, "X"},
-            {9812, "Z"},   {9811, "X"},   {9821, ""},  {9834, ""},  {9832, ""}, {9833, ""},  {9632, ""}, {9633, ""}};
+            {9812, "Z"},   {9811, "XZ"},  {9611, "XZ"}, {9623, "X"}, {9622, "X"}, {9822, "Z"},  {9821, ""},
+            {9834, ""},    {9832, ""},    {9833, ""},   {9632, ""},  {9633, ""}};
         const auto found = positions.find(program);
         if (found == positions.end()) {
             ADD_FAILURE() << "no row for the program " << program;
@@ -460,11 +493,16 @@ public:
             positions = {{1, 0}, {2, 1}};
         } else if (name == "probing-x" || name == "probing-y" || name == "probing-z") {
             positions = {{1, letter_axis(name.back())}};
+        } else if (name == "probing-xy-circular-boss") {
+            positions = {{2, 2}};
+        } else if (name == "probing-xy-circular-partial-boss") {
+            positions = {{5, 2}};
         } else if (name == "probing-xy-rectangular-boss" || name == "probing-xy-rectangular-hole-with-island") {
             positions = {{3, 2}};
         } else if (name.find("-wall") != std::string::npos || name.find("-channel-with-island") != std::string::npos) {
             positions = {{2, 2}};
-        } else if (name != "probing-xy-circular-hole" && name != "probing-xy-rectangular-hole" &&
+        } else if (name != "probing-xy-circular-hole" && name != "probing-xy-circular-partial-hole" &&
+                   name != "probing-xy-rectangular-hole" &&
                    name.find("-channel") == std::string::npos) {
             ADD_FAILURE() << "no row for the subroutine " << name;
         }
@@ -482,6 +520,12 @@ public:
 class okuma_table : public own_moves_table {
     bool read_call(cut_line& line) override
     {
+        if (line.texts[0] == "VC" && line.words.size() == 6 && line.words[1].address == "ATAN") {
+            // "VC53 = ATAN2[VC52-VC51,90.000-50.000]": the touches' X positions, the second subtracted.
+            line.words[4].axis = line.words[5].axis = 0;
+            line.words[5].sign = -1;
+            return true;
+        }
         if (line.texts[0] != "CALL OO")
             return false;
         int axis = stays;
@@ -586,6 +630,35 @@ std::unique_ptr<word_table> make_table()
     return std::make_unique<table>();
 }
 
+// The maker of a control's word table (a table reads one block).
+using table_maker = std::unique_ptr<word_table> (*)();
+
+// The plane's offsets of the sweep: 11003 is the plane's origin, the positions move by its
+// opposite.
+const std::vector<std::pair<std::string, offset>> offsets = {
+    {"11003: -10 -20 0", {10, 20, 0}}, {"11003: 0 0 -20", {0, 0, 20}}, {"11003: -10 -20 -30", {10, 20, 30}}};
+
+// Frame 0, then each offset.
+std::vector<frame_posts::frame> offset_frames()
+{
+    std::vector<frame_posts::frame> frames = {{"11005: 0"}};
+    for (const auto& [state, o] : offsets)
+        frames.push_back({state});
+    return frames;
+}
+
+// Each frame's block after frame 0's, checked against its offset.
+void expect_offsets(const frame_posts::framed_output& out, table_maker make, sweep_counts& counts)
+{
+    ASSERT_EQ(out.blocks.size(), offsets.size() + 1);
+    const std::string base = frame_posts::numbered(out.blocks[0]);
+    for (std::size_t f = 0; f < offsets.size(); ++f) {
+        SCOPED_TRACE(offsets[f].first);
+        const std::unique_ptr<word_table> table = make();
+        expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), {offsets[f].second}, *table, counts);
+    }
+}
+
 // The bundled example posted from its own folder under `folder` in the frames; every copy posts.
 frame_posts::framed_output example_in_frames(const std::string& example, const std::vector<frame_posts::frame>& frames,
                                              const std::filesystem::path& folder)
@@ -603,8 +676,7 @@ class FrameOffsetSweep : public host_run::folder_test {};
 
 TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
 {
-    // Each example with the maker of its control's word table (a table reads one block).
-    using table_maker = std::unique_ptr<word_table> (*)();
+    // Each example with the maker of its control's word table.
     const std::vector<std::pair<std::string, table_maker>> examples = {
         {"dmg_mori_heidenhain.json", make_table<heidenhain_table>},
         {"heidenhain_custom_output.json", make_table<heidenhain_table>},
@@ -643,27 +715,267 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
         {"kinetic_control_web_point.json", make_table<kinetic_control_table>},
         {"okuma_osp.json", make_table<okuma_table>},
     };
-    // 11003 is the plane's origin: the positions move by its opposite.
-    const std::vector<std::pair<std::string, offset>> offsets = {
-        {"11003: -10 -20 0", {10, 20, 0}}, {"11003: 0 0 -20", {0, 0, 20}}, {"11003: -10 -20 -30", {10, 20, 30}}};
-    std::vector<frame_posts::frame> frames = {{"11005: 0"}};
-    for (const auto& [state, o] : offsets)
-        frames.push_back({state});
+    const std::vector<frame_posts::frame> frames = offset_frames();
     sweep_counts counts;
     for (const auto& [example, make] : examples) {
         SCOPED_TRACE(example);
-        const frame_posts::framed_output out = example_in_frames(example, frames, folder);
-        ASSERT_EQ(out.blocks.size(), frames.size());
-        const std::string base = frame_posts::numbered(out.blocks[0]);
-        for (std::size_t f = 1; f < frames.size(); ++f) {
-            SCOPED_TRACE(frames[f].front());
-            const std::unique_ptr<word_table> table = make();
-            expect_moved_by(base, frame_posts::numbered(out.blocks[f]), {offsets[f - 1].second}, *table, counts);
-        }
+        expect_offsets(example_in_frames(example, frames, folder), make, counts);
     }
     std::cout << "examples " << examples.size() << ", frames " << offsets.size() << ", lines " << counts.lines
               << ", words " << counts.words << ", positions " << counts.positions << "\n";
     EXPECT_GT(counts.positions, 0);
+}
+
+// A new operation made from an entry of a bundled machine's cycle menu as a user makes it (the
+// features picked, the clearance height the box names typed as 20, OK), saved, then posted alone
+// at frame 0 and under the offsets: every word its control's table reads moves with the frame.
+// The picks take the features new_operations::add_features adds.
+struct feature_pick {
+    const char* menu;
+    std::vector<int> entities;
+};
+const feature_pick point = {"Select points", {901}}, two_points = {"Select points", {901, 902}},
+                   three_points = {"Select points", {901, 902, 903}}, two_lines = {"Select lines", {911, 912}},
+                   corner_lines = {"Select lines", {911, 913}}, arc = {"Select arcs", {921}};
+
+struct menu_entry {
+    const char* example;
+    const char* cycle;
+    const feature_pick& pick;
+    int clearance_row;  // 11000 plus the row's index; 0: the entry saves as it comes
+    table_maker make;
+};
+
+// Every entry of the machines whose controls have a table that saves from these picks.
+const std::vector<menu_entry> menu_entries = {
+    {"heidenhain_datum.json", "TCH PROBE 421 MEASURE HOLE", arc, 11007, make_table<heidenhain_table>},
+    {"heidenhain_datum.json", "TCH PROBE 425 MEASURE INSIDE WIDTH", two_lines, 11005, make_table<heidenhain_table>},
+    {"heidenhain_datum.json", "TCH PROBE 431 MEASURE PLANE", three_points, 11010, make_table<heidenhain_table>},
+    {"okuma_osp.json", "Angle measurement in the X/Y plane", two_points, 11008, make_table<okuma_table>},
+    {"okuma_osp.json", "Point One Axis", point, 11006, make_table<okuma_table>},
+    {"okuma_osp.json", "Width Inside", two_lines, 11006, make_table<okuma_table>},
+    {"okuma_osp.json", "Width Outside", two_lines, 11006, make_table<okuma_table>},
+    {"okuma_osp.json", "Diameter Inside", arc, 11005, make_table<okuma_table>},
+    {"okuma_osp.json", "Diameter Outside", arc, 11005, make_table<okuma_table>},
+    {"kinetic_control_web_point.json", "Width Inside", two_lines, 11006, make_table<kinetic_control_table>},
+    {"kinetic_control_web_point.json", "Width Outside", two_lines, 11006, make_table<kinetic_control_table>},
+    {"kinetic_control_web_point.json", "Diameter Inside 4-Points", arc, 11005, make_table<kinetic_control_table>},
+    {"kinetic_control_web_point.json", "Diameter Outside 4-Points", arc, 11005, make_table<kinetic_control_table>},
+    {"kinetic_control_web_point.json", "Diameter Inside 3-Points", arc, 11008, make_table<kinetic_control_table>},
+    {"kinetic_control_web_point.json", "Diameter Outside 3-Points", arc, 11008, make_table<kinetic_control_table>},
+    {"kinetic_control_web_point.json", "Corner Inside", corner_lines, 11007, make_table<kinetic_control_table>},
+    {"kinetic_control_web_point.json", "Corner Outside", corner_lines, 11007, make_table<kinetic_control_table>},
+    {"kinetic_control_web_point.json", "Point One Axis", point, 11006, make_table<kinetic_control_table>},
+    {"probing_mill.json", "Angle measurement in the X/Y plane A-D (O9843)",
+     two_points, 11008, make_table<renishaw_table>},
+    {"probing_mill.json", "Angle measurement in the X/Y plane K (O9818)",
+     two_points, 11008, make_table<renishaw_table>},
+    {"probing_mill.json", "Two Points One Axis (O9811)", two_points, 11009, make_table<renishaw_table>},
+    {"probing_mill.json", "Width Inside (O9812)", two_lines, 11006, make_table<renishaw_table>},
+    {"probing_mill.json", "Width Outside (O9812)", two_lines, 11006, make_table<renishaw_table>},
+    {"probing_mill.json", "Angled Width Inside (O9822)", two_lines, 11006, make_table<renishaw_table>},
+    {"probing_mill.json", "Angled Width Outside (O9822)", two_lines, 11006, make_table<renishaw_table>},
+    {"probing_mill.json", "Diameter Inside 4-Points (O9814)", arc, 11006, make_table<renishaw_table>},
+    {"probing_mill.json", "Diameter Outside 4-Points (O9814)", arc, 11005, make_table<renishaw_table>},
+    {"probing_mill.json", "Diameter Inside 3-Points (O9823)", arc, 11008, make_table<renishaw_table>},
+    {"probing_mill.json", "Diameter Outside 3-Points (O9823)", arc, 11008, make_table<renishaw_table>},
+    {"probing_mill.json", "Corner Inside (O9815)", corner_lines, 11007, make_table<renishaw_table>},
+    {"probing_mill.json", "Corner Outside (O9816)", corner_lines, 11007, make_table<renishaw_table>},
+    {"probing_mill.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_table>},
+    {"probing_mill.json", "Angled surface point (O9821)", two_points, 0, make_table<renishaw_table>},
+    {"siemens_hole.json", "Align edge", two_points, 11008, make_table<siemens_table>},
+    {"siemens_hole.json", "Align plane", three_points, 11007, make_table<siemens_table>},
+    {"siemens_hole.json", "Groove", two_lines, 11006, make_table<siemens_table>},
+    {"siemens_hole.json", "Rib", two_lines, 11006, make_table<siemens_table>},
+    {"siemens_hole.json", "Hole", arc, 11005, make_table<siemens_table>},
+    {"siemens_hole.json", "Hole segment", arc, 11005, make_table<siemens_table>},
+    {"siemens_hole.json", "Right-Angled Corner Inside", corner_lines, 11008, make_table<siemens_table>},
+    {"siemens_hole.json", "Right-Angled Corner Outside", corner_lines, 11008, make_table<siemens_table>},
+    {"siemens_hole.json", "Corner 4-Points Inside", corner_lines, 11011, make_table<siemens_table>},
+    {"siemens_hole.json", "Corner 4-Points Outside", corner_lines, 11011, make_table<siemens_table>},
+    {"siemens_hole.json", "Point One Axis", point, 11006, make_table<siemens_table>},
+    {"siemens_hole.json", "Inspect edge", two_points, 11008, make_table<siemens_table>},
+    {"siemens_hole.json", "Inspect plane", three_points, 11007, make_table<siemens_table>},
+    {"dmg_mori_fanuc.json", "Width Inside", two_lines, 11006, make_table<dmg_mori_table>},
+    {"dmg_mori_fanuc.json", "Width Outside", two_lines, 11006, make_table<dmg_mori_table>},
+    {"dmg_mori_fanuc.json", "Diameter Inside 4-Points", arc, 11004, make_table<dmg_mori_table>},
+    {"dmg_mori_fanuc.json", "Diameter Outside 4-Points", arc, 11004, make_table<dmg_mori_table>},
+    {"dmg_mori_fanuc.json", "Diameter Inside 3-Points", arc, 11005, make_table<dmg_mori_table>},
+    {"dmg_mori_fanuc.json", "Point One Axis", point, 11006, make_table<dmg_mori_table>},
+    {"millplus_datum_inspection.json", "G620 Angle Measurement", two_points, 11008, make_table<millplus_table>},
+    {"millplus_datum_inspection.json", "G621 Position measurement", point, 11006, make_table<millplus_table>},
+    {"millplus_datum_inspection.json", "G622 Corner Outside Measurement",
+     corner_lines, 11006, make_table<millplus_table>},
+    {"millplus_datum_inspection.json", "G623 Corner Inside Measurement",
+     corner_lines, 11006, make_table<millplus_table>},
+    {"millplus_datum_inspection.json", "G628 Circle Measurement Outside", arc, 11007, make_table<millplus_table>},
+    {"millplus_datum_inspection.json", "G629 Circle Measurement Inside", arc, 11007, make_table<millplus_table>},
+    {"roeders_rms6.json", "SPOINT", point, 0, make_table<roeders_table>},
+    {"roeders_rms6.json", "SLINE", two_points, 0, make_table<roeders_table>},
+    {"roeders_rms6.json", "SPLANE", three_points, 11012, make_table<roeders_table>},
+    {"roeders_rms6.json", "SCDRILL", arc, 11004, make_table<roeders_table>},
+    {"xml_configuration.json", "TCH PROBE 400 BASIC ROTATION", two_points, 11008, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 1410 PROBING ON EDGE", two_points, 0, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 1420 PROBING IN PLANE", three_points, 0, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 408 SLOT CENTER REF PT ", two_lines, 11006, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 409 SLOT CENTER RIDGE", two_lines, 11006, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 412 DATUM INSIDE CIRCLE", arc, 11007, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 413 DATUM OUTSIDE CIRCLE", arc, 11007, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 414 DATUM OUTSIDE CORNER", corner_lines, 11008, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 417 DATUM IN TS AXIS", point, 11004, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 419 DATUM IN ONE AXIS", point, 11004, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 420 MEASURE ANGLE", two_points, 11008, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 421 MEASURE HOLE", arc, 11007, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 422 MEAS. CIRCLE OUTSIDE", arc, 11007, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 425 MEASURE INSIDE WIDTH", two_lines, 11005, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 426 MEASURE RIDGE WIDTH", two_lines, 11007, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 427 MEASURE COORDINATE", point, 11006, make_table<heidenhain_table>},
+    {"xml_configuration.json", "TCH PROBE 431 MEASURE PLANE", three_points, 11010, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 400 BASIC ROTATION", two_points, 11008, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 1410 PROBING ON EDGE", two_points, 0, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 1420 PROBING IN PLANE", three_points, 0, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 408 SLOT CENTER REF PT ", two_lines, 11006, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 409 SLOT CENTER RIDGE", two_lines, 11006, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 412 DATUM INSIDE CIRCLE", arc, 11007, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 413 DATUM OUTSIDE CIRCLE", arc, 11007, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 414 DATUM OUTSIDE CORNER",
+     corner_lines, 11008, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 417 DATUM IN TS AXIS", point, 11004, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 419 DATUM IN ONE AXIS", point, 11004, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 420 MEASURE ANGLE", two_points, 11008, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 421 MEASURE HOLE", arc, 11007, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 422 MEAS. CIRCLE OUTSIDE", arc, 11007, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 425 MEASURE INSIDE WIDTH", two_lines, 11005, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 426 MEASURE RIDGE WIDTH", two_lines, 11007, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 427 MEASURE COORDINATE", point, 11006, make_table<heidenhain_table>},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 431 MEASURE PLANE", three_points, 11010, make_table<heidenhain_table>},
+    {"renishaw_lathe_fanuc.json", "Width Inside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Width Outside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Angled Width Inside (O9622)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Angled Width Outside (O9622)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Diameter Inside 4-points (O9614)", arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Diameter Outside 4-points (O9614)", arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Diameter Inside 3-points (O9623)", arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Diameter Outside 3-points (O9623)", arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Point One Axis (O9611)", point, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Width Inside (O9812)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Width Outside (O9812)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Angled Width Inside (O9822)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Angled Width Outside (O9822)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Diameter Inside 4-points (O9814)", arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Diameter Outside 4-points (O9814)", arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Diameter Inside 3-points (O9823)", arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Diameter Outside 3-points (O9823)", arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_fanuc.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Width Inside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Width Outside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Angled Width Inside (O9622)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Angled Width Outside (O9622)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Diameter Inside 4-points (O9614)", arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Diameter Outside 4-points (O9614)", arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Diameter Inside 3-points (O9623)", arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Diameter Outside 3-points (O9623)", arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Point One Axis (O9611)", point, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Width Inside (O9812)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Width Outside (O9812)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Angled Width Inside (O9822)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Angled Width Outside (O9822)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Diameter Inside 4-points (O9814)", arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Diameter Outside 4-points (O9814)", arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Diameter Inside 3-points (O9823)", arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Diameter Outside 3-points (O9823)", arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_fanuc_lathe.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Width Inside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Width Outside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Inside (O9622)",
+     two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Outside (O9622)",
+     two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 4-points (O9614)",
+     arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 4-points (O9614)",
+     arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 3-points (O9623)",
+     arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 3-points (O9623)",
+     arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Point One Axis (O9611)", point, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Width Inside (O9812)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Width Outside (O9812)", two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "C Find Width Outside (O9850)",
+     two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "C Find Width Inside (O9850)",
+     two_lines, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Inside (O9822)",
+     two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Outside (O9822)",
+     two_lines, 11006, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 4-points (O9814)",
+     arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 4-points (O9814)",
+     arc, 11005, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 3-points (O9823)",
+     arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 3-points (O9823)",
+     arc, 11008, make_table<renishaw_lathe_table>},
+    {"renishaw_lathe_siemens_hmi.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_lathe_table>},
+};
+
+// Under the sanitizers the first entry of each machine (their host runs cost ten times as much).
+#ifdef TORVANE_ADDRESS_SANITIZER
+constexpr bool one_per_machine = true;
+#else
+constexpr bool one_per_machine = false;
+#endif
+
+TEST_F(FrameOffsetSweep, EveryPositionOfANewOperationFromTheCycleMenuMovesWithTheOffsets)
+{
+    const std::vector<frame_posts::frame> frames = offset_frames();
+    sweep_counts counts;
+    int swept = 0;
+    std::map<std::string, std::pair<int, int>> by_example;  // entries and positions checked
+    for (std::size_t i = 0; i < menu_entries.size(); ++i) {
+        const menu_entry& e = menu_entries[i];
+        if (one_per_machine && by_example.count(e.example))
+            continue;
+        SCOPED_TRACE(std::string(e.example) + ", " + e.cycle);
+        const std::filesystem::path at = folder / ("entry" + std::to_string(i));
+        std::filesystem::create_directories(at);
+        Json::Value document = document_edits::scratch_example(e.example, at);
+        document.removeMember("script");
+        new_operations::add_features(document);
+        Json::Value steps = new_operations::picked(e.cycle, e.pick.menu, e.pick.entities);
+        if (e.clearance_row != 0) {
+            steps.append(script_steps::on_control("click", e.clearance_row));
+            steps.append(script_steps::on_control("type", e.clearance_row, "20"));
+        }
+        steps.append(script_steps::on_control("click", 4));
+        const host_run::host_output ran = window_run::run(at, e.example, document, steps, "m_main", at / "shared");
+        if (ran.exit_code != 0 || !ran.err.empty()) {
+            ADD_FAILURE() << "not saved: " << ran.err;
+            continue;
+        }
+        // The new operation alone: the stored ones removed.
+        Json::Value saved = host_run::read_json(at / "OUT.json");
+        saved.removeMember("script");
+        for (const auto& [id, text] : stored_operations::texts(document))
+            document_edits::remove_operation(saved, id);
+        ASSERT_EQ(stored_operations::texts(saved).size(), 1u);
+        const frame_posts::framed_output out = frame_posts::post_in_frames(saved, e.example, frames, at, at / "shared");
+        EXPECT_EQ(out.exit_code, 0) << out.err;
+        const int before = counts.positions;
+        expect_offsets(out, e.make, counts);
+        EXPECT_GT(counts.positions, before) << "no position read";
+        ++swept;
+        ++by_example[e.example].first;
+        by_example[e.example].second += counts.positions - before;
+    }
+    for (const auto& [example, checked] : by_example)
+        std::cout << example << ": entries " << checked.first << ", positions " << checked.second << "\n";
+    std::cout << "menu entries " << swept << "; frames "
+              << offsets.size() << ", lines " << counts.lines << ", words " << counts.words << ", positions "
+              << counts.positions << "\n";
+    EXPECT_GT(swept, 0);
 }
 
 // The Renishaw mill examples turned a quarter or half turn with the offset (10, 20, 30): each
