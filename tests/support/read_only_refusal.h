@@ -20,6 +20,13 @@
 
 namespace torvane_test {
 
+// Whether an ordinary user (check_in_child's) may enter and write `folder`: not where the
+// checkout itself lies in a folder only its owner may enter.
+inline bool ordinary_user_reaches(const std::filesystem::path& folder)
+{
+    return check_in_child([&] { return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : 1; }, true) == 0;
+}
+
 inline void expect_read_only_refused(const std::filesystem::path& file, const std::function<void()>& save,
                                      const std::wstring& box)
 {
@@ -30,6 +37,8 @@ inline void expect_read_only_refused(const std::filesystem::path& file, const st
     };
     const std::string before = bytes();
     fs::permissions(file.parent_path(), fs::perms::all);
+    if (!ordinary_user_reaches(file.parent_path()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << file.parent_path();
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const int result = check_in_child(
         [&] {

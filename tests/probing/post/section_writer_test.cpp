@@ -2,6 +2,7 @@
 #include "post_fixture.h"
 #include "probing/post/section_replacement.h"
 #include "support/child_check.h"
+#include "support/read_only_refusal.h"
 #include "support/file_size_limit.h"
 #include "support/whole_file_temporaries.h"
 
@@ -431,6 +432,8 @@ TEST_F(SectionWriter, AReadOnlyPostIsRefusedAndKeptByteForByte)
 {
     for (const fs::path& open : {folder, shared_folder()})
         fs::permissions(open, fs::perms::all);
+    if (!torvane_test::ordinary_user_reaches(folder) || !torvane_test::ordinary_user_reaches(shared_folder()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << folder;
     const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(post, read_only);
     const int result = torvane_test::check_in_child(
