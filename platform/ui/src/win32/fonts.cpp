@@ -5,9 +5,11 @@
 #include <win32_gdi_standin.h>
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cwchar>
 #include <cwctype>
 
@@ -41,13 +43,39 @@ const offered_face& offered_of(const std::wstring& face) {
     return found == std::end(offered) ? drawn_own : *found;
 }
 
+cairo_surface_t* measuring_surface = nullptr;
+cairo_t* measuring_cr = nullptr;
+
+// Cairo and fontconfig keep their faces and configuration for the process: given back at exit,
+// so that a process that drew text leaves nothing for the leak check to look up.
+void release_fonts() {
+    if (measuring_cr) {
+        cairo_destroy(measuring_cr);
+        cairo_surface_destroy(measuring_surface);
+    }
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 cairo_t* measuring_context() {
-    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-    static cairo_t* cr = cairo_create(surface);
-    return cr;
+    if (!measuring_cr) {
+        ui::detail::release_fonts_at_exit();
+        measuring_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        measuring_cr = cairo_create(measuring_surface);
+    }
+    return measuring_cr;
 }
 
 }  // namespace
+
+namespace ui::detail {
+
+void release_fonts_at_exit() {
+    static const bool registered = std::atexit(release_fonts) == 0;
+    (void)registered;
+}
+
+}  // namespace ui::detail
 
 namespace ui {
 

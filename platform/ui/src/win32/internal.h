@@ -14,6 +14,10 @@
 
 namespace ui::detail {
 
+// Cairo's and fontconfig's font caches given back when the process exits; called before a
+// process first draws text.
+void release_fonts_at_exit();
+
 // Per-window state of a control class, owned by the window record.
 struct control_state {
     virtual ~control_state() = default;

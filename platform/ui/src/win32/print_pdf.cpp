@@ -20,6 +20,7 @@ namespace {
 
 // Selects the font of `font` at its cell height in device units; answers its ascent.
 double select_font(cairo_t* cr, HFONT font) {
+    ui::detail::release_fonts_at_exit();
     int height = 16, weight = FW_NORMAL;
     if (const auto made = win32::font_call_of(font)) {
         height = std::abs(made->height) > 0 ? std::abs(made->height) : 16;
