@@ -15,11 +15,13 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -389,10 +391,11 @@ public:
 // Siemens HMI form "RSP_9810(20.,10.,20.,,2000.,)": the horizontal programs (98xx) write the
 // plane's X, Y and Z on their own words; the vertical ones (96xx) the height on X, the opposite of
 // Y on Y and X on Z. By program: the protected moves' three words, the level of a bore, boss or
-// width (Z or, vertical, X), the point's position on its axis; the angles of the three-point touches and of the
-// point at an angle turn with a mirror; the work offset's shift (G10 L2) is a displacement; the
-// feature-to-feature distances (P9834) are displacements; the diameters (D), widths (the other
-// axis word of P9612, P9812, P9618) and distances stay.
+// width (Z or, vertical, X), the point's position on its axis; the angles of the three-point
+// touches, of the point at an angle and of the angled width turn with a mirror; the work offset's
+// shift (G10 L2) is a displacement; the feature-to-feature distances (P9834) are displacements;
+// the diameters (D), widths (the other axis word of P9612, P9812, P9618, the D of P9622, P9822)
+// and distances stay.
 class renishaw_lathe_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -421,7 +424,8 @@ public:
                     line.words[i].axis = axis->second;
                     line.words[i].sign = program / 100 == 96 && axis->second == 1 ? -1 : 1;  // vertical: -Y
                 }
-                line.words[i].angle = (program == 9823 || program == 9623) && place <= 3;
+                line.words[i].angle = ((program == 9823 || program == 9623) && place <= 3) ||
+                                      ((program == 9822 || program == 9622) && place == 1);
             }
             return true;
         }
@@ -439,13 +443,13 @@ public:
         if (program == 0)
             return false;
         const bool vertical = program / 100 == 96;
-        // The three-point touches' angles (A, B, C) and the point's measuring angle (A); the
-        // feature-to-feature distances, displacements along X and Y.
+        // The three-point touches' angles (A, B, C), the point's and the angled width's measuring
+        // angle (A); the feature-to-feature distances, displacements along X and Y.
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
             w.angle = ((program == 9823 || program == 9623) && w.address.find_first_of("ABC") == 0 &&
                        w.address.size() == 1) ||
-                      (program == 9821 && w.address == "A");
+                      ((program == 9821 || program == 9822 || program == 9622) && w.address == "A");
             if (program == 9834 && (w.address == "X" || w.address == "Y")) {
                 w.axis = letter_axis(w.address[0]);
                 w.displacement = true;
@@ -1150,24 +1154,53 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
             << out.blocks.front();
         expect_offsets(out, make_table<kinetic_control_table>, counts);
     }
-    // The Okuma angle on the points (50, 60) and (70, 90), touched along X, made from the cycle menu.
+    // A new operation made from the cycle menu on the features of new_operations (the clearance
+    // height typed as 20), alone in the saved document.
+    const auto from_menu = [&](const std::string& example, const char* cycle, const feature_pick& pick,
+                               const std::filesystem::path& at) {
+        std::filesystem::create_directories(at);
+        Json::Value document = document_edits::scratch_example(example, at);
+        document.removeMember("script");
+        new_operations::add_features(document);
+        Json::Value steps = new_operations::picked(cycle, pick.menu, pick.entities);
+        steps.append(script_steps::on_control("click", pick.menu == two_lines.menu ? 11006 : 11008));
+        steps.append(script_steps::on_control("type", pick.menu == two_lines.menu ? 11006 : 11008, "20"));
+        steps.append(script_steps::on_control("click", 4));
+        const host_run::host_output ran = window_run::run(at, example, document, steps, "m_main", at / "shared");
+        EXPECT_EQ(ran.exit_code, 0) << ran.err;
+        Json::Value saved = host_run::read_json(at / "OUT.json");
+        saved.removeMember("script");
+        for (const auto& [id, text] : stored_operations::texts(document))
+            document_edits::remove_operation(saved, id);
+        return saved;
+    };
+    // The lathe's angled widths across the lines along X (at Y 20 and 40): the direction A in the
+    // plane, mirrored with X or Y.
+    const std::vector<std::tuple<std::string, const char*, std::string>> angled = {
+        {"renishaw_lathe_fanuc.json", "Angled Width Outside (O9622)", "G65 P9622 A180. D20. X-5. R3. S1."},
+        {"renishaw_lathe_fanuc.json", "Angled Width Outside (O9822)", "G65 P9822 A180. D20. Z-5. R3. S1."},
+        {"renishaw_lathe_siemens_hmi.json", "Angled Width Outside (O9822)",
+         "RSP_9822(180.,20.,,,-5.,,,,,,,3.,1,,,,,)"}};
+    for (std::size_t a = 0; a < angled.size(); ++a) {
+        const auto& [example, cycle, call] = angled[a];
+        SCOPED_TRACE(example + ", " + cycle);
+        const std::filesystem::path at = folder / ("angled" + std::to_string(a));
+        const frame_posts::framed_output out =
+            frame_posts::post_in_frames(from_menu(example, cycle, two_lines, at), example, states, at, at / "shared");
+        EXPECT_EQ(out.exit_code, 0) << out.err;
+        const std::string base = frame_posts::numbered(out.blocks[0]);
+        EXPECT_NE(base.find("\n" + call + "\n"), std::string::npos) << call << " in " << base;
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            SCOPED_TRACE(frames[f].first);
+            renishaw_lathe_table table;
+            expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), frames[f].second, table, counts);
+        }
+    }
+    // The Okuma angle on the points (50, 60) and (70, 90), touched along X.
     const std::filesystem::path at = folder / "okuma";
-    std::filesystem::create_directories(at);
-    Json::Value document = document_edits::scratch_example("okuma_osp.json", at);
-    document.removeMember("script");
-    new_operations::add_features(document);
-    Json::Value steps = new_operations::picked("Angle measurement in the X/Y plane", "Select points", {901, 903});
-    steps.append(script_steps::on_control("click", 11008));
-    steps.append(script_steps::on_control("type", 11008, "20"));  // the clearance height
-    steps.append(script_steps::on_control("click", 4));
-    const host_run::host_output ran = window_run::run(at, "okuma_osp.json", document, steps, "m_main", at / "shared");
-    ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    Json::Value saved = host_run::read_json(at / "OUT.json");
-    saved.removeMember("script");
-    for (const auto& [id, text] : stored_operations::texts(document))
-        document_edits::remove_operation(saved, id);
-    const frame_posts::framed_output out = frame_posts::post_in_frames(saved, "okuma_osp.json", offset_frames(), at,
-                                                                       at / "shared");
+    const frame_posts::framed_output out = frame_posts::post_in_frames(
+        from_menu("okuma_osp.json", "Angle measurement in the X/Y plane", {"Select points", {901, 903}}, at),
+        "okuma_osp.json", offset_frames(), at, at / "shared");
     EXPECT_EQ(out.exit_code, 0) << out.err;
     EXPECT_NE(out.blocks.front().find("CALL OO10 PMOD=1 PEI=50.000"), std::string::npos) << out.blocks.front();
     EXPECT_NE(out.blocks.front().find("ATAN2[VC51-VC52,60.000-90.000]"), std::string::npos) << out.blocks.front();
