@@ -15,7 +15,6 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -1064,12 +1063,13 @@ TEST_F(FrameOffsetSweep, TheRenishawMillPositionsTurnAboutTheShiftedPlane)
     EXPECT_GT(checked, 0);
 }
 
-// The words whose axis or place a call's own choice fixes, each case's words pinned at frame 0:
+// The words whose axis or place a call's own choice fixes, each case's call pinned at frame 0:
 // the lathe point along X, Y or Z (its measured coordinate on that machine axis, a vertical
-// call's Y the opposite way), upright and on its side, in the Fanuc and the Siemens HMI form,
-// under the offset and the mirrors; the KineticControl bores approached from a safety distance
-// (the measuring height after the diameter, or after the three angles and the diameter) and the
-// Okuma angle touched along X (its ATAN2 of the touches' Y positions) under the offsets.
+// call's Y the opposite way), upright and on its side, and the lathe's angled widths (their
+// direction A), in the Fanuc and the Siemens HMI form, under the offset and the mirrors; the
+// KineticControl bores approached from a safety distance (the measuring height after the
+// diameter, or after the three angles and the diameter) and the Okuma angle touched along X (its
+// ATAN2 of the touches' Y positions) under the offsets.
 TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
 {
     const std::vector<std::pair<std::string, sweep_frame>> frames = {{"11003: -10 -20 -30", {{10, 20, 30}}},
@@ -1102,12 +1102,13 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
          {"RSP_9611(,,90.,,,,,,,1,,,,,)", "RSP_9611(,-20.,,,,,,,,1,,,,,)"}}};
     sweep_counts counts;
     for (std::size_t c = 0; c < cases.size(); ++c) {
-        const auto& [example, cuts, calls] = cases[c];
-        SCOPED_TRACE(example + ", " + cuts.begin()->second.first);
+        const lathe_case& each = cases[c];
+        const std::string& example = each.example;
+        SCOPED_TRACE(example + ", " + each.cuts.begin()->second.first);
         const std::filesystem::path at = folder / ("lathe" + std::to_string(c));
         std::filesystem::create_directories(at);
         const Json::Value document = frame_posts::one_operation(example, 1, at, [&](Json::Value& cycles) {
-            for (const auto& [cut, orientation_axis] : cuts) {
+            for (const auto& [cut, orientation_axis] : each.cuts) {
                 const Json::Value controller = cycles[cut]["cnc_definition"];
                 cycles[cut] = point;
                 cycles[cut]["cnc_definition"] = controller;
@@ -1119,7 +1120,7 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
         ASSERT_EQ(out.blocks.size(), states.size());
         EXPECT_EQ(out.exit_code, 0) << out.err;
         const std::string base = frame_posts::numbered(out.blocks[0]);
-        for (const std::string& call : calls)
+        for (const std::string& call : each.calls)
             EXPECT_NE(base.find("\n" + call + "\n"), std::string::npos) << call << " in " << base;
         for (std::size_t f = 0; f < frames.size(); ++f) {
             SCOPED_TRACE(frames[f].first);
@@ -1155,16 +1156,16 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
         expect_offsets(out, make_table<kinetic_control_table>, counts);
     }
     // A new operation made from the cycle menu on the features of new_operations (the clearance
-    // height typed as 20), alone in the saved document.
-    const auto from_menu = [&](const std::string& example, const char* cycle, const feature_pick& pick,
-                               const std::filesystem::path& at) {
+    // height in the row `clearance_row` typed as 20), alone in the saved document.
+    const auto from_menu = [](const std::string& example, const char* cycle, const feature_pick& pick,
+                              int clearance_row, const std::filesystem::path& at) {
         std::filesystem::create_directories(at);
         Json::Value document = document_edits::scratch_example(example, at);
         document.removeMember("script");
         new_operations::add_features(document);
         Json::Value steps = new_operations::picked(cycle, pick.menu, pick.entities);
-        steps.append(script_steps::on_control("click", pick.menu == two_lines.menu ? 11006 : 11008));
-        steps.append(script_steps::on_control("type", pick.menu == two_lines.menu ? 11006 : 11008, "20"));
+        steps.append(script_steps::on_control("click", clearance_row));
+        steps.append(script_steps::on_control("type", clearance_row, "20"));
         steps.append(script_steps::on_control("click", 4));
         const host_run::host_output ran = window_run::run(at, example, document, steps, "m_main", at / "shared");
         EXPECT_EQ(ran.exit_code, 0) << ran.err;
@@ -1186,7 +1187,8 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
         SCOPED_TRACE(example + ", " + cycle);
         const std::filesystem::path at = folder / ("angled" + std::to_string(a));
         const frame_posts::framed_output out =
-            frame_posts::post_in_frames(from_menu(example, cycle, two_lines, at), example, states, at, at / "shared");
+            frame_posts::post_in_frames(from_menu(example, cycle, two_lines, 11006, at), example, states, at,
+                                        at / "shared");
         EXPECT_EQ(out.exit_code, 0) << out.err;
         const std::string base = frame_posts::numbered(out.blocks[0]);
         EXPECT_NE(base.find("\n" + call + "\n"), std::string::npos) << call << " in " << base;
@@ -1199,7 +1201,7 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
     // The Okuma angle on the points (50, 60) and (70, 90), touched along X.
     const std::filesystem::path at = folder / "okuma";
     const frame_posts::framed_output out = frame_posts::post_in_frames(
-        from_menu("okuma_osp.json", "Angle measurement in the X/Y plane", {"Select points", {901, 903}}, at),
+        from_menu("okuma_osp.json", "Angle measurement in the X/Y plane", {"Select points", {901, 903}}, 11008, at),
         "okuma_osp.json", offset_frames(), at, at / "shared");
     EXPECT_EQ(out.exit_code, 0) << out.err;
     EXPECT_NE(out.blocks.front().find("CALL OO10 PMOD=1 PEI=50.000"), std::string::npos) << out.blocks.front();
