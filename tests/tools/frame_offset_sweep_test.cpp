@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -389,10 +390,11 @@ public:
 // Siemens HMI form "RSP_9810(20.,10.,20.,,2000.,)": the horizontal programs (98xx) write the
 // plane's X, Y and Z on their own words; the vertical ones (96xx) the height on X, the opposite of
 // Y on Y and X on Z. By program: the protected moves' three words, the level of a bore, boss or
-// width (Z or, vertical, X), the point's position on its axis; the angles of the three-point touches and of the
-// point at an angle turn with a mirror; the work offset's shift (G10 L2) is a displacement; the
-// feature-to-feature distances (P9834) are displacements; the diameters (D), widths (the other
-// axis word of P9612, P9812, P9618) and distances stay.
+// width (Z or, vertical, X), the point's position on its axis; the angles of the three-point
+// touches, of the point at an angle and of the angled width turn with a mirror; the work offset's
+// shift (G10 L2) is a displacement; the feature-to-feature distances (P9834) are displacements;
+// the diameters (D), widths (the other axis word of P9612, P9812, P9618, the D of P9622, P9822)
+// and distances stay.
 class renishaw_lathe_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -400,9 +402,11 @@ public:
         if (line.texts[0] == "RSP_") {
             // The HMI form: places counted from 1 after the program number.
             // The axis of each place that is a position, by program: the protected moves' three
-            // (vertical: the height, the opposite of Y, X), the levels.
+            // and the point's measured coordinate on its machine axis (vertical: the height, the
+            // opposite of Y, X), the levels.
             static const std::map<int, std::map<int, int>> hmi_positions = {
-                {9810, {{1, 0}, {2, 1}, {3, 2}}}, {9610, {{1, 2}, {2, 1}, {3, 0}}}, {9811, {{3, 2}}}, {9611, {{1, 2}}},
+                {9810, {{1, 0}, {2, 1}, {3, 2}}}, {9610, {{1, 2}, {2, 1}, {3, 0}}},
+                {9811, {{1, 0}, {2, 1}, {3, 2}}}, {9611, {{1, 2}, {2, 1}, {3, 0}}},
                 {9812, {{3, 2}}}, {9612, {{1, 2}}}, {9814, {{2, 2}}}, {9614, {{2, 2}}}, {9822, {{5, 2}}},
                 {9622, {{3, 2}}}, {9823, {{5, 2}}}, {9623, {{5, 2}}}, {9850, {{8, 2}}},
                 {9832, {}}, {9833, {}}, {9632, {}}, {9633, {}}};
@@ -417,9 +421,10 @@ public:
                 const int place = places[i];
                 if (const auto axis = found->second.find(place); axis != found->second.end()) {
                     line.words[i].axis = axis->second;
-                    line.words[i].sign = program == 9610 && place == 2 ? -1 : 1;
+                    line.words[i].sign = program / 100 == 96 && axis->second == 1 ? -1 : 1;  // vertical: -Y
                 }
-                line.words[i].angle = (program == 9823 || program == 9623) && place <= 3;
+                line.words[i].angle = ((program == 9823 || program == 9623) && place <= 3) ||
+                                      ((program == 9822 || program == 9622) && place == 1);
             }
             return true;
         }
@@ -437,22 +442,23 @@ public:
         if (program == 0)
             return false;
         const bool vertical = program / 100 == 96;
-        // The three-point touches' angles (A, B, C) and the point's measuring angle (A); the
-        // feature-to-feature distances, displacements along X and Y.
+        // The three-point touches' angles (A, B, C), the point's and the angled width's measuring
+        // angle (A); the feature-to-feature distances, displacements along X and Y.
         for (std::size_t i = 2; i < line.words.size(); ++i) {
             word& w = line.words[i];
             w.angle = ((program == 9823 || program == 9623) && w.address.find_first_of("ABC") == 0 &&
                        w.address.size() == 1) ||
-                      (program == 9821 && w.address == "A");
+                      ((program == 9821 || program == 9822 || program == 9622) && w.address == "A");
             if (program == 9834 && (w.address == "X" || w.address == "Y")) {
                 w.axis = letter_axis(w.address[0]);
                 w.displacement = true;
             }
         }
-        // The words that are positions: the protected moves all three, then by program.
+        // The words that are positions: the protected moves all three, the point's measured
+        // coordinate on whichever axis it measures, then by program.
         static const std::map<int, std::string> positions = {
             {9810, "XYZ"}, {9610, "XYZ"}, {9814, "Z"}, {9614, "X"}, {9823, "Z"}, {9618, "X"}, {9612, "X"},
-            {9812, "Z"},   {9811, "XZ"},  {9611, "XZ"}, {9623, "X"}, {9622, "X"}, {9822, "Z"},  {9821, ""},
+            {9812, "Z"},   {9811, "XYZ"}, {9611, "XYZ"}, {9623, "X"}, {9622, "X"}, {9822, "Z"}, {9821, ""},
             {9834, ""},    {9832, ""},    {9833, ""},   {9632, ""},  {9633, ""}};
         const auto found = positions.find(program);
         if (found == positions.end()) {
@@ -473,9 +479,9 @@ public:
 
 // KineticControl: the subroutine calls "o<protected-move> call [50.] [40.] [20.] [2000.]", each
 // bracketed argument by its place: the protected move's X, Y and Z; the corner's X and Y; the
-// single-axis touch's position on its axis; the measuring height Zm of a rectangle or a width
-// approached from a safety distance. The widths, heights, spacings, the circle's diameter and
-// every tolerance, switch and feed stay.
+// single-axis touch's position on its axis; the measuring height Zm of a boss, or of a hole or
+// width approached from a safety distance. The widths, heights, spacings, the circle's diameter
+// and angles, and every tolerance, switch and feed stay.
 class kinetic_control_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -493,10 +499,11 @@ public:
             positions = {{1, 0}, {2, 1}};
         } else if (name == "probing-x" || name == "probing-y" || name == "probing-z") {
             positions = {{1, letter_axis(name.back())}};
-        } else if (name == "probing-xy-circular-boss") {
-            positions = {{2, 2}};
-        } else if (name == "probing-xy-circular-partial-boss") {
-            positions = {{5, 2}};
+        } else if (name == "probing-xy-circular-boss" || name == "probing-xy-circular-hole-with-island") {
+            positions = {{2, 2}};  // after the diameter
+        } else if (name == "probing-xy-circular-partial-boss" ||
+                   name == "probing-xy-circular-partial-hole-with-island") {
+            positions = {{5, 2}};  // after the three angles and the diameter
         } else if (name == "probing-xy-rectangular-boss" || name == "probing-xy-rectangular-hole-with-island") {
             positions = {{3, 2}};
         } else if (name.find("-wall") != std::string::npos || name.find("-channel-with-island") != std::string::npos) {
@@ -515,14 +522,16 @@ public:
 
 // Okuma: the probe's own moves ("G0 X70.000 Y20.000 Z20.000", the skip move "G31 Z5.000
 // F2000.000") and the measuring call OO10, whose PEI= is the point's position on its axis PMOD=
-// (1 X, 2 Y, 3 Z); the widths (PELI=), diameters (PDI=), distances and errors, and the work
-// offset's setpoints (OO20's PX=, PY=, PZ=) stay.
+// (1 X, 2 Y, 3 Z); the angle's ATAN2 of the touches' nominal positions across that axis; the
+// widths (PELI=), diameters (PDI=), distances and errors, and the work offset's setpoints (OO20's
+// PX=, PY=, PZ=) stay.
 class okuma_table : public own_moves_table {
     bool read_call(cut_line& line) override
     {
         if (line.texts[0] == "VC" && line.words.size() == 6 && line.words[1].address == "ATAN") {
-            // "VC53 = ATAN2[VC52-VC51,90.000-50.000]": the touches' X positions, the second subtracted.
-            line.words[4].axis = line.words[5].axis = 0;
+            // "VC53 = ATAN2[VC52-VC51,90.000-50.000]": the touches' positions on the axis across the
+            // one they measure along (touched along X: y1 - y2; along Y: x2 - x1), the second subtracted.
+            line.words[4].axis = line.words[5].axis = measuring_axis_ == 0 ? 1 : 0;
             line.words[5].sign = -1;
             return true;
         }
@@ -533,10 +542,14 @@ class okuma_table : public own_moves_table {
             if (w.address == "PMOD=" && std::atoi(w.number.c_str()) >= 1 && std::atoi(w.number.c_str()) <= 3)
                 axis = std::atoi(w.number.c_str()) - 1;
         for (word& w : line.words)
-            if (line.words[0].number == "10" && w.address == "PEI=")
+            if (line.words[0].number == "10" && w.address == "PEI=") {
                 w.axis = axis;
+                measuring_axis_ = axis;
+            }
         return true;
     }
+
+    int measuring_axis_ = stays;  // the axis of the last touch OO10
 };
 
 using offset = std::array<double, 3>;
@@ -1048,6 +1061,153 @@ TEST_F(FrameOffsetSweep, TheRenishawMillPositionsTurnAboutTheShiftedPlane)
     }
     std::cout << "turned words " << checked << "\n";
     EXPECT_GT(checked, 0);
+}
+
+// The words whose axis or place a call's own choice fixes, each case's call pinned at frame 0:
+// the lathe point along X, Y or Z (its measured coordinate on that machine axis, a vertical
+// call's Y the opposite way), upright and on its side, and the lathe's angled widths (their
+// direction A), in the Fanuc and the Siemens HMI form, under the offset and the mirrors; the
+// KineticControl bores approached from a safety distance (the measuring height after the
+// diameter, or after the three angles and the diameter) and the Okuma angle touched along X (its
+// ATAN2 of the touches' Y positions) under the offsets.
+TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
+{
+    const std::vector<std::pair<std::string, sweep_frame>> frames = {{"11003: -10 -20 -30", {{10, 20, 30}}},
+                                                                     {"11010: -1", {{0, 0, 0}, {-1, 1, 1}}},
+                                                                     {"11011: -1", {{0, 0, 0}, {1, -1, 1}}},
+                                                                     {"11012: -1", {{0, 0, 0}, {1, 1, -1}}}};
+    std::vector<frame_posts::frame> states = {{"11005: 0"}};
+    for (const auto& [state, frame] : frames)
+        states.push_back({state});
+    // renishaw_lathe_fanuc.json's point (90, 20) along X (cut 5), put in place of the cuts of an
+    // operation: each cut's orientation and measuring axis (1 X, 2 Y), and the calls they post.
+    using point_cuts = std::map<std::string, std::pair<std::string, int>>;
+    struct lathe_case {
+        std::string example;
+        point_cuts cuts;
+        std::vector<std::string> calls;
+    };
+    std::filesystem::create_directories(folder / "point");
+    const Json::Value point = stored_operations::parsed(stored_operations::texts(frame_posts::one_operation(
+        "renishaw_lathe_fanuc.json", 1, folder / "point")).at(1))["5"];
+    const std::vector<lathe_case> cases = {
+        {"renishaw_lathe_fanuc.json",
+         {{"1", {"Horizontal", 2}}, {"2", {"Vertical", 1}}, {"3", {"Vertical", 2}}},
+         {"G65 P9811 Y20. S1.", "G65 P9611 Z90. S1.", "G65 P9611 Y-20. S1."}},
+        {"renishaw_lathe_siemens_hmi.json",
+         {{"1", {"Horizontal", 1}}, {"2", {"Horizontal", 2}}},
+         {"RSP_9811(90.,,,,,,,,,1,,,,,)", "RSP_9811(,20.,,,,,,,,1,,,,,)"}},
+        {"renishaw_lathe_siemens_hmi.json",
+         {{"1", {"Vertical", 1}}, {"2", {"Vertical", 2}}},
+         {"RSP_9611(,,90.,,,,,,,1,,,,,)", "RSP_9611(,-20.,,,,,,,,1,,,,,)"}}};
+    sweep_counts counts;
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        const lathe_case& each = cases[c];
+        const std::string& example = each.example;
+        SCOPED_TRACE(example + ", " + each.cuts.begin()->second.first);
+        const std::filesystem::path at = folder / ("lathe" + std::to_string(c));
+        std::filesystem::create_directories(at);
+        const Json::Value document = frame_posts::one_operation(example, 1, at, [&](Json::Value& cycles) {
+            for (const auto& [cut, orientation_axis] : each.cuts) {
+                const Json::Value controller = cycles[cut]["cnc_definition"];
+                cycles[cut] = point;
+                cycles[cut]["cnc_definition"] = controller;
+                cycles[cut]["id"] = "renishaw_lathe_point_datum_" + orientation_axis.first;
+                cycles[cut]["parameters"]["meas_axis_3d"]["value"] = orientation_axis.second;
+            }
+        });
+        const frame_posts::framed_output out = frame_posts::post_in_frames(document, example, states, at);
+        ASSERT_EQ(out.blocks.size(), states.size());
+        EXPECT_EQ(out.exit_code, 0) << out.err;
+        const std::string base = frame_posts::numbered(out.blocks[0]);
+        for (const std::string& call : each.calls)
+            EXPECT_NE(base.find("\n" + call + "\n"), std::string::npos) << call << " in " << base;
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            SCOPED_TRACE(frames[f].first);
+            renishaw_lathe_table table;
+            expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), frames[f].second, table, counts);
+        }
+    }
+    // The KineticControl bore of kinetic_control_boss_corner_bore.json (cut 3), and the same as a
+    // three-point bore in place of the corner (cut 2), approached from a safety distance: their
+    // measuring heights after the diameter, and after the angles and the diameter.
+    {
+        const std::filesystem::path at = folder / "kinetic_control";
+        std::filesystem::create_directories(at);
+        const Json::Value document =
+            frame_posts::one_operation("kinetic_control_boss_corner_bore.json", 1, at, [](Json::Value& cycles) {
+                cycles["2"] = cycles["3"];
+                cycles["2"]["id"] = "kinetic_control_circle_segment_inside_inspection";
+                for (const char* cut : {"2", "3"}) {
+                    cycles[cut]["parameters"]["safety_distance"]["value"] = 2.0;
+                    cycles[cut]["parameters"]["safety_distance"]["enabled"] = true;
+                }
+            });
+        const frame_posts::framed_output out =
+            frame_posts::post_in_frames(document, "kinetic_control_boss_corner_bore.json", offset_frames(), at);
+        EXPECT_EQ(out.exit_code, 0) << out.err;
+        EXPECT_NE(out.blocks.front().find("o<probing-xy-circular-hole-with-island> call [20.] [-13.]"),
+                  std::string::npos)
+            << out.blocks.front();
+        EXPECT_NE(out.blocks.front().find(
+                      "o<probing-xy-circular-partial-hole-with-island> call [0.] [120.] [-120.] [20.] [-13.]"),
+                  std::string::npos)
+            << out.blocks.front();
+        expect_offsets(out, make_table<kinetic_control_table>, counts);
+    }
+    // A new operation made from the cycle menu on the features of new_operations (the clearance
+    // height in the row `clearance_row` typed as 20), alone in the saved document.
+    const auto from_menu = [](const std::string& example, const char* cycle, const feature_pick& pick,
+                              int clearance_row, const std::filesystem::path& at) {
+        std::filesystem::create_directories(at);
+        Json::Value document = document_edits::scratch_example(example, at);
+        document.removeMember("script");
+        new_operations::add_features(document);
+        Json::Value steps = new_operations::picked(cycle, pick.menu, pick.entities);
+        steps.append(script_steps::on_control("click", clearance_row));
+        steps.append(script_steps::on_control("type", clearance_row, "20"));
+        steps.append(script_steps::on_control("click", 4));
+        const host_run::host_output ran = window_run::run(at, example, document, steps, "m_main", at / "shared");
+        EXPECT_EQ(ran.exit_code, 0) << ran.err;
+        Json::Value saved = host_run::read_json(at / "OUT.json");
+        saved.removeMember("script");
+        for (const auto& [id, text] : stored_operations::texts(document))
+            document_edits::remove_operation(saved, id);
+        return saved;
+    };
+    // The lathe's angled widths across the lines along X (at Y 20 and 40): the direction A in the
+    // plane, mirrored with X or Y.
+    const std::vector<std::tuple<std::string, const char*, std::string>> angled = {
+        {"renishaw_lathe_fanuc.json", "Angled Width Outside (O9622)", "G65 P9622 A180. D20. X-5. R3. S1."},
+        {"renishaw_lathe_fanuc.json", "Angled Width Outside (O9822)", "G65 P9822 A180. D20. Z-5. R3. S1."},
+        {"renishaw_lathe_siemens_hmi.json", "Angled Width Outside (O9822)",
+         "RSP_9822(180.,20.,,,-5.,,,,,,,3.,1,,,,,)"}};
+    for (std::size_t a = 0; a < angled.size(); ++a) {
+        const auto& [example, cycle, call] = angled[a];
+        SCOPED_TRACE(example + ", " + cycle);
+        const std::filesystem::path at = folder / ("angled" + std::to_string(a));
+        const frame_posts::framed_output out =
+            frame_posts::post_in_frames(from_menu(example, cycle, two_lines, 11006, at), example, states, at,
+                                        at / "shared");
+        EXPECT_EQ(out.exit_code, 0) << out.err;
+        const std::string base = frame_posts::numbered(out.blocks[0]);
+        EXPECT_NE(base.find("\n" + call + "\n"), std::string::npos) << call << " in " << base;
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            SCOPED_TRACE(frames[f].first);
+            renishaw_lathe_table table;
+            expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), frames[f].second, table, counts);
+        }
+    }
+    // The Okuma angle on the points (50, 60) and (70, 90), touched along X.
+    const std::filesystem::path at = folder / "okuma";
+    const frame_posts::framed_output out = frame_posts::post_in_frames(
+        from_menu("okuma_osp.json", "Angle measurement in the X/Y plane", {"Select points", {901, 903}}, 11008, at),
+        "okuma_osp.json", offset_frames(), at, at / "shared");
+    EXPECT_EQ(out.exit_code, 0) << out.err;
+    EXPECT_NE(out.blocks.front().find("CALL OO10 PMOD=1 PEI=50.000"), std::string::npos) << out.blocks.front();
+    EXPECT_NE(out.blocks.front().find("ATAN2[VC51-VC52,60.000-90.000]"), std::string::npos) << out.blocks.front();
+    expect_offsets(out, make_table<okuma_table>, counts);
+    std::cout << "lines " << counts.lines << ", words " << counts.words << ", positions " << counts.positions << "\n";
 }
 
 // The Renishaw lathe examples under the offsets and under each axis mirrored: every position word
