@@ -6,12 +6,13 @@
 // position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
 // distance, a number, a direction) posts as at frame 0, and so does every line the table does
 // not read (the host's own moves, the branches, the titles). The same frames take every cycle
-// menu entry of these machines that a pick saves, made as a user makes it. The Renishaw mill
-// examples are turned besides, and the Renishaw lathe examples mirrored.
+// menu entry of these machines that a pick saves, made as a user makes it. Every example is
+// turned besides, and the Renishaw lathe examples mirrored.
 #include <gtest/gtest.h>
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -168,6 +170,14 @@ public:
     // Fills in each word's axis of a line of one word or more; false for a line the table does
     // not read (it must stay).
     virtual bool read(cut_line& line) = 0;
+    // The control turns its own plane: its cycles take the frame's shift alone in a turn.
+    virtual bool takes_shift_alone() const { return false; }
+    // The cycles write the control's own rotation about their positions in a turned plane, in
+    // lines rotation_line reads (`angle` the turn a line sets, where it holds one).
+    virtual bool posts_own_rotation() const { return false; }
+    virtual bool rotation_line(const std::string&, std::optional<double>&) const { return false; }
+    // The address of an angle a read call leaves out at 0 and writes once it is turned off 0.
+    virtual std::string angle_left_out(const cut_line&) const { return {}; }
 };
 
 // Heidenhain: " Q263  =       +10. ;1ST POINT 1ST AXIS ~" (the value is the number after '=';
@@ -191,6 +201,20 @@ public:
             measuring_axis_ = std::atoi(line.words[1].number.c_str()) - 1;
         line.words[1].axis = q == 288 || q == 289 ? (cycle_ == 427 ? measuring_axis_ : stays) : heidenhain_axis(q);
         return true;
+    }
+
+    bool posts_own_rotation() const override { return true; }
+    // "CYCL DEF 10.0 ROTATION", "CYCL DEF 10.1 ROT+90." (or "PLANE RELATIV SPC+90. STAY").
+    bool rotation_line(const std::string& line, std::optional<double>& angle) const override
+    {
+        if (line == "CYCL DEF 10.0 ROTATION")
+            return true;
+        for (const std::string head : {"CYCL DEF 10.1 ROT", "PLANE RELATIV SPC"})
+            if (line.rfind(head, 0) == 0) {
+                angle = std::atof(line.c_str() + head.size());
+                return true;
+            }
+        return false;
     }
 
 private:
@@ -256,6 +280,7 @@ public:
         }
         return read_own_moves(line);
     }
+    bool takes_shift_alone() const override { return true; }
 
 private:
     std::map<int, int> measured_;  // E number: axis of the target it is compared with
@@ -283,6 +308,7 @@ public:
         }
         return read;
     }
+    bool takes_shift_alone() const override { return true; }
 };
 
 // The Renishaw mill macros' calls "G65 P9810 X20. Y10. Z20. F2000.": which of a call's X, Y, Z
@@ -317,9 +343,14 @@ public:
             word& w = line.words[i];
             if (w.address.size() == 1 && letters.find(w.address[0]) != std::string::npos)
                 w.axis = w.address[0] == 'K' ? 2 : letter_axis(w.address[0]);
+            // The three-point bore's touch angles, the PCD's first angle.
+            w.angle = w.address.size() == 1 && ((program == 9823 && w.address.find_first_of("ABC") == 0) ||
+                                                (program == 9819 && w.address == "A"));
         }
         return true;
     }
+    // The PCD's first angle, switched off at 0, written once a turn takes it off 0 ("A180.").
+    std::string angle_left_out(const cut_line& line) const override { return macro_program(line) == 9819 ? "A" : ""; }
 };
 
 // A control that moves the probe itself: its own moves, else its calls.
@@ -337,6 +368,16 @@ private:
 // are the datum's values), CYCLE979's centre (8 and 9). The other calls (CYCLE977, CYCLE998)
 // measure from the position the moves reach and hold no position; every other place stays.
 class siemens_table : public own_moves_table {
+    bool posts_own_rotation() const override { return true; }
+    // "ROT RPL=90.000"
+    bool rotation_line(const std::string& line, std::optional<double>& angle) const override
+    {
+        if (line.rfind("ROT RPL=", 0) != 0)
+            return false;
+        angle = std::atof(line.c_str() + 8);
+        return true;
+    }
+
     bool read_call(cut_line& line) override
     {
         if (line.texts[0] != "CYCLE")
@@ -364,6 +405,22 @@ class siemens_table : public own_moves_table {
     }
 };
 
+// The work offset's shift "G10 L2 P1 X30. Y20." (after "G91" too): its X, Y and Z words a
+// displacement along their axis; false for any other line.
+bool read_offset_shift(cut_line& line)
+{
+    const std::size_t g10 = line.words.size() > 1 && line.words[0].number == "91" ? 1 : 0;
+    if (line.texts[0] != "G" || line.words.size() < g10 + 3 || line.words[g10].number != "10" ||
+        line.words[g10 + 1].address != "L" || line.words[g10 + 1].number != "2")
+        return false;
+    for (std::size_t i = g10 + 3; i < line.words.size(); ++i)
+        if (line.words[i].address.size() == 1 && letter_axis(line.words[i].address[0]) != stays) {
+            line.words[i].axis = letter_axis(line.words[i].address[0]);
+            line.words[i].displacement = true;
+        }
+    return true;
+}
+
 // DMG MORI (ISO): the probe's own moves "G01 X120. Y30. Z20. F2000." and the cycle calls G320,
 // G321 and G370, whose Z and K are the measuring heights; their widths and diameters (U, V, D),
 // the point's start distance (X, Y) and every other word stay.
@@ -373,6 +430,8 @@ public:
     {
         if (line.texts[0] != "G")
             return false;
+        if (read_offset_shift(line))
+            return true;
         const std::string& g = line.words[0].number;
         const bool move = g == "01";
         if (!move && g != "320" && g != "321" && g != "370")
@@ -486,6 +545,8 @@ class kinetic_control_table : public word_table {
 public:
     bool read(cut_line& line) override
     {
+        if (read_offset_shift(line))
+            return true;
         const std::string& head = line.texts[0];
         if (head.rfind("o<", 0) != 0 || head.find('>') == std::string::npos)
             return false;
@@ -685,9 +746,157 @@ frame_posts::framed_output example_in_frames(const std::string& example, const s
     return out;
 }
 
+// The turn a (a quarter or half turn) of the vector (x, y).
+std::array<double, 2> turned(int a, double x, double y)
+{
+    const int c = a == 180 ? -1 : 0;
+    const int s = a == 90 ? 1 : a == -90 ? -1 : 0;
+    return {c * x - s * y, s * x + c * y};
+}
+
+double within_half_turn(double a)
+{
+    while (a > 180)
+        a -= 360;
+    while (a <= -180)
+        a += 360;
+    return a;
+}
+
+// A line the table reads, posted in the plane turned by a (90, 180 or -90) with the offset o:
+// each X/Y pair of positions of the line at R(a)(p + o), of displacements at R(a) d; a position
+// or displacement along X or Y alone on the axis the turn takes it to (a one-letter address
+// with it); a Z position + o, an angle + a. The other words may follow the turn (an axis, a
+// size, a result variable) and are not compared, and so is every number of a line the table
+// does not read (a band the turn reverses, a result variable), which keeps its head. An angle a
+// call leaves out at 0 (angle_left_out) is written at its turn a or left out.
+void expect_line_turned(const std::string& from, const std::string& to, int a, const offset& o, word_table& table,
+                        sweep_counts& counts)
+{
+    SCOPED_TRACE(from);
+    cut_line line = cut(from);
+    cut_line posted = cut(to);
+    ++counts.lines;
+    if (line.words.empty() || !table.read(line)) {
+        EXPECT_EQ(unpadded(posted.texts[0]), unpadded(line.texts[0])) << to;
+        return;
+    }
+    if (const std::string angle = table.angle_left_out(line); !angle.empty() && posted.words.size() == line.words.size() + 1)
+        for (std::size_t w = 0; w < posted.words.size(); ++w)
+            if (posted.words[w].address == angle) {
+                ++counts.words;
+                EXPECT_NEAR(std::atof(posted.words[w].number.c_str()), within_half_turn(a), 1e-6) << to;
+                posted.words.erase(posted.words.begin() + static_cast<std::ptrdiff_t>(w));
+                posted.texts[w] += posted.texts[w + 1];
+                posted.texts.erase(posted.texts.begin() + static_cast<std::ptrdiff_t>(w) + 1);
+                break;
+            }
+    ASSERT_EQ(posted.words.size(), line.words.size()) << to;
+    // The coordinate a word writes (a word's sign undone), the offset added to a position.
+    const auto coordinate = [&](const word& w) {
+        return w.sign * std::atof(w.number.c_str()) + (w.displacement ? 0.0 : o[w.axis]);
+    };
+    const auto expect_word = [&](std::size_t w, const std::string& address, double value) {
+        ++counts.words;
+        counts.positions += line.words[w].axis != stays && !line.words[w].displacement ? 1 : 0;
+        EXPECT_EQ(posted.words[w].address, address) << to;
+        EXPECT_NEAR(std::atof(posted.words[w].number.c_str()), value, 1e-6) << address << " of " << to;
+    };
+    // The line's X words and Y words, positions [0] and displacements [1], each in order: the
+    // k-th X with the k-th Y of its kind a pair.
+    std::array<std::vector<std::size_t>, 2> along_x, along_y;
+    for (std::size_t w = 0; w < line.words.size(); ++w) {
+        const word& each = line.words[w];
+        if (each.angle)
+            expect_word(w, each.address, within_half_turn(std::atof(each.number.c_str()) + a));
+        else if (each.axis == 2)
+            expect_word(w, each.address, each.sign * coordinate(each));
+        else if (each.axis != stays)
+            (each.axis == 0 ? along_x : along_y)[each.displacement ? 1 : 0].push_back(w);
+    }
+    for (std::size_t kind = 0; kind < 2; ++kind) {
+        const std::vector<std::size_t>&xs = along_x[kind], &ys = along_y[kind];
+        const std::size_t pairs = std::min(xs.size(), ys.size());
+        for (std::size_t k = 0; k < pairs; ++k) {
+            const word &x = line.words[xs[k]], &y = line.words[ys[k]];
+            const std::array<double, 2> p = turned(a, coordinate(x), coordinate(y));
+            expect_word(xs[k], x.address, x.sign * p[0]);
+            expect_word(ys[k], y.address, y.sign * p[1]);
+        }
+        // A word along one axis alone lands on the axis the turn takes it to.
+        for (const std::vector<std::size_t>* alone : {&xs, &ys})
+            for (std::size_t k = pairs; k < alone->size(); ++k) {
+                const word& each = line.words[(*alone)[k]];
+                const std::array<double, 2> p =
+                    each.axis == 0 ? turned(a, coordinate(each), 0.0) : turned(a, 0.0, coordinate(each));
+                const int onto = a == 180 ? each.axis : 1 - each.axis;
+                std::string address = each.address;
+                if (address.size() == 1)
+                    address = onto == 0 ? "X" : "Y";
+                expect_word((*alone)[k], address, each.sign * p[onto]);
+            }
+    }
+}
+
+// The block turned by a with the offset o against frame 0's. The lines of the control's own
+// rotation are taken out, each rotation to a followed by its rotation back to 0; between them
+// the cycle's lines take the offset alone, as under the offset without a turn, and so do all
+// lines of a control that takes the shift alone; every other line turns (expect_line_turned).
+void expect_turned_by(const std::string& base, const std::string& moved, int a, const offset& o,
+                      word_table& table, sweep_counts& counts, int& rotations)
+{
+    const std::vector<std::string> from = lines_of(base);
+    std::vector<std::string> to;
+    std::vector<bool> inside;
+    bool rotated = false;
+    const int before = rotations;
+    for (const std::string& line : lines_of(moved)) {
+        std::optional<double> angle;
+        if (!table.rotation_line(line, angle)) {
+            to.push_back(line);
+            inside.push_back(rotated);
+            continue;
+        }
+        if (!angle)
+            continue;
+        EXPECT_NEAR(*angle, rotated ? 0.0 : a, 1e-9) << line;
+        rotations += rotated ? 0 : 1;
+        rotated = !rotated;
+    }
+    EXPECT_FALSE(rotated) << "a rotation not set back to 0";
+    EXPECT_EQ(rotations > before, table.posts_own_rotation()) << "the control's rotation";
+    ASSERT_EQ(to.size(), from.size()) << moved;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (inside[i] || table.takes_shift_alone())
+            expect_moved_by(from[i], to[i], {o}, table, counts);
+        else
+            expect_line_turned(from[i], to[i], a, o, table, counts);
+    }
+}
+
+// The turns of the sweep, each about the plane shifted by (10, 20, 30).
+const std::vector<int> turned_frames = {90, 180, -90};
+
+// The blocks after frame 0's and the offsets' (offset_frames), posted in the `turns`, checked
+// against frame 0's block and taken out of `out`.
+void expect_turns(frame_posts::framed_output& out, const std::vector<int>& turns, table_maker make,
+                  sweep_counts& counts, int& rotations)
+{
+    ASSERT_EQ(out.blocks.size(), offsets.size() + 1 + turns.size());
+    const std::string base = frame_posts::numbered(out.blocks[0]);
+    for (std::size_t f = 0; f < turns.size(); ++f) {
+        SCOPED_TRACE(turns[f]);
+        const std::unique_ptr<word_table> table = make();
+        expect_turned_by(base, frame_posts::numbered(out.blocks[offsets.size() + 1 + f]), turns[f], {10, 20, 30},
+                         *table, counts, rotations);
+    }
+    out.blocks.resize(offsets.size() + 1);
+}
+
 class FrameOffsetSweep : public host_run::folder_test {};
 
-TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
+// Every example posted at frame 0, under each offset and in each turn, in one host run.
+TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffsetAndTurn)
 {
     // Each example with the maker of its control's word table.
     const std::vector<std::pair<std::string, table_maker>> examples = {
@@ -728,14 +937,30 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
         {"kinetic_control_web_point.json", make_table<kinetic_control_table>},
         {"okuma_osp.json", make_table<okuma_table>},
     };
-    const std::vector<frame_posts::frame> frames = offset_frames();
-    sweep_counts counts;
+    // The turns a cycle refuses, left out of its example: the Renishaw 4th-axis alignment in any
+    // turned frame, the 5-point rectangle at the quarter turns.
+    const std::map<std::string, std::vector<int>> refused_turns = {
+        {"renishaw_alignment.json", {}}, {"renishaw_features.json", {180}}};
+    sweep_counts counts, turned_counts;
+    int rotations = 0;
     for (const auto& [example, make] : examples) {
         SCOPED_TRACE(example);
-        expect_offsets(example_in_frames(example, frames, folder), make, counts);
+        const auto refused = refused_turns.find(example);
+        const std::vector<int>& turns = refused == refused_turns.end() ? turned_frames : refused->second;
+        std::vector<frame_posts::frame> frames = offset_frames();
+        for (const int a : turns)
+            frames.push_back({"11003: -10 -20 -30", "11005: " + std::to_string(a)});
+        frame_posts::framed_output out = example_in_frames(example, frames, folder);
+        const int before = turned_counts.positions;
+        expect_turns(out, turns, make, turned_counts, rotations);
+        EXPECT_TRUE(turns.empty() || turned_counts.positions > before) << "no turned position read";
+        expect_offsets(out, make, counts);
     }
     std::cout << "examples " << examples.size() << ", frames " << offsets.size() << ", lines " << counts.lines
               << ", words " << counts.words << ", positions " << counts.positions << "\n";
+    std::cout << "turned " << turned_frames.size() << " ways: lines " << turned_counts.lines << ", words "
+              << turned_counts.words << ", positions " << turned_counts.positions << ", control rotations "
+              << rotations << "\n";
     EXPECT_GT(counts.positions, 0);
 }
 
