@@ -575,7 +575,8 @@ public:
 // axis the D code measures along (1 and 2 X, 3 and 4 Y; 5, the 4th axis, the measuring height on
 // Z) and whose axis word is the points' distance; and the position checks "IF [[#120GT49.9] AND
 // [#120LT50.1]] GOTO1999001", whose bounds lie about the centre on X (#120) or Y (#121) or, after
-// the point call P9728, the measuring height on Z (#122). The other macro words (the sizes I, U
+// the point call P9728, the measuring height on Z (#122), as the nominal of the point's tool offset
+// update "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5" is. The other macro words (the sizes I, U
 // and V, the touch angles U, V and W of P9703, the heights' distance K, the switches J and Q, the
 // overtravel S, the direction D), the work offset's setpoints, the tool offset's words and the
 // bounds of a size stay.
@@ -606,6 +607,17 @@ public:
             probe_on_ = program == 9738;
         if (program != 9738 && program != 9739 && program != 9750 && program != 9760 && program != 8500)
             point_ = program == 9728;  // the cycle's own call
+        if (program == 9760 && point_) {
+            // "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5": the point's nominal after the
+            // measured variable, on the axis of the X1., Y1. or Z1. word.
+            int axis = stays;
+            for (std::size_t i = 2; i + 1 < line.words.size(); ++i) {
+                if (line.words[i].address.size() == 1 && letter_axis(line.words[i].address[0]) != stays)
+                    axis = letter_axis(line.words[i].address[0]);
+                if (line.words[i].address.empty() && line.texts[i].find('#') != std::string::npos)
+                    line.words[i + 1].axis = axis;
+            }
+        }
         if (program == 9703)
             for (word& w : line.words)
                 if (w.address.size() == 1 && letter_axis(w.address[0]) != stays)
