@@ -1139,9 +1139,9 @@ const std::vector<menu_entry> menu_entries = {
      arc, 11008, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_lathe_table>},
     // The Blum, Makino, Marposs and user-defined machines. Not listed: the Makino rectangles, whose
-    // four sides the picks do not give; the Toolpath Cells' custom geometry cycles, whose pick
-    // gives them no tool plane, so that they save no operation; the Gauge Cell Cycles' Bore Depth,
-    // whose definition writes no position word ("G65 P9811 M1").
+    // four sides the picks do not give; the Toolpath Cells' custom geometry cycles, whose point
+    // item takes a picked position, not a picked entity, so that the picks save no operation; the
+    // Gauge Cell Cycles' Bore Depth, whose definition writes no position word ("G65 P9811 M1").
     {"blum_fanuc.json", "Angle measurement in the X/Y plane", two_points, 11008, make_table<blum_table>},
     {"blum_fanuc.json", "Point One Axis", point, 11006, make_table<blum_table>},
     {"blum_fanuc.json", "Corner in 2 axes", corner_lines, 11005, make_table<blum_table>},
