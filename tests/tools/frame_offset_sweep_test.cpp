@@ -48,6 +48,7 @@ struct word {
     int sign = 1;  // -1 for a word written as the opposite of its coordinate (a vertical lathe's Y)
     bool displacement = false;  // along `axis`, no position: the factor moves it, the offset not
     bool angle = false;         // a direction in the plane, in degrees
+    double below = 0;           // a face at this distance below its feature's position along `axis`
 };
 struct cut_line {
     std::vector<std::string> texts;  // one more than the words: before, between and after them
@@ -178,6 +179,9 @@ public:
     virtual bool rotation_line(const std::string&, std::optional<double>&) const { return false; }
     // The address of an angle a read call leaves out at 0 and writes once it is turned off 0.
     virtual std::string angle_left_out(const cut_line&) const { return {}; }
+    // Sees the whole block before its lines are read, for a table whose reading of a line
+    // depends on a call after it.
+    virtual void look_ahead(const std::vector<std::string>& /*lines*/) {}
 };
 
 // Heidenhain: " Q263  =       +10. ;1ST POINT 1ST AXIS ~" (the value is the number after '=';
@@ -613,6 +617,216 @@ class okuma_table : public own_moves_table {
     int measuring_axis_ = stays;  // the axis of the last touch OO10
 };
 
+// Blum (Fanuc): the positioning calls "G65 P9703 X70. Y20. Z20. M1." and the measuring calls "G65
+// P9700 A1. X90. M3.": their X, Y and Z are positions (the point's target, the corner moved into
+// the material, the angle's touches, the measuring depth), except in the width and diameter
+// calls, which carry the size in S and the width's axis as "X1." or "Y1." and only their Z is a
+// position. Every other word (the mode A and M, the full turn D, the work offset W, the
+// tolerance T, the tool offset E, the distance R, the touch angles H, U and V, the datum setpoints
+// I, J and K) stays.
+class blum_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        const int program = macro_program(line);
+        if (program != 9700 && program != 9703)
+            return false;
+        bool sized = false;
+        for (const word& w : line.words)
+            sized = sized || w.address == "S";
+        for (std::size_t i = 2; i < line.words.size(); ++i) {
+            word& w = line.words[i];
+            if (w.address.size() == 1 && (!sized || w.address == "Z"))
+                w.axis = letter_axis(w.address[0]);
+        }
+        return true;
+    }
+};
+
+// Makino: the cycles' rapid and feed moves between the probe on and off, "G0 X50. Y30. Z20.",
+// "G1 Z-13. F2000." (X, Y and Z positions); the three-point diameter's call "G65 P9703 I20. J1.
+// K-28. U0. V120. W-120. X20. Y80. Z-8. S3.", whose X, Y and Z are the centre and the measuring
+// height; the angle calls "G65 P9730 D1. H50. Y80. S5.", whose H is the points' midpoint on the
+// axis the D code measures along (1 and 2 X, 3 and 4 Y; 5, the 4th axis, the measuring height on
+// Z) and whose axis word is the points' distance; and the position checks "IF [[#120GT49.9] AND
+// [#120LT50.1]] GOTO1999001", whose bounds lie about the centre on X (#120) or Y (#121) or, after
+// the point call P9728, the measuring height on Z (#122), as the nominal of the point's tool offset
+// update "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5" is. The other macro words (the sizes I, U
+// and V, the touch angles U, V and W of P9703, the heights' distance K, the switches J and Q, the
+// overtravel S, the direction D), the work offset's setpoints, the tool offset's words and the
+// bounds of a size stay.
+class makino_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        if (line.texts[0] == "G" && (line.words[0].number == "0" || line.words[0].number == "1")) {
+            if (!probe_on_)
+                return false;  // the host's own move
+            for (std::size_t i = 1; i < line.words.size(); ++i)
+                if (line.words[i].address.size() == 1)
+                    line.words[i].axis = letter_axis(line.words[i].address[0]);
+            return true;
+        }
+        if (line.texts[0] == "IF [[#") {
+            const std::string& variable = line.words[0].number;
+            const int axis = variable == "120" ? 0 : variable == "121" ? 1 : variable == "122" && point_ ? 2 : stays;
+            for (word& w : line.words)
+                if (w.address == "GT" || w.address == "LT")
+                    w.axis = axis;
+            return true;
+        }
+        const int program = macro_program(line);
+        if (program == 0)
+            return false;
+        if (program == 9738 || program == 9739)
+            probe_on_ = program == 9738;
+        if (program != 9738 && program != 9739 && program != 9750 && program != 9760 && program != 8500)
+            point_ = program == 9728;  // the cycle's own call
+        if (program == 9760 && point_) {
+            // "G65 P9760 A0.1 B-0.1 X1. D[[#120-[50.]]/2.] S1. T5": the point's nominal after the
+            // measured variable, on the axis of the X1., Y1. or Z1. word.
+            int axis = stays;
+            for (std::size_t i = 2; i + 1 < line.words.size(); ++i) {
+                if (line.words[i].address.size() == 1 && letter_axis(line.words[i].address[0]) != stays)
+                    axis = letter_axis(line.words[i].address[0]);
+                if (line.words[i].address.empty() && line.texts[i].find('#') != std::string::npos)
+                    line.words[i + 1].axis = axis;
+            }
+        }
+        if (program == 9703)
+            for (word& w : line.words)
+                if (w.address.size() == 1 && letter_axis(w.address[0]) != stays)
+                    w.axis = letter_axis(w.address[0]);
+        if (program == 9730 && line.words.size() >= 4 && line.words[2].address == "D") {
+            const int code = std::atoi(line.words[2].number.c_str());
+            for (word& w : line.words)
+                if (w.address == "H")
+                    w.axis = code <= 2 ? 0 : code <= 4 ? 1 : 2;
+        }
+        return true;
+    }
+
+private:
+    bool probe_on_ = false;  // between the probe on (P9738) and off (P9739)
+    bool point_ = false;     // the last call was the point cycle's
+};
+
+// Marposs (Fanuc): the protected moves "G65 P9011 X23. Y-15. Z50. F2000." and the measuring calls,
+// read by the program of the cycle they belong to (its first call after the probe on, P9209). The
+// horizontal cycles write the plane's X, Y and Z on their own words; the vertical ones (the width
+// 9612, the point 9104 and the groove calibration 9101) the height on X, Y and the plane's X on
+// Z, their Y the opposite of the plane's Y, except in the groove calibration's moves. The
+// measuring calls' positions: the width's height (X of 9612, Z of 9812), the bore's and boss's
+// height I (9216, 9217), the point's target on its axis word (9102; 9104 vertically), the
+// groove's near side on Z (the plane's X) and the horizontal point calibration's level on Z
+// (9101). The widths (the other axis words of 9612 and 9812), the diameters D, the distances R,
+// the strategy S, the tolerances, work offsets and switches and the feature-to-feature calls stay;
+// the work offset's shift is a displacement.
+class marposs_table : public word_table {
+public:
+    void look_ahead(const std::vector<std::string>& lines) override
+    {
+        bool on = false;
+        for (const std::string& text : lines) {
+            const cut_line line = cut(text);
+            const int program = line.words.empty() ? 0 : macro_program(line);
+            if (program == 9209)
+                on = true;
+            else if (on && program != 0 && program != 9011) {
+                cycles_.push_back({program, program == 9101 && line.words.size() > 3});
+                on = false;
+            }
+        }
+    }
+
+    bool read(cut_line& line) override
+    {
+        if (read_offset_shift(line))
+            return true;
+        const int program = macro_program(line);
+        if (program == 0)
+            return false;
+        if (program == 9209) {
+            ++cycle_;
+            return true;
+        }
+        if (cycle_ < 0 || cycle_ >= static_cast<int>(cycles_.size())) {
+            ADD_FAILURE() << "a Marposs call outside a cycle";
+            return false;
+        }
+        const int measuring = cycles_[cycle_].first;
+        const bool groove = cycles_[cycle_].second;
+        const bool vertical = measuring == 9612 || measuring == 9104 || groove;
+        // The plane's axis of each letter, and the sign of Y.
+        const auto place = [&](word& w, int y_sign) {
+            const int letter = letter_axis(w.address[0]);
+            w.axis = vertical ? 2 - letter : letter;
+            w.sign = vertical && letter == 1 ? y_sign : 1;
+        };
+        std::string letters;
+        int y_sign = -1;
+        if (program == 9011) {
+            letters = "XYZ";
+            y_sign = groove ? 1 : -1;
+        } else if (program == 9612) {
+            letters = "X";
+        } else if (program == 9812) {
+            letters = "Z";
+        } else if (program == 9102 || program == 9104) {
+            letters = "XYZ";
+        } else if (program == 9101) {
+            letters = "Z";
+        } else if (program == 9216 || program == 9217) {
+            for (word& w : line.words)
+                if (w.address == "I")
+                    w.axis = 2;
+        } else if (program != 9210 && program != 9634 && program != 9834) {
+            ADD_FAILURE() << "no row for the program " << program;
+        }
+        for (std::size_t i = 2; i < line.words.size(); ++i)
+            if (line.words[i].address.size() == 1 && letters.find(line.words[i].address[0]) != std::string::npos)
+                place(line.words[i], y_sign);
+        // The groove's near side lies half its width below the groove's centre: R, or D halved.
+        if (program == 9101 && groove)
+            for (word& w : line.words)
+                if (w.address == "Z")
+                    for (const word& half : line.words)
+                        if (half.address == "R" || half.address == "D")
+                            w.below = std::atof(half.number.c_str()) / (half.address == "D" ? 2 : 1);
+        return true;
+    }
+
+private:
+    std::vector<std::pair<int, bool>> cycles_;  // each cycle's measuring program, and whether it is the groove's
+    int cycle_ = -1;
+};
+
+// The delivered user-defined controls, as their definitions write their cycles: the point cycles'
+// call "G65 P9811 X60. Y15. Z-5. A3 D-1 S2. H20. R0.1 T0" (Shop Control's Point Check, Gauge Cell
+// Cycles' Bore Depth), whose X and Y are the point, Z the measuring height and H the clearance
+// height, and the Point Check's manual entry "(CHECK Z AT X60. Y15.)" with the point; the
+// measuring axis A, the direction D, the distance S, the tolerance R and the tool offset T stay.
+// The Toolpath Cells' calls (P9830) write the cycle's own parameters (the probe depth Z, the feed
+// F), which its strategy leaves where they are.
+class custom_cycles_table : public word_table {
+public:
+    bool read(cut_line& line) override
+    {
+        std::string letters;
+        if (line.texts[0].rfind("(CHECK Z AT ", 0) == 0)
+            letters = "XY";
+        else if (const int program = macro_program(line); program == 9811)
+            letters = "XYZH";
+        else if (program == 0)
+            return false;
+        for (word& w : line.words) {
+            if (w.address.size() == 1 && letters.find(w.address[0]) != std::string::npos)
+                w.axis = w.address == "H" ? 2 : letter_axis(w.address[0]);
+        }
+        return true;
+    }
+};
+
 using offset = std::array<double, 3>;
 
 std::string unpadded(std::string text)
@@ -670,6 +884,7 @@ void expect_moved_by(const std::string& base, const std::string& moved, const sw
 {
     const std::vector<std::string> from = lines_of(base), to = lines_of(moved);
     ASSERT_EQ(from.size(), to.size()) << moved;
+    table.look_ahead(from);
     for (std::size_t i = 0; i < from.size(); ++i) {
         SCOPED_TRACE(from[i]);
         cut_line line = cut(from[i]);
@@ -690,7 +905,8 @@ void expect_moved_by(const std::string& base, const std::string& moved, const sw
             if (each.angle)
                 framed = mirrored_angle(value, frame.factors);
             else if (each.axis != stays)
-                framed = frame.factors[each.axis] * value + (each.displacement ? 0.0 : each.sign * frame.o[each.axis]);
+                framed = frame.factors[each.axis] * (value + each.below) - each.below +
+                         (each.displacement ? 0.0 : each.sign * frame.o[each.axis]);
             counts.positions += each.axis != stays && !each.displacement ? 1 : 0;
             EXPECT_EQ(posted.words[w].address, each.address);
             EXPECT_NEAR(std::atof(posted.words[w].number.c_str()), framed, 1e-6) << each.address << " of " << to[i];
@@ -936,11 +1152,25 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffsetAndT
         {"kinetic_control_boss_corner_bore.json", make_table<kinetic_control_table>},
         {"kinetic_control_web_point.json", make_table<kinetic_control_table>},
         {"okuma_osp.json", make_table<okuma_table>},
+        {"xml_configuration.json", make_table<heidenhain_table>},
+        {"xml_configuration_post.json", make_table<heidenhain_table>},
+        {"probing_mill_turn.json", make_table<renishaw_table>},
+        {"blum_fanuc.json", make_table<blum_table>},
+        {"blum_fanuc_features.json", make_table<blum_table>},
+        {"makino_bore_web.json", make_table<makino_table>},
+        {"marposs_fanuc_lathe.json", make_table<marposs_table>},
+        {"shop_control_point.json", make_table<custom_cycles_table>},
+        {"gauge_cell_cycles_point.json", make_table<custom_cycles_table>},
+        {"toolpath_cells_toolpath.json", make_table<custom_cycles_table>},
+        // Not swept, as they hold no probing operation to post: mill_turn_axis_combination.json,
+        // xml_configuration_mill_turn.json and the examples of a script alone (custom_*.json,
+        // heidenhain_hole_command.json, heidenhain_probing_settings.json). The Renishaw lathe
+        // examples are swept with their mirrors below.
     };
     // The turns a cycle refuses, left out of its example: the Renishaw 4th-axis alignment in any
-    // turned frame, the 5-point rectangle at the quarter turns.
+    // turned frame, the 5-point rectangle at the quarter turns; the lathe takes mirrors, not turns.
     const std::map<std::string, std::vector<int>> refused_turns = {
-        {"renishaw_alignment.json", {}}, {"renishaw_features.json", {180}}};
+        {"renishaw_alignment.json", {}}, {"renishaw_features.json", {180}}, {"marposs_fanuc_lathe.json", {}}};
     sweep_counts counts, turned_counts;
     int rotations = 0;
     for (const auto& [example, make] : examples) {
@@ -951,10 +1181,12 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffsetAndT
         for (const int a : turns)
             frames.push_back({"11003: -10 -20 -30", "11005: " + std::to_string(a)});
         frame_posts::framed_output out = example_in_frames(example, frames, folder);
-        const int before = turned_counts.positions;
+        const int before = turned_counts.positions, shifted = counts.positions;
         expect_turns(out, turns, make, turned_counts, rotations);
-        EXPECT_TRUE(turns.empty() || turned_counts.positions > before) << "no turned position read";
         expect_offsets(out, make, counts);
+        // An example that posts a position posts it turned too.
+        EXPECT_TRUE(turns.empty() || counts.positions == shifted || turned_counts.positions > before)
+            << "no turned position read";
     }
     std::cout << "examples " << examples.size() << ", frames " << offsets.size() << ", lines " << counts.lines
               << ", words " << counts.words << ", positions " << counts.positions << "\n";
@@ -1157,6 +1389,47 @@ const std::vector<menu_entry> menu_entries = {
     {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 3-points (O9823)",
      arc, 11008, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_lathe_table>},
+    // The Blum, Makino, Marposs and user-defined machines. Not listed: the Makino rectangles, whose
+    // four sides the picks do not give; the Toolpath Cells' custom geometry cycles, whose point
+    // item takes a picked position, not a picked entity, so that the picks save no operation; the
+    // Gauge Cell Cycles' Bore Depth, whose definition writes no position word ("G65 P9811 M1").
+    {"blum_fanuc.json", "Angle measurement in the X/Y plane", two_points, 11008, make_table<blum_table>},
+    {"blum_fanuc.json", "Point One Axis", point, 11006, make_table<blum_table>},
+    {"blum_fanuc.json", "Corner in 2 axes", corner_lines, 11005, make_table<blum_table>},
+    {"blum_fanuc.json", "Corner in 3 axes", corner_lines, 11005, make_table<blum_table>},
+    {"blum_fanuc.json", "Width Inside", two_lines, 11006, make_table<blum_table>},
+    {"blum_fanuc.json", "Width Outside", two_lines, 11006, make_table<blum_table>},
+    {"blum_fanuc.json", "Diameter Inside", arc, 11005, make_table<blum_table>},
+    {"blum_fanuc.json", "Diameter Outside", arc, 11005, make_table<blum_table>},
+    {"blum_fanuc.json", "Diameter 3-Points Inside", arc, 11008, make_table<blum_table>},
+    {"blum_fanuc.json", "Diameter 3-Points Outside", arc, 11008, make_table<blum_table>},
+    {"makino_bore_web.json", "Angle measurement in the X/Y plane", two_points, 11008, make_table<makino_table>},
+    {"makino_bore_web.json", "4th axis X measurement", two_points, 11005, make_table<makino_table>},
+    {"makino_bore_web.json", "4th axis Y measurement", two_points, 11005, make_table<makino_table>},
+    {"makino_bore_web.json", "Width Inside", two_lines, 11008, make_table<makino_table>},
+    {"makino_bore_web.json", "Width Outside", two_lines, 11007, make_table<makino_table>},
+    {"makino_bore_web.json", "Diameter Inside 4-Points", arc, 11007, make_table<makino_table>},
+    {"makino_bore_web.json", "Diameter Outside 4-Points", arc, 11006, make_table<makino_table>},
+    {"makino_bore_web.json", "Diameter Inside 3-Points", arc, 11009, make_table<makino_table>},
+    {"makino_bore_web.json", "Diameter Outside 3-Points", arc, 11008, make_table<makino_table>},
+    {"makino_bore_web.json", "Point One Axis", point, 11006, make_table<makino_table>},
+    {"marposs_fanuc_lathe.json", "Width Inside (O9612)", two_lines, 11006, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "Width Outside (O9612)", two_lines, 11006, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Z (O9104)", point, 11006, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "Width Inside (O9812)", two_lines, 11006, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "Width Outside (O9812)", two_lines, 11006, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "Diameter X Inside 2-points (O9216)", arc, 11005, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "Diameter Y Inside 2-points (O9217)", arc, 11005, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "Diameter X and Y Inside 4-points (O9216 & O9217)",
+     arc, 11005, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "Diameter X Outside 2-points (O9216)", arc, 11005, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "Diameter Y Outside 2-points (O9217)", arc, 11005, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "Diameter X and Y Outside 4-points (O9216 & O9217)",
+     arc, 11005, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Z (O9102)", point, 11006, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN X (O9102)", point, 11006, make_table<marposs_table>},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Y (O9102)", point, 11006, make_table<marposs_table>},
+    {"shop_control_point.json", "Point Check", point, 0, make_table<custom_cycles_table>},
 };
 
 // Under the sanitizers the first entry of each machine (their host runs cost ten times as much).
@@ -1213,6 +1486,62 @@ TEST_F(FrameOffsetSweep, EveryPositionOfANewOperationFromTheCycleMenuMovesWithTh
     std::cout << "menu entries " << swept << "; frames "
               << offsets.size() << ", lines " << counts.lines << ", words " << counts.words << ", positions "
               << counts.positions << "\n";
+    EXPECT_GT(swept, 0);
+}
+
+// The mill-turn machine offers the Renishaw mill cycles of probing_mill.json's menu; each pick
+// goes through the axis combination picker, which takes the first combination, and ends with it.
+// The entries are made on mill_turn_axis_combination.json, whose machine lists the combination
+// "Main spindle": the machine of probing_mill_turn.json lists none, so its picker offers nothing
+// to take ("Missing or invalid axis combinations in probing xml section") and no entry saves.
+TEST_F(FrameOffsetSweep, EveryPositionOfANewMillTurnOperationMovesWithTheOffsets)
+{
+    const std::string example = "mill_turn_axis_combination.json";
+    const std::vector<frame_posts::frame> frames = offset_frames();
+    sweep_counts counts;
+    int swept = 0;
+    for (const menu_entry& e : menu_entries) {
+        if (std::string(e.example) != "probing_mill.json" || (one_per_machine && swept > 0))
+            continue;
+        SCOPED_TRACE(e.cycle);
+        const std::filesystem::path at = folder / ("mill_turn" + std::to_string(swept));
+        std::filesystem::create_directories(at);
+        Json::Value document = document_edits::scratch_example(example, at);
+        document.removeMember("script");
+        new_operations::add_features(document);
+        Json::Value steps(Json::arrayValue);
+        for (const Json::Value& step : new_operations::picked(e.cycle, e.pick.menu, e.pick.entities)) {
+            if (step["kind"] == "pick_key")
+                continue;  // the picker's choice ends the pick
+            steps.append(step);
+            if (step["kind"] == "menu_choice" && step["text"] == e.pick.menu) {
+                Json::Value first = script_steps::on_control("click_cell", 8051);
+                first["row"] = 0;
+                first["column"] = 0;
+                steps.append(first);
+                steps.append(script_steps::on_control("click", 1));
+            }
+        }
+        if (e.clearance_row != 0) {
+            steps.append(script_steps::on_control("click", e.clearance_row));
+            steps.append(script_steps::on_control("type", e.clearance_row, "20"));
+        }
+        steps.append(script_steps::on_control("click", 4));
+        const host_run::host_output ran = window_run::run(at, example, document, steps, "m_main", at / "shared");
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        ASSERT_EQ(ran.err, "");
+        Json::Value saved = host_run::read_json(at / "OUT.json");
+        saved.removeMember("script");
+        ASSERT_EQ(stored_operations::texts(saved).size(), 1u);
+        const frame_posts::framed_output out = frame_posts::post_in_frames(saved, example, frames, at, at / "shared");
+        EXPECT_EQ(out.exit_code, 0) << out.err;
+        const int before = counts.positions;
+        expect_offsets(out, e.make, counts);
+        EXPECT_GT(counts.positions, before) << "no position read";
+        ++swept;
+    }
+    std::cout << "mill-turn entries " << swept << "; frames " << offsets.size() << ", lines " << counts.lines
+              << ", words " << counts.words << ", positions " << counts.positions << "\n";
     EXPECT_GT(swept, 0);
 }
 
@@ -1438,7 +1767,7 @@ TEST_F(FrameOffsetSweep, TheWordsWhoseAxisTheCallChoosesMoveOnThatAxis)
 // The Renishaw lathe examples under the offsets and under each axis mirrored: every position word
 // moves with the frame on its axis (a vertical call's Y the opposite way), the levels r off a face
 // mirroring with it, every other word as at frame 0.
-TEST_F(FrameOffsetSweep, TheRenishawLathePositionsTakeTheOffsetsAndTheMirrors)
+TEST_F(FrameOffsetSweep, TheLathePositionsTakeTheOffsetsAndTheMirrors)
 {
     const std::vector<std::pair<std::string, sweep_frame>> frames = {
         {"11003: -10 -20 0", {{10, 20, 0}}},
@@ -1452,16 +1781,20 @@ TEST_F(FrameOffsetSweep, TheRenishawLathePositionsTakeTheOffsetsAndTheMirrors)
     for (const auto& [state, frame] : frames)
         states.push_back({state});
     sweep_counts counts;
-    for (const std::string example :
-         {"renishaw_lathe_fanuc.json", "renishaw_fanuc_lathe.json", "renishaw_lathe_siemens_hmi.json"}) {
+    const std::vector<std::pair<std::string, table_maker>> examples = {
+        {"renishaw_lathe_fanuc.json", make_table<renishaw_lathe_table>},
+        {"renishaw_fanuc_lathe.json", make_table<renishaw_lathe_table>},
+        {"renishaw_lathe_siemens_hmi.json", make_table<renishaw_lathe_table>},
+        {"marposs_fanuc_lathe.json", make_table<marposs_table>}};
+    for (const auto& [example, make] : examples) {
         SCOPED_TRACE(example);
         const frame_posts::framed_output out = example_in_frames(example, states, folder);
         ASSERT_EQ(out.blocks.size(), states.size());
         const std::string base = frame_posts::numbered(out.blocks[0]);
         for (std::size_t f = 0; f < frames.size(); ++f) {
             SCOPED_TRACE(frames[f].first);
-            renishaw_lathe_table table;
-            expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), frames[f].second, table, counts);
+            const std::unique_ptr<word_table> table = make();
+            expect_moved_by(base, frame_posts::numbered(out.blocks[f + 1]), frames[f].second, *table, counts);
         }
     }
     std::cout << "lathe lines " << counts.lines << ", words " << counts.words << ", positions " << counts.positions
