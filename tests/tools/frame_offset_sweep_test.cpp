@@ -12,6 +12,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -744,6 +746,8 @@ struct menu_entry {
     const feature_pick& pick;
     int clearance_row;  // 11000 plus the row's index; 0: the entry saves as it comes
     table_maker make;
+    // The submenu that holds the entry; none: the first entry of its text in the menu.
+    const char* submenu = nullptr;
 };
 
 // Every entry of the machines whose controls have a table that saves from these picks.
@@ -919,63 +923,530 @@ const std::vector<menu_entry> menu_entries = {
     {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 3-points (O9823)",
      arc, 11008, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_lathe_table>},
+    {"heidenhain_datum.json", "TCH PROBE 400 BASIC ROTATION",
+     two_points, 11008, make_table<heidenhain_table>, "Workpiece Alignment"},
+    {"heidenhain_datum.json", "TCH PROBE 1410 PROBING ON EDGE",
+     two_points, 0, make_table<heidenhain_table>, "Workpiece Alignment"},
+    {"heidenhain_datum.json", "TCH PROBE 1420 PROBING IN PLANE",
+     three_points, 0, make_table<heidenhain_table>, "Workpiece Alignment"},
+    {"heidenhain_datum.json", "TCH PROBE 408 SLOT CENTER REF PT ",
+     two_lines, 11006, make_table<heidenhain_table>, "Workpiece Datum"},
+    {"heidenhain_datum.json", "TCH PROBE 409 SLOT CENTER RIDGE",
+     two_lines, 11006, make_table<heidenhain_table>, "Workpiece Datum"},
+    {"heidenhain_datum.json", "TCH PROBE 412 DATUM INSIDE CIRCLE",
+     arc, 11007, make_table<heidenhain_table>, "Workpiece Datum"},
+    {"heidenhain_datum.json", "TCH PROBE 413 DATUM OUTSIDE CIRCLE",
+     arc, 11007, make_table<heidenhain_table>, "Workpiece Datum"},
+    {"heidenhain_datum.json", "TCH PROBE 414 DATUM OUTSIDE CORNER",
+     corner_lines, 11008, make_table<heidenhain_table>, "Workpiece Datum"},
+    {"heidenhain_datum.json", "TCH PROBE 417 DATUM IN TS AXIS",
+     point, 11004, make_table<heidenhain_table>, "Workpiece Datum"},
+    {"heidenhain_datum.json", "TCH PROBE 419 DATUM IN ONE AXIS",
+     point, 11004, make_table<heidenhain_table>, "Workpiece Datum"},
+    {"heidenhain_datum.json", "TCH PROBE 420 MEASURE ANGLE",
+     two_points, 11008, make_table<heidenhain_table>, "Workpiece Inspection"},
+    {"heidenhain_datum.json", "TCH PROBE 422 MEAS. CIRCLE OUTSIDE",
+     arc, 11007, make_table<heidenhain_table>, "Workpiece Inspection"},
+    {"heidenhain_datum.json", "TCH PROBE 426 MEASURE RIDGE WIDTH",
+     two_lines, 11007, make_table<heidenhain_table>, "Workpiece Inspection"},
+    {"heidenhain_datum.json", "TCH PROBE 427 MEASURE COORDINATE",
+     point, 11006, make_table<heidenhain_table>, "Workpiece Inspection"},
+    {"okuma_osp.json", "Point One Axis", point, 11006, make_table<okuma_table>, "Workpiece Inspection"},
+    {"okuma_osp.json", "Width Inside", two_lines, 11006, make_table<okuma_table>, "Workpiece Inspection"},
+    {"okuma_osp.json", "Width Outside", two_lines, 11006, make_table<okuma_table>, "Workpiece Inspection"},
+    {"okuma_osp.json", "Diameter Inside", arc, 11005, make_table<okuma_table>, "Workpiece Inspection"},
+    {"okuma_osp.json", "Diameter Outside", arc, 11005, make_table<okuma_table>, "Workpiece Inspection"},
+    {"kinetic_control_web_point.json", "Width Inside",
+     two_lines, 11006, make_table<kinetic_control_table>, "Workpiece Inspection"},
+    {"kinetic_control_web_point.json", "Width Outside",
+     two_lines, 11006, make_table<kinetic_control_table>, "Workpiece Inspection"},
+    {"kinetic_control_web_point.json", "Diameter Inside 4-Points",
+     arc, 11005, make_table<kinetic_control_table>, "Workpiece Inspection"},
+    {"kinetic_control_web_point.json", "Diameter Outside 4-Points",
+     arc, 11005, make_table<kinetic_control_table>, "Workpiece Inspection"},
+    {"kinetic_control_web_point.json", "Diameter Inside 3-Points",
+     arc, 11008, make_table<kinetic_control_table>, "Workpiece Inspection"},
+    {"kinetic_control_web_point.json", "Diameter Outside 3-Points",
+     arc, 11008, make_table<kinetic_control_table>, "Workpiece Inspection"},
+    {"kinetic_control_web_point.json", "Corner Inside",
+     corner_lines, 11007, make_table<kinetic_control_table>, "Workpiece Inspection"},
+    {"kinetic_control_web_point.json", "Corner Outside",
+     corner_lines, 11007, make_table<kinetic_control_table>, "Workpiece Inspection"},
+    {"kinetic_control_web_point.json", "Point One Axis",
+     point, 11006, make_table<kinetic_control_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Angle measurement in the X/Y plane A-D (O9843)",
+     two_points, 11008, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Angle measurement in the X/Y plane K (O9818)",
+     two_points, 11008, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Width Inside (O9812)", two_lines, 11006, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Width Outside (O9812)",
+     two_lines, 11006, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Angled Width Inside (O9822)",
+     two_lines, 11006, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Angled Width Outside (O9822)",
+     two_lines, 11006, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Diameter Inside 4-Points (O9814)",
+     arc, 11006, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Diameter Outside 4-Points (O9814)",
+     arc, 11005, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Diameter Inside 3-Points (O9823)",
+     arc, 11008, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Diameter Outside 3-Points (O9823)",
+     arc, 11008, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Corner Inside (O9815)",
+     corner_lines, 11007, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Corner Outside (O9816)",
+     corner_lines, 11007, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"probing_mill.json", "Two Points One Axis (O9811)",
+     two_points, 11009, make_table<renishaw_table>, "Workpiece Inspection"},
+    {"siemens_hole.json", "Groove", two_lines, 11006, make_table<siemens_table>, "Workpiece Inspection"},
+    {"siemens_hole.json", "Rib", two_lines, 11006, make_table<siemens_table>, "Workpiece Inspection"},
+    {"siemens_hole.json", "Hole", arc, 11005, make_table<siemens_table>, "Workpiece Inspection"},
+    {"siemens_hole.json", "Hole segment", arc, 11005, make_table<siemens_table>, "Workpiece Inspection"},
+    {"siemens_hole.json", "Right-Angled Corner Inside",
+     corner_lines, 11008, make_table<siemens_table>, "Workpiece Inspection"},
+    {"siemens_hole.json", "Right-Angled Corner Outside",
+     corner_lines, 11008, make_table<siemens_table>, "Workpiece Inspection"},
+    {"siemens_hole.json", "Corner 4-Points Inside",
+     corner_lines, 11011, make_table<siemens_table>, "Workpiece Inspection"},
+    {"siemens_hole.json", "Corner 4-Points Outside",
+     corner_lines, 11011, make_table<siemens_table>, "Workpiece Inspection"},
+    {"siemens_hole.json", "Point One Axis", point, 11006, make_table<siemens_table>, "Workpiece Inspection"},
+    {"siemens_hole.json", "Groove", two_lines, 11006, make_table<siemens_table>, "Probe Detection"},
+    {"siemens_hole.json", "Rib", two_lines, 11006, make_table<siemens_table>, "Probe Detection"},
+    {"siemens_hole.json", "Hole", arc, 11005, make_table<siemens_table>, "Probe Detection"},
+    {"siemens_hole.json", "Hole segment", arc, 11005, make_table<siemens_table>, "Probe Detection"},
+    {"siemens_hole.json", "Point One Axis", point, 11006, make_table<siemens_table>, "Probe Detection"},
+    {"dmg_mori_fanuc.json", "Width Inside", two_lines, 11006, make_table<dmg_mori_table>, "Workpiece Inspection"},
+    {"dmg_mori_fanuc.json", "Width Outside", two_lines, 11006, make_table<dmg_mori_table>, "Workpiece Inspection"},
+    {"dmg_mori_fanuc.json", "Diameter Inside 4-Points", arc, 11004, make_table<dmg_mori_table>, "Workpiece Inspection"},
+    {"dmg_mori_fanuc.json", "Diameter Outside 4-Points",
+     arc, 11004, make_table<dmg_mori_table>, "Workpiece Inspection"},
+    {"dmg_mori_fanuc.json", "Diameter Inside 3-Points", arc, 11005, make_table<dmg_mori_table>, "Workpiece Inspection"},
+    {"dmg_mori_fanuc.json", "Point One Axis", point, 11006, make_table<dmg_mori_table>, "Workpiece Inspection"},
+    {"millplus_datum_inspection.json", "G620 Angle Measurement",
+     two_points, 11008, make_table<millplus_table>, "Workpiece Inspection"},
+    {"millplus_datum_inspection.json", "G621 Position measurement",
+     point, 11006, make_table<millplus_table>, "Workpiece Inspection"},
+    {"millplus_datum_inspection.json", "G622 Corner Outside Measurement",
+     corner_lines, 11006, make_table<millplus_table>, "Workpiece Inspection"},
+    {"millplus_datum_inspection.json", "G623 Corner Inside Measurement",
+     corner_lines, 11006, make_table<millplus_table>, "Workpiece Inspection"},
+    {"millplus_datum_inspection.json", "G628 Circle Measurement Outside",
+     arc, 11007, make_table<millplus_table>, "Workpiece Inspection"},
+    {"millplus_datum_inspection.json", "G629 Circle Measurement Inside",
+     arc, 11007, make_table<millplus_table>, "Workpiece Inspection"},
+    {"roeders_rms6.json", "SPOINT", point, 0, make_table<roeders_table>, "Workpiece Inspection"},
+    {"roeders_rms6.json", "SCDRILL", arc, 11004, make_table<roeders_table>, "Workpiece Inspection"},
+    {"roeders_rms6.json", "SLINE", two_points, 0, make_table<roeders_table>, "Workpiece Inspection"},
+    {"roeders_rms6.json", "SPLANE", three_points, 11012, make_table<roeders_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Width Inside (O9612)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Width Outside (O9612)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Angled Width Outside (O9622)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Angled Width Inside (O9622)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Diameter Inside 4-points (O9614)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Diameter Outside 4-points (O9614)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Diameter Inside 3-points (O9623)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Diameter Outside 3-points (O9623)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Point One Axis (O9611)",
+     point, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Width Inside (O9812)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Width Outside (O9812)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Angled Width Inside (O9822)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Angled Width Outside (O9822)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Diameter Inside 4-points (O9814)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Diameter Outside 4-points (O9814)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Diameter Inside 3-points (O9823)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Diameter Outside 3-points (O9823)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Point One Axis (O9811)",
+     point, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Width Inside (O9612)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Width Outside (O9612)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Angled Width Outside (O9622)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Angled Width Inside (O9622)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Diameter Inside 4-points (O9614)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Diameter Outside 4-points (O9614)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Diameter Inside 3-points (O9623)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Diameter Outside 3-points (O9623)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Point One Axis (O9611)",
+     point, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Width Inside (O9812)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Width Outside (O9812)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Angled Width Inside (O9822)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Angled Width Outside (O9822)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Diameter Inside 4-points (O9814)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Diameter Outside 4-points (O9814)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Diameter Inside 3-points (O9823)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Diameter Outside 3-points (O9823)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Point One Axis (O9811)",
+     point, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Width Inside (O9612)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Width Outside (O9612)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Outside (O9622)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Inside (O9622)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 4-points (O9614)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 4-points (O9614)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 3-points (O9623)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 3-points (O9623)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Point One Axis (O9611)",
+     point, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Width Inside (O9812)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Width Outside (O9812)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "C Find Width Outside (O9850)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "C Find Width Inside (O9850)",
+     two_lines, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Inside (O9822)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Angled Width Outside (O9822)",
+     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 4-points (O9814)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 4-points (O9814)",
+     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Inside 3-points (O9823)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Diameter Outside 3-points (O9823)",
+     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Point One Axis (O9811)",
+     point, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
 };
 
-// Under the sanitizers the first entry of each machine (their host runs cost ten times as much).
-#ifdef TORVANE_ADDRESS_SANITIZER
-constexpr bool one_per_machine = true;
-#else
-constexpr bool one_per_machine = false;
-#endif
+// The entry as the menu shows it, with its submenu when it names one.
+std::string entry_name(const menu_entry& e)
+{
+    return e.submenu ? std::string(e.submenu) + " > " + e.cycle : std::string(e.cycle);
+}
 
+// The machines of the menu entries, in the order of their first entry.
+std::vector<std::string> menu_machines()
+{
+    std::vector<std::string> machines;
+    for (const menu_entry& e : menu_entries)
+        if (std::find(machines.begin(), machines.end(), e.example) == machines.end())
+            machines.push_back(e.example);
+    return machines;
+}
+
+// Each machine's entries are made on one scratch copy, one run each, and their new operations
+// gathered into one document posted once: each after a tool change of its own, so that its NC in
+// each frame is its own block.
 TEST_F(FrameOffsetSweep, EveryPositionOfANewOperationFromTheCycleMenuMovesWithTheOffsets)
 {
     const std::vector<frame_posts::frame> frames = offset_frames();
     sweep_counts counts;
     int swept = 0;
-    std::map<std::string, std::pair<int, int>> by_example;  // entries and positions checked
-    for (std::size_t i = 0; i < menu_entries.size(); ++i) {
-        const menu_entry& e = menu_entries[i];
-        if (one_per_machine && by_example.count(e.example))
-            continue;
-        SCOPED_TRACE(std::string(e.example) + ", " + e.cycle);
-        const std::filesystem::path at = folder / ("entry" + std::to_string(i));
+    const std::vector<std::string> machines = menu_machines();
+    for (std::size_t m = 0; m < machines.size(); ++m) {
+        const std::string& example = machines[m];
+        SCOPED_TRACE(example);
+        const std::filesystem::path at = folder / ("machine" + std::to_string(m));
         std::filesystem::create_directories(at);
-        Json::Value document = document_edits::scratch_example(e.example, at);
-        document.removeMember("script");
-        new_operations::add_features(document);
-        Json::Value steps = new_operations::picked(e.cycle, e.pick.menu, e.pick.entities);
-        if (e.clearance_row != 0) {
-            steps.append(script_steps::on_control("click", e.clearance_row));
-            steps.append(script_steps::on_control("type", e.clearance_row, "20"));
+        Json::Value base = document_edits::scratch_example(example, at);
+        base.removeMember("script");
+        new_operations::add_features(base);
+        Json::Value document = base;
+        std::vector<const menu_entry*> made;
+        std::vector<int> operations;
+        for (const menu_entry& e : menu_entries) {
+            if (e.example != example)
+                continue;
+            Json::Value steps = new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
+            if (e.clearance_row != 0) {
+                steps.append(script_steps::on_control("click", e.clearance_row));
+                steps.append(script_steps::on_control("type", e.clearance_row, "20"));
+            }
+            steps.append(script_steps::on_control("click", 4));
+            const host_run::host_output ran = window_run::run(at, example, base, steps, "m_main", at / "shared");
+            if (ran.exit_code != 0 || !ran.err.empty()) {
+                ADD_FAILURE() << entry_name(e) << ": not saved: " << ran.err;
+                continue;
+            }
+            const Json::Value saved = host_run::read_json(at / "OUT.json");
+            const std::vector<int> added = new_operations::added_operations(base, saved);
+            if (added.size() != 1) {
+                ADD_FAILURE() << entry_name(e) << ": " << added.size() << " new operations saved";
+                continue;
+            }
+            made.push_back(&e);
+            operations.push_back(new_operations::adopt_operation(document, saved, added.front()));
         }
-        steps.append(script_steps::on_control("click", 4));
-        const host_run::host_output ran = window_run::run(at, e.example, document, steps, "m_main", at / "shared");
-        if (ran.exit_code != 0 || !ran.err.empty()) {
-            ADD_FAILURE() << "not saved: " << ran.err;
+        if (operations.empty())
             continue;
-        }
-        // The new operation alone: the stored ones removed.
-        Json::Value saved = host_run::read_json(at / "OUT.json");
-        saved.removeMember("script");
-        for (const auto& [id, text] : stored_operations::texts(document))
-            document_edits::remove_operation(saved, id);
-        ASSERT_EQ(stored_operations::texts(saved).size(), 1u);
-        const frame_posts::framed_output out = frame_posts::post_in_frames(saved, e.example, frames, at, at / "shared");
+        for (const auto& [id, text] : stored_operations::texts(base))
+            document_edits::remove_operation(document, id);
+        const new_operations::posted out =
+            new_operations::one_by_one_in_frames(document, operations, frames, example, at, at / "shared");
         EXPECT_EQ(out.exit_code, 0) << out.err;
-        const int before = counts.positions;
-        expect_offsets(out, e.make, counts);
-        EXPECT_GT(counts.positions, before) << "no position read";
-        ++swept;
-        ++by_example[e.example].first;
-        by_example[e.example].second += counts.positions - before;
+        int positions = 0;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            SCOPED_TRACE(entry_name(*made[i]));
+            frame_posts::framed_output own;
+            for (const std::vector<std::string>& blocks : out.blocks)
+                if (i < blocks.size())
+                    own.blocks.push_back(blocks[i]);
+            const int before = counts.positions;
+            expect_offsets(own, made[i]->make, counts);
+            EXPECT_GT(counts.positions, before) << entry_name(*made[i]) << ": no position read";
+            positions += counts.positions - before;
+            ++swept;
+        }
+        std::cout << example << ": entries " << made.size() << ", positions " << positions << "\n";
     }
-    for (const auto& [example, checked] : by_example)
-        std::cout << example << ": entries " << checked.first << ", positions " << checked.second << "\n";
-    std::cout << "menu entries " << swept << "; frames "
-              << offsets.size() << ", lines " << counts.lines << ", words " << counts.words << ", positions "
-              << counts.positions << "\n";
+    std::cout << "menu entries " << swept << "; frames " << offsets.size() << ", lines " << counts.lines
+              << ", words " << counts.words << ", positions " << counts.positions << "\n";
     EXPECT_GT(swept, 0);
+}
+
+// The entries of those machines' cycle menus the sweep does not make, each with why.
+struct unswept_entry {
+    const char* example;
+    const char* entry;  // "SUBMENU > ENTRY"
+    const char* reason;
+};
+const std::vector<unswept_entry> unswept_entries = {
+    {"heidenhain_datum.json", "Workpiece Alignment > TCH PROBE 401 ROT OF 2 HOLES", "?"},
+    {"heidenhain_datum.json", "Workpiece Alignment > TCH PROBE 402 ROT OF 2 STUDS", "?"},
+    {"heidenhain_datum.json", "Workpiece Alignment > TCH PROBE 403 ROT IN C-AXIS", "?"},
+    {"heidenhain_datum.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION", "?"},
+    {"heidenhain_datum.json", "Workpiece Alignment > TCH PROBE 405 ROT IN C-AXIS", "?"},
+    {"heidenhain_datum.json", "Workpiece Alignment > TCH PROBE 1411 PROBING TWO CIRCLES", "?"},
+    {"heidenhain_datum.json", "Workpiece Datum > TCH PROBE 410 DATUM INSIDE RECTANGLE", "?"},
+    {"heidenhain_datum.json", "Workpiece Datum > TCH PROBE 411 DATUM OUTSIDE RECTANGLE", "?"},
+    {"heidenhain_datum.json", "Workpiece Datum > TCH PROBE 415 DATUM INSIDE CORNER", "?"},
+    {"heidenhain_datum.json", "Workpiece Datum > TCH PROBE 416 DATUM CIRCLE CENTER", "?"},
+    {"heidenhain_datum.json", "Workpiece Datum > TCH PROBE 418 DATUM FROM 4 HOLES", "?"},
+    {"heidenhain_datum.json", "Workpiece Inspection > TCH PROBE 423 MEAS. RECTAN. INSIDE", "?"},
+    {"heidenhain_datum.json", "Workpiece Inspection > TCH PROBE 424 MEAS. RECTAN. OUTSIDE", "?"},
+    {"heidenhain_datum.json", "Workpiece Inspection > TCH PROBE 430 MEAS. BOLT HOLE CIRCLE", "?"},
+    {"heidenhain_datum.json", "Workpiece Inspection > TCH PROBE 444 MEASURE 3D POINT", "?"},
+    {"okuma_osp.json", "Workpiece Datum > Rectangle Inside", "?"},
+    {"okuma_osp.json", "Workpiece Datum > Rectangle Outside", "?"},
+    {"okuma_osp.json", "Workpiece Inspection > Rectangle Inside", "?"},
+    {"okuma_osp.json", "Workpiece Inspection > Rectangle Outside", "?"},
+    {"kinetic_control_web_point.json", "Workpiece Datum > Rectangle Inside", "?"},
+    {"kinetic_control_web_point.json", "Workpiece Datum > Rectangle Outside", "?"},
+    {"kinetic_control_web_point.json", "Workpiece Inspection > Rectangle Inside", "?"},
+    {"kinetic_control_web_point.json", "Workpiece Inspection > Rectangle Outside", "?"},
+    {"probing_mill.json", "Workpiece Alignment > 4th axis X measurement (O9818)", "?"},
+    {"probing_mill.json", "Workpiece Alignment > 4th axis Y measurement (O9818)", "?"},
+    {"probing_mill.json", "Workpiece Datum > Rectangle Inside (O9812)", "?"},
+    {"probing_mill.json", "Workpiece Datum > Rectangle Outside (O9812)", "?"},
+    {"probing_mill.json", "Workpiece Datum > Rectangle 5 Point Inside (O9817)", "?"},
+    {"probing_mill.json", "Workpiece Datum > Rectangle 5 Point Outside (O9817)", "?"},
+    {"probing_mill.json", "Workpiece Datum > Point At Angle (O9821)", "?"},
+    {"probing_mill.json", "Workpiece Inspection > 4th axis X measurement (O9818)", "?"},
+    {"probing_mill.json", "Workpiece Inspection > 4th axis Y measurement (O9818)", "?"},
+    {"probing_mill.json", "Workpiece Inspection > Rectangle Inside (O9812)", "?"},
+    {"probing_mill.json", "Workpiece Inspection > Rectangle Outside (O9812)", "?"},
+    {"probing_mill.json", "Workpiece Inspection > Rectangle 5 Point Inside (O9817)", "?"},
+    {"probing_mill.json", "Workpiece Inspection > Rectangle 5 Point Outside (O9817)", "?"},
+    {"probing_mill.json", "Workpiece Inspection > Point At Angle (O9821)", "?"},
+    {"probing_mill.json", "Workpiece Inspection > PCD Bore (O9819)", "?"},
+    {"probing_mill.json", "Workpiece Inspection > PCD Boss (O9819)", "?"},
+    {"probing_mill.json", "Probe Detection > Contour (O9810)", "?"},
+    {"probing_mill.json", "Probe Detection > Width Inside (O9810)", "?"},
+    {"probing_mill.json", "Probe Detection > Width Outside (O9810)", "?"},
+    {"probing_mill.json", "Probe Detection > Angled Width Inside (O9810)", "?"},
+    {"probing_mill.json", "Probe Detection > Angled Width Outside (O9810)", "?"},
+    {"probing_mill.json", "Probe Detection > Diameter Inside 4-Points (O9810)", "?"},
+    {"probing_mill.json", "Probe Detection > Diameter Outside 4-Points (O9810)", "?"},
+    {"probing_mill.json", "Probe Detection > Diameter Inside 3-Points (O9810)", "?"},
+    {"probing_mill.json", "Probe Detection > Diameter Outside 3-Points (O9810)", "?"},
+    {"probing_mill.json", "Probe Detection > Point One Axis (O9810)", "?"},
+    {"probing_mill.json", "Probe Detection > Point At Angle (O9810)", "?"},
+    {"siemens_hole.json", "Workpiece Datum > Rectangular pocket", "?"},
+    {"siemens_hole.json", "Workpiece Datum > Rectangular spigot", "?"},
+    {"siemens_hole.json", "Workpiece Datum > Circular spigot", "?"},
+    {"siemens_hole.json", "Workpiece Datum > Circular segment spigot", "?"},
+    {"siemens_hole.json", "Workpiece Inspection > Rectangular pocket", "?"},
+    {"siemens_hole.json", "Workpiece Inspection > Rectangular spigot", "?"},
+    {"siemens_hole.json", "Workpiece Inspection > Circular spigot", "?"},
+    {"siemens_hole.json", "Workpiece Inspection > Circular segment spigot", "?"},
+    {"siemens_hole.json", "Probe Detection > Contour", "?"},
+    {"siemens_hole.json", "Probe Detection > Circular spigot", "?"},
+    {"siemens_hole.json", "Probe Detection > Circular segment spigot", "?"},
+    {"dmg_mori_fanuc.json", "Workpiece Datum > Rectangle Inside", "?"},
+    {"dmg_mori_fanuc.json", "Workpiece Datum > Rectangle Outside", "?"},
+    {"dmg_mori_fanuc.json", "Workpiece Inspection > Rectangle Inside", "?"},
+    {"dmg_mori_fanuc.json", "Workpiece Inspection > Rectangle Outside", "?"},
+    {"millplus_datum_inspection.json", "Workpiece Alignment > G631 Obliqueness Measurement", "?"},
+    {"millplus_datum_inspection.json", "Workpiece Alignment > G633 Angle Measurement Two Holes", "?"},
+    {"millplus_datum_inspection.json", "Workpiece Datum > G626 Outside Rectangle", "?"},
+    {"millplus_datum_inspection.json", "Workpiece Datum > G627 Inside Rectangle", "?"},
+    {"millplus_datum_inspection.json", "Workpiece Datum > G634 Measurement Center 4 Holes", "?"},
+    {"millplus_datum_inspection.json", "Workpiece Inspection > G626 Outside Rectangle", "?"},
+    {"millplus_datum_inspection.json", "Workpiece Inspection > G627 Inside Rectangle", "?"},
+    {"millplus_datum_inspection.json", "Workpiece Inspection > G633 Angle Measurement Two Holes", "?"},
+    {"millplus_datum_inspection.json", "Workpiece Inspection > G634 Measurement Center 4 Holes", "?"},
+    {"roeders_rms6.json", "Workpiece Alignment > SCTDRILLS", "?"},
+    {"roeders_rms6.json", "Workpiece Datum > SCINSIDE", "?"},
+    {"roeders_rms6.json", "Workpiece Datum > SRAWBLOCK", "?"},
+    {"roeders_rms6.json", "Workpiece Datum > SPIN", "?"},
+    {"roeders_rms6.json", "Workpiece Inspection > SRAWBLOCK", "?"},
+    {"roeders_rms6.json", "Workpiece Inspection > SCTDRILLS", "?"},
+    {"roeders_rms6.json", "Workpiece Inspection > SPIN", "?"},
+    {"roeders_rms6.json", "Workpiece Inspection > SCINSIDE", "?"},
+    {"roeders_rms6.json", "Workpiece Inspection > POINT3D", "?"},
+    {"xml_configuration.json", "Workpiece Alignment > TCH PROBE 401 ROT OF 2 HOLES", "?"},
+    {"xml_configuration.json", "Workpiece Alignment > TCH PROBE 402 ROT OF 2 STUDS", "?"},
+    {"xml_configuration.json", "Workpiece Alignment > TCH PROBE 403 ROT IN C-AXIS", "?"},
+    {"xml_configuration.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION", "?"},
+    {"xml_configuration.json", "Workpiece Alignment > TCH PROBE 405 ROT IN C-AXIS", "?"},
+    {"xml_configuration.json", "Workpiece Alignment > TCH PROBE 1411 PROBING TWO CIRCLES", "?"},
+    {"xml_configuration.json", "Workpiece Datum > TCH PROBE 410 DATUM INSIDE RECTANGLE", "?"},
+    {"xml_configuration.json", "Workpiece Datum > TCH PROBE 411 DATUM OUTSIDE RECTANGLE", "?"},
+    {"xml_configuration.json", "Workpiece Datum > TCH PROBE 415 DATUM INSIDE CORNER", "?"},
+    {"xml_configuration.json", "Workpiece Datum > TCH PROBE 416 DATUM CIRCLE CENTER", "?"},
+    {"xml_configuration.json", "Workpiece Datum > TCH PROBE 418 DATUM FROM 4 HOLES", "?"},
+    {"xml_configuration.json", "Workpiece Inspection > TCH PROBE 423 MEAS. RECTAN. INSIDE", "?"},
+    {"xml_configuration.json", "Workpiece Inspection > TCH PROBE 424 MEAS. RECTAN. OUTSIDE", "?"},
+    {"xml_configuration.json", "Workpiece Inspection > TCH PROBE 430 MEAS. BOLT HOLE CIRCLE", "?"},
+    {"xml_configuration.json", "Workpiece Inspection > TCH PROBE 444 MEASURE 3D POINT", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Alignment > TCH PROBE 401 ROT OF 2 HOLES", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Alignment > TCH PROBE 402 ROT OF 2 STUDS", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Alignment > TCH PROBE 403 ROT IN C-AXIS", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Alignment > TCH PROBE 405 ROT IN C-AXIS", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Alignment > TCH PROBE 1411 PROBING TWO CIRCLES", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Datum > TCH PROBE 410 DATUM INSIDE RECTANGLE", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Datum > TCH PROBE 411 DATUM OUTSIDE RECTANGLE", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Datum > TCH PROBE 415 DATUM INSIDE CORNER", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Datum > TCH PROBE 416 DATUM CIRCLE CENTER", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Datum > TCH PROBE 418 DATUM FROM 4 HOLES", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Inspection > TCH PROBE 423 MEAS. RECTAN. INSIDE", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Inspection > TCH PROBE 424 MEAS. RECTAN. OUTSIDE", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Inspection > TCH PROBE 430 MEAS. BOLT HOLE CIRCLE", "?"},
+    {"dmg_mori_heidenhain.json", "Workpiece Inspection > TCH PROBE 444 MEASURE 3D POINT", "?"},
+    {"dmg_mori_heidenhain.json", "Kinematic Calibration > CYCL DEF 393 TPC MEASURE CENTER OF ROTATION", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Alignment > C-Axis Measurement (O9618)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Alignment > C-Axis Measurement (O9818)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Datum > Rectangle Inside (O9612)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Datum > Rectangle Outside (O9612)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Datum > Point At Angle (O9621)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Datum > Rectangle Inside (O9812)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Datum > Rectangle Outside (O9812)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Datum > Point At Angle (O9821)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Inspection > Rectangle Inside (O9612)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Inspection > Rectangle Outside (O9612)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Inspection > Point At Angle (O9621)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Inspection > Rectangle Inside (O9812)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Inspection > Rectangle Outside (O9812)", "?"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Inspection > Point At Angle (O9821)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Alignment > C-Axis Measurement (O9618)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Alignment > C-Axis Measurement (O9818)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Datum > Rectangle Inside (O9612)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Datum > Rectangle Outside (O9612)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Datum > Point At Angle (O9621)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Datum > Rectangle Inside (O9812)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Datum > Rectangle Outside (O9812)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Datum > Point At Angle (O9821)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Inspection > Rectangle Inside (O9612)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Inspection > Rectangle Outside (O9612)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Inspection > Point At Angle (O9621)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Inspection > Rectangle Inside (O9812)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Inspection > Rectangle Outside (O9812)", "?"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Inspection > Point At Angle (O9821)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Alignment > C-Axis Measurement (O9618)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Alignment > C-Axis Measurement (O9818)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Datum > Rectangle Inside (O9612)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Datum > Rectangle Outside (O9612)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Datum > Point At Angle (O9621)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Datum > Rectangle Inside (O9812)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Datum > Rectangle Outside (O9812)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Datum > Point At Angle (O9821)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Inspection > Rectangle Inside (O9612)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Inspection > Rectangle Outside (O9612)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Inspection > Point At Angle (O9621)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Inspection > Rectangle Inside (O9812)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Inspection > Rectangle Outside (O9812)", "?"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Inspection > Point At Angle (O9821)", "?"},
+};
+
+// Each machine's cycle menu, read through torvane-host run as a user reads it: every entry is
+// swept or listed above, so that a new entry cannot pass unswept.
+TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
+{
+    const std::vector<std::string> machines = menu_machines();
+    std::size_t read = 0;
+    for (std::size_t m = 0; m < machines.size(); ++m) {
+        const std::string& example = machines[m];
+        SCOPED_TRACE(example);
+        const std::filesystem::path at = folder / ("menu" + std::to_string(m));
+        std::filesystem::create_directories(at);
+        Json::Value document = document_edits::scratch_example(example, at);
+        document.removeMember("script");
+        const std::vector<std::string> menu = new_operations::cycle_menu(at, example, document, at / "shared");
+        read += menu.size();
+        const auto listed = [&](const std::string& entry) {
+            return std::find(menu.begin(), menu.end(), entry) != menu.end();
+        };
+        std::set<std::string> taken;
+        for (const menu_entry& e : menu_entries) {
+            if (e.example != example)
+                continue;
+            // Without a submenu the menu choice takes the first entry of its text.
+            const auto first = std::find_if(menu.begin(), menu.end(), [&](const std::string& entry) {
+                return entry == e.cycle || entry.ends_with(std::string(" > ") + e.cycle);
+            });
+            const std::string entry = e.submenu ? entry_name(e) : first != menu.end() ? *first : e.cycle;
+            EXPECT_TRUE(listed(entry)) << entry << ": swept, but not in the menu";
+            EXPECT_TRUE(taken.insert(entry).second) << entry << ": swept twice";
+        }
+        for (const unswept_entry& u : unswept_entries) {
+            if (u.example != example)
+                continue;
+            EXPECT_TRUE(listed(u.entry)) << u.entry << ": listed unswept, but not in the menu";
+            EXPECT_TRUE(taken.insert(u.entry).second) << u.entry << ": swept and listed unswept";
+        }
+        for (const std::string& entry : menu)
+            EXPECT_TRUE(taken.contains(entry)) << entry << ": neither swept nor listed unswept";
+    }
+    std::cout << "machines " << machines.size() << ", menu entries " << read << ", unswept "
+              << unswept_entries.size() << "\n";
 }
 
 // The Renishaw mill examples turned a quarter or half turn with the offset (10, 20, 30): each
