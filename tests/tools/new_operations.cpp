@@ -45,13 +45,21 @@ void add_features(Json::Value& document)
             e["start"] = xyz(lines[i][0], lines[i][1], -5);
             e["end"] = xyz(lines[i][2], lines[i][3], -5);
         });
-    add(921, "arc", [&](Json::Value& e) {
-        e["centre"] = xyz(20, 80, -5);
-        e["radius"] = 10.0;
-        e["start_angle"] = 0.0;
-        e["sweep"] = 360.0;
-        e["view"] = 1;
-    });
+    const double rectangle[][4] = {{60, 0, 100, 0}, {100, 0, 100, 30}, {100, 30, 60, 30}, {60, 30, 60, 0}};
+    for (int i = 0; i < 4; ++i)
+        add(931 + i, "line", [&](Json::Value& e) {
+            e["start"] = xyz(rectangle[i][0], rectangle[i][1], -5);
+            e["end"] = xyz(rectangle[i][2], rectangle[i][3], -5);
+        });
+    const double circles[][3] = {{20, 80, 10}, {60, 80, 5}, {100, 80, 5}, {100, 110, 5}};
+    for (int i = 0; i < 4; ++i)
+        add(921 + i, "arc", [&](Json::Value& e) {
+            e["centre"] = xyz(circles[i][0], circles[i][1], -5);
+            e["radius"] = circles[i][2];
+            e["start_angle"] = 0.0;
+            e["sweep"] = 360.0;
+            e["view"] = 1;
+        });
 }
 
 Json::Value picked(const char* cycle, const char* pick, const std::vector<int>& entities, const char* submenu)
@@ -138,7 +146,8 @@ namespace {
 
 int operation_id(const Json::Value& entry)
 {
-    return entry.isMember("record") ? document_edits::field(document_edits::record(entry), 0) : entry.get("id", 0).asInt();
+    return entry.isMember("record") ? document_edits::field(document_edits::record(entry), 0)
+                                    : entry.get("id", 0).asInt();
 }
 
 int next_operation_id(const Json::Value& document)

@@ -11,9 +11,10 @@
 
 namespace new_operations {
 
-// The features the picks take, added to the document: three points at Z-5 (901 to 903, the
-// first two on one Y), two lines along X (911, 912), one along Y from the first's end (913), and
-// a circle (921).
+// The features the picks take, added to the document, all at Z-5: three points (901 to 903, the
+// first two on one Y), two lines along X (911, 912), one along Y from the first's end (913), the
+// four sides of a 40 by 30 rectangle (931 to 934), a circle of radius 10 (921) and three of
+// radius 5 (922 to 924).
 void add_features(Json::Value& document);
 
 // The new cycle from its entry in the cycle menu (in its submenu `submenu` when one is named),
