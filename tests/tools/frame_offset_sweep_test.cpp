@@ -1394,74 +1394,70 @@ std::vector<std::string> menu_machines()
 
 // Each machine's entries are made on one scratch copy, one run each, and their new operations
 // gathered into one document posted once: each after a tool change of its own, so that its NC in
-// each frame is its own block.
-TEST_F(FrameOffsetSweep, EveryPositionOfANewOperationFromTheCycleMenuMovesWithTheOffsets)
+// each frame is its own block. One test per machine, so that the shards share them.
+class CycleMenuSweep : public host_run::folder_test, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CycleMenuSweep, EveryPositionOfANewOperationFromTheCycleMenuMovesWithTheOffsets)
 {
     const std::vector<frame_posts::frame> frames = offset_frames();
     sweep_counts counts;
-    int swept = 0;
-    const std::vector<std::string> machines = menu_machines();
-    for (std::size_t m = 0; m < machines.size(); ++m) {
-        const std::string& example = machines[m];
-        SCOPED_TRACE(example);
-        const std::filesystem::path at = folder / ("machine" + std::to_string(m));
-        std::filesystem::create_directories(at);
-        // The example without its own operations, which the runs would load and save each time.
-        Json::Value base = document_edits::scratch_example(example, at);
-        base.removeMember("script");
-        for (const auto& [id, text] : stored_operations::texts(base))
-            document_edits::remove_operation(base, id);
-        new_operations::add_features(base);
-        Json::Value document = base;
-        std::vector<const menu_entry*> made;
-        std::vector<int> operations;
-        for (const menu_entry& e : menu_entries) {
-            if (e.example != example)
-                continue;
-            Json::Value steps = new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
-            if (e.clearance_row != 0) {
-                steps.append(script_steps::on_control("click", e.clearance_row));
-                steps.append(script_steps::on_control("type", e.clearance_row, "20"));
-            }
-            steps.append(script_steps::on_control("click", 4));
-            const host_run::host_output ran = window_run::run(at, example, base, steps, "m_main", at / "shared");
-            if (ran.exit_code != 0 || !ran.err.empty()) {
-                ADD_FAILURE() << entry_name(e) << ": not saved: " << ran.err;
-                continue;
-            }
-            const Json::Value saved = host_run::read_json(at / "OUT.json");
-            const std::vector<int> added = new_operations::added_operations(base, saved);
-            if (added.size() != 1) {
-                ADD_FAILURE() << entry_name(e) << ": " << added.size() << " new operations saved";
-                continue;
-            }
-            made.push_back(&e);
-            operations.push_back(new_operations::adopt_operation(document, saved, added.front()));
-        }
-        if (operations.empty())
+    const std::string& example = GetParam();
+    const std::filesystem::path at = folder / "machine";
+    std::filesystem::create_directories(at);
+    // The example without its own operations, which the runs would load and save each time.
+    Json::Value base = document_edits::scratch_example(example, at);
+    base.removeMember("script");
+    for (const auto& [id, text] : stored_operations::texts(base))
+        document_edits::remove_operation(base, id);
+    new_operations::add_features(base);
+    Json::Value document = base;
+    std::vector<const menu_entry*> made;
+    std::vector<int> operations;
+    for (const menu_entry& e : menu_entries) {
+        if (e.example != example)
             continue;
-        const new_operations::posted out =
-            new_operations::one_by_one_in_frames(document, operations, frames, example, at, at / "shared");
-        EXPECT_EQ(out.exit_code, 0) << out.err;
-        int positions = 0;
-        for (std::size_t i = 0; i < made.size(); ++i) {
-            SCOPED_TRACE(entry_name(*made[i]));
-            frame_posts::framed_output own;
-            for (const std::vector<std::string>& blocks : out.blocks)
-                if (i < blocks.size())
-                    own.blocks.push_back(blocks[i]);
-            const int before = counts.positions;
-            expect_offsets(own, made[i]->make, counts);
-            EXPECT_GT(counts.positions, before) << entry_name(*made[i]) << ": no position read";
-            positions += counts.positions - before;
-            ++swept;
+        Json::Value steps = new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
+        if (e.clearance_row != 0) {
+            steps.append(script_steps::on_control("click", e.clearance_row));
+            steps.append(script_steps::on_control("type", e.clearance_row, "20"));
         }
-        std::cout << example << ": entries " << made.size() << ", positions " << positions << "\n";
+        steps.append(script_steps::on_control("click", 4));
+        const host_run::host_output ran = window_run::run(at, example, base, steps, "m_main", at / "shared");
+        if (ran.exit_code != 0 || !ran.err.empty()) {
+            ADD_FAILURE() << entry_name(e) << ": not saved: " << ran.err;
+            continue;
+        }
+        const Json::Value saved = host_run::read_json(at / "OUT.json");
+        const std::vector<int> added = new_operations::added_operations(base, saved);
+        if (added.size() != 1) {
+            ADD_FAILURE() << entry_name(e) << ": " << added.size() << " new operations saved";
+            continue;
+        }
+        made.push_back(&e);
+        operations.push_back(new_operations::adopt_operation(document, saved, added.front()));
     }
-    std::cout << "menu entries " << swept << "; frames " << offsets.size() << ", lines " << counts.lines
-              << ", words " << counts.words << ", positions " << counts.positions << "\n";
-    EXPECT_GT(swept, 0);
+    ASSERT_FALSE(operations.empty());
+    const new_operations::posted out =
+        new_operations::one_by_one_in_frames(document, operations, frames, example, at, at / "shared");
+    EXPECT_EQ(out.exit_code, 0) << out.err;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(entry_name(*made[i]));
+        frame_posts::framed_output own;
+        for (const std::vector<std::string>& blocks : out.blocks)
+            if (i < blocks.size())
+                own.blocks.push_back(blocks[i]);
+        const int before = counts.positions;
+        expect_offsets(own, made[i]->make, counts);
+        EXPECT_GT(counts.positions, before) << entry_name(*made[i]) << ": no position read";
+    }
+    std::cout << example << ": menu entries " << made.size() << "; frames " << offsets.size() << ", lines "
+              << counts.lines << ", words " << counts.words << ", positions " << counts.positions << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameOffsetSweep, CycleMenuSweep, ::testing::ValuesIn(menu_machines()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param.substr(0, info.param.find('.'));
+                         });
 
 // The entries of those machines' cycle menus the sweep does not make, each with why.
 struct unswept_entry {
