@@ -1474,23 +1474,17 @@ const std::vector<unswept_entry> unswept_entries = {
     {"siemens_hole.json", "Probe Detection > Contour",
      "\"Select chain\" with one line of the rectangle picked answers \"No selection\": the chain pick is not made"},
     {"millplus_datum_inspection.json", "Workpiece Datum > G627 Inside Rectangle",
-     "with the rectangle's four lines picked its box says \"it has no tool plane: pick its feature or its tool "
-     "plane\""},
+     "with the rectangle's four lines picked, its box still finds \"Clearance height\" -5 not above "
+     "\"Measuring height\" -5 with 20 typed into each row 11004 to 11014: its clearance row is not found"},
     {"millplus_datum_inspection.json", "Workpiece Inspection > G627 Inside Rectangle",
-     "with the rectangle's four lines picked its box says \"it has no tool plane: pick its feature or its tool "
-     "plane\""},
+     "with the rectangle's four lines picked, its box still finds \"Clearance height\" -5 not above "
+     "\"Measuring height\" -5 with 20 typed into each row 11004 to 11014: its clearance row is not found"},
     {"xml_configuration.json", "Workpiece Datum > TCH PROBE 415 DATUM INSIDE CORNER",
      "made with the corner's two lines picked, its box still finds Q260 not above Q261 with 20 typed into each row "
      "11004 to 11016 the panel has: its clearance row is not found"},
     {"dmg_mori_heidenhain.json", "Workpiece Datum > TCH PROBE 415 DATUM INSIDE CORNER",
      "made with the corner's two lines picked, its box still finds Q260 not above Q261 with 20 typed into each row "
      "11004 to 11016 the panel has: its clearance row is not found"},
-    {"renishaw_lathe_fanuc.json", "Workpiece Alignment > C-Axis Measurement (O9818)",
-     "made with two points picked, no row 11004 to 11015 typed 20 makes it save"},
-    {"renishaw_fanuc_lathe.json", "Workpiece Alignment > C-Axis Measurement (O9818)",
-     "made with two points picked, no row 11004 to 11015 typed 20 makes it save"},
-    {"renishaw_lathe_siemens_hmi.json", "Workpiece Alignment > C-Axis Measurement (O9818)",
-     "made with two points picked, no row 11004 to 11015 typed 20 makes it save"},
     {"heidenhain_datum.json", "Workpiece Alignment > TCH PROBE 402 ROT OF 2 STUDS",
      "made with both studs picked, it posts Q315 (the second stud's measuring height) unshifted under a Z offset: a "
      "fault the sweep found, held back until mended"},
@@ -1548,6 +1542,18 @@ const std::vector<unswept_entry> unswept_entries = {
      "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},
     {"dmg_mori_heidenhain.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION",
      "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},
+    {"renishaw_lathe_fanuc.json", "Workpiece Alignment > C-Axis Measurement (O9818)",
+     "made with two points picked and 100 typed into its clearance row 11004 (its box asks for a clearance above "
+     "the X 50 of the points), its G65 P9818 / RSP_9818 call has no row in the lathe word table: held back until the "
+     "table reads it"},
+    {"renishaw_fanuc_lathe.json", "Workpiece Alignment > C-Axis Measurement (O9818)",
+     "made with two points picked and 100 typed into its clearance row 11004 (its box asks for a clearance above "
+     "the X 50 of the points), its G65 P9818 / RSP_9818 call has no row in the lathe word table: held back until the "
+     "table reads it"},
+    {"renishaw_lathe_siemens_hmi.json", "Workpiece Alignment > C-Axis Measurement (O9818)",
+     "made with two points picked and 100 typed into its clearance row 11004 (its box asks for a clearance above "
+     "the X 50 of the points), its G65 P9818 / RSP_9818 call has no row in the lathe word table: held back until the "
+     "table reads it"},
 };
 
 // Each machine's cycle menu, read through torvane-host run as a user reads it: every entry is
