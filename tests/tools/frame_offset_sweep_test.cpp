@@ -5,9 +5,10 @@
 // checked against the frame. A control's words are read from its table of what each word is: a
 // position on X, Y or Z takes the offset on its axis; every other word (a size, an angle, a
 // distance, a number, a direction) posts as at frame 0, and so does every line the table does
-// not read (the host's own moves, the branches, the titles). The same frames take every cycle
-// menu entry of these machines that a pick saves, made as a user makes it. The Renishaw mill
-// examples are turned besides, and the Renishaw lathe examples mirrored.
+// not read (the host's own moves, the branches, the titles). The same frames take every entry of
+// these machines' cycle menus, made as a user makes it, but the few listed with why; the menus
+// are read to show that none is left out. The Renishaw mill examples are turned besides, and the
+// Renishaw lathe examples mirrored.
 #include <gtest/gtest.h>
 
 #include <json/value.h>
@@ -729,8 +730,9 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffset)
 }
 
 // A new operation made from an entry of a bundled machine's cycle menu as a user makes it (the
-// features picked, the clearance height the box names typed as 20, OK), saved, then posted alone
-// at frame 0 and under the offsets: every word its control's table reads moves with the frame.
+// features picked, the clearance height the box names typed as 20, OK), saved, then posted as its
+// own block at frame 0 and under the offsets: every word its control's table reads moves with the
+// frame, and at least one of them is a position.
 // The picks take the features new_operations::add_features adds.
 struct feature_pick {
     const char* menu;
@@ -754,7 +756,8 @@ struct menu_entry {
     const char* submenu = nullptr;
 };
 
-// Every entry of the machines whose controls have a table that saves from these picks.
+// The entries of the machines whose controls have a table; the first of a text, or the one of its
+// submenu.
 const std::vector<menu_entry> menu_entries = {
     {"heidenhain_datum.json", "TCH PROBE 421 MEASURE HOLE", arc, 11007, make_table<heidenhain_table>},
     {"heidenhain_datum.json", "TCH PROBE 425 MEASURE INSIDE WIDTH", two_lines, 11005, make_table<heidenhain_table>},
