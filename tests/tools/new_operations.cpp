@@ -45,12 +45,6 @@ void add_features(Json::Value& document)
             e["start"] = xyz(lines[i][0], lines[i][1], -5);
             e["end"] = xyz(lines[i][2], lines[i][3], -5);
         });
-    const double rectangle[][4] = {{60, 0, 100, 0}, {100, 0, 100, 30}, {100, 30, 60, 30}, {60, 30, 60, 0}};
-    for (int i = 0; i < 4; ++i)
-        add(931 + i, "line", [&](Json::Value& e) {
-            e["start"] = xyz(rectangle[i][0], rectangle[i][1], -5);
-            e["end"] = xyz(rectangle[i][2], rectangle[i][3], -5);
-        });
     const double circles[][3] = {{20, 80, 10}, {60, 80, 5}, {100, 80, 5}, {100, 110, 5}};
     for (int i = 0; i < 4; ++i)
         add(921 + i, "arc", [&](Json::Value& e) {
@@ -59,6 +53,12 @@ void add_features(Json::Value& document)
             e["start_angle"] = 0.0;
             e["sweep"] = 360.0;
             e["view"] = 1;
+        });
+    const double rectangle[][4] = {{60, 0, 100, 0}, {100, 0, 100, 30}, {100, 30, 60, 30}, {60, 30, 60, 0}};
+    for (int i = 0; i < 4; ++i)
+        add(931 + i, "line", [&](Json::Value& e) {
+            e["start"] = xyz(rectangle[i][0], rectangle[i][1], -5);
+            e["end"] = xyz(rectangle[i][2], rectangle[i][3], -5);
         });
 }
 
