@@ -1846,10 +1846,10 @@ const std::vector<menu_entry> menu_entries = {
      apart_points, 11004, make_table<renishaw_lathe_table>, "Workpiece Alignment"},
     {"renishaw_fanuc_lathe.json", "C-Axis Measurement (O9618)",
      apart_points, 11004, make_table<renishaw_lathe_table>, "Workpiece Alignment"},
-    // The Blum, Makino, Marposs and user-defined machines. Not listed: the Makino rectangles, whose
-    // four sides the picks do not give; the Toolpath Cells' custom geometry cycles, whose point
-    // item takes a picked position, not a picked entity, so that the picks save no operation; the
-    // Gauge Cell Cycles' Bore Depth, whose definition writes no position word ("G65 P9811 M1").
+    // The Blum, Makino, Marposs and user-defined machines. Not listed: the Toolpath Cells' custom
+    // geometry cycles, whose point item takes a picked position, not a picked entity, so that the
+    // picks save no operation; the Gauge Cell Cycles' Bore Depth, whose definition writes no
+    // position word ("G65 P9811 M1").
     {"blum_fanuc.json", "Angle measurement in the X/Y plane", two_points, 11008, make_table<blum_table>},
     {"blum_fanuc.json", "Point One Axis", point, 11006, make_table<blum_table>},
     {"blum_fanuc.json", "Corner in 2 axes", corner_lines, 11005, make_table<blum_table>},
@@ -1886,7 +1886,76 @@ const std::vector<menu_entry> menu_entries = {
     {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Z (O9102)", point, 11006, make_table<marposs_table>},
     {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN X (O9102)", point, 11006, make_table<marposs_table>},
     {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Y (O9102)", point, 11006, make_table<marposs_table>},
-    {"shop_control_point.json", "Point Check", point, 0, make_table<custom_cycles_table>},
+    {"shop_control_point.json", "Point Check", point, 0, make_table<custom_cycles_table>},    {"blum_fanuc.json", "Point One Axis",
+     point, 11006, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Corner in 2 axes",
+     corner_lines, 11005, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Corner in 3 axes",
+     corner_lines, 11005, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Width Inside",
+     two_lines, 11006, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Width Outside",
+     two_lines, 11006, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Diameter Inside",
+     arc, 11005, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Diameter Outside",
+     arc, 11005, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Diameter 3-Points Inside",
+     arc, 11008, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Diameter 3-Points Outside",
+     arc, 11008, make_table<blum_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Rectangle Inside",
+     rectangle, 11008, make_table<makino_table>, "Workpiece Datum"},
+    {"makino_bore_web.json", "Rectangle Outside",
+     rectangle, 11007, make_table<makino_table>, "Workpiece Datum"},
+    {"makino_bore_web.json", "Angle measurement in the X/Y plane",
+     two_points, 11008, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Width Inside",
+     two_lines, 11008, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Width Outside",
+     two_lines, 11007, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Rectangle Inside",
+     rectangle, 11008, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Rectangle Outside",
+     rectangle, 11007, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Diameter Inside 4-Points",
+     arc, 11007, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Diameter Outside 4-Points",
+     arc, 11006, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Diameter Inside 3-Points",
+     arc, 11009, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Diameter Outside 3-Points",
+     arc, 11008, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Point One Axis",
+     point, 11006, make_table<makino_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Width Inside (O9612)",
+     two_lines, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Width Outside (O9612)",
+     two_lines, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Z (O9104)",
+     point, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Width Inside (O9812)",
+     two_lines, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Width Outside (O9812)",
+     two_lines, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter X Inside 2-points (O9216)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter Y Inside 2-points (O9217)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter X and Y Inside 4-points (O9216 & O9217)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter X Outside 2-points (O9216)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter Y Outside 2-points (O9217)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter X and Y Outside 4-points (O9216 & O9217)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Z (O9102)",
+     point, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN X (O9102)",
+     point, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Y (O9102)",
+     point, 11006, make_table<marposs_table>, "Workpiece Inspection"},
 };
 
 // The entry as the menu shows it, with its submenu when it names one.
@@ -1930,6 +1999,17 @@ Json::Value with_axis_combination(const Json::Value& picked, const char* pick)
     return steps;
 }
 
+// Whether operation `id` of `document` is the companion record a mill-turn machine saves with each
+// new probing operation: the post makes a companion of its own for each copy of the probing
+// operation, which posts that operation's cycles.
+bool is_companion(const Json::Value& document, int id)
+{
+    for (const Json::Value& entry : document["operations"])
+        if (entry.isMember("record") && document_edits::field(document_edits::record(entry), 0) == id)
+            return document_edits::field<std::int16_t>(document_edits::record(entry), 4) == 19;
+    return false;
+}
+
 // The entries of `machine` made on a scratch copy of `example` (the machine's own example, or one
 // of another machine that offers the same menu), checked in the offsets; `in` the test's folder.
 void sweep_menu(const std::string& machine, const std::string& example, bool axis_combination,
@@ -1965,11 +2045,17 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
             continue;
         }
         const Json::Value saved = host_run::read_json(at / "OUT.json");
-        const std::vector<int> added = new_operations::added_operations(base, saved);
+        std::vector<int> added = new_operations::added_operations(base, saved);
+        if (axis_combination)
+            std::erase_if(added, [&](int id) { return is_companion(saved, id); });
         if (added.size() != 1) {
             ADD_FAILURE() << entry_name(e) << ": " << added.size() << " new operations saved";
             continue;
         }
+        // The planes a run on the mill-turn machine adds (its axis combination's among them), which
+        // its operation names.
+        if (saved.isMember("planes"))
+            document["planes"] = saved["planes"];
         made.push_back(&e);
         operations.push_back(new_operations::adopt_operation(document, saved, added.front()));
     }
