@@ -1846,10 +1846,7 @@ const std::vector<menu_entry> menu_entries = {
      apart_points, 11004, make_table<renishaw_lathe_table>, "Workpiece Alignment"},
     {"renishaw_fanuc_lathe.json", "C-Axis Measurement (O9618)",
      apart_points, 11004, make_table<renishaw_lathe_table>, "Workpiece Alignment"},
-    // The Blum, Makino, Marposs and user-defined machines. Not listed: the Toolpath Cells' custom
-    // geometry cycles, whose point item takes a picked position, not a picked entity, so that the
-    // picks save no operation; the Gauge Cell Cycles' Bore Depth, whose definition writes no
-    // position word ("G65 P9811 M1").
+    // The Blum, Makino, Marposs and user-defined machines.
     {"blum_fanuc.json", "Angle measurement in the X/Y plane", two_points, 11008, make_table<blum_table>},
     {"blum_fanuc.json", "Point One Axis", point, 11006, make_table<blum_table>},
     {"blum_fanuc.json", "Corner in 2 axes", corner_lines, 11005, make_table<blum_table>},
@@ -1886,7 +1883,7 @@ const std::vector<menu_entry> menu_entries = {
     {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Z (O9102)", point, 11006, make_table<marposs_table>},
     {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN X (O9102)", point, 11006, make_table<marposs_table>},
     {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Y (O9102)", point, 11006, make_table<marposs_table>},
-    {"shop_control_point.json", "Point Check", point, 0, make_table<custom_cycles_table>},    {"blum_fanuc.json", "Point One Axis",
+    {"blum_fanuc.json", "Point One Axis",
      point, 11006, make_table<blum_table>, "Workpiece Inspection"},
     {"blum_fanuc.json", "Corner in 2 axes",
      corner_lines, 11005, make_table<blum_table>, "Workpiece Inspection"},
@@ -1956,6 +1953,7 @@ const std::vector<menu_entry> menu_entries = {
      point, 11006, make_table<marposs_table>, "Workpiece Inspection"},
     {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Y (O9102)",
      point, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"shop_control_point.json", "Point Check", point, 0, make_table<custom_cycles_table>},
 };
 
 // The entry as the menu shows it, with its submenu when it names one.
@@ -2182,13 +2180,28 @@ const std::vector<unswept_entry> unswept_entries = {
      "made with two points picked and 100 typed into its clearance row 11004 (its box asks for a clearance above "
      "the X 50 of the points), its G65 P9818 / RSP_9818 call has no row in the lathe word table: held back until the "
      "table reads it"},
+    {"toolpath_cells_toolpath.json", "Workpiece Inspection > Edge Find",
+     "made with its circle and a position picked (its point item takes a position), it posts \"G65 P9830 Z-5. F20. "
+     "M1\" in every frame: the depth Z and the feed F are parameters of the user's own, which a custom geometry cycle "
+     "leaves where they are, so that no word of it is a position"},
+    {"toolpath_cells_toolpath.json", "Workpiece Inspection > Ring Check",
+     "its definition selects no geometry, and made without a pick it is not saved (\"it has no tool plane: pick its "
+     "feature or its tool plane\"); it writes no call of its own, and its depth Z is a parameter of the user's own, "
+     "no position"},
+    {"gauge_cell_cycles_point.json", "Workpiece Inspection > Bore Depth",
+     "made with a point picked and 20 typed into its clearance row 11005, it posts \"G65 P9811 M1\" in every frame: "
+     "its control leaves \"Always output required parameters\" off, so that its parameters write no words"},
 };
 
 // Each machine's cycle menu, read through torvane-host run as a user reads it: every entry is
-// swept or listed above, so that a new entry cannot pass unswept.
+// swept or listed above, so that a new entry cannot pass unswept. A machine none of whose entries
+// is swept is read too.
 TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
 {
-    const std::vector<std::string> machines = menu_machines();
+    std::vector<std::string> machines = menu_machines();
+    for (const unswept_entry& u : unswept_entries)
+        if (std::find(machines.begin(), machines.end(), u.example) == machines.end())
+            machines.push_back(u.example);
     std::size_t read = 0;
     for (std::size_t m = 0; m < machines.size(); ++m) {
         const std::string& example = machines[m];
