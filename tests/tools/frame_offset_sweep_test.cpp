@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -1846,10 +1847,7 @@ const std::vector<menu_entry> menu_entries = {
      apart_points, 11004, make_table<renishaw_lathe_table>, "Workpiece Alignment"},
     {"renishaw_fanuc_lathe.json", "C-Axis Measurement (O9618)",
      apart_points, 11004, make_table<renishaw_lathe_table>, "Workpiece Alignment"},
-    // The Blum, Makino, Marposs and user-defined machines. Not listed: the Makino rectangles, whose
-    // four sides the picks do not give; the Toolpath Cells' custom geometry cycles, whose point
-    // item takes a picked position, not a picked entity, so that the picks save no operation; the
-    // Gauge Cell Cycles' Bore Depth, whose definition writes no position word ("G65 P9811 M1").
+    // The Blum, Makino, Marposs and user-defined machines.
     {"blum_fanuc.json", "Angle measurement in the X/Y plane", two_points, 11008, make_table<blum_table>},
     {"blum_fanuc.json", "Point One Axis", point, 11006, make_table<blum_table>},
     {"blum_fanuc.json", "Corner in 2 axes", corner_lines, 11005, make_table<blum_table>},
@@ -1886,6 +1884,76 @@ const std::vector<menu_entry> menu_entries = {
     {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Z (O9102)", point, 11006, make_table<marposs_table>},
     {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN X (O9102)", point, 11006, make_table<marposs_table>},
     {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Y (O9102)", point, 11006, make_table<marposs_table>},
+    {"blum_fanuc.json", "Point One Axis",
+     point, 11006, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Corner in 2 axes",
+     corner_lines, 11005, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Corner in 3 axes",
+     corner_lines, 11005, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Width Inside",
+     two_lines, 11006, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Width Outside",
+     two_lines, 11006, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Diameter Inside",
+     arc, 11005, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Diameter Outside",
+     arc, 11005, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Diameter 3-Points Inside",
+     arc, 11008, make_table<blum_table>, "Workpiece Inspection"},
+    {"blum_fanuc.json", "Diameter 3-Points Outside",
+     arc, 11008, make_table<blum_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Rectangle Inside",
+     rectangle, 11008, make_table<makino_table>, "Workpiece Datum"},
+    {"makino_bore_web.json", "Rectangle Outside",
+     rectangle, 11007, make_table<makino_table>, "Workpiece Datum"},
+    {"makino_bore_web.json", "Angle measurement in the X/Y plane",
+     two_points, 11008, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Width Inside",
+     two_lines, 11008, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Width Outside",
+     two_lines, 11007, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Rectangle Inside",
+     rectangle, 11008, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Rectangle Outside",
+     rectangle, 11007, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Diameter Inside 4-Points",
+     arc, 11007, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Diameter Outside 4-Points",
+     arc, 11006, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Diameter Inside 3-Points",
+     arc, 11009, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Diameter Outside 3-Points",
+     arc, 11008, make_table<makino_table>, "Workpiece Inspection"},
+    {"makino_bore_web.json", "Point One Axis",
+     point, 11006, make_table<makino_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Width Inside (O9612)",
+     two_lines, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Width Outside (O9612)",
+     two_lines, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Z (O9104)",
+     point, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Width Inside (O9812)",
+     two_lines, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Width Outside (O9812)",
+     two_lines, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter X Inside 2-points (O9216)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter Y Inside 2-points (O9217)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter X and Y Inside 4-points (O9216 & O9217)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter X Outside 2-points (O9216)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter Y Outside 2-points (O9217)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "Diameter X and Y Outside 4-points (O9216 & O9217)",
+     arc, 11005, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Z (O9102)",
+     point, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN X (O9102)",
+     point, 11006, make_table<marposs_table>, "Workpiece Inspection"},
+    {"marposs_fanuc_lathe.json", "SINGLE TOUCH IN Y (O9102)",
+     point, 11006, make_table<marposs_table>, "Workpiece Inspection"},
     {"shop_control_point.json", "Point Check", point, 0, make_table<custom_cycles_table>},
 };
 
@@ -1930,6 +1998,17 @@ Json::Value with_axis_combination(const Json::Value& picked, const char* pick)
     return steps;
 }
 
+// Whether operation `id` of `document` is the companion record a mill-turn machine saves with each
+// new probing operation: the post makes a companion of its own for each copy of the probing
+// operation, which posts that operation's cycles.
+bool is_companion(const Json::Value& document, int id)
+{
+    for (const Json::Value& entry : document["operations"])
+        if (entry.isMember("record") && document_edits::field(document_edits::record(entry), 0) == id)
+            return document_edits::field<std::int16_t>(document_edits::record(entry), 4) == 19;
+    return false;
+}
+
 // The entries of `machine` made on a scratch copy of `example` (the machine's own example, or one
 // of another machine that offers the same menu), checked in the offsets; `in` the test's folder.
 void sweep_menu(const std::string& machine, const std::string& example, bool axis_combination,
@@ -1965,11 +2044,17 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
             continue;
         }
         const Json::Value saved = host_run::read_json(at / "OUT.json");
-        const std::vector<int> added = new_operations::added_operations(base, saved);
+        std::vector<int> added = new_operations::added_operations(base, saved);
+        if (axis_combination)
+            std::erase_if(added, [&](int id) { return is_companion(saved, id); });
         if (added.size() != 1) {
             ADD_FAILURE() << entry_name(e) << ": " << added.size() << " new operations saved";
             continue;
         }
+        // The planes a run on the mill-turn machine adds (its axis combination's among them), which
+        // its operation names.
+        if (saved.isMember("planes"))
+            document["planes"] = saved["planes"];
         made.push_back(&e);
         operations.push_back(new_operations::adopt_operation(document, saved, added.front()));
     }
@@ -2096,13 +2181,28 @@ const std::vector<unswept_entry> unswept_entries = {
      "made with two points picked and 100 typed into its clearance row 11004 (its box asks for a clearance above "
      "the X 50 of the points), its G65 P9818 / RSP_9818 call has no row in the lathe word table: held back until the "
      "table reads it"},
+    {"toolpath_cells_toolpath.json", "Workpiece Inspection > Edge Find",
+     "made with its circle and a position picked (its point item takes a position), it posts \"G65 P9830 Z-5. F20. "
+     "M1\" in every frame: the depth Z and the feed F are parameters of the user's own, which a custom geometry cycle "
+     "leaves where they are, so that no word of it is a position"},
+    {"toolpath_cells_toolpath.json", "Workpiece Inspection > Ring Check",
+     "its definition selects no geometry, and made without a pick it is not saved (\"it has no tool plane: pick its "
+     "feature or its tool plane\"); it writes no call of its own, and its depth Z is a parameter of the user's own, "
+     "no position"},
+    {"gauge_cell_cycles_point.json", "Workpiece Inspection > Bore Depth",
+     "made with a point picked and 20 typed into its clearance row 11005, it posts \"G65 P9811 M1\" in every frame: "
+     "its control leaves \"Always output required parameters\" off, so that its parameters write no words"},
 };
 
 // Each machine's cycle menu, read through torvane-host run as a user reads it: every entry is
-// swept or listed above, so that a new entry cannot pass unswept.
+// swept or listed above, so that a new entry cannot pass unswept. A machine none of whose entries
+// is swept is read too.
 TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
 {
-    const std::vector<std::string> machines = menu_machines();
+    std::vector<std::string> machines = menu_machines();
+    for (const unswept_entry& u : unswept_entries)
+        if (std::find(machines.begin(), machines.end(), u.example) == machines.end())
+            machines.push_back(u.example);
     std::size_t read = 0;
     for (std::size_t m = 0; m < machines.size(); ++m) {
         const std::string& example = machines[m];
