@@ -1208,10 +1208,11 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffsetAndT
 }
 
 // A new operation made from an entry of a bundled machine's cycle menu as a user makes it (the
-// features picked, the clearance height the box names typed as 20, OK), saved, then posted as its
-// own block at frame 0 and under the offsets: every word its control's table reads moves with the
-// frame, and at least one of them is a position.
-// The picks take the features new_operations::add_features adds.
+// features picked or chained, the clearance height the box names typed as 20 and any other row
+// its box asks for, OK), saved, then posted as its own block at frame 0 and under the offsets:
+// every word its control's table reads moves with the frame, and at least one of them is a
+// position. The picks take the features new_operations::add_features adds; the chain is the
+// rectangle's four sides.
 struct feature_pick {
     const char* menu;
     std::vector<int> entities;
@@ -2037,7 +2038,8 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     for (const menu_entry& e : menu_entries) {
         if (e.example != machine)
             continue;
-        Json::Value steps = &e.pick == &chain ? chained(e) : new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
+        Json::Value steps = &e.pick == &chain ? chained(e)
+                                              : new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
         if (axis_combination)
             steps = with_axis_combination(steps, e.pick.menu);
         if (e.clearance_row != 0) {
