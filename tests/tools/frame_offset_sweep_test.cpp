@@ -130,18 +130,19 @@ int letter_axis(char letter)
 
 // The Heidenhain touch-probe cycles' parameters that are positions (the measuring cycles, the
 // datum cycles, the calibrations, the DMG MORI centre of rotation): the first, second and third
-// points (of the 14xx cycles too), the centres, the starting points, the top point in the tool
-// axis, the heights. Every
-// other Q parameter (sizes, angles, the limits of a size, tolerances, datum values, switches)
-// stays; the limits Q288 and Q289 of the coordinate 427 measures lie on its measuring axis Q272
-// (in the other cycles they bound a size).
+// points (of the 14xx cycles too), the centres (the third and fourth of 418 among them), the
+// starting points, the top point in the tool axis, the heights (402's second stud's Q315 among
+// them). Every other Q parameter (sizes, angles, the limits of a size, tolerances, datum values,
+// switches) stays; the limits Q288 and Q289 of the coordinate 427 measures lie on its measuring
+// axis Q272 (in the other cycles they bound a size).
 int heidenhain_axis(int q)
 {
     static const std::map<int, int> positions = {
         {263, 0}, {264, 1}, {265, 0}, {266, 1}, {273, 0}, {274, 1}, {321, 0}, {322, 1}, {268, 0}, {269, 1},
         {270, 0}, {271, 1}, {382, 0}, {383, 1}, {384, 2}, {294, 2}, {260, 2}, {261, 2}, {390, 0}, {391, 1},
-        {392, 2}, {295, 2}, {296, 0}, {297, 1}, {298, 2}, {328, 0}, {329, 1}, {1100, 0}, {1101, 1}, {1102, 2},
-        {1103, 0}, {1104, 1}, {1105, 2}, {1106, 0}, {1107, 1}, {1108, 2}};
+        {392, 2}, {295, 2}, {296, 0}, {297, 1}, {298, 2}, {328, 0}, {329, 1}, {315, 2}, {316, 0}, {317, 1},
+        {318, 0}, {319, 1}, {1100, 0}, {1101, 1}, {1102, 2}, {1103, 0}, {1104, 1}, {1105, 2}, {1106, 0},
+        {1107, 1}, {1108, 2}};
     const auto found = positions.find(q);
     return found == positions.end() ? stays : found->second;
 }
@@ -294,8 +295,9 @@ private:
 };
 
 // Roeders: the probe's own positioning " G0 X10.000 Y65.000 Z23.000" and "G0 Z23.000", the
-// commands' points "-S1=x10.000;y65.000;z-5.000;", nominals "-Y=60.000" and the 3-D point's
-// start "X70.000Y20.000Z0.000"; its direction I J K and distance D stay.
+// commands' points "-S1=x10.000;y65.000;z-5.000;" (the slot's "-S1=x=20.000;y=40.000;z=-5.000;",
+// its x the slot's X1 along either axis), nominals "-Y=60.000" and the 3-D point's start
+// "X70.000Y20.000Z0.000"; its direction I J K and distance D stay.
 class roeders_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -307,6 +309,9 @@ public:
                 continue;
             if (a.size() >= 2 && a[a.size() - 2] == '=' && std::islower(static_cast<unsigned char>(a.back())))
                 w.axis = letter_axis(a.back());  // "-S1=x10.000"
+            else if (a.size() >= 3 && a.back() == '=' && a[a.size() - 3] == '=' &&
+                     std::islower(static_cast<unsigned char>(a[a.size() - 2])))
+                w.axis = letter_axis(a[a.size() - 2]);  // "-S1=x=20.000"
             else if (a.size() == 2 && a[1] == '=')
                 w.axis = letter_axis(a[0]);  // "-Y=60.000"
             else if (a.size() == 1)
@@ -456,11 +461,12 @@ public:
 // Siemens HMI form "RSP_9810(20.,10.,20.,,2000.,)": the horizontal programs (98xx) write the
 // plane's X, Y and Z on their own words; the vertical ones (96xx) the height on X, the opposite of
 // Y on Y and X on Z. By program: the protected moves' three words, the level of a bore, boss or
-// width (Z or, vertical, X), the point's position on its axis; the angles of the three-point
-// touches, of the point at an angle and of the angled width turn with a mirror; the work offset's
-// shift (G10 L2) is a displacement; the feature-to-feature distances (P9834) are displacements;
-// the diameters (D), widths (the other axis word of P9612, P9812, P9618, the D of P9622, P9822)
-// and distances stay.
+// width (Z or, vertical, X), the point's position on its axis, the C-axis touch level (the X of
+// P9818, the plane's X; of P9618, the height); the angles of the three-point touches, of the
+// point at an angle (P9821, P9621, which carry no coordinate) and of the angled width turn with a
+// mirror; the work offset's shift (G10 L2) is a displacement; the feature-to-feature distances
+// (P9834) are displacements; the diameters (D), widths (the other axis word of P9612, P9812,
+// P9618, P9818, the D of P9622, P9822) and distances stay.
 class renishaw_lathe_table : public word_table {
 public:
     bool read(cut_line& line) override
@@ -475,6 +481,7 @@ public:
                 {9811, {{1, 0}, {2, 1}, {3, 2}}}, {9611, {{1, 2}, {2, 1}, {3, 0}}},
                 {9812, {{3, 2}}}, {9612, {{1, 2}}}, {9814, {{2, 2}}}, {9614, {{2, 2}}}, {9822, {{5, 2}}},
                 {9622, {{3, 2}}}, {9823, {{5, 2}}}, {9623, {{5, 2}}}, {9850, {{8, 2}}},
+                {9818, {{1, 0}}}, {9618, {{1, 2}}}, {9821, {}}, {9621, {}},
                 {9832, {}}, {9833, {}}, {9632, {}}, {9633, {}}};
             const int program = std::atoi(line.words[0].number.c_str());
             const auto found = hmi_positions.find(program);
@@ -490,7 +497,8 @@ public:
                     line.words[i].sign = program / 100 == 96 && axis->second == 1 ? -1 : 1;  // vertical: -Y
                 }
                 line.words[i].angle = ((program == 9823 || program == 9623) && place <= 3) ||
-                                      ((program == 9822 || program == 9622) && place == 1);
+                                      ((program == 9822 || program == 9622 || program == 9821 || program == 9621) &&
+                                       place == 1);
             }
             return true;
         }
@@ -514,7 +522,8 @@ public:
             word& w = line.words[i];
             w.angle = ((program == 9823 || program == 9623) && w.address.find_first_of("ABC") == 0 &&
                        w.address.size() == 1) ||
-                      ((program == 9821 || program == 9822 || program == 9622) && w.address == "A");
+                      ((program == 9821 || program == 9621 || program == 9822 || program == 9622) &&
+                       w.address == "A");
             if (program == 9834 && (w.address == "X" || w.address == "Y")) {
                 w.axis = letter_axis(w.address[0]);
                 w.displacement = true;
@@ -525,7 +534,7 @@ public:
         static const std::map<int, std::string> positions = {
             {9810, "XYZ"}, {9610, "XYZ"}, {9814, "Z"}, {9614, "X"}, {9823, "Z"}, {9618, "X"}, {9612, "X"},
             {9812, "Z"},   {9811, "XYZ"}, {9611, "XYZ"}, {9623, "X"}, {9622, "X"}, {9822, "Z"}, {9821, ""},
-            {9834, ""},    {9832, ""},    {9833, ""},   {9632, ""},  {9633, ""}};
+            {9621, ""},    {9818, "X"},   {9834, ""},   {9832, ""},  {9833, ""},  {9632, ""}, {9633, ""}};
         const auto found = positions.find(program);
         if (found == positions.end()) {
             ADD_FAILURE() << "no row for the program " << program;
@@ -1200,10 +1209,11 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffsetAndT
 }
 
 // A new operation made from an entry of a bundled machine's cycle menu as a user makes it (the
-// features picked, the clearance height the box names typed as 20, OK), saved, then posted as its
-// own block at frame 0 and under the offsets: every word its control's table reads moves with the
-// frame, and at least one of them is a position.
-// The picks take the features new_operations::add_features adds.
+// features picked or chained, the clearance height the box names typed as 20 and any other row
+// its box asks for, OK), saved, then posted as its own block at frame 0 and under the offsets:
+// every word its control's table reads moves with the frame, and at least one of them is a
+// position. The picks take the features new_operations::add_features adds; the chain is the
+// rectangle's four sides.
 struct feature_pick {
     const char* menu;
     std::vector<int> entities;
@@ -1214,7 +1224,8 @@ const feature_pick point = {"Select points", {901}}, two_points = {"Select point
                    apart_points = {"Select points", {901, 903}}, rectangle = {"Select lines", {931, 932, 933, 934}},
                    two_arcs = {"Select arcs", {922, 923}}, four_arcs = {"Select arcs", {921, 922, 923, 924}},
                    point_and_arc = {"Select point and arc", {901, 921}},
-                   three_point_pick = {"Select 3 Points", {901, 902, 903}};
+                   three_point_pick = {"Select 3 Points", {901, 902, 903}},
+                   chain = {"Select chain", {931, 932, 933, 934}};
 
 struct menu_entry {
     const char* example;
@@ -1224,6 +1235,8 @@ struct menu_entry {
     table_maker make;
     // The submenu that holds the entry; none: the first entry of its text in the menu.
     const char* submenu = nullptr;
+    // Other rows typed after the clearance, each with its text, where the entry's box asks for them.
+    std::vector<std::pair<int, const char*>> typed = {};
 };
 
 // The entries of the machines whose controls have a table; the first of a text, or the one of its
@@ -1847,6 +1860,64 @@ const std::vector<menu_entry> menu_entries = {
      apart_points, 11004, make_table<renishaw_lathe_table>, "Workpiece Alignment"},
     {"renishaw_fanuc_lathe.json", "C-Axis Measurement (O9618)",
      apart_points, 11004, make_table<renishaw_lathe_table>, "Workpiece Alignment"},
+    {"probing_mill.json", "Contour (O9810)", chain, 11006, make_table<renishaw_table>, "Probe Detection"},
+    {"siemens_hole.json", "Contour", chain, 11006, make_table<siemens_table>, "Probe Detection"},
+    {"heidenhain_datum.json", "TCH PROBE 402 ROT OF 2 STUDS",
+     two_arcs, 11009, make_table<heidenhain_table>, "Workpiece Alignment"},
+    {"heidenhain_datum.json", "TCH PROBE 418 DATUM FROM 4 HOLES",
+     four_arcs, 11009, make_table<heidenhain_table>, "Workpiece Datum"},
+    // Its box asks for a set-up clearance Q320 above 0.
+    {"heidenhain_datum.json", "TCH PROBE 415 DATUM INSIDE CORNER",
+     corner_lines, 11007, make_table<heidenhain_table>, "Workpiece Datum", {{11006, "2"}}},
+    {"xml_configuration.json", "TCH PROBE 402 ROT OF 2 STUDS",
+     two_arcs, 11009, make_table<heidenhain_table>, "Workpiece Alignment"},
+    {"xml_configuration.json", "TCH PROBE 418 DATUM FROM 4 HOLES",
+     four_arcs, 11009, make_table<heidenhain_table>, "Workpiece Datum"},
+    // Its box asks for a set-up clearance Q320 above 0.
+    {"xml_configuration.json", "TCH PROBE 415 DATUM INSIDE CORNER",
+     corner_lines, 11007, make_table<heidenhain_table>, "Workpiece Datum", {{11006, "2"}}},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 402 ROT OF 2 STUDS",
+     two_arcs, 11009, make_table<heidenhain_table>, "Workpiece Alignment"},
+    {"dmg_mori_heidenhain.json", "TCH PROBE 418 DATUM FROM 4 HOLES",
+     four_arcs, 11009, make_table<heidenhain_table>, "Workpiece Datum"},
+    // Its box asks for a set-up clearance Q320 above 0.
+    {"dmg_mori_heidenhain.json", "TCH PROBE 415 DATUM INSIDE CORNER",
+     corner_lines, 11007, make_table<heidenhain_table>, "Workpiece Datum", {{11006, "2"}}},
+    {"roeders_rms6.json", "SCINSIDE", two_lines, 11005, make_table<roeders_table>, "Workpiece Datum"},
+    {"roeders_rms6.json", "SCINSIDE", two_lines, 11005, make_table<roeders_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_fanuc.json", "Point At Angle (O9621)",
+     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Datum"},
+    {"renishaw_fanuc_lathe.json", "Point At Angle (O9621)",
+     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Datum"},
+    {"renishaw_lathe_siemens_hmi.json", "Point At Angle (O9621)",
+     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Datum"},
+    {"renishaw_lathe_siemens_hmi.json", "Point At Angle (O9821)",
+     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Datum"},
+    {"renishaw_lathe_fanuc.json", "Point At Angle (O9621)",
+     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_fanuc_lathe.json", "Point At Angle (O9621)",
+     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Point At Angle (O9621)",
+     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "Point At Angle (O9821)",
+     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
+    {"renishaw_lathe_siemens_hmi.json", "C-Axis Measurement (O9618)",
+     apart_points, 11004, make_table<renishaw_lathe_table>, "Workpiece Alignment"},
+    // Its box asks for a clearance above the points' X 50.
+    {"renishaw_lathe_fanuc.json", "C-Axis Measurement (O9818)",
+     apart_points, 0, make_table<renishaw_lathe_table>, "Workpiece Alignment", {{11004, "100"}}},
+    // Its box asks for a clearance above the points' X 50.
+    {"renishaw_fanuc_lathe.json", "C-Axis Measurement (O9818)",
+     apart_points, 0, make_table<renishaw_lathe_table>, "Workpiece Alignment", {{11004, "100"}}},
+    // Its box asks for a clearance above the points' X 50.
+    {"renishaw_lathe_siemens_hmi.json", "C-Axis Measurement (O9818)",
+     apart_points, 0, make_table<renishaw_lathe_table>, "Workpiece Alignment", {{11004, "100"}}},
+    // Its box asks for a distance to corner above the safety distance.
+    {"millplus_datum_inspection.json", "G627 Inside Rectangle",
+     rectangle, 11007, make_table<millplus_table>, "Workpiece Datum", {{11005, "10"}}},
+    // Its box asks for a distance to corner above the safety distance.
+    {"millplus_datum_inspection.json", "G627 Inside Rectangle",
+     rectangle, 11007, make_table<millplus_table>, "Workpiece Inspection", {{11005, "10"}}},
     // The Blum, Makino, Marposs and user-defined machines.
     {"blum_fanuc.json", "Angle measurement in the X/Y plane", two_points, 11008, make_table<blum_table>},
     {"blum_fanuc.json", "Point One Axis", point, 11006, make_table<blum_table>},
@@ -2009,6 +2080,22 @@ bool is_companion(const Json::Value& document, int id)
     return false;
 }
 
+// The entry's chain pick: "Select chain", which the host's chaining answers with the chain's
+// entities in their order; the chain ends the pick.
+Json::Value chained(const menu_entry& e)
+{
+    Json::Value steps(Json::arrayValue);
+    for (const Json::Value& step : new_operations::picked(e.cycle, e.pick.menu, {}, e.submenu))
+        if (step["kind"] != "pick_key")
+            steps.append(step);
+    Json::Value answer(Json::objectValue);
+    answer["kind"] = "chain";
+    for (const int entity : e.pick.entities)
+        answer["values"].append(entity);
+    steps.append(answer);
+    return steps;
+}
+
 // The entries of `machine` made on a scratch copy of `example` (the machine's own example, or one
 // of another machine that offers the same menu), checked in the offsets; `in` the test's folder.
 void sweep_menu(const std::string& machine, const std::string& example, bool axis_combination,
@@ -2030,12 +2117,17 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     for (const menu_entry& e : menu_entries) {
         if (e.example != machine)
             continue;
-        Json::Value steps = new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
+        Json::Value steps = &e.pick == &chain ? chained(e)
+                                              : new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
         if (axis_combination)
             steps = with_axis_combination(steps, e.pick.menu);
         if (e.clearance_row != 0) {
             steps.append(script_steps::on_control("click", e.clearance_row));
             steps.append(script_steps::on_control("type", e.clearance_row, "20"));
+        }
+        for (const auto& [row, text] : e.typed) {
+            steps.append(script_steps::on_control("click", row));
+            steps.append(script_steps::on_control("type", row, text));
         }
         steps.append(script_steps::on_control("click", 4));
         const host_run::host_output ran = window_run::run(at, example, base, steps, "m_main", at / "shared");
@@ -2093,94 +2185,12 @@ struct unswept_entry {
     const char* reason;
 };
 const std::vector<unswept_entry> unswept_entries = {
-    {"heidenhain_datum.json", "Workpiece Datum > TCH PROBE 415 DATUM INSIDE CORNER",
-     "made with the corner's two lines picked, its box still finds Q260 not above Q261 with 20 typed into each row "
-     "11004 to 11016 the panel has: its clearance row is not found"},
-    {"probing_mill.json", "Probe Detection > Contour (O9810)",
-     "\"Select chain\" with one line of the rectangle picked answers \"No selection\": the chain pick is not made"},
-    {"siemens_hole.json", "Probe Detection > Contour",
-     "\"Select chain\" with one line of the rectangle picked answers \"No selection\": the chain pick is not made"},
-    {"millplus_datum_inspection.json", "Workpiece Datum > G627 Inside Rectangle",
-     "with the rectangle's four lines picked, its box still finds \"Clearance height\" -5 not above "
-     "\"Measuring height\" -5 with 20 typed into each row 11004 to 11014: its clearance row is not found"},
-    {"millplus_datum_inspection.json", "Workpiece Inspection > G627 Inside Rectangle",
-     "with the rectangle's four lines picked, its box still finds \"Clearance height\" -5 not above "
-     "\"Measuring height\" -5 with 20 typed into each row 11004 to 11014: its clearance row is not found"},
-    {"xml_configuration.json", "Workpiece Datum > TCH PROBE 415 DATUM INSIDE CORNER",
-     "made with the corner's two lines picked, its box still finds Q260 not above Q261 with 20 typed into each row "
-     "11004 to 11016 the panel has: its clearance row is not found"},
-    {"dmg_mori_heidenhain.json", "Workpiece Datum > TCH PROBE 415 DATUM INSIDE CORNER",
-     "made with the corner's two lines picked, its box still finds Q260 not above Q261 with 20 typed into each row "
-     "11004 to 11016 the panel has: its clearance row is not found"},
-    {"heidenhain_datum.json", "Workpiece Alignment > TCH PROBE 402 ROT OF 2 STUDS",
-     "made with both studs picked, it posts Q315 (the second stud's measuring height) unshifted under a Z offset: a "
-     "fault the sweep found, held back until mended"},
-    {"heidenhain_datum.json", "Workpiece Datum > TCH PROBE 418 DATUM FROM 4 HOLES",
-     "made with four holes picked, it posts the third and fourth centres Q316 to Q319 shifted, which the Heidenhain "
-     "word table reads as no positions: held back until the table reads them"},
-    {"xml_configuration.json", "Workpiece Alignment > TCH PROBE 402 ROT OF 2 STUDS",
-     "made with both studs picked, it posts Q315 (the second stud's measuring height) unshifted under a Z offset: a "
-     "fault the sweep found, held back until mended"},
-    {"xml_configuration.json", "Workpiece Datum > TCH PROBE 418 DATUM FROM 4 HOLES",
-     "made with four holes picked, it posts the third and fourth centres Q316 to Q319 shifted, which the Heidenhain "
-     "word table reads as no positions: held back until the table reads them"},
-    {"dmg_mori_heidenhain.json", "Workpiece Alignment > TCH PROBE 402 ROT OF 2 STUDS",
-     "made with both studs picked, it posts Q315 (the second stud's measuring height) unshifted under a Z offset: a "
-     "fault the sweep found, held back until mended"},
-    {"dmg_mori_heidenhain.json", "Workpiece Datum > TCH PROBE 418 DATUM FROM 4 HOLES",
-     "made with four holes picked, it posts the third and fourth centres Q316 to Q319 shifted, which the Heidenhain "
-     "word table reads as no positions: held back until the table reads them"},
-    {"roeders_rms6.json", "Workpiece Datum > SCINSIDE",
-     "made with a slot picked, its S1= point posts shifted, which the Roeders word table does not read: held back "
-     "until the table reads it"},
-    {"renishaw_lathe_fanuc.json", "Workpiece Datum > Point At Angle (O9621)",
-     "made with a point picked, its G65 P9621 / RSP_9621 line has no row in the lathe word table: held back until "
-     "the table reads it"},
-    {"renishaw_fanuc_lathe.json", "Workpiece Datum > Point At Angle (O9621)",
-     "made with a point picked, its G65 P9621 / RSP_9621 line has no row in the lathe word table: held back until "
-     "the table reads it"},
-    {"renishaw_lathe_siemens_hmi.json", "Workpiece Datum > Point At Angle (O9621)",
-     "made with a point picked, its G65 P9621 / RSP_9621 line has no row in the lathe word table: held back until "
-     "the table reads it"},
-    {"renishaw_lathe_siemens_hmi.json", "Workpiece Datum > Point At Angle (O9821)",
-     "made with a point picked, its RSP_9821 call has no row in the lathe word table: held back until the table "
-     "reads it"},
-    {"roeders_rms6.json", "Workpiece Inspection > SCINSIDE",
-     "made with a slot picked, its S1= point posts shifted, which the Roeders word table does not read: held back "
-     "until the table reads it"},
-    {"renishaw_lathe_fanuc.json", "Workpiece Inspection > Point At Angle (O9621)",
-     "made with a point picked, its G65 P9621 / RSP_9621 line has no row in the lathe word table: held back until "
-     "the table reads it"},
-    {"renishaw_fanuc_lathe.json", "Workpiece Inspection > Point At Angle (O9621)",
-     "made with a point picked, its G65 P9621 / RSP_9621 line has no row in the lathe word table: held back until "
-     "the table reads it"},
-    {"renishaw_lathe_siemens_hmi.json", "Workpiece Inspection > Point At Angle (O9621)",
-     "made with a point picked, its G65 P9621 / RSP_9621 line has no row in the lathe word table: held back until "
-     "the table reads it"},
-    {"renishaw_lathe_siemens_hmi.json", "Workpiece Inspection > Point At Angle (O9821)",
-     "made with a point picked, its RSP_9821 call has no row in the lathe word table: held back until the table "
-     "reads it"},
-    {"renishaw_lathe_siemens_hmi.json", "Workpiece Alignment > C-Axis Measurement (O9618)",
-     "made with two points picked, its RSP_9618 call has no row in the lathe word table: held back until the table "
-     "reads it"},
     {"heidenhain_datum.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION",
      "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},
     {"xml_configuration.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION",
      "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},
     {"dmg_mori_heidenhain.json", "Workpiece Alignment > TCH PROBE 404 BASIC ROTATION",
      "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},
-    {"renishaw_lathe_fanuc.json", "Workpiece Alignment > C-Axis Measurement (O9818)",
-     "made with two points picked and 100 typed into its clearance row 11004 (its box asks for a clearance above "
-     "the X 50 of the points), its G65 P9818 / RSP_9818 call has no row in the lathe word table: held back until the "
-     "table reads it"},
-    {"renishaw_fanuc_lathe.json", "Workpiece Alignment > C-Axis Measurement (O9818)",
-     "made with two points picked and 100 typed into its clearance row 11004 (its box asks for a clearance above "
-     "the X 50 of the points), its G65 P9818 / RSP_9818 call has no row in the lathe word table: held back until the "
-     "table reads it"},
-    {"renishaw_lathe_siemens_hmi.json", "Workpiece Alignment > C-Axis Measurement (O9818)",
-     "made with two points picked and 100 typed into its clearance row 11004 (its box asks for a clearance above "
-     "the X 50 of the points), its G65 P9818 / RSP_9818 call has no row in the lathe word table: held back until the "
-     "table reads it"},
     {"toolpath_cells_toolpath.json", "Workpiece Inspection > Edge Find",
      "made with its circle and a position picked (its point item takes a position), it posts \"G65 P9830 Z-5. F20. "
      "M1\" in every frame: the depth Z and the feed F are parameters of the user's own, which a custom geometry cycle "
