@@ -2207,6 +2207,18 @@ const std::vector<unswept_entry> unswept_entries = {
 // Each machine's cycle menu, read through torvane-host run as a user reads it: every entry is
 // swept or listed above, so that a new entry cannot pass unswept. A machine none of whose entries
 // is swept is read too.
+// The cycle menu of the bundled example's machine, read on a scratch copy in `at` without its
+// operations.
+std::vector<std::string> machine_menu(const std::string& example, const std::filesystem::path& at)
+{
+    std::filesystem::create_directories(at);
+    Json::Value document = document_edits::scratch_example(example, at);
+    document.removeMember("script");
+    for (const auto& [id, text] : stored_operations::texts(document))
+        document_edits::remove_operation(document, id);
+    return new_operations::cycle_menu(at, example, document, at / "shared");
+}
+
 TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
 {
     std::vector<std::string> machines = menu_machines();
@@ -2217,13 +2229,7 @@ TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
     for (std::size_t m = 0; m < machines.size(); ++m) {
         const std::string& example = machines[m];
         SCOPED_TRACE(example);
-        const std::filesystem::path at = folder / ("menu" + std::to_string(m));
-        std::filesystem::create_directories(at);
-        Json::Value document = document_edits::scratch_example(example, at);
-        document.removeMember("script");
-        for (const auto& [id, text] : stored_operations::texts(document))
-            document_edits::remove_operation(document, id);
-        const std::vector<std::string> menu = new_operations::cycle_menu(at, example, document, at / "shared");
+        const std::vector<std::string> menu = machine_menu(example, folder / ("menu" + std::to_string(m)));
         read += menu.size();
         const auto listed = [&](const std::string& entry) {
             return std::find(menu.begin(), menu.end(), entry) != menu.end();
@@ -2249,6 +2255,9 @@ TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
         for (const std::string& entry : menu)
             EXPECT_TRUE(taken.contains(entry)) << entry << ": neither swept nor listed unswept";
     }
+    // The mill-turn machine, swept with probing_mill.json's entries, offers that menu.
+    EXPECT_EQ(machine_menu("mill_turn_axis_combination.json", folder / "mill_turn"),
+              machine_menu("probing_mill.json", folder / "mill"));
     std::cout << "machines " << machines.size() << ", menu entries " << read << ", unswept "
               << unswept_entries.size() << "\n";
 }
