@@ -2255,9 +2255,12 @@ TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
         for (const std::string& entry : menu)
             EXPECT_TRUE(taken.contains(entry)) << entry << ": neither swept nor listed unswept";
     }
-    // The mill-turn machine, swept with probing_mill.json's entries, offers that menu.
-    EXPECT_EQ(machine_menu("mill_turn_axis_combination.json", folder / "mill_turn"),
-              machine_menu("probing_mill.json", folder / "mill"));
+    // The mill-turn machines offer the mill's menu, whose entries are swept on
+    // mill_turn_axis_combination.json (probing_mill_turn.json's machine lists no axis combination).
+    const std::vector<std::string> mill = machine_menu("probing_mill.json", folder / "mill");
+    for (const char* mill_turn :
+         {"mill_turn_axis_combination.json", "probing_mill_turn.json", "xml_configuration_mill_turn.json"})
+        EXPECT_EQ(machine_menu(mill_turn, folder / mill_turn), mill) << mill_turn;
     std::cout << "machines " << machines.size() << ", menu entries " << read << ", unswept "
               << unswept_entries.size() << "\n";
 }
