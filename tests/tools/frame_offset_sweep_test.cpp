@@ -1308,41 +1308,6 @@ const std::vector<menu_entry> menu_entries = {
     {"roeders_rms6.json", "SLINE", two_points, 0, make_table<roeders_table>},
     {"roeders_rms6.json", "SPLANE", three_points, 11012, make_table<roeders_table>},
     {"roeders_rms6.json", "SCDRILL", arc, 11004, make_table<roeders_table>},
-    {"xml_configuration.json", "TCH PROBE 400 BASIC ROTATION", two_points, 11008, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 1410 PROBING ON EDGE", two_points, 0, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 1420 PROBING IN PLANE", three_points, 0, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 408 SLOT CENTER REF PT ", two_lines, 11006, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 409 SLOT CENTER RIDGE", two_lines, 11006, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 412 DATUM INSIDE CIRCLE", arc, 11007, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 413 DATUM OUTSIDE CIRCLE", arc, 11007, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 414 DATUM OUTSIDE CORNER", corner_lines, 11008, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 417 DATUM IN TS AXIS", point, 11004, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 419 DATUM IN ONE AXIS", point, 11004, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 420 MEASURE ANGLE", two_points, 11008, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 421 MEASURE HOLE", arc, 11007, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 422 MEAS. CIRCLE OUTSIDE", arc, 11007, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 425 MEASURE INSIDE WIDTH", two_lines, 11005, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 426 MEASURE RIDGE WIDTH", two_lines, 11007, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 427 MEASURE COORDINATE", point, 11006, make_table<heidenhain_table>},
-    {"xml_configuration.json", "TCH PROBE 431 MEASURE PLANE", three_points, 11010, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 400 BASIC ROTATION", two_points, 11008, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 1410 PROBING ON EDGE", two_points, 0, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 1420 PROBING IN PLANE", three_points, 0, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 408 SLOT CENTER REF PT ", two_lines, 11006, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 409 SLOT CENTER RIDGE", two_lines, 11006, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 412 DATUM INSIDE CIRCLE", arc, 11007, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 413 DATUM OUTSIDE CIRCLE", arc, 11007, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 414 DATUM OUTSIDE CORNER",
-     corner_lines, 11008, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 417 DATUM IN TS AXIS", point, 11004, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 419 DATUM IN ONE AXIS", point, 11004, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 420 MEASURE ANGLE", two_points, 11008, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 421 MEASURE HOLE", arc, 11007, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 422 MEAS. CIRCLE OUTSIDE", arc, 11007, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 425 MEASURE INSIDE WIDTH", two_lines, 11005, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 426 MEASURE RIDGE WIDTH", two_lines, 11007, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 427 MEASURE COORDINATE", point, 11006, make_table<heidenhain_table>},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 431 MEASURE PLANE", three_points, 11010, make_table<heidenhain_table>},
     {"renishaw_lathe_fanuc.json", "Width Inside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_fanuc.json", "Width Outside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_fanuc.json", "Angled Width Inside (O9622)", two_lines, 11006, make_table<renishaw_lathe_table>},
@@ -1361,24 +1326,6 @@ const std::vector<menu_entry> menu_entries = {
     {"renishaw_lathe_fanuc.json", "Diameter Inside 3-points (O9823)", arc, 11008, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_fanuc.json", "Diameter Outside 3-points (O9823)", arc, 11008, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_fanuc.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Width Inside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Width Outside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Angled Width Inside (O9622)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Angled Width Outside (O9622)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Diameter Inside 4-points (O9614)", arc, 11005, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Diameter Outside 4-points (O9614)", arc, 11005, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Diameter Inside 3-points (O9623)", arc, 11008, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Diameter Outside 3-points (O9623)", arc, 11008, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Point One Axis (O9611)", point, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Width Inside (O9812)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Width Outside (O9812)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Angled Width Inside (O9822)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Angled Width Outside (O9822)", two_lines, 11006, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Diameter Inside 4-points (O9814)", arc, 11005, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Diameter Outside 4-points (O9814)", arc, 11005, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Diameter Inside 3-points (O9823)", arc, 11008, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Diameter Outside 3-points (O9823)", arc, 11008, make_table<renishaw_lathe_table>},
-    {"renishaw_fanuc_lathe.json", "Point One Axis (O9811)", point, 11006, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Width Inside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Width Outside (O9612)", two_lines, 11006, make_table<renishaw_lathe_table>},
     {"renishaw_lathe_siemens_hmi.json", "Angled Width Inside (O9622)",
@@ -1567,42 +1514,6 @@ const std::vector<menu_entry> menu_entries = {
      arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
     {"renishaw_lathe_fanuc.json", "Point One Axis (O9811)",
      point, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Width Inside (O9612)",
-     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Width Outside (O9612)",
-     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Angled Width Outside (O9622)",
-     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Angled Width Inside (O9622)",
-     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Diameter Inside 4-points (O9614)",
-     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Diameter Outside 4-points (O9614)",
-     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Diameter Inside 3-points (O9623)",
-     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Diameter Outside 3-points (O9623)",
-     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Point One Axis (O9611)",
-     point, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Width Inside (O9812)",
-     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Width Outside (O9812)",
-     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Angled Width Inside (O9822)",
-     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Angled Width Outside (O9822)",
-     two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Diameter Inside 4-points (O9814)",
-     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Diameter Outside 4-points (O9814)",
-     arc, 11005, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Diameter Inside 3-points (O9823)",
-     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Diameter Outside 3-points (O9823)",
-     arc, 11008, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Point One Axis (O9811)",
-     point, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
     {"renishaw_lathe_siemens_hmi.json", "Width Inside (O9612)",
      two_lines, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
     {"renishaw_lathe_siemens_hmi.json", "Width Outside (O9612)",
@@ -1751,53 +1662,9 @@ const std::vector<menu_entry> menu_entries = {
     {"roeders_rms6.json", "SRAWBLOCK", rectangle, 11006, make_table<roeders_table>, "Workpiece Inspection"},
     {"roeders_rms6.json", "SCTDRILLS", two_arcs, 0, make_table<roeders_table>, "Workpiece Inspection"},
     {"roeders_rms6.json", "SPIN", two_arcs, 0, make_table<roeders_table>, "Workpiece Inspection"},
-    {"xml_configuration.json", "TCH PROBE 401 ROT OF 2 HOLES",
-     two_arcs, 11005, make_table<heidenhain_table>, "Workpiece Alignment"},
     {"roeders_rms6.json", "POINT3D", two_points, 0, make_table<roeders_table>, "Workpiece Inspection"},
-    {"xml_configuration.json", "TCH PROBE 1411 PROBING TWO CIRCLES",
-     two_arcs, 0, make_table<heidenhain_table>, "Workpiece Alignment"},
-    {"xml_configuration.json", "TCH PROBE 410 DATUM INSIDE RECTANGLE",
-     rectangle, 11006, make_table<heidenhain_table>, "Workpiece Datum"},
-    {"xml_configuration.json", "TCH PROBE 411 DATUM OUTSIDE RECTANGLE",
-     rectangle, 11006, make_table<heidenhain_table>, "Workpiece Datum"},
-    {"xml_configuration.json", "TCH PROBE 405 ROT IN C-AXIS",
-     arc, 11007, make_table<heidenhain_table>, "Workpiece Alignment"},
-    {"xml_configuration.json", "TCH PROBE 403 ROT IN C-AXIS",
-     two_points, 11008, make_table<heidenhain_table>, "Workpiece Alignment"},
-    {"xml_configuration.json", "TCH PROBE 416 DATUM CIRCLE CENTER",
-     four_arcs, 11007, make_table<heidenhain_table>, "Workpiece Datum"},
-    {"xml_configuration.json", "TCH PROBE 423 MEAS. RECTAN. INSIDE",
-     rectangle, 11006, make_table<heidenhain_table>, "Workpiece Inspection"},
-    {"xml_configuration.json", "TCH PROBE 424 MEAS. RECTAN. OUTSIDE",
-     rectangle, 11006, make_table<heidenhain_table>, "Workpiece Inspection"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 401 ROT OF 2 HOLES",
-     two_arcs, 11005, make_table<heidenhain_table>, "Workpiece Alignment"},
-    {"xml_configuration.json", "TCH PROBE 444 MEASURE 3D POINT",
-     two_points, 0, make_table<heidenhain_table>, "Workpiece Inspection"},
-    {"xml_configuration.json", "TCH PROBE 430 MEAS. BOLT HOLE CIRCLE",
-     four_arcs, 11007, make_table<heidenhain_table>, "Workpiece Inspection"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 1411 PROBING TWO CIRCLES",
-     two_arcs, 0, make_table<heidenhain_table>, "Workpiece Alignment"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 405 ROT IN C-AXIS",
-     arc, 11007, make_table<heidenhain_table>, "Workpiece Alignment"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 403 ROT IN C-AXIS",
-     two_points, 11008, make_table<heidenhain_table>, "Workpiece Alignment"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 410 DATUM INSIDE RECTANGLE",
-     rectangle, 11006, make_table<heidenhain_table>, "Workpiece Datum"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 411 DATUM OUTSIDE RECTANGLE",
-     rectangle, 11006, make_table<heidenhain_table>, "Workpiece Datum"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 416 DATUM CIRCLE CENTER",
-     four_arcs, 11007, make_table<heidenhain_table>, "Workpiece Datum"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 423 MEAS. RECTAN. INSIDE",
-     rectangle, 11006, make_table<heidenhain_table>, "Workpiece Inspection"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 424 MEAS. RECTAN. OUTSIDE",
-     rectangle, 11006, make_table<heidenhain_table>, "Workpiece Inspection"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 444 MEASURE 3D POINT",
-     two_points, 0, make_table<heidenhain_table>, "Workpiece Inspection"},
     {"dmg_mori_heidenhain.json", "CYCL DEF 393 TPC MEASURE CENTER OF ROTATION",
      arc, 11005, make_table<heidenhain_table>, "Kinematic Calibration"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 430 MEAS. BOLT HOLE CIRCLE",
-     four_arcs, 11007, make_table<heidenhain_table>, "Workpiece Inspection"},
     {"renishaw_lathe_fanuc.json", "Rectangle Inside (O9612)",
      rectangle, 11006, make_table<renishaw_lathe_table>, "Workpiece Datum"},
     {"renishaw_lathe_fanuc.json", "Rectangle Outside (O9612)",
@@ -1817,26 +1684,6 @@ const std::vector<menu_entry> menu_entries = {
     {"renishaw_lathe_fanuc.json", "Rectangle Outside (O9812)",
      rectangle, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
     {"renishaw_lathe_fanuc.json", "Point At Angle (O9821)",
-     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Rectangle Inside (O9612)",
-     rectangle, 11006, make_table<renishaw_lathe_table>, "Workpiece Datum"},
-    {"renishaw_fanuc_lathe.json", "Rectangle Outside (O9612)",
-     rectangle, 11006, make_table<renishaw_lathe_table>, "Workpiece Datum"},
-    {"renishaw_fanuc_lathe.json", "Rectangle Inside (O9812)",
-     rectangle, 11006, make_table<renishaw_lathe_table>, "Workpiece Datum"},
-    {"renishaw_fanuc_lathe.json", "Rectangle Outside (O9812)",
-     rectangle, 11006, make_table<renishaw_lathe_table>, "Workpiece Datum"},
-    {"renishaw_fanuc_lathe.json", "Point At Angle (O9821)",
-     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Datum"},
-    {"renishaw_fanuc_lathe.json", "Rectangle Inside (O9612)",
-     rectangle, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Rectangle Outside (O9612)",
-     rectangle, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Rectangle Inside (O9812)",
-     rectangle, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Rectangle Outside (O9812)",
-     rectangle, 11006, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Point At Angle (O9821)",
      point, 11007, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
     {"renishaw_lathe_siemens_hmi.json", "Rectangle Inside (O9612)",
      rectangle, 11006, make_table<renishaw_lathe_table>, "Workpiece Datum"},
@@ -1858,8 +1705,6 @@ const std::vector<menu_entry> menu_entries = {
      three_point_pick, 0, make_table<millplus_table>, "Workpiece Alignment"},
     {"renishaw_lathe_fanuc.json", "C-Axis Measurement (O9618)",
      apart_points, 11004, make_table<renishaw_lathe_table>, "Workpiece Alignment"},
-    {"renishaw_fanuc_lathe.json", "C-Axis Measurement (O9618)",
-     apart_points, 11004, make_table<renishaw_lathe_table>, "Workpiece Alignment"},
     {"probing_mill.json", "Contour (O9810)", chain, 11006, make_table<renishaw_table>, "Probe Detection"},
     {"siemens_hole.json", "Contour", chain, 11006, make_table<siemens_table>, "Probe Detection"},
     {"heidenhain_datum.json", "TCH PROBE 402 ROT OF 2 STUDS",
@@ -1869,33 +1714,17 @@ const std::vector<menu_entry> menu_entries = {
     // Its box asks for a set-up clearance Q320 above 0.
     {"heidenhain_datum.json", "TCH PROBE 415 DATUM INSIDE CORNER",
      corner_lines, 11007, make_table<heidenhain_table>, "Workpiece Datum", {{11006, "2"}}},
-    {"xml_configuration.json", "TCH PROBE 402 ROT OF 2 STUDS",
-     two_arcs, 11009, make_table<heidenhain_table>, "Workpiece Alignment"},
-    {"xml_configuration.json", "TCH PROBE 418 DATUM FROM 4 HOLES",
-     four_arcs, 11009, make_table<heidenhain_table>, "Workpiece Datum"},
     // Its box asks for a set-up clearance Q320 above 0.
-    {"xml_configuration.json", "TCH PROBE 415 DATUM INSIDE CORNER",
-     corner_lines, 11007, make_table<heidenhain_table>, "Workpiece Datum", {{11006, "2"}}},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 402 ROT OF 2 STUDS",
-     two_arcs, 11009, make_table<heidenhain_table>, "Workpiece Alignment"},
-    {"dmg_mori_heidenhain.json", "TCH PROBE 418 DATUM FROM 4 HOLES",
-     four_arcs, 11009, make_table<heidenhain_table>, "Workpiece Datum"},
     // Its box asks for a set-up clearance Q320 above 0.
-    {"dmg_mori_heidenhain.json", "TCH PROBE 415 DATUM INSIDE CORNER",
-     corner_lines, 11007, make_table<heidenhain_table>, "Workpiece Datum", {{11006, "2"}}},
     {"roeders_rms6.json", "SCINSIDE", two_lines, 11005, make_table<roeders_table>, "Workpiece Datum"},
     {"roeders_rms6.json", "SCINSIDE", two_lines, 11005, make_table<roeders_table>, "Workpiece Inspection"},
     {"renishaw_lathe_fanuc.json", "Point At Angle (O9621)",
-     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Datum"},
-    {"renishaw_fanuc_lathe.json", "Point At Angle (O9621)",
      point, 11007, make_table<renishaw_lathe_table>, "Workpiece Datum"},
     {"renishaw_lathe_siemens_hmi.json", "Point At Angle (O9621)",
      point, 11007, make_table<renishaw_lathe_table>, "Workpiece Datum"},
     {"renishaw_lathe_siemens_hmi.json", "Point At Angle (O9821)",
      point, 11007, make_table<renishaw_lathe_table>, "Workpiece Datum"},
     {"renishaw_lathe_fanuc.json", "Point At Angle (O9621)",
-     point, 11007, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
-    {"renishaw_fanuc_lathe.json", "Point At Angle (O9621)",
      point, 11007, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
     {"renishaw_lathe_siemens_hmi.json", "Point At Angle (O9621)",
      point, 11007, make_table<renishaw_lathe_table>, "Workpiece Inspection"},
@@ -1907,8 +1736,6 @@ const std::vector<menu_entry> menu_entries = {
     {"renishaw_lathe_fanuc.json", "C-Axis Measurement (O9818)",
      apart_points, 0, make_table<renishaw_lathe_table>, "Workpiece Alignment", {{11004, "100"}}},
     // Its box asks for a clearance above the points' X 50.
-    {"renishaw_fanuc_lathe.json", "C-Axis Measurement (O9818)",
-     apart_points, 0, make_table<renishaw_lathe_table>, "Workpiece Alignment", {{11004, "100"}}},
     // Its box asks for a clearance above the points' X 50.
     {"renishaw_lathe_siemens_hmi.json", "C-Axis Measurement (O9818)",
      apart_points, 0, make_table<renishaw_lathe_table>, "Workpiece Alignment", {{11004, "100"}}},
@@ -2034,13 +1861,33 @@ std::string entry_name(const menu_entry& e)
     return e.submenu ? std::string(e.submenu) + " > " + e.cycle : std::string(e.cycle);
 }
 
-// The machines of the menu entries, in the order of their first entry.
+// Machines that offer another machine's menu, swept with its entries (and their own, if any).
+const std::map<std::string, std::string> shared_menus = {
+    {"xml_configuration.json", "heidenhain_datum.json"},
+    {"dmg_mori_heidenhain.json", "heidenhain_datum.json"},
+    {"renishaw_fanuc_lathe.json", "renishaw_lathe_fanuc.json"}};
+
+// The entries the machine of `example` is swept with.
+std::vector<const menu_entry*> entries_of(const std::string& example)
+{
+    const auto shared = shared_menus.find(example);
+    std::vector<const menu_entry*> entries;
+    for (const menu_entry& e : menu_entries)
+        if (e.example == example || (shared != shared_menus.end() && e.example == shared->second))
+            entries.push_back(&e);
+    return entries;
+}
+
+// The machines of the menu entries, in the order of their first entry, and those sharing a menu.
 std::vector<std::string> menu_machines()
 {
     std::vector<std::string> machines;
     for (const menu_entry& e : menu_entries)
         if (std::find(machines.begin(), machines.end(), e.example) == machines.end())
             machines.push_back(e.example);
+    for (const auto& [machine, menu] : shared_menus)
+        if (std::find(machines.begin(), machines.end(), machine) == machines.end())
+            machines.push_back(machine);
     return machines;
 }
 
@@ -2114,9 +1961,8 @@ void sweep_menu(const std::string& machine, const std::string& example, bool axi
     Json::Value document = base;
     std::vector<const menu_entry*> made;
     std::vector<int> operations;
-    for (const menu_entry& e : menu_entries) {
-        if (e.example != machine)
-            continue;
+    for (const menu_entry* entry : entries_of(machine)) {
+        const menu_entry& e = *entry;
         Json::Value steps = &e.pick == &chain ? chained(e)
                                               : new_operations::picked(e.cycle, e.pick.menu, e.pick.entities, e.submenu);
         if (axis_combination)
@@ -2235,9 +2081,8 @@ TEST_F(FrameOffsetSweep, EveryEntryOfTheSweptMachinesCycleMenusIsSweptOrListed)
             return std::find(menu.begin(), menu.end(), entry) != menu.end();
         };
         std::set<std::string> taken;
-        for (const menu_entry& e : menu_entries) {
-            if (e.example != example)
-                continue;
+        for (const menu_entry* swept : entries_of(example)) {
+            const menu_entry& e = *swept;
             // Without a submenu the menu choice takes the first entry of its text.
             const auto first = std::find_if(menu.begin(), menu.end(), [&](const std::string& entry) {
                 return entry == e.cycle || entry.ends_with(std::string(" > ") + e.cycle);
