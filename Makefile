@@ -2,7 +2,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize). With clang:
 # `make clang` (everything, in build-clang) and `make fuzz FUZZ_SECONDS=N` (the fuzz targets
 # with libFuzzer and both sanitizers, in build-fuzz, each run for N seconds). `make ci-time`
-# times a cold .ci/run in a clean clone on two pinned cores.
+# times a cold .ci/run in a clean clone on two pinned cores. `make test-clocks` runs the suite under
+# four faked clocks.
 JOBS  ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
 BUILD ?= build-sanitize
@@ -16,7 +17,7 @@ CMAKE_OPTIONS = -DTORVANE_SANITIZE=OFF
 TEST_ENV =
 endif
 
-.PHONY: demo test bench build build-demo configure deps clean clang fuzz ci-time
+.PHONY: demo test test-clocks bench build build-demo configure deps clean clang fuzz ci-time
 FUZZ_SECONDS ?= 60
 
 deps:
@@ -39,6 +40,10 @@ demo: build-demo
 # folder CMakeLists.txt gives every test (tools/temp-check.sh).
 test: build
 	@cd $(BUILD) && $(TEST_ENV) bash $(CURDIR)/tools/temp-check.sh test-temp ctest --output-on-failure -j $(JOBS)
+
+# The suite once under each faked clock (tools/clock-check.sh; CLOCKS='...' '...' overrides the four).
+test-clocks: build
+	@JOBS=$(JOBS) bash tools/clock-check.sh $(BUILD) $(CLOCKS)
 
 clang:
 	@bash tools/setup-deps.sh clang

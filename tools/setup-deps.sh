@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing; with the argument
 # "clang" also clang 14 and its runtime libraries (sanitizers, libFuzzer) for make clang and
-# make fuzz.
+# make fuzz; with "faketime" also libfaketime for make test-clocks.
 set -euo pipefail
 
 required=(cmake ninja-build g++ libjsoncpp-dev libpugixml-dev zlib1g-dev libminizip-dev
@@ -10,6 +10,8 @@ required=(cmake ninja-build g++ libjsoncpp-dev libpugixml-dev zlib1g-dev libmini
 optional=(ccache)
 if [ "${1:-}" = clang ]; then
   required+=(clang libclang-rt-14-dev)
+elif [ "${1:-}" = faketime ]; then
+  required+=(faketime)
 fi
 
 missing=()

@@ -98,8 +98,9 @@ TEST_F(TranslatorTest, LoadReadsOnlyStringMembersAsUtf8AndClearsWhatWasLoadedBef
     EXPECT_TRUE(t.missing_keys.empty());
     EXPECT_EQ(t.custom_tables_by_language.size(), 1u);
     EXPECT_EQ(t.builtin_table.size(), 1u);
-    const auto expected_time =
-        std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(base_time + std::chrono::seconds(100)));
+    // The file's time as the system reads it back (a faked clock shifts what it reads, not what was set).
+    const auto expected_time = std::chrono::floor<std::chrono::seconds>(
+        std::chrono::file_clock::to_sys(std::filesystem::last_write_time(language_file(install_folder(), "ja"))));
     EXPECT_EQ(t.file_time, expected_time.time_since_epoch().count());
     EXPECT_TRUE(win32::message_boxes().empty());
 }

@@ -41,7 +41,7 @@ protected:
         fs::remove(log);
         const host_run::host_output ran = host_run::run_alone(
             "cd '" + (root / "examples").string() + "' && ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" " +
-                "LD_PRELOAD='" + torvane_test::bin_dir() + "/libtorvane_sync_log.so' TORVANE_SYNC_LOG='" +
+                "LD_PRELOAD=\"" + torvane_test::bin_dir() + "/libtorvane_sync_log.so${LD_PRELOAD:+:$LD_PRELOAD}\" TORVANE_SYNC_LOG='" +
                 log.string() + "' TORVANE_SHARED_DIRECTORY='" + (root / "shared").string() + "' '" +
                 torvane_test::bin_dir() + "/torvane-host' " + arguments,
             root);
@@ -65,19 +65,24 @@ protected:
     fs::path root;
 };
 
-// The day's backup of a post, as the add-in names it.
-std::string dated(const char* format)
+// The day's backup of a post as the add-in names it, by the local date of the same clock the
+// host reads.
+std::string dated_backup()
 {
     const std::time_t now = std::time(nullptr);
     char text[64];
-    std::strftime(text, sizeof text, format, std::localtime(&now));
+    std::strftime(text, sizeof text, "Heidenhain TNC640 XML_backup_%d_%m_%Y.txt", std::localtime(&now));
     return text;
 }
 
 TEST_F(DiskSyncWrites, OnlyAUsersFilesAreForcedToTheDisk)
 {
     const std::string copy = "examples/posts/heidenhain_test_copy_1_rotation.json";
-    const std::string backups = "shared/backups/Heidenhain TNC640 XML/" + dated("%Y") + "/";
+    // The backup folder's name is fixed; the dated backup's is the day the host wrote it.
+    const std::string backups = "shared/backups/Heidenhain TNC640 XML/2026/";
+    const std::string xml = "run xml_configuration.json m_main_xml_configuration --save '" + (root / "xml.json").string() + "'";
+    const synced_names xml_forced = {"./", "xml.json", "examples/posts/", "examples/posts/Heidenhain TNC640 XML.pst",
+                                     backups, backups + "Heidenhain TNC640 XML_original.txt"};
     const struct {
         std::string arguments;
         synced_names forced;
@@ -88,13 +93,17 @@ TEST_F(DiskSyncWrites, OnlyAUsersFilesAreForcedToTheDisk)
         {"post probing_mill_turn.json", {}},
         {"run heidenhain_probing_settings.json m_open_probing_settings --save '" + (root / "saved.json").string() + "'",
          {"./", "saved.json", "shared/", "shared/preferences.json"}},
-        {"run xml_configuration.json m_main_xml_configuration --save '" + (root / "xml.json").string() + "'",
-         {"./", "xml.json", "examples/posts/", "examples/posts/Heidenhain TNC640 XML.pst", backups,
-          backups + "Heidenhain TNC640 XML_original.txt",
-          backups + "Heidenhain TNC640 XML_backup_" + dated("%d_%m_%Y") + ".txt"}},
     };
     for (const auto& run : runs)
         EXPECT_EQ(synced_by(run.arguments), run.forced) << run.arguments;
+
+    // A run across midnight names the backup by either day.
+    const std::string before = dated_backup();
+    const synced_names synced = synced_by(xml);
+    const std::string after = dated_backup();
+    synced_names forced = xml_forced;
+    forced.insert(backups + (synced.count(backups + after) != 0 ? after : before));
+    EXPECT_EQ(synced, forced) << xml;
 }
 
 }  // namespace disk_sync_writes_test

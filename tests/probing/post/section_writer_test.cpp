@@ -8,6 +8,7 @@
 
 #include <torvane/machine_groups.h>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <set>
@@ -18,6 +19,15 @@
 namespace section_writer_test {
 
 namespace fs = std::filesystem;
+
+// Sets the post's and `file`'s last-write times `after_post` apart around a fixed moment: their
+// order holds on any day, and under a clock that shifts every time read back alike.
+void stamp_after_post(const fs::path& post, const fs::path& file, std::chrono::seconds after_post)
+{
+    const fs::file_time_type moment = std::chrono::file_clock::from_sys(std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::December / 17 / 2026}});
+    fs::last_write_time(post, moment);
+    fs::last_write_time(file, moment + after_post);
+}
 
 const std::wstring not_written = L"The probing section could not be written to the post processor file";
 
@@ -340,14 +350,14 @@ TEST_F(SectionWriter, OneUntouchedCopyAndOneDatedBackupADay)
     settings.post.machine_type = L"first";
     ASSERT_TRUE(settings.write_to_post());
     const std::string after_first = read_file(post);
-    fs::last_write_time(dated("17_12_2026"), fs::last_write_time(post) - std::chrono::seconds(10));
+    stamp_after_post(post, dated("17_12_2026"), -std::chrono::seconds(10));
     settings.post.machine_type = L"second";
     ASSERT_TRUE(settings.write_to_post());
     EXPECT_EQ(read_file(dated("17_12_2026")), after_first);  // the post was newer
     const std::string after_second = read_file(post);
 
     // A backup newer than the post is kept.
-    fs::last_write_time(dated("17_12_2026"), fs::last_write_time(post) + std::chrono::seconds(10));
+    stamp_after_post(post, dated("17_12_2026"), std::chrono::seconds(10));
     settings.post.machine_type = L"third";
     ASSERT_TRUE(settings.write_to_post());
     EXPECT_EQ(read_file(dated("17_12_2026")), after_first);
@@ -362,6 +372,38 @@ TEST_F(SectionWriter, OneUntouchedCopyAndOneDatedBackupADay)
         ++files;
     EXPECT_EQ(files, 3u);
     EXPECT_NE(after_second, after_first);
+}
+
+// The backup folder keeps its fixed name in every year; only the dated backup takes the day.
+TEST_F(SectionWriter, TheBackupFolderKeepsItsNameInAnyYear)
+{
+    const struct {
+        SYSTEMTIME day;
+        const char* date;
+    } days[] = {
+        {{2027, 1, 5, 1, 0, 0, 30, 0}, "01_01_2027"},
+        {{2028, 2, 2, 29, 12, 0, 0, 0}, "29_02_2028"},
+        {{2030, 12, 2, 31, 23, 59, 50, 0}, "31_12_2030"},
+        {{2038, 1, 2, 19, 3, 14, 8, 0}, "19_01_2038"},
+    };
+    ProbingAppSettings settings = loaded();
+    for (const auto& day : days) {
+        win32::set_local_time(day.day);
+        settings.post.machine_type = std::wstring(day.date, day.date + std::strlen(day.date));
+        ASSERT_TRUE(settings.write_to_post()) << day.date;
+        EXPECT_TRUE(fs::is_regular_file(dated(day.date))) << day.date;
+    }
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(shared_folder() / "backups" / "machine"))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{"2026"});
+    names.clear();
+    for (const auto& entry : fs::directory_iterator(backups()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"machine_backup_01_01_2027.txt", "machine_backup_19_01_2038.txt",
+                                            "machine_backup_29_02_2028.txt", "machine_backup_31_12_2030.txt",
+                                            "machine_original.txt"}));
+    EXPECT_NE(read_file(dated("19_01_2038")).find("<MachineType>31_12_2030</MachineType>"), std::string::npos);
 }
 
 TEST_F(SectionWriter, WithoutASharedDirectoryThePostIsWrittenWithoutBackups)
@@ -787,13 +829,13 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"DatedBackupCannotBeMade",
                      [](W w) {
                          fs::create_directories(w.dated / "inside");
-                         fs::last_write_time(w.dated, fs::last_write_time(w.post) - std::chrono::hours(1));
+                         stamp_after_post(w.post, w.dated, -std::chrono::hours(1));
                      }, true, false},
         // A folder of the dated backup's name, newer than the post, is no backup of it.
         failure_case{"DatedBackupNameIsANewerFolder",
                      [](W w) {
                          fs::create_directories(w.dated / "inside");
-                         fs::last_write_time(w.dated, fs::last_write_time(w.post) + std::chrono::hours(1));
+                         stamp_after_post(w.post, w.dated, std::chrono::hours(1));
                      }, true, false},
         failure_case{"PostCannotBeWritten",
                      [](W) { probing::write_post_file = [](const std::wstring&, const std::string&) { return false; }; },
