@@ -4,9 +4,9 @@
 # - the system temp folder: COMMAND sees a fresh folder of its own as /tmp (a private view,
 #   bound over /tmp in a mount namespace of its own) and as TMPDIR, so that what other
 #   processes make there meanwhile stays aside; every entry in it afterwards is COMMAND's,
-#   whether written through TMPDIR or into /tmp by name. Where no private view can be made
-#   (unshare needs root; a build folder inside /tmp would be hidden by it), COMMAND gets a
-#   fresh folder inside the system temp folder as TMPDIR alone, and what it writes into /tmp
+#   whether written through TMPDIR or into /tmp by name (a build folder inside /tmp stays in
+#   sight, at its place). Where no private view can be made (unshare needs root), COMMAND gets
+#   a fresh folder inside the system temp folder as TMPDIR alone, and what it writes into /tmp
 #   by name is not seen: a line says so;
 # - the user's home: COMMAND gets a fresh, empty folder as HOME (beside TEST_TEMP); every
 #   entry in it afterwards is COMMAND's;
@@ -37,20 +37,32 @@ described() {
 }
 
 test_temp_before=$(names "$test_temp")
-# A build folder inside /tmp would be hidden by the view.
+# A build folder inside /tmp stays in sight: the first folder of its path there is bound into
+# the view at its place (its mount point, left empty there, is no entry of the suite's).
+inside=
 case "$(cd "$test_temp" && pwd -P)/" in
-/tmp/*) viewable=false ;;
-*) viewable=true ;;
+/tmp/*)
+    inside=$(cd "$test_temp" && pwd -P)
+    inside=${inside#/tmp/}
+    inside=${inside%%/*}
+    ;;
 esac
-if $viewable && [ "$(id -u)" = 0 ] && unshare --mount --propagation private true 2>/dev/null; then
+if [ "$(id -u)" = 0 ] && unshare --mount --propagation private true 2>/dev/null; then
     seen_as=/tmp
     chmod --reference=/tmp "$system_temp"
-    HOME=$home TMPDIR=/tmp unshare --mount --propagation private -- \
-        bash -c 'mount --bind "$0" /tmp && exec "$@"' "$system_temp" "$@"
+    HOME=$home TMPDIR=/tmp unshare --mount --propagation private -- bash -c '
+        view=$1 inside=$2
+        shift 2
+        if [ -n "$inside" ]; then
+            mkdir "$view/$inside" && mount --bind "/tmp/$inside" "$view/$inside" || exit 125
+        fi
+        mount --rbind "$view" /tmp || exit 125
+        exec "$@"' temp-check "$system_temp" "$inside" "$@"
     status=$?
+    [ -n "$inside" ] && rmdir "$system_temp/$inside" 2>/dev/null
 else
     seen_as=$system
-    echo "temp-check: no private view of /tmp (it needs root and a build folder outside /tmp): what the suite writes into /tmp by name is not seen"
+    echo "temp-check: no private view of /tmp (it needs root): what the suite writes into /tmp by name is not seen"
     HOME=$home TMPDIR=$system_temp "$@"
     status=$?
 fi

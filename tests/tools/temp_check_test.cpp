@@ -23,18 +23,15 @@ class TempCheck : public host_run::folder_test {};
 
 TEST_F(TempCheck, FailsNamingWhatACommandLeavesOutsideItsFolderAndPassesOneThatLeavesNothing)
 {
-    // The view hides /tmp, so a test folder inside it (a test run alone) gets none.
-    const std::string real_folder = fs::canonical(folder).string() + "/";
-    const bool private_view = ::geteuid() == 0 && real_folder.rfind("/tmp/", 0) != 0 &&
-                              std::system("unshare --mount --propagation private true >/dev/null 2>&1") == 0;
+    const bool private_view =
+        ::geteuid() == 0 && std::system("unshare --mount --propagation private true >/dev/null 2>&1") == 0;
     const std::string by_name = "torvane-temp-check-" + std::to_string(::getpid());
     // The system temp folder as the check names it: /tmp in its private view, else TMPDIR.
     const char* own_temp = std::getenv("TMPDIR");
     const std::string system_line = "temp-check: the suite left in the system temp folder (" +
                                     std::string(private_view || !own_temp ? "/tmp" : own_temp) + "):\n  ";
     const std::string no_view =
-        "temp-check: no private view of /tmp (it needs root and a build folder outside /tmp): what the suite writes "
-        "into /tmp by name is not seen\n";
+        "temp-check: no private view of /tmp (it needs root): what the suite writes into /tmp by name is not seen\n";
     const struct {
         const char* name;
         std::string command;
