@@ -127,7 +127,8 @@ private:
 };
 
 // Removes the temporaries of `target` that a write killed part way left: those named
-// "<target>.writing-<process>-<count>" whose process is gone.
+// "<target>.writing-<process>-<count>" whose process is gone, of the ones the process found in
+// the folder at its first write there.
 void remove_left_temporaries(const fs::path& target)
 {
     static left_temporaries record;

@@ -36,8 +36,7 @@ struct whole_file_write {
 // (refused while another writer holds it). When a step fails the file at `path` stays as it
 // was, byte for byte, and the temporary is removed; only a failure part way through writing
 // the file itself leaves it cut, the temporary then kept. Temporaries of `path` whose process
-// is gone (a write killed part way) are removed first: those the process found in the folder
-// at its first write there (a folder is looked through once a process, not at every write).
+// is gone (a write killed part way) are removed first.
 whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes, disk_sync sync);
 
 // A new file opened for writing (and reading, with `read_back`): created exclusively (never
