@@ -47,7 +47,9 @@ case "$(cd "$test_temp" && pwd -P)/" in
     inside=${inside%%/*}
     ;;
 esac
-if [ "$(id -u)" = 0 ] && unshare --mount --propagation private true 2>/dev/null; then
+# The view is tried first in a namespace that ends at once: a system may let a namespace be
+# made and still refuse a mount in it.
+if [ "$(id -u)" = 0 ] && unshare --mount --propagation private -- mount --rbind "$system_temp" /tmp 2>/dev/null; then
     seen_as=/tmp
     chmod --reference=/tmp "$system_temp"
     HOME=$home TMPDIR=/tmp unshare --mount --propagation private -- bash -c '

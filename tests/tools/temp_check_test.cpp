@@ -23,8 +23,11 @@ class TempCheck : public host_run::folder_test {};
 
 TEST_F(TempCheck, FailsNamingWhatACommandLeavesOutsideItsFolderAndPassesOneThatLeavesNothing)
 {
+    // As the check tries it: a mount over /tmp in a namespace that ends at once.
     const bool private_view =
-        ::geteuid() == 0 && std::system("unshare --mount --propagation private true >/dev/null 2>&1") == 0;
+        ::geteuid() == 0 && std::system(("unshare --mount --propagation private -- mount --rbind '" + folder.string() +
+                                         "' /tmp >/dev/null 2>&1")
+                                            .c_str()) == 0;
     const std::string by_name = "torvane-temp-check-" + std::to_string(::getpid());
     // The system temp folder as the check names it: /tmp in its private view, else TMPDIR.
     const char* own_temp = std::getenv("TMPDIR");
