@@ -49,6 +49,7 @@ bench::thread_clock file_write_floor(const fs::path& file, std::size_t bytes, st
 struct posted_program {
     std::size_t output_bytes = 0;
     std::size_t peak_above_document = 0;
+    bench::thread_clock spent;  // in the posts, summed over the iterations
 };
 
 // Posts the loaded document once an iteration, the host's records of the post before dropped
@@ -64,8 +65,10 @@ posted_program post_each_iteration(benchmark::State& state, bool* counting = nul
         if (counting)
             *counting = true;
         state.ResumeTiming();
+        const bench::thread_clock start = bench::thread_clock::now();
         post_driver driver(bench::addin(), post_options{}, "program");
         driver.run();
+        posted.spent += bench::thread_clock::now() - start;
         posted.output_bytes = driver.output().size();
         benchmark::DoNotOptimize(posted.output_bytes);
         state.PauseTiming();
@@ -84,7 +87,8 @@ void report_program(benchmark::State& state, const posted_program& posted)
 }
 
 // With `forced` 1 each call's file is forced to the disk as well (the file and its folder
-// synced, as a forced whole write does), beside the same post without.
+// synced, as a forced whole write does), beside the same post without; `others` other files
+// lie in the NCI folder meanwhile, as in the folder where a host keeps its jobs' NCI files.
 void BM_PostProgram(benchmark::State& state)
 {
     const int operations = static_cast<int>(state.range(0));
@@ -93,7 +97,14 @@ void BM_PostProgram(benchmark::State& state)
     calls = {};
     calls.forced = state.range(1) != 0;
     calls.file = posting::nci_folder(posting::current_machine_group_id()) / "Probing.PrbNci";
+    const fs::path folder = calls.file.parent_path();
+    const auto other = [&folder](long n) { return folder / ("job-" + std::to_string(n) + ".nci"); };
+    fs::create_directories(folder);
+    for (long n = 0; n < state.range(2); ++n)
+        std::ofstream(other(n)) << "0\n";
     const posted_program posted = post_each_iteration(state, &calls.counting);
+    for (long n = 0; n < state.range(2); ++n)
+        fs::remove(other(n));
     const double iterations = static_cast<double>(state.iterations());
     const bench::thread_clock per_call = calls.spent / static_cast<double>(calls.calls);
     const double bytes_per_call = calls.bytes / static_cast<double>(calls.calls);
@@ -103,8 +114,12 @@ void BM_PostProgram(benchmark::State& state)
     const bench::thread_clock line_floor = file_write_floor(calls.file.parent_path() / "Floor.PrbNci",
                                                             static_cast<std::size_t>(bytes_per_call),
                                                             static_cast<std::size_t>(lines_per_call), 200);
+    const double calls_per_op = calls.calls / iterations / operations;
+    const double op_cpu = posted.spent.cpu / iterations / operations;
     bench::report_per_item(state, "ops", "op_time", operations);
-    state.counters["calls_per_op"] = calls.calls / iterations / operations;
+    state.counters["calls_per_op"] = calls_per_op;
+    state.counters["op_cpu_us"] = op_cpu * 1e6;  // user and system, the whole post's
+    state.counters["op_to_calls"] = op_cpu / (calls_per_op * per_call.cpu);
     state.counters["call_cpu_us"] = per_call.cpu * 1e6;  // user and system
     state.counters["call_sys_us"] = per_call.system * 1e6;
     state.counters["call_wall_us"] = per_call.wall * 1e6;
@@ -119,14 +134,15 @@ void BM_PostProgram(benchmark::State& state)
     report_program(state, posted);
 }
 BENCHMARK(BM_PostProgram)
-    ->ArgNames({"ops", "forced"})
-    ->Args({10, 0})
-    ->Args({10, 1})
-    ->Args({100, 0})
-    ->Args({100, 1})
-    ->Args({1000, 0})
-    ->Args({1000, 1})
-    ->Args({2000, 0})
+    ->ArgNames({"ops", "forced", "others"})
+    ->Args({10, 0, 0})
+    ->Args({10, 1, 0})
+    ->Args({100, 0, 0})
+    ->Args({100, 1, 0})
+    ->Args({100, 0, 20000})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 1, 0})
+    ->Args({2000, 0, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

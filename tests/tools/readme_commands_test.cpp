@@ -4,7 +4,8 @@
 // exits as its comment says (0 unless "exit code N"), prints each text its comment quotes (on
 // standard error where the comment says so) and each text in backticks of its row's "what it
 // shows" cell when it posts or regenerates; a case that writes files runs twice; nothing of the
-// source tree changes.
+// source tree changes, nor of the user's own shared folder (a command that writes there gives
+// a scratch folder of its own).
 #include "host_run.h"
 #include "readme_text.h"
 #include "support/test_paths.h"
@@ -80,6 +81,18 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
+    // The files of the user's own shared folder, which the commands run without one of their own.
+    std::set<std::string> user_files() const
+    {
+        std::set<std::string> files;
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(user_shared(), error))
+            if (entry.is_regular_file())
+                files.insert(fs::relative(entry.path(), user_shared()).string());
+        return files;
+    }
+    fs::path user_shared() const { return folder / "user-shared"; }
+
     // Runs the case's commands in one shell, each one's output, error and exit code in files of
     // `run` (one shell, so that a `cd` or a variable a command sets holds for the next).
     void run_once(const fs::path& run) const
@@ -95,7 +108,7 @@ protected:
         script.close();
         // The user's own shared folder: a fresh one, as on a machine that never ran the add-in.
         const std::string shell = "cd " + quoted_path(source) + " && TMPDIR=" + quoted_path(folder) +
-                                  " TORVANE_SHARED_DIRECTORY=" + quoted_path(folder / "user-shared") +
+                                  " TORVANE_SHARED_DIRECTORY=" + quoted_path(user_shared()) +
                                   " bash " + quoted_path(run / "commands.sh") + " </dev/null";
         ASSERT_EQ(std::system(shell.c_str()), 0);
     }
@@ -129,6 +142,7 @@ TEST_P(ReadmeCommand, RunsAsWrittenAndPrintsWhatTheReadmeQuotes)
         expect_as_written(logs);
     }
     EXPECT_THAT(source_state(), ::testing::ContainerEq(before)) << "a command wrote into the source tree";
+    EXPECT_THAT(user_files(), ::testing::IsEmpty()) << "a command wrote into the user's shared folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, ReadmeCommand, ::testing::ValuesIn(readme_examples()),

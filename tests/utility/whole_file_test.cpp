@@ -323,28 +323,55 @@ TEST_F(WholeFile, AFifoOrALinkUnderTheOldTemporaryNameIsLeftAlone)
 
 // The temporaries of a write killed part way go with the file's next write; those of a write
 // still running (its process alive, this one's own included) and names of another form stay.
+// Each case writes in a folder of its own: a folder is looked through at its first write.
 TEST_F(WholeFile, ATemporaryOfAGoneProcessGoesWithTheNextWrite)
 {
     const pid_t gone = torvane_test::gone_process();
     ASSERT_GT(gone, 0);
-    const fs::path file = folder / "preferences.json";
     const std::string left = "preferences.json.writing-" + std::to_string(gone) + "-3";
     const std::vector<std::string> kept = {
         "preferences.json.writing-" + std::to_string(::getppid()) + "-0",  // a live process
         "preferences.json.writing-" + std::to_string(::getpid()) + "-7",   // this one
         "preferences.json.writing-x-1", "other.json.writing-" + std::to_string(gone) + "-3"};
-    for (const std::string& name : kept)
-        std::ofstream(folder / name) << "part";
     std::vector<std::string> expected = kept;
     expected.push_back("preferences.json");
     std::sort(expected.begin(), expected.end());
     for (const sync_case& sync : syncs) {
         SCOPED_TRACE(sync.name);
-        std::ofstream(folder / left) << "part";
-        ASSERT_TRUE(utility::write_whole_file(file.wstring(), sync.name, sync.sync, L"test"));
-        EXPECT_EQ(read(file), sync.name);
-        EXPECT_EQ(names(), expected);
+        const fs::path own = folder / sync.name;
+        fs::create_directories(own);
+        for (const std::string& name : kept)
+            std::ofstream(own / name) << "part";
+        std::ofstream(own / left) << "part";
+        ASSERT_TRUE(utility::write_whole_file((own / "preferences.json").wstring(), sync.name, sync.sync, L"test"));
+        EXPECT_EQ(read(own / "preferences.json"), sync.name);
+        std::vector<std::string> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(own))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected);
     }
+}
+
+// A folder is looked through for the temporaries of gone processes once, at its first write:
+// what it held then goes with the next write of each file, in any order, and a temporary that
+// appears later stays (a folder of many files costs each write nothing more).
+TEST_F(WholeFile, AFolderIsLookedThroughForLeftTemporariesAtItsFirstWriteOnly)
+{
+    const pid_t gone = torvane_test::gone_process();
+    ASSERT_GT(gone, 0);
+    const std::string process = std::to_string(gone);
+    for (const char* name : {"first.json", "second.json"})
+        std::ofstream(folder / (std::string(name) + ".writing-" + process + "-1")) << "part";
+    ASSERT_TRUE(utility::write_whole_file((folder / "first.json").wstring(), "1", utility::disk_sync::none, L"test"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"first.json", "second.json.writing-" + process + "-1"}));
+
+    std::ofstream(folder / ("first.json.writing-" + process + "-2")) << "part";
+    ASSERT_TRUE(utility::write_whole_file((folder / "first.json").wstring(), "2", utility::disk_sync::none, L"test"));
+    ASSERT_TRUE(utility::write_whole_file((folder / "second.json").wstring(), "3", utility::disk_sync::none, L"test"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"first.json", "first.json.writing-" + process + "-2", "second.json"}));
+    EXPECT_EQ(read(folder / "first.json"), "2");
+    EXPECT_EQ(read(folder / "second.json"), "3");
 }
 
 // Two writers of one temporary name: the second removes the first's file as stale and makes

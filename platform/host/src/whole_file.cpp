@@ -3,7 +3,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <vector>
 #include <system_error>
 
 #include <fcntl.h>
@@ -67,24 +70,76 @@ int create_temporary(const fs::path& target, fs::path& temporary)
     return -1;
 }
 
+// The process of a temporary's name "<file>.writing-<process>-<count>", 0 when the name is
+// of another form or the process is this one.
+long temporary_process(const std::string& name)
+{
+    const std::size_t marker = name.rfind(".writing-");
+    if (marker == std::string::npos || marker == 0)
+        return 0;
+    const std::string rest = name.substr(marker + std::string_view(".writing-").size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789-") != std::string::npos)
+        return 0;
+    const long process = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+    return process == ::getpid() ? 0 : process;
+}
+
+// The temporaries of other processes in each folder this process writes in, looked for once,
+// at the folder's first write: a write that a killed process left stays until then, and a
+// folder of many files is not listed at every write.
+class left_temporaries {
+public:
+    // The names of `target`'s temporaries found in its folder, taken from the record.
+    std::vector<std::string> take(const fs::path& target)
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+        auto [place, first] = found_.try_emplace(folder.string());
+        if (first)
+            place->second = look_through(folder);
+        const std::string start = target.filename().string() + ".writing-";
+        std::vector<std::string> taken;
+        std::erase_if(place->second, [&](const std::string& name) {
+            if (name.compare(0, start.size(), start) != 0)
+                return false;
+            taken.push_back(name);
+            return true;
+        });
+        return taken;
+    }
+
+private:
+    static std::vector<std::string> look_through(const fs::path& folder)
+    {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            std::string name = entry.path().filename().string();
+            if (temporary_process(name) > 0)
+                names.push_back(std::move(name));
+        }
+        return names;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::vector<std::string>> found_;
+};
+
 // Removes the temporaries of `target` that a write killed part way left: those named
-// "<target>.writing-<process>-<count>" whose process is gone.
+// "<target>.writing-<process>-<count>" whose process is gone, of the ones the process found in
+// the folder at its first write there.
 void remove_left_temporaries(const fs::path& target)
 {
-    const std::string start = target.filename().string() + ".writing-";
+    static left_temporaries record;
+    const fs::path folder = target.parent_path();
     std::error_code error;
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(target.parent_path().empty() ? fs::path(".") : target.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(start, 0) != 0 || !entry.is_regular_file(error) || entry.is_symlink(error))
-            continue;
-        const std::string rest = name.substr(start.size());
-        const std::size_t dash = rest.find('-');
-        if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789-") != std::string::npos)
-            continue;
-        const long process = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
-        if (process > 0 && process != ::getpid() && ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH)
-            fs::remove(entry.path(), error);
+    for (const std::string& name : record.take(target)) {
+        const fs::path entry = folder / name;
+        const long process = temporary_process(name);
+        if (fs::is_regular_file(fs::symlink_status(entry, error)) && ::kill(static_cast<pid_t>(process), 0) != 0 &&
+            errno == ESRCH)
+            fs::remove(entry, error);
     }
 }
 
