@@ -80,9 +80,6 @@ const char* type_name(const Json::Value& value)
     return "a value";
 }
 
-// ": " and the system's reason for a failed call; empty when it gave none.
-std::string system_reason(int error) { return error != 0 ? ": " + std::generic_category().message(error) : ""; }
-
 // Sections in loading order; their keys are the only top-level keys.
 const std::initializer_list<const char*> document_keys = {
     "host", "levels", "views", "planes", "surfaces", "entities", "axis_combinations",
@@ -273,15 +270,12 @@ std::string to_base64(const void* data, std::size_t size)
     return out;
 }
 
-bool write_json_file(const std::filesystem::path& file, const Json::Value& document)
+whole_file_write write_json_file(const std::filesystem::path& file, const Json::Value& document)
 {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
-    const whole_file_write made =
-        write_whole_file(file, Json::writeString(builder, document) + '\n', disk_sync::forced);
-    errno = made.failure;
-    return made.failure == 0;
+    return write_whole_file(file, Json::writeString(builder, document) + '\n', disk_sync::forced);
 }
 
 void load_document(const std::filesystem::path& file)
@@ -310,9 +304,8 @@ void save_document(const std::filesystem::path& file)
     save_operation_sections(document);
     save_store_sections(document);
     save_tool_sections(document);
-    errno = 0;
-    if (!write_json_file(file, document))
-        throw document_error(file.string() + ": cannot write the file" + system_reason(errno));
+    if (const whole_file_write made = write_json_file(file, document); made.failure != 0)
+        throw document_error(file.string() + ": cannot write the file: " + write_failure_text(made));
 }
 
 }  // namespace host
