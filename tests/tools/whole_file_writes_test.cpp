@@ -4,6 +4,7 @@
 // a file's place.
 #include "host_run.h"
 #include "support/child_check.h"
+#include "support/small_device.h"
 #include "support/test_paths.h"
 #include "support/whole_file_temporaries.h"
 
@@ -13,9 +14,14 @@
 #include <json/writer.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace whole_file_writes_test {
 
@@ -91,6 +97,85 @@ TEST_F(WholeFileWrites, AFailedWriteKeepsTheOldFileWholeAndFailsTheCommandNaming
         EXPECT_EQ(ran.err.substr(0, run.error.size()), run.error) << run.arguments;
         EXPECT_EQ(slurp(run.kept), before[i]) << run.arguments;
         EXPECT_TRUE(torvane_test::whole_file_temporaries(run.kept).empty()) << run.arguments;
+    }
+}
+
+// A device node, a FIFO or a link to one as the target of --save or of the printed report is
+// refused by name before anything is written, and stays what it was, where it was replaced by
+// a regular file and the command succeeded.
+TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
+{
+    const fs::path fifo = folder / "fifo.json", device = folder / "full.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    std::vector<fs::path> targets = {fifo};
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0)  // the full device; root only
+        targets.push_back(device);
+    for (std::size_t i = 0, count = targets.size(); i < count; ++i) {
+        const fs::path link = targets[i].string() + ".link";
+        fs::create_symlink(targets[i], link);
+        targets.push_back(link);
+    }
+    const std::string report = slurp(folder / "examples" / "heidenhain_report.json");
+    for (const fs::path& target : targets) {
+        SCOPED_TRACE(target.filename().string());
+        const fs::file_type type = fs::status(target).type();
+        const host_output saved =
+            host("run heidenhain_rotation.json m_open_probing_settings --save '" + target.string() + "'");
+        EXPECT_EQ(saved.exit_code, 1);
+        EXPECT_EQ(saved.err, "torvane-host: " + target.string() + ": cannot write the file: it is not a regular file\n");
+        std::string to_target = report;
+        for (std::size_t at = to_target.find("\"report.pdf\""); at != std::string::npos; at = to_target.find("\"report.pdf\""))
+            to_target.replace(at, 12, "\"" + target.string() + "\"");
+        std::ofstream(folder / "examples" / "report_to.json", std::ios::binary) << to_target;
+        const host_output printed = host("run report_to.json m_main_measurement_report");
+        EXPECT_EQ(printed.exit_code, 1);
+        EXPECT_EQ(printed.err.find("Torvane: Failed to print or save to PDF.\n"), 0u) << printed.err;
+        EXPECT_EQ(fs::status(target).type(), type);
+        EXPECT_TRUE(torvane_test::whole_file_temporaries(target).empty());
+    }
+}
+
+// A saved document written in place (a second hard link, another owner) on a device with room
+// for the new document's temporary but not for the file to grow to it: refused by name before
+// a byte of it changes, the old document byte for byte under every name and no temporary left,
+// where it was cut and the whole new bytes were left in a temporary no message named.
+TEST_F(WholeFileWrites, ASaveInPlaceWithoutTheRoomForItKeepsTheOldDocument)
+{
+    const torvane_test::small_device device(folder / "d", 1024 * 1024);
+    if (!device.mounted())
+        GTEST_SKIP() << "only root can mount a small device";
+    const fs::path saved = folder / "d" / "saved.json", other = folder / "d" / "other.json";
+    const std::string save = "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'";
+    ASSERT_EQ(host(save).exit_code, 0);
+    const std::uintmax_t pages = (fs::file_size(saved) + 4095) / 4096;
+    const std::string old_document = "{\"old\": \"" + std::string(2000, 'o') + "\"}\n";
+    ASSERT_GT(pages, 2u);
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } places[] = {
+        {"a second hard link", [&] { fs::create_hard_link(saved, other); }},
+        {"another owner", [&] { ASSERT_EQ(::chown(saved.c_str(), 65534, 65534), 0); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        fs::remove(saved);
+        fs::remove(other);
+        std::ofstream(saved, std::ios::binary) << old_document;
+        place.make();
+        ASSERT_TRUE(device.leave_free(pages * 4096));
+        const host_output failed = host(save);
+        EXPECT_EQ(failed.exit_code, 1);
+        EXPECT_EQ(failed.err, "torvane-host: " + saved.string() + ": cannot write the file: No space left on device\n");
+        EXPECT_EQ(slurp(saved), old_document);
+        EXPECT_TRUE(torvane_test::whole_file_temporaries(saved).empty());
+        ASSERT_TRUE(device.leave_free(3 * pages * 4096));
+        const host_output written = host(save);
+        EXPECT_EQ(written.exit_code, 0) << written.err;
+        EXPECT_TRUE(host_run::read_json(saved).isMember("operations"));
+        if (fs::exists(other)) {
+            EXPECT_TRUE(fs::equivalent(saved, other));
+        }
     }
 }
 
