@@ -92,6 +92,10 @@ protected:
         host_run::folder_test::SetUp();
         fs::copy(examples() / "posts", folder / "posts");
         fs::create_directories(folder / "shared");
+        rotation = folder / "rotation.json";
+        shop = folder / "shop_control_point.json";
+        doc = folder / "doc" / "rotation.json";
+        in_xx = folder / "xx" / "rotation.json";
     }
 
     // The bundled example with its posts the test's copies.
@@ -118,29 +122,37 @@ protected:
     {
         return folder / "shared" / "custom_cycles" / "custom_controls" / "shop_control" / "control_config.json";
     }
+
+    // The examples the tables post, each document named alike so that each program is named
+    // alike, posted as delivered; and the rotation in the language "xx", its posts' copies in
+    // posts_xx, whose language file is in the shared folder.
+    void post_the_examples()
+    {
+        rotation_text = example_text("heidenhain_rotation.json");
+        write(rotation, rotation_text);
+        write(shop, example_text("shop_control_point.json"));
+        posted = post(rotation);
+        shop_posted = post(shop);
+        ASSERT_EQ(posted.exit_code, 0) << posted.err;
+        ASSERT_EQ(shop_posted.exit_code, 0) << shop_posted.err;
+        ASSERT_EQ(posted.err + shop_posted.err, "");
+        fs::create_directories(folder / "posts_xx");
+        for (const auto& entry : fs::directory_iterator(folder / "posts"))
+            write(folder / "posts_xx" / entry.path().filename(),
+                  replaced_all(slurp(entry.path()), "<controllanguage>en<", "<controllanguage>xx<"));
+        write(in_xx,
+              replaced_all(rotation_text, (folder / "posts").string() + "/", (folder / "posts_xx").string() + "/"));
+    }
+
+    fs::path rotation, shop, doc, in_xx;
+    std::string rotation_text;
+    host_output posted, shop_posted;
 };
 
 TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
 {
-    // Each document named alike, so that each program is named alike.
-    const fs::path rotation = folder / "rotation.json", shop = folder / "shop_control_point.json",
-                   doc = folder / "doc" / "rotation.json";
-    const std::string rotation_text = example_text("heidenhain_rotation.json");
-    write(rotation, rotation_text);
-    write(shop, example_text("shop_control_point.json"));
-    const host_output posted = post(rotation), shop_posted = post(shop);
-    ASSERT_EQ(posted.exit_code, 0) << posted.err;
-    ASSERT_EQ(shop_posted.exit_code, 0) << shop_posted.err;
-    ASSERT_EQ(posted.err + shop_posted.err, "");
+    ASSERT_NO_FATAL_FAILURE(post_the_examples());
     ASSERT_NE(shop_posted.out.find("(VAR z_actual = #700 \"Z actual\")"), std::string::npos);
-
-    // The posts in the language "xx", whose file is in the shared folder.
-    fs::create_directories(folder / "posts_xx");
-    for (const auto& entry : fs::directory_iterator(folder / "posts"))
-        write(folder / "posts_xx" / entry.path().filename(),
-              replaced_all(slurp(entry.path()), "<controllanguage>en<", "<controllanguage>xx<"));
-    const fs::path in_xx = folder / "xx" / "rotation.json";
-    write(in_xx, replaced_all(rotation_text, (folder / "posts").string() + "/", (folder / "posts_xx").string() + "/"));
     const fs::path language = folder / "shared" / "translation" / "xx.json";
 
     const std::string delivered = slurp(shop_control_translations().parent_path() / "control_config.json");
@@ -236,20 +248,7 @@ TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
 // escape was taken and cut a name at the NUL or passed the raw byte on into the NC.
 TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKindOfFile)
 {
-    const fs::path rotation = folder / "rotation.json", shop = folder / "shop_control_point.json",
-                   doc = folder / "doc" / "rotation.json";
-    const std::string rotation_text = example_text("heidenhain_rotation.json");
-    write(rotation, rotation_text);
-    write(shop, example_text("shop_control_point.json"));
-    const host_output posted = post(rotation), shop_posted = post(shop);
-    ASSERT_EQ(posted.exit_code, 0) << posted.err;
-    ASSERT_EQ(shop_posted.exit_code, 0) << shop_posted.err;
-    fs::create_directories(folder / "posts_xx");
-    for (const auto& entry : fs::directory_iterator(folder / "posts"))
-        write(folder / "posts_xx" / entry.path().filename(),
-              replaced_all(slurp(entry.path()), "<controllanguage>en<", "<controllanguage>xx<"));
-    const fs::path in_xx = folder / "xx" / "rotation.json";
-    write(in_xx, replaced_all(rotation_text, (folder / "posts").string() + "/", (folder / "posts_xx").string() + "/"));
+    ASSERT_NO_FATAL_FAILURE(post_the_examples());
     // The test copy the post of the example writes, replayed by test-operation.
     write(folder / "shared" / "preferences.json", "{\"generate_test_files\": true}\n");
     write(folder / "copy.json", example_text("heidenhain_test_copy.json"));
@@ -279,20 +278,26 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
                                            // their first `split` characters
         std::size_t text_split, name_split;
         std::string command;               // the torvane-host command that reads it
-        std::function<expected(const std::string&)> refused;  // by the reason
+        std::function<expected(const std::string&, bool)> refused;  // by the reader's reason, in a name
     };
     const std::vector<file_kind> kinds = {
         {"a document", {"platform/host/src/fixture.cpp"}, doc, rotation_text, "\"Toolpath Group-1\"",
          "\"active_group\"", 2, 7, "post '" + doc.string() + "'",
-         [&](const std::string& reason) {
-             return expected{1, "torvane-host: " + doc.string() + ": $: " + reason + "\n", ""};
+         // The document's escapes are looked at in its parsed texts (a user step's typed text
+         // may hold a backspace), each refusal named by its JSON path.
+         [&](const std::string&, bool in_name) {
+             return expected{1,
+                             "torvane-host: " + doc.string() +
+                                 (in_name ? ": $: it holds a control character inside a member name\n"
+                                          : ": $.groups[0].groups[0].name: it holds a control character inside a text\n"),
+                             ""};
          }},
         {"a user definition",
          {"probing/cnc_definition/custom_cycles/store.cpp",
           "probing/cnc_definition/custom_cycles/definition_lifecycle.cpp",
           "ui/xml_configuration/control_catalogue.cpp"},
          user_definition(), delivered, "\"(POINT CHECK)\"", "\"probeOn\"", 7, 6, "post '" + shop.string() + "'",
-         [&](const std::string& reason) {
+         [&](const std::string& reason, bool) {
              return expected{1,
                              "Torvane Probing: The custom definition file " + user_definition().string() +
                                  " cannot be used: " + reason + cycle_left_out,
@@ -301,11 +306,13 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
         {"a language file", {"app/translator.cpp", "ui/settings/translation_tab.cpp"},
          folder / "shared" / "translation" / "xx.json", "{\n\"Q261 ;MEASURING HEIGHT\": \"Q261 ;MESSHOEHE\"\n}\n",
          "\"Q261 ;MESSHOEHE\"", "\"Q261 ;MEASURING HEIGHT\"", 11, 16, "post '" + in_xx.string() + "'",
-         [&](const std::string&) { return expected{0, "Torvane Probing: Failed to parse language xx\n", posted.out}; }},
+         [&](const std::string&, bool) {
+             return expected{0, "Torvane Probing: Failed to parse language xx\n", posted.out};
+         }},
         {"the preferences", {"app/preferences.cpp"}, preferences,
          "{\n\"use_wcs_origin\": false,\n\"site note\": \"shop\"\n}\n", "\"shop\"", "\"site note\"", 3, 5,
          "post '" + rotation.string() + "'",
-         [&](const std::string& reason) {
+         [&](const std::string& reason, bool) {
              return expected{0,
                              "Torvane Probing: The preferences file " + preferences.string() + " is not taken: " +
                                  reason + "\n",
@@ -313,7 +320,7 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
          }},
         {"a test copy", {"commands/test_entry.cpp"}, test_copy, test_copy_text, "\"heidenhain_test_copy\"",
          "\"file_name\"", 11, 5, "test-operation '" + test_copy.string() + "'",
-         [&](const std::string&) { return expected{1, "", "status 1 flags 0 0 0\n"}; }},
+         [&](const std::string&, bool) { return expected{1, "", "status 1 flags 0 0 0\n"}; }},
     };
     // The cycle defaults' calls (probing/cycle_defaults.cpp) are the save's: CycleDefaultsSave
     // runs the same inputs through it. The batch file (tools/torvane-host/batch_command.cpp) is
@@ -336,7 +343,8 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
                 if (kind.file == user_definition())
                     fs::copy_file(shop_control_translations(), kind.file.parent_path() / "custom_translations.json");
                 const expected wanted = kind.refused("it holds a control character inside a text (byte " +
-                                                     std::to_string(bytes.find(control)) + ")");
+                                                     std::to_string(bytes.find(control)) + ")",
+                                                 in_name);
                 const host_output result = host(kind.command);
                 EXPECT_EQ(result.exit_code, wanted.exit_code);
                 EXPECT_EQ(result.err, wanted.err);

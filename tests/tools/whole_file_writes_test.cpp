@@ -5,6 +5,7 @@
 #include "host_run.h"
 #include "support/child_check.h"
 #include "support/small_device.h"
+#include "support/special_files.h"
 #include "support/test_paths.h"
 #include "support/whole_file_temporaries.h"
 
@@ -19,8 +20,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace whole_file_writes_test {
@@ -105,16 +104,8 @@ TEST_F(WholeFileWrites, AFailedWriteKeepsTheOldFileWholeAndFailsTheCommandNaming
 // a regular file and the command succeeded.
 TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
 {
-    const fs::path fifo = folder / "fifo.json", device = folder / "full.json";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
-    std::vector<fs::path> targets = {fifo};
-    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0)  // the full device; root only
-        targets.push_back(device);
-    for (std::size_t i = 0, count = targets.size(); i < count; ++i) {
-        const fs::path link = targets[i].string() + ".link";
-        fs::create_symlink(targets[i], link);
-        targets.push_back(link);
-    }
+    const std::vector<fs::path> targets = torvane_test::special_files(folder, false);
+    ASSERT_FALSE(targets.empty());
     const std::string report = slurp(folder / "examples" / "heidenhain_report.json");
     for (const fs::path& target : targets) {
         SCOPED_TRACE(target.filename().string());
@@ -155,7 +146,7 @@ TEST_F(WholeFileWrites, ASaveInPlaceWithoutTheRoomForItKeepsTheOldDocument)
         std::function<void()> make;
     } places[] = {
         {"a second hard link", [&] { fs::create_hard_link(saved, other); }},
-        {"another owner", [&] { ASSERT_EQ(::chown(saved.c_str(), 65534, 65534), 0); }},
+        {"another owner", [&] { ASSERT_EQ(::chown(saved.c_str(), torvane_test::nobody, torvane_test::nobody), 0); }},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.name);

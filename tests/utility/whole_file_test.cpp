@@ -1,6 +1,7 @@
 #include "support/child_check.h"
 #include "support/file_size_limit.h"
 #include "support/small_device.h"
+#include "support/special_files.h"
 #include "utility/json.h"
 #include "utility/fresh_file.h"
 #include "utility/whole_file.h"
@@ -13,20 +14,19 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
+#include <csignal>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace whole_file_test {
 
@@ -238,23 +238,8 @@ TEST_F(WholeFile, AFileOfAnotherOwnerKeepsItsOwnerGroupAndMode)
 // it was (a FIFO never waited on).
 TEST_F(WholeFile, ATargetThatIsNoRegularFileIsRefusedByNameAndLeftAsItIs)
 {
-    const fs::path fifo = folder / "fifo.json", socket_file = folder / "socket.json", device = folder / "full.json";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
-    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(listening, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socket_file.string().size(), sizeof address.sun_path);
-    std::strcpy(address.sun_path, socket_file.c_str());
-    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    std::vector<fs::path> targets = {fifo, socket_file};
-    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0)  // the full device; root only
-        targets.push_back(device);
-    for (std::size_t i = 0, count = targets.size(); i < count; ++i) {
-        const fs::path link = targets[i].string() + ".link";
-        fs::create_symlink(targets[i], link);
-        targets.push_back(link);
-    }
+    const std::vector<fs::path> targets = torvane_test::special_files(folder, true);
+    ASSERT_FALSE(targets.empty());
     std::vector<std::string> expected = names();
     for (const fs::path& target : targets)
         for (const writer_case& writer : writers) {
@@ -272,7 +257,6 @@ TEST_F(WholeFile, ATargetThatIsNoRegularFileIsRefusedByNameAndLeftAsItIs)
         EXPECT_FALSE(utility::write_whole_file(target.wstring(), "bytes", utility::disk_sync::none, L"caller"));
         EXPECT_EQ(win32::debug_output(), L"caller - Cannot write '" + target.wstring() + L"': it is not a regular file\n");
     }
-    ::close(listening);
 }
 
 // A file that is written in place (a rename would part it from its other hard links, or give
@@ -330,6 +314,35 @@ TEST_F(WholeFile, AFileWrittenInPlaceWithoutTheRoomForItIsRefusedAndKeptByteForB
                 EXPECT_TRUE(fs::equivalent(file, other));
             }
         }
+}
+
+// A termination signal that meets a write in place part way waits until the file is whole, and
+// then ends the writer: the hard-linked file holds one write's bytes whole under both names,
+// never a cut. The signal lands anywhere in the writer's loop of whole writes, in the writing
+// of the temporary or of the file itself, round after round.
+TEST_F(WholeFile, ATerminationDuringAWriteInPlaceLeavesTheFileWhole)
+{
+    const fs::path file = folder / "preferences.json", other = folder / "linked.json";
+    const std::string first(8 << 20, 'a'), second(8 << 20, 'b');
+    std::ofstream(file, std::ios::binary) << first;
+    fs::create_hard_link(file, other);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t writer = torvane_test::start_child(
+            [&] {
+                for (int i = 0;; ++i)
+                    if (!utility::write_whole_file(file.wstring(), i % 2 == 0 ? second : first,
+                                                   utility::disk_sync::none, L"test"))
+                        return 1;
+            },
+            false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
+        ::kill(writer, SIGTERM);
+        EXPECT_EQ(torvane_test::child_result(writer), torvane_test::child_killed);
+        const std::string now = read(file);
+        EXPECT_TRUE(now == first || now == second) << now.size() << " bytes, starting " << now.substr(0, 1);
+        EXPECT_TRUE(fs::equivalent(file, other));
+    }
 }
 
 // A file written in place is locked while it is written; a second writer meeting the lock is

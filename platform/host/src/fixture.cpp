@@ -92,10 +92,46 @@ void fixture_context::fail(const std::string& json_path, const std::string& mess
     throw document_error(file.string() + ": " + json_path + ": " + message);
 }
 
+namespace {
+
+// The path and the reason of the first text or member name under `value` that holds a control
+// character no file may hold (as an escape: the reader refuses a raw one); empty when none.
+// With `step`, `value` is a user step of the script, whose typed "text" is keystrokes (a
+// backspace among them) and is not looked at.
+std::string control_character_place(const Json::Value& value, const std::string& json_path, bool step)
+{
+    if (value.isString()) {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        value.getString(&begin, &end);
+        const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+        return first_control_character(text) == std::string_view::npos
+                   ? std::string()
+                   : json_path + ": it holds a control character inside a text";
+    }
+    for (Json::ArrayIndex i = 0; value.isArray() && i < value.size(); ++i)
+        if (std::string place =
+                control_character_place(value[i], json_path + "[" + std::to_string(i) + "]", json_path == "$.script");
+            !place.empty())
+            return place;
+    for (auto member = value.begin(); value.isObject() && member != value.end(); ++member) {
+        const std::string name = member.name();
+        if (first_control_character(name) != std::string_view::npos)
+            return json_path + ": it holds a control character inside a member name";
+        if (step && name == "text")
+            continue;
+        if (std::string place = control_character_place(*member, json_path + "." + name, false); !place.empty())
+            return place;
+    }
+    return {};
+}
+
+}  // namespace
+
 Json::Value fixture_context::read_file() const
 {
     std::string text;
-    if (const std::string refusal = read_text_file(file, text, true); !refusal.empty())
+    if (const std::string refusal = read_text_file(file, text, true, false); !refusal.empty())
         fail("$", refusal);
     Json::CharReaderBuilder builder;
     builder["failIfExtra"] = true;
@@ -111,6 +147,8 @@ Json::Value fixture_context::read_file() const
     }
     if (!parsed)
         fail("$", "not valid JSON: " + errors.substr(0, errors.find_last_not_of("\n") + 1));
+    if (const std::string place = control_character_place(document, "$", false); !place.empty())
+        throw document_error(file.string() + ": " + place);
     return document;
 }
 

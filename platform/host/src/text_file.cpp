@@ -71,8 +71,8 @@ bool escapes_control(std::string_view text, std::size_t at)
 }
 
 // The offset of the first control character inside a string of the JSON text, raw (any byte
-// below 0x20, or 0x7F) or escaped (the backslash's offset); npos when none.
-std::size_t first_control_in_string(std::string_view text)
+// below 0x20, or 0x7F) or, with `escapes`, escaped (the backslash's offset); npos when none.
+std::size_t first_control_in_string(std::string_view text, bool escapes)
 {
     enum class place { outside, string, line_comment, block_comment };
     place at = place::outside;
@@ -89,7 +89,7 @@ std::size_t first_control_in_string(std::string_view text)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 return i;
             if (c == '\\') {
-                if (escapes_control(text, i))
+                if (escapes && escapes_control(text, i))
                     return i;
                 if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0x20)
                     return i + 1;
@@ -113,18 +113,17 @@ std::size_t first_control_in_string(std::string_view text)
     return std::string_view::npos;
 }
 
-// The offset of the first control character of a plain text; npos when none.
-std::size_t first_control_in_text(std::string_view text)
+std::string cannot_read(int error) { return "cannot read the file: " + std::generic_category().message(error); }
+
+}  // namespace
+
+std::size_t first_control_character(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i)
         if (is_refused_control(static_cast<unsigned char>(text[i])))
             return i;
     return std::string_view::npos;
 }
-
-std::string cannot_read(int error) { return "cannot read the file: " + std::generic_category().message(error); }
-
-}  // namespace
 
 std::size_t first_non_utf8_byte(const std::string& text)
 {
@@ -134,7 +133,7 @@ std::size_t first_non_utf8_byte(const std::string& text)
     return std::string::npos;
 }
 
-std::string read_text_file(const std::filesystem::path& path, std::string& text, bool json)
+std::string read_text_file(const std::filesystem::path& path, std::string& text, bool json, bool escapes)
 {
     text.clear();
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -169,7 +168,7 @@ std::string read_text_file(const std::filesystem::path& path, std::string& text,
     if (refusal.empty()) {
         if (const std::size_t bad = first_non_utf8_byte(text); bad != std::string::npos)
             refusal = "it is not UTF-8 (byte " + std::to_string(bad) + ")";
-        else if (const std::size_t control = json ? first_control_in_string(text) : first_control_in_text(text);
+        else if (const std::size_t control = json ? first_control_in_string(text, escapes) : first_control_character(text);
                  control != std::string::npos)
             refusal = std::string(json ? "it holds a control character inside a text" : "it holds a control character") +
                       " (byte " + std::to_string(control) + ")";

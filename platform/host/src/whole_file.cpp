@@ -170,11 +170,17 @@ bool write_in_place(const fs::path& target, const struct stat& old, std::string_
         written = reserve_room(descriptor, old, bytes.size(), failure);
     if (written) {
         started = true;
+        // A signal that would end the process (an interrupt, a termination, a hang-up) waits
+        // until the file is whole; only SIGKILL, which nothing can hold, still cuts it.
+        sigset_t every{}, before{};
+        ::sigfillset(&every);
+        ::pthread_sigmask(SIG_BLOCK, &every, &before);
         written = write_all(descriptor, bytes, failure);
         if (written && ::ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0) {
             failure = errno;
             written = false;
         }
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
     return close_written(descriptor, written, sync, failure);
 }
