@@ -25,6 +25,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -46,7 +47,9 @@ protected:
     static std::string read(const fs::path& file)
     {
         std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
     }
     // Every name in the folder.
     std::vector<std::string> names() const
@@ -322,11 +325,15 @@ TEST_F(WholeFile, AFileWrittenInPlaceWithoutTheRoomForItIsRefusedAndKeptByteForB
 // of the temporary or of the file itself, round after round.
 TEST_F(WholeFile, ATerminationDuringAWriteInPlaceLeavesTheFileWhole)
 {
-    const fs::path file = folder / "preferences.json", other = folder / "linked.json";
-    const std::string first(8 << 20, 'a'), second(8 << 20, 'b');
+    // Memory, where the writes themselves take the writer's time.
+    const torvane_test::small_device device(folder / "device", 16 << 20);
+    if (!device.mounted())
+        GTEST_SKIP() << "only root can mount a small device";
+    const fs::path file = folder / "device" / "preferences.json", other = folder / "device" / "linked.json";
+    const std::string first(2 << 20, 'a'), second(2 << 20, 'b');
     std::ofstream(file, std::ios::binary) << first;
     fs::create_hard_link(file, other);
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 16; ++round) {
         SCOPED_TRACE(round);
         const pid_t writer = torvane_test::start_child(
             [&] {
@@ -336,7 +343,7 @@ TEST_F(WholeFile, ATerminationDuringAWriteInPlaceLeavesTheFileWhole)
                         return 1;
             },
             false);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 397 * round));
         ::kill(writer, SIGTERM);
         EXPECT_EQ(torvane_test::child_result(writer), torvane_test::child_killed);
         const std::string now = read(file);
