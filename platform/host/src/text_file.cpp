@@ -39,7 +39,10 @@ std::size_t utf8_sequence_length(std::string_view text, std::size_t at)
 
 // A control character the files may not hold: U+0000 to U+001F but tab, line feed and carriage
 // return, and U+007F.
-bool is_refused_control(unsigned value) { return (value < 0x20 && value != '\t' && value != '\n' && value != '\r') || value == 0x7F; }
+bool is_refused_control(unsigned value)
+{
+    return (value < 0x20 && value != '\t' && value != '\n' && value != '\r') || value == 0x7F;
+}
 
 // The value of the four hex digits at `at`; npos when they are not four hex digits.
 std::size_t hex4_value(std::string_view text, std::size_t at)
@@ -49,7 +52,10 @@ std::size_t hex4_value(std::string_view text, std::size_t at)
     std::size_t value = 0;
     for (std::size_t k = at; k < at + 4; ++k) {
         const char c = text[k];
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
         if (digit < 0)
             return std::string_view::npos;
         value = value * 16 + static_cast<std::size_t>(digit);
@@ -168,7 +174,8 @@ std::string read_text_file(const std::filesystem::path& path, std::string& text,
     if (refusal.empty()) {
         if (const std::size_t bad = first_non_utf8_byte(text); bad != std::string::npos)
             refusal = "it is not UTF-8 (byte " + std::to_string(bad) + ")";
-        else if (const std::size_t control = json ? first_control_in_string(text, escapes) : first_control_character(text);
+        else if (const std::size_t control =
+                     json ? first_control_in_string(text, escapes) : first_control_character(text);
                  control != std::string::npos)
             refusal = std::string(json ? "it holds a control character inside a text" : "it holds a control character") +
                       " (byte " + std::to_string(control) + ")";
