@@ -194,6 +194,7 @@ TEST_F(CustomOutputPost, AControlCharacterReferenceInTheProbingSectionIsRefusedB
         std::string line;  // the output line posted when not refused
     } cases[] = {
         {"&#0;", true, ""}, {"&#x0;", true, ""}, {"&#1;", true, ""}, {"&#27;", true, ""}, {"&#x7F;", true, ""},
+        {"\x01", true, ""},  // a raw one: named by its code point
         {"&#9;", false, "; OP\tRATION 1"}, {"&#69;", false, "; OPERATION 1"},
     };
     for (const auto& c : cases) {
@@ -206,7 +207,8 @@ TEST_F(CustomOutputPost, AControlCharacterReferenceInTheProbingSectionIsRefusedB
         if (c.refused) {
             EXPECT_EQ(posted.exit_code, 1);
             // Named by each reading of the settings, the regeneration's and the post's.
-            const std::string box = refused_head + c.reference + ")\n";
+            const std::string box =
+                refused_head + (c.reference[0] == '&' ? std::string(c.reference) : std::string("U+0001")) + ")\n";
             EXPECT_EQ(posted.err, box + box + "torvane-host: operation 1 does not regenerate; posted without it\n");
             EXPECT_EQ(posted.out, "%\n(heidenhain_custom_output)\nM30\n%\n");
         } else {
