@@ -126,46 +126,85 @@ TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
     }
 }
 
-// A saved document written in place (a second hard link, another owner) on a device with room
-// for the new document's temporary but not for the file to grow to it: refused by name before
-// a byte of it changes, the old document byte for byte under every name and no temporary left,
-// where it was cut and the whole new bytes were left in a temporary no message named.
-TEST_F(WholeFileWrites, ASaveInPlaceWithoutTheRoomForItKeepsTheOldDocument)
+// A kept file written in place (a second hard link, another owner) on a device with room for
+// its new bytes' temporary but not for the file to grow to them, the saved document and the
+// preferences the settings panel's OK saves: refused by name before a byte of it changes, the
+// old file byte for byte under every name and no temporary left, where it was cut and the
+// whole new bytes were left in a temporary no message named. With the room, it is written whole.
+TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
 {
     const torvane_test::small_device device(folder / "d", 1024 * 1024);
     if (!device.mounted())
         GTEST_SKIP() << "only root can mount a small device";
-    const fs::path saved = folder / "d" / "saved.json", other = folder / "d" / "other.json";
-    const std::string save = "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'";
-    ASSERT_EQ(host(save).exit_code, 0);
-    const std::uintmax_t pages = (fs::file_size(saved) + 4095) / 4096;
-    const std::string old_document = "{\"old\": \"" + std::string(2000, 'o') + "\"}\n";
-    ASSERT_GT(pages, 2u);
+    const fs::path saved = folder / "d" / "saved.json", preferences = folder / "d" / "shared" / "preferences.json";
     const struct {
         const char* name;
-        std::function<void()> make;
-    } places[] = {
-        {"a second hard link", [&] { fs::create_hard_link(saved, other); }},
-        {"another owner", [&] { ASSERT_EQ(::chown(saved.c_str(), torvane_test::nobody, torvane_test::nobody), 0); }},
+        fs::path file;
+        std::string old_bytes;
+        fs::path shared;  // the command's shared folder
+        std::string command;
+        int exit_code;
+        std::string err;  // begins the standard error
+        const char* member;  // of the file written whole
+    } kinds[] = {
+        {"the saved document", saved, "{\"old\": \"" + std::string(2000, 'o') + "\"}\n", folder / "shared",
+         "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'", 1,
+         "torvane-host: " + saved.string() + ": cannot write the file: No space left on device\n", "operations"},
+        // Some bytes short of a page, which the panel's members take past it.
+        {"the preferences", preferences,
+         "{\"use_wcs_origin\": true, \"note\": \"" + std::string(3900, 'o') + "\"}\n", preferences.parent_path(),
+         "run heidenhain_probing_settings.json m_open_probing_settings", 0,
+         "Torvane Probing: Unable to save the preferences '" + preferences.string() + "'\n", "generate_test_files"},
     };
-    for (const auto& place : places) {
-        SCOPED_TRACE(place.name);
-        fs::remove(saved);
-        fs::remove(other);
-        std::ofstream(saved, std::ios::binary) << old_document;
-        place.make();
-        ASSERT_TRUE(device.leave_free(pages * 4096));
-        const host_output failed = host(save);
-        EXPECT_EQ(failed.exit_code, 1);
-        EXPECT_EQ(failed.err, "torvane-host: " + saved.string() + ": cannot write the file: No space left on device\n");
-        EXPECT_EQ(slurp(saved), old_document);
-        EXPECT_TRUE(torvane_test::whole_file_temporaries(saved).empty());
-        ASSERT_TRUE(device.leave_free(3 * pages * 4096));
-        const host_output written = host(save);
-        EXPECT_EQ(written.exit_code, 0) << written.err;
-        EXPECT_TRUE(host_run::read_json(saved).isMember("operations"));
-        if (fs::exists(other)) {
-            EXPECT_TRUE(fs::equivalent(saved, other));
+    const fs::path other = folder / "d" / "other.json";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } places[] = {
+        {"a second hard link", [&](const fs::path& file) { fs::create_hard_link(file, other); }},
+        {"another owner",
+         [&](const fs::path& file) {
+             ASSERT_EQ(::chown(file.c_str(), torvane_test::nobody, torvane_test::nobody), 0);
+         }},
+    };
+    fs::create_directories(preferences.parent_path());
+    for (const auto& kind : kinds) {
+        const auto host = [&](const std::string& arguments) {
+            return host_run::run_captured("cd '" + (folder / "examples").string() + "' && TORVANE_SHARED_DIRECTORY='" +
+                                              kind.shared.string() + "' exec '" + torvane_test::bin_dir() +
+                                              "/torvane-host' " + arguments,
+                                          folder);
+        };
+        // The room its new bytes take: pages of the file the command writes over the old one
+        // where it is free to.
+        std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << kind.old_bytes;
+        ASSERT_EQ(host(kind.command).exit_code, 0) << kind.name;
+        const std::uintmax_t pages = (fs::file_size(kind.file) + 4095) / 4096;
+        ASSERT_GT(pages, (kind.old_bytes.size() + 4095) / 4096) << kind.name;
+        for (const auto& place : places) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + place.name);
+            fs::remove(kind.file);
+            fs::remove(other);
+            for (const std::string& left : torvane_test::whole_file_temporaries(kind.file))  // a row that failed
+                fs::remove(kind.file.parent_path() / left);
+            std::ofstream(kind.file, std::ios::binary) << kind.old_bytes;
+            place.make(kind.file);
+            ASSERT_TRUE(device.leave_free(pages * 4096));
+            const host_output failed = host(kind.command);
+            EXPECT_EQ(failed.exit_code, kind.exit_code);
+            EXPECT_EQ(failed.err.substr(0, kind.err.size()), kind.err);
+            EXPECT_EQ(slurp(kind.file), kind.old_bytes);
+            EXPECT_TRUE(torvane_test::whole_file_temporaries(kind.file).empty());
+            if (!device.leave_free(3 * pages * 4096)) {
+                ADD_FAILURE() << "no room made for the whole write";
+                continue;
+            }
+            const host_output written = host(kind.command);
+            EXPECT_EQ(written.exit_code, 0) << written.err;
+            EXPECT_TRUE(host_run::read_json(kind.file).isMember(kind.member));
+            if (fs::exists(other)) {
+                EXPECT_TRUE(fs::equivalent(kind.file, other));
+            }
         }
     }
 }
