@@ -269,20 +269,25 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
         std::string err;
         std::string out;
     };
+    // A text or a member name of the file, quoted; the control goes after its first `split`
+    // characters.
+    struct place {
+        std::string quoted;
+        std::size_t split;
+        bool in_name;
+    };
     struct file_kind {
         const char* name;
         std::vector<const char*> callers;  // the source files whose calls of the reader read it
         fs::path file;
         std::string text;
-        std::string in_text, in_name;      // a text and a member name of it, quoted; the control goes after
-                                           // their first `split` characters
-        std::size_t text_split, name_split;
-        std::string command;               // the torvane-host command that reads it
+        std::vector<place> places;
+        std::string command;  // the torvane-host command that reads it
         std::function<expected(const std::string&, bool)> refused;  // by the reader's reason, in a name
     };
     const std::vector<file_kind> kinds = {
-        {"a document", {"platform/host/src/fixture.cpp"}, doc, rotation_text, "\"Toolpath Group-1\"",
-         "\"active_group\"", 2, 7, "post '" + doc.string() + "'",
+        {"a document", {"platform/host/src/fixture.cpp"}, doc, rotation_text,
+         {{"\"Toolpath Group-1\"", 2, false}, {"\"active_group\"", 7, true}}, "post '" + doc.string() + "'",
          // The document's escapes are looked at in its parsed texts (a user step's typed text
          // may hold a backspace), each refusal named by its JSON path.
          [&](const std::string&, bool in_name) {
@@ -296,7 +301,9 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
          {"probing/cnc_definition/custom_cycles/store.cpp",
           "probing/cnc_definition/custom_cycles/definition_lifecycle.cpp",
           "ui/xml_configuration/control_catalogue.cpp"},
-         user_definition(), delivered, "\"(POINT CHECK)\"", "\"probeOn\"", 7, 6, "post '" + shop.string() + "'",
+         user_definition(), delivered,
+         {{"\"(POINT CHECK)\"", 7, false}, {"\"Z actual\"", 2, false}, {"\"probeOn\"", 6, true}},
+         "post '" + shop.string() + "'",
          [&](const std::string& reason, bool) {
              return expected{1,
                              "Torvane Probing: The custom definition file " + user_definition().string() +
@@ -305,12 +312,13 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
          }},
         {"a language file", {"app/translator.cpp", "ui/settings/translation_tab.cpp"},
          folder / "shared" / "translation" / "xx.json", "{\n\"Q261 ;MEASURING HEIGHT\": \"Q261 ;MESSHOEHE\"\n}\n",
-         "\"Q261 ;MESSHOEHE\"", "\"Q261 ;MEASURING HEIGHT\"", 11, 16, "post '" + in_xx.string() + "'",
+         {{"\"Q261 ;MESSHOEHE\"", 11, false}, {"\"Q261 ;MEASURING HEIGHT\"", 16, true}},
+         "post '" + in_xx.string() + "'",
          [&](const std::string&, bool) {
              return expected{0, "Torvane Probing: Failed to parse language xx\n", posted.out};
          }},
         {"the preferences", {"app/preferences.cpp"}, preferences,
-         "{\n\"use_wcs_origin\": false,\n\"site note\": \"shop\"\n}\n", "\"shop\"", "\"site note\"", 3, 5,
+         "{\n\"use_wcs_origin\": false,\n\"site note\": \"shop\"\n}\n", {{"\"shop\"", 3, false}, {"\"site note\"", 5, true}},
          "post '" + rotation.string() + "'",
          [&](const std::string& reason, bool) {
              return expected{0,
@@ -318,8 +326,9 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
                                  reason + "\n",
                              posted.out};
          }},
-        {"a test copy", {"commands/test_entry.cpp"}, test_copy, test_copy_text, "\"heidenhain_test_copy\"",
-         "\"file_name\"", 11, 5, "test-operation '" + test_copy.string() + "'",
+        {"a test copy", {"commands/test_entry.cpp"}, test_copy, test_copy_text,
+         {{"\"heidenhain_test_copy\"", 11, false}, {"\"file_name\"", 5, true}},
+         "test-operation '" + test_copy.string() + "'",
          [&](const std::string&, bool) { return expected{1, "", "status 1 flags 0 0 0\n"}; }},
     };
     // The cycle defaults' calls (probing/cycle_defaults.cpp) are the save's: CycleDefaultsSave
@@ -332,19 +341,17 @@ TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKi
 
     for (const file_kind& kind : kinds)
         for (const char* control : {"\\u0000", "\\u0001", "\\u001b"})
-            for (const bool in_name : {false, true}) {
-                const std::string& quoted = in_name ? kind.in_name : kind.in_text;
-                const std::size_t split = in_name ? kind.name_split : kind.text_split;
+            for (const place& at : kind.places) {
                 const std::string bytes =
-                    replaced(kind.text, quoted, quoted.substr(0, split) + control + quoted.substr(split));
-                SCOPED_TRACE(std::string(kind.name) + ": " + control + (in_name ? " in a name" : " in a text"));
+                    replaced(kind.text, at.quoted, at.quoted.substr(0, at.split) + control + at.quoted.substr(at.split));
+                SCOPED_TRACE(std::string(kind.name) + ": " + control + " in " + at.quoted);
                 fs::remove_all(folder / "shared");
                 write(kind.file, bytes);
                 if (kind.file == user_definition())
                     fs::copy_file(shop_control_translations(), kind.file.parent_path() / "custom_translations.json");
                 const expected wanted = kind.refused("it holds a control character inside a text (byte " +
                                                      std::to_string(bytes.find(control)) + ")",
-                                                 in_name);
+                                                 at.in_name);
                 const host_output result = host(kind.command);
                 EXPECT_EQ(result.exit_code, wanted.exit_code);
                 EXPECT_EQ(result.err, wanted.err);
