@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +18,7 @@ namespace utility {
 void log_write_failure(const wchar_t* caller, const std::wstring& path, int failure)
 {
     write_log(format(L"%s - Cannot write '%s': %s\n", std::wstring(caller), path,
-                     string_to_wstring(std::generic_category().message(failure), CP_UTF8)));
+                     string_to_wstring(host::write_failure_reason(failure), CP_UTF8)));
 }
 
 fresh_file::fresh_file(const std::wstring& path, std::string_view bytes, const wchar_t* caller) : path_(path)

@@ -161,15 +161,19 @@ std::string saved_with_line_breaks_escaped(pugi::xml_document& document)
 // now; false, after one box, when the post or its section cannot be read or parsed.
 bool read_section(const ProbingAppSettings& settings, pugi::xml_document& document, ProbingAppSettings& stored)
 {
-    // A post removed, replaced or grown too large since it was read: the cause, nothing written.
-    if (const std::wstring problem = probing::post_file_problem(settings.files.post_path); !problem.empty()) {
+    const auto unreadable = [&](const std::wstring& problem) {
         show_message_box(L"Torvane Probing",
                          utility::format(probing::translate_format(L"The post processor file %s cannot be read: %s"),
-                                         settings.files.post_path, probing::translate(problem)),
+                                         settings.files.post_path, problem),
                          MB_OK, false);
         return false;
-    }
+    };
+    // A post removed, replaced or grown too large since it was read: the cause, nothing written.
+    if (const std::wstring problem = probing::post_file_problem(settings.files.post_path); !problem.empty())
+        return unreadable(probing::translate(problem));
     const std::string section = utility::to_utf8(probing::read_probing_section_from_file(settings.files));
+    if (const std::wstring problem = probing::section_control_problem(section); !problem.empty())
+        return unreadable(problem);
     if (section.empty()) {
         show_writer_message(L"PostDoesNotSupportProbing");
         return false;

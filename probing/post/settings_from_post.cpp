@@ -2,6 +2,7 @@
 #include "app/settings.h"
 #include "app/translator.h"
 #include "probing/post/post_text.h"
+#include "probing/post/xml_text.h"
 #include "utility/format.h"
 #include "utility/text.h"
 
@@ -24,6 +25,11 @@ bool ProbingAppSettings::load_from_post()
         return false;
     }
     const std::string section = utility::to_utf8(files.read_probing_section());
+    if (const std::wstring problem = probing::section_control_problem(section); !problem.empty()) {
+        show_post_message(utility::format(probing::translate_format(L"The post processor file %s cannot be read: %s"),
+                                          files.post_path, problem));
+        return false;
+    }
     if (section.empty() || !read_xml(section)) {
         show_post_message(probing::translate(L"PostDoesNotSupportProbing"));
         return false;

@@ -1,8 +1,12 @@
 #include "probing/post/xml_text.h"
 
+#include "utility/format.h"
 #include "utility/text.h"
 
 #include <windows.h>
+
+#include <string>
+#include <utility>
 
 namespace probing {
 
@@ -16,7 +20,48 @@ pugi::xml_node text_child(const pugi::xml_node& node)
     return {};
 }
 
+bool is_refused_control(unsigned long value)
+{
+    return (value < 0x20 && value != '\t' && value != '\n' && value != '\r') || value == 0x7F;
+}
+
+// The character reference at `at` ("&#N;" or "&#xN;") as written, with its value; empty when
+// none starts there.
+std::string reference_at(const std::string& xml, std::size_t at, unsigned long& value)
+{
+    if (xml.compare(at, 2, "&#") != 0)
+        return {};
+    const bool hex = at + 2 < xml.size() && (xml[at + 2] == 'x');
+    const std::size_t digits = at + (hex ? 3 : 2);
+    const std::size_t end = xml.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789", digits);
+    if (end == std::string::npos || end == digits || xml[end] != ';' || end - digits > 8)
+        return {};
+    value = std::stoul(xml.substr(digits, end - digits), nullptr, hex ? 16 : 10);
+    return xml.substr(at, end + 1 - at);
+}
+
 }  // namespace
+
+std::wstring section_control_problem(const std::string& xml)
+{
+    const std::wstring start = L"its probing section holds a control character (";
+    for (std::size_t at = 0; at < xml.size(); ++at) {
+        for (const auto& [open, close] : {std::pair{"<!--", "-->"}, std::pair{"<![CDATA[", "]]>"}})
+            if (xml.compare(at, std::char_traits<char>::length(open), open) == 0) {
+                const std::size_t end = xml.find(close, at);
+                at = end == std::string::npos ? xml.size() : end;
+            }
+        if (at >= xml.size())
+            break;
+        const auto byte = static_cast<unsigned char>(xml[at]);
+        if (is_refused_control(byte))
+            return start + utility::format(L"U+%04X", static_cast<unsigned>(byte)) + L")";
+        unsigned long value = 0;
+        if (const std::string reference = reference_at(xml, at, value); !reference.empty() && is_refused_control(value))
+            return start + utility::to_wstring(reference, CP_UTF8) + L")";
+    }
+    return {};
+}
 
 std::string lower_name(const pugi::xml_node& node) { return utility::to_lower(std::string(node.name())); }
 

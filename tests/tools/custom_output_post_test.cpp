@@ -174,6 +174,52 @@ TEST_F(CustomOutputPost, AHeidenhainMappedResultPrintsItsOwnVariableAssignedBefo
     }
 }
 
+// A control character the XML of the post's probing section holds as a character reference
+// (XML 1.0 allows none of them) is refused by name: the post processor file cannot be read and
+// no probing NC is written, where the reader cut the output line at a NUL or passed the raw
+// byte on into the NC. Tab, line feed and carriage return stay the characters they stand for.
+TEST_F(CustomOutputPost, AControlCharacterReferenceInTheProbingSectionIsRefusedByName)
+{
+    const auto hole = [](const std::string& line) {
+        return "<Log id=\"HOLE\" use_sequence_number=\"no\"><Output><SubString>" + line +
+               "</SubString></Output></Log>";
+    };
+    const fs::path post_file = folder / heidenhain_post;
+    const std::string refused_head =
+        "Torvane Probing: The post processor file " + post_file.string() + " cannot be read: its probing section "
+        "holds a control character (";
+    const struct {
+        const char* reference;
+        bool refused;
+        std::string line;  // the output line posted when not refused
+    } cases[] = {
+        {"&#0;", true, ""}, {"&#x0;", true, ""}, {"&#1;", true, ""}, {"&#27;", true, ""}, {"&#x7F;", true, ""},
+        {"\x01", true, ""},  // a raw one: named by its code point
+        {"&#9;", false, "; OP\tRATION 1"}, {"&#69;", false, "; OPERATION 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference);
+        fs::remove_all(folder / "posts");
+        Json::Value document = document_edits::scratch_example("heidenhain_custom_output.json", folder);
+        add_to_section(post_file, "", hole(std::string("; OP") + c.reference + "RATION {op.id}"));
+        const std::string post_bytes = host_run::slurp(post_file);
+        const host_output posted = post(document, "heidenhain_custom_output.json");
+        if (c.refused) {
+            EXPECT_EQ(posted.exit_code, 1);
+            // Named by each reading of the settings, the regeneration's and the post's.
+            const std::string box =
+                refused_head + (c.reference[0] == '&' ? std::string(c.reference) : std::string("U+0001")) + ")\n";
+            EXPECT_EQ(posted.err, box + box + "torvane-host: operation 1 does not regenerate; posted without it\n");
+            EXPECT_EQ(posted.out, "%\n(heidenhain_custom_output)\nM30\n%\n");
+        } else {
+            EXPECT_EQ(posted.exit_code, 0) << posted.err;
+            EXPECT_EQ(posted.out, heidenhain_head + heidenhain_block + "N2 Q1600 = Q153 ; Actual: Diameter\n" + c.line +
+                                      "\nM30\n%\n");
+        }
+        EXPECT_EQ(host_run::slurp(post_file), post_bytes);
+    }
+}
+
 // The Renishaw predefined "Report Rectangle" on the pocket of renishaw_features.json (operation
 // 2, cut 2), measured by two P9812 calls: #143 holds the width deviation only until the second
 // call, so its variable is assigned between them; #600 is the PCD's (operation 2, cut 6), so the

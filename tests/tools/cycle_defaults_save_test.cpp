@@ -72,6 +72,12 @@ TEST_F(CycleDefaultsSave, AFileThatDoesNotReadWholeIsNamedAndKeptAndTheOperation
         {"", "it is not JSON"},
         // A Latin-1 byte in another cycle's entry would be saved back as U+FFFD.
         {"{\"cycles\": {\"TCH_PROBE_420\": {\"note\": \"caf\xE9\"}}}", "it is not UTF-8 (byte 42)"},
+        // A control character escaped in another cycle's name or text would be saved back cut
+        // ("OTHER") or as the raw byte.
+        {R"({"cycles": {"OTHER\u0000CYCLE": {"parameters": {}}}})",
+         "it holds a control character inside a text (byte 18)"},
+        {R"({"cycles": {"TCH_PROBE_420": {"note": "a\u001bb"}}})",
+         "it holds a control character inside a text (byte 40)"},
     };
     for (const auto& [text, reason] : files) {
         SCOPED_TRACE(text);

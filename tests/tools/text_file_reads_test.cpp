@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,31 @@ std::string not_utf8(const std::string& text, char byte)
     return "it is not UTF-8 (byte " + std::to_string(text.find(byte)) + ")";
 }
 
+// The source files outside the reader itself (and the fuzzing entries) that call the one reader:
+// each .cpp file with a line that, before any comment, calls it.
+std::set<std::string> reader_callers()
+{
+    const fs::path source = torvane_test::source_dir();
+    const std::set<std::string> reader = {"utility/json.cpp", "utility/text_file.cpp", "platform/host/src/text_file.cpp"};
+    std::set<std::string> found;
+    for (const char* room : {"app", "cam", "commands", "legacy", "operations", "platform", "probing", "report", "tools",
+                             "ui", "utility"})
+        for (const auto& entry : fs::recursive_directory_iterator(source / room)) {
+            const std::string name = fs::relative(entry.path(), source).string();
+            if (!entry.is_regular_file() || !name.ends_with(".cpp") || reader.contains(name))
+                continue;
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);) {
+                line = line.substr(0, line.find("//"));
+                for (const char* call : {"read_text_file(", "read_json_file(", "read_whole_json_object("})
+                    if (const std::size_t at = line.find(call);
+                        at != std::string::npos && at > 0 && std::string(":( =!").find(line[at - 1]) != std::string::npos)
+                        found.insert(name);
+            }
+        }
+    return found;
+}
+
 std::string control_inside(const std::string& text)
 {
     return "it holds a control character inside a text (byte " + std::to_string(text.find('\0')) + ")";
@@ -66,6 +92,10 @@ protected:
         host_run::folder_test::SetUp();
         fs::copy(examples() / "posts", folder / "posts");
         fs::create_directories(folder / "shared");
+        rotation = folder / "rotation.json";
+        shop = folder / "shop_control_point.json";
+        doc = folder / "doc" / "rotation.json";
+        in_xx = folder / "xx" / "rotation.json";
     }
 
     // The bundled example with its posts the test's copies.
@@ -92,29 +122,37 @@ protected:
     {
         return folder / "shared" / "custom_cycles" / "custom_controls" / "shop_control" / "control_config.json";
     }
+
+    // The examples the tables post, each document named alike so that each program is named
+    // alike, posted as delivered; and the rotation in the language "xx", its posts' copies in
+    // posts_xx, whose language file is in the shared folder.
+    void post_the_examples()
+    {
+        rotation_text = example_text("heidenhain_rotation.json");
+        write(rotation, rotation_text);
+        write(shop, example_text("shop_control_point.json"));
+        posted = post(rotation);
+        shop_posted = post(shop);
+        ASSERT_EQ(posted.exit_code, 0) << posted.err;
+        ASSERT_EQ(shop_posted.exit_code, 0) << shop_posted.err;
+        ASSERT_EQ(posted.err + shop_posted.err, "");
+        fs::create_directories(folder / "posts_xx");
+        for (const auto& entry : fs::directory_iterator(folder / "posts"))
+            write(folder / "posts_xx" / entry.path().filename(),
+                  replaced_all(slurp(entry.path()), "<controllanguage>en<", "<controllanguage>xx<"));
+        write(in_xx,
+              replaced_all(rotation_text, (folder / "posts").string() + "/", (folder / "posts_xx").string() + "/"));
+    }
+
+    fs::path rotation, shop, doc, in_xx;
+    std::string rotation_text;
+    host_output posted, shop_posted;
 };
 
 TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
 {
-    // Each document named alike, so that each program is named alike.
-    const fs::path rotation = folder / "rotation.json", shop = folder / "shop_control_point.json",
-                   doc = folder / "doc" / "rotation.json";
-    const std::string rotation_text = example_text("heidenhain_rotation.json");
-    write(rotation, rotation_text);
-    write(shop, example_text("shop_control_point.json"));
-    const host_output posted = post(rotation), shop_posted = post(shop);
-    ASSERT_EQ(posted.exit_code, 0) << posted.err;
-    ASSERT_EQ(shop_posted.exit_code, 0) << shop_posted.err;
-    ASSERT_EQ(posted.err + shop_posted.err, "");
+    ASSERT_NO_FATAL_FAILURE(post_the_examples());
     ASSERT_NE(shop_posted.out.find("(VAR z_actual = #700 \"Z actual\")"), std::string::npos);
-
-    // The posts in the language "xx", whose file is in the shared folder.
-    fs::create_directories(folder / "posts_xx");
-    for (const auto& entry : fs::directory_iterator(folder / "posts"))
-        write(folder / "posts_xx" / entry.path().filename(),
-              replaced_all(slurp(entry.path()), "<controllanguage>en<", "<controllanguage>xx<"));
-    const fs::path in_xx = folder / "xx" / "rotation.json";
-    write(in_xx, replaced_all(rotation_text, (folder / "posts").string() + "/", (folder / "posts_xx").string() + "/"));
     const fs::path language = folder / "shared" / "translation" / "xx.json";
 
     const std::string delivered = slurp(shop_control_translations().parent_path() / "control_config.json");
@@ -201,6 +239,158 @@ TEST_F(TextFileReads, EveryReaderRefusesAFileThatIsNotUtf8JsonByNameAndKeepsIt)
         }
         EXPECT_TRUE(torvane_test::whole_file_temporaries(c.file).empty());
     }
+}
+
+// A control character the files may not hold, written as an escape, is refused by name as the
+// raw one is, in a text and in a member name of every kind of file the one reader reads (the
+// kinds are those of the program's calls of the reader, each source file that calls it named
+// below): the caller goes on as its file's rule says and the file stays byte for byte, where the
+// escape was taken and cut a name at the NUL or passed the raw byte on into the NC.
+TEST_F(TextFileReads, AControlCharacterWrittenAsAnEscapeIsRefusedByNameInEveryKindOfFile)
+{
+    ASSERT_NO_FATAL_FAILURE(post_the_examples());
+    // The test copy the post of the example writes, replayed by test-operation.
+    write(folder / "shared" / "preferences.json", "{\"generate_test_files\": true}\n");
+    write(folder / "copy.json", example_text("heidenhain_test_copy.json"));
+    ASSERT_EQ(post(folder / "copy.json").exit_code, 0);
+    const fs::path test_copy = folder / "posts" / "heidenhain_test_copy_1_rotation.json";
+    const std::string test_copy_text = slurp(test_copy);
+    ASSERT_FALSE(test_copy_text.empty());
+    fs::remove_all(folder / "shared");
+
+    const std::string delivered = slurp(shop_control_translations().parent_path() / "control_config.json");
+    const fs::path preferences = folder / "shared" / "preferences.json";
+    const std::string cycle_left_out =
+        "\nTorvane Probing: The cycle 'shop_control_point_check_inspection' of the operation 'Measurement: Point "
+        "Check' writes no NC: the control 'shop_control' has no cycle 'shop_control_point_check_inspection'\n"
+        "torvane-host: the call mode 1, OP_Id 2, Misc 1 writes no NC\n";
+    struct expected {
+        int exit_code;
+        std::string err;
+        std::string out;
+    };
+    // A text or a member name of the file, quoted; the control goes after its first `split`
+    // characters.
+    struct place {
+        std::string quoted;
+        std::size_t split;
+        bool in_name;
+    };
+    struct file_kind {
+        const char* name;
+        std::vector<const char*> callers;  // the source files whose calls of the reader read it
+        fs::path file;
+        std::string text;
+        std::vector<place> places;
+        std::string command;  // the torvane-host command that reads it
+        std::function<expected(const std::string&, bool)> refused;  // by the reader's reason, in a name
+    };
+    const std::vector<file_kind> kinds = {
+        {"a document", {"platform/host/src/fixture.cpp"}, doc, rotation_text,
+         {{"\"Toolpath Group-1\"", 2, false}, {"\"active_group\"", 7, true}}, "post '" + doc.string() + "'",
+         // The document's escapes are looked at in its parsed texts (a user step's typed text
+         // may hold a backspace), each refusal named by its JSON path.
+         [&](const std::string&, bool in_name) {
+             return expected{1,
+                             "torvane-host: " + doc.string() +
+                                 (in_name ? ": $: it holds a control character inside a member name\n"
+                                          : ": $.groups[0].groups[0].name: it holds a control character inside a text\n"),
+                             ""};
+         }},
+        {"a user definition",
+         {"probing/cnc_definition/custom_cycles/store.cpp",
+          "probing/cnc_definition/custom_cycles/definition_lifecycle.cpp",
+          "ui/xml_configuration/control_catalogue.cpp"},
+         user_definition(), delivered,
+         {{"\"(POINT CHECK)\"", 7, false}, {"\"Z actual\"", 2, false}, {"\"probeOn\"", 6, true}},
+         "post '" + shop.string() + "'",
+         [&](const std::string& reason, bool) {
+             return expected{1,
+                             "Torvane Probing: The custom definition file " + user_definition().string() +
+                                 " cannot be used: " + reason + cycle_left_out,
+                             "%\n(shop_control_point)\n" + host_run::face_mill + "T20 M6\nM30\n%\n"};
+         }},
+        {"a language file", {"app/translator.cpp", "ui/settings/translation_tab.cpp"},
+         folder / "shared" / "translation" / "xx.json", "{\n\"Q261 ;MEASURING HEIGHT\": \"Q261 ;MESSHOEHE\"\n}\n",
+         {{"\"Q261 ;MESSHOEHE\"", 11, false}, {"\"Q261 ;MEASURING HEIGHT\"", 16, true}},
+         "post '" + in_xx.string() + "'",
+         [&](const std::string&, bool) {
+             return expected{0, "Torvane Probing: Failed to parse language xx\n", posted.out};
+         }},
+        {"the preferences", {"app/preferences.cpp"}, preferences,
+         "{\n\"use_wcs_origin\": false,\n\"site note\": \"shop\"\n}\n", {{"\"shop\"", 3, false}, {"\"site note\"", 5, true}},
+         "post '" + rotation.string() + "'",
+         [&](const std::string& reason, bool) {
+             return expected{0,
+                             "Torvane Probing: The preferences file " + preferences.string() + " is not taken: " +
+                                 reason + "\n",
+                             posted.out};
+         }},
+        {"a test copy", {"commands/test_entry.cpp"}, test_copy, test_copy_text,
+         {{"\"heidenhain_test_copy\"", 11, false}, {"\"file_name\"", 5, true}},
+         "test-operation '" + test_copy.string() + "'",
+         [&](const std::string&, bool) { return expected{1, "", "status 1 flags 0 0 0\n"}; }},
+    };
+    // The cycle defaults' calls (probing/cycle_defaults.cpp) are the save's: CycleDefaultsSave
+    // runs the same inputs through it. The batch file (tools/torvane-host/batch_command.cpp) is
+    // plain text: its own test below.
+    std::set<std::string> callers = {"probing/cycle_defaults.cpp", "tools/torvane-host/batch_command.cpp"};
+    for (const file_kind& kind : kinds)
+        callers.insert(kind.callers.begin(), kind.callers.end());
+    EXPECT_EQ(callers, reader_callers());
+
+    for (const file_kind& kind : kinds)
+        for (const char* control : {"\\u0000", "\\u0001", "\\u001b"})
+            for (const place& at : kind.places) {
+                const std::string bytes =
+                    replaced(kind.text, at.quoted, at.quoted.substr(0, at.split) + control + at.quoted.substr(at.split));
+                SCOPED_TRACE(std::string(kind.name) + ": " + control + " in " + at.quoted);
+                fs::remove_all(folder / "shared");
+                write(kind.file, bytes);
+                if (kind.file == user_definition())
+                    fs::copy_file(shop_control_translations(), kind.file.parent_path() / "custom_translations.json");
+                const expected wanted = kind.refused("it holds a control character inside a text (byte " +
+                                                     std::to_string(bytes.find(control)) + ")",
+                                                 at.in_name);
+                const host_output result = host(kind.command);
+                EXPECT_EQ(result.exit_code, wanted.exit_code);
+                EXPECT_EQ(result.err, wanted.err);
+                EXPECT_EQ(result.out, wanted.out);
+                EXPECT_EQ(slurp(kind.file), bytes);
+                EXPECT_TRUE(torvane_test::whole_file_temporaries(kind.file).empty());
+            }
+}
+
+// The batch FILE is read whole by the one reader as plain text, and standard input is checked
+// before the batch starts: a control character, a folder as standard input, a standard input
+// that is closed or open only for writing are refused by name and run nothing, where `batch -`
+// ran nothing and exited 0.
+TEST_F(TextFileReads, ABatchWhoseCasesCannotBeReadIsRefusedByName)
+{
+    const std::string batch = "'" + std::string(torvane_test::bin_dir()) + "/torvane-host' batch ";
+    const fs::path cases = folder / "cases.txt";
+    write(cases, folder.string() + "\tversion\t28\x01" "00\n");
+    const struct {
+        const char* name;
+        std::string command;
+        std::string err;
+    } refused[] = {
+        {"a raw control character in FILE", batch + "'" + cases.string() + "'",
+         cases.string() + ": it holds a control character (byte " + std::to_string(folder.string().size() + 11) + ")"},
+        {"a folder as standard input", batch + "- < '" + folder.string() + "'", "-: cannot read the file: Is a directory"},
+        {"standard input closed", batch + "- <&-", "-: cannot read the file: Bad file descriptor"},
+        {"standard input open for writing only", batch + "- 0>'" + (folder / "in.txt").string() + "'",
+         "-: cannot read the file: Bad file descriptor"},
+    };
+    fs::create_directories(folder / "alone");
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const host_output result = host_run::run_alone(c.command, folder / "alone");
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "torvane-host: " + c.err + "\n");
+    }
+    EXPECT_EQ(slurp(folder / "in.txt"), "");
 }
 
 // A document that is refused is not saved: run's --save writes nothing.

@@ -115,7 +115,7 @@ TEST_F(TorvaneHostBatch, ABatchWithoutItsFileIsAUsageErrorAndAnUnreadableOneFail
     const std::string missing = (folder / "missing.txt").string();
     const host_run::host_output unreadable = host_run::run_alone("'" + host + "' batch '" + missing + "'", folder);
     EXPECT_EQ(unreadable.exit_code, 1);
-    EXPECT_EQ(unreadable.err, "torvane-host: " + missing + ": cannot read the file\n");
+    EXPECT_EQ(unreadable.err, "torvane-host: " + missing + ": cannot read the file: No such file or directory\n");
 }
 
 // A batch runs exactly what its cases run alone: a CR LF line is the line without its CR, and

@@ -4,6 +4,8 @@
 // a file's place.
 #include "host_run.h"
 #include "support/child_check.h"
+#include "support/small_device.h"
+#include "support/special_files.h"
 #include "support/test_paths.h"
 #include "support/whole_file_temporaries.h"
 
@@ -13,9 +15,12 @@
 #include <json/writer.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace whole_file_writes_test {
 
@@ -91,6 +96,116 @@ TEST_F(WholeFileWrites, AFailedWriteKeepsTheOldFileWholeAndFailsTheCommandNaming
         EXPECT_EQ(ran.err.substr(0, run.error.size()), run.error) << run.arguments;
         EXPECT_EQ(slurp(run.kept), before[i]) << run.arguments;
         EXPECT_TRUE(torvane_test::whole_file_temporaries(run.kept).empty()) << run.arguments;
+    }
+}
+
+// A device node, a FIFO or a link to one as the target of --save or of the printed report is
+// refused by name before anything is written, and stays what it was, where it was replaced by
+// a regular file and the command succeeded.
+TEST_F(WholeFileWrites, ASaveOrAPrintOntoADeviceOrAFifoIsRefusedByName)
+{
+    const std::vector<fs::path> targets = torvane_test::special_files(folder, false);
+    ASSERT_FALSE(targets.empty());
+    const std::string report = slurp(folder / "examples" / "heidenhain_report.json");
+    for (const fs::path& target : targets) {
+        SCOPED_TRACE(target.filename().string());
+        const fs::file_type type = fs::status(target).type();
+        const host_output saved =
+            host("run heidenhain_rotation.json m_open_probing_settings --save '" + target.string() + "'");
+        EXPECT_EQ(saved.exit_code, 1);
+        EXPECT_EQ(saved.err, "torvane-host: " + target.string() + ": cannot write the file: it is not a regular file\n");
+        std::string to_target = report;
+        for (std::size_t at = to_target.find("\"report.pdf\""); at != std::string::npos; at = to_target.find("\"report.pdf\""))
+            to_target.replace(at, 12, "\"" + target.string() + "\"");
+        std::ofstream(folder / "examples" / "report_to.json", std::ios::binary) << to_target;
+        const host_output printed = host("run report_to.json m_main_measurement_report");
+        EXPECT_EQ(printed.exit_code, 1);
+        EXPECT_EQ(printed.err.find("Torvane: Failed to print or save to PDF.\n"), 0u) << printed.err;
+        EXPECT_EQ(fs::status(target).type(), type);
+        EXPECT_TRUE(torvane_test::whole_file_temporaries(target).empty());
+    }
+}
+
+// A kept file written in place (a second hard link, another owner) on a device with room for
+// its new bytes' temporary but not for the file to grow to them, the saved document and the
+// preferences the settings panel's OK saves: refused by name before a byte of it changes, the
+// old file byte for byte under every name and no temporary left, where it was cut and the
+// whole new bytes were left in a temporary no message named. With the room, it is written whole.
+TEST_F(WholeFileWrites, AKeptFileWrittenInPlaceWithoutTheRoomForItStaysAsItWas)
+{
+    const torvane_test::small_device device(folder / "d", 1024 * 1024);
+    if (!device.mounted())
+        GTEST_SKIP() << "only root can mount a small device";
+    const fs::path saved = folder / "d" / "saved.json", preferences = folder / "d" / "shared" / "preferences.json";
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string old_bytes;
+        fs::path shared;  // the command's shared folder
+        std::string command;
+        int exit_code;
+        std::string err;  // begins the standard error
+        const char* member;  // of the file written whole
+    } kinds[] = {
+        {"the saved document", saved, "{\"old\": \"" + std::string(2000, 'o') + "\"}\n", folder / "shared",
+         "run heidenhain_rotation.json m_open_probing_settings --save '" + saved.string() + "'", 1,
+         "torvane-host: " + saved.string() + ": cannot write the file: No space left on device\n", "operations"},
+        // Some bytes short of a page, which the panel's members take past it.
+        {"the preferences", preferences,
+         "{\"use_wcs_origin\": true, \"note\": \"" + std::string(3900, 'o') + "\"}\n", preferences.parent_path(),
+         "run heidenhain_probing_settings.json m_open_probing_settings", 0,
+         "Torvane Probing: Unable to save the preferences '" + preferences.string() + "'\n", "generate_test_files"},
+    };
+    const fs::path other = folder / "d" / "other.json";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } places[] = {
+        {"a second hard link", [&](const fs::path& file) { fs::create_hard_link(file, other); }},
+        {"another owner",
+         [&](const fs::path& file) {
+             ASSERT_EQ(::chown(file.c_str(), torvane_test::nobody, torvane_test::nobody), 0);
+         }},
+    };
+    fs::create_directories(preferences.parent_path());
+    for (const auto& kind : kinds) {
+        const auto host = [&](const std::string& arguments) {
+            return host_run::run_captured("cd '" + (folder / "examples").string() + "' && TORVANE_SHARED_DIRECTORY='" +
+                                              kind.shared.string() + "' exec '" + torvane_test::bin_dir() +
+                                              "/torvane-host' " + arguments,
+                                          folder);
+        };
+        // The room its new bytes take: pages of the file the command writes over the old one
+        // where it is free to.
+        std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << kind.old_bytes;
+        ASSERT_EQ(host(kind.command).exit_code, 0) << kind.name;
+        const std::uintmax_t pages = (fs::file_size(kind.file) + 4095) / 4096;
+        ASSERT_GT(pages, (kind.old_bytes.size() + 4095) / 4096) << kind.name;
+        for (const auto& place : places) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + place.name);
+            fs::remove(kind.file);
+            fs::remove(other);
+            for (const std::string& left : torvane_test::whole_file_temporaries(kind.file))  // a row that failed
+                fs::remove(kind.file.parent_path() / left);
+            std::ofstream(kind.file, std::ios::binary) << kind.old_bytes;
+            place.make(kind.file);
+            ASSERT_TRUE(device.leave_free(pages * 4096));
+            const host_output failed = host(kind.command);
+            EXPECT_EQ(failed.exit_code, kind.exit_code);
+            EXPECT_EQ(failed.err.substr(0, kind.err.size()), kind.err);
+            EXPECT_EQ(slurp(kind.file), kind.old_bytes);
+            EXPECT_TRUE(torvane_test::whole_file_temporaries(kind.file).empty());
+            if (!device.leave_free(3 * pages * 4096)) {
+                ADD_FAILURE() << "no room made for the whole write";
+                continue;
+            }
+            const host_output written = host(kind.command);
+            EXPECT_EQ(written.exit_code, 0) << written.err;
+            EXPECT_TRUE(host_run::read_json(kind.file).isMember(kind.member));
+            if (fs::exists(other)) {
+                EXPECT_TRUE(fs::equivalent(kind.file, other));
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -126,6 +127,46 @@ TEST_F(JsonFiles, TheReaderTakesUtf8JsonAndRefusesAStrayByteOrARawControlCharact
     std::filesystem::create_directories(folder / "folder.json");
     Json::Value read;
     EXPECT_EQ(utility::read_json_file(path("folder.json"), read), L"cannot read the file: Is a directory");
+}
+
+// Every control character the files may not hold (U+0000 to U+001F but tab, line feed and
+// carriage return, and U+007F) is refused by its byte however it is written, raw or escaped, in
+// a text and in a member name; the escapes of tab, line feed and carriage return, a backslash
+// before "u0000" and any other escape are taken whole.
+TEST_F(JsonFiles, TheReaderRefusesAControlCharacterRawOrEscapedInATextOrANameAndTakesTheRest) {
+    const auto hex4 = [](unsigned value, bool upper) {
+        char digits[5];
+        std::snprintf(digits, sizeof digits, upper ? "%04X" : "%04x", value);
+        return std::string(digits);
+    };
+    std::vector<std::pair<std::string, bool>> forms;  // a written character, whether it is refused
+    for (unsigned value = 0; value < 0x80; ++value) {
+        const bool refused = (value < 0x20 && value != '\t' && value != '\n' && value != '\r') || value == 0x7F;
+        forms.emplace_back("\\u" + hex4(value, value % 2 == 1), refused);
+        if (value < 0x20 || value == 0x7F)
+            forms.emplace_back(std::string(1, static_cast<char>(value)), true);  // raw: no JSON text holds one
+    }
+    for (const char* escape : {"\\b", "\\f"})
+        forms.emplace_back(escape, true);
+    for (const char* escape : {"\\t", "\\n", "\\r", "\\\"", "\\\\", "\\/", "\\\\u0000", "\\u00e9", "\\uD83D\\uDE00"})
+        forms.emplace_back(escape, false);
+    for (const auto& [written, refused] : forms)
+        for (const bool in_name : {false, true}) {
+            const std::string stored = in_name ? "{\"te" + written + "xt\": \"a\", \"text\": \"b\"}"
+                                               : "{\"text\": \"a" + written + "b\"}";
+            SCOPED_TRACE(stored);
+            std::ofstream(folder / "t.json", std::ios::binary | std::ios::trunc) << stored;
+            Json::Value read = "untouched";
+            const std::wstring refusal = utility::read_json_file(path("t.json"), read);
+            if (refused) {
+                EXPECT_EQ(refusal, L"it holds a control character inside a text (byte " +
+                                       std::to_wstring(in_name ? 4 : 11) + L")");
+                EXPECT_EQ(read, Json::Value("untouched"));
+            } else {
+                EXPECT_EQ(refusal, L"");
+                EXPECT_EQ(read.size(), in_name ? 2u : 1u);
+            }
+        }
 }
 
 TEST_F(JsonFiles, WritingReplacesTheOldContent) {

@@ -1,5 +1,7 @@
 #include "support/child_check.h"
 #include "support/file_size_limit.h"
+#include "support/small_device.h"
+#include "support/special_files.h"
 #include "utility/json.h"
 #include "utility/fresh_file.h"
 #include "utility/whole_file.h"
@@ -16,12 +18,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
+#include <thread>
 
 namespace whole_file_test {
 
@@ -41,7 +47,9 @@ protected:
     static std::string read(const fs::path& file)
     {
         std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
     }
     // Every name in the folder.
     std::vector<std::string> names() const
@@ -225,6 +233,122 @@ TEST_F(WholeFile, AFileOfAnotherOwnerKeepsItsOwnerGroupAndMode)
         EXPECT_EQ(status.st_gid, torvane_test::nobody);
         EXPECT_EQ(status.st_mode & 07777, 0640u);
         EXPECT_EQ(names(), std::vector<std::string>{"preferences.json"});
+    }
+}
+
+// A device, a FIFO or a socket in the file's place, or a link to one, is no file to replace nor
+// to write into: every writer refuses it by name before it writes anything, and it stays what
+// it was (a FIFO never waited on).
+TEST_F(WholeFile, ATargetThatIsNoRegularFileIsRefusedByNameAndLeftAsItIs)
+{
+    const std::vector<fs::path> targets = torvane_test::special_files(folder, true);
+    ASSERT_FALSE(targets.empty());
+    std::vector<std::string> expected = names();
+    for (const fs::path& target : targets)
+        for (const writer_case& writer : writers) {
+            SCOPED_TRACE(target.filename().string() + ", " + writer.name);
+            const fs::file_type type = fs::status(target).type();
+            win32::clear_debug_output();
+            const int result = torvane_test::check_in_child([&] { return writer.write(target.wstring()) ? 1 : 0; }, false);
+            EXPECT_EQ(result, 0) << "1: written, " << torvane_test::child_did_not_end << ": waited";
+            EXPECT_EQ(fs::status(target).type(), type);
+            EXPECT_EQ(names(), expected);
+        }
+    // The trace names the target and the reason (in this process: the child's trace is its own).
+    for (const fs::path& target : targets) {
+        win32::clear_debug_output();
+        EXPECT_FALSE(utility::write_whole_file(target.wstring(), "bytes", utility::disk_sync::none, L"caller"));
+        EXPECT_EQ(win32::debug_output(), L"caller - Cannot write '" + target.wstring() + L"': it is not a regular file\n");
+    }
+}
+
+// A file that is written in place (a rename would part it from its other hard links, or give
+// it another owner) on a device with room for the new bytes' temporary but not for the file to
+// grow to them: the room is reserved before a byte of the file changes, so the write is refused
+// by name and the file stays byte for byte under every name, with no temporary left; with the
+// room, the new bytes are written whole.
+TEST_F(WholeFile, AFileWrittenInPlaceWithoutTheRoomForItIsRefusedAndKeptByteForByte)
+{
+    const torvane_test::small_device device(folder / "device", 256 * 1024);
+    if (!device.mounted())
+        GTEST_SKIP() << "only root can mount a small device";
+    const fs::path file = folder / "device" / "saved.json";
+    const fs::path other = folder / "device" / "linked.json";
+    const std::string old_bytes = "{\"kept\": true}\n";
+    const struct {
+        const char* name;
+        std::function<void()> make;  // makes a rename change what the file is
+        std::vector<std::string> names;
+    } places[] = {
+        {"a second hard link", [&] { fs::create_hard_link(file, other); }, {"filler", "linked.json", "saved.json"}},
+        {"another owner",
+         [&] { ASSERT_EQ(::chown(file.c_str(), torvane_test::nobody, torvane_test::nobody), 0); },
+         {"filler", "saved.json"}},
+    };
+    const auto device_names = [&] {
+        std::vector<std::string> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder / "device"))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    for (const auto& place : places)
+        for (const writer_case& writer : writers) {
+            SCOPED_TRACE(std::string(place.name) + ", " + writer.name);
+            fs::remove(file);
+            fs::remove(other);
+            std::ofstream(file, std::ios::binary) << old_bytes;
+            place.make();
+            // Room for the temporary of some 20,000 bytes (five pages and a spare), not for both.
+            ASSERT_TRUE(device.leave_free(6 * 4096));
+            win32::clear_debug_output();
+            EXPECT_FALSE(writer.write(file.wstring()));
+            EXPECT_EQ(read(file), old_bytes);
+            EXPECT_EQ(device_names(), place.names);
+            EXPECT_NE(win32::debug_output().find(L" - Cannot write '" + file.wstring() + L"': No space left on device\n"),
+                      std::wstring::npos)
+                << win32::debug_output();
+
+            ASSERT_TRUE(device.leave_free(16 * 4096));
+            EXPECT_TRUE(writer.write(file.wstring()));
+            EXPECT_TRUE(holds_new_bytes(read(file), writer));
+            EXPECT_EQ(device_names(), place.names);
+            if (fs::exists(other)) {
+                EXPECT_TRUE(fs::equivalent(file, other));
+            }
+        }
+}
+
+// A termination signal that meets a write in place part way waits until the file is whole, and
+// then ends the writer: the hard-linked file holds one write's bytes whole under both names,
+// never a cut. The signal lands anywhere in the writer's loop of whole writes, in the writing
+// of the temporary or of the file itself, round after round.
+TEST_F(WholeFile, ATerminationDuringAWriteInPlaceLeavesTheFileWhole)
+{
+    // Memory, where the writes themselves take the writer's time.
+    const torvane_test::small_device device(folder / "device", 16 << 20);
+    if (!device.mounted())
+        GTEST_SKIP() << "only root can mount a small device";
+    const fs::path file = folder / "device" / "preferences.json", other = folder / "device" / "linked.json";
+    const std::string first(2 << 20, 'a'), second(2 << 20, 'b');
+    std::ofstream(file, std::ios::binary) << first;
+    fs::create_hard_link(file, other);
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t writer = torvane_test::start_child(
+            [&] {
+                for (int i = 0;; ++i)
+                    if (!utility::write_whole_file(file.wstring(), i % 2 == 0 ? second : first,
+                                                   utility::disk_sync::none, L"test"))
+                        return 1;
+            },
+            false);
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 397 * round));
+        ::kill(writer, SIGTERM);
+        EXPECT_EQ(torvane_test::child_result(writer), torvane_test::child_killed);
+        const std::string now = read(file);
+        EXPECT_TRUE(now == first || now == second) << now.size() << " bytes, starting " << now.substr(0, 1);
+        EXPECT_TRUE(fs::equivalent(file, other));
     }
 }
 

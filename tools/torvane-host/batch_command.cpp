@@ -3,6 +3,7 @@
 #include "command.h"
 #include "utf8_out.h"
 
+#include <torvane/text_file.h>
 #include <windows.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -16,8 +17,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 const char* const batch_usage =
     "batch FILE       run each line of FILE (- standard input), FOLDER, NAME=VALUE settings and a\n"
@@ -112,16 +113,16 @@ int batch_command(const std::filesystem::path& addin_path, const std::vector<std
 {
     if (arguments.size() != 1)
         throw usage_error{"usage: torvane-host batch FILE"};
-    std::ifstream file;
-    if (arguments[0] != "-") {
-        std::error_code error;
-        if (std::filesystem::is_directory(arguments[0], error))
-            throw command_failure{arguments[0] + ": cannot read the file: Is a directory"};
-        file.open(arguments[0]);
-        if (!file)
-            throw command_failure{arguments[0] + ": cannot read the file"};
-    }
-    std::istream& in = arguments[0] == "-" ? std::cin : file;
+    // FILE is read whole by the one reader; standard input as its cases come, once it is known
+    // to be readable.
+    std::string text;
+    const bool standard_input = arguments[0] == "-";
+    if (const std::string refusal = standard_input ? host::unreadable_input(STDIN_FILENO)
+                                                   : host::read_text_file(arguments[0], text, false);
+        !refusal.empty())
+        throw command_failure{arguments[0] + ": " + refusal};
+    std::istringstream file(text);
+    std::istream& in = standard_input ? std::cin : file;
     const HMODULE preloaded = preloaded_addin(addin_path);
     load_symbolizer();
     bool every_case_passed = true;

@@ -43,8 +43,7 @@ void write_lines(const std::filesystem::path& file, const std::vector<std::strin
         bytes += line + "\r\n";
     if (const host::whole_file_write made = host::write_whole_file(file, bytes, host::disk_sync::none);
         made.failure != 0)
-        throw command_failure{"cannot write the file " + file.string() + ": " +
-                              std::generic_category().message(made.failure)};
+        throw command_failure{"cannot write the file " + file.string() + ": " + host::write_failure_text(made)};
 }
 
 std::string without_carriage_returns(const std::string& text)

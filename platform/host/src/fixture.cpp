@@ -80,9 +80,6 @@ const char* type_name(const Json::Value& value)
     return "a value";
 }
 
-// ": " and the system's reason for a failed call; empty when it gave none.
-std::string system_reason(int error) { return error != 0 ? ": " + std::generic_category().message(error) : ""; }
-
 // Sections in loading order; their keys are the only top-level keys.
 const std::initializer_list<const char*> document_keys = {
     "host", "levels", "views", "planes", "surfaces", "entities", "axis_combinations",
@@ -95,10 +92,46 @@ void fixture_context::fail(const std::string& json_path, const std::string& mess
     throw document_error(file.string() + ": " + json_path + ": " + message);
 }
 
+namespace {
+
+// The path and the reason of the first text or member name under `value` that holds a control
+// character no file may hold (as an escape: the reader refuses a raw one); empty when none.
+// With `step`, `value` is a user step of the script, whose typed "text" is keystrokes (a
+// backspace among them) and is not looked at.
+std::string control_character_place(const Json::Value& value, const std::string& json_path, bool step)
+{
+    if (value.isString()) {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        value.getString(&begin, &end);
+        const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+        return first_control_character(text) == std::string_view::npos
+                   ? std::string()
+                   : json_path + ": it holds a control character inside a text";
+    }
+    for (Json::ArrayIndex i = 0; value.isArray() && i < value.size(); ++i)
+        if (std::string place =
+                control_character_place(value[i], json_path + "[" + std::to_string(i) + "]", json_path == "$.script");
+            !place.empty())
+            return place;
+    for (auto member = value.begin(); value.isObject() && member != value.end(); ++member) {
+        const std::string name = member.name();
+        if (first_control_character(name) != std::string_view::npos)
+            return json_path + ": it holds a control character inside a member name";
+        if (step && name == "text")
+            continue;
+        if (std::string place = control_character_place(*member, json_path + "." + name, false); !place.empty())
+            return place;
+    }
+    return {};
+}
+
+}  // namespace
+
 Json::Value fixture_context::read_file() const
 {
     std::string text;
-    if (const std::string refusal = read_text_file(file, text, true); !refusal.empty())
+    if (const std::string refusal = read_text_file(file, text, true, false); !refusal.empty())
         fail("$", refusal);
     Json::CharReaderBuilder builder;
     builder["failIfExtra"] = true;
@@ -114,6 +147,8 @@ Json::Value fixture_context::read_file() const
     }
     if (!parsed)
         fail("$", "not valid JSON: " + errors.substr(0, errors.find_last_not_of("\n") + 1));
+    if (const std::string place = control_character_place(document, "$", false); !place.empty())
+        throw document_error(file.string() + ": " + place);
     return document;
 }
 
@@ -273,15 +308,12 @@ std::string to_base64(const void* data, std::size_t size)
     return out;
 }
 
-bool write_json_file(const std::filesystem::path& file, const Json::Value& document)
+whole_file_write write_json_file(const std::filesystem::path& file, const Json::Value& document)
 {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
-    const whole_file_write made =
-        write_whole_file(file, Json::writeString(builder, document) + '\n', disk_sync::forced);
-    errno = made.failure;
-    return made.failure == 0;
+    return write_whole_file(file, Json::writeString(builder, document) + '\n', disk_sync::forced);
 }
 
 void load_document(const std::filesystem::path& file)
@@ -310,9 +342,8 @@ void save_document(const std::filesystem::path& file)
     save_operation_sections(document);
     save_store_sections(document);
     save_tool_sections(document);
-    errno = 0;
-    if (!write_json_file(file, document))
-        throw document_error(file.string() + ": cannot write the file" + system_reason(errno));
+    if (const whole_file_write made = write_json_file(file, document); made.failure != 0)
+        throw document_error(file.string() + ": cannot write the file: " + write_failure_text(made));
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <torvane/p3d.h>
+#include <torvane/whole_file.h>
 
 #include <cstddef>
 #include <filesystem>
@@ -59,9 +60,9 @@ std::wstring from_utf8(const std::string& text);
 std::filesystem::path file_system_path(const std::wstring& path);
 std::wstring wide_path(const std::filesystem::path& path);
 std::string to_base64(const void* data, std::size_t size);
-// Writes `document` whole (write_whole_file) as indented UTF-8 JSON ending in a newline; false,
-// with errno set and the old file kept, when it cannot be written.
-bool write_json_file(const std::filesystem::path& file, const Json::Value& document);
+// Writes `document` whole (write_whole_file) as indented UTF-8 JSON ending in a newline; what
+// the write left (a failure: the old file kept, unless the write cut it).
+whole_file_write write_json_file(const std::filesystem::path& file, const Json::Value& document);
 
 // The sections of the document, loaded in this order (each may refer to what the ones before
 // it loaded) and saved into one object.

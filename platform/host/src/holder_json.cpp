@@ -77,7 +77,7 @@ bool write_holder_library(const std::filesystem::path& file,
     document["holders"] = Json::Value(Json::arrayValue);
     for (const auto& holder : holders)
         document["holders"].append(holder_value(*holder));
-    return write_json_file(file, document);
+    return write_json_file(file, document).failure == 0;
 }
 
 }  // namespace host

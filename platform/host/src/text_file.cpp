@@ -37,10 +37,50 @@ std::size_t utf8_sequence_length(std::string_view text, std::size_t at)
     return length;
 }
 
-// The offset of the first raw control byte inside a string of the JSON text; npos when none.
-std::size_t first_control_in_string(std::string_view text)
+// A control character the files may not hold: U+0000 to U+001F but tab, line feed and carriage
+// return, and U+007F.
+bool is_refused_control(unsigned value)
 {
-    enum class place { outside, string, escape, line_comment, block_comment };
+    return (value < 0x20 && value != '\t' && value != '\n' && value != '\r') || value == 0x7F;
+}
+
+// The value of the four hex digits at `at`; npos when they are not four hex digits.
+std::size_t hex4_value(std::string_view text, std::size_t at)
+{
+    if (at + 4 > text.size())
+        return std::string_view::npos;
+    std::size_t value = 0;
+    for (std::size_t k = at; k < at + 4; ++k) {
+        const char c = text[k];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0)
+            return std::string_view::npos;
+        value = value * 16 + static_cast<std::size_t>(digit);
+    }
+    return value;
+}
+
+// Whether the escape that starts at the backslash `at` stands for a refused control character
+// ("\b", "\f", "\u0000" to "\u001F" but tab, line feed and carriage return, "\u007F").
+bool escapes_control(std::string_view text, std::size_t at)
+{
+    if (at + 1 >= text.size())
+        return false;
+    const char kind = text[at + 1];
+    if (kind == 'b' || kind == 'f')
+        return true;
+    const std::size_t value = kind == 'u' ? hex4_value(text, at + 2) : std::string_view::npos;
+    return value != std::string_view::npos && is_refused_control(static_cast<unsigned>(value));
+}
+
+// The offset of the first control character inside a string of the JSON text, raw (any byte
+// below 0x20, or 0x7F) or, with `escapes`, escaped (the backslash's offset); npos when none.
+std::size_t first_control_in_string(std::string_view text, bool escapes)
+{
+    enum class place { outside, string, line_comment, block_comment };
     place at = place::outside;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -52,10 +92,17 @@ std::size_t first_control_in_string(std::string_view text)
                 at = text[++i] == '/' ? place::line_comment : place::block_comment;
             break;
         case place::string:
-        case place::escape:
-            if (static_cast<unsigned char>(c) < 0x20)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 return i;
-            at = at == place::escape ? place::string : c == '\\' ? place::escape : c == '"' ? place::outside : at;
+            if (c == '\\') {
+                if (escapes && escapes_control(text, i))
+                    return i;
+                if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0x20)
+                    return i + 1;
+                ++i;  // the escaped character
+            } else if (c == '"') {
+                at = place::outside;
+            }
             break;
         case place::line_comment:
             if (c == '\n')
@@ -76,6 +123,14 @@ std::string cannot_read(int error) { return "cannot read the file: " + std::gene
 
 }  // namespace
 
+std::size_t first_control_character(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (is_refused_control(static_cast<unsigned char>(text[i])))
+            return i;
+    return std::string_view::npos;
+}
+
 std::size_t first_non_utf8_byte(const std::string& text)
 {
     for (std::size_t at = 0, length = 0; at < text.size(); at += length)
@@ -84,7 +139,7 @@ std::size_t first_non_utf8_byte(const std::string& text)
     return std::string::npos;
 }
 
-std::string read_text_file(const std::filesystem::path& path, std::string& text, bool json)
+std::string read_text_file(const std::filesystem::path& path, std::string& text, bool json, bool escapes)
 {
     text.clear();
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -119,15 +174,30 @@ std::string read_text_file(const std::filesystem::path& path, std::string& text,
     if (refusal.empty()) {
         if (const std::size_t bad = first_non_utf8_byte(text); bad != std::string::npos)
             refusal = "it is not UTF-8 (byte " + std::to_string(bad) + ")";
-        else if (const std::size_t control = json ? first_control_in_string(text) : std::string::npos;
+        else if (const std::size_t control =
+                     json ? first_control_in_string(text, escapes) : first_control_character(text);
                  control != std::string::npos)
-            refusal = "it holds a control character inside a text (byte " + std::to_string(control) + ")";
+            refusal = std::string(json ? "it holds a control character inside a text" : "it holds a control character") +
+                      " (byte " + std::to_string(control) + ")";
     }
     if (!refusal.empty())
         text.clear();
     else if (text.starts_with("\xEF\xBB\xBF"))
         text.erase(0, 3);
     return refusal;
+}
+
+std::string unreadable_input(int descriptor)
+{
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return cannot_read(errno);
+    if (S_ISDIR(status.st_mode))
+        return cannot_read(EISDIR);
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0)
+        return cannot_read(errno);
+    return (flags & O_ACCMODE) == O_WRONLY ? cannot_read(EBADF) : std::string();
 }
 
 }  // namespace host

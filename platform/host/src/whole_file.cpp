@@ -13,6 +13,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace host {
@@ -36,6 +37,19 @@ bool write_all(int descriptor, std::string_view bytes, int& failure)
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+std::string write_failure_reason(int failure)
+{
+    return failure == not_a_regular_file ? "it is not a regular file" : std::generic_category().message(failure);
+}
+
+std::string write_failure_text(const whole_file_write& made)
+{
+    std::string text = write_failure_reason(made.failure);
+    if (!made.kept.empty())
+        text += "; the file is cut, its new bytes are in '" + made.kept.string() + "'";
+    return text;
 }
 
 namespace whole_file {
@@ -158,6 +172,32 @@ bool close_written(int descriptor, bool written, disk_sync sync, int& failure)
     return written;
 }
 
+// Makes sure the file open at `descriptor` has the room for `size` bytes before a byte of it
+// changes: the blocks reserved (its size kept), or, where the file system reserves none, as
+// many bytes free on it as the file grows by. False, with `failure`, when the room is not there.
+bool reserve_room(int descriptor, const struct stat& old, std::size_t size, int& failure)
+{
+    if (size == 0)
+        return true;
+    if (::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0)
+        return true;
+    if (errno != EOPNOTSUPP) {
+        failure = errno;
+        return false;
+    }
+    struct statvfs room {};
+    if (::fstatvfs(descriptor, &room) != 0) {
+        failure = errno;
+        return false;
+    }
+    const auto grows = size > static_cast<std::size_t>(old.st_size) ? size - static_cast<std::size_t>(old.st_size) : 0;
+    if (static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < grows) {
+        failure = ENOSPC;
+        return false;
+    }
+    return true;
+}
+
 // Writes `bytes` into the file `target` itself, which must still be the file `old` names,
 // under an exclusive lock that another writer may not hold. `started` tells whether a byte of
 // the file may have changed.
@@ -181,13 +221,21 @@ bool write_in_place(const fs::path& target, const struct stat& old, std::string_
         failure = errno;
         written = false;
     }
+    if (written)
+        written = reserve_room(descriptor, old, bytes.size(), failure);
     if (written) {
         started = true;
+        // A signal that would end the process (an interrupt, a termination, a hang-up) waits
+        // until the file is whole; only SIGKILL, which nothing can hold, still cuts it.
+        sigset_t every{}, before{};
+        ::sigfillset(&every);
+        ::pthread_sigmask(SIG_BLOCK, &every, &before);
         written = write_all(descriptor, bytes, failure);
         if (written && ::ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0) {
             failure = errno;
             written = false;
         }
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
     return close_written(descriptor, written, sync, failure);
 }
@@ -205,6 +253,11 @@ whole_file_write write_whole_file(const std::filesystem::path& path, std::string
 
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
+    // A device, a FIFO or a socket is never replaced nor written to; no rename replaces a folder.
+    if (existed && S_ISDIR(old.st_mode))
+        return {EISDIR, {}};
+    if (existed && !S_ISREG(old.st_mode))
+        return {not_a_regular_file, {}};
     // The user must be able to write the file itself, as an in-place write would need.
     if (existed && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return {errno, {}};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace host {
@@ -17,6 +18,13 @@ enum class disk_sync {
     // crash ends anyway and the next call writes again.
     none,
 };
+
+// The failure of a target that is no regular file: a device, a FIFO or a socket, or a link to one.
+constexpr int not_a_regular_file = -1;
+
+// The reason a failure is said with: "it is not a regular file", else the system's text of the
+// error number.
+std::string write_failure_reason(int failure);
 
 // What a whole write left: `failure` 0 when the file holds the new bytes, else the error
 // number of the step that failed; `kept` names the temporary that holds the new bytes when
@@ -33,10 +41,16 @@ struct whole_file_write {
 // and then its folder are synced on the way. A file the user may not write is refused. Where
 // the rename would change the file's owner or group or part it from its other hard links,
 // the finished bytes are written into the file itself instead, under an exclusive lock
-// (refused while another writer holds it). When a step fails the file at `path` stays as it
-// was, byte for byte, and the temporary is removed; only a failure part way through writing
-// the file itself leaves it cut, the temporary then kept. Temporaries of `path` whose process
+// (refused while another writer holds it), once the room for them is reserved (no room: a
+// failure before a byte of the file changes). A target that is no regular file is refused
+// (`not_a_regular_file`; a folder EISDIR) before anything is written. When a step fails the
+// file at `path` stays as it was, byte for byte, and the temporary is removed; only a failure
+// part way through writing the file itself leaves it cut, the temporary then kept. Temporaries of `path` whose process
 // is gone (a write killed part way) are removed first.
+// The failure of `made` in words: write_failure_reason, and where the file was cut, "; the file
+// is cut, its new bytes are in '<temporary>'".
+std::string write_failure_text(const whole_file_write& made);
+
 whole_file_write write_whole_file(const std::filesystem::path& path, std::string_view bytes, disk_sync sync);
 
 // A new file opened for writing (and reading, with `read_back`): created exclusively (never
