@@ -1,0 +1,145 @@
+// torvane-host run DOC m_param --operation ID --save on scratch copies of the bundled examples:
+// what the post would refuse of an operation is refused at its OK already, by the row the panel
+// shows, and nothing is stored: a three-point circle whose touches meet, a probe chosen on the
+// Tool page whose plunge rate no machine takes. A value the post takes saves and posts.
+#include "script_steps.h"
+#include "window_run.h"
+
+#include "document_edits.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ok_post_checks_test {
+
+namespace fs = std::filesystem;
+using script_steps::on_control;
+
+const std::string refused = "Error: Operation can\xC2\xB4t be saved.\n";
+
+void type_into(Json::Value& steps, int row, const std::string& text)
+{
+    steps.append(on_control("click", row));
+    steps.append(on_control("type", row, text.c_str()));
+}
+
+class OkPostChecks : public host_run::folder_test {
+protected:
+    host_run::host_output edit(const char* example, const Json::Value& document, const Json::Value& steps,
+                               int operation) const
+    {
+        return window_run::run(folder, example, document, steps, "m_param", folder / "shared",
+                               "--operation " + std::to_string(operation));
+    }
+    // `steps` end in an OK refused with `box`, and nothing is stored.
+    void expect_refused(const char* example, const Json::Value& document, const Json::Value& steps, int operation,
+                        const std::string& box) const
+    {
+        const host_run::host_output ran = edit(example, document, steps, operation);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, refused + box);
+        EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+                  window_run::stored_sections(document, folder));
+    }
+    // `steps` end in an OK that saves an operation whose post takes it whole.
+    void expect_posted(const char* example, const Json::Value& document, const Json::Value& steps,
+                       int operation) const
+    {
+        const host_run::host_output ran = edit(example, document, steps, operation);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        const host_run::host_output posted =
+            host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
+        EXPECT_EQ(posted.exit_code, 0) << posted.err;
+        EXPECT_EQ(posted.err, "");
+    }
+};
+
+// The Renishaw lathe 3-point diameter (O9823) of the lathe examples' operation 1: its second or
+// third angle typed equal to another, refused by both rows and the angles; 60 saves and posts.
+TEST_F(OkPostChecks, ThreePointTouchesThatMeetAreRefusedByTheirRows)
+{
+    struct angle_row {
+        int row;
+        const char* typed;
+        std::string why;
+    };
+    const struct {
+        const char* example;
+        int tree_item;  // the O9823's item in the Cycle page's tree, from 0
+        int cut;
+        const char* cycle;
+    } examples[] = {{"renishaw_lathe_fanuc.json", 2, 3, "Diameter Outside 3-points (O9823)"},
+                    {"renishaw_lathe_siemens_hmi.json", 1, 2, "Diameter Inside 3-points (O9823)"}};
+    const std::string fewer = ": its touches at the angles ";
+    const std::vector<angle_row> rows = {
+        {11005, "0", "\"First angle\" 0 and \"Second angle\" 0" + fewer + "0, 0 and -120 degrees"},
+        {11006, "0", "\"First angle\" 0 and \"Third angle\" 0" + fewer + "0, 120 and 0 degrees"},
+        {11006, "120", "\"Second angle\" 120 and \"Third angle\" 120" + fewer + "0, 120 and 120 degrees"},
+    };
+    for (const auto& e : examples) {
+        const Json::Value document = document_edits::scratch_example(e.example, folder);
+        for (const angle_row& r : rows) {
+            SCOPED_TRACE(std::string(e.example) + " " + std::to_string(r.row) + " " + r.typed);
+            Json::Value steps(Json::arrayValue);
+            script_steps::append_tree_click(steps, e.tree_item);
+            type_into(steps, r.row, r.typed);
+            steps.append(on_control("click", 4));
+            expect_refused(e.example, document, steps, 1,
+                           "The cycle '" + std::string(e.cycle) + "' (cut " + std::to_string(e.cut) +
+                               ") makes no toolpath: " + r.why +
+                               " lie at fewer than three points of the circle.\n");
+        }
+        Json::Value steps(Json::arrayValue);
+        script_steps::append_tree_click(steps, e.tree_item);
+        type_into(steps, 11005, "60");
+        steps.append(on_control("click", 4));
+        expect_posted(e.example, document, steps, 1);
+    }
+}
+
+// examples/heidenhain_datum.json given a second probe, chosen on the Tool page: a plunge rate
+// of 0 is refused by the probe's row, whatever its feed; a feed of 0 beside a plunge rate the
+// post takes saves and posts.
+TEST_F(OkPostChecks, AProbeWhosePlungeRateThePostRefusesIsRefusedByItsRow)
+{
+    const struct {
+        double feed;
+        double plunge;
+        bool refused;
+    } probes[] = {{0.0, 0.0, true}, {500.0, 0.0, true}, {500.0, 100000.0, true}, {0.0, 2000.0, false}};
+    for (const auto& p : probes) {
+        SCOPED_TRACE(std::to_string(p.feed) + " " + std::to_string(p.plunge));
+        Json::Value document = document_edits::scratch_example("heidenhain_datum.json", folder);
+        document.removeMember("script");
+        Json::Value second = document["tools"]["assemblies"][0];
+        second["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405170}";
+        second["mill_tool"]["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405171}";
+        second["mill_tool"]["number"] = 21;
+        second["mill_tool"]["length_offset"] = 21;
+        second["mill_tool"]["diameter_offset"] = 21;
+        second["mill_tool"]["name"] = "TS 6 B";
+        second["mill_tool"]["feed_rate"] = p.feed;
+        second["mill_tool"]["plunge_rate"] = p.plunge;
+        second["slot"] = 2;
+        document["tools"]["assemblies"].append(second);
+        Json::Value steps(Json::arrayValue);
+        steps.append(on_control("tab", 1272, "Tool"));
+        Json::Value choose = on_control("click_cell", 1076);
+        choose["row"] = 1;
+        choose["column"] = 0;
+        steps.append(choose);
+        steps.append(on_control("click", 4));
+        if (p.refused)
+            expect_refused("heidenhain_datum.json", document, steps, 1,
+                           "The probe of the Tool page, Tool # 21 \"TS 6 B\", has the plunge rate " +
+                               std::string(p.plunge == 0.0 ? "0" : "100000") +
+                               ", outside 0.0001 to 99999.9999: the post leaves the operation out.\n");
+        else
+            expect_posted("heidenhain_datum.json", document, steps, 1);
+    }
+}
+
+}  // namespace ok_post_checks_test
