@@ -33,6 +33,13 @@ inline Json::Value menu_choice(const char* text, const std::vector<std::string>&
     return step;
 }
 
+// A click into the row `row`, then `text` typed into it.
+inline void append_typed(Json::Value& steps, int row, const std::string& text)
+{
+    steps.append(on_control("click", row));
+    steps.append(on_control("type", row, text.c_str()));
+}
+
 // The operation panel's Cycle page with the item `tree_item` (from 0) of its geometry tree
 // clicked, which makes that item's cycle current.
 inline void append_tree_click(Json::Value& steps, int tree_item)
