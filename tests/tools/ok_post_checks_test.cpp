@@ -3,6 +3,7 @@
 // shows, and nothing is stored: a three-point circle whose touches meet, a probe chosen on the
 // Tool page whose plunge rate no machine takes. A value the post takes saves and posts.
 #include "script_steps.h"
+#include "stored_operations.h"
 #include "window_run.h"
 
 #include "document_edits.h"
@@ -17,13 +18,7 @@ namespace ok_post_checks_test {
 namespace fs = std::filesystem;
 using script_steps::on_control;
 
-const std::string refused = "Error: Operation can\xC2\xB4t be saved.\n";
-
-void type_into(Json::Value& steps, int row, const std::string& text)
-{
-    steps.append(on_control("click", row));
-    steps.append(on_control("type", row, text.c_str()));
-}
+using window_run::save_refused;
 
 class OkPostChecks : public host_run::folder_test {
 protected:
@@ -39,7 +34,7 @@ protected:
     {
         const host_run::host_output ran = edit(example, document, steps, operation);
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
-        EXPECT_EQ(ran.err, refused + box);
+        EXPECT_EQ(ran.err, save_refused + box);
         EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
                   window_run::stored_sections(document, folder));
     }
@@ -85,7 +80,7 @@ TEST_F(OkPostChecks, ThreePointTouchesThatMeetAreRefusedByTheirRows)
             SCOPED_TRACE(std::string(e.example) + " " + std::to_string(r.row) + " " + r.typed);
             Json::Value steps(Json::arrayValue);
             script_steps::append_tree_click(steps, e.tree_item);
-            type_into(steps, r.row, r.typed);
+            script_steps::append_typed(steps, r.row, r.typed);
             steps.append(on_control("click", 4));
             expect_refused(e.example, document, steps, 1,
                            "The cycle '" + std::string(e.cycle) + "' (cut " + std::to_string(e.cut) +
@@ -94,7 +89,7 @@ TEST_F(OkPostChecks, ThreePointTouchesThatMeetAreRefusedByTheirRows)
         }
         Json::Value steps(Json::arrayValue);
         script_steps::append_tree_click(steps, e.tree_item);
-        type_into(steps, 11005, "60");
+        script_steps::append_typed(steps, 11005, "60");
         steps.append(on_control("click", 4));
         expect_posted(e.example, document, steps, 1);
     }
@@ -139,6 +134,37 @@ TEST_F(OkPostChecks, AProbeWhosePlungeRateThePostRefusesIsRefusedByItsRow)
                                ", outside 0.0001 to 99999.9999: the post leaves the operation out.\n");
         else
             expect_posted("heidenhain_datum.json", document, steps, 1);
+    }
+}
+
+// examples/probing_mill_turn.json's operation 2 stored with its clearance below its measuring
+// height, which the post leaves out: an OK after a change on the Tool page (its "force tool
+// change" box, its comment) or the MiscValues page (its post values box) is refused by the row,
+// as one after a change on the Cycle page is, and nothing is stored.
+TEST_F(OkPostChecks, AnOkAfterAChangeOnAnyPageRunsTheChecksOnWhatItStores)
+{
+    Json::Value document = document_edits::scratch_example("probing_mill_turn.json", folder);
+    document.removeMember("script");
+    stored_operations::change(document, 2, [](Json::Value& data) {
+        Json::Value& clearance = data["1"]["parameters"]["clearance_height"]["value"];
+        EXPECT_EQ(clearance, 10.0);
+        clearance = -30.0;
+    });
+    const auto on_page = [](const char* page, Json::Value change) {
+        Json::Value steps(Json::arrayValue);
+        steps.append(on_control("tab", 1272, page));
+        steps.append(std::move(change));
+        steps.append(on_control("click", 4));
+        return steps;
+    };
+    const Json::Value paths[] = {on_page("Tool", on_control("click", 1980)),
+                                 on_page("Tool", on_control("type", 1237, "checked")),
+                                 on_page("MiscValues", on_control("click", 1310))};
+    for (const Json::Value& steps : paths) {
+        SCOPED_TRACE(steps[0]["text"].asString() + " " + std::to_string(steps[1]["control"].asInt()));
+        expect_refused("probing_mill_turn.json", document, steps, 2,
+                       "The cycle 'Point One Axis (O9811)' (cut 1) makes no toolpath: \"Clearance height\" -30 is not "
+                       "above \"Measuring height\" -5.\n");
     }
 }
 

@@ -8,9 +8,12 @@
 #include "window_run.h"
 
 #include "document_edits.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,13 +23,7 @@ namespace stored_refusal_ok_test {
 namespace fs = std::filesystem;
 using script_steps::on_control;
 
-const std::string refused = "Error: Operation can\xC2\xB4t be saved.\n";
-
-void type_into(Json::Value& steps, int row, const std::string& text)
-{
-    steps.append(on_control("click", row));
-    steps.append(on_control("type", row, text.c_str()));
-}
+using window_run::save_refused;
 
 class StoredRefusalOk : public host_run::folder_test {
 protected:
@@ -36,9 +33,7 @@ protected:
     {
         Json::Value document = document_edits::scratch_example(example, folder);
         document.removeMember("script");
-        Json::Value data = stored_operations::parsed(stored_operations::texts(document).at(operation));
-        change(data);
-        stored_operations::replace(document, operation, stored_operations::written(data));
+        stored_operations::change(document, operation, change);
         document_edits::save(document, folder / "stored.json");
         return document;
     }
@@ -122,7 +117,7 @@ TEST_F(StoredRefusalOk, AnOkStoresACycleWhoseStoredValueTheReaderRefusedAsItWasS
 
         Json::Value steps(Json::arrayValue);
         script_steps::append_tree_click(steps, 0);
-        type_into(steps, c.row, std::to_string(static_cast<int>(c.typed)));
+        script_steps::append_typed(steps, c.row, std::to_string(static_cast<int>(c.typed)));
         steps.append(on_control("click", 4));
         const host_run::host_output ran = edit(document, steps, c.operation);
         ASSERT_EQ(ran.exit_code, 0) << ran.err;
@@ -145,17 +140,17 @@ TEST_F(StoredRefusalOk, ARefusedCycleChangedIsNotStoredUntilItsRefusedRowIsTyped
     });
     Json::Value steps(Json::arrayValue);
     script_steps::append_tree_click(steps, 1);
-    type_into(steps, 11006, "-4");  // Q261
+    script_steps::append_typed(steps, 11006, "-4");  // Q261
     steps.append(on_control("click", 4));
     host_run::host_output ran = edit(document, steps, 1);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    EXPECT_EQ(ran.err, refused +
+    EXPECT_EQ(ran.err, save_refused +
                            "The cycle 'TCH PROBE 420 MEASURE ANGLE' (cut 2) cannot store its changes: the stored value "
                            "\"abc\" of the parameter 'Q260' is not a number; type \"Q260 ;CLEARANCE HEIGHT\" anew.\n");
     EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
               window_run::stored_sections(document, folder));
 
-    type_into(steps, 11008, "25");  // Q260
+    script_steps::append_typed(steps, 11008, "25");  // Q260
     steps.append(on_control("click", 4));
     ran = edit(document, steps, 1);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
@@ -173,12 +168,67 @@ TEST_F(StoredRefusalOk, ARefusedCycleChangedIsNotStoredUntilItsRefusedRowIsTyped
                                     [](Json::Value& data) { data["2"]["parameters"] = "abc"; });
     ran = edit(text, steps, 1);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    const std::string box = refused +
+    const std::string box = save_refused +
                             "The cycle 'TCH PROBE 420 MEASURE ANGLE' (cut 2) cannot store its changes: the stored "
                             "member \"parameters\" holds \"abc\", not an object.\n";
     EXPECT_EQ(ran.err, box + box);
     EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
               window_run::stored_sections(text, folder));
+}
+
+// Every probing operation of every bundled example with a stored number of one cycle (its last
+// that stores one) made unreadable: the operation opened, its Tool page's "force tool change" box clicked (the
+// operation is modified and stored again) and OK. Nothing refused, and the refused cycle is
+// stored as it was.
+TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
+{
+    std::vector<fs::path> examples;
+    for (const auto& entry : fs::directory_iterator(fs::path(torvane_test::source_dir()) / "examples"))
+        if (entry.path().extension() == ".json")
+            examples.push_back(entry.path());
+    std::sort(examples.begin(), examples.end());
+    Json::Value steps(Json::arrayValue);
+    steps.append(on_control("tab", 1272, "Tool"));
+    steps.append(on_control("click", 1980));
+    steps.append(on_control("click", 4));
+    int swept = 0;
+    for (const fs::path& example : examples) {
+        const std::string name = example.filename().string();
+        const Json::Value base = host_run::read_json(example);
+        if (!base.isMember("entities"))
+            continue;
+        for (const auto& [operation, text] : stored_operations::texts(base)) {
+            const Json::Value data = stored_operations::parsed(text);
+            // The operation's last cycle that stores a number.
+            std::vector<std::string> cuts = data.getMemberNames();
+            std::sort(cuts.begin(), cuts.end(), [](const std::string& a, const std::string& b) {
+                return a.size() != b.size() ? a.size() > b.size() : a > b;
+            });
+            for (const std::string& cut : cuts) {
+                const Json::Value& parameters = data[cut]["parameters"];
+                if (!parameters.isObject())
+                    continue;
+                const auto numbers = parameters.getMemberNames();
+                const auto first = std::find_if(numbers.begin(), numbers.end(), [&](const std::string& key) {
+                    return parameters[key]["value"].isNumeric();
+                });
+                if (first == numbers.end())
+                    continue;
+                SCOPED_TRACE(name + " operation " + std::to_string(operation) + " cut " + cut + " " + *first);
+                const Json::Value document = stored(name.c_str(), operation, [&](Json::Value& changed) {
+                    changed[cut]["parameters"][*first]["value"] = "abc";
+                });
+                const Json::Value before = data_of(folder / "stored.json", operation);
+                const host_run::host_output ran = edit(document, steps, operation);
+                ASSERT_EQ(ran.exit_code, 0) << ran.err;
+                EXPECT_EQ(ran.err, "");
+                EXPECT_EQ(data_of(folder / "OUT.json", operation)[cut], before[cut]);
+                ++swept;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(swept, 40) << "the examples' probing operations";
 }
 
 }  // namespace stored_refusal_ok_test
