@@ -7,6 +7,7 @@
 #include "window_run.h"
 
 #include "document_edits.h"
+#include "new_operations.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,28 @@ TEST_F(OkPostChecks, ThreePointTouchesThatMeetAreRefusedByTheirRows)
         steps.append(on_control("click", 4));
         expect_posted(e.example, document, steps, 1);
     }
+}
+
+// The same cycle made new from the cycle menu on an arc: its second angle typed equal to its
+// first is refused by both rows, and nothing is stored.
+TEST_F(OkPostChecks, ANewThreePointCircleWhoseTouchesMeetIsRefusedByItsRows)
+{
+    Json::Value document = document_edits::scratch_example("renishaw_lathe_fanuc.json", folder);
+    document.removeMember("script");
+    new_operations::add_features(document);
+    const char* cycle = "Diameter Inside 3-points (O9823)";
+    Json::Value steps = new_operations::picked(cycle, "Select arcs", {921});
+    script_steps::append_typed(steps, 11008, "20");
+    script_steps::append_typed(steps, 11005, "0");
+    steps.append(on_control("click", 4));
+    const host_run::host_output ran =
+        window_run::run(folder, "renishaw_lathe_fanuc.json", document, steps, "m_main", folder / "shared");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, save_refused + "The cycle '" + cycle +
+                           "' (cut 1) makes no toolpath: \"First angle\" 0 and \"Second angle\" 0: its touches at "
+                           "the angles 0, 0 and -120 degrees lie at fewer than three points of the circle.\n");
+    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+              window_run::stored_sections(document, folder));
 }
 
 // examples/heidenhain_datum.json given a second probe, chosen on the Tool page: a plunge rate
