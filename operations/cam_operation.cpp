@@ -222,19 +222,26 @@ std::wstring cam_operation::ProbeFeedText() const
 {
     const ::operation* record = FindHostOperation(id);
     const auto assembly = record && is_probing_kind(operation_kind) ? probe_assembly_of(*record) : nullptr;
-    if (!assembly)
+    const std::wstring refusal = assembly ? PlungeRateRefusal(MakeToolFromAssembly(assembly)) : L"";
+    if (refusal.empty())
         return L"";
+    return utility::format(probing::translate_format(L"The operation '%s' posts nothing: its probe, tool %d, has %s"),
+                           host::get_text(record->name), host::get_field<std::int32_t>(record, host::tool_number_offset),
+                           refusal);
+}
+
+std::wstring cam_operation::PlungeRateRefusal(const probing_cam_tool& probe)
+{
     // The smallest feed the real format writes above 0, up to the largest the cycles' feed
     // parameters take.
-    const double feed = MakeToolFromAssembly(assembly).feedrate_transitioning;
+    const double feed = probe.feedrate_transitioning;
     const double least = 0.0001;
     const double most = probing::cycle::limits::non_negative().max.to_double();
     if (feed >= least && feed <= most)
         return L"";
-    return utility::format(
-        probing::translate_format(L"The operation '%s' posts nothing: its probe, tool %d, has the feed %s, outside %s to %s"),
-        host::get_text(record->name), host::get_field<std::int32_t>(record, host::tool_number_offset),
-        utility::shortest_number(feed), utility::shortest_number(least), utility::shortest_number(most));
+    return utility::format(probing::translate_format(L"the plunge rate %s, outside %s to %s"),
+                           utility::shortest_number(feed), utility::shortest_number(least),
+                           utility::shortest_number(most));
 }
 
 bool cam_operation::LoadUnlessCurrent()

@@ -62,6 +62,10 @@ public:
     // every feed word its cycles write, no machine takes (below 0.0001 or above 99999.9999):
     // such an operation posts nothing. Empty for any other record.
     std::wstring ProbeFeedText() const;
+    // The part of that box that names the plunge rate of a probe from the tool library ("the
+    // plunge rate 0, outside 0.0001 to 99999.9999"), which an OK names for the probe chosen on
+    // the Tool page; empty for a rate inside that range.
+    static std::wstring PlungeRateRefusal(const probing_cam_tool& probe);
     // True when the record must be written again.
     bool Modified();
     bool ToolingModified();

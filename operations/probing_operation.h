@@ -87,6 +87,14 @@ public:
     // One line for each cycle whose written result holds no variable, in cut order: the pool had
     // none left for it.
     std::vector<std::wstring> variable_refusals() const;
+    // One line for each cycle, in cut order, with members of its stored data that the reader
+    // refused, changed since it was loaded: storing it would replace those stored values by
+    // what the cycle holds in their place. It names the first one's reason and, for a
+    // parameter, its row.
+    std::vector<std::wstring> stored_value_refusals() const;
+    // Why the post would leave the operation out for its probe, a tool of the tool library
+    // whose plunge rate no machine takes, named by its row of the Tool page; empty otherwise.
+    std::wstring probe_refusal() const;
 
     // Editing the current cycle. Without one getters give their defaults and setters change no
     // cycle; the setters that always mark the operation modified still do. Negative plane ids

@@ -116,6 +116,9 @@ void operation::prepare_cycles(bool run_loaded_hook)
         if (run_loaded_hook)
             cycle->on_cycle_data_loaded();
     }
+    // What the load made of a cycle whose stored data were refused in part is its form as read.
+    for (const auto& [cut, cycle] : cycles)
+        mark_loaded_form(*cycle);
 }
 
 void operation::hold_result_variables()
@@ -144,6 +147,33 @@ std::vector<std::wstring> operation::variable_refusals() const
             refusals.push_back(utility::format(translate_format(L"The cycle '%s' (cut %d) writes no NC: %s."),
                                                cycle->display_name(), cut, why));
     return refusals;
+}
+
+std::vector<std::wstring> operation::stored_value_refusals() const
+{
+    std::vector<std::wstring> refusals;
+    for (const auto& [cut, cycle] : cycles) {
+        if (cycle->stored_refusals.empty() || keeps_stored_object(*cycle))
+            continue;
+        const stored_refusal& first = cycle->stored_refusals.front();
+        const auto parameter = first.key.empty() ? nullptr : cycle->find_parameter(first.key);
+        refusals.push_back(
+            parameter ? utility::format(translate_format(L"The cycle '%s' (cut %d) cannot store its changes: %s; "
+                                                         L"type \"%s\" anew."),
+                                        cycle->display_name(), cut, first.reason, parameter->label.str())
+                      : utility::format(translate_format(L"The cycle '%s' (cut %d) cannot store its changes: %s."),
+                                        cycle->display_name(), cut, first.reason));
+    }
+    return refusals;
+}
+
+std::wstring operation::probe_refusal() const
+{
+    const std::wstring refusal = tool.tool_kind == 2 ? PlungeRateRefusal(tool) : L"";
+    if (refusal.empty())
+        return L"";
+    return utility::format(translate_format(L"The probe of the Tool page, Tool # %d \"%s\", has %s: the post leaves the operation out."),
+                           tool.tool_number, tool.name, refusal);
 }
 
 void operation::refuse_cycles_without_variables()

@@ -261,10 +261,13 @@ struct refusals {
 
     void add(probe_cycle& cycle, const std::wstring& key, const char* member, std::wstring reason) const
     {
-        if (list)
+        if (list) {
             list->push_back({key, member, std::move(reason)});
-        else if (cycle.output_refusal.empty())
-            cycle.output_refusal = std::move(reason);
+            return;
+        }
+        if (cycle.output_refusal.empty())
+            cycle.output_refusal = reason;
+        cycle.stored_refusals.push_back({key, member, std::move(reason)});
     }
 };
 
@@ -566,12 +569,26 @@ std::string geometry_member_name(const geometry::base& geometry)
     return utility::to_utf8(geometry::geometry_kind_name(geometry.kind));
 }
 
+// The cycle object of the cycle's own values, as it stands in memory.
+void own_cycle_json(Json::Value& object, const probe_cycle& cycle)
+{
+    write_cycle_members(object, cycle);
+    if (const auto geometry = cycle.geometry())
+        geometry->to_json(object["geometry"][geometry_member_name(*geometry)]);
+    if (cycle.meas_top_geometry)
+        cycle.meas_top_geometry->to_json(object["meas_top_geometry"]);
+}
+
 // The cycle object as write_cycle_json makes it: its geometries written by themselves in
 // their places among the other members, which come from the value.
 void write_cycle_text(json_text_writer& out, const probe_cycle& cycle)
 {
     if (const auto* kept = dynamic_cast<const unidentified_cycle*>(&cycle)) {
         out.tree(kept->stored());
+        return;
+    }
+    if (keeps_stored_object(cycle)) {
+        out.tree(*cycle.refused_stored);
         return;
     }
     Json::Value object;
@@ -655,11 +672,29 @@ void write_cycle_json(Json::Value& object, const probe_cycle& cycle)
         object = kept->stored();
         return;
     }
-    write_cycle_members(object, cycle);
-    if (const auto geometry = cycle.geometry())
-        geometry->to_json(object["geometry"][geometry_member_name(*geometry)]);
-    if (cycle.meas_top_geometry)
-        cycle.meas_top_geometry->to_json(object["meas_top_geometry"]);
+    if (keeps_stored_object(cycle)) {
+        object = *cycle.refused_stored;
+        return;
+    }
+    own_cycle_json(object, cycle);
+}
+
+bool keeps_stored_object(const probe_cycle& cycle)
+{
+    if (cycle.stored_refusals.empty() || !cycle.refused_stored || !cycle.loaded_form)
+        return false;
+    Json::Value own;
+    own_cycle_json(own, cycle);
+    return own == *cycle.loaded_form;
+}
+
+void mark_loaded_form(probe_cycle& cycle)
+{
+    if (cycle.stored_refusals.empty() || !cycle.refused_stored)
+        return;
+    auto own = std::make_shared<Json::Value>();
+    own_cycle_json(*own, cycle);
+    cycle.loaded_form = std::move(own);
 }
 
 Json::Value cycles_json(const cycle_map& cycles)
@@ -868,6 +903,10 @@ void read_cycle_json(const Json::Value& object, probe_cycle* cycle)
     if (!cycle || !object.isObject())
         return;
     read_cycle_object(object, *cycle, {L"stored"});
+    if (!cycle->stored_refusals.empty()) {
+        cycle->refused_stored = std::make_shared<const Json::Value>(object);
+        mark_loaded_form(*cycle);
+    }
     // A refused default that the stored data does not replace would be posted in its place.
     if (cycle->output_refusal.empty() && !cycle->refused_defaults.empty())
         cycle->output_refusal = cycle->refused_defaults.front().reason;

@@ -58,7 +58,15 @@ std::vector<std::wstring> old_values_not_taken(const Json::Value& root);
 // The same for an entry of the cycle defaults, every member not taken given to `refused`
 // ("the default value ... of the parameter ..."), the cycle's output refusal left alone.
 void read_cycle_defaults_json(const Json::Value& object, probe_cycle* cycle, std::vector<stored_refusal>& refused);
-// The cycle object as write_cycles_json writes it.
+// The cycle object as write_cycles_json writes it: a cycle that keeps its stored object
+// (below) writes that object as it was read.
 void write_cycle_json(Json::Value& object, const probe_cycle& cycle);
+// Whether the cycle is written back as it was read: members of its stored data stand refused
+// (probe_cycle::stored_refusals), so that its values are not all its stored ones, and its own
+// form is still the one mark_loaded_form saw.
+bool keeps_stored_object(const probe_cycle& cycle);
+// Takes the cycle's own form as the one it had once loaded; nothing for a cycle whose stored
+// data the reader took whole.
+void mark_loaded_form(probe_cycle& cycle);
 
 }  // namespace probing

@@ -3,11 +3,13 @@
 #include "app/application.h"
 #include "app/translator.h"
 #include "probing/cycle_values.h"
+#include "probing/output/toolpath_refusal.h"
 #include "probing/parameter_rotation.h"
 #include "probing/probe_cycle.h"
 #include "utility/format.h"
 
 #include <cmath>
+#include <utility>
 
 namespace probing::cycle {
 
@@ -57,16 +59,48 @@ bool turn_measuring_axis(probe_cycle& cycle, const post_frame& frame, const para
     return true;
 }
 
+namespace {
+
+// The post's reason when touches at the three angles meet at fewer than three points of the
+// circle, with the first two rows that meet; an empty reason when they lie apart.
+struct meeting_touches {
+    std::wstring why;
+    const parameter_ptr* first = nullptr;
+    const parameter_ptr* second = nullptr;
+};
+
+meeting_touches touches_meeting(const parameter_ptr& a, const parameter_ptr& b, const parameter_ptr& c)
+{
+    const auto meet = [](const parameter_ptr& p, const parameter_ptr& q) {
+        return std::fabs(normalize_angle(real(p) - real(q))) <= 1e-9;
+    };
+    meeting_touches found;
+    for (const auto& [p, q] : {std::pair{&a, &b}, std::pair{&b, &c}, std::pair{&a, &c}})
+        if (meet(*p, *q)) {
+            found = {utility::format(L"its touches at the angles %g, %g and %g degrees lie at fewer than three "
+                                     L"points of the circle",
+                                     real(a), real(b), real(c)),
+                     p, q};
+            break;
+        }
+    return found;
+}
+
+}  // namespace
+
 bool touches_three_points(probe_cycle& cycle, const parameter_ptr& a, const parameter_ptr& b, const parameter_ptr& c)
 {
-    const double first = real(a), second = real(b), third = real(c);
-    const auto apart = [](double p, double q) { return std::fabs(normalize_angle(p - q)) > 1e-9; };
-    if (apart(first, second) && apart(second, third) && apart(first, third))
+    meeting_touches meeting = touches_meeting(a, b, c);
+    if (meeting.why.empty())
         return true;
-    cycle.frame_refusal = utility::format(
-        L"its touches at the angles %g, %g and %g degrees lie at fewer than three points of the circle", first,
-        second, third);
+    cycle.frame_refusal = std::move(meeting.why);
     return false;
+}
+
+void note_touches_meeting(const parameter_ptr& a, const parameter_ptr& b, const parameter_ptr& c)
+{
+    if (const meeting_touches meeting = touches_meeting(a, b, c); !meeting.why.empty())
+        note_rows_refusal(**meeting.first, **meeting.second, meeting.why);
 }
 
 }  // namespace probing::cycle

@@ -37,5 +37,9 @@ bool turn_measuring_axis(probe_cycle& cycle, const post_frame& frame, const para
 // Whether touches at the three angles (degrees) lie at three distinct points of the circle;
 // otherwise the cycle's frame_refusal names them, as no circle is fitted through fewer.
 bool touches_three_points(probe_cycle& cycle, const parameter_ptr& a, const parameter_ptr& b, const parameter_ptr& c);
+// The same check while the cycle's toolpath is built: the first two rows whose touches meet
+// are noted with the post's reason (probing/output/toolpath_refusal.h), so that an OK that
+// would store the cycle names them; the toolpath still builds, and the post refuses the cycle.
+void note_touches_meeting(const parameter_ptr& a, const parameter_ptr& b, const parameter_ptr& c);
 
 }  // namespace probing::cycle

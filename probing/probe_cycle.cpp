@@ -8,6 +8,7 @@
 #include "utility/debug_log.h"
 #include "utility/format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace probing {
@@ -247,6 +248,10 @@ std::shared_ptr<probe_cycle> probe_cycle::clone() const {
     copy->validation = validation;
     copy->copy_parameter_values(*this);
     copy->copy_result_states(*this);
+    // The values the copy took in place of refused stored ones stand refused in it as well.
+    copy->stored_refusals = stored_refusals;
+    if (!stored_refusals.empty() && copy->output_refusal.empty())
+        copy->output_refusal = output_refusal;
     return copy;
 }
 
@@ -296,7 +301,27 @@ bool probe_cycle::set_parameter_value(const std::wstring& key, const utility::va
     parameter->set_value(value);
     on_parameter_input(parameter->id, key);
     parameter->previous_value = parameter->value;
+    lift_stored_refusals(key);
     return true;
+}
+
+void probe_cycle::lift_stored_refusals(const std::wstring& key) {
+    const auto typed = [&](const stored_refusal& refused) {
+        return refused.key == key && (refused.member == "value" || refused.member.empty());
+    };
+    const auto first = std::find_if(stored_refusals.begin(), stored_refusals.end(), typed);
+    if (first == stored_refusals.end())
+        return;
+    const bool was_output_refusal = output_refusal == first->reason;
+    std::erase_if(stored_refusals, typed);
+    if (stored_refusals.empty()) {
+        refused_stored.reset();
+        loaded_form.reset();
+    }
+    if (was_output_refusal)
+        output_refusal = !stored_refusals.empty()    ? stored_refusals.front().reason
+                         : !refused_defaults.empty() ? refused_defaults.front().reason
+                                                     : held_word_refusal(*this);
 }
 
 void probe_cycle::set_parameter_enabled(const std::wstring& key, bool enabled) {

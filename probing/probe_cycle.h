@@ -28,6 +28,10 @@
 
 class toolpath;
 
+namespace Json {
+class Value;
+}
+
 namespace probing {
 class probe_nci_writer;
 }
@@ -211,6 +215,15 @@ public:
     // The user's defaults of this cycle that were not taken (probing/cycle_defaults.h) and
     // that feed a post: each one the stored operation data does not replace refuses the output.
     std::vector<stored_refusal> refused_defaults;
+    // The members of the cycle's stored data that its reader refused (the first one its
+    // output_refusal), with the stored cycle object and the cycle's own written form once it was
+    // loaded: while they stand, a cycle whose form is still that one is written back as it was
+    // read (keeps_stored_object, probing/cycle_json.h), and an OK does not store one changed
+    // otherwise (operations/probing_operation.h). Typing a refused parameter's value anew takes that value's
+    // refusal away (set_parameter_value); a clone carries them without the stored object.
+    std::vector<stored_refusal> stored_refusals;
+    std::shared_ptr<const Json::Value> refused_stored;
+    std::shared_ptr<const Json::Value> loaded_form;
     bool tool_list_shown = false;
     bool tool_list_expanded = false;
     probing_cam_tool tool_list_tool;
@@ -257,6 +270,8 @@ public:
     bool bulk_edit_mark = false;
 
 private:
+    // The refusals of the parameter's stored value or entry, its value given anew.
+    void lift_stored_refusals(const std::wstring& key);
     void copy_parameter_values(const probe_cycle& source);
     void copy_result_states(const probe_cycle& source);
 

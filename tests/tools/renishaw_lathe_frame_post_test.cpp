@@ -327,7 +327,7 @@ TEST_F(RenishawLatheFramePost, AProbeFeedNoMachineTakesRefusesTheOperationsThatP
             const host_run::host_output result = post(with_feed(e.name, feed), e.name);
             EXPECT_EQ(result.exit_code, 1);
             EXPECT_EQ(result.err, "Torvane Probing: The operation '" + e.operation_name +
-                                      "' posts nothing: its probe, tool 20, has the feed " + text +
+                                      "' posts nothing: its probe, tool 20, has the plunge rate " + text +
                                       ", outside 0.0001 to 99999.9999\ntorvane-host: operation " +
                                       std::to_string(e.operation) + " does not regenerate; posted without it\n");
             EXPECT_EQ(result.out, e.without);

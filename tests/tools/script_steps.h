@@ -33,6 +33,24 @@ inline Json::Value menu_choice(const char* text, const std::vector<std::string>&
     return step;
 }
 
+// A click into the row `row`, then `text` typed into it.
+inline void append_typed(Json::Value& steps, int row, const std::string& text)
+{
+    steps.append(on_control("click", row));
+    steps.append(on_control("type", row, text.c_str()));
+}
+
+// The operation panel's Cycle page with the item `tree_item` (from 0) of its geometry tree
+// clicked, which makes that item's cycle current.
+inline void append_tree_click(Json::Value& steps, int tree_item)
+{
+    steps.append(on_control("tab", 1272, "Cycle"));
+    Json::Value step = on_control("click", 1971);
+    step["point"].append(20);
+    step["point"].append(9 + 16 * tree_item);
+    steps.append(step);
+}
+
 // On the operation panel's Cycle page, the pick `pick_menu` from the geometry tree's menu of
 // the entities `entities`, Escape ending it; with `tree_item` (from 0), that item of the tree
 // clicked first and the menu opened on it.

@@ -94,6 +94,13 @@ void replace(Json::Value& document, int operation_id, const std::string& text)
     }
 }
 
+void change(Json::Value& document, int operation_id, const std::function<void(Json::Value& data)>& change)
+{
+    Json::Value data = parsed(texts(document).at(operation_id));
+    change(data);
+    replace(document, operation_id, written(data));
+}
+
 std::string operation_name(const Json::Value& document, int operation_id)
 {
     // The operation record: its id at 0, its name (60 UTF-16 units) at 5824.

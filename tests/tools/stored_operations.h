@@ -6,6 +6,7 @@
 
 #include <json/value.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,6 +17,9 @@ std::map<int, std::string> texts(const Json::Value& document);
 // The operation's chunks hold `text` instead: spread over its chunk records in index order,
 // with one more record (the next entity id) for each 742 bytes its records cannot hold.
 void replace(Json::Value& document, int operation_id, const std::string& text);
+
+// The operation's stored data parsed, given to `change` and stored again in its place.
+void change(Json::Value& document, int operation_id, const std::function<void(Json::Value& data)>& change);
 
 // The name the host lists the operation under (its record's name; ASCII only), empty when the
 // document holds no record of that id.

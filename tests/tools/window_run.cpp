@@ -5,6 +5,8 @@
 
 namespace window_run {
 
+const std::string save_refused = "Error: Operation can\xC2\xB4t be saved.\n";
+
 namespace fs = std::filesystem;
 
 host_run::host_output run(const fs::path& folder, const std::string& name, Json::Value document, const Json::Value& steps,

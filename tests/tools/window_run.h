@@ -13,6 +13,9 @@
 
 namespace window_run {
 
+// The first line of the box of an OK the operation panel refuses, as torvane-host prints it.
+extern const std::string save_refused;
+
 // Saves `document` with `steps` as its script as folder/`name` and runs `export_name` on it with
 // `shared` as the shared folder, saving the document as the command left it as folder/OUT.json;
 // `options` go to the command line after the export (`--operation ID`).

@@ -6,6 +6,7 @@
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
+#include "probing/output/toolpath_refusal.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -51,7 +52,12 @@ void position_input(const position_pair& m, geometry::point& first, geometry::po
 bool clearance_above_positions(const position_pair& m, const cycle::parameter_ptr& clearance_height)
 {
     const double clearance = clearance_height->value.to_double();
-    return clearance - m.first_z->value.to_double() > 1e-9 && clearance - m.second_z->value.to_double() > 1e-9;
+    for (const cycle::parameter_ptr& z : {m.first_z, m.second_z})
+        if (!(clearance - z->value.to_double() > 1e-9)) {
+            note_clearance_refusal(*z, *clearance_height);
+            return false;
+        }
+    return true;
 }
 
 void shift_positions(const probe_cycle& cycle, const position_pair& m, const cycle::parameter_ptr& clearance_height)

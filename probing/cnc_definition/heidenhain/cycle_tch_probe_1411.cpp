@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/heidenhain/cycle_tch_probe_1411.h"
 
 #include "probing/cnc_definition/heidenhain/cycle_frame.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/circle_pair.h"
 #include "probing/output/toolpath.h"
 
@@ -105,6 +106,11 @@ bool heidenhain::Cycle_TCH_PROBE_1411::on_generate_toolpath(toolpath& path)
     const double default_diameter = 4 * operation_tool.effective_radius();
     const double diameter_1 = pair ? pair->circle_1.diameter() : default_diameter;
     const double diameter_2 = pair ? pair->circle_2.diameter() : default_diameter;
+    // The rows follow the picked circles' diameters.
+    if (pair) {
+        cycle::note_size_not_above_zero(first_diameter);
+        cycle::note_size_not_above_zero(second_diameter);
+    }
 
     bool stud_1 = false;
     bool stud_2 = false;

@@ -4,6 +4,7 @@
 #include "probing/cnc_definition/heidenhain/datum_bodies.h"
 #include "probing/cnc_definition/heidenhain/edge_bodies.h"
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/circle_pair.h"
 #include "probing/output/toolpath.h"
 
@@ -120,6 +121,8 @@ bool heidenhain::Cycle_TCH_PROBE_402::on_generate_toolpath(toolpath& path)
     const double safety = heidenhain_detail::safety_distance(*this, q320);
     const double clearance = q260->value.to_double();
     const bool keep_down = q301->value.to_int() == 0;
+    cycle::note_size_not_above_zero(q313);
+    cycle::note_size_not_above_zero(q314);
     return path.measure_circle({q268->value.to_double(), q269->value.to_double(), q261->value.to_double()},
                                q313->value.to_double(), angles, safety, clearance, keep_down, true, false, true) &&
            path.measure_circle({q270->value.to_double(), q271->value.to_double(), q315->value.to_double()},

@@ -5,6 +5,7 @@
 #include "probing/cnc_definition/heidenhain/measuring_shared_bodies.h"
 #include "probing/geometry/line.h"
 #include "probing/output/toolpath.h"
+#include "probing/output/toolpath_refusal.h"
 
 #include <cmath>
 
@@ -135,8 +136,10 @@ void heidenhain::Cycle_TCH_PROBE_444::on_geometry_updated(bool new_pick)
 
 bool heidenhain::Cycle_TCH_PROBE_444::on_generate_toolpath(toolpath& path)
 {
-    if (!(clearance_height->value.to_double() > start_z->value.to_double()))
+    if (!(clearance_height->value.to_double() > start_z->value.to_double())) {
+        note_clearance_refusal(*start_z, *clearance_height);
         return false;
+    }
     return path.measure_point_to_point(start(), nominal(), clearance_height->value.to_double(),
                                        operation_tool.effective_radius());
 }

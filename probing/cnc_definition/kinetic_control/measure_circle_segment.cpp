@@ -82,6 +82,7 @@ void KineticControl::cycles::measure_circle_segment::on_geometry_updated(bool ne
 
 bool KineticControl::cycles::measure_circle_segment::on_generate_toolpath(toolpath& path)
 {
+    cycle::note_touches_meeting(angle_1st, angle_2nd, angle_3rd);
     return circle_toolpath(*this, slots, outside(), path, {real(angle_1st), real(angle_2nd), real(angle_3rd)});
 }
 

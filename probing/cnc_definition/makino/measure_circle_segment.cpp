@@ -94,6 +94,7 @@ void makino::cycles::measure_circle_segment::on_geometry_updated(bool new_pick)
 
 bool makino::cycles::measure_circle_segment::on_generate_toolpath(toolpath& path)
 {
+    cycle::note_touches_meeting(angle_1st, angle_2nd, angle_3rd);
     return circle_touches(*this, slots, path, {real(angle_1st), real(angle_2nd), real(angle_3rd)});
 }
 

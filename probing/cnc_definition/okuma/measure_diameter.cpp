@@ -1,5 +1,6 @@
 #include "probing/cnc_definition/okuma/measure_diameter.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/circle.h"
 #include "probing/measurement_result.h"
 #include "probing/output/toolpath.h"
@@ -89,6 +90,7 @@ bool okuma::cycles::measure_diameter::on_generate_toolpath(toolpath& path)
     if (!clearance_above(slots.measuring_height, slots.clearance_height))
         return false;
     const bool boss = outside();
+    cycle::note_size_not_above_zero(diameter);
     return path.measure_circle({real(slots.x), real(slots.y), real(slots.measuring_height)}, real(diameter),
                                {0.0, 180.0, 90.0, -90.0}, toolpath_safety(*this, slots, boss, 0.49 * real(diameter)),
                                real(slots.clearance_height) + probe_radius(*this), !boss, boss, true, false);

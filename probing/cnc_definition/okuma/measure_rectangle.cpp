@@ -1,5 +1,6 @@
 #include "probing/cnc_definition/okuma/measure_rectangle.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/rectangle.h"
 #include "probing/measurement_result.h"
 #include "probing/output/toolpath.h"
@@ -92,6 +93,8 @@ bool okuma::cycles::measure_rectangle::on_generate_toolpath(toolpath& path)
         return false;
     const bool block = outside();
     const double r = probe_radius(*this);
+    cycle::note_size_not_above_zero(width);
+    cycle::note_size_not_above_zero(height);
     return path.measure_rectangle({real(slots.x), real(slots.y), real(slots.measuring_height)}, {0, 2, 1, 3},
                                   real(width), real(height), toolpath_safety(*this, slots, block, 1.5 * r),
                                   real(slots.clearance_height) + r, !block, block);

@@ -1,6 +1,7 @@
 #include "probing/cnc_definition/okuma/measure_width.h"
 
 #include "probing/cnc_definition/makino/web_family.h"
+#include "probing/cycle/height_checks.h"
 #include "probing/geometry/ridge.h"
 #include "probing/lathe/results.h"
 #include "probing/output/toolpath.h"
@@ -89,6 +90,7 @@ bool okuma::cycles::measure_width::on_generate_toolpath(toolpath& path)
         return false;
     const bool web = outside();
     const double r = probe_radius(*this);
+    cycle::note_size_not_above_zero(width);
     return path.measure_ridge({real(slots.x), real(slots.y), real(slots.measuring_height)},
                               integer(measuring_axis) == 2 ? 90.0 : 0.0, real(width), 0.0,
                               toolpath_safety(*this, slots, web, 1.5 * r), real(slots.clearance_height) + r, !web,

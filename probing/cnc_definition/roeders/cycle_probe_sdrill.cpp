@@ -79,6 +79,7 @@ bool Roeders::Cycle_PROBE_SDRILL::on_generate_toolpath(toolpath& path)
     if (!cycle::clearance_above(measuring_height, clearance_height))
         return false;
     const double diameter = roeders::value(nominal_diameter);
+    cycle::note_size_not_above_zero(nominal_diameter);
     // Inside the hole, 0.01 of the diameter from its centre.
     return path.measure_circle(roeders::position({center_x, center_y, measuring_height}), diameter,
                                {0.0, 90.0, 180.0, 270.0}, 0.49 * diameter,

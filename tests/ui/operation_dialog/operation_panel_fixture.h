@@ -123,6 +123,7 @@ protected:
         mill->overall_diameter = diameter;
         mill->corner_radius = diameter / 2;
         mill->tool_type = type;
+        mill->op_params = {500, 2000};  // a feed and a plunge rate the post takes
         assembly->SetMillTool(mill);
         if (holder != Hvn::Tool::TlID::EmptyID) {
             auto main = std::make_shared<Hvn::Tool::TlHolder>();

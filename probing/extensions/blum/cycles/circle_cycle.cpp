@@ -64,7 +64,10 @@ void circle_cycle::on_geometry_updated(bool changed_by_user)
 
 bool circle_cycle::on_generate_toolpath(toolpath& path)
 {
-    return circle_touches(*this, slots(), path);
+    const circle_slots touched = slots();
+    if (touched.three_points())
+        cycle::note_touches_meeting(*touched.angles[0], *touched.angles[1], *touched.angles[2]);
+    return circle_touches(*this, touched, path);
 }
 
 bool circle_cycle::on_prepare_output()

@@ -1,5 +1,6 @@
 #include "probing/extensions/renishaw/cycles/measure_5_point_rectangle.h"
 
+#include "probing/cycle/height_checks.h"
 #include "probing/cycle_values.h"
 #include "probing/milling_results.h"
 #include "probing/output/probe_nci_writer.h"
@@ -111,6 +112,8 @@ bool measure_5_point_rectangle::on_generate_toolpath(toolpath& path)
     const double r = operation_tool.effective_radius();
     const double approach =
         out || cycle::is_active(*safety_distance) ? cycle::real(safety_distance) + r : 1.5 * r;
+    cycle::note_size_not_above_zero(width);
+    cycle::note_size_not_above_zero(height);
     return path.measure_rectangle_5_point(
         utility::vector_3d(cycle::real(x_axis), cycle::real(y_axis), cycle::real(meas_height)), {0, 1, 2, 3},
         cycle::real(width), cycle::real(height),

@@ -127,6 +127,7 @@ bool measure_circle_segment::on_generate_toolpath(toolpath& path)
 {
     if (!cycle::clearance_above(meas_height, clearance_height))
         return false;
+    cycle::note_touches_meeting(angle_1st, angle_2nd, angle_3rd);
     const bool out = outside();
     const double r = operation_tool.effective_radius();
     const bool stay_down = !out && !cycle::is_active(*safety_distance);

@@ -45,6 +45,8 @@ void circle_cycle::on_geometry_updated(bool)
 
 bool circle_cycle::on_generate_toolpath(toolpath& path)
 {
+    if (kind_.three_point)
+        cycle::note_touches_meeting(slots.meas_angle_a, slots.meas_angle_b, slots.meas_angle_c);
     return circle_toolpath(*this, slots, kind_, path);
 }
 

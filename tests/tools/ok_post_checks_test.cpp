@@ -1,0 +1,194 @@
+// torvane-host run DOC m_param --operation ID --save on scratch copies of the bundled examples:
+// what the post would refuse of an operation is refused at its OK already, by the row the panel
+// shows, and nothing is stored: a three-point circle whose touches meet, a probe chosen on the
+// Tool page whose plunge rate no machine takes. A value the post takes saves and posts.
+#include "script_steps.h"
+#include "stored_operations.h"
+#include "window_run.h"
+
+#include "document_edits.h"
+#include "new_operations.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ok_post_checks_test {
+
+namespace fs = std::filesystem;
+using script_steps::on_control;
+
+using window_run::save_refused;
+
+class OkPostChecks : public host_run::folder_test {
+protected:
+    host_run::host_output edit(const char* example, const Json::Value& document, const Json::Value& steps,
+                               int operation) const
+    {
+        return window_run::run(folder, example, document, steps, "m_param", folder / "shared",
+                               "--operation " + std::to_string(operation));
+    }
+    // `steps` end in an OK refused with `box`, and nothing is stored.
+    void expect_refused(const char* example, const Json::Value& document, const Json::Value& steps, int operation,
+                        const std::string& box) const
+    {
+        const host_run::host_output ran = edit(example, document, steps, operation);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, save_refused + box);
+        EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+                  window_run::stored_sections(document, folder));
+    }
+    // `steps` end in an OK that saves an operation whose post takes it whole.
+    void expect_posted(const char* example, const Json::Value& document, const Json::Value& steps,
+                       int operation) const
+    {
+        const host_run::host_output ran = edit(example, document, steps, operation);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        const host_run::host_output posted =
+            host_run::post_document(folder / "OUT.json", "", folder, folder / "shared");
+        EXPECT_EQ(posted.exit_code, 0) << posted.err;
+        EXPECT_EQ(posted.err, "");
+    }
+};
+
+// The Renishaw lathe 3-point diameter (O9823) of the lathe examples' operation 1: its second or
+// third angle typed equal to another, refused by both rows and the angles; 60 saves and posts.
+TEST_F(OkPostChecks, ThreePointTouchesThatMeetAreRefusedByTheirRows)
+{
+    struct angle_row {
+        int row;
+        const char* typed;
+        std::string why;
+    };
+    const struct {
+        const char* example;
+        int tree_item;  // the O9823's item in the Cycle page's tree, from 0
+        int cut;
+        const char* cycle;
+    } examples[] = {{"renishaw_lathe_fanuc.json", 2, 3, "Diameter Outside 3-points (O9823)"},
+                    {"renishaw_lathe_siemens_hmi.json", 1, 2, "Diameter Inside 3-points (O9823)"}};
+    const std::string fewer = ": its touches at the angles ";
+    const std::vector<angle_row> rows = {
+        {11005, "0", "\"First angle\" 0 and \"Second angle\" 0" + fewer + "0, 0 and -120 degrees"},
+        {11006, "0", "\"First angle\" 0 and \"Third angle\" 0" + fewer + "0, 120 and 0 degrees"},
+        {11006, "120", "\"Second angle\" 120 and \"Third angle\" 120" + fewer + "0, 120 and 120 degrees"},
+    };
+    for (const auto& e : examples) {
+        const Json::Value document = document_edits::scratch_example(e.example, folder);
+        for (const angle_row& r : rows) {
+            SCOPED_TRACE(std::string(e.example) + " " + std::to_string(r.row) + " " + r.typed);
+            Json::Value steps(Json::arrayValue);
+            script_steps::append_tree_click(steps, e.tree_item);
+            script_steps::append_typed(steps, r.row, r.typed);
+            steps.append(on_control("click", 4));
+            expect_refused(e.example, document, steps, 1,
+                           "The cycle '" + std::string(e.cycle) + "' (cut " + std::to_string(e.cut) +
+                               ") makes no toolpath: " + r.why +
+                               " lie at fewer than three points of the circle.\n");
+        }
+        Json::Value steps(Json::arrayValue);
+        script_steps::append_tree_click(steps, e.tree_item);
+        script_steps::append_typed(steps, 11005, "60");
+        steps.append(on_control("click", 4));
+        expect_posted(e.example, document, steps, 1);
+    }
+}
+
+// The same cycle made new from the cycle menu on an arc: its second angle typed equal to its
+// first is refused by both rows, and nothing is stored.
+TEST_F(OkPostChecks, ANewThreePointCircleWhoseTouchesMeetIsRefusedByItsRows)
+{
+    Json::Value document = document_edits::scratch_example("renishaw_lathe_fanuc.json", folder);
+    document.removeMember("script");
+    new_operations::add_features(document);
+    const char* cycle = "Diameter Inside 3-points (O9823)";
+    Json::Value steps = new_operations::picked(cycle, "Select arcs", {921});
+    script_steps::append_typed(steps, 11008, "20");
+    script_steps::append_typed(steps, 11005, "0");
+    steps.append(on_control("click", 4));
+    const host_run::host_output ran =
+        window_run::run(folder, "renishaw_lathe_fanuc.json", document, steps, "m_main", folder / "shared");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, save_refused + "The cycle '" + cycle +
+                           "' (cut 1) makes no toolpath: \"First angle\" 0 and \"Second angle\" 0: its touches at "
+                           "the angles 0, 0 and -120 degrees lie at fewer than three points of the circle.\n");
+    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+              window_run::stored_sections(document, folder));
+}
+
+// examples/heidenhain_datum.json given a second probe, chosen on the Tool page: a plunge rate
+// of 0 is refused by the probe's row, whatever its feed; a feed of 0 beside a plunge rate the
+// post takes saves and posts.
+TEST_F(OkPostChecks, AProbeWhosePlungeRateThePostRefusesIsRefusedByItsRow)
+{
+    const struct {
+        double feed;
+        double plunge;
+        bool refused;
+    } probes[] = {{0.0, 0.0, true}, {500.0, 0.0, true}, {500.0, 100000.0, true}, {0.0, 2000.0, false}};
+    for (const auto& p : probes) {
+        SCOPED_TRACE(std::to_string(p.feed) + " " + std::to_string(p.plunge));
+        Json::Value document = document_edits::scratch_example("heidenhain_datum.json", folder);
+        document.removeMember("script");
+        Json::Value second = document["tools"]["assemblies"][0];
+        second["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405170}";
+        second["mill_tool"]["id"] = "{6B0E4C1A-2F3D-4E5A-9B7C-1D2E3F405171}";
+        second["mill_tool"]["number"] = 21;
+        second["mill_tool"]["length_offset"] = 21;
+        second["mill_tool"]["diameter_offset"] = 21;
+        second["mill_tool"]["name"] = "TS 6 B";
+        second["mill_tool"]["feed_rate"] = p.feed;
+        second["mill_tool"]["plunge_rate"] = p.plunge;
+        second["slot"] = 2;
+        document["tools"]["assemblies"].append(second);
+        Json::Value steps(Json::arrayValue);
+        steps.append(on_control("tab", 1272, "Tool"));
+        Json::Value choose = on_control("click_cell", 1076);
+        choose["row"] = 1;
+        choose["column"] = 0;
+        steps.append(choose);
+        steps.append(on_control("click", 4));
+        if (p.refused)
+            expect_refused("heidenhain_datum.json", document, steps, 1,
+                           "The probe of the Tool page, Tool # 21 \"TS 6 B\", has the plunge rate " +
+                               std::string(p.plunge == 0.0 ? "0" : "100000") +
+                               ", outside 0.0001 to 99999.9999: the post leaves the operation out.\n");
+        else
+            expect_posted("heidenhain_datum.json", document, steps, 1);
+    }
+}
+
+// examples/probing_mill_turn.json's operation 2 stored with its clearance below its measuring
+// height, which the post leaves out: an OK after a change on the Tool page (its "force tool
+// change" box, its comment) or the MiscValues page (its post values box) is refused by the row,
+// as one after a change on the Cycle page is, and nothing is stored.
+TEST_F(OkPostChecks, AnOkAfterAChangeOnAnyPageRunsTheChecksOnWhatItStores)
+{
+    Json::Value document = document_edits::scratch_example("probing_mill_turn.json", folder);
+    document.removeMember("script");
+    stored_operations::change(document, 2, [](Json::Value& data) {
+        Json::Value& clearance = data["1"]["parameters"]["clearance_height"]["value"];
+        EXPECT_EQ(clearance, 10.0);
+        clearance = -30.0;
+    });
+    const auto on_page = [](const char* page, Json::Value change) {
+        Json::Value steps(Json::arrayValue);
+        steps.append(on_control("tab", 1272, page));
+        steps.append(std::move(change));
+        steps.append(on_control("click", 4));
+        return steps;
+    };
+    const Json::Value paths[] = {on_page("Tool", on_control("click", 1980)),
+                                 on_page("Tool", on_control("type", 1237, "checked")),
+                                 on_page("MiscValues", on_control("click", 1310))};
+    for (const Json::Value& steps : paths) {
+        SCOPED_TRACE(steps[0]["text"].asString() + " " + std::to_string(steps[1]["control"].asInt()));
+        expect_refused("probing_mill_turn.json", document, steps, 2,
+                       "The cycle 'Point One Axis (O9811)' (cut 1) makes no toolpath: \"Clearance height\" -30 is not "
+                       "above \"Measuring height\" -5.\n");
+    }
+}
+
+}  // namespace ok_post_checks_test

@@ -1,0 +1,234 @@
+// torvane-host run DOC m_param --operation ID --save on scratch copies of the bundled examples
+// whose operation stores a cycle with a value its reader refuses: an OK that changes another
+// cycle stores the refused one as it was stored, so that the post still names it and leaves it
+// out as before; an OK that changes the refused cycle itself is refused by name until the
+// refused row is typed anew, and then stores and posts what was typed.
+#include "script_steps.h"
+#include "stored_operations.h"
+#include "window_run.h"
+
+#include "document_edits.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stored_refusal_ok_test {
+
+namespace fs = std::filesystem;
+using script_steps::on_control;
+
+using window_run::save_refused;
+
+class StoredRefusalOk : public host_run::folder_test {
+protected:
+    // The example with `change` made to its operation's stored data, saved as folder/stored.json.
+    Json::Value stored(const char* example, int operation,
+                       const std::function<void(Json::Value&)>& change) const
+    {
+        Json::Value document = document_edits::scratch_example(example, folder);
+        document.removeMember("script");
+        stored_operations::change(document, operation, change);
+        document_edits::save(document, folder / "stored.json");
+        return document;
+    }
+    Json::Value data_of(const fs::path& file, int operation) const
+    {
+        return stored_operations::parsed(stored_operations::texts(host_run::read_json(file)).at(operation));
+    }
+    host_run::host_output edit(const Json::Value& document, const Json::Value& steps, int operation) const
+    {
+        return window_run::run(folder, "edit.json", document, steps, "m_param", folder / "shared",
+                               "--operation " + std::to_string(operation));
+    }
+    host_run::host_output post(const char* file) const
+    {
+        return host_run::post_document(folder / file, "", folder, folder / "shared");
+    }
+};
+
+struct stored_value_case {
+    const char* example;
+    int operation;
+    const char* cut;  // the refused cycle's member
+    std::function<void(Json::Value& cycle)> change;
+    int row;                // a row of cut 1, typed on the Cycle page
+    const char* key;        // its parameter
+    double typed;
+    const char* cycle;   // the refused cycle, as the post's box names it
+    std::string reason;  // the reader's, as the box gives it
+};
+
+// Another cycle of the operation typed and OK: nothing refused, the refused cycle stored as it
+// was, the typed value stored, and the post naming the refused cycle as it did before the OK.
+TEST_F(StoredRefusalOk, AnOkStoresACycleWhoseStoredValueTheReaderRefusedAsItWasStored)
+{
+    const auto value = [](const char* key, const Json::Value& held) {
+        return [key, held](Json::Value& cycle) { cycle["parameters"][key]["value"] = held; };
+    };
+    const char* angle = "TCH PROBE 420 MEASURE ANGLE";
+    const std::string not_a_number = "the stored value \"abc\" of the parameter 'Q260' is not a number";
+    Json::Value pair(Json::arrayValue);
+    pair.append(1);
+    pair.append(2);
+    const std::vector<stored_value_case> cases = {
+        {"heidenhain_result_annotations.json", 1, "2", value("Q260", "abc"), 11007, "Q260", 25, angle,
+         not_a_number},
+        {"heidenhain_result_annotations.json", 1, "2", value("Q260", true), 11007, "Q260", 25, angle,
+         "the stored value true of the parameter 'Q260' is not a number"},
+        {"heidenhain_result_annotations.json", 1, "2", value("Q260", pair), 11007, "Q260", 25, angle,
+         "the stored value [1,2] of the parameter 'Q260' is not a number"},
+        {"heidenhain_result_annotations.json", 1, "2", value("Q260", 1e9), 11007, "Q260", 25, angle,
+         "the stored value 1000000000 of the parameter 'Q260' is outside its limit"},
+        {"heidenhain_result_annotations.json", 1, "2",
+         [](Json::Value& cycle) { cycle["parameters"]["Q260"] = 20.0; }, 11007, "Q260", 25, angle,
+         "the stored entry of the parameter 'Q260' holds 20.0, not an object"},
+        {"heidenhain_result_annotations.json", 1, "2",
+         [](Json::Value& cycle) {
+             cycle["parameters"]["Q260"]["value"] = "abc";
+             cycle["parameters"]["Q261"]["value"] = 5.0;
+         },
+         11007, "Q260", 25, angle, not_a_number},
+        {"heidenhain_result_annotations.json", 1, "2", [](Json::Value& cycle) { cycle["parameters"] = "abc"; },
+         11007, "Q260", 25, angle, "the stored member \"parameters\" holds \"abc\", not an object"},
+        {"renishaw_features.json", 2, "2", value("clearance_height", "abc"), 11006, "clearance_height", 15,
+         "Rectangle Inside (O9812)", "the stored value \"abc\" of the parameter 'clearance_height' is not a number"},
+        {"siemens_hole.json", 1, "2", value("clearance_height", "abc"), 11005, "clearance_height", 25,
+         "Hole", "the stored value \"abc\" of the parameter 'clearance_height' is not a number"},
+    };
+    for (const stored_value_case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + c.cut + " " + c.reason);
+        const Json::Value document =
+            stored(c.example, c.operation, [&](Json::Value& data) { c.change(data[c.cut]); });
+        const Json::Value before = data_of(folder / "stored.json", c.operation);
+        const host_run::host_output posted_before = post("stored.json");
+        EXPECT_EQ(posted_before.exit_code, 1);
+        EXPECT_EQ(posted_before.err.rfind("Torvane Probing: The cycle '" + std::string(c.cycle) + "' of the operation '" +
+                                              stored_operations::operation_name(document, c.operation) +
+                                              "' writes no NC: " + c.reason + "\n",
+                                          0),
+                  0u)
+            << posted_before.err;
+
+        Json::Value steps(Json::arrayValue);
+        script_steps::append_tree_click(steps, 0);
+        script_steps::append_typed(steps, c.row, std::to_string(static_cast<int>(c.typed)));
+        steps.append(on_control("click", 4));
+        const host_run::host_output ran = edit(document, steps, c.operation);
+        ASSERT_EQ(ran.exit_code, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        const Json::Value after = data_of(folder / "OUT.json", c.operation);
+        EXPECT_EQ(after[c.cut], before[c.cut]) << "the refused cycle is stored as it was";
+        EXPECT_EQ(after["1"]["parameters"][c.key]["value"], c.typed);
+        const host_run::host_output posted = post("OUT.json");
+        EXPECT_EQ(posted.exit_code, 1);
+        EXPECT_EQ(posted.err, posted_before.err);
+    }
+}
+
+// The refused cycle itself changed in another row and OK: refused by the reader's reason and the
+// row, nothing stored; its refused row typed as well: stored, and the post holds the typed value.
+TEST_F(StoredRefusalOk, ARefusedCycleChangedIsNotStoredUntilItsRefusedRowIsTyped)
+{
+    const Json::Value document = stored("heidenhain_result_annotations.json", 1, [](Json::Value& data) {
+        data["2"]["parameters"]["Q260"]["value"] = "abc";
+    });
+    Json::Value steps(Json::arrayValue);
+    script_steps::append_tree_click(steps, 1);
+    script_steps::append_typed(steps, 11006, "-4");  // Q261
+    steps.append(on_control("click", 4));
+    host_run::host_output ran = edit(document, steps, 1);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_EQ(ran.err, save_refused +
+                           "The cycle 'TCH PROBE 420 MEASURE ANGLE' (cut 2) cannot store its changes: the stored value "
+                           "\"abc\" of the parameter 'Q260' is not a number; type \"Q260 ;CLEARANCE HEIGHT\" anew.\n");
+    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+              window_run::stored_sections(document, folder));
+
+    script_steps::append_typed(steps, 11008, "25");  // Q260
+    steps.append(on_control("click", 4));
+    ran = edit(document, steps, 1);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    const host_run::host_output posted = post("OUT.json");
+    EXPECT_EQ(posted.exit_code, 0) << posted.err;
+    EXPECT_EQ(posted.err, "");
+    EXPECT_NE(posted.out.find(" Q261  =        -4. ;MEASURING HEIGHT ~\n"
+                              " Q320  =        +2. ;SET-UP CLEARANCE ~\n"
+                              " Q260  =       +25. ;CLEARANCE HEIGHT ~\n"),
+              std::string::npos)
+        << posted.out;
+
+    // Its whole parameters stored as a text: no row takes them, and no change is stored.
+    const Json::Value text = stored("heidenhain_result_annotations.json", 1,
+                                    [](Json::Value& data) { data["2"]["parameters"] = "abc"; });
+    ran = edit(text, steps, 1);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    const std::string box = save_refused +
+                            "The cycle 'TCH PROBE 420 MEASURE ANGLE' (cut 2) cannot store its changes: the stored "
+                            "member \"parameters\" holds \"abc\", not an object.\n";
+    EXPECT_EQ(ran.err, box + box);
+    EXPECT_EQ(window_run::stored_sections(host_run::read_json(folder / "OUT.json"), folder),
+              window_run::stored_sections(text, folder));
+}
+
+// Every probing operation of every bundled example with a stored number of one cycle (its last
+// that stores one) made unreadable: the operation opened, its Tool page's "force tool change" box clicked (the
+// operation is modified and stored again) and OK. Nothing refused, and the refused cycle is
+// stored as it was.
+TEST_F(StoredRefusalOk, EveryExampleKeepsACycleWithAnUnreadableValueAsStored)
+{
+    std::vector<fs::path> examples;
+    for (const auto& entry : fs::directory_iterator(fs::path(torvane_test::source_dir()) / "examples"))
+        if (entry.path().extension() == ".json")
+            examples.push_back(entry.path());
+    std::sort(examples.begin(), examples.end());
+    Json::Value steps(Json::arrayValue);
+    steps.append(on_control("tab", 1272, "Tool"));
+    steps.append(on_control("click", 1980));
+    steps.append(on_control("click", 4));
+    int swept = 0;
+    for (const fs::path& example : examples) {
+        const std::string name = example.filename().string();
+        const Json::Value base = host_run::read_json(example);
+        if (!base.isMember("entities"))
+            continue;
+        for (const auto& [operation, text] : stored_operations::texts(base)) {
+            const Json::Value data = stored_operations::parsed(text);
+            // The operation's last cycle that stores a number.
+            std::vector<std::string> cuts = data.getMemberNames();
+            std::sort(cuts.begin(), cuts.end(), [](const std::string& a, const std::string& b) {
+                return a.size() != b.size() ? a.size() > b.size() : a > b;
+            });
+            for (const std::string& cut : cuts) {
+                const Json::Value& parameters = data[cut]["parameters"];
+                if (!parameters.isObject())
+                    continue;
+                const auto numbers = parameters.getMemberNames();
+                const auto first = std::find_if(numbers.begin(), numbers.end(), [&](const std::string& key) {
+                    return parameters[key]["value"].isNumeric();
+                });
+                if (first == numbers.end())
+                    continue;
+                SCOPED_TRACE(name + " operation " + std::to_string(operation) + " cut " + cut + " " + *first);
+                const Json::Value document = stored(name.c_str(), operation, [&](Json::Value& changed) {
+                    changed[cut]["parameters"][*first]["value"] = "abc";
+                });
+                const Json::Value before = data_of(folder / "stored.json", operation);
+                const host_run::host_output ran = edit(document, steps, operation);
+                ASSERT_EQ(ran.exit_code, 0) << ran.err;
+                EXPECT_EQ(ran.err, "");
+                EXPECT_EQ(data_of(folder / "OUT.json", operation)[cut], before[cut]);
+                ++swept;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(swept, 40) << "the examples' probing operations";
+}
+
+}  // namespace stored_refusal_ok_test
