@@ -293,9 +293,10 @@ TEST_F(FrameHeights, EveryLatheLevelMirrorsWithTheProbesRadius)
     }
 }
 
-// A factor of 0 takes every position along its axis to one place: every cycle that probes in a
-// plane is refused by name, on the lathe (which takes the factors), the mill (which leaves their
-// scale out) and the Roeders control (which takes the shift alone) alike, and writes no NC.
+// A factor of 0 takes every position along its axis to one place, and so, within the posted
+// precision, does one below 1e-6 in size: every cycle that probes in a plane is refused by name,
+// on the lathe (which takes the factors), the mill (which leaves their scale out) and the
+// Roeders control (which takes the shift alone) alike, and writes no NC.
 TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
 {
     struct zero_case {
@@ -307,6 +308,10 @@ TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
     const std::string x = "the axis factor X 0 takes every position along X to 0";
     const std::string y = "the axis factor Y 0 takes every position along Y to 0";
     const std::string z = "the axis factor Z 0 takes every position along Z to 0";
+    const std::vector<std::pair<int, std::string>> lathe_fanuc_cycles = {
+        {1, "Diameter Inside 4-points (O9814)"}, {2, "Diameter Outside 4-points (O9614)"},
+        {3, "Diameter Outside 3-points (O9823)"}, {4, "C-Axis Measurement (O9618)"},
+        {5, "Point One Axis (O9811)"}, {6, "Point At Angle (O9821)"}};
     const std::vector<zero_case> cases = {
         {"renishaw_lathe_siemens_hmi.json", "11010: 0",
          {{1, "Diameter Inside 4-points (O9814)"}, {2, "Diameter Inside 3-points (O9823)"}}, x},
@@ -321,10 +326,26 @@ TEST_F(FrameHeights, AFactorOfZeroIsRefusedByNameOnEveryMachine)
         {"heidenhain_rotation.json", "11010: 0",
          {{1, "TCH PROBE 400 BASIC ROTATION"}, {2, "TCH PROBE 421 MEASURE HOLE"}}, x},
         {"roeders_rms6.json", "11011: 0", {{1, "SLINE"}, {2, "SCDRILL"}, {3, "SPOINT"}}, y},
+        {"renishaw_lathe_fanuc.json", "11012: 1e-12", lathe_fanuc_cycles,
+         "the axis factor Z 1e-12 takes every position along Z to 0"},
+        {"renishaw_lathe_fanuc.json", "11012: 1e-9", lathe_fanuc_cycles,
+         "the axis factor Z 1e-09 takes every position along Z to 0"},
+        {"marposs_fanuc_lathe.json", "11012: 1e-12",
+         {{1, "Width Outside (O9612)"}, {2, "Width Inside (O9812)"},
+          {3, "Diameter X Inside 2-points (O9216)"}, {4, "Diameter X and Y Outside 4-points (O9216 & O9217)"},
+          {5, "SINGLE TOUCH IN X (O9102)"}, {6, "Calibrating the Z axis Outside (O9101)"}},
+         "the axis factor Z 1e-12 takes every position along Z to 0"},
+        {"probing_mill.json", "11012: 1e-12", {{1, "Point One Axis (O9811)"}, {2, "Diameter Inside 4-Points (O9814)"}},
+         "the axis factor Z 1e-12 takes every position along Z to 0"},
+        {"heidenhain_datum.json", "11012: 1e-12", {{1, "TCH PROBE 412 DATUM INSIDE CIRCLE"}},
+         "the axis factor Z 1e-12 takes every position along Z to 0"},
+        {"siemens_point.json", "11012: 1e-12", {{1, "Point One Axis"}},
+         "the axis factor Z 1e-12 takes every position along Z to 0"},
     };
-    for (const zero_case& c : cases) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const zero_case& c = cases[i];
         SCOPED_TRACE(c.example + " " + c.state);
-        const std::filesystem::path sub = folder / (c.example.substr(0, c.example.find('.')) + c.state.substr(3, 2));
+        const std::filesystem::path sub = folder / std::to_string(i);
         std::filesystem::create_directories(sub);
         const Json::Value document = document_edits::scratch_example(c.example, sub);
         const frame_posts::framed_output out =

@@ -46,7 +46,7 @@ void place_all(const post_frame& frame,
 }
 
 // "the plane's shift of (0, 0, 30) moves nothing its strategy custom_geometry writes", the
-// plane's turn named beside the shift where the frame turns.
+// plane's turn (and the factors that turn it) named beside the shift where the frame turns.
 bool refuse_unmoved(custom_cycle& cycle, const post_frame& frame)
 {
     const utility::vector_3d& shift = frame.offset();
@@ -54,9 +54,11 @@ bool refuse_unmoved(custom_cycle& cycle, const post_frame& frame)
     if (utility::length(shift) > 0.0)
         named = L"the plane's shift of (" + utility::shortest_number(shift.x()) + L", " +
                 utility::shortest_number(shift.y()) + L", " + utility::shortest_number(shift.z()) + L")";
+    const bool plural = frame.turns() && (!named.empty() || frame.name_is_plural());
     if (frame.turns())
         named += (named.empty() ? L"" : L" and ") + frame.name();
-    cycle.frame_refusal = named + L" moves nothing its strategy " + cycle.strategy().second + L" writes";
+    cycle.frame_refusal = named + (plural ? L" move" : L" moves") + L" nothing its strategy " +
+                          cycle.strategy().second + L" writes";
     return false;
 }
 
