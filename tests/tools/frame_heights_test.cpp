@@ -293,6 +293,68 @@ TEST_F(FrameHeights, EveryLatheLevelMirrorsWithTheProbesRadius)
     }
 }
 
+// examples/makino_bore_web.json cut 1, the bore datum at (50, 30), with its position bands on X
+// (0.05) and Y (0.07) switched on. Turned a quarter about the offset (10, 20, 30) the bore lies at
+// (-50, 60): each band goes with the plane's axis it bounds, the X band now on machine Y (#121)
+// and the Y band on machine X (#120), at 90 and at -90 alike.
+TEST_F(FrameHeights, TheMakinoPositionBandsTradeAxesAtAQuarterTurn)
+{
+    const auto banded = [](Json::Value& cycles) {
+        cycles.removeMember("2");
+        set_values(cycles["1"], {{"position_x_tolerance", 0.05}, {"position_y_tolerance", 0.07}});
+    };
+    const Json::Value document = frame_posts::one_operation("makino_bore_web.json", 1, folder, banded);
+    const auto bore = [](const char* x, const char* y, const char* x_band, const char* y_band) {
+        return std::string("G65 P9738\nG0 X") + x + " Y" + y + " Z50.\nG1 Z17. F2000.\nG65 P9712 I10. J1. Q1.\n"
+               "G0 Z50.\nG65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT" + x_band +
+               "]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT" + y_band + "]] GOTOL1";
+    };
+    const std::string base = "G65 P9738\nG0 X50. Y30. Z20.\nG1 Z-13. F2000.\nG65 P9712 I10. J1. Q1.\nG0 Z20.\n"
+                             "G65 P9739\nG90 G10 L2 P1 X[#124-[0.]] Y[#125-[0.]]\nIF [[#120GT49.95] AND "
+                             "[#120LT50.05]] GOTOL0\nG65 P8500 D1.\nNL0\nIF [[#121GT29.93] AND "
+                             "[#121LT30.07]] GOTOL1";
+    expect_moved(document, "makino_bore_web.json",
+                 {{{"11003: -10 -20 -30", "11005: 90"},
+                   {{base, bore("-50.", "60.", "-50.07] AND [#120LT-49.93", "59.95] AND [#121LT60.05")}}},
+                  {{"11003: -10 -20 -30", "11005: -90"},
+                   {{base, bore("50.", "-60.", "49.93] AND [#120LT50.07", "-60.05] AND [#121LT-59.95")}}}},
+                 folder);
+}
+
+// examples/toolpath_cells_toolpath.json: the user cycle "Edge Find" of the strategy
+// custom_geometry writes the depth its definition's toolpath measures at, which no frame row
+// moves (the face 30 higher, the probe would be sent 32 below it): under an offset, alone or then
+// turned, it is refused by name and writes no NC, while frame 0 posts it.
+TEST_F(FrameHeights, AStrategyWithNoFrameRowIsRefusedInEveryOffsetAndTurn)
+{
+    const Json::Value document = document_edits::scratch_example("toolpath_cells_toolpath.json", folder);
+    const std::vector<std::pair<frame_posts::frame, std::string>> refused = {
+        {{"11003: 0 0 -30"}, "the plane's shift of (0, 0, 30) moves nothing its strategy custom_geometry writes"},
+        {{"11003: -10 -20 -30", "11005: 90"},
+         "the plane's shift of (10, 20, 30) and the plane's turn of 90 degrees move nothing its strategy "
+         "custom_geometry writes"},
+        {{"11003: -10 -20 0", "11005: -90"},
+         "the plane's shift of (10, 20, 0) and the plane's turn of -90 degrees move nothing its strategy "
+         "custom_geometry writes"},
+    };
+    std::vector<frame_posts::frame> states = {{"11005: 0"}};
+    for (const auto& [state, reason] : refused)
+        states.push_back(state);
+    const frame_posts::framed_output out = frame_posts::post_in_frames(document, "toolpath_cells_toolpath.json", states, folder);
+    ASSERT_EQ(out.blocks.size(), states.size());
+    EXPECT_EQ(out.blocks[0], "T20 M6\nG0 X40. Y20. Z-2.\nG65 P9830 Z-2.124 F16. M1\n");
+    std::string err;
+    const std::string operation =
+        stored_operations::operation_name(document, stored_operations::texts(document).begin()->first);
+    for (std::size_t f = 1; f < states.size(); ++f) {
+        // The host's own rapid to the section's start stays; the cycle's line is left out.
+        EXPECT_EQ(out.blocks[f].find("G65 P9830"), std::string::npos) << out.blocks[f];
+        err += frame_posts::refusal("Edge Find", operation, refused[f - 1].second, out.copies[f][0], 1);
+    }
+    EXPECT_EQ(out.err, err);
+    EXPECT_EQ(out.exit_code, 1);
+}
+
 // A factor of 0 takes every position along its axis to one place, and so, within the posted
 // precision, does one below 1e-6 in size: every cycle that probes in a plane is refused by name,
 // on the lathe (which takes the factors), the mill (which leaves their scale out) and the

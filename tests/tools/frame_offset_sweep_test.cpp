@@ -1173,7 +1173,9 @@ TEST_F(FrameOffsetSweep, EveryPositionOfEveryExampleMovesWithThePlanesOffsetAndT
         {"marposs_fanuc_lathe.json", make_table<marposs_table>},
         {"shop_control_point.json", make_table<custom_cycles_table>},
         {"gauge_cell_cycles_point.json", make_table<custom_cycles_table>},
-        {"toolpath_cells_toolpath.json", make_table<custom_cycles_table>},
+        // Not swept: toolpath_cells_toolpath.json, whose user strategy custom_geometry has no frame
+        // row (its definition's toolpath measures at absolute places): every offset and turn
+        // refuses it by name (FrameHeights.AStrategyWithNoFrameRowIsRefusedInEveryOffsetAndTurn).
         // Not swept, as they hold no probing operation to post: mill_turn_axis_combination.json,
         // xml_configuration_mill_turn.json and the examples of a script alone (custom_*.json,
         // heidenhain_hole_command.json, heidenhain_probing_settings.json). The Renishaw lathe
