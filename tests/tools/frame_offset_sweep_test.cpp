@@ -2085,8 +2085,8 @@ const std::vector<unswept_entry> unswept_entries = {
      "it touches nothing and posts no position: it sets a basic rotation from the angle typed"},
     {"toolpath_cells_toolpath.json", "Workpiece Inspection > Edge Find",
      "made with its circle and a position picked (its point item takes a position), it posts \"G65 P9830 Z-5. F20. "
-     "M1\" in every frame: the depth Z and the feed F are parameters of the user's own, which a custom geometry cycle "
-     "leaves where they are, so that no word of it is a position"},
+     "M1\" at frame 0 and is refused by name under every offset and turn: the depth Z and the feed F are parameters "
+     "of the user's own, which no frame row of a custom geometry cycle moves"},
     {"toolpath_cells_toolpath.json", "Workpiece Inspection > Ring Check",
      "its definition selects no geometry, and made without a pick it is not saved (\"it has no tool plane: pick its "
      "feature or its tool plane\"); it writes no call of its own, and its depth Z is a parameter of the user's own, "
