@@ -14,11 +14,16 @@
 #include <utility>
 #include <vector>
 
+#include "probing/cnc_definition/custom_cycles/parameter_templates.h"
+
 #include "document_edits.h"
 #include "frame_posts.h"
 #include "host_run.h"
+#include "new_operations.h"
 #include "shop_control_definition.h"
+#include "script_steps.h"
 #include "stored_operations.h"
+#include "window_run.h"
 
 namespace frame_heights_test {
 
@@ -151,6 +156,65 @@ TEST_F(FrameHeights, AUserPointAndPlaneRaiseTheirClearanceWithTheirPoints)
                        {{call, moved("X-15. Y60.", "I-15. J100.", " U-40. V80. W15.")}}}},
                      sub, sub / "shared");
     }
+}
+
+// A user definition of shop_control whose point check takes the strategy of an edge, its second
+// point written I J K, made from the cycle menu on the points (50, 60, -5) and (90, 60, -5)
+// (new_operations::add_features): under the offset 20 both points' heights rise, the first's Z
+// and the second's K, with the clearance H; turned a quarter as well, both points turn. (The
+// host's own rapid to the section's start stays in the plane's frame.)
+TEST_F(FrameHeights, AUserEdgeRaisesItsSecondPointWithTheFirst)
+{
+    shop_control_definition::write_user_definition(folder / "shared", [&](Json::Value& definition) {
+        Json::Value& cycle = definition["cycles"][0];
+        cycle["strategy"] = "edge_one_axis";
+        const Json::Value first = cycle["params"][0];
+        int id = 100;
+        for (const auto& [key, word] : std::vector<std::pair<const char*, const char*>>{
+                 {"x2_axis", "I"}, {"y2_axis", "J"}, {"z2_axis", "K"}}) {
+            Json::Value parameter = first;
+            parameter["num_id"] = id++;
+            parameter["name_id"] = key;
+            parameter["comment"] = key;
+            parameter["formatting"] = std::string(word) + "[{" + key + "}]";
+            cycle["params"].append(parameter);
+        }
+        using namespace probing::cnc_definition::custom_cycles;
+        for (const auto make : {&parameter_template_toolpath_option_keepdown,
+                                &parameter_template_toolpath_option_through_center,
+                                &parameter_template_toolpath_option_axial_transitioning})
+            cycle["params"].append(make(id++));
+    });
+    Json::Value base = document_edits::scratch_example("shop_control_point.json", folder);
+    base.removeMember("script");
+    for (const auto& [id, text] : stored_operations::texts(base))
+        document_edits::remove_operation(base, id);
+    new_operations::add_features(base);
+    Json::Value steps = new_operations::picked("Point Check", "Select points", {901, 902});
+    steps.append(script_steps::on_control("click", 4));
+    const host_run::host_output ran =
+        window_run::run(folder, "shop_control_point.json", base, steps, "m_main", folder / "shared");
+    ASSERT_EQ(ran.err, "");
+    const Json::Value saved = host_run::read_json(folder / "OUT.json");
+    const std::vector<int> added = new_operations::added_operations(base, saved);
+    ASSERT_EQ(added.size(), 1u);
+    Json::Value document = base;
+    const int id = new_operations::adopt_operation(document, saved, added.front());
+    const new_operations::posted out = new_operations::one_by_one_in_frames(
+        document, {id}, {{"11005: 0"}, {"11003: 0 0 -20"}, {"11003: 0 0 -20", "11005: 90"}}, "shop_control_point.json",
+        folder, folder / "shared");
+    const auto block = [](const char* at, const char* z, const char* h, const char* second, const char* k) {
+        return std::string("T20 M6\nG0 X70. Y60. Z48.\n(CHECK Z AT ") + at + ")\nG65 P9832\nG65 P9811 " + at + " Z" + z +
+               " A3 D-1 S5. H" + h + " R0. T0 " + second + " K" + k + " (POINT CHECK)\nG65 P9833\n";
+    };
+    const std::vector<std::string> expected = {block("X50. Y60.", "-5.", "45.", "I90. J60.", "-5."),
+                                               block("X50. Y60.", "15.", "65.", "I90. J60.", "15."),
+                                               block("X-60. Y50.", "15.", "65.", "I-60. J90.", "15.")};
+    ASSERT_EQ(out.blocks.size(), expected.size());
+    for (std::size_t f = 0; f < expected.size(); ++f)
+        EXPECT_EQ(out.blocks[f][0], expected[f]) << f;
+    EXPECT_EQ(out.err, "");
+    EXPECT_EQ(out.exit_code, 0);
 }
 
 // examples/millplus_pattern.json: the datum centre of four holes G634 (the holes at (20, 20),
